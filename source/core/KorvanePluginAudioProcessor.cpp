@@ -1,0 +1,212 @@
+#include "KorvanePluginAudioProcessor.h"
+#include "AppPaths.h"
+#include "../ui/shell/KorvanePluginAudioProcessorEditor.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+//==============================================================================
+KorvanePluginAudioProcessor::KorvanePluginAudioProcessor()
+    : juce::AudioProcessor (BusesProperties()
+                                .withInput ("Input", juce::AudioChannelSet::stereo(), false)
+                                .withOutput ("Output", juce::AudioChannelSet::stereo(), false)),
+      WexenManager(),
+      parameters (*this, nullptr, "PARAMETERS", createParameterLayout())
+{
+    for (auto& pair : echoFlags)
+        for (auto& flag : pair)
+            flag = false;
+
+    for (const auto& row : hostParameterTable())
+        if (row.enabled)
+            parameters.addParameterListener (row.parameterId, this);
+
+    lastPosInfo.resetToDefault();
+}
+
+KorvanePluginAudioProcessor::~KorvanePluginAudioProcessor()
+{
+    // The sample browser of the next instance must start from its defaults.
+    auto browserFile = getAppSupportFile (".rhythmFileBrowserDirectory.xml");
+    if (browserFile.existsAsFile())
+        browserFile.deleteFile();
+
+    for (const auto& row : hostParameterTable())
+        if (row.enabled)
+            parameters.removeParameterListener (row.parameterId, this);
+}
+
+//==============================================================================
+juce::String KorvanePluginAudioProcessor::defaultValueToText (float value)
+{
+    // Shortest general form, six significant digits: 64 -> "64", 2.5 -> "2.5".
+    char text[32];
+    std::snprintf (text, sizeof (text), "%g", (double) value);
+    return juce::String (text);
+}
+
+float KorvanePluginAudioProcessor::defaultTextToValue (const juce::String& text)
+{
+    return (float) std::atoi (text.toRawUTF8());
+}
+
+juce::AudioProcessorValueTreeState::ParameterLayout KorvanePluginAudioProcessor::createParameterLayout()
+{
+    juce::AudioProcessorValueTreeState::ParameterLayout layout;
+
+    for (const auto& row : hostParameterTable())
+    {
+        if (! row.enabled)
+            continue;
+
+        auto toText = row.valueToText;
+        auto fromText = row.textToValue;
+
+        auto attributes = juce::AudioProcessorValueTreeStateParameterAttributes()
+                              .withStringFromValueFunction ([toText] (float v, int) { return toText != nullptr ? toText (v) : defaultValueToText (v); })
+                              .withValueFromStringFunction ([fromText] (const juce::String& t) { return fromText != nullptr ? fromText (t) : defaultTextToValue (t); })
+                              .withAutomatable (row.automatable)
+                              .withDiscrete (row.discrete)
+                              .withBoolean (row.boolean);
+
+        layout.add (std::make_unique<juce::AudioProcessorValueTreeState::Parameter> (
+            juce::ParameterID { row.parameterId, 1 },
+            row.name,
+            juce::NormalisableRange<float> ((float) row.minimum, (float) row.maximum, (float) row.step),
+            (float) row.defaultValue,
+            attributes));
+    }
+
+    return layout;
+}
+
+//==============================================================================
+void KorvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    buffer.clear();
+}
+
+juce::AudioProcessorEditor* KorvanePluginAudioProcessor::createEditor()
+{
+    return new KorvanePluginAudioProcessorEditor (*this);
+}
+
+//==============================================================================
+void KorvanePluginAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
+{
+    auto state = parameters.copyState();
+    auto xml = state.createXml();
+    if (xml == nullptr)
+        return;
+
+    xml->setAttribute ("pluginVersionNumber", pluginVersionNumber);
+    xml->setAttribute ("midiDeviceName", getOpenDeviceName());
+    xml->setAttribute ("midiDeviceModelId", getOpenDeviceModel());
+    xml->setAttribute ("editorSizeX", editorSizeX);
+    xml->setAttribute ("editorSizeY", editorSizeY);
+    xml->setAttribute ("loadedPatch", loadedPatch);
+    xml->setAttribute ("loadedSeq", loadedSeq);
+    xml->setAttribute ("syncToHostTransport", syncToHostTransport.load() ? 1 : 0);
+    xml->setAttribute ("syncToHostClock", syncToHostClock.load() ? 1 : 0);
+    xml->setAttribute ("hostMidiFilters", (int) hostMidiFilters.load());
+    xml->setAttribute ("hostMidiDelay", hostMidiDelay.load());
+    xml->setAttribute ("loadedPatchVersion", loadedPatchVersion);
+
+    copyXmlToBinary (*xml, destination);
+}
+
+void KorvanePluginAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    auto xml = getXmlFromBinary (data, sizeInBytes);
+
+    if (xml != nullptr && xml->hasTagName (parameters.state.getType()))
+    {
+        parameters.replaceState (juce::ValueTree::fromXml (*xml));
+
+        editorSizeX = xml->getIntAttribute ("editorSizeX", 800);
+        editorSizeY = xml->getIntAttribute ("editorSizeY", 571);
+        loadedPatch = xml->getIntAttribute ("loadedPatch", 0);
+        loadedSeq = xml->getIntAttribute ("loadedSeq", 0);
+        syncToHostTransport = xml->getBoolAttribute ("syncToHostTransport", false);
+        syncToHostClock = xml->getBoolAttribute ("syncToHostClock", true);
+        hostMidiFilters = (juce::uint8) (xml->getIntAttribute ("hostMidiFilters", 255) & 0xff);
+        hostMidiDelay = xml->getIntAttribute ("hostMidiDelay", 0);
+        loadedPatchVersion = xml->getIntAttribute ("loadedPatchVersion", 0);
+        savedModelCode = xml->getIntAttribute ("midiDeviceModelId", -1);
+
+        if (savedModelCode == -1)
+            restoreState = restoreDone;
+        else
+            openDevice (xml->getStringAttribute ("midiDeviceName"));
+    }
+
+    portsChanged = true;
+    transportSyncChanged = true;
+    clockSyncChanged = true;
+    hostFiltersChanged = true;
+    hostDelayChanged = true;
+}
+
+//==============================================================================
+void KorvanePluginAudioProcessor::parameterChanged (const juce::String&, float) {}
+
+void KorvanePluginAudioProcessor::updateParameterFromMidi (const juce::MidiMessage&, int, int) {}
+
+void KorvanePluginAudioProcessor::advanceStateRestore() {}
+
+//==============================================================================
+void KorvanePluginAudioProcessor::deviceReplied (const juce::String&)
+{
+    devicesChanged = true;
+    lastPosInfo.bpm = 0.0; // the next block sends the host tempo again
+    awaitingFirstReply = false;
+}
+
+void KorvanePluginAudioProcessor::deviceRemoved (int)
+{
+    devicesChanged = true;
+}
+
+void KorvanePluginAudioProcessor::refreshDeviceTabs()
+{
+    devicesChanged = true;
+}
+
+void KorvanePluginAudioProcessor::patchSelected (int bank, int program, int modelCode)
+{
+    switch (modelCode)
+    {
+        case 24: case 25: case 26: loadedPatch = bank * 100 + program; break;
+        case 104:                  loadedPatch = bank * 8 + program;   break;
+        case 120:                  loadedPatch = bank * 16 + program;  break;
+        default: break;
+    }
+}
+
+void KorvanePluginAudioProcessor::patchVersionReceived (int version)
+{
+    if (restoreState == restoreDone)
+        loadedPatchVersion = version;
+}
+
+void KorvanePluginAudioProcessor::sequenceSelected (int sequence)
+{
+    loadedSeq = sequence;
+}
+
+void KorvanePluginAudioProcessor::midiPortsChanged()
+{
+    portsChanged = true;
+}
+
+void KorvanePluginAudioProcessor::outputOpenFailed()
+{
+    if (listener != nullptr)
+        listener->showDeviceConnectionError();
+}
+
+//==============================================================================
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new KorvanePluginAudioProcessor();
+}
