@@ -1,6 +1,7 @@
 #include "KorvanePluginAudioProcessor.h"
 #include "AppPaths.h"
 #include "../ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "../parameters/ConverterSupport.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,7 +48,9 @@ juce::String KorvanePluginAudioProcessor::defaultValueToText (float value)
 
 float KorvanePluginAudioProcessor::defaultTextToValue (const juce::String& text)
 {
-    return (float) std::atoi (text.toRawUTF8());
+    // The leading whole number as atoi reads it, but a host's text of any length saturates
+    // instead of overflowing.
+    return (float) korvane::converters::leadingInteger (text);
 }
 
 juce::AudioProcessorValueTreeState::ParameterLayout KorvanePluginAudioProcessor::createParameterLayout()

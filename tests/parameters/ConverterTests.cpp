@@ -175,6 +175,7 @@ const Typed typedCases[] = {
     { "O5 Patch Gain", "5ths", 3 }, { "O5 Patch Gain", "63.9", 40 }, { "Z8 Patch Gain", "99999999999", 127 },
     // Rows without a reader of their own take the leading whole number: names are not read back.
     { "Z8 Voice Mode", "Poly", 0 }, { "Z8 Filter Cutoff", " -7", -7 }, { "Ts Osc1 Shape", "4ths", 4 }, { "Ts Sustain", "On", 0 },
+    { "Z8 Filter Cutoff", "99999999999", 2147483647.0f }, { "Z8 Filter Cutoff", "-99999999999", -2147483648.0f },
 };
 
 TEST (HostParameterConverters, typedTextsGiveTheHostValueBeforeTheParameterLimitsIt)
