@@ -1,6 +1,7 @@
 #include "WexenManager.h"
 #include "DeviceLog.h"
 #include "SysExHeader.h"
+#include "library/LocalLibraries.h"
 #include "updaters/TrumilUpdater.h"
 #include "updaters/Wexen2Updater.h"
 #include "updaters/WexenUpdater.h"
@@ -75,6 +76,8 @@ WexenManager::DeviceAccess::~DeviceAccess() noexcept
 WexenManager::WexenManager (MidiPortService& portService, DeviceLinkTiming timingToUse)
     : ports (portService), timing (timingToUse)
 {
+    localLibraries = std::make_unique<LocalLibraries>();
+
     // Built, not started: each starts with the first version check asked of it.
     wexenUpdater = std::make_unique<WexenUpdater> (*this);
     wexen2Updater = std::make_unique<Wexen2Updater> (*this);
@@ -100,6 +103,7 @@ WexenManager::~WexenManager()
     wexen2Updater = nullptr;
     trumilUpdater = nullptr;
     wexenUpdater = nullptr;
+    localLibraries = nullptr;
 }
 
 //==============================================================================

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <memory>
 
+struct LocalLibraries;
 class WexenUpdater;
 class Wexen2Updater;
 class TrumilUpdater;
@@ -137,6 +138,9 @@ public:
     /** Set when an instrument holding another program's session was refused; the editor clears it. */
     std::atomic<bool> deviceRefused { false };
     bool handshakePending = false;
+
+    /** The four local libraries (patch, rhythm, Trumil, WS2), built before the updaters. */
+    std::unique_ptr<LocalLibraries> localLibraries;
 
     std::unique_ptr<WexenUpdater> wexenUpdater;
     std::unique_ptr<TrumilUpdater> trumilUpdater;

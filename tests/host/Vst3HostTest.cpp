@@ -4,6 +4,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "../parameters/ExpectedParameterIds.h"
+#include "../support/TestSupport.h"
 
 namespace
 {
@@ -15,9 +16,11 @@ protected:
     static void SetUpTestSuite()
     {
         juceInit = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
+        home = std::make_unique<korvane::test::TempHome>();
     }
     static void TearDownTestSuite()
     {
+        home.reset();
         juceInit.reset();
     }
 
@@ -37,8 +40,10 @@ protected:
 
     juce::PluginDescription description;
     static std::unique_ptr<juce::ScopedJuceInitialiser_GUI> juceInit;
+    static std::unique_ptr<korvane::test::TempHome> home;
 };
 std::unique_ptr<juce::ScopedJuceInitialiser_GUI> Vst3Host::juceInit;
+std::unique_ptr<korvane::test::TempHome> Vst3Host::home;
 
 /** The VST3 parameter ID the host sees for one of our text IDs, as JUCE's VST3 wrapper derives it. */
 juce::String hostedIdFor (int code)
@@ -193,5 +198,20 @@ TEST_F (Vst3Host, parametersShowTheInstrumentsValueTextsAndReadTypedValuesBack)
         EXPECT_EQ (parameter->getText (parameter->getDefaultValue(), 100), c.defaultText) << c.code;
         const auto value = parameter->getValueForText (c.typed);
         EXPECT_EQ (parameter->getText (value, 100), c.shownAfter) << c.code << " typed " << c.typed;
+    }
+}
+
+TEST_F (Vst3Host, loadingThePluginCreatesTheSevenLocalLibrariesInTheUsersFolder)
+{
+    auto plugin = load();
+    ASSERT_NE (plugin, nullptr);
+    const auto folder = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile ("WexenApp");
+    ASSERT_TRUE (folder.isAChildOf (home->home())) << folder.getFullPathName();
+    for (auto name : { "localSynthPatches.xml", "localRhythmPatterns.xml", "localRhythmKits.xml", "localRhythmFills.xml",
+                       "localTrumilPatches.xml", "localTrumilSequences.xml", "localWexenSynth2Patches.xml" })
+    {
+        const auto file = folder.getChildFile (name);
+        EXPECT_TRUE (file.existsAsFile()) << name;
+        EXPECT_NE (juce::parseXML (file), nullptr) << name;
     }
 }
