@@ -109,7 +109,10 @@ void AudioFilePlayer::releaseResources()
 
 void AudioFilePlayer::getNextAudioBlock (const juce::AudioSourceChannelInfo& bufferToFill)
 {
-    if (! hasSource.load())
+    // The message thread holds the lock only to flip the loop flag, so a miss costs one block of
+    // preview and the audio thread never waits.
+    const juce::ScopedTryLock loopGuard (loopLock);
+    if (! hasSource.load() || ! loopGuard.isLocked())
     {
         bufferToFill.clearActiveBufferRegion();
         return;
@@ -189,7 +192,10 @@ void AudioFilePlayer::setPreviewGain (float newGain)
 void AudioFilePlayer::applyLoopToggle()
 {
     if (readerSource != nullptr)
+    {
+        const juce::ScopedLock sl (loopLock);
         readerSource->setLooping (loopButton.getToggleState());
+    }
 }
 
 void AudioFilePlayer::ensureOutputOpen()

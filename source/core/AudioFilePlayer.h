@@ -74,6 +74,8 @@ private:
 
     std::unique_ptr<juce::AudioFormatReaderSource> readerSource;
     std::atomic<bool> hasSource { false };
+    /** The reader source's loop flag is a plain bool the audio thread reads while it renders. */
+    juce::CriticalSection loopLock;
     TransportState state = stopped;
     std::atomic<float> previewGain { 0.7f };
 

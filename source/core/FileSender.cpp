@@ -1,4 +1,5 @@
 #include "FileSender.h"
+#include "DeviceSendPath.h"
 #include "SevenBitPacking.h"
 
 #include <cmath>
@@ -79,6 +80,13 @@ bool FileSender::sendSampleFile (const juce::File& file, SendFunction send, int 
     sendToDevice = std::move (send);
     readyToSend = true;
     return true;
+}
+
+bool FileSender::sendSampleFile (const juce::File& file, MidiDevice* device, int slot)
+{
+    if (device == nullptr)
+        return false;
+    return sendSampleFile (file, [path = DeviceSendPath (device)] (const juce::MidiMessage& m) { return path.send (m); }, slot);
 }
 
 //==============================================================================

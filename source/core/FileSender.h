@@ -6,6 +6,8 @@
 #include <atomic>
 #include <functional>
 
+class MidiDevice;
+
 /** Uploads one audio sample to a sample slot of the Wexen Rhythm.
 
     sendSampleFile() (message thread) reads a WAV or AIFF file, turns it into 44100 Hz mono
@@ -51,6 +53,10 @@ public:
         file no registered format reads, a file the instrument cannot take (see
         prepareSampleData), a slot outside 0..63, no send function, or while an upload runs. */
     bool sendSampleFile (const juce::File& file, SendFunction send, int slot);
+
+    /** The same, to the instrument of this open port wrapper through its guarded send path: the
+        upload ends at the next packet once the device is closed. Message thread. */
+    bool sendSampleFile (const juce::File& file, MidiDevice* device, int slot);
 
     /** Message thread. Ends a running upload (no closing message) and forgets the armed one. */
     void cancelUpload();

@@ -3,6 +3,8 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_events/juce_events.h>
 
+#include "TrumilSequenceSender.h"
+
 class MidiDevice;
 class WexenManager;
 
@@ -35,6 +37,13 @@ public:
 
     juce::WeakReference<MidiDevice> device;
     WexenManager* manager = nullptr;
+
+    /** Message thread: uploads a sequence block to a location on the instrument through the port
+        wrapper (see TrumilSequenceSender). Returns false when the request is refused. */
+    bool sendSequenceData (const juce::Array<juce::uint8>& data, int slot, int mode);
+
+    /** Last of the members, so that its thread has stopped before the rest is destroyed. */
+    TrumilSequenceSender sequenceSender;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Trumil)

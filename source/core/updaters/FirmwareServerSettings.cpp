@@ -2,7 +2,8 @@
 
 namespace
 {
-constexpr const char* defaultRoot = "https://firmware.korvane.com/";
+// The maker's domain, as in the plug-in's company website.
+constexpr const char* defaultRoot = "https://firmware.korvane.example/";
 constexpr int defaultTimeoutMs = 5000;
 
 struct Settings

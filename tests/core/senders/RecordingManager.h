@@ -1,13 +1,21 @@
 #pragma once
 
 #include "core/WexenManager.h"
+#include "support/sim/VirtualMidiPortService.h"
 
 namespace korvane::test
 {
-/** A device manager that only records the firmware reports it receives. */
-class RecordingManager : public WexenManager
+struct RecordingManagerPorts
+{
+    VirtualMidiPortService ports;
+};
+
+/** A device manager over empty virtual ports that only records the firmware reports it receives. */
+class RecordingManager : private RecordingManagerPorts, public WexenManager
 {
 public:
+    RecordingManager() : WexenManager (RecordingManagerPorts::ports) {}
+
     struct FirmwareReport
     {
         int deviceIndex;
