@@ -1,5 +1,12 @@
 #include "ui/shell/lookandfeel/FamilyAssets.h"
 
+#if __has_include(<BinaryData.h>)
+ #include <BinaryData.h>
+ #define KORVANE_HAS_BINARY_DATA 1
+#else
+ #define KORVANE_HAS_BINARY_DATA 0
+#endif
+
 namespace korvane::lookandfeel::assets
 {
 namespace
@@ -10,9 +17,24 @@ struct Resource
     int size = 0;
 };
 
-Resource findResource (const char*)
+// Names of the embedded files, as the resource index knows them.
+constexpr const char* displayFaceName = "PlayBold_ttf";
+constexpr const char* condensedFaceName = "RobotoCondensedBold_ttf";
+constexpr const char* lightFaceName = "CantarellLight_otf";
+constexpr const char* keyboardName = "keyboardStrip_png";
+constexpr const char* folderName = "folderIcon_png";
+constexpr const char* fileName = "fileIcon_png";
+
+Resource findResource (const char* name)
 {
+   #if KORVANE_HAS_BINARY_DATA
+    Resource resource;
+    resource.data = BinaryData::getNamedResource (name, resource.size);
+    return resource;
+   #else
+    juce::ignoreUnused (name);
     return {};
+   #endif
 }
 
 juce::Typeface::Ptr typefaceFrom (const Resource& resource)
@@ -109,15 +131,15 @@ juce::Image renderFile()
 }
 } // namespace
 
-juce::Typeface::Ptr createDisplayTypeface()   { return typefaceFrom (findResource ("display")); }
-juce::Typeface::Ptr createCondensedTypeface() { return typefaceFrom (findResource ("condensed")); }
-juce::Typeface::Ptr createLightTypeface()     { return typefaceFrom (findResource ("light")); }
+juce::Typeface::Ptr createDisplayTypeface()   { return typefaceFrom (findResource (displayFaceName)); }
+juce::Typeface::Ptr createCondensedTypeface() { return typefaceFrom (findResource (condensedFaceName)); }
+juce::Typeface::Ptr createLightTypeface()     { return typefaceFrom (findResource (lightFaceName)); }
 
 juce::Image drawnKeyboardPicture() { return cachedDrawing (0x4b7f0001, renderKeyboard); }
 juce::Image drawnFolderIcon()      { return cachedDrawing (0x4b7f0002, renderFolder); }
 juce::Image drawnFileIcon()        { return cachedDrawing (0x4b7f0003, renderFile); }
 
-juce::Image keyboardPicture() { return imageFrom (findResource ("keyboard"), drawnKeyboardPicture); }
-juce::Image folderIcon()      { return imageFrom (findResource ("folder"), drawnFolderIcon); }
-juce::Image fileIcon()        { return imageFrom (findResource ("file"), drawnFileIcon); }
+juce::Image keyboardPicture() { return imageFrom (findResource (keyboardName), drawnKeyboardPicture); }
+juce::Image folderIcon()      { return imageFrom (findResource (folderName), drawnFolderIcon); }
+juce::Image fileIcon()        { return imageFrom (findResource (fileName), drawnFileIcon); }
 } // namespace korvane::lookandfeel::assets
