@@ -1,11 +1,6 @@
 #include "ui/shell/lookandfeel/FamilyAssets.h"
 
-#if __has_include(<BinaryData.h>)
- #include <BinaryData.h>
- #define KORVANE_HAS_BINARY_DATA 1
-#else
- #define KORVANE_HAS_BINARY_DATA 0
-#endif
+#include <BinaryData.h>
 
 namespace korvane::lookandfeel::assets
 {
@@ -16,26 +11,6 @@ struct Resource
     const void* data = nullptr;
     int size = 0;
 };
-
-// Names of the embedded files, as the resource index knows them.
-constexpr const char* displayFaceName = "PlayBold_ttf";
-constexpr const char* condensedFaceName = "RobotoCondensedBold_ttf";
-constexpr const char* lightFaceName = "CantarellLight_otf";
-constexpr const char* keyboardName = "keyboardStrip_png";
-constexpr const char* folderName = "folderIcon_png";
-constexpr const char* fileName = "fileIcon_png";
-
-Resource findResource (const char* name)
-{
-   #if KORVANE_HAS_BINARY_DATA
-    Resource resource;
-    resource.data = BinaryData::getNamedResource (name, resource.size);
-    return resource;
-   #else
-    juce::ignoreUnused (name);
-    return {};
-   #endif
-}
 
 juce::Typeface::Ptr typefaceFrom (const Resource& resource)
 {
@@ -131,15 +106,19 @@ juce::Image renderFile()
 }
 } // namespace
 
-juce::Typeface::Ptr createDisplayTypeface()   { return typefaceFrom (findResource (displayFaceName)); }
-juce::Typeface::Ptr createCondensedTypeface() { return typefaceFrom (findResource (condensedFaceName)); }
-juce::Typeface::Ptr createLightTypeface()     { return typefaceFrom (findResource (lightFaceName)); }
+juce::Typeface::Ptr createDisplayTypeface()   { return typefaceFrom ({ BinaryData::PlayBold_ttf, BinaryData::PlayBold_ttfSize }); }
+juce::Typeface::Ptr createCondensedTypeface() { return typefaceFrom ({ BinaryData::RobotoCondensedBold_ttf, BinaryData::RobotoCondensedBold_ttfSize }); }
+juce::Typeface::Ptr createLightTypeface()     { return typefaceFrom ({ BinaryData::CantarellLight_otf, BinaryData::CantarellLight_otfSize }); }
 
 juce::Image drawnKeyboardPicture() { return cachedDrawing (0x4b7f0001, renderKeyboard); }
 juce::Image drawnFolderIcon()      { return cachedDrawing (0x4b7f0002, renderFolder); }
 juce::Image drawnFileIcon()        { return cachedDrawing (0x4b7f0003, renderFile); }
 
-juce::Image keyboardPicture() { return imageFrom (findResource (keyboardName), drawnKeyboardPicture); }
-juce::Image folderIcon()      { return imageFrom (findResource (folderName), drawnFolderIcon); }
-juce::Image fileIcon()        { return imageFrom (findResource (fileName), drawnFileIcon); }
+juce::Image keyboardPicture()
+{
+    return imageFrom ({ BinaryData::keyboardStrip_png, BinaryData::keyboardStrip_pngSize }, drawnKeyboardPicture);
+}
+
+juce::Image folderIcon() { return imageFrom ({ BinaryData::folderIcon_png, BinaryData::folderIcon_pngSize }, drawnFolderIcon); }
+juce::Image fileIcon()   { return imageFrom ({ BinaryData::fileIcon_png, BinaryData::fileIcon_pngSize }, drawnFileIcon); }
 } // namespace korvane::lookandfeel::assets
