@@ -47,6 +47,13 @@ TEST_F (LayoutHelperTest, theServiceIsOneObjectBuiltWithItsMeasuresClear)
     EXPECT_EQ (helper.sectionSpacing, 0.0f);
     EXPECT_EQ (helper.sectionUnit, 0.0f);
     EXPECT_TRUE (helper.editorArea.isEmpty());
+
+    // The shared styles are told apart by their palettes.
+    EXPECT_EQ (helper.trumilLookAndFeel.findColour (0x21070003).getARGB(), 0xfff47b20u);
+    EXPECT_EQ (helper.wexenSynth2LookAndFeel.findColour (0x21070003).getARGB(), 0xff1b8cccu);
+    EXPECT_EQ (helper.zarnelLookAndFeel.findColour (0x21070010).getARGB(), 0xff5d7080u);
+    EXPECT_EQ (helper.ostralLookAndFeel.findColour (0x21070010).getARGB(), 0xff205a8du);
+    EXPECT_EQ (helper.globalLookAndFeel.findColour (0x21070010).getARGB(), 0xff1a1a1au);
 }
 
 struct DisplayCase
