@@ -304,7 +304,7 @@ TEST (FamilyPopupMenus, itemsAreOneAndAHalfFontHeightsHighAndKeepTheProposedWidt
 
 TEST (FamilyComboBoxes, layingOutTheTextStopsFittedTextFromBeingSqueezedAnywhere)
 {
-    const auto before = juce::Font::getDefaultMinimumHorizontalScaleFactor();
+    ScopedDefaultTextScale textScale;
     juce::Font::setDefaultMinimumHorizontalScaleFactor (0.7f);
 
     OstralLookAndFeel lf;
@@ -317,8 +317,6 @@ TEST (FamilyComboBoxes, layingOutTheTextStopsFittedTextFromBeingSqueezedAnywhere
     EXPECT_EQ (juce::Font::getDefaultMinimumHorizontalScaleFactor(), 1.0f);
     EXPECT_EQ (label.getBounds(), box.getLocalBounds());
     EXPECT_EQ (label.getFont().getHeight(), 12.0f);
-
-    juce::Font::setDefaultMinimumHorizontalScaleFactor (before);
 }
 
 namespace
@@ -343,6 +341,7 @@ TEST_P (FileBrowserLayoutTest, placesPathRowListAndFileNameRowWithoutMargins)
 {
     const auto& c = GetParam();
     TempHome home;
+    ScopedDefaultTextScale textScale;
     auto lf = createFamily (c.family);
 
     juce::FileBrowserComponent browser (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,

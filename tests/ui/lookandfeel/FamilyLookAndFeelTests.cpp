@@ -16,6 +16,7 @@ namespace
 class FamilyLookAndFeelTest : public ::testing::TestWithParam<LookAndFeelFamily>
 {
 protected:
+    ScopedDefaultTextScale textScale;
     std::unique_ptr<juce::LookAndFeel> lookAndFeel = GetParam().create();
 };
 
@@ -187,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P (AllFamilies, FamilyLookAndFeelTest, ::testing::ValuesI
 
 TEST (FamilyLookAndFeelStyles, theSixFamiliesDrawTheSameGalleryDifferently)
 {
+    ScopedDefaultTextScale textScale;
     std::vector<juce::Image> snapshots;
 
     for (auto& family : allLookAndFeelFamilies())

@@ -36,6 +36,18 @@ public:
     juce::ScrollBar verticalScroll { true }, horizontalScroll { false };
 };
 
+/** Laying out a combo box in some styles changes the process-wide minimum horizontal text
+    scale on purpose; tests put it back so that they do not change what later tests see. */
+class ScopedDefaultTextScale
+{
+public:
+    ScopedDefaultTextScale() : saved (juce::Font::getDefaultMinimumHorizontalScaleFactor()) {}
+    ~ScopedDefaultTextScale() { juce::Font::setDefaultMinimumHorizontalScaleFactor (saved); }
+
+private:
+    const float saved;
+};
+
 /** Paints the component with everything inside it into a new image. */
 juce::Image paintToImage (juce::Component& component);
 
