@@ -17,7 +17,7 @@ TEST_F (DeviceLinkTest, SendsFromOtherThreadsNeverUseAClosedPortWrapper)
 
     std::atomic<bool> stop { false };
     std::atomic<int> sends { 0 };
-    RecordingTab tab;
+    RecordingInbox tab;
 
     auto sender = [&] (juce::uint8 status)
     {

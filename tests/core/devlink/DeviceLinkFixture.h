@@ -61,10 +61,10 @@ public:
 };
 
 /** Collects what reaches a tab through its inbox. */
-struct RecordingTab : DeviceInbox::Receiver
+struct RecordingInbox : DeviceInbox::Receiver
 {
-    RecordingTab() : inbox (new DeviceInbox()) { inbox->setReceiver (this); }
-    ~RecordingTab() override { inbox->setReceiver (nullptr); }
+    RecordingInbox() : inbox (new DeviceInbox()) { inbox->setReceiver (this); }
+    ~RecordingInbox() override { inbox->setReceiver (nullptr); }
 
     void inboxMessage (const juce::MidiMessage& message, int numBytes) override { messages.add (message); lengths.add (numBytes); }
     void inboxFirmwareVersion (const juce::String& current, const juce::String&, bool) override { versions.add (current); }

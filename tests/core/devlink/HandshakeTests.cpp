@@ -279,7 +279,7 @@ TEST_F (DeviceLinkTest, FirstGenerationInstrumentsAreIdentifiedWithoutASession)
         EXPECT_EQ (processor->repliedNames, juce::StringArray (synth.getPortName()));
         EXPECT_FALSE (processor->awaitingFirstReply);
 
-        RecordingTab tab;
+        RecordingInbox tab;
         d->setTabSink (tab.inbox);
         synth.send (SimulatedInstrument::makerSysEx (model, { 0x10, 0x01 }));
         synth.send ({ 0x90, 0x3c, 0x64 });

@@ -98,7 +98,7 @@ TEST_F (DeviceLinkTest, AnUnidentifiedDevicesMessagesReachNeitherTheTabNorTheHos
     processor->restoreState = WexenManager::restoreDone;
     processor->openDevice ("Synth");
 
-    RecordingTab tab;
+    RecordingInbox tab;
     device()->setTabSink (tab.inbox);
     synth.send ({ 0x90, 0x3c, 0x64 });
     synth.send ({ 0xb0, 0x07, 0x64 });
@@ -121,7 +121,7 @@ TEST_F (DeviceLinkTest, ShortOrMalformedSysExIsIgnoredByEveryHandler)
     processor->openDevice ("Bare");
     auto* d = device();
 
-    RecordingTab tab;
+    RecordingInbox tab;
     d->setTabSink (tab.inbox);
 
     const juce::Array<juce::uint8> malformed[] = {
@@ -185,7 +185,7 @@ protected:
     }
 
     SimulatedInstrument* instrument = nullptr;
-    RecordingTab tab;
+    RecordingInbox tab;
 };
 
 TEST_F (NrpnTest, AnAssembledZarnelNrpnUpdatesItsInternalParameterAndReachesTheTabWhole)

@@ -193,7 +193,7 @@ protected:
     }
 
     SimulatedInstrument* instrument = nullptr;
-    RecordingTab tab;
+    RecordingInbox tab;
     std::unique_ptr<FileSender> sender;
     juce::CriticalSection progressLock;
     juce::Array<int> progress;
