@@ -1,6 +1,7 @@
 #include "KorvanePluginAudioProcessorEditor.h"
 #include "WexenAboutSection.h"
 #include "WexenButtonBar.h"
+#include "WexenAppLayoutHelper.h"
 
 #include <juce_audio_utils/juce_audio_utils.h>
 
@@ -41,6 +42,11 @@ void setUpCaption (juce::Label& caption, const juce::String& text)
 KorvanePluginAudioProcessorEditor::KorvanePluginAudioProcessorEditor (KorvanePluginAudioProcessor& p)
     : juce::AudioProcessorEditor (p), audioProcessor (p)
 {
+    auto& lookAndFeel = WexenAppLayoutHelper::getInstance()->globalLookAndFeel;
+    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+    setLookAndFeel (&lookAndFeel);
+    lookAndFeel.setUsingNativeAlertWindows (true);
+
     setUpCaption (delayCaption, "HOST MIDI DELAY");
     addAndMakeVisible (delayCaption);
 
@@ -165,12 +171,15 @@ KorvanePluginAudioProcessorEditor::~KorvanePluginAudioProcessorEditor()
 
     removeMouseListener (this);
     buttonBarViewport.setViewedComponent (nullptr, false);
+    alertWindow.reset();
+    tabs.clear();
+    setLookAndFeel (nullptr);
 }
 
 //==============================================================================
 bool KorvanePluginAudioProcessorEditor::isCompact() const
 {
-    return false;
+    return WexenAppLayoutHelper::getInstance()->compactLayout;
 }
 
 KorvanePluginAudioProcessorEditor::Layout KorvanePluginAudioProcessorEditor::computeLayout (int width, int height,
@@ -264,7 +273,11 @@ KorvanePluginAudioProcessorEditor::Layout KorvanePluginAudioProcessorEditor::com
 
 void KorvanePluginAudioProcessorEditor::resized()
 {
+    auto* layoutService = WexenAppLayoutHelper::getInstance();
+    layoutService->editorArea = getLocalBounds();
+
     const auto layout = computeLayout (getWidth(), getHeight(), isCompact(), buttonBar != nullptr ? buttonBar->getNumButtons() : 0);
+    layoutService->headerHeight = layout.headerBottom;
     layoutControls (layout);
 
     audioProcessor.editorSizeX = getWidth();
@@ -291,6 +304,16 @@ void KorvanePluginAudioProcessorEditor::layoutControls (const Layout& l)
 
     if (aboutSection != nullptr)
         aboutSection->setBounds (getLocalBounds());
+    if (alertWindow != nullptr)
+        alertWindow->setBounds (getLocalBounds());
+    for (auto* tab : tabs)
+    {
+        if (tab->content != nullptr)
+        {
+            tab->content->setBounds (getLocalBounds());
+            tab->content->resized();
+        }
+    }
 
     deviceCaption.setBounds (l.deviceCaption);
     deviceSelector.setBounds (l.deviceSelector);
@@ -570,10 +593,42 @@ void KorvanePluginAudioProcessorEditor::timerCallback()
     audioProcessor.tempoChanged.exchange (false);
 }
 
-void KorvanePluginAudioProcessorEditor::showErrorAlert (const juce::String&)
+WexenAlertWindowComponent* KorvanePluginAudioProcessorEditor::showAlert (WexenAlertWindowComponent::Listener* listener, int alertId,
+                                                                        const juce::String& title, const juce::String& message,
+                                                                        const juce::String& button1, const juce::String& button2,
+                                                                        const juce::String& button3, bool notDismissable,
+                                                                        bool largeLogo, bool showLoadingBar,
+                                                                        juce::LookAndFeel* lookAndFeel)
 {
+    auto window = std::make_unique<WexenAlertWindowComponent> (alertId, title, message, button1, button2, button3,
+                                                               notDismissable, largeLogo, showLoadingBar);
+    alertWindow = std::move (window);
+
+    if (lookAndFeel != nullptr)
+        alertWindow->setLookAndFeel (lookAndFeel);
+
+    alertWindow->addListener (listener);
+
+    // The window lowers the global controls while it is up and gives them back when it closes.
+    juce::Component::SafePointer<KorvanePluginAudioProcessorEditor> self (this);
+    alertWindow->onOverlayChange = [self] (bool active)
+    {
+        if (self != nullptr)
+            self->setOverlayActive (active);
+    };
+    alertWindow->showOver (*this);
+    return alertWindow.get();
+}
+
+void KorvanePluginAudioProcessorEditor::showErrorAlert (const juce::String& message)
+{
+    showAlert (this, 0, "Error", message, "OK", {}, {}, false, false, false, nullptr);
 }
 
 void KorvanePluginAudioProcessorEditor::showDeviceConnectionError()
 {
+    showAlert (this, 0, "Device Connection Error",
+               "This device cannot be connected as it appears it is already connected to another MIDI application - "
+               "most likely your DAW / plugin host. Please disconnect the device from the other application and try again",
+               "OK", {}, {}, false, false, false, nullptr);
 }

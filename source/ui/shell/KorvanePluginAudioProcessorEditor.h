@@ -4,6 +4,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "../../core/KorvanePluginAudioProcessor.h"
+#include "WexenAlertWindowComponent.h"
+#include "DeviceUiTab.h"
 
 #include <array>
 #include <functional>
@@ -25,6 +27,7 @@ class KorvanePluginAudioProcessorEditor : public juce::AudioProcessorEditor,
                                           public juce::Button::Listener,
                                           public juce::Slider::Listener,
                                           public juce::Timer,
+                                          public WexenAlertWindowComponent::Listener,
                                           public KorvanePluginAudioProcessor::Listener
 {
 public:
@@ -40,7 +43,16 @@ public:
     void timerCallback() override;
     void showErrorAlert (const juce::String& message) override;
     void showDeviceConnectionError() override;
+    void wexenAlertWindowCallback (int, int) override {}
     void sliderValueChanged (juce::Slider*) override;
+
+    /** Shows an alert over the whole window, replacing (without a callback) the one shown before.
+        The editor keeps owning the window; the pointer is valid until the next showAlert. */
+    WexenAlertWindowComponent* showAlert (WexenAlertWindowComponent::Listener* listener, int alertId,
+                                          const juce::String& title, const juce::String& message,
+                                          const juce::String& button1, const juce::String& button2,
+                                          const juce::String& button3, bool notDismissable, bool largeLogo,
+                                          bool showLoadingBar, juce::LookAndFeel* lookAndFeel);
 
     /** Takes the always-on-top state from the global controls while an overlay (an alert or the
         about panel) is up, and gives it back when it closes. */
@@ -110,9 +122,11 @@ public:
     // The children, public so the window can be driven and inspected as a user would.
     KorvanePluginAudioProcessor& audioProcessor;
     std::unique_ptr<juce::Label> selectDeviceLabel;
+    juce::OwnedArray<DeviceUiTab> tabs;
     std::unique_ptr<juce::ImageButton> menuButton;
     std::unique_ptr<WexenButtonBar> buttonBar;
     std::unique_ptr<WexenAboutSection> aboutSection;
+    std::unique_ptr<WexenAlertWindowComponent> alertWindow;
     std::unique_ptr<juce::TextButton> websiteButton;
     juce::Viewport buttonBarViewport;
     juce::Image logoImage;
