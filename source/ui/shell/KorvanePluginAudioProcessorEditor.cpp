@@ -42,10 +42,10 @@ void setUpCaption (juce::Label& caption, const juce::String& text)
 KorvanePluginAudioProcessorEditor::KorvanePluginAudioProcessorEditor (KorvanePluginAudioProcessor& p)
     : juce::AudioProcessorEditor (p), audioProcessor (p)
 {
-    auto& lookAndFeel = WexenAppLayoutHelper::getInstance()->globalLookAndFeel;
-    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
-    setLookAndFeel (&lookAndFeel);
-    lookAndFeel.setUsingNativeAlertWindows (true);
+    auto& globalStyle = WexenAppLayoutHelper::getInstance()->globalLookAndFeel;
+    juce::LookAndFeel::setDefaultLookAndFeel (&globalStyle);
+    setLookAndFeel (&globalStyle);
+    globalStyle.setUsingNativeAlertWindows (true);
 
     setUpCaption (delayCaption, "HOST MIDI DELAY");
     addAndMakeVisible (delayCaption);
@@ -507,18 +507,6 @@ void KorvanePluginAudioProcessorEditor::menuItemChosen (int result, KorvanePlugi
     }
 }
 
-void KorvanePluginAudioProcessorEditor::sendAllNotesOff()
-{
-}
-
-void KorvanePluginAudioProcessorEditor::refreshDevice()
-{
-    sendAllNotesOff();
-    buttonBar->clearButtons();
-    audioProcessor.openDevice ({});
-    audioProcessor.openDevice (deviceSelector.getText());
-}
-
 void KorvanePluginAudioProcessorEditor::setOverlayActive (bool active)
 {
     juce::Array<juce::Component*> controls { buttonBar.get(), &buttonBarViewport, menuButton.get(), &deviceSelector,
@@ -540,57 +528,9 @@ void KorvanePluginAudioProcessorEditor::setOverlayActive (bool active)
     }
 }
 
-void KorvanePluginAudioProcessorEditor::showDeviceTab (int)
-{
-}
-
 void KorvanePluginAudioProcessorEditor::portChosen()
 {
     audioProcessor.openDevice (deviceSelector.getText());
-}
-
-void KorvanePluginAudioProcessorEditor::sendCommandSix (int, int)
-{
-}
-
-void KorvanePluginAudioProcessorEditor::mouseDown (const juce::MouseEvent& event)
-{
-    if (event.eventComponent != &deviceCaption || audioProcessor.connectedDeviceCount <= 0)
-        return;
-
-    const int model = audioProcessor.connectedDeviceModels.isEmpty() ? 0 : audioProcessor.connectedDeviceModels.getFirst();
-    sendCommandSix (0, model);
-}
-
-//==============================================================================
-void KorvanePluginAudioProcessorEditor::timerCallback()
-{
-    if (audioProcessor.devicesChanged.exchange (false))
-    {
-    }
-
-    if (audioProcessor.portsChanged.exchange (false))
-        fillPortSelector (deviceSelector, audioProcessor.inputPortNames, audioProcessor.getOpenDeviceName(),
-                          audioProcessor.rememberedPortName);
-
-    if (audioProcessor.transportSyncChanged.exchange (false))
-        transportSyncButton.setToggleState (audioProcessor.syncToHostTransport, juce::dontSendNotification);
-
-    if (audioProcessor.clockSyncChanged.exchange (false))
-        clockSyncButton.setToggleState (audioProcessor.syncToHostClock, juce::dontSendNotification);
-
-    if (audioProcessor.hostFiltersChanged.exchange (false))
-    {
-        const int mask = audioProcessor.hostMidiFilters;
-        for (int k = 0; k < filterButtons.size(); ++k)
-            filterButtons[k]->setToggleState ((mask >> k) & 1, juce::dontSendNotification);
-    }
-
-    if (audioProcessor.hostDelayChanged.exchange (false))
-        delaySlider->setValue (audioProcessor.hostMidiDelay, juce::dontSendNotification);
-
-    audioProcessor.transportEvent.exchange (0);
-    audioProcessor.tempoChanged.exchange (false);
 }
 
 WexenAlertWindowComponent* KorvanePluginAudioProcessorEditor::showAlert (WexenAlertWindowComponent::Listener* listener, int alertId,
@@ -598,14 +538,14 @@ WexenAlertWindowComponent* KorvanePluginAudioProcessorEditor::showAlert (WexenAl
                                                                         const juce::String& button1, const juce::String& button2,
                                                                         const juce::String& button3, bool notDismissable,
                                                                         bool largeLogo, bool showLoadingBar,
-                                                                        juce::LookAndFeel* lookAndFeel)
+                                                                        juce::LookAndFeel* alertStyle)
 {
     auto window = std::make_unique<WexenAlertWindowComponent> (alertId, title, message, button1, button2, button3,
                                                                notDismissable, largeLogo, showLoadingBar);
     alertWindow = std::move (window);
 
-    if (lookAndFeel != nullptr)
-        alertWindow->setLookAndFeel (lookAndFeel);
+    if (alertStyle != nullptr)
+        alertWindow->setLookAndFeel (alertStyle);
 
     alertWindow->addListener (listener);
 

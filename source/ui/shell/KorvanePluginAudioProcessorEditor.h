@@ -68,6 +68,13 @@ public:
     /** The REFRESH action: note-offs, then the selected port is closed and opened again. */
     void refreshDevice();
 
+    /** The MIDI PANIC action: a note-off for every note, on its channel, to every identified
+        instrument that is open. */
+    void sendAllNotesOff();
+
+    /** Re-binds the existing tabs to the device list after it changed under them. */
+    void updateUiDeviceIndices();
+
     //==============================================================================
     /** Where everything goes at one window size: the whole layout as plain rectangles. */
     struct Layout
@@ -141,7 +148,11 @@ public:
 private:
     void layoutControls (const Layout& layout);
     bool isCompact() const;
-    void sendAllNotesOff();
+    void rebuildTabs();
+    void deleteTabs();
+    std::unique_ptr<DeviceUiTab> createTab (int modelCode, MidiDevice& device);
+    /** Posts to the tab of the first open device, when there is one. */
+    void postToFirstDeviceTab (const juce::MidiMessage& message, int numBytes);
     void portChosen();
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (KorvanePluginAudioProcessorEditor)

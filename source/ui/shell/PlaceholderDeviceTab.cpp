@@ -50,6 +50,8 @@ public:
         {
             label->setJustificationType (juce::Justification::centred);
             label->setInterceptsMouseClicks (false, false);
+            label->setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
+            label->setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
             addAndMakeVisible (*label);
         }
     }

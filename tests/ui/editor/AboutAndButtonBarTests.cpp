@@ -1,4 +1,5 @@
 #include "support/TestSupport.h"
+#include "support/sim/VirtualMidiPortService.h"
 #include "core/KorvanePluginAudioProcessor.h"
 #include "ui/shell/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/WexenAboutSection.h"
@@ -11,7 +12,8 @@ namespace
 class AboutAndBarTest : public korvane::test::TempHomeTest
 {
 protected:
-    std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor>();
+    korvane::test::VirtualMidiPortService ports;
+    std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor> (ports);
     std::unique_ptr<Editor> editor = std::make_unique<Editor> (*processor);
     WexenButtonBar& bar = *editor->buttonBar;
 };

@@ -1,4 +1,5 @@
 #include "support/TestSupport.h"
+#include "support/sim/VirtualMidiPortService.h"
 #include "core/KorvanePluginAudioProcessor.h"
 #include "ui/shell/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
@@ -10,7 +11,8 @@ namespace
 class EditorAlertTest : public korvane::test::TempHomeTest
 {
 protected:
-    std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor>();
+    korvane::test::VirtualMidiPortService ports;
+    std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor> (ports);
     std::unique_ptr<Editor> editor = std::make_unique<Editor> (*processor);
 
     juce::String shownTitle() const
@@ -72,7 +74,8 @@ namespace
 class TabFrameTest : public korvane::test::TempHomeTest
 {
 protected:
-    std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor>();
+    korvane::test::VirtualMidiPortService ports;
+    std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor> (ports);
     std::unique_ptr<Editor> editor = std::make_unique<Editor> (*processor);
 };
 } // namespace

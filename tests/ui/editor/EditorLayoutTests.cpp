@@ -1,4 +1,5 @@
 #include "support/TestSupport.h"
+#include "support/sim/VirtualMidiPortService.h"
 #include "core/KorvanePluginAudioProcessor.h"
 #include "ui/shell/KorvanePluginAudioProcessorEditor.h"
 
@@ -99,7 +100,8 @@ namespace
 class EditorWindowTest : public korvane::test::TempHomeTest
 {
 protected:
-    std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor>();
+    korvane::test::VirtualMidiPortService ports;
+    std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor> (ports);
 };
 } // namespace
 
