@@ -1,6 +1,9 @@
 #include "WexenManager.h"
 #include "DeviceLog.h"
 #include "SysExHeader.h"
+#include "updaters/TrumilUpdater.h"
+#include "updaters/Wexen2Updater.h"
+#include "updaters/WexenUpdater.h"
 
 namespace
 {
@@ -32,6 +35,16 @@ juce::StringArray makeUniqueNames (const juce::Array<juce::MidiDeviceInfo>& port
     return unique;
 }
 
+/** No ports: what a manager without MIDI sees. */
+class NoMidiPorts : public MidiPortService
+{
+public:
+    juce::Array<juce::MidiDeviceInfo> getAvailableInputs() override { return {}; }
+    juce::Array<juce::MidiDeviceInfo> getAvailableOutputs() override { return {}; }
+    std::unique_ptr<Input> openInput (const juce::String&, juce::MidiInputCallback*) override { return {}; }
+    std::unique_ptr<Output> openOutput (const juce::String&) override { return {}; }
+};
+
 juce::StringArray identifiersOf (const juce::Array<juce::MidiDeviceInfo>& ports)
 {
     juce::StringArray ids;
@@ -57,9 +70,19 @@ WexenManager::DeviceAccess::~DeviceAccess() noexcept
 WexenManager::WexenManager (MidiPortService& portService, DeviceLinkTiming timingToUse)
     : ports (portService), timing (timingToUse)
 {
-    // The firmware updaters and the local libraries are built by the processor's owner code.
+    // Built, not started: each starts with the first version check asked of it.
+    wexenUpdater = std::make_unique<WexenUpdater> (*this);
+    wexen2Updater = std::make_unique<Wexen2Updater> (*this);
+    trumilUpdater = std::make_unique<TrumilUpdater> (*this);
+
     refreshPortLists (false);
     startTimer (timing.scanIntervalMs);
+}
+
+WexenManager::WexenManager()
+    : WexenManager (*new NoMidiPorts(), {})
+{
+    ownedPorts.reset (&ports);
 }
 
 WexenManager::~WexenManager()
@@ -68,6 +91,10 @@ WexenManager::~WexenManager()
     masterReference.clear();
     closeCurrentDevice();
     deleteAllWrappers();
+
+    wexen2Updater = nullptr;
+    trumilUpdater = nullptr;
+    wexenUpdater = nullptr;
 }
 
 //==============================================================================

@@ -9,6 +9,11 @@
 #include "SessionManager.h"
 
 #include <atomic>
+#include <memory>
+
+class WexenUpdater;
+class Wexen2Updater;
+class TrumilUpdater;
 
 /** The device and session manager: the MIDI port lists, the one open port pair, the handshake
     scheduling, the remembered pair that vanished while open, and the callbacks its owner (the
@@ -22,6 +27,8 @@ public:
 
     /** The ports come from the service, which must outlive the manager. */
     explicit WexenManager (MidiPortService& portService, DeviceLinkTiming timing = {});
+    /** A manager that sees no MIDI ports at all (for code that needs a manager but no device). */
+    WexenManager();
     ~WexenManager() override;
 
     void timerCallback() override;
@@ -131,6 +138,10 @@ public:
     std::atomic<bool> deviceRefused { false };
     bool handshakePending = false;
 
+    std::unique_ptr<WexenUpdater> wexenUpdater;
+    std::unique_ptr<TrumilUpdater> trumilUpdater;
+    std::unique_ptr<Wexen2Updater> wexen2Updater;
+
     int pendingHandshakeIndex = 0;
     juce::MidiMessage handshakeRequest;
 
@@ -150,6 +161,7 @@ private:
     void deleteAllWrappers();
     void sendScheduledHandshake();
 
+    std::unique_ptr<MidiPortService> ownedPorts;
     MidiPortService& ports;
     DeviceLinkTiming timing;
 

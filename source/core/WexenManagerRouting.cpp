@@ -2,6 +2,9 @@
 
 #include "WexenManager.h"
 #include "SysExHeader.h"
+#include "updaters/TrumilUpdater.h"
+#include "updaters/Wexen2Updater.h"
+#include "updaters/WexenUpdater.h"
 
 void WexenManager::sendToDevice (int deviceIndex, const juce::MidiMessage& message)
 {
@@ -45,11 +48,28 @@ void WexenManager::sendAllNotesOff()
     }
 }
 
-// The firmware updaters are not part of this build yet: a check is not started and no
-// update is ever reported available.
-void WexenManager::startFirmwareUpdate (int, int, const juce::String&) {}
-
-bool WexenManager::isFirmwareUpdateAvailable (int, const juce::String&)
+void WexenManager::startFirmwareUpdate (int deviceIndex, int modelCode, const juce::String& deviceVersion)
 {
-    return false;
+    // 120 the Trumil; the Zarnel8 has no updater; from 104 up the WS2's; the first generation below.
+    FirmwareUpdater* updater = nullptr;
+    if (modelCode == DeviceModel::trumil)
+        updater = trumilUpdater.get();
+    else if (modelCode == DeviceModel::zarnel8)
+        return;
+    else if (modelCode >= DeviceModel::ws2)
+        updater = wexen2Updater.get();
+    else
+        updater = wexenUpdater.get();
+
+    if (updater != nullptr)
+        updater->requestVersionCheck (deviceIndex, modelCode, deviceVersion);
+}
+
+bool WexenManager::isFirmwareUpdateAvailable (int modelCode, const juce::String& deviceVersion)
+{
+    if (modelCode >= DeviceModel::trumil)
+        return trumilUpdater != nullptr && trumilUpdater->isFirmwareUpdateAvailable (DeviceModel::trumil, deviceVersion);
+    if (modelCode == DeviceModel::wexenRhythm || modelCode == DeviceModel::wexenSynth)
+        return wexenUpdater != nullptr && wexenUpdater->isFirmwareUpdateAvailable (modelCode, deviceVersion);
+    return false; // no updater knows the model
 }

@@ -46,6 +46,14 @@ public:
         KorvanePluginAudioProcessor::deviceReplied (name);
     }
 
+    void firmwareUpdateAvailable (int deviceIndex, const juce::String& deviceVersion,
+                                  const juce::String& latestVersion, bool updateAvailable) override
+    {
+        firmwareReports.add (juce::String (deviceIndex) + " " + deviceVersion + " " + latestVersion + " "
+                             + (updateAvailable ? "newer" : "current"));
+    }
+
+    juce::StringArray firmwareReports;
     std::vector<std::pair<int, juce::String>> timeouts;
     std::vector<ParameterUpdate> parameterUpdates;
     std::vector<int> removedIndices;

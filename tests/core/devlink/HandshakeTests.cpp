@@ -170,9 +170,9 @@ TEST_F (DeviceLinkTest, ALaterHandshakeReplyOnlyWritesTheHandshakeLine)
     EXPECT_FALSE (log.text().contains ("Discovered"));
 }
 
-TEST_F (DeviceLinkTest, ARefusalEndsTheBatchItArrivedIn)
+TEST_F (DeviceLinkTest, ARefusalEndsTheBatchItArrivedInAndLeavesTheSessionAlone)
 {
-    addInstrument ("Synth", 24);
+    const auto key = ports.addPortPair ("Synth");
     makeProcessor();
     processor->openDevice ("Synth");
     auto* d = device();
@@ -188,6 +188,21 @@ TEST_F (DeviceLinkTest, ARefusalEndsTheBatchItArrivedIn)
     EXPECT_EQ (processor->midiDevices.size(), 1); // removal waits until the pass has returned
     ASSERT_TRUE (pumpUntil ([&] { return processor->midiDevices.isEmpty(); }));
     EXPECT_EQ (processor->zarnelDevices.size(), 0);
+    EXPECT_TRUE (ports.writtenBy (key).isEmpty());
+}
+
+TEST_F (DeviceLinkTest, ClosingARefusedPairBeforeItsRemovalReleasesNoSession)
+{
+    const auto key = ports.addPortPair ("Synth");
+    makeProcessor();
+    processor->openDevice ("Synth");
+    device()->handleIncomingMidiMessage (nullptr, SimulatedInstrument::makerSysEx (120, { 0x01, 0x02, 0x33, 0x01 }));
+    device()->handleAsyncUpdate();
+
+    processor->openDevice ("Synth"); // the user picks the port again before the deferred removal ran
+    EXPECT_TRUE (ports.writtenBy (key).isEmpty());
+    pumpFor (60);
+    EXPECT_EQ (processor->midiDevices.size(), 1); // the deferred removal leaves the new pair alone
 }
 
 TEST_F (DeviceLinkTest, AnOstralAnsweringFromItsBootLoaderGetsABootLoaderObjectAndNoMessages)

@@ -1,5 +1,6 @@
 #include "DeviceLinkFixture.h"
 #include "core/SysExHeader.h"
+#include "support/StdoutCapture.h"
 
 namespace korvane::test
 {
@@ -237,7 +238,9 @@ TEST_F (NrpnTest, UnmappedNrpnsChangeNoParameter)
 {
     connectModel (24);
     processor->restoreState = WexenManager::restoreDone;
+    StdoutCapture out;
     sendNrpn (40, 0, { { 38, 1 }, { 6, 1 } });
+    EXPECT_EQ (out.text(), "Missing NRPN conversion - patch data not fully converted\n");
     sendNrpn (36, 4, { { 38, 1 }, { 6, 0 } });
     sendNrpn (34, 3, { { 38, 1 }, { 6, 7 } });    // 7 x 2 + 7 is beyond the 21 oscillator slots
     EXPECT_TRUE (processor->parameterUpdates.empty());
