@@ -71,7 +71,9 @@ KorvanePluginAudioProcessorEditor::KorvanePluginAudioProcessorEditor (KorvanePlu
     websiteButton->addListener (this);
 
     menuButton = std::make_unique<juce::ImageButton> ("WexenImageButton");
-    menuButton->setImages (false, true, true, logoImage, 1.0f, {}, logoImage, 0.8f, {}, logoImage, 0.6f, {});
+    // The logo is drawn as a silhouette that lights up under the mouse.
+    menuButton->setImages (false, true, true, logoImage, 1.0f, juce::Colour (0xFF808080), logoImage, 1.0f,
+                           juce::Colours::white, logoImage, 1.0f, juce::Colour (0xFFB0B0B0));
     addAndMakeVisible (*menuButton);
     menuButton->addListener (this);
 

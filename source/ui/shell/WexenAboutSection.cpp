@@ -1,10 +1,14 @@
 #include "WexenAboutSection.h"
 #include "KorvanePluginAudioProcessorEditor.h"
 
+#include <BinaryData.h>
+
 WexenAboutSection::WexenAboutSection (KorvanePluginAudioProcessorEditor& owner, const juce::String& version)
     : editor (owner), versionText (version)
 {
+    setLookAndFeel (&globalLookAndFeel);
     logo = loadLogo();
+    vstLogo = juce::ImageCache::getFromMemory (BinaryData::vstBadge_png, BinaryData::vstBadge_pngSize);
     setName ("WexenAboutSection");
     addMouseListener (this, true);
 }
@@ -16,7 +20,7 @@ WexenAboutSection::~WexenAboutSection()
 
 juce::Image WexenAboutSection::loadLogo()
 {
-    return {};
+    return juce::ImageCache::getFromMemory (BinaryData::logo_png, BinaryData::logo_pngSize);
 }
 
 juce::Rectangle<int> WexenAboutSection::computePanelBounds (int width, int height)

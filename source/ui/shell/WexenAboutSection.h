@@ -1,6 +1,7 @@
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
+#include "WexenGlobalLookAndFeel.h"
 
 class KorvanePluginAudioProcessorEditor;
 
@@ -38,7 +39,7 @@ public:
 
 private:
     KorvanePluginAudioProcessorEditor& editor;
-    std::unique_ptr<juce::LookAndFeel> globalLookAndFeel;
+    WexenGlobalLookAndFeel globalLookAndFeel;
     juce::Image logo;
     juce::String versionText;
     juce::Image vstLogo;

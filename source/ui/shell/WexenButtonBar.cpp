@@ -1,6 +1,8 @@
 #include "WexenButtonBar.h"
 #include "KorvanePluginAudioProcessorEditor.h"
 
+#include <BinaryData.h>
+
 #include <cstdio>
 
 /** A radio button that draws a picture with a text over it, filled in the model's colour
@@ -34,9 +36,13 @@ public:
 
         g.setColour (fill);
         g.fillRoundedRectangle (area, 3.0f);
+        // The icon sits in the square at the left end, clear of the centred name.
         if (image.isValid())
-            g.drawImageWithin (image, (int) area.getX(), (int) area.getY(), (int) area.getWidth(), (int) area.getHeight(),
+        {
+            const auto icon = area.withWidth (juce::jmin (area.getWidth(), area.getHeight())).reduced (area.getHeight() * 0.15f);
+            g.drawImageWithin (image, (int) icon.getX(), (int) icon.getY(), (int) icon.getWidth(), (int) icon.getHeight(),
                                juce::RectanglePlacement::centred, false);
+        }
     }
 
     void setImage (const juce::Image& picture)
@@ -84,6 +90,11 @@ const ButtonStyle* findStyle (int modelCode)
 WexenButtonBar::WexenButtonBar (WexenManager& deviceManager, KorvanePluginAudioProcessorEditor& owner)
     : manager (deviceManager), editor (owner)
 {
+    auto picture = [] (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); };
+    keyboardIcon = picture (BinaryData::keyboardIcon_png, BinaryData::keyboardIcon_pngSize);
+    drumIcon = picture (BinaryData::drumIcon_png, BinaryData::drumIcon_pngSize);
+    notesIcon = picture (BinaryData::notesIcon_png, BinaryData::notesIcon_pngSize);
+    alternativeIcon = picture (BinaryData::alternativeIcon_png, BinaryData::alternativeIcon_pngSize);
 }
 
 WexenButtonBar::~WexenButtonBar()
