@@ -1,5 +1,6 @@
 #include "WexenButtonBar.h"
 #include "KorvanePluginAudioProcessorEditor.h"
+#include "core/WexenManager.h"
 
 #include <BinaryData.h>
 
@@ -195,5 +196,7 @@ void WexenButtonBar::buttonClicked (juce::Button* clicked)
 
     const int deviceIndex = buttonDeviceIndices[position];
     selectEntry (deviceIndex);
-    editor.sendCommandSix (deviceIndex, buttonModelCodes[position]);
+
+    if (auto message = KorvanePluginAudioProcessorEditor::commandSixMessage (buttonModelCodes[position]))
+        manager.sendToDevice (deviceIndex, *message);
 }

@@ -112,6 +112,11 @@ const ModelCase everyModel[] = {
     { 120, "TRUMILsynth", { 0xF0, 0x00, 0x21, 0x07, 0x78, 0x06, 0x04, 0x0F, 0xF7 } },
 };
 
+void PrintTo (const ModelCase& c, std::ostream* out)
+{
+    *out << "model " << c.code;
+}
+
 class EditorModelTest : public EditorDeviceTest, public ::testing::WithParamInterface<ModelCase> {};
 
 juce::Array<juce::MidiMessage> commandSixSent (const SimulatedInstrument& instrument)
@@ -361,6 +366,29 @@ TEST_F (EditorDeviceTest, refreshSendsNoteOffsAndReconnectsTheSelectedInstrument
     EXPECT_EQ (ws2.handshakeRequests(), 2);
     EXPECT_EQ (editor->tabs.getFirst()->modelCode, 104);
     EXPECT_EQ (ws2.heldSession(), 126);
+}
+
+TEST_F (EditorDeviceTest, rebindingKeepsTheTabOfAListedDeviceAndHidesTheOthers)
+{
+    addInstrument ("T", 120);
+    openEditor();
+    ASSERT_TRUE (choosePort ("T"));
+    auto* tab = editor->tabs.getFirst();
+
+    StderrCapture log;
+    editor->updateUiDeviceIndices();
+    EXPECT_TRUE (log.lines().contains ("[MainContentComponent] updateUiDeviceIndices deviceIndex: 0-0 120"));
+    ASSERT_EQ (editor->buttonBar->getNumButtons(), 1);
+    EXPECT_EQ (editor->buttonBar->getButtonText (0), "TRUMILsynth");
+    EXPECT_EQ (device()->getTabSink(), tab->getInbox());
+    EXPECT_TRUE (tab->content->isVisible());
+
+    // Once the device has left the list, the tab that stood for it is hidden and gets no button.
+    processor->connectedDeviceModels.clear();
+    processor->connectedDeviceIndices.clear();
+    editor->updateUiDeviceIndices();
+    EXPECT_EQ (editor->buttonBar->getNumButtons(), 0);
+    EXPECT_FALSE (tab->content->isVisible());
 }
 
 TEST_F (EditorDeviceTest, afterARestoreTheNewTabAsksForACompleteDump)

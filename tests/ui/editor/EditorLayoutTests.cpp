@@ -14,6 +14,11 @@ struct MenuCase
     juce::Rectangle<int> menu;
 };
 
+void PrintTo (const MenuCase& c, std::ostream* out)
+{
+    *out << c.width << " x " << c.height;
+}
+
 class MenuButtonBounds : public ::testing::TestWithParam<MenuCase> {};
 } // namespace
 
