@@ -433,27 +433,32 @@ TEST_F (EditorDeviceTest, everySettingTravelsWithTheSavedState)
     EXPECT_EQ (reopened.delaySlider->getTextFromValue (reopened.delaySlider->getValue()), "137ms");
 }
 
-TEST_F (EditorDeviceTest, aSnapshotOfTheWindowWithAConnectedInstrumentIsSaved)
+TEST_F (EditorDeviceTest, snapshotsOfTheWindowBeforeAndAfterConnectingAreSaved)
 {
-    addInstrument ("TRUMIL MIDI 1", 120);
-    openEditor();
-    ASSERT_TRUE (choosePort ("TRUMIL MIDI 1"));
-    editor->setSize (1120, 800);
-    pumpFor (150);
-
-    const auto image = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
-    ASSERT_EQ (image.getWidth(), 1120);
-
     auto folder = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory().getChildFile ("artefacts");
     ASSERT_TRUE (folder.createDirectory());
-    auto file = folder.getChildFile ("editor-trumil-connected.png");
-    file.deleteFile();
+
+    auto save = [&folder] (juce::Component& window, const char* name)
     {
+        const auto image = window.createComponentSnapshot (window.getLocalBounds(), true, 1.0f);
+        auto file = folder.getChildFile (name);
+        file.deleteFile();
         juce::FileOutputStream out (file);
-        ASSERT_TRUE (out.openedOk());
         juce::PNGImageFormat png;
-        ASSERT_TRUE (png.writeImageToStream (image, out));
-    }
-    EXPECT_GT (file.getSize(), 1000);
+        EXPECT_TRUE (out.openedOk() && png.writeImageToStream (image, out)) << name;
+        return image;
+    };
+
+    addInstrument ("TRUMIL MIDI 1", 120);
+    openEditor();
+    editor->setSize (1120, 800);
+    editor->timerCallback();
+    save (*editor, "editor-no-device.png");
+
+    ASSERT_TRUE (choosePort ("TRUMIL MIDI 1"));
+    pumpFor (150);
+    const auto image = save (*editor, "editor-trumil-connected.png");
+    EXPECT_EQ (image.getWidth(), 1120);
+    EXPECT_GT (folder.getChildFile ("editor-trumil-connected.png").getSize(), 1000);
 }
 } // namespace korvane::test
