@@ -2,6 +2,10 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include "WexenGlobalLookAndFeel.h"
+#include "ui/shell/lookandfeel/OstralLookAndFeel.h"
+#include "ui/shell/lookandfeel/TrumilLookAndFeel.h"
+#include "ui/shell/lookandfeel/WexenSynth2LookAndFeel.h"
+#include "ui/shell/lookandfeel/ZarnelLookAndFeel.h"
 
 /** The process-wide layout service: the compact-layout decision taken from the primary display,
     the allowed display orientations, the editor's header and area, the measures the tab in view
@@ -39,7 +43,12 @@ public:
     static constexpr int allOrientations = 15, portraitOrientations = 3, landscapeOrientations = 12;
     static constexpr int fallbackDisplayWidth = 1920, fallbackDisplayHeight = 1080;
 
+    // Shared by every tab of a family for the life of the process, built in this order.
+    TrumilLookAndFeel trumilLookAndFeel;
     WexenGlobalLookAndFeel globalLookAndFeel;
+    WexenSynth2LookAndFeel wexenSynth2LookAndFeel;
+    ZarnelLookAndFeel zarnelLookAndFeel;
+    OstralLookAndFeel ostralLookAndFeel;
 
     int displayWidth = 0, displayHeight = 0;
     int orientations = allOrientations;

@@ -17,10 +17,13 @@ Resource findResource (const char*)
 
 juce::Typeface::Ptr typefaceFrom (const Resource& resource)
 {
-    if (resource.data == nullptr || resource.size <= 0)
-        return {};
+    if (resource.data != nullptr && resource.size > 0)
+        if (auto face = juce::Typeface::createSystemTypefaceFor (resource.data, (size_t) resource.size))
+            return face;
 
-    return juce::Typeface::createSystemTypefaceFor (resource.data, (size_t) resource.size);
+    // The framework's own sans-serif face keeps every text drawable without the resource.
+    return juce::Font::getDefaultTypefaceForFont (juce::Font (juce::Font::getDefaultSansSerifFontName(), 15.0f,
+                                                              juce::Font::plain));
 }
 
 juce::Image imageFrom (const Resource& resource, juce::Image (*fallback)())

@@ -7,11 +7,12 @@
     resource is missing or does not decode, so that a look-and-feel can always be built. */
 namespace korvane::lookandfeel::assets
 {
-/** The wide, squared display face; null when the resource is missing. */
+/** The wide, squared display face. Like the two below, a new typeface object on every call, and
+    the framework's default sans-serif face when the resource is missing or does not load. */
 juce::Typeface::Ptr createDisplayTypeface();
-/** The condensed bold face; null when the resource is missing. */
+/** The condensed bold face. */
 juce::Typeface::Ptr createCondensedTypeface();
-/** The light face; null when the resource is missing. */
+/** The light face. */
 juce::Typeface::Ptr createLightTypeface();
 
 /** The picture of the 128-note keyboard: black keys and key outlines opaque, white keys clear. */
