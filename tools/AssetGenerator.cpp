@@ -10,6 +10,9 @@
 #include "IconArt.h"
 #include "WaveShapes.h"
 
+#include <atomic>
+#include <vector>
+
 namespace
 {
 bool writePng (const juce::File& folder, const juce::String& fileName, const juce::Image& image)
@@ -86,16 +89,42 @@ int main (int argc, char** argv)
         }
     };
 
+    // The waveform pictures are independent of each other: render them on a few threads.
+    struct Job { juce::String name; WaveShape shape; int size; };
+    std::vector<Job> jobs;
     for (int i = 0; i < 128; ++i)
     {
-        emit ("wf1" + juce::String (i) + ".png", drawWave (waves::trumilSet0 (i), 1134, 680, 14.0f));
-        emit ("wf2" + juce::String (i) + ".png", drawWave (waves::trumilSet1 (i), 1134, 680, 14.0f));
-        emit ("lwf" + juce::String (i) + ".png", drawWave (waves::trumilOther (i), 1134, 680, 14.0f));
+        jobs.push_back ({ "wf1" + juce::String (i) + ".png", waves::trumilSet0 (i), 0 });
+        jobs.push_back ({ "wf2" + juce::String (i) + ".png", waves::trumilSet1 (i), 0 });
+        jobs.push_back ({ "lwf" + juce::String (i) + ".png", waves::trumilOther (i), 0 });
     }
-
     for (int set = 1; set <= 9; ++set)
         for (int value = 1; value <= 128; ++value)
-            emit ("ws2_WF" + juce::String (set) + juce::String (value) + ".png", drawWave (waves::ws2 (set, value), 256, 256, 5.0f));
+            jobs.push_back ({ "ws2_WF" + juce::String (set) + juce::String (value) + ".png", waves::ws2 (set, value), 1 });
+
+    std::atomic<int> next { 0 };
+    std::atomic<bool> allWritten { true };
+    {
+        juce::ThreadPool pool (juce::jlimit (1, 8, juce::SystemStats::getNumCpus()));
+        for (int t = 0; t < pool.getNumThreads(); ++t)
+            pool.addJob ([&]
+            {
+                for (int j = next++; j < (int) jobs.size(); j = next++)
+                {
+                    const auto& job = jobs[(size_t) j];
+                    const auto image = job.size == 0 ? drawWave (job.shape, 1134, 680, 14.0f) : drawWave (job.shape, 256, 256, 5.0f);
+                    if (! writePng (out, job.name, image))
+                        allWritten = false;
+                }
+            });
+        while (pool.getNumJobs() > 0)
+            juce::Thread::sleep (10);
+    }
+    if (! allWritten)
+    {
+        std::fprintf (stderr, "cannot write the waveform pictures\n");
+        ok = false;
+    }
 
     IconArt art (resources);
     for (const auto& icon : art.allIcons())

@@ -4,6 +4,7 @@
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
 #include "ui/shell/lookandfeel/FlatFamilyLookAndFeel.h"
 #include "ui/shell/lookandfeel/TrumilFamilyLookAndFeel.h"
+#include "ui/shell/WexenGlobalLookAndFeel.h"
 
 #include <map>
 
@@ -160,10 +161,19 @@ TEST_P (FamilyLookAndFeelTest, paintsEveryControlAndElementWithoutFault)
 
 TEST_P (FamilyLookAndFeelTest, leavesAGallerySnapshotForReview)
 {
+    // As in the plug-in window, the application-wide look-and-feel is the default and so
+    // decides the face behind every font name.
+    WexenGlobalLookAndFeel global;
+    juce::LookAndFeel::setDefaultLookAndFeel (&global);
+    juce::Typeface::clearTypefaceCache();
+
     LookAndFeelGallery gallery;
     gallery.setLookAndFeel (lookAndFeel.get());
     const auto image = paintToImage (gallery);
     gallery.setLookAndFeel (nullptr);
+
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    juce::Typeface::clearTypefaceCache();
 
     const auto file = testArtifactFolder().getChildFile (juce::String ("lookandfeel-") + GetParam().name + ".png");
     file.deleteFile();

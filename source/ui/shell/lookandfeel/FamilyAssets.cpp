@@ -1,5 +1,7 @@
 #include "ui/shell/lookandfeel/FamilyAssets.h"
 
+#include <BinaryData.h>
+
 namespace korvane::lookandfeel::assets
 {
 namespace
@@ -9,11 +11,6 @@ struct Resource
     const void* data = nullptr;
     int size = 0;
 };
-
-Resource findResource (const char*)
-{
-    return {};
-}
 
 juce::Typeface::Ptr typefaceFrom (const Resource& resource)
 {
@@ -109,15 +106,19 @@ juce::Image renderFile()
 }
 } // namespace
 
-juce::Typeface::Ptr createDisplayTypeface()   { return typefaceFrom (findResource ("display")); }
-juce::Typeface::Ptr createCondensedTypeface() { return typefaceFrom (findResource ("condensed")); }
-juce::Typeface::Ptr createLightTypeface()     { return typefaceFrom (findResource ("light")); }
+juce::Typeface::Ptr createDisplayTypeface()   { return typefaceFrom ({ BinaryData::PlayBold_ttf, BinaryData::PlayBold_ttfSize }); }
+juce::Typeface::Ptr createCondensedTypeface() { return typefaceFrom ({ BinaryData::RobotoCondensedBold_ttf, BinaryData::RobotoCondensedBold_ttfSize }); }
+juce::Typeface::Ptr createLightTypeface()     { return typefaceFrom ({ BinaryData::CantarellLight_otf, BinaryData::CantarellLight_otfSize }); }
 
 juce::Image drawnKeyboardPicture() { return cachedDrawing (0x4b7f0001, renderKeyboard); }
 juce::Image drawnFolderIcon()      { return cachedDrawing (0x4b7f0002, renderFolder); }
 juce::Image drawnFileIcon()        { return cachedDrawing (0x4b7f0003, renderFile); }
 
-juce::Image keyboardPicture() { return imageFrom (findResource ("keyboard"), drawnKeyboardPicture); }
-juce::Image folderIcon()      { return imageFrom (findResource ("folder"), drawnFolderIcon); }
-juce::Image fileIcon()        { return imageFrom (findResource ("file"), drawnFileIcon); }
+juce::Image keyboardPicture()
+{
+    return imageFrom ({ BinaryData::keyboardStrip_png, BinaryData::keyboardStrip_pngSize }, drawnKeyboardPicture);
+}
+
+juce::Image folderIcon() { return imageFrom ({ BinaryData::folderIcon_png, BinaryData::folderIcon_pngSize }, drawnFolderIcon); }
+juce::Image fileIcon()   { return imageFrom ({ BinaryData::fileIcon_png, BinaryData::fileIcon_pngSize }, drawnFileIcon); }
 } // namespace korvane::lookandfeel::assets

@@ -70,6 +70,40 @@ Colour raisedAlpha (Colour colour) noexcept
     return colour.withAlpha ((uint8) jmin (255, roundToInt (colour.getAlpha() * 1.3f)));
 }
 
+Colour ButtonShading::Rule::apply (uint32 background) const noexcept
+{
+    for (auto& [from, to] : matches)
+        if (from == background)
+            return Colour (to);
+
+    return Colour (otherwise);
+}
+
+Colour ButtonShading::fillFor (const Button& button, Colour background, bool highlighted, bool isDown) const
+{
+    const auto argb = background.getARGB();
+
+    if (button.getToggleState() || std::find (steady.begin(), steady.end(), argb) != steady.end())
+        return background;
+
+    if (isDown)
+        return down.apply (argb);
+
+    return highlighted ? hover.apply (argb) : background;
+}
+
+void drawSquareButtonBody (Graphics& g, const Button& button, Colour fill, Colour frame, float frameThickness)
+{
+    if (button.getWidth() <= 1 || button.getHeight() <= 1)
+        return;
+
+    const auto body = rectanglePath ({ 0.5f, 0.5f, (float) button.getWidth() - 1.0f, (float) button.getHeight() - 1.0f });
+    g.setColour (fill);
+    g.fillPath (body);
+    g.setColour (frame);
+    g.strokePath (body, PathStrokeType (frameThickness));
+}
+
 void drawPointer (Graphics& g, float x, float y, float d, Colour colour, int direction)
 {
     Path pointer;
@@ -445,6 +479,18 @@ void drawTrackSlider (Graphics& g, int x, int y, int width, int height, float sl
             drawPointer (g, jmin (fx + fw - d, fx + fw * 0.5f), maxSliderPos - sr, d, trackStyle.pointer, 3);
         }
     }
+}
+
+void drawRoundThumbSlider (Graphics& g, int x, int y, int width, int height, float sliderPos, float minSliderPos,
+                           float maxSliderPos, Slider::SliderStyle style, Slider& slider)
+{
+    TrackStyle track;
+    track.trackWidth = jmin (6.0f, 0.25f * (float) (isHorizontalStyle (style) ? height : width));
+    track.thumbDiameter = track.trackWidth * 2.0f;
+    track.background = slider.findColour (Slider::backgroundColourId);
+    track.value = slider.findColour (Slider::trackColourId);
+    track.thumb = track.pointer = slider.findColour (Slider::thumbColourId);
+    drawTrackSlider (g, x, y, width, height, sliderPos, minSliderPos, maxSliderPos, style, track);
 }
 
 void drawArcKnob (Graphics& g, int x, int y, int width, int height, float sliderPos, float startAngle,

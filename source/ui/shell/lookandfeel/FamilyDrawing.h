@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <vector>
+
 /** Drawing steps that several instrument families share, each taking the few values in which
     the families differ. The look-and-feel classes call these from their overrides. */
 namespace korvane::lookandfeel
@@ -20,6 +22,31 @@ juce::Path rectanglePath (juce::Rectangle<float> area);
 
 /** The colour with its alpha raised by 30 % (rounded, at most 255): a hovered scroll-bar thumb. */
 juce::Colour raisedAlpha (juce::Colour colour) noexcept;
+
+/** How a family shades a text button's body while the mouse is over it or presses it (a button
+    whose toggle state is on never changes): the first matching background gives the shade,
+    else the default; backgrounds listed as steady never change. */
+struct ButtonShading
+{
+    struct Rule
+    {
+        std::vector<std::pair<juce::uint32, juce::uint32>> matches;
+        juce::uint32 otherwise;
+
+        juce::Colour apply (juce::uint32 background) const noexcept;
+    };
+
+    Rule hover, down;
+    std::vector<juce::uint32> steady;
+
+    /** The fill colour of the body; pressing wins over hovering. */
+    juce::Colour fillFor (const juce::Button& button, juce::Colour background, bool highlighted, bool isDown) const;
+};
+
+/** A square button body at (0.5, 0.5) one pixel smaller than the button, framed with a line of
+    the given thickness centred on its edge; nothing when the button is 1 pixel wide or high. */
+void drawSquareButtonBody (juce::Graphics& g, const juce::Button& button, juce::Colour fill, juce::Colour frame,
+                           float frameThickness);
 
 /** A house-shaped pointer of size d at (x, y), its tip turned by direction quarter turns. */
 void drawPointer (juce::Graphics& g, float x, float y, float d, juce::Colour colour, int direction);
@@ -101,6 +128,12 @@ struct TrackStyle
 void drawTrackSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
                       float minSliderPos, float maxSliderPos, juce::Slider::SliderStyle style,
                       const TrackStyle& trackStyle);
+
+/** The line slider of the Wexen Rhythm, Trumil and WS2 styles: a track of up to 6 pixels,
+    a quarter of the slider's depth, with a thumb twice as wide, in the slider's own colours. */
+void drawRoundThumbSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
+                           float minSliderPos, float maxSliderPos, juce::Slider::SliderStyle style,
+                           juce::Slider& slider);
 
 /** A knob on a filled disc with a background arc, a value arc that starts at zero on a bipolar
     range and a round thumb on the arc. */

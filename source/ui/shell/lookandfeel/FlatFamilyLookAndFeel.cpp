@@ -1,12 +1,13 @@
 #include "ui/shell/lookandfeel/FlatFamilyLookAndFeel.h"
 
 #include "ui/shell/lookandfeel/FamilyAssets.h"
-#include "ui/shell/lookandfeel/FamilyDrawing.h"
 
 namespace lnf = korvane::lookandfeel;
 
-FlatFamilyLookAndFeel::FlatFamilyLookAndFeel (juce::Typeface::Ptr familyTypeface, const juce::String& fontName)
-    : typeface (std::move (familyTypeface)),
+FlatFamilyLookAndFeel::FlatFamilyLookAndFeel (juce::Typeface::Ptr familyTypeface, const juce::String& fontName,
+                                              Style styleOfFamily)
+    : familyStyle (styleOfFamily),
+      typeface (std::move (familyTypeface)),
       keyboardImage (lnf::assets::keyboardPicture()),
       folderImage (lnf::assets::folderIcon()),
       fileImage (lnf::assets::fileIcon()),
@@ -35,6 +36,23 @@ juce::Typeface::Ptr FlatFamilyLookAndFeel::getTypefaceForFont (const juce::Font&
         return typeface;
 
     return LookAndFeel_V4::getTypefaceForFont (f);
+}
+
+void FlatFamilyLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
+{
+    const auto font = getTextButtonFont (button, button.getHeight());
+    lnf::drawIndentedButtonText (g, button, font, juce::roundToInt (font.getHeight() / 1.7f), familyStyle.buttonIndents);
+}
+
+void FlatFamilyLookAndFeel::drawFileBrowserRow (juce::Graphics& g, int width, int height, const juce::File&,
+                                                const juce::String& filename, juce::Image*,
+                                                const juce::String& fileSizeDescription,
+                                                const juce::String& fileTimeDescription, bool isDirectory,
+                                                bool isItemSelected, int, juce::DirectoryContentsDisplayComponent& list)
+{
+    const auto font = familyStyle.fileRowsInFamilyFont ? familyFont : g.getCurrentFont().withHeight ((float) height * 0.5f);
+    lnf::drawIconFileRow (*this, g, width, height, filename, fileSizeDescription, fileTimeDescription, isDirectory,
+                          isItemSelected, list, folderImage, fileImage, font);
 }
 
 juce::Button* FlatFamilyLookAndFeel::createFileBrowserGoUpButton()
@@ -88,4 +106,12 @@ void FlatFamilyLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Lab
     label.setBounds (0, 0, box.getWidth(), box.getHeight());
     juce::Font::setDefaultMinimumHorizontalScaleFactor (1.0f);
     label.setFont (getComboBoxFont (box));
+}
+
+void FlatFamilyLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height,
+                                              float sliderPosProportional, float rotaryStartAngle,
+                                              float rotaryEndAngle, juce::Slider& slider)
+{
+    lnf::drawArcKnob (g, x, y, width, height, sliderPosProportional, rotaryStartAngle, rotaryEndAngle, slider,
+                      familyStyle.roundedKnobEnds);
 }

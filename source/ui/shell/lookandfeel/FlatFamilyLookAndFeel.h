@@ -2,15 +2,27 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "ui/shell/lookandfeel/FamilyDrawing.h"
+
 /** What the Trumil, WS2, Zarnel and Ostral styles share: one typeface for every font, one
     family font that the owning tab sizes (popup menus and combo boxes follow its height), the
     keyboard picture as the track of every scroll bar, the folder and file icons, the browser's
-    "up" button and layout, and the flat popup menu. */
+    "up" button and layout, the flat popup menu, the button text, the file rows and the knobs.
+    The few points where the families differ come in as Style. */
 class FlatFamilyLookAndFeel : public juce::LookAndFeel_V4
 {
 public:
+    struct Style
+    {
+        korvane::lookandfeel::TextIndents buttonIndents = korvane::lookandfeel::TextIndents::standard;
+        /** Knob arcs with rounded ends and curved joints, else square ends. */
+        bool roundedKnobEnds = true;
+        /** File rows in the family font, else in the current font at half the row height. */
+        bool fileRowsInFamilyFont = false;
+    };
+
     /** typeface may be null: every font then gets the framework's own typeface. */
-    FlatFamilyLookAndFeel (juce::Typeface::Ptr typeface, const juce::String& fontName);
+    FlatFamilyLookAndFeel (juce::Typeface::Ptr typeface, const juce::String& fontName, Style style);
     ~FlatFamilyLookAndFeel() override;
 
     /** The family font: popup items, combo boxes and, in some families, buttons and labels. */
@@ -25,6 +37,13 @@ public:
     /** The family typeface whatever the font; the framework's own when it is not available. */
     juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
 
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool shouldDrawButtonAsHighlighted,
+                         bool shouldDrawButtonAsDown) override;
+
+    void drawFileBrowserRow (juce::Graphics&, int width, int height, const juce::File& file,
+                             const juce::String& filename, juce::Image* icon, const juce::String& fileSizeDescription,
+                             const juce::String& fileTimeDescription, bool isDirectory, bool isItemSelected,
+                             int itemIndex, juce::DirectoryContentsDisplayComponent&) override;
     juce::Button* createFileBrowserGoUpButton() override;
     void layoutFileBrowserComponent (juce::FileBrowserComponent&, juce::DirectoryContentsDisplayComponent*,
                                      juce::FilePreviewComponent*, juce::ComboBox* currentPathBox,
@@ -45,11 +64,11 @@ public:
         (the default minimum horizontal scale becomes 1). */
     void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
 
-protected:
-    const juce::Image& getFolderImage() const noexcept { return folderImage; }
-    const juce::Image& getFileImage() const noexcept { return fileImage; }
+    void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPosProportional,
+                           float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
 
 private:
+    const Style familyStyle;
     juce::Typeface::Ptr typeface;
     juce::Image keyboardImage;
     juce::Image folderImage, fileImage;

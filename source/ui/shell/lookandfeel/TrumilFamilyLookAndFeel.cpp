@@ -12,7 +12,13 @@ const juce::String fontName ("TrumilFont");
 }
 
 TrumilFamilyLookAndFeel::TrumilFamilyLookAndFeel (juce::Colour accentColour)
-    : FlatFamilyLookAndFeel (lnf::assets::createCondensedTypeface(), fontName), accent (accentColour)
+    : FlatFamilyLookAndFeel (lnf::assets::createCondensedTypeface(), fontName,
+                             { lnf::TextIndents::narrowAware, true, false }),
+      accent (accentColour),
+      // Clear, shaded and accent backgrounds mark buttons that must not react to the mouse.
+      shading { { { { 0xFF666666, 0xFF373737 }, { 0xFF373737, 0xFF2A2A2A } }, 0xFF1A1A1A },
+                { { { 0xFF373737, 0xFF1A1A1A } }, 0xFF2A2A2A },
+                { 0x00000000, 0x50000000, accentColour.getARGB() } }
 {
     lnf::applyPalette (*this, lnf::trumilFamilyPalette(), accent);
 }
@@ -23,54 +29,16 @@ void TrumilFamilyLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::But
                                                     const juce::Colour& backgroundColour,
                                                     bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
 {
-    const auto argb = backgroundColour.getARGB();
-    auto fill = backgroundColour;
-
-    if (! button.getToggleState())
-    {
-        if (shouldDrawButtonAsHighlighted)
-            fill = juce::Colour (argb == 0xFF666666 ? 0xFF373737 : argb == 0xFF373737 ? 0xFF2A2A2A : 0xFF1A1A1A);
-
-        if (shouldDrawButtonAsDown)
-            fill = juce::Colour (argb == 0xFF373737 ? 0xFF1A1A1A : 0xFF2A2A2A);
-    }
-
-    // Clear, shaded and accent backgrounds mark buttons that must not react to the mouse.
-    if (argb == 0x00000000 || argb == 0x50000000 || argb == accent.getARGB())
-        fill = backgroundColour;
-
-    if (button.getWidth() <= 1 || button.getHeight() <= 1)
-        return;
-
-    const juce::Rectangle<float> body (0.5f, 0.5f, (float) button.getWidth() - 1.0f, (float) button.getHeight() - 1.0f);
-    g.setColour (fill);
-    g.fillRect (body);
-    g.setColour (findColour (WexenColourIds::frame));
-    g.strokePath (lnf::rectanglePath (body), juce::PathStrokeType (3.0f));
+    // The outer half of the 3-pixel frame falls outside the button and is clipped away.
+    lnf::drawSquareButtonBody (g, button,
+                               shading.fillFor (button, backgroundColour, shouldDrawButtonAsHighlighted,
+                                                shouldDrawButtonAsDown),
+                               findColour (WexenColourIds::frame), 3.0f);
 }
 
 juce::Font TrumilFamilyLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHeight)
 {
     return juce::Font (fontName, juce::jmin ((float) buttonHeight * 0.3f, 20.0f), juce::Font::plain);
-}
-
-void TrumilFamilyLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
-{
-    const auto font = getTextButtonFont (button, button.getHeight());
-    lnf::drawIndentedButtonText (g, button, font, juce::roundToInt (font.getHeight() / 1.7f),
-                                 lnf::TextIndents::narrowAware);
-}
-
-void TrumilFamilyLookAndFeel::drawFileBrowserRow (juce::Graphics& g, int width, int height, const juce::File&,
-                                                  const juce::String& filename, juce::Image*,
-                                                  const juce::String& fileSizeDescription,
-                                                  const juce::String& fileTimeDescription, bool isDirectory,
-                                                  bool isItemSelected, int,
-                                                  juce::DirectoryContentsDisplayComponent& list)
-{
-    lnf::drawIconFileRow (*this, g, width, height, filename, fileSizeDescription, fileTimeDescription, isDirectory,
-                          isItemSelected, list, getFolderImage(), getFileImage(),
-                          g.getCurrentFont().withHeight ((float) height * 0.5f));
 }
 
 void TrumilFamilyLookAndFeel::drawComboBox (juce::Graphics& g, int, int height, bool, int, int, int, int,
@@ -101,18 +69,5 @@ void TrumilFamilyLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y,
         return;
     }
 
-    lnf::TrackStyle track;
-    track.trackWidth = juce::jmin (6.0f, (float) (lnf::isHorizontalStyle (style) ? height : width) * 0.25f);
-    track.thumbDiameter = track.trackWidth * 2.0f;
-    track.background = slider.findColour (juce::Slider::backgroundColourId);
-    track.value = slider.findColour (juce::Slider::trackColourId);
-    track.thumb = track.pointer = slider.findColour (juce::Slider::thumbColourId);
-    lnf::drawTrackSlider (g, x, y, width, height, sliderPos, minSliderPos, maxSliderPos, style, track);
-}
-
-void TrumilFamilyLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height,
-                                                float sliderPosProportional, float rotaryStartAngle,
-                                                float rotaryEndAngle, juce::Slider& slider)
-{
-    lnf::drawArcKnob (g, x, y, width, height, sliderPosProportional, rotaryStartAngle, rotaryEndAngle, slider, true);
+    lnf::drawRoundThumbSlider (g, x, y, width, height, sliderPos, minSliderPos, maxSliderPos, style, slider);
 }

@@ -16,13 +16,6 @@ public:
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
                                bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
     juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
-    void drawButtonText (juce::Graphics&, juce::TextButton&, bool shouldDrawButtonAsHighlighted,
-                         bool shouldDrawButtonAsDown) override;
-
-    void drawFileBrowserRow (juce::Graphics&, int width, int height, const juce::File& file,
-                             const juce::String& filename, juce::Image* icon, const juce::String& fileSizeDescription,
-                             const juce::String& fileTimeDescription, bool isDirectory, bool isItemSelected,
-                             int itemIndex, juce::DirectoryContentsDisplayComponent&) override;
 
     void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown, int buttonX, int buttonY,
                        int buttonW, int buttonH, juce::ComboBox&) override;
@@ -32,11 +25,10 @@ public:
 
     void drawLinearSlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos, float minSliderPos,
                            float maxSliderPos, const juce::Slider::SliderStyle, juce::Slider&) override;
-    void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPosProportional,
-                           float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
 
 private:
     const juce::Colour accent;
+    const korvane::lookandfeel::ButtonShading shading;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TrumilFamilyLookAndFeel)
 };

@@ -37,21 +37,12 @@ void WexenLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& bu
                                              const juce::Colour& backgroundColour,
                                              bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
 {
-    auto fill = backgroundColour;
+    static const lnf::ButtonShading shading { { { { navy, lightNavy } }, navy }, { { { navy, lightNavy } }, navy }, {} };
 
-    if ((shouldDrawButtonAsHighlighted || shouldDrawButtonAsDown) && ! button.getToggleState())
-        fill = juce::Colour (backgroundColour.getARGB() == navy ? lightNavy : navy);
-
-    const int w = button.getWidth() - 1, h = button.getHeight() - 1;
-
-    if (w <= 0 || h <= 0)
-        return;
-
-    const juce::Rectangle<float> body (0.5f, 0.5f, (float) w, (float) h);
-    g.setColour (fill);
-    g.fillRect (body);
-    g.setColour (juce::Colour (blue));
-    g.strokePath (lnf::rectanglePath (body), juce::PathStrokeType (1.0f));
+    lnf::drawSquareButtonBody (g, button,
+                               shading.fillFor (button, backgroundColour, shouldDrawButtonAsHighlighted,
+                                                shouldDrawButtonAsDown),
+                               juce::Colour (blue), 1.0f);
 }
 
 juce::Font WexenLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHeight)

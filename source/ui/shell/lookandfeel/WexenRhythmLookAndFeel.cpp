@@ -25,31 +25,15 @@ void WexenRhythmLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Butt
                                                    const juce::Colour& backgroundColour,
                                                    bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
 {
-    const auto argb = backgroundColour.getARGB();
-    auto state = backgroundColour;
-
-    if (! button.getToggleState())
-    {
-        if (shouldDrawButtonAsHighlighted)
-            state = juce::Colour (argb == panel ? raised : panel);
-
-        if (shouldDrawButtonAsDown)
-            state = juce::Colour (argb == panel ? 0xFF000000 : raised);
-    }
-
-    const int w = button.getWidth() - 1, h = button.getHeight() - 1;
-
-    if (w <= 0 || h <= 0)
-        return;
-
     // The accent and a clear background mark buttons that must not react to the mouse.
-    const auto fill = (argb == orange || argb == 0) ? backgroundColour : state;
-    const juce::Rectangle<float> body (0.5f, 0.5f, (float) w, (float) h);
+    static const lnf::ButtonShading shading { { { { panel, raised } }, panel },
+                                              { { { panel, 0xFF000000 } }, raised },
+                                              { orange, 0x00000000 } };
 
-    g.setColour (fill);
-    g.fillRect (body);
-    g.setColour (findColour (WexenColourIds::frame));
-    g.strokePath (lnf::rectanglePath (body), juce::PathStrokeType (1.0f));
+    lnf::drawSquareButtonBody (g, button,
+                               shading.fillFor (button, backgroundColour, shouldDrawButtonAsHighlighted,
+                                                shouldDrawButtonAsDown),
+                               findColour (WexenColourIds::frame), 1.0f);
 }
 
 juce::Font WexenRhythmLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHeight)
@@ -100,13 +84,7 @@ void WexenRhythmLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, 
         return;
     }
 
-    lnf::TrackStyle track;
-    track.trackWidth = juce::jmin (6.0f, 0.25f * (float) (lnf::isHorizontalStyle (style) ? height : width));
-    track.thumbDiameter = track.trackWidth * 2.0f;
-    track.background = slider.findColour (juce::Slider::backgroundColourId);
-    track.value = slider.findColour (juce::Slider::trackColourId);
-    track.thumb = track.pointer = slider.findColour (juce::Slider::thumbColourId);
-    lnf::drawTrackSlider (g, x, y, width, height, sliderPos, minSliderPos, maxSliderPos, style, track);
+    lnf::drawRoundThumbSlider (g, x, y, width, height, sliderPos, minSliderPos, maxSliderPos, style, slider);
 }
 
 void WexenRhythmLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height,

@@ -8,7 +8,8 @@ namespace lnf = korvane::lookandfeel;
 using WexenColourIds::family;
 
 ZarnelFamilyLookAndFeel::ZarnelFamilyLookAndFeel (Variant v)
-    : FlatFamilyLookAndFeel (lnf::assets::createLightTypeface(), "ZarnelFont"), variant (v)
+    : FlatFamilyLookAndFeel (lnf::assets::createLightTypeface(), "ZarnelFont", { lnf::TextIndents::standard, false, true }),
+      variant (v)
 {
     lnf::applyPalette (*this, variant == Variant::zarnel ? lnf::zarnelPalette() : lnf::ostralPalette());
 }
@@ -19,23 +20,18 @@ void ZarnelFamilyLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::But
                                                     const juce::Colour& backgroundColour,
                                                     bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
 {
-    const auto argb = backgroundColour.getARGB();
     const bool off = ! button.getToggleState();
     auto fill = backgroundColour;
     juce::Colour outline;
 
     if (variant == Variant::zarnel)
     {
-        if (shouldDrawButtonAsHighlighted && off)
-            fill = juce::Colour (argb == 0xFF272727 ? 0xFF2A2A2A : argb == 0xFF666666 ? 0xFF373737 : 0xFF5A6B7A);
-
-        if (shouldDrawButtonAsDown && off)
-            fill = juce::Colour (argb == 0xFF272727 ? 0xFF5D7080 : 0xFF272727);
-
         // Clear, shaded and blue backgrounds mark buttons that must not react to the mouse.
-        if (argb == 0x00000000 || argb == 0x50000000 || argb == 0xFF1B8CCC)
-            fill = backgroundColour;
+        static const lnf::ButtonShading shading { { { { 0xFF272727, 0xFF2A2A2A }, { 0xFF666666, 0xFF373737 } }, 0xFF5A6B7A },
+                                                  { { { 0xFF272727, 0xFF5D7080 } }, 0xFF272727 },
+                                                  { 0x00000000, 0x50000000, 0xFF1B8CCC } };
 
+        fill = shading.fillFor (button, backgroundColour, shouldDrawButtonAsHighlighted, shouldDrawButtonAsDown);
         outline = findColour (WexenColourIds::frame);
     }
     else
@@ -73,24 +69,6 @@ void ZarnelFamilyLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::But
 juce::Font ZarnelFamilyLookAndFeel::getTextButtonFont (juce::TextButton&, int)
 {
     return getFamilyFont();
-}
-
-void ZarnelFamilyLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
-{
-    const auto font = getTextButtonFont (button, button.getHeight());
-    lnf::drawIndentedButtonText (g, button, font, juce::roundToInt (font.getHeight() / 1.7f),
-                                 lnf::TextIndents::standard);
-}
-
-void ZarnelFamilyLookAndFeel::drawFileBrowserRow (juce::Graphics& g, int width, int height, const juce::File&,
-                                                  const juce::String& filename, juce::Image*,
-                                                  const juce::String& fileSizeDescription,
-                                                  const juce::String& fileTimeDescription, bool isDirectory,
-                                                  bool isItemSelected, int,
-                                                  juce::DirectoryContentsDisplayComponent& list)
-{
-    lnf::drawIconFileRow (*this, g, width, height, filename, fileSizeDescription, fileTimeDescription, isDirectory,
-                          isItemSelected, list, getFolderImage(), getFileImage(), getFamilyFont());
 }
 
 void ZarnelFamilyLookAndFeel::drawComboBox (juce::Graphics& g, int, int height, bool, int, int, int, int,
@@ -157,11 +135,4 @@ void ZarnelFamilyLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y,
     track.pointer = slider.findColour (juce::Slider::thumbColourId);
     track.roundedEnds = false;
     lnf::drawTrackSlider (g, x, y, width, height, sliderPos, minSliderPos, maxSliderPos, style, track);
-}
-
-void ZarnelFamilyLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height,
-                                                float sliderPosProportional, float rotaryStartAngle,
-                                                float rotaryEndAngle, juce::Slider& slider)
-{
-    lnf::drawArcKnob (g, x, y, width, height, sliderPosProportional, rotaryStartAngle, rotaryEndAngle, slider, false);
 }
