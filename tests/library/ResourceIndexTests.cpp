@@ -94,6 +94,14 @@ TEST (ResourceIndex, waveformPicturesDecodeAtTheirDrawingSize)
         EXPECT_TRUE (image.hasAlphaChannel()) << c.name;
     }
 
+    // Position 0 of wave set 0 is a sine: its line crosses the middle of the picture half-way
+    // across, and the corners stay clear.
+    const auto sine = lookup ("wf10_png");
+    const auto sineImage = decode (sine.data, sine.size);
+    EXPECT_GT (sineImage.getPixelAt (567, 340).getAlpha(), 200);
+    EXPECT_EQ (sineImage.getPixelAt (2, 2).getAlpha(), 0);
+    EXPECT_EQ (sineImage.getPixelAt (1131, 677).getAlpha(), 0);
+
     // Neighbouring positions show different shapes.
     const auto a = lookup ("ws2_WF11_png"), b = lookup ("ws2_WF1128_png");
     EXPECT_FALSE (a.size == b.size && std::memcmp (a.data, b.data, (size_t) a.size) == 0);
