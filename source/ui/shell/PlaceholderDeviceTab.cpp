@@ -1,26 +1,33 @@
 #include "PlaceholderDeviceTab.h"
 #include "WexenAppLayoutHelper.h"
-#include "lookandfeel/OstralLookAndFeel.h"
-#include "lookandfeel/TrumilLookAndFeel.h"
 #include "lookandfeel/WexenLookAndFeel.h"
 #include "lookandfeel/WexenRhythmLookAndFeel.h"
-#include "lookandfeel/WexenSynth2LookAndFeel.h"
-#include "lookandfeel/ZarnelLookAndFeel.h"
 
 namespace
 {
-std::unique_ptr<juce::LookAndFeel> makeFamilyLookAndFeel (int modelCode)
+/** The Wexen Synth and Wexen Rhythm tabs own their style; the other families share the one the
+    layout service keeps. */
+std::unique_ptr<juce::LookAndFeel> makeOwnLookAndFeel (int modelCode)
 {
     switch (modelCode)
     {
-        case 24: return std::make_unique<ZarnelLookAndFeel>();
-        case 25:
-        case 26: return std::make_unique<OstralLookAndFeel>();
         case 100: return std::make_unique<WexenLookAndFeel>();
         case 102: return std::make_unique<WexenRhythmLookAndFeel>();
-        case 104: return std::make_unique<WexenSynth2LookAndFeel>();
-        case 120: return std::make_unique<TrumilLookAndFeel>();
         default: return {};
+    }
+}
+
+juce::LookAndFeel* sharedLookAndFeel (int modelCode)
+{
+    auto* service = WexenAppLayoutHelper::getInstance();
+    switch (modelCode)
+    {
+        case 24: return &service->zarnelLookAndFeel;
+        case 25:
+        case 26: return &service->ostralLookAndFeel;
+        case 104: return &service->wexenSynth2LookAndFeel;
+        case 120: return &service->trumilLookAndFeel;
+        default: return nullptr;
     }
 }
 
@@ -80,13 +87,12 @@ public:
 //==============================================================================
 PlaceholderDeviceTab::PlaceholderDeviceTab (KorvanePluginAudioProcessorEditor& owner, int model,
                                             const juce::String& deviceName, const juce::String& firmwareVersion)
-    : DeviceUiTab (owner), portName (deviceName), familyLookAndFeel (makeFamilyLookAndFeel (model)), frame (std::make_unique<Frame> (model))
+    : DeviceUiTab (owner), portName (deviceName), familyLookAndFeel (makeOwnLookAndFeel (model)), frame (std::make_unique<Frame> (model))
 {
     modelCode = model;
     content = frame.get();
 
-    if (familyLookAndFeel != nullptr)
-        frame->setLookAndFeel (familyLookAndFeel.get());
+    frame->setLookAndFeel (familyLookAndFeel != nullptr ? familyLookAndFeel.get() : sharedLookAndFeel (model));
 
     frame->title.setText (getInstrumentName (model), juce::dontSendNotification);
     showFirmwareVersion (firmwareVersion, {}, false);
