@@ -174,7 +174,7 @@ KorvanePluginAudioProcessorEditor::~KorvanePluginAudioProcessorEditor()
     removeMouseListener (this);
     buttonBarViewport.setViewedComponent (nullptr, false);
     alertWindow.reset();
-    tabs.clear();
+    deleteTabs();
     setLookAndFeel (nullptr);
 }
 

@@ -2,6 +2,7 @@
 #include "support/sim/VirtualMidiPortService.h"
 #include "core/KorvanePluginAudioProcessor.h"
 #include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "ui/shell/WexenAppLayoutHelper.h"
 
 using Editor = KorvanePluginAudioProcessorEditor;
 
@@ -105,6 +106,13 @@ namespace
 class EditorWindowTest : public korvane::test::TempHomeTest
 {
 protected:
+    // The window sizes below are those of the wide layout, whatever display the tests run on.
+    EditorWindowTest() { layoutService->compactLayout = false; }
+    ~EditorWindowTest() override { layoutService->compactLayout = wasCompact; }
+
+    WexenAppLayoutHelper* layoutService = WexenAppLayoutHelper::getInstance();
+    const bool wasCompact = layoutService->compactLayout;
+
     korvane::test::VirtualMidiPortService ports;
     std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor> (ports);
 };
