@@ -215,12 +215,14 @@ private:
         if (! has (6))
             return;
 
+        // A channel outside 1 to 16 would end up in every status byte sent; such a report is dropped.
+        if (data[6] > 15)
+            return;
+
         if (trumil == nullptr)
             logLine ("WexenSynth2 MidiChannel = " + juce::String (link.getMidiChannel()));
 
-        // A channel outside 1 to 16 would end up in every status byte sent; such a report is dropped.
-        if (! link.setReportedChannel (data[6]))
-            return;
+        link.setReportedChannel (data[6]);
 
         postShort();
         state.midiChannel = link.getMidiChannel();

@@ -265,11 +265,12 @@ private:
         if (! has (6))
             return;
 
-        logLine (juce::String (model.logName) + " MidiChannel = " + juce::String (link.getMidiChannel()));
-
         // A channel outside 1 to 16 would end up in every status byte sent; such a report is dropped.
-        if (! link.setReportedChannel (data[6]))
+        if (data[6] > 15)
             return;
+
+        logLine (juce::String (model.logName) + " MidiChannel = " + juce::String (link.getMidiChannel()));
+        link.setReportedChannel (data[6]);
 
         postShort();
         state.midiChannel = link.getMidiChannel();
