@@ -154,6 +154,8 @@ private:
     mutable juce::SpinLock tabLock;
     DeviceInbox::Ptr tabSink;
     bool refused = false;
+    /** The session message went out: only then does closing release the session. */
+    bool sessionGiven = false;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (MidiDevice)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiDevice)
