@@ -83,7 +83,7 @@ void MidiDeviceParserLink::deviceDataAnswered()
 
 int MidiDeviceParserLink::getRestoreState() const
 {
-    return manager != nullptr ? manager->restoreState : (int) WexenManager::restoreDone;
+    return manager != nullptr ? manager->restoreState.load() : (int) WexenManager::restoreDone;
 }
 
 bool MidiDeviceParserLink::isEditorOpen() const
