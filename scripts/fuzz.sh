@@ -23,7 +23,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 mkdir -p "$build/artifacts"
 
-for fuzzer in TwinSynthParserFuzzer TrumilFamilyParserFuzzer SevenBitPackingFuzzer; do
+for fuzzer in TwinSynthParserFuzzer TrumilFamilyParserFuzzer SevenBitPackingFuzzer ModelHandlerFuzzer; do
     binary="$build/fuzz/$fuzzer"
     regressions="fuzz/regressions/$fuzzer"
     seeds="fuzz/corpus/$fuzzer"
@@ -32,7 +32,7 @@ for fuzzer in TwinSynthParserFuzzer TrumilFamilyParserFuzzer SevenBitPackingFuzz
 
     if [ -d "$regressions" ] && [ -n "$(ls -A "$regressions")" ]; then
         echo "fuzz: $fuzzer: replaying $(ls "$regressions" | wc -l) regression inputs"
-        "$binary" -runs=1 "$regressions"/*
+        "$binary" -close_fd_mask=3 "$regressions"/*
     fi
 
     echo "fuzz: $fuzzer: ${seconds}s"
@@ -40,7 +40,7 @@ for fuzzer in TwinSynthParserFuzzer TrumilFamilyParserFuzzer SevenBitPackingFuzz
     [ -d "$seeds" ] && dirs+=("$seeds")
     log="$build/$fuzzer.log"
     status=0
-    "$binary" -max_total_time="$seconds" -max_len=8192 -timeout=10 -print_final_stats=1 \
+    "$binary" -max_total_time="$seconds" -max_len=8192 -timeout=10 -close_fd_mask=3 -print_final_stats=1 \
         -artifact_prefix="$build/artifacts/$fuzzer-" "${dirs[@]}" >"$log" 2>&1 || status=$?
     grep -E "^(stat::number_of_executed_units|SUMMARY)" "$log" || true
     if [ "$status" -ne 0 ]; then

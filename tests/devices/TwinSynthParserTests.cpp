@@ -213,6 +213,19 @@ TEST_P (TwinSynthParserTest, patchIndicesReachTheTabAsTheModelsControllerOrNrpn)
     }
 }
 
+TEST_P (TwinSynthParserTest, aLinkedSequenceValueBelow100MeansThePatchHasALinkedSequence)
+{
+    auto content = InstrumentContent::makeRealistic (model);
+    const int index = model == 24 ? 97 : 95;
+
+    for (auto [value, linked] : { std::pair { 99, true }, std::pair { 100, false }, std::pair { 0, true }, std::pair { 127, false } })
+    {
+        content.patchValues.set (index, (juce::uint8) value);
+        feed (content.patchDump());
+        EXPECT_EQ (state.hasLinkedSequence, linked) << value;
+    }
+}
+
 TEST_P (TwinSynthParserTest, onlyPatchDumpsBeforeTheGlobalSettingsCountAsTheInstrumentsReply)
 {
     const auto content = InstrumentContent::makeRealistic (model);
