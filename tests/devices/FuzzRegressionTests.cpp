@@ -8,10 +8,16 @@
 // replayed here through the same decoding as the target, so the fault stays fixed without clang.
 namespace
 {
+/** The kept inputs live in the source tree; the build folders sit inside it. */
 juce::File regressionsFolder (const char* target)
 {
-    return juce::File (__FILE__).getParentDirectory().getParentDirectory().getParentDirectory()
-        .getChildFile ("fuzz/regressions").getChildFile (target);
+    for (auto start : { juce::File::getSpecialLocation (juce::File::currentExecutableFile),
+                        juce::File::getCurrentWorkingDirectory() })
+        for (auto dir = start; dir != dir.getParentDirectory(); dir = dir.getParentDirectory())
+            if (dir.getChildFile ("fuzz/regressions").isDirectory())
+                return dir.getChildFile ("fuzz/regressions").getChildFile (target);
+
+    return {};
 }
 
 juce::Array<juce::File> inputsOf (const char* target)
