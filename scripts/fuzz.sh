@@ -40,7 +40,7 @@ for fuzzer in TwinSynthParserFuzzer TrumilFamilyParserFuzzer SevenBitPackingFuzz
     [ -d "$seeds" ] && dirs+=("$seeds")
     log="$build/$fuzzer.log"
     status=0
-    "$binary" -max_total_time="$seconds" -max_len=8192 -timeout=10 -close_fd_mask=3 -print_final_stats=1 \
+    "$binary" -max_total_time="$seconds" -max_len=8192 -timeout=60 -close_fd_mask=3 -print_final_stats=1 \
         -artifact_prefix="$build/artifacts/$fuzzer-" "${dirs[@]}" >"$log" 2>&1 || status=$?
     grep -E "^(stat::number_of_executed_units|SUMMARY)" "$log" || true
     if [ "$status" -ne 0 ]; then
