@@ -136,6 +136,18 @@ TEST_P (DeviceObjectEndToEndTest, theDeviceObjectTheTabAndTheManagerEndWithTheIn
     for (int i = 0; i < values.size(); ++i)
         EXPECT_EQ (values[i], content.patchValues[i]) << "patch index " << i;
 
+    // the flag report's eight NRPNs reach the tab whole and in order: 99, 98, 38, 6
+    auto isController = [this] (int i, int number, int value)
+    {
+        return tab.messages[i].isControllerOfType (number) && (value < 0 || tab.messages[i].getControllerValue() == value);
+    };
+    int flagGroups = 0;
+    for (int i = 0; i + 3 < tab.messages.size(); ++i)
+        if (isController (i, 99, 32) && isController (i + 1, 98, 0) && isController (i + 2, 38, -1)
+            && isController (i + 3, 6, flagGroups))
+            ++flagGroups;
+    EXPECT_EQ (flagGroups, 8);
+
     // every mirrored value reached the host-parameter bridge, and the tab holds the dump's controllers
     EXPECT_EQ ((int) processor->parameterUpdates.size(), expectedUpdates);
     const auto* map = PatchMaps::patchMap (model);

@@ -39,6 +39,11 @@ struct TrumilState : WexenSynth2State
     juce::Array<juce::uint8> packedLiveStepData, liveStepData;
     juce::Array<juce::uint8> packedSequenceData, sequenceData;
 
+    /** The sequence block the sequence upload sends, and its target location (bank * 16 + slot);
+        they must not change while an upload runs. */
+    juce::Array<juce::uint8> sequenceUploadBuffer;
+    juce::uint8 sequenceUploadSlot = 0;
+
     bool omniOff = false;
     bool useAlternateChannel = false;
     /** 1 or 16. */
