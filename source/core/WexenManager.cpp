@@ -59,11 +59,16 @@ WexenManager::DeviceAccess::DeviceAccess (WexenManager& manager) noexcept : owne
 {
     owner.sharedDeviceUsers.fetch_add (1);
     device = owner.sharedDevice.load();
+
+    // Finding none, leave at once, so a closing device never waits for accesses that cannot use it.
+    if (device == nullptr)
+        owner.sharedDeviceUsers.fetch_sub (1);
 }
 
 WexenManager::DeviceAccess::~DeviceAccess() noexcept
 {
-    owner.sharedDeviceUsers.fetch_sub (1);
+    if (device != nullptr)
+        owner.sharedDeviceUsers.fetch_sub (1);
 }
 
 //==============================================================================

@@ -1,6 +1,7 @@
 #include "DeviceLinkFixture.h"
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace korvane::test
@@ -24,13 +25,15 @@ TEST_F (DeviceLinkTest, SendsFromOtherThreadsNeverUseAClosedPortWrapper)
         const juce::MidiMessage cc (status, 7, 100);
         while (! stop)
         {
-            WexenManager::DeviceAccess access (*processor);
-            if (access)
             {
-                access->sendMessage (clock);
-                access->sendMessage (cc);
-                access->postToTab (cc, 3);
-                ++sends;
+                WexenManager::DeviceAccess access (*processor);
+                if (access)
+                {
+                    access->sendMessage (clock);
+                    access->sendMessage (cc);
+                    access->postToTab (cc, 3);
+                    ++sends;
+                }
             }
             std::this_thread::yield();
         }

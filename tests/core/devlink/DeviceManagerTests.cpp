@@ -186,3 +186,31 @@ TEST_F (DeviceLinkTest, AfterTheFirstReplyTheRememberedPortIsFoundByIdentifierOn
     EXPECT_TRUE (processor->midiDevices.isEmpty());
 }
 } // namespace korvane::test
+
+namespace korvane::test
+{
+TEST_F (DeviceLinkTest, AScheduledHandshakeGoesToWhicheverPairIsOpenWhenItIsDue)
+{
+    auto timing = fastTiming();
+    timing.handshakeDelayMs = 150;
+    const auto a = ports.addPortPair ("Alpha");
+    const auto b = ports.addPortPair ("Beta");
+    makeProcessor (timing);
+
+    processor->openDevice ("Alpha");
+    ASSERT_TRUE (pumpUntil ([&] { return ! processor->handshakePending; }));
+    processor->openDevice ("Beta");
+    pumpFor (400);
+
+    EXPECT_TRUE (ports.writtenBy (a).isEmpty());
+    EXPECT_EQ (ports.writtenBy (b).size(), 2); // Alpha's request and its own
+
+    processor->timeouts.clear();
+    processor->openDevice ("Alpha");
+    ASSERT_TRUE (pumpUntil ([&] { return ! processor->handshakePending; }));
+    processor->openDevice ({});
+    pumpFor (600);
+    EXPECT_TRUE (ports.writtenBy (a).isEmpty());
+    EXPECT_TRUE (processor->timeouts.empty()); // no pair, so no reply timer either
+}
+} // namespace korvane::test
