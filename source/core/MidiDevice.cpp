@@ -227,6 +227,14 @@ void MidiDevice::requestDeviceData()
 {
     logLine ("Sending Device Data request to: " + juce::String (deviceIndex) + " - " + inputName);
     deviceDataRequestPending = true;
+
+    // The answer starts every sequence dump afresh: packets lost from an earlier one must not
+    // shift it.
+    if (zarnel != nullptr)  zarnel->restartSequenceCollection();
+    if (ostral != nullptr)  ostral->restartSequenceCollection();
+    if (ostral5 != nullptr) ostral5->restartSequenceCollection();
+    if (trumil != nullptr)  trumil->restartSequenceCollection();
+
     sendRawMessageNow (makeSysEx ({ 0x00, 0x21, 0x07, 0x64, 0x01, 0x03 }));
 }
 

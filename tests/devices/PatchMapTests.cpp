@@ -46,7 +46,6 @@ const std::optional<Nrpn> none;
 
 TEST (NrpnConversion, convertsEachModelsInternalNumbersToItsNrpnAddresses)
 {
-    korvane::test::StdoutCapture quiet;
     const ConversionCase cases[] = {
         { 128, 0x11, Nrpn { 34, 1, 0, 0x11 }, Nrpn { 34, 1, 0, 0x11 }, Nrpn { 34, 1, 0, 0x11 } },
         { 132, 1, Nrpn { 34, 1, 4, 1 }, Nrpn { 34, 1, 4, 1 }, Nrpn { 34, 1, 4, 1 } },
@@ -126,7 +125,6 @@ TEST (NrpnConversion, anotherModelConvertsNothingAndEveryByteItWritesIsSevenBit)
 
 TEST (PatchMaps, everyInternalNumberInATwinSynthPatchMapIsConvertedExceptThePatchVersionOnTheOstrals)
 {
-    korvane::test::StdoutCapture quiet;
 
     for (int model : { zarnel8, ostral8, ostral5 })
     {
@@ -150,7 +148,6 @@ TEST (PatchMaps, everyInternalNumberInATwinSynthPatchMapIsConvertedExceptThePatc
 
 TEST (PatchMaps, theFxPresetMapIsOneControllerThenTwentyOneNrpnsOfWhichTheOstral5ConvertsTen)
 {
-    korvane::test::StdoutCapture quiet;
     EXPECT_EQ (PatchMaps::fxPresetMap[0], 41);
 
     for (int k = 1; k < PatchMaps::fxPresetSize; ++k)

@@ -1,14 +1,16 @@
 #include "Ostral.h"
-#include "../MidiDevice.h"
+#include "PatchMaps.h"
+
+const juce::uint8* const Ostral::patchMap = PatchMaps::ostral8;
 
 Ostral::Ostral (WexenManager* managerToUse, MidiDevice* deviceToUse, const juce::String& variant, int index)
-    : variantName (variant), variantIndex (index), device (deviceToUse), manager (managerToUse)
+    : TwinSynthDevice (TwinSynthModel::ostral8, managerToUse, deviceToUse, variant, index)
 {
 }
 
 Ostral::~Ostral() = default;
 
-void Ostral::parseSysEx (const juce::MidiMessage&)
+bool Ostral::convertNrpn (const juce::uint8* input3, juce::uint8* output12)
 {
-    // The Ostral8 dumps are not read yet: the connection itself needs nothing from them.
+    return ::convertNrpn (25, input3, output12);
 }

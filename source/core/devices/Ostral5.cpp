@@ -1,14 +1,16 @@
 #include "Ostral5.h"
-#include "../MidiDevice.h"
+#include "PatchMaps.h"
+
+const juce::uint8* const Ostral5::patchMap = PatchMaps::ostral5;
 
 Ostral5::Ostral5 (WexenManager* managerToUse, MidiDevice* deviceToUse, const juce::String& variant, int index)
-    : variantName (variant), variantIndex (index), device (deviceToUse), manager (managerToUse)
+    : TwinSynthDevice (TwinSynthModel::ostral5, managerToUse, deviceToUse, variant, index)
 {
 }
 
 Ostral5::~Ostral5() = default;
 
-void Ostral5::parseSysEx (const juce::MidiMessage&)
+bool Ostral5::convertNrpn (const juce::uint8* input3, juce::uint8* output12)
 {
-    // The Ostral5 dumps are not read yet: the connection itself needs nothing from them.
+    return ::convertNrpn (26, input3, output12);
 }

@@ -1,14 +1,23 @@
 #include "WexenSynth2.h"
+#include "MidiDeviceParserLink.h"
+#include "TrumilFamilyParser.h"
 #include "../MidiDevice.h"
 
 WexenSynth2::WexenSynth2 (WexenManager* managerToUse, MidiDevice* deviceToUse, const juce::String& name)
-    : modelName (name), device (deviceToUse), manager (managerToUse)
+    : device (deviceToUse), manager (managerToUse)
 {
+    modelName = name;
 }
 
 WexenSynth2::~WexenSynth2() = default;
 
-void WexenSynth2::handleSysEx (const juce::MidiMessage&)
+void WexenSynth2::handleSysEx (const juce::MidiMessage& message)
 {
-    // The WS2 dumps are not read yet: the connection itself needs nothing from them.
+    MidiDeviceParserLink link (device.get(), manager);
+    handleSysEx (message, link);
+}
+
+void WexenSynth2::handleSysEx (const juce::MidiMessage& message, DeviceParserLink& link)
+{
+    parseWexenSynth2SysEx (*this, message.getRawData(), message.getRawDataSize(), link);
 }

@@ -1,14 +1,16 @@
 #include "Zarnel.h"
-#include "../MidiDevice.h"
+#include "PatchMaps.h"
+
+const juce::uint8* const Zarnel::patchMap = PatchMaps::zarnel8;
 
 Zarnel::Zarnel (WexenManager* managerToUse, MidiDevice* deviceToUse, const juce::String& variant, int index)
-    : variantName (variant), variantIndex (index), device (deviceToUse), manager (managerToUse)
+    : TwinSynthDevice (TwinSynthModel::zarnel8, managerToUse, deviceToUse, variant, index)
 {
 }
 
 Zarnel::~Zarnel() = default;
 
-void Zarnel::parseSysEx (const juce::MidiMessage&)
+bool Zarnel::convertNrpn (const juce::uint8* input3, juce::uint8* output12)
 {
-    // The Zarnel8 dumps are not read yet: the connection itself needs nothing from them.
+    return ::convertNrpn (24, input3, output12);
 }

@@ -154,6 +154,9 @@ TEST_F (DeviceLinkTest, VariantNamesFollowTheVariantByte)
 TEST_F (DeviceLinkTest, ALaterHandshakeReplyOnlyWritesTheHandshakeLine)
 {
     auto& synth = addInstrument ("Synth", 120);
+    auto data = SimulatedInstrument::defaultDeviceData (120, 1);
+    data.removeLast(); // without its settings reply the start-up exchange stays open
+    synth.setDeviceData (data);
     makeProcessor();
     ASSERT_TRUE (connect (synth));
     ASSERT_TRUE (pumpUntil ([&] { return synth.deviceDataRequests() == 1; }));
