@@ -14,7 +14,7 @@ class DeviceObjectEndToEndTest : public DeviceLinkTest, public ::testing::WithPa
 protected:
     int model = GetParam();
     InstrumentContent content = InstrumentContent::makeRealistic (model, 21);
-    RecordingTab tab;
+    RecordingInbox tab;
     SimulatedInstrument* synth = nullptr;
 
     void SetUp() override

@@ -1,8 +1,6 @@
 #include "WexenGlobalLookAndFeel.h"
 
-#if __has_include(<BinaryData.h>)
- #include <BinaryData.h>
-#endif
+#include <BinaryData.h>
 
 namespace
 {
