@@ -7,10 +7,22 @@
 
 //==============================================================================
 KorvanePluginAudioProcessor::KorvanePluginAudioProcessor()
-    : juce::AudioProcessor (BusesProperties()
+    : KorvanePluginAudioProcessor (std::make_unique<JuceMidiPortService>(), nullptr, {})
+{
+}
+
+KorvanePluginAudioProcessor::KorvanePluginAudioProcessor (MidiPortService& portService, DeviceLinkTiming timing)
+    : KorvanePluginAudioProcessor (nullptr, &portService, timing)
+{
+}
+
+KorvanePluginAudioProcessor::KorvanePluginAudioProcessor (std::unique_ptr<MidiPortService> owned,
+                                                          MidiPortService* external, DeviceLinkTiming timing)
+    : KorvaneOwnedPortService (std::move (owned)),
+      juce::AudioProcessor (BusesProperties()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), false)
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), false)),
-      WexenManager(),
+      WexenManager (external != nullptr ? *external : *ownedPortService, timing),
       parameters (*this, nullptr, "PARAMETERS", createParameterLayout())
 {
     for (auto& pair : echoFlags)
