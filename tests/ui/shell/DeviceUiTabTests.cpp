@@ -3,9 +3,9 @@
 #include <atomic>
 #include <thread>
 
-using korvane::test::describe;
-using korvane::test::EditorTest;
-using korvane::test::RecordingTab;
+using korvane::test::shell::describe;
+using korvane::test::shell::EditorTest;
+using korvane::test::shell::RecordingTab;
 
 namespace
 {

@@ -330,7 +330,7 @@ TEST (InboxStress, postersOnEveryThreadKeepTheirOrderWhileTheOwnerIsDeletedAndRe
     }, true);
 }
 
-class InboxStressTab : public korvane::test::EditorTest {};
+class InboxStressTab : public korvane::test::shell::EditorTest {};
 
 TEST_F (InboxStressTab, postersOnEveryThreadReachOnlyLiveTabsInOrder)
 {
