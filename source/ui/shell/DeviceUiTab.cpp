@@ -1,11 +1,6 @@
 #include "DeviceUiTab.h"
 
-#if __has_include("core/MidiDevice.h")
- #include "core/MidiDevice.h"
- #define KORVANE_HAS_MIDI_DEVICE 1
-#else
- #define KORVANE_HAS_MIDI_DEVICE 0
-#endif
+#include "core/MidiDevice.h"
 
 namespace
 {
@@ -14,16 +9,13 @@ constexpr int handOverIntervalMs = 33;
 /** The bound device's index and channel, or false when it is gone. */
 bool readDevice (const juce::WeakReference<MidiDevice>& ref, int& index, int& channel)
 {
-#if KORVANE_HAS_MIDI_DEVICE
     if (auto* d = ref.get())
     {
         index = d->deviceIndex;
         channel = d->midiChannel;
         return true;
     }
-#else
-    juce::ignoreUnused (ref, index, channel);
-#endif
+
     return false;
 }
 } // namespace
