@@ -15,6 +15,7 @@ bool readDevice (const juce::WeakReference<MidiDevice>& ref, int& index, int& ch
         channel = d->midiChannel;
         return true;
     }
+
     return false;
 }
 } // namespace

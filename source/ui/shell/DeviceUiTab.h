@@ -73,8 +73,7 @@ public:
     int sessionId = 0;
     juce::Component* content = nullptr;
     KorvanePluginAudioProcessorEditor& editor;
-
-protected:
+    /** The bound device; empty until bindDevice, and again once the device is deleted. */
     juce::WeakReference<MidiDevice> device;
 
 private:

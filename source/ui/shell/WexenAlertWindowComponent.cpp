@@ -8,12 +8,11 @@ const juce::Colour shadeColour { 0xbb000000 };
 const juce::Colour panelColour { 0xff1a1a1a };
 const juce::Colour lineColour { 0xff505050 };
 
-/** The logo picture drawn as a silhouette in the panel; an empty image while the pictures are not
-    part of the build. */
+/** The logo picture drawn as a silhouette in the panel: 451 x 439 for the large one, else 400 x 400. */
 juce::Image loadLogo (bool large)
 {
-    juce::ignoreUnused (large);
-    return {};
+    return large ? juce::ImageCache::getFromMemory (BinaryData::logo_png, BinaryData::logo_pngSize)
+                 : juce::ImageCache::getFromMemory (BinaryData::alertLogo_png, BinaryData::alertLogo_pngSize);
 }
 } // namespace
 

@@ -51,11 +51,25 @@ constexpr ColourEntry programColours[] = {
 
 enum class Face { display, condensed, light };
 
-/** One of the three faces built into the plug-in. Until the embedded fonts are part of the build,
-    each face stands in as a distinct face of the system's default family, so that every name still
-    maps to its own typeface. */
+/** One of the three faces built into the plug-in. Should the embedded data ever fail to load,
+    the face stands in as a distinct face of the system's default family, so that every name still
+    maps to a typeface of its own. */
 juce::Typeface::Ptr createFace (Face face)
 {
+    const void* data = nullptr;
+    int size = 0;
+
+    switch (face)
+    {
+        case Face::display:   data = BinaryData::PlayBold_ttf;            size = BinaryData::PlayBold_ttfSize; break;
+        case Face::condensed: data = BinaryData::RobotoCondensedBold_ttf; size = BinaryData::RobotoCondensedBold_ttfSize; break;
+        case Face::light:     data = BinaryData::CantarellLight_otf;      size = BinaryData::CantarellLight_otfSize; break;
+    }
+
+    if (data != nullptr && size > 0)
+        if (auto typeface = juce::Typeface::createSystemTypefaceFor (data, (size_t) size))
+            return typeface;
+
     const auto style = face == Face::condensed ? juce::Font::bold : juce::Font::plain;
     const auto family = face == Face::light ? juce::Font::getDefaultSerifFontName()
                                             : juce::Font::getDefaultSansSerifFontName();

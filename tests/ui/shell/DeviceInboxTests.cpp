@@ -5,7 +5,7 @@
 #include <atomic>
 #include <thread>
 
-using korvane::test::describe;
+using korvane::test::shell::describe;
 
 namespace
 {

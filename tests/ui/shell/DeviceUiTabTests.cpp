@@ -1,11 +1,12 @@
 #include "ShellTestSupport.h"
+#include "core/MidiDevice.h"
 
 #include <atomic>
 #include <thread>
 
-using korvane::test::describe;
-using korvane::test::EditorTest;
-using korvane::test::RecordingTab;
+using korvane::test::shell::describe;
+using korvane::test::shell::EditorTest;
+using korvane::test::shell::RecordingTab;
 
 namespace
 {
@@ -89,6 +90,84 @@ TEST_F (DeviceUiTabTest, firmwareReportsReachTheTabOnTheMessageThread)
 
     ASSERT_TRUE (korvane::test::pumpUntil ([&] { return ! tab->firmware.isEmpty(); }));
     EXPECT_EQ (tab->firmware[0], "2.0.1|2.1.0|1");
+}
+
+/** A tab bound to a device on channel 2, as the editor binds it. */
+class BoundTabTest : public DeviceUiTabTest
+{
+protected:
+    void SetUp() override
+    {
+        device->deviceIndex = 3;
+        device->midiChannel = 2;
+        tab->bindDevice (device.get());
+    }
+
+    void TearDown() override
+    {
+        tab.reset();
+        device.reset();
+        DeviceUiTabTest::TearDown();
+    }
+
+    std::unique_ptr<MidiDevice> device = std::make_unique<MidiDevice> (*processor, "in", "out", "Test In", "Test Out");
+};
+
+TEST_F (BoundTabTest, bindingTakesTheDevicesIndexAndTellsTheTab)
+{
+    EXPECT_EQ (tab->deviceIndex, 3);
+    EXPECT_EQ (tab->setDeviceCalls, 1);
+    EXPECT_EQ (tab->device.get(), device.get());
+}
+
+TEST_F (BoundTabTest, oneTickShowsTheLatestValueOfEachControllerOnTheDevicesChannelBeforeTheNotes)
+{
+    tab->postMidiMessage (juce::MidiMessage::noteOn (5, 60, (juce::uint8) 100), 3);
+    for (int value : { 10, 20, 30 })
+        tab->postMidiMessage (juce::MidiMessage::controllerEvent (5, 74, value), 3);
+    tab->postMidiMessage (juce::MidiMessage::controllerEvent (1, 1, 5), 3);
+
+    ASSERT_TRUE (korvane::test::pumpUntil ([&] { return tab->received.size() >= 3; }, 2000));
+    korvane::test::pumpFor (50);
+
+    EXPECT_EQ (receivedBytes().joinIntoString (" "), "b14a1e b10105 943c64");
+    for (auto& d : tab->received)
+        EXPECT_EQ (d.numBytes, 3);
+}
+
+TEST_F (BoundTabTest, anNrpnSeriesArrivesWholeAmongCoalescedControllers)
+{
+    const juce::MidiMessage series[] = { juce::MidiMessage::controllerEvent (2, 99, 0), juce::MidiMessage::controllerEvent (2, 98, 34),
+                                         juce::MidiMessage::controllerEvent (2, 6, 2), juce::MidiMessage::controllerEvent (2, 38, 44) };
+    tab->postMidiMessage (juce::MidiMessage::controllerEvent (2, 74, 1), 3);
+    tab->getInbox()->postMidiGroup (series, 4);
+    tab->postMidiMessage (juce::MidiMessage::controllerEvent (2, 74, 2), 3);
+    tab->timerCallback();
+
+    EXPECT_EQ (receivedBytes().joinIntoString (" "), "b14a02 b16300 b16222 b10602 b1262c");
+}
+
+TEST_F (BoundTabTest, theDevicesChannelIsClampedIntoOneToSixteen)
+{
+    for (auto [channel, expected] : { std::pair<int, const char*> { 0, "b04a1e" }, { 20, "bf4a1e" }, { 16, "bf4a1e" } })
+    {
+        tab->received.clear();
+        device->midiChannel = channel;
+        tab->postMidiMessage (juce::MidiMessage::controllerEvent (5, 74, 30), 3);
+        tab->timerCallback();
+        EXPECT_EQ (receivedBytes().joinIntoString (" "), juce::String (expected)) << channel;
+    }
+}
+
+TEST_F (BoundTabTest, onceTheDeviceIsGonePendingControllersAreNotShownButNotesAre)
+{
+    tab->postMidiMessage (juce::MidiMessage::controllerEvent (2, 74, 30), 3);
+    tab->postMidiMessage (juce::MidiMessage::noteOff (2, 60), 3);
+    device.reset();
+    tab->timerCallback();
+
+    EXPECT_EQ (receivedBytes().joinIntoString (" "), "813c00");
+    EXPECT_EQ (tab->device.get(), nullptr);
 }
 
 struct ChannelCase

@@ -1,4 +1,5 @@
 #include "ShellTestSupport.h"
+#include "core/MidiDevice.h"
 
 #include <atomic>
 #include <map>
@@ -330,10 +331,24 @@ TEST (InboxStress, postersOnEveryThreadKeepTheirOrderWhileTheOwnerIsDeletedAndRe
     }, true);
 }
 
-class InboxStressTab : public korvane::test::EditorTest {};
+class InboxStressTab : public korvane::test::shell::EditorTest
+{
+protected:
+    void TearDown() override
+    {
+        device.reset();
+        EditorTest::TearDown();
+    }
+
+    std::unique_ptr<MidiDevice> device = std::make_unique<MidiDevice> (*processor, "in", "out", "Test In", "Test Out");
+};
 
 TEST_F (InboxStressTab, postersOnEveryThreadReachOnlyLiveTabsInOrder)
 {
-    hammer<LoggingTab> ([this] (Log& log) { return std::make_unique<LoggingTab> (*editor, log); },
-                        false);   // an unbound tab is shown no Control Changes
+    hammer<LoggingTab> ([this] (Log& log)
+    {
+        auto tab = std::make_unique<LoggingTab> (*editor, log);
+        tab->bindDevice (device.get());
+        return tab;
+    }, true);
 }

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace korvane::test
+namespace korvane::test::shell
 {
 /** A processor with its editor in a temporary home: what a device tab is built with. */
 class EditorTest : public TempHomeTest
@@ -60,4 +60,4 @@ inline juce::String describe (const juce::MidiMessage& m)
 {
     return juce::String::toHexString (m.getRawData(), m.getRawDataSize(), 0);
 }
-} // namespace korvane::test
+} // namespace korvane::test::shell

@@ -8,7 +8,7 @@ struct RecordingSection : UiSection
 {
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override
     {
-        bytes.add (korvane::test::describe (message));
+        bytes.add (korvane::test::shell::describe (message));
         sizes.add (numBytes);
         EXPECT_EQ (message.getTimeStamp(), 0.0);
     }

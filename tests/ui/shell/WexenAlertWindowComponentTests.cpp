@@ -53,6 +53,14 @@ TEST (WexenAlertWindowComponent, textsAreShownUpperCasedAndOnlyNamedButtonsBeyon
     EXPECT_EQ (&three->getLookAndFeel(), &three->globalLookAndFeel);
 }
 
+TEST (WexenAlertWindowComponent, theLogoIsTheLargePictureOnlyWhenAskedFor)
+{
+    WexenAlertWindowComponent small (1, "t", "m", "Ok", "", "", false, false, false);
+    WexenAlertWindowComponent large (1, "t", "m", "Ok", "", "", false, true, false);
+    EXPECT_EQ (small.logo.getBounds(), juce::Rectangle<int> (0, 0, 400, 400));
+    EXPECT_EQ (large.logo.getBounds(), juce::Rectangle<int> (0, 0, 451, 439));
+}
+
 struct FactorCase
 {
     int w, h;

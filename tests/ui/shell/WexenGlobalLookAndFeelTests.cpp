@@ -21,6 +21,13 @@ TEST_F (GlobalLookAndFeelTest, theThreeTypefacesAreDistinct)
     EXPECT_NE (lookAndFeel.condensedTypeface, lookAndFeel.lightTypeface);
 }
 
+TEST_F (GlobalLookAndFeelTest, theFacesAreTheOnesBuiltIntoThePlugIn)
+{
+    EXPECT_EQ (lookAndFeel.displayTypeface->getName(), "Play");
+    EXPECT_EQ (lookAndFeel.condensedTypeface->getName(), "Roboto Condensed");
+    EXPECT_EQ (lookAndFeel.lightTypeface->getName(), "Cantarell");
+}
+
 struct FaceCase
 {
     const char* name;
