@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 #include "core/TimedMidiSender.h"
+#include "support/AllocationCounter.h"
 
 #include <mutex>
 #include <vector>
@@ -68,4 +69,28 @@ TEST (TimedMidiSender, clearDropsWhatWasQueuedForTheOldDevice)
     std::lock_guard<std::mutex> l (received.lock);
     ASSERT_EQ (received.messages.size(), 1u);
     EXPECT_EQ (received.messages[0].first, "90 3d 01");
+}
+
+TEST (TimedMidiSender, pushingAllocatesNothing)
+{
+    TimedMidiSender sender ([] (const juce::MidiMessage&) {});
+    const auto clock = juce::MidiMessage::midiClock();
+    const auto note = juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100);
+    const double now = juce::Time::getMillisecondCounterHiRes();
+
+    korvane::test::ScopedAllocationCounter allocations;
+    for (int i = 0; i < 64; ++i)
+    {
+        sender.push (clock, now + i);
+        sender.push (note, now + i);
+    }
+    EXPECT_EQ (allocations.count(), 0u);
+}
+
+TEST (AllocationCounter, seesAnAllocationOnItsOwnThread)
+{
+    korvane::test::ScopedAllocationCounter allocations;
+    int* volatile p = new int (3);
+    delete p;
+    EXPECT_EQ (allocations.count(), 1u);
 }
