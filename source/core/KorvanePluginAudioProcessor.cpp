@@ -1,16 +1,29 @@
 #include "KorvanePluginAudioProcessor.h"
 #include "AppPaths.h"
 #include "../ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "../parameters/ConverterSupport.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 //==============================================================================
 KorvanePluginAudioProcessor::KorvanePluginAudioProcessor()
-    : juce::AudioProcessor (BusesProperties()
+    : KorvanePluginAudioProcessor (std::make_unique<JuceMidiPortService>(), nullptr, {})
+{
+}
+
+KorvanePluginAudioProcessor::KorvanePluginAudioProcessor (MidiPortService& portService, DeviceLinkTiming timing)
+    : KorvanePluginAudioProcessor (nullptr, &portService, timing)
+{
+}
+
+KorvanePluginAudioProcessor::KorvanePluginAudioProcessor (std::unique_ptr<MidiPortService> owned,
+                                                          MidiPortService* external, DeviceLinkTiming timing)
+    : KorvaneOwnedPortService (std::move (owned)),
+      juce::AudioProcessor (BusesProperties()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), false)
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), false)),
-      WexenManager(),
+      WexenManager (external != nullptr ? *external : *ownedPortService, timing),
       parameters (*this, nullptr, "PARAMETERS", createParameterLayout())
 {
     for (auto& pair : echoFlags)
@@ -47,7 +60,9 @@ juce::String KorvanePluginAudioProcessor::defaultValueToText (float value)
 
 float KorvanePluginAudioProcessor::defaultTextToValue (const juce::String& text)
 {
-    return (float) std::atoi (text.toRawUTF8());
+    // The leading whole number as atoi reads it, but a host's text of any length saturates
+    // instead of overflowing.
+    return (float) korvane::converters::leadingInteger (text);
 }
 
 juce::AudioProcessorValueTreeState::ParameterLayout KorvanePluginAudioProcessor::createParameterLayout()

@@ -6,11 +6,21 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
+
+/** Owns the production MIDI port service when the host creates the processor; constructed before
+    the device manager base, which is handed the service by reference. */
+struct KorvaneOwnedPortService
+{
+    explicit KorvaneOwnedPortService (std::unique_ptr<MidiPortService> service) : ownedPortService (std::move (service)) {}
+    std::unique_ptr<MidiPortService> ownedPortService;
+};
 
 /** The object the host creates. It makes no sound: it is the host-facing processor, the device
     and session manager (through WexenManager) and the listener of its own parameter tree.
     The editor learns of changes by polling the atomic flags below every 100 ms. */
-class KorvanePluginAudioProcessor : public juce::AudioProcessor,
+class KorvanePluginAudioProcessor : private KorvaneOwnedPortService,
+                                    public juce::AudioProcessor,
                                     public juce::AudioProcessorValueTreeState::Listener,
                                     public WexenManager
 {
@@ -24,7 +34,10 @@ public:
         virtual void showDeviceConnectionError() = 0;
     };
 
+    /** The host's processor, over the computer's MIDI ports. */
     KorvanePluginAudioProcessor();
+    /** A processor over the given ports (which must outlive it), with the given waiting times. */
+    explicit KorvanePluginAudioProcessor (MidiPortService& portService, DeviceLinkTiming timing = {});
     ~KorvanePluginAudioProcessor() override;
 
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
@@ -103,5 +116,7 @@ public:
     static constexpr int pluginVersionNumber = 0x10805;
 
 private:
+    KorvanePluginAudioProcessor (std::unique_ptr<MidiPortService> owned, MidiPortService* external, DeviceLinkTiming timing);
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KorvanePluginAudioProcessor)
 };

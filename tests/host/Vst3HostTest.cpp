@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "../parameters/ExpectedParameterIds.h"
+#include "../support/TestSupport.h"
+
 namespace
 {
 juce::File bundle() { return juce::File (KORVANE_VST3_BUNDLE); }
@@ -13,9 +16,11 @@ protected:
     static void SetUpTestSuite()
     {
         juceInit = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
+        home = std::make_unique<korvane::test::TempHome>();
     }
     static void TearDownTestSuite()
     {
+        home.reset();
         juceInit.reset();
     }
 
@@ -35,8 +40,43 @@ protected:
 
     juce::PluginDescription description;
     static std::unique_ptr<juce::ScopedJuceInitialiser_GUI> juceInit;
+    static std::unique_ptr<korvane::test::TempHome> home;
 };
 std::unique_ptr<juce::ScopedJuceInitialiser_GUI> Vst3Host::juceInit;
+std::unique_ptr<korvane::test::TempHome> Vst3Host::home;
+
+/** The VST3 parameter ID the host sees for one of our text IDs, as JUCE's VST3 wrapper derives it. */
+juce::String hostedIdFor (int code)
+{
+    return juce::String ((juce::uint32) juce::String (code).hashCode() & 0x7fffffffu);
+}
+
+/** The MIDI-controller parameters through which the VST3 wrapper receives the track's Control
+    Changes (VST3 has no Control Change events); they are not automatable. */
+bool isMidiControllerMapping (juce::AudioProcessorParameter& p)
+{
+    return p.getName (100).startsWith ("MIDI CC ") && ! p.isAutomatable();
+}
+
+/** The instrument parameters as the host lists them: everything but the wrapper's bypass and
+    its MIDI-controller mappings. */
+std::vector<juce::HostedAudioProcessorParameter*> instrumentParameters (juce::AudioPluginInstance& plugin)
+{
+    std::vector<juce::HostedAudioProcessorParameter*> result;
+    for (auto* p : plugin.getParameters())
+        if (p != plugin.getBypassParameter() && ! isMidiControllerMapping (*p))
+            if (auto* hosted = dynamic_cast<juce::HostedAudioProcessorParameter*> (p))
+                result.push_back (hosted);
+    return result;
+}
+
+juce::HostedAudioProcessorParameter* parameterWithCode (juce::AudioPluginInstance& plugin, int code)
+{
+    for (auto* p : instrumentParameters (plugin))
+        if (p->getParameterID() == hostedIdFor (code))
+            return p;
+    return nullptr;
+}
 } // namespace
 
 TEST_F (Vst3Host, theBundleIsAnInstrumentNamedKORVANEpluginThatTakesMidiAndMakesNone)
@@ -112,4 +152,66 @@ TEST_F (Vst3Host, stateRoundTripsThroughTheHost)
     juce::MemoryBlock again;
     second->getStateInformation (again);
     EXPECT_EQ (state, again);
+}
+
+TEST_F (Vst3Host, itExposesThe515InstrumentParametersInTableOrderUnderTheirIds)
+{
+    auto plugin = load();
+    ASSERT_NE (plugin, nullptr);
+    const auto parameters = instrumentParameters (*plugin);
+    const auto expected = korvane::test::expectedParameterIdCodes();
+    ASSERT_EQ (parameters.size(), 515u);
+    ASSERT_EQ (expected.size(), 515u);
+
+    for (size_t i = 0; i < parameters.size(); ++i)
+        EXPECT_EQ (parameters[i]->getParameterID(), hostedIdFor (expected[i])) << "row " << i << ", ID " << expected[i];
+
+    EXPECT_EQ (parameters[0]->getName (100), "Ts Osc1 Shape");
+    EXPECT_EQ (parameters[279]->getName (100), "O8 Osc1 A");
+    EXPECT_EQ (parameters[514]->getName (100), "O5 Linked Sequence");
+
+    for (auto* p : parameters)
+        EXPECT_TRUE (p->isAutomatable()) << p->getName (100);
+}
+
+TEST_F (Vst3Host, parametersShowTheInstrumentsValueTextsAndReadTypedValuesBack)
+{
+    auto plugin = load();
+    ASSERT_NE (plugin, nullptr);
+
+    struct Case { int code; const char* defaultText; const char* typed; const char* shownAfter; };
+    const Case cases[] = {
+        { 1004, "0", "-24", "-24" },             // Z8 Osc1 Tune: semitones around the centre
+        { 1211, "50", "200", "200" },            // Z8 Patch Gain: shown on 0..200
+        { 110, "OSC 2 TUNE", "0", "NONE" },      // Ts Mod Dest 1: a name list
+        { 585, "C3", "60", "C4" },               // Ws2 Keyb Root: note names
+        { 2200, "Global", "5", " Classic XY" },  // O5 TP Patch Mode: leading blank kept
+        { 1213, "On", "127", "Off" },            // Z8 Audio In to FX: 0 is "On"
+        { 86, "0", "8", "8" },                   // Ts Transpose: half steps of the value
+        { 86, "0", "99", "36" },                 // ... limited to the row's range
+    };
+
+    for (const auto& c : cases)
+    {
+        auto* parameter = parameterWithCode (*plugin, c.code);
+        ASSERT_NE (parameter, nullptr) << c.code;
+        EXPECT_EQ (parameter->getText (parameter->getDefaultValue(), 100), c.defaultText) << c.code;
+        const auto value = parameter->getValueForText (c.typed);
+        EXPECT_EQ (parameter->getText (value, 100), c.shownAfter) << c.code << " typed " << c.typed;
+    }
+}
+
+TEST_F (Vst3Host, loadingThePluginCreatesTheSevenLocalLibrariesInTheUsersFolder)
+{
+    auto plugin = load();
+    ASSERT_NE (plugin, nullptr);
+    const auto folder = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile ("WexenApp");
+    ASSERT_TRUE (folder.isAChildOf (home->home())) << folder.getFullPathName();
+    for (auto name : { "localSynthPatches.xml", "localRhythmPatterns.xml", "localRhythmKits.xml", "localRhythmFills.xml",
+                       "localTrumilPatches.xml", "localTrumilSequences.xml", "localWexenSynth2Patches.xml" })
+    {
+        const auto file = folder.getChildFile (name);
+        EXPECT_TRUE (file.existsAsFile()) << name;
+        EXPECT_NE (juce::parseXML (file), nullptr) << name;
+    }
 }

@@ -2,12 +2,21 @@
 #include <juce_events/juce_events.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "core/updaters/FirmwareServerSettings.h"
+#include "support/TestSupport.h"
+
 // The test thread is JUCE's message thread: timers, async updates and component work run
 // when a test pumps the loop (see pumpUntil).
 int main (int argc, char** argv)
 {
     ::testing::InitGoogleTest (&argc, argv);
     juce::ScopedJuceInitialiser_GUI juce;
+
+    // Safety nets for every test, whatever its own fixture does: nothing reaches the real home,
+    // and a version check nobody pointed at a test server goes to a closed loopback port.
+    korvane::test::TempHome processHome;
+    FirmwareServerSettings::setRoot ("http://127.0.0.1:9/");
+
     const int result = RUN_ALL_TESTS();
     juce::DeletedAtShutdown::deleteAll();
     return result;

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (shared code under AddressSanitizer and
+# UndefinedBehaviorSanitizer), replays every kept regression input, then fuzzes each target for
+# FUZZ_SECONDS (default 20). Fails on any crash. Skipped when clang is not installed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if ! command -v clang++ >/dev/null 2>&1; then
+    echo "fuzz: clang++ not found, fuzz targets skipped"
+    exit 0
+fi
+
+seconds="${FUZZ_SECONDS:-20}"
+jobs="${FUZZ_BUILD_JOBS:-$(nproc)}"
+build=build-fuzz
+
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DKORVANE_FUZZ=ON -DKORVANE_BUILD_TESTS=OFF -DKORVANE_SANITIZE=address \
+    -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
+cmake --build "$build" --target korvane_fuzzers --parallel "$jobs"
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+mkdir -p "$build/artifacts"
+
+for fuzzer in TwinSynthParserFuzzer TrumilFamilyParserFuzzer SevenBitPackingFuzzer ModelHandlerFuzzer; do
+    binary="$build/fuzz/$fuzzer"
+    regressions="fuzz/regressions/$fuzzer"
+    seeds="fuzz/corpus/$fuzzer"
+    corpus="$build/corpus/$fuzzer"
+    mkdir -p "$corpus"
+
+    if [ -d "$regressions" ] && [ -n "$(ls -A "$regressions")" ]; then
+        echo "fuzz: $fuzzer: replaying $(ls "$regressions" | wc -l) regression inputs"
+        "$binary" -close_fd_mask=3 "$regressions"/*
+    fi
+
+    echo "fuzz: $fuzzer: ${seconds}s"
+    dirs=("$corpus")
+    [ -d "$seeds" ] && dirs+=("$seeds")
+    log="$build/$fuzzer.log"
+    status=0
+    "$binary" -max_total_time="$seconds" -max_len=8192 -timeout=60 -close_fd_mask=3 -print_final_stats=1 \
+        -artifact_prefix="$build/artifacts/$fuzzer-" "${dirs[@]}" >"$log" 2>&1 || status=$?
+    grep -E "^(stat::number_of_executed_units|SUMMARY)" "$log" || true
+    if [ "$status" -ne 0 ]; then
+        tail -n 40 "$log"
+        echo "fuzz: $fuzzer failed (exit $status); crashing input in $build/artifacts/"
+        exit 1
+    fi
+done
+echo "fuzz: all targets clean"

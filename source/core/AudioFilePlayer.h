@@ -1,0 +1,87 @@
+#pragma once
+
+#include <juce_audio_devices/juce_audio_devices.h>
+#include <juce_audio_formats/juce_audio_formats.h>
+#include <juce_audio_utils/juce_audio_utils.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <atomic>
+
+/** The preview strip of the drum machine's sample page: a "Play"/"Stop" button and a "Loop"
+    toggle side by side, a position label (placed by the owner) and a transport playing the
+    file the user clicked.
+
+    The plug-in's own output stays silent, so the preview plays through the computer's default
+    audio output, opened the first time something is played (unless the owner turns that off and
+    pulls the audio itself through the AudioSource interface). */
+class AudioFilePlayer : public juce::Component,
+                        public juce::ChangeListener,
+                        public juce::Button::Listener,
+                        public juce::Timer,
+                        public juce::AudioSource
+{
+public:
+    enum TransportState { stopped = 0, starting = 1, playing = 2, stopping = 3 };
+
+    /** With useDefaultAudioOutput false nothing is opened and the owner pulls the audio. */
+    explicit AudioFilePlayer (bool useDefaultAudioOutput = true);
+    ~AudioFilePlayer() override;
+
+    //==============================================================================
+    void resized() override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void buttonClicked (juce::Button* button) override;
+    /** Shows the transport position, "mm:ss:mmm", or "Stopped". */
+    void timerCallback() override;
+    void prepareToPlay (int samplesPerBlockExpected, double sampleRate) override;
+    void releaseResources() override;
+    /** Audio thread. Without a loaded file only the requested region is cleared. */
+    void getNextAudioBlock (const juce::AudioSourceChannelInfo& bufferToFill) override;
+
+    //==============================================================================
+    /** Play when stopped, stop when playing. */
+    void playButtonClicked();
+
+    /** Loads a file the sample page's browser admitted and starts playing it (unless a start is
+        already under way). A file no registered format can read leaves the previous one loaded.
+        Returns whether the file was loaded. */
+    bool loadAndPlay (const juce::File& file);
+
+    /** Stops playback when it plays (the page calls it for a click on an unsuitable item). */
+    void stopIfPlaying();
+
+    /** 0 to 1, applied to the preview; values outside are ignored. Any thread. */
+    void setPreviewGain (float newGain);
+    float getPreviewGain() const noexcept { return previewGain.load(); }
+
+    TransportState getState() const noexcept { return state; }
+
+    /** The position label's text for a transport position: minutes and seconds (hours dropped)
+        and milliseconds, "%02d:%02d:%03d". */
+    static juce::String formatPosition (double seconds);
+
+    juce::TextButton playButton { "Play" };
+    juce::TextButton loopButton { "Loop" };
+    juce::Label positionLabel;
+
+    juce::AudioFormatManager formatManager;
+    juce::AudioTransportSource transportSource;
+
+private:
+    void applyLoopToggle();
+    void requestStart();
+    void ensureOutputOpen();
+
+    std::unique_ptr<juce::AudioFormatReaderSource> readerSource;
+    std::atomic<bool> hasSource { false };
+    /** The reader source's loop flag is a plain bool the audio thread reads while it renders. */
+    juce::CriticalSection loopLock;
+    TransportState state = stopped;
+    std::atomic<float> previewGain { 0.7f };
+
+    const bool useDefaultOutput;
+    std::unique_ptr<juce::AudioDeviceManager> outputDevice;
+    juce::AudioSourcePlayer outputPlayer;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AudioFilePlayer)
+};

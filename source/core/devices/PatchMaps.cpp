@@ -1,0 +1,190 @@
+#include "PatchMaps.h"
+
+#include <cstdio>
+
+namespace PatchMaps
+{
+// clang-format off
+const juce::uint8 zarnel8[twinSynthPatchSize] = {
+      5,   9,  12,  14,  15, 151,  16,  17,  18,  19,  20,  21,  22,  23,  24,  25,
+     26,  27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  37,  51,  39,  40,  43,
+     44,  45,  46,  47,  48,  49,  50,  52,  54,  55,  56,  57,  58,  59,  60,  61,
+     78,  62,  63,  42,  80,  81,  82,  73, 189, 119,  41, 128, 129, 130, 131, 132,
+    133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148,
+    155, 156, 158, 157, 159, 160, 161, 162, 163, 164, 165, 166,  53, 153,   3,  13,
+    152, 182, 194, 195, 196, 197,   0, 183, 100, 108,  88, 101, 109,  89, 102, 110,
+     90, 103, 111,  91, 104, 112,  92, 105, 113,  93, 106, 114,  94, 107, 115,  95,
+};
+
+const juce::uint8 ostral8[twinSynthPatchSize] = {
+      5,   9, 195,  14,  15, 151,  16,  17,  18,  19,  20,  13,  22,  23,  24,  25,
+     26,  27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  37,  51,  39,  40,  43,
+     44,  45,  46,  47,  48,  49,  50,  52,  54,  55,  56,  57,  58,  59,  60,  61,
+     78,  62,  63,  42,  80,  81,  82,  73, 189, 119,  41, 128, 129, 130, 131, 132,
+    133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148,
+    155, 156, 158, 157, 159, 160, 161, 162, 163, 164, 165, 166,  53, 153, 152, 182,
+      3,  21, 196, 197,   0,   0,   0, 183, 100, 108,  88, 101, 109,  89, 102, 110,
+     90, 103, 111,  91, 104, 112,  92, 105, 113,  93, 106, 114,  94, 107, 115,  95,
+};
+
+const juce::uint8 ostral5[twinSynthPatchSize] = {
+      5,   9,   0,  14,  15, 151,  16,  17,  18,  19,  20,   0,  22,  23,  24,  25,
+     26,  27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  37,  51,  39,  40,  43,
+     44,  45,  46,  47,  48,  49,  50,  52,   0,  55,  56,  57,  58,  59,  60,  61,
+     78,  62,  63,  42,  80,  81,  82,   0, 189, 119,  41, 128, 129, 130, 131, 132,
+    135, 136, 137, 138, 139,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,
+    155, 156, 158, 157, 159, 160, 161, 162, 163, 164, 165, 166,  53, 153,   0, 182,
+      0,   0,   0,   0,   0,   0,   0, 183, 100, 108,  88, 101, 109,  89, 102, 110,
+     90, 103, 111,  91, 104, 112,  92, 105, 113,  93, 106, 114,  94, 107, 115,  95,
+};
+
+const juce::uint8 trumil[trumilPatchSize] = {
+      5,   9,  12,  13,  14,  15,  16,  17,  18,  19,  20, 255,  22,  23,  24,  25,
+     26,  27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  37,  51,  39,  40,  43,
+     44,  45,  46,  47,  48,  49,  50,  52,  53,  54,  55,  56,  57,  58,  59,  60,
+     61,  78,  62,  63,  96,  65,  66, 255, 255, 101, 109,  88, 102, 110,  89, 103,
+    111,  90, 104, 112,  91, 105, 113,  92, 106, 114,  93, 107, 115,  94, 108, 116,
+     95,
+};
+
+const juce::uint8 ws2[ws2PatchSize] = {
+      5,  12,  13,  14,  15,  37,  16,  48,  17,  18,  19,  20,  41,  22,  23,  24,
+     25,  26,  27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  51,  39,  40,  43,
+     44,  45,  46,  47,  49,  50,  52,  53,  54,  55,  56,  57,  58,   0,   0, 101,
+    109,  88, 102, 110,  89, 103, 111,  90, 104, 112,  91, 105, 113,  92, 106, 114,
+     93, 107, 115,  94, 108, 116,  95,
+};
+
+const juce::uint8 fxPresetMap[fxPresetSize] = {
+     41, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148,
+};
+// clang-format on
+
+const juce::uint8* patchMap (int modelCode) noexcept
+{
+    switch (modelCode)
+    {
+        case 24:  return zarnel8;
+        case 25:  return ostral8;
+        case 26:  return ostral5;
+        case 104: return ws2;
+        case 120: return trumil;
+        default:  return nullptr;
+    }
+}
+
+int patchMapSize (int modelCode) noexcept
+{
+    switch (modelCode)
+    {
+        case 24: case 25: case 26: return twinSynthPatchSize;
+        case 104: return ws2PatchSize;
+        case 120: return trumilPatchSize;
+        default:  return 0;
+    }
+}
+} // namespace PatchMaps
+
+namespace
+{
+struct NrpnAddress
+{
+    int msb = 0, lsb = 0, dataMsb = 0, dataLsb = 0;
+};
+
+/** The address of one internal number on one model, or false when it has none. */
+bool findAddress (int modelCode, int number, int value, NrpnAddress& address)
+{
+    const bool zarnel = modelCode == 24;
+    const bool ostral8 = modelCode == 25;
+    const bool ostral5 = modelCode == 26;
+
+    if (! (zarnel || ostral8 || ostral5))
+        return false;
+
+    const bool ostralFamily = ostral8 || ostral5;
+    address.dataLsb = value & 0x7f;
+
+    auto set = [&address] (int msb, int lsb, int dataMsb)
+    {
+        address.msb = msb;
+        address.lsb = lsb;
+        address.dataMsb = dataMsb;
+        return true;
+    };
+
+    if (number >= 128 && number <= 134 && (! ostral5 || number <= 132)) return set (34, 1, number - 128);
+    if (number >= 135 && number <= 141 && (! ostral5 || number <= 139)) return set (34, 2, number - 135);
+    if (number >= 142 && number <= 148 && ! ostral5)                    return set (34, 3, number - 142);
+
+    switch (number)
+    {
+        case 149: return set (34, 0, 0);
+        case 151: return set (36, 0, 0);
+        case 152: return set (36, 2, 0);
+        case 153: return set (36, 1, 0);
+        case 154: return set (36, 1, 1);
+        case 182: return set (36, 3, 0);
+        case 189: return set (36, 7, 0);
+        default: break;
+    }
+
+    if (number >= 155 && number <= 162) return set (32, 12, number - (zarnel ? 152 : 151));
+    if (number >= 163 && number <= 166) return set (32, 13, number - 163);
+
+    if (number >= 167 && number <= 170)
+        return set (33, number - 163, (value >> 7) & 0x7f);
+
+    if (ostralFamily)
+    {
+        switch (number)
+        {
+            case 171: return set (35, 0, 0);
+            case 176: return set (36, 6, 0);
+            case 179: return set (36, 5, 0);
+            case 177:
+                address.dataLsb = (value & 0x40) != 0 ? 0 : 127;
+                return set (32, 0, value & 7);
+            default: break;
+        }
+
+        if (number >= 185 && number <= 188) return set (35, 1, number - 185);
+    }
+
+    if (zarnel && number == 183) return set (36, 4, 0);
+    if (zarnel && number == 194) return set (36, 8, 0);
+    if ((zarnel || ostral8) && number >= 195 && number <= 197) return set (36, number - 186, 0);
+
+    return false;
+}
+} // namespace
+
+bool convertNrpn (int modelCode, const juce::uint8* input, juce::uint8* output)
+{
+    NrpnAddress address;
+
+    if (input == nullptr || output == nullptr || ! findAddress (modelCode, input[1], input[2], address))
+    {
+        if (modelCode == 24)
+        {
+            std::fputs ("Missing NRPN conversion - patch data not fully converted\n", stdout);
+            std::fflush (stdout);
+        }
+
+        return false;
+    }
+
+    const juce::uint8 triples[4][2] = { { 99, (juce::uint8) address.msb },
+                                        { 98, (juce::uint8) address.lsb },
+                                        { 6, (juce::uint8) address.dataMsb },
+                                        { 38, (juce::uint8) address.dataLsb } };
+
+    for (int k = 0; k < 4; ++k)
+    {
+        output[3 * k] = input[0];
+        output[3 * k + 1] = triples[k][0];
+        output[3 * k + 2] = (juce::uint8) (triples[k][1] & 0x7f);
+    }
+
+    return true;
+}

@@ -1,0 +1,23 @@
+#include "Trumil.h"
+#include "MidiDeviceParserLink.h"
+#include "TrumilFamilyParser.h"
+#include "../MidiDevice.h"
+
+Trumil::Trumil (WexenManager* managerToUse, MidiDevice* deviceToUse, const juce::String& name)
+    : device (deviceToUse), manager (managerToUse)
+{
+    modelName = name;
+}
+
+Trumil::~Trumil() = default;
+
+void Trumil::handleSysEx (const juce::MidiMessage& message)
+{
+    MidiDeviceParserLink link (device.get(), manager);
+    handleSysEx (message, link);
+}
+
+void Trumil::handleSysEx (const juce::MidiMessage& message, DeviceParserLink& link)
+{
+    parseTrumilSysEx (*this, message.getRawData(), message.getRawDataSize(), link);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <memory>
+
+/** One library file of the local libraries and the rules that keep a user's entries safe:
+    every write is atomic (a temporary file replaces the target), a damaged file is copied to
+    a timestamped backup beside it before anything overwrites it, and a file that could not be
+    parsed is never overwritten by a save of the stand-in document that replaced it in memory. */
+class LibraryFile
+{
+public:
+    explicit LibraryFile (const juce::File& file);
+
+    const juce::File& getFile() const noexcept { return file; }
+
+    /** The path as the log lines show it, with the home folder written as "~". */
+    juce::String getPathText() const;
+
+    bool exists() const;
+
+    /** Parses the file; on failure returns null and puts the parser's message in `error`. */
+    std::unique_ptr<juce::XmlElement> parse (juce::String& error) const;
+
+    /** The file exists but did not parse: a backup is kept at once and saves are refused until
+        the library has been rebuilt (see markRebuilt). */
+    void markUnreadable();
+
+    /** The file parsed but failed its check: the first write over it keeps a backup first. */
+    void markDamaged() noexcept { backupBeforeWrite = true; }
+
+    /** The document has been rebuilt from scratch: saves are allowed again (the damaged file
+        must already have been backed up). */
+    void markRebuilt() noexcept { unreadable = false; }
+
+    bool isUnreadable() const noexcept { return unreadable; }
+
+    /** Writes the document in the framework's default XML format (UTF-8 declaration,
+        attributes wrapped at 60 characters, CR LF line ends), atomically. Refused (false)
+        while the file is unreadable. */
+    bool write (const juce::XmlElement& document);
+
+    /** Copies the file to "<name>.backup-<date>-<time>.xml" beside it, unless that was done
+        already in this session. Returns whether a backup of the current file exists. */
+    bool keepBackup();
+
+    /** The most recent backup made in this session (none when no backup was needed). */
+    const juce::File& getLastBackup() const noexcept { return lastBackup; }
+
+private:
+    juce::File file;
+    juce::File lastBackup;
+    bool unreadable = false;
+    bool backupBeforeWrite = false;
+    bool backedUp = false;
+};
+
+/** Small shared helpers of the library managers. */
+namespace library
+{
+/** One diagnostic line on standard error, flushed at once. */
+void log (const juce::String& line);
+
+/** Writes text to standard error as it is and flushes (for the managers' banners). */
+void logRaw (const char* text);
+
+/** The b-th child element of the root, or null. */
+const juce::XmlElement* child (const juce::XmlElement* parent, int index);
+juce::XmlElement* child (juce::XmlElement* parent, int index);
+
+/** The "name" attribute of the element, "NAME ERROR" when the element or the name is missing. */
+juce::String nameOf (const juce::XmlElement* element);
+
+/** One name per position 0 .. count-1 of the parent's children. */
+juce::StringArray namesOf (const juce::XmlElement* parent, int count);
+
+/** Whether the element exists and carries a "name" attribute. A user may call an entry
+    anything, including "error": only a missing attribute counts as a missing name. */
+bool hasName (const juce::XmlElement* element);
+
+/** Decodes memory-block Base64 text into exactly `length` bytes, each ANDed with `mask`:
+    bytes the text does not hold read as 0, and a text whose declared size is negative or
+    absurd yields zeros instead of a huge allocation. */
+void decodeRecord (const juce::String& base64, int length, juce::uint8 mask, juce::Array<juce::uint8>& out);
+
+/** The memory-block Base64 text of the first `length` bytes of `data`, padded with zeros when
+    the array is shorter. */
+juce::String encodeRecord (const juce::Array<juce::uint8>& data, int length);
+
+/** Replaces the first child of `bank` whose tag equals `tag` (letter case ignored) by
+    `replacement`, keeping its position. Returns false, and deletes nothing, when there is none. */
+bool replaceEntry (juce::XmlElement& bank, const juce::String& tag, std::unique_ptr<juce::XmlElement> replacement);
+} // namespace library

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "library/LibraryFile.h"
+
+#include <juce_events/juce_events.h>
+
+/** The local patch library of the first-generation Wexen Synth: "localSynthPatches.xml", 32
+    banks of 16 patches, each a name and one "cc:N" attribute per controller of the patch table.
+
+    Loaded (or created from the factory patches) while it is built. A file that fails its check
+    is backed up beside itself, rebuilt as 32 banks of "EMPTY" patches, and the user is told
+    about it once, a second after start-up. All calls belong on the message thread. */
+class LocalPatchManager : public juce::Timer
+{
+public:
+    static constexpr int numBanks = 32;
+    static constexpr int patchesPerBank = 16;
+
+    /** Loads or creates "localSynthPatches.xml" in the application-support folder. */
+    LocalPatchManager();
+    ~LocalPatchManager() override;
+
+    void timerCallback() override;
+
+    /** Replaces patch `patch` of bank `bank` by a new one with this name and these values
+        (table order; missing values store 0) and saves the file. Returns false, and changes
+        nothing, when the bank or the patch does not exist. */
+    bool setPatch (int bank, int patch, const juce::Array<juce::uint16>& values, const juce::String& name);
+
+    /** Writes the library to its file; logs the outcome. Returns whether it was written. */
+    bool savePatches();
+
+    static juce::String getPatchName (const juce::XmlElement* root, int bank, int patch);
+    static juce::String getBankName (const juce::XmlElement* root, int bank);
+    /** The names of patches 0 to 15 of a bank ("NAME ERROR" for each missing one). */
+    static juce::StringArray getPatchNames (const juce::XmlElement* root, int bank);
+
+    /** Whether a document has the structure this library needs (32 named banks, each with at
+        least 16 named patches). */
+    static bool checkDocument (const juce::XmlElement* root);
+
+    /** How the repair notice reaches the user: the framework's asynchronous message box with a
+        single "OK" button. Replaceable so that tests can watch it without a window system. */
+    using NoticeFunction = void (*) (const juce::String& title, const juce::String& message);
+    static NoticeFunction showNotice;
+
+    int initPatchValues[32] {};
+    juce::File localPatchFile;
+
+    /** The library; never null. The Wexen Synth tab reads it and renames banks in it directly,
+        then calls savePatches. */
+    std::unique_ptr<juce::XmlElement> patchDoc;
+    bool errorFlag = false;
+
+private:
+    void loadOrCreatePatchFile();
+    void repair();
+    static std::unique_ptr<juce::XmlElement> makePatch (int position, const juce::String& name, const int* values, int numValues);
+
+    LibraryFile store;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LocalPatchManager)
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "library/LibraryFile.h"
+
+#include <juce_events/juce_events.h>
+
+/** The three local libraries of the Wexen Rhythm: patterns ("localRhythmPatterns.xml", 8 banks
+    of 16), kits ("localRhythmKits.xml", 8 banks of 8 kits of 8 voices) and fills
+    ("localRhythmFills.xml", one bank of 8 step masks), all created from one factory resource.
+
+    A pattern or fill file that fails its check is used as it is; a kit file that fails is
+    backed up and rebuilt from the factory kits. All calls belong on the message thread. */
+class LocalRhythmFileManager : public juce::Timer
+{
+public:
+    static constexpr int numBanks = 8;
+    static constexpr int patternsPerBank = 16;
+    static constexpr int kitsPerBank = 8;
+    static constexpr int fillsPerBank = 8;
+    static constexpr int animSize = 80;
+
+    LocalRhythmFileManager();
+    ~LocalRhythmFileManager() override;
+
+    void timerCallback() override;
+
+    /** Parse one file into its document; a file that does not parse leaves an empty library. */
+    void loadPatternFile();
+    void loadKitFile();
+    void loadFillFile();
+
+    /** Write the pattern or kit document to its file. Only a failure is logged. */
+    bool savePatterns();
+    bool saveKits();
+
+    static juce::String getPatternBankName (const juce::XmlElement* root, int bank);
+    static juce::String getKitBankName (const juce::XmlElement* root, int bank);
+    static juce::StringArray getPatternNames (const juce::XmlElement* root, int bank);
+    static juce::StringArray getKitNames (const juce::XmlElement* root, int bank);
+
+    /** Reads fill `fill` of the first bank into 128 step flags (all clear when it is missing). */
+    static void getFillSteps (const juce::XmlElement* fillRoot, int fill, juce::uint8* flags);
+
+    static bool checkPatterns (const juce::XmlElement* root);
+    static bool checkKits (const juce::XmlElement* root);
+    /** A fill library holds one or more banks of exactly 8 fills of 16 step bytes each; this is
+        what a new file is created with. */
+    static bool checkFills (const juce::XmlElement* root);
+
+    juce::File patternFile, kitFile, fillFile;
+
+    /** The libraries; never null. The Wexen Rhythm tab replaces entries in the pattern and kit
+        documents itself, then calls savePatterns or saveKits. */
+    std::unique_ptr<juce::XmlElement> patternDoc, kitDoc, fillDoc;
+    bool errorFlag = false;
+
+    juce::uint8 defaultInstrumentValues[19] { 127, 63, 63, 127, 0, 0, 0, 127, 127, 63, 0, 127, 127, 63, 0, 127, 127, 0, 0 };
+    juce::uint8 defaultAnimData[animSize] {};
+
+private:
+    enum class Kind { patterns, kits, fills };
+
+    void loadOrCreateFiles();
+    void loadOrCreate (Kind kind, const juce::XmlElement* factory);
+    void createFromFactory (Kind kind, const juce::XmlElement* factory, const juce::String& factoryError);
+    void fillUpPatterns (juce::XmlElement& root);
+    void fillUpKits (juce::XmlElement& root);
+    bool addMissingAnimations();
+    void failCheck();
+    void load (Kind kind);
+
+    LibraryFile patternStore, kitStore, fillStore;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LocalRhythmFileManager)
+};

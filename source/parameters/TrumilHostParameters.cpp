@@ -1,0 +1,102 @@
+// The Trumil: oscillators, filter, envelopes, LFOs, effects, voice, arpeggiator, modulation matrix and volume.
+// One line per host parameter, in host order. Columns: ID code, name, model, minimum, maximum,
+// step, discrete, boolean, default, message kind (176 Control Change, 99 NRPN), controller number
+// or internal NRPN number, then value-to-text, text-to-value, host-to-raw and raw-to-host.
+// IDs are stored in every saved project: never renumber a row.
+#include "HostParameterRows.h"
+#include "ConverterFamilies.h"
+
+using namespace korvane::converters;
+
+namespace
+{
+constexpr int cc = 176, nrpn = 99;
+
+constexpr HostParameterRow rows[] =
+{
+    { 0, "Ts Osc1 Shape", 120, 0, 127, 1, false, false, 0, cc, 16, nullptr, nullptr, nullptr, nullptr },
+    { 1, "Ts Osc2 Shape", 120, 0, 127, 1, false, false, 0, cc, 17, nullptr, nullptr, nullptr, nullptr },
+    { 2, "Ts Osc Mix", 120, 0, 127, 1, false, false, 63, cc, 18, offset63ToText, offset63FromText, nullptr, nullptr },
+    { 3, "Ts Osc FM Amount", 120, 0, 127, 1, false, false, 0, cc, 19, nullptr, nullptr, nullptr, nullptr },
+    { 4, "Ts Osc Fine Tune", 120, -100, 100, 2, false, false, 0, cc, 31, nullptr, nullptr, fineTuneToRaw, fineTuneFromRaw },
+    { 5, "Ts Osc Detune", 120, 0, 48, 1, false, false, 24, cc, 30, detuneToText, nullptr, detuneToRaw, detuneFromRaw },
+    { 6, "Ts Osc Ring Mod", 120, 0, 127, 127, true, true, 0, cc, 53, onOffToText, nullptr, nullptr, nullptr },
+    { 10, "Ts Filter Cutoff", 120, 0, 127, 1, false, false, 0, cc, 34, nullptr, nullptr, nullptr, nullptr },
+    { 11, "Ts Filter Reso", 120, 0, 127, 1, false, false, 0, cc, 35, nullptr, nullptr, nullptr, nullptr },
+    { 12, "Ts Filter Morph", 120, 0, 127, 1, false, false, 0, cc, 33, nullptr, nullptr, nullptr, nullptr },
+    { 20, "Ts FEG Attack", 120, 0, 127, 1, false, false, 0, cc, 22, nullptr, nullptr, nullptr, nullptr },
+    { 21, "Ts FEG Decay", 120, 0, 127, 1, false, false, 0, cc, 23, nullptr, nullptr, nullptr, nullptr },
+    { 22, "Ts FEG Sustain", 120, 0, 127, 1, false, false, 0, cc, 24, nullptr, nullptr, nullptr, nullptr },
+    { 23, "Ts FEG Release", 120, 0, 127, 1, false, false, 0, cc, 25, nullptr, nullptr, nullptr, nullptr },
+    { 24, "Ts FEG Depth", 120, 0, 127, 1, false, false, 63, cc, 32, offset63ToText, offset63FromText, nullptr, nullptr },
+    { 30, "Ts AEG Attack", 120, 0, 127, 1, false, false, 0, cc, 26, nullptr, nullptr, nullptr, nullptr },
+    { 31, "Ts AEG Decay", 120, 0, 127, 1, false, false, 0, cc, 27, nullptr, nullptr, nullptr, nullptr },
+    { 32, "Ts AEG Sustain", 120, 0, 127, 1, false, false, 0, cc, 28, nullptr, nullptr, nullptr, nullptr },
+    { 33, "Ts AEG Release", 120, 0, 127, 1, false, false, 0, cc, 29, nullptr, nullptr, nullptr, nullptr },
+    { 34, "Ts AEG Depth", 120, 0, 127, 1, false, false, 63, cc, 51, offset63ToText, offset63FromText, nullptr, nullptr },
+    { 40, "Ts MEG Attack", 120, 0, 127, 1, false, false, 0, cc, 43, nullptr, nullptr, nullptr, nullptr },
+    { 41, "Ts MEG Decay", 120, 0, 127, 1, false, false, 0, cc, 44, nullptr, nullptr, nullptr, nullptr },
+    { 42, "Ts MEG Sustain", 120, 0, 127, 1, false, false, 0, cc, 45, nullptr, nullptr, nullptr, nullptr },
+    { 43, "Ts MEG Release", 120, 0, 127, 1, false, false, 0, cc, 46, nullptr, nullptr, nullptr, nullptr },
+    { 44, "Ts MEG Depth", 120, 0, 127, 1, false, false, 63, cc, 49, offset63ToText, offset63FromText, nullptr, nullptr },
+    { 50, "Ts LFO1 Rate", 120, 0, 127, 1, false, false, 0, cc, 36, nullptr, nullptr, nullptr, nullptr },
+    { 51, "Ts LFO1 Shape", 120, 0, 127, 1, false, false, 0, cc, 39, nullptr, nullptr, nullptr, nullptr },
+    { 52, "Ts LFO1 Depth", 120, 0, 127, 1, false, false, 63, cc, 37, offset63ToText, offset63FromText, nullptr, nullptr },
+    { 53, "Ts LFO1 Mode", 120, 0, 85, 42, true, false, 0, cc, 56, trumilLfoModeToText, nullptr, nullptr, nullptr },
+    { 54, "Ts LFO1 Sync", 120, 0, 127, 127, true, true, 0, cc, 52, onOffToText, nullptr, nullptr, nullptr },
+    { 60, "Ts LFO2 Rate", 120, 0, 127, 1, false, false, 0, cc, 47, trumilLfo2RateToText, nullptr, nullptr, nullptr },
+    { 61, "Ts LFO2 Shape", 120, 0, 127, 1, false, false, 0, cc, 50, nullptr, nullptr, nullptr, nullptr },
+    { 62, "Ts LFO2 Depth", 120, 0, 127, 1, false, false, 63, cc, 48, offset63ToText, offset63FromText, nullptr, nullptr },
+    { 63, "Ts LFO2 Mode", 120, 0, 85, 42, true, false, 0, cc, 57, trumilLfoModeToText, nullptr, nullptr, nullptr },
+    { 64, "Ts LFO2 Sync", 120, 0, 127, 127, true, true, 0, cc, 54, onOffToText, nullptr, nullptr, nullptr },
+    { 70, "Ts Distortion", 120, 0, 127, 1, false, false, 0, cc, 12, nullptr, nullptr, nullptr, nullptr },
+    { 71, "Ts Delay Amount", 120, 0, 127, 1, false, false, 0, cc, 13, nullptr, nullptr, nullptr, nullptr },
+    { 72, "Ts Delay Time", 120, 0, 127, 1, false, false, 0, cc, 14, nullptr, nullptr, nullptr, nullptr },
+    { 73, "Ts Delay Feedback", 120, 0, 127, 1, false, false, 0, cc, 15, nullptr, nullptr, nullptr, nullptr },
+    { 74, "Ts Delay Sync", 120, 0, 127, 127, true, true, 0, cc, 55, onOffToText, nullptr, nullptr, nullptr },
+    { 80, "Ts Key Mode", 120, 0, 86, 43, true, false, 0, cc, 9, trumilKeyModeToText, nullptr, nullptr, nullptr },
+    { 81, "Ts Osc Spread", 120, 0, 127, 1, false, false, 0, cc, 20, trumilOscSpreadToText, nullptr, nullptr, nullptr },
+    { 82, "Ts Octave", 120, -2, 4, 1, false, false, 0, cc, 40, nullptr, nullptr, octaveBy18ToRaw, octaveBy18FromRaw },
+    { 83, "Ts Glide", 120, 0, 127, 1, false, false, 63, cc, 5, offset63ToText, offset63FromText, nullptr, nullptr },
+    { 84, "Ts Chord Mode", 120, 0, 127, 127, true, true, 0, cc, 21, onOffToText, nullptr, nullptr, nullptr },
+    { 85, "Ts Sustain", 120, 0, 127, 127, true, true, 0, cc, 64, onOffToText, nullptr, nullptr, nullptr },
+    { 86, "Ts Transpose", 120, 0, 120, 2, false, false, 48, cc, 75, transposeToText, transposeFromText, nullptr, nullptr },
+    { 90, "Ts Arp State", 120, 0, 127, 127, true, true, 0, cc, 58, onOffToText, nullptr, nullptr, nullptr },
+    { 91, "Ts Arp Division", 120, 0, 112, 16, true, false, 0, cc, 61, trumilArpDivisionToText, nullptr, nullptr, nullptr },
+    { 92, "Ts Arp Direction", 120, 0, 5, 1, true, false, 0, cc, 60, trumilArpDirectionToText, nullptr, trumilArpDirectionToRaw, trumilArpDirectionFromRaw },
+    { 93, "Ts Arp Octave", 120, 0, 96, 32, false, false, 0, cc, 59, trumilArpOctaveToText, trumilArpOctaveFromText, nullptr, nullptr },
+    { 94, "Ts Arp Swing", 120, 0, 127, 1, false, false, 63, cc, 78, offset63ToText, offset63FromText, nullptr, nullptr },
+    { 100, "Ts Mod Source 1", 120, 0, 8, 1, true, false, 8, cc, 101, trumilModSourceToText, nullptr, trumilModSourceToRaw, trumilModSourceFromRaw },
+    { 101, "Ts Mod Source 2", 120, 0, 8, 1, true, false, 8, cc, 102, trumilModSourceToText, nullptr, trumilModSourceToRaw, trumilModSourceFromRaw },
+    { 102, "Ts Mod Source 3", 120, 0, 8, 1, true, false, 8, cc, 103, trumilModSourceToText, nullptr, trumilModSourceToRaw, trumilModSourceFromRaw },
+    { 103, "Ts Mod Source 4", 120, 0, 8, 1, true, false, 8, cc, 104, trumilModSourceToText, nullptr, trumilModSourceToRaw, trumilModSourceFromRaw },
+    { 104, "Ts Mod Source 5", 120, 0, 8, 1, true, false, 8, cc, 105, trumilModSourceToText, nullptr, trumilModSourceToRaw, trumilModSourceFromRaw },
+    { 105, "Ts Mod Source 6", 120, 0, 8, 1, true, false, 8, cc, 106, trumilModSourceToText, nullptr, trumilModSourceToRaw, trumilModSourceFromRaw },
+    { 106, "Ts Mod Source 7", 120, 0, 8, 1, true, false, 8, cc, 107, trumilModSourceToText, nullptr, trumilModSourceToRaw, trumilModSourceFromRaw },
+    { 107, "Ts Mod Source 8", 120, 0, 8, 1, true, false, 8, cc, 108, trumilModSourceToText, nullptr, trumilModSourceToRaw, trumilModSourceFromRaw },
+    { 110, "Ts Mod Dest 1", 120, 0, 37, 1, true, false, 8, cc, 109, trumilModDestToText, nullptr, trumilModDestToRaw, trumilModDestFromRaw },
+    { 111, "Ts Mod Dest 2", 120, 0, 37, 1, true, false, 8, cc, 110, trumilModDestToText, nullptr, trumilModDestToRaw, trumilModDestFromRaw },
+    { 112, "Ts Mod Dest 3", 120, 0, 37, 1, true, false, 8, cc, 111, trumilModDestToText, nullptr, trumilModDestToRaw, trumilModDestFromRaw },
+    { 113, "Ts Mod Dest 4", 120, 0, 37, 1, true, false, 8, cc, 112, trumilModDestToText, nullptr, trumilModDestToRaw, trumilModDestFromRaw },
+    { 114, "Ts Mod Dest 5", 120, 0, 37, 1, true, false, 8, cc, 113, trumilModDestToText, nullptr, trumilModDestToRaw, trumilModDestFromRaw },
+    { 115, "Ts Mod Dest 6", 120, 0, 37, 1, true, false, 8, cc, 114, trumilModDestToText, nullptr, trumilModDestToRaw, trumilModDestFromRaw },
+    { 116, "Ts Mod Dest 7", 120, 0, 37, 1, true, false, 8, cc, 115, trumilModDestToText, nullptr, trumilModDestToRaw, trumilModDestFromRaw },
+    { 117, "Ts Mod Dest 8", 120, 0, 37, 1, true, false, 8, cc, 116, trumilModDestToText, nullptr, trumilModDestToRaw, trumilModDestFromRaw },
+    { 120, "Ts Mod Depth 1", 120, 0, 127, 1, false, false, 63, cc, 88, offset63ToText, offset63FromText, nullptr, nullptr },
+    { 121, "Ts Mod Depth 2", 120, 0, 127, 1, false, false, 63, cc, 89, offset63ToText, offset63FromText, nullptr, nullptr },
+    { 122, "Ts Mod Depth 3", 120, 0, 127, 1, false, false, 63, cc, 90, offset63ToText, offset63FromText, nullptr, nullptr },
+    { 123, "Ts Mod Depth 4", 120, 0, 127, 1, false, false, 63, cc, 91, offset63ToText, offset63FromText, nullptr, nullptr },
+    { 124, "Ts Mod Depth 5", 120, 0, 127, 1, false, false, 63, cc, 92, offset63ToText, offset63FromText, nullptr, nullptr },
+    { 125, "Ts Mod Depth 6", 120, 0, 127, 1, false, false, 63, cc, 93, offset63ToText, offset63FromText, nullptr, nullptr },
+    { 126, "Ts Mod Depth 7", 120, 0, 127, 1, false, false, 63, cc, 94, offset63ToText, offset63FromText, nullptr, nullptr },
+    { 127, "Ts Mod Depth 8", 120, 0, 127, 1, false, false, 63, cc, 95, offset63ToText, offset63FromText, nullptr, nullptr },
+    { 130, "Ts Mod Note Depth", 120, 0, 127, 1, false, false, 127, cc, 63, offset63ToText, offset63FromText, nullptr, nullptr },
+    { 131, "Ts Mod Velo Depth", 120, 0, 127, 1, false, false, 127, cc, 62, offset63ToText, offset63FromText, nullptr, nullptr },
+    { 132, "Ts Mod ModW Depth", 120, 0, 127, 1, false, false, 127, cc, 96, offset63ToText, offset63FromText, nullptr, nullptr },
+    { 133, "Ts Mod Expr Depth", 120, 0, 127, 1, false, false, 127, cc, 66, offset63ToText, offset63FromText, nullptr, nullptr },
+    { 134, "Ts Mod Aftt Depth", 120, 0, 127, 1, false, false, 127, cc, 65, offset63ToText, offset63FromText, nullptr, nullptr },
+    { 140, "Ts Volume", 120, 0, 127, 1, false, false, 0, cc, 7, nullptr, nullptr, nullptr, nullptr },
+};
+} // namespace
+
+HostParameterRowBlock trumilHostParameterRows() { return { rows, (int) std::size (rows) }; }

@@ -1,0 +1,80 @@
+#include "WexenAboutSection.h"
+#include "KorvanePluginAudioProcessorEditor.h"
+
+#include <BinaryData.h>
+
+WexenAboutSection::WexenAboutSection (KorvanePluginAudioProcessorEditor& owner, const juce::String& version)
+    : editor (owner), versionText (version)
+{
+    setLookAndFeel (&globalLookAndFeel);
+    logo = loadLogo();
+    vstLogo = juce::ImageCache::getFromMemory (BinaryData::vstBadge_png, BinaryData::vstBadge_pngSize);
+    setName ("WexenAboutSection");
+    addMouseListener (this, true);
+}
+
+WexenAboutSection::~WexenAboutSection()
+{
+    setLookAndFeel (nullptr);
+}
+
+juce::Image WexenAboutSection::loadLogo()
+{
+    return juce::ImageCache::getFromMemory (BinaryData::logo_png, BinaryData::logo_pngSize);
+}
+
+juce::Rectangle<int> WexenAboutSection::computePanelBounds (int width, int height)
+{
+    const int panelWidth = juce::roundToInt (0.6f * (float) width);
+    const int panelHeight = juce::roundToInt (0.6f * (float) height);
+    return { (width - panelWidth) / 2, (height - panelHeight) / 2, panelWidth, panelHeight };
+}
+
+juce::String WexenAboutSection::getTitleText() const
+{
+    return juce::String ("KORVANEplugin") + " v" + versionText;
+}
+
+juce::String WexenAboutSection::getCopyrightText()
+{
+    return "KORVANEplugin and the Korvane instruments are made by Korvane Electronics.\nCopyright Korvane Electronics "
+           + juce::String (juce::Time::getCurrentTime().getYear());
+}
+
+bool WexenAboutSection::showsVstLogo() const
+{
+    return editor.audioProcessor.wrapperType == juce::AudioProcessor::wrapperType_VST3;
+}
+
+void WexenAboutSection::mouseDown (const juce::MouseEvent&)
+{
+    setVisible (false);
+    editor.setOverlayActive (false);
+}
+
+void WexenAboutSection::paint (juce::Graphics& g)
+{
+    panelBounds = computePanelBounds (getWidth(), getHeight());
+    const int px = panelBounds.getX(), py = panelBounds.getY();
+    const int pw = panelBounds.getWidth(), ph = panelBounds.getHeight();
+
+    g.fillAll (juce::Colour (0xBB000000));
+    g.setColour (juce::Colour (0xFF1A1A1A));
+    g.fillRect (panelBounds);
+    g.setColour (juce::Colour (0xFF505050));
+    g.drawRect (panelBounds, 1);
+    g.drawRect (getLocalBounds(), 1);
+
+    if (logo.isValid())
+        g.drawImageWithin (logo, px + pw / 2 - ph / 6, py + ph / 6, ph / 3, ph / 3, juce::RectanglePlacement::centred, true);
+
+    g.setColour (juce::Colours::white);
+    g.setFont (juce::Font (titleFontHeight (ph)));
+    g.drawFittedText (getTitleText(), { px, py + ph / 2, pw, ph / 8 }, juce::Justification::centred, 8, 1.0f);
+
+    g.setFont (juce::Font (copyrightFontHeight (ph)));
+    g.drawFittedText (getCopyrightText(), { px, py + ph / 2 + ph / 8, pw, ph / 8 }, juce::Justification::centred, 8, 1.0f);
+
+    if (showsVstLogo() && vstLogo.isValid())
+        g.drawImageWithin (vstLogo, px + pw / 2 - ph / 8, py + ph / 2 + ph / 4, ph / 4, ph / 4, juce::RectanglePlacement::centred, false);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+#include "LoadingBar.h"
+#include "WexenGlobalLookAndFeel.h"
+
+#include <functional>
+
+/** The program's one kind of alert: a panel over the whole editor with a title, a message, up to
+    three buttons, a logo and optionally a progress bar. It never blocks: the answer goes to the
+    listeners later, on the message thread, with the caller's alert id. */
+class WexenAlertWindowComponent : public juce::Component,
+                                  public juce::Button::Listener
+{
+public:
+    /** Receives the answer: result 0 for a click beside the panel, else firstButtonResult for the
+        first button, 2 for the second and 3 for the third. A listener that is deleted is dropped
+        from every alert by itself, so no answer ever reaches it. */
+    class Listener
+    {
+    public:
+        virtual ~Listener() = default;
+        virtual void wexenAlertWindowCallback (int alertId, int result) = 0;
+
+    private:
+        JUCE_DECLARE_WEAK_REFERENCEABLE (Listener)
+    };
+
+    /** Builds the window with its texts (upper-cased), buttons and optional loading bar. The
+        second and third buttons appear only for non-empty texts; the first always does. */
+    WexenAlertWindowComponent (int alertId, const juce::String& title, const juce::String& message,
+                               const juce::String& button1, const juce::String& button2, const juce::String& button3,
+                               bool notDismissable, bool largeLogo, bool showLoadingBar);
+    ~WexenAlertWindowComponent() override;
+
+    /** Adds the listener unless it is already there. */
+    void addListener (Listener* listener);
+    void removeListener (Listener* listener);
+
+    /** Shows the window over the whole of the parent, on top and with the keyboard focus, and
+        raises the overlay. */
+    void showOver (juce::Component& parent);
+
+    void mouseDown (const juce::MouseEvent& e) override;
+    void mouseUp (const juce::MouseEvent& e) override;
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+    void buttonClicked (juce::Button* button) override;
+
+    /** The panel's rectangle inside a window of the given size. */
+    static juce::Rectangle<int> computePanelBounds (int windowWidth, int windowHeight);
+
+    int getAlertId() const noexcept      { return alertId; }
+    int getButtonCount() const noexcept  { return buttonCount; }
+    juce::TextButton* getButton (int index) const noexcept { return buttons[index]; }
+
+    int firstButtonResult = 1;
+    int totalSteps = 0;
+    int remainingSteps = 0;
+    std::unique_ptr<LoadingBar> loadingBar;
+
+    /** Called with true when the window is shown and with false when it hides itself; the editor
+        lowers or restores its global controls with it. */
+    std::function<void (bool active)> onOverlayChange;
+
+    WexenGlobalLookAndFeel globalLookAndFeel;
+    juce::Image logo;
+    juce::Label titleLabel, messageLabel;
+
+private:
+    void closeAndReport (int result, bool hideFirst);
+    void setOverlayActive (bool active);
+
+    juce::OwnedArray<juce::TextButton> buttons;
+    juce::Rectangle<int> panelBounds;
+    int buttonCount = 1;
+    int alertId = 0;
+    juce::Array<juce::WeakReference<Listener>> listeners;
+    bool notDismissable = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenAlertWindowComponent)
+};

@@ -1,0 +1,262 @@
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "library/LibraryTestSupport.h"
+#include "library/LibraryTables.h"
+#include "library/LocalPatchManager.h"
+
+using namespace korvane::test;
+
+namespace
+{
+class LocalPatchManagerTest : public TempHomeTest
+{
+protected:
+    juce::File file() const { return getAppSupportFile ("localSynthPatches.xml"); }
+
+    static std::unique_ptr<juce::XmlElement> validLibrary()
+    {
+        auto root = std::make_unique<juce::XmlElement> ("localPatches");
+        for (int b = 0; b < 32; ++b)
+            addBank (*root, b, "patch", 16);
+        return root;
+    }
+
+    static void expectRebuilt (const juce::XmlElement& doc)
+    {
+        ASSERT_EQ (doc.getNumChildElements(), 32);
+        for (int b = 0; b < 32; ++b)
+        {
+            EXPECT_EQ (LocalPatchManager::getBankName (&doc, b), "BANK " + juce::String (b));
+            EXPECT_EQ (doc.getChildElement (b)->getNumChildElements(), 16);
+            for (auto& name : LocalPatchManager::getPatchNames (&doc, b))
+                EXPECT_EQ (name, "EMPTY");
+        }
+    }
+};
+
+int ccOf (const juce::XmlElement& patch, int cc) { return patch.getIntAttribute ("cc:" + juce::String (cc)); }
+} // namespace
+
+TEST_F (LocalPatchManagerTest, aFreshHomeGetsTheFactoryBanksFilledUpWithInitBanks)
+{
+    ASSERT_FALSE (file().getParentDirectory().exists());
+    LocalPatchManager manager;
+    ASSERT_TRUE (file().existsAsFile());
+    EXPECT_FALSE (manager.errorFlag);
+
+    const auto disk = parseFile (file());
+    ASSERT_NE (disk, nullptr);
+    EXPECT_TRUE (disk->isEquivalentTo (manager.patchDoc.get(), false));
+    ASSERT_EQ (disk->getNumChildElements(), 32);
+
+    EXPECT_EQ (LocalPatchManager::getBankName (disk.get(), 0), "Factory");
+    EXPECT_EQ (LocalPatchManager::getBankName (disk.get(), 1), "RU");
+    EXPECT_EQ (LocalPatchManager::getBankName (disk.get(), 2), "Wexeny");
+    EXPECT_EQ (LocalPatchManager::getBankName (disk.get(), 3), "BANK 3");
+    EXPECT_EQ (LocalPatchManager::getBankName (disk.get(), 31), "BANK 31");
+    EXPECT_EQ (LocalPatchManager::getPatchName (disk.get(), 0, 0), "Space Mission");
+    EXPECT_EQ (LocalPatchManager::getPatchName (disk.get(), 1, 15), "Life Cycles");
+    EXPECT_EQ (disk->getChildElement (2)->getNumChildElements(), 17);
+    EXPECT_EQ (disk->getChildElement (2)->getChildElement (16)->getStringAttribute ("name"), "Corporation");
+
+    // Factory patches carry 31 controllers (none for CC 86); the telling row is exact.
+    const auto* spaceMission = disk->getChildElement (0)->getChildElement (0);
+    EXPECT_EQ (spaceMission->getNumAttributes(), 32);
+    EXPECT_FALSE (spaceMission->hasAttribute ("cc:86"));
+    const int expected[][2] = { { 16, 66 }, { 30, 34 }, { 20, 127 }, { 19, 73 }, { 31, 74 }, { 14, 113 }, { 22, 15 }, { 40, 66 }, { 5, 24 }, { 42, 0 } };
+    for (auto& [cc, value] : expected)
+        EXPECT_EQ (ccOf (*spaceMission, cc), value) << "cc " << cc;
+
+    // Placeholder patches carry all 32 controllers with the INIT values, in table order.
+    const auto* init = disk->getChildElement (31)->getChildElement (15);
+    EXPECT_EQ (init->getStringAttribute ("name"), "INIT");
+    ASSERT_EQ (init->getNumAttributes(), 33);
+    for (int row = 0; row < 32; ++row)
+    {
+        EXPECT_EQ (init->getAttributeName (row + 1), "cc:" + juce::String (libraryTables::synthPatchControllers[row]));
+        EXPECT_EQ (init->getAttributeValue (row + 1).getIntValue(), libraryTables::synthInitPatchValues[row]);
+    }
+
+    // Every factory value is a controller value.
+    for (auto* bank : disk->getChildIterator())
+        for (auto* patch : bank->getChildIterator())
+            for (int a = 1; a < patch->getNumAttributes(); ++a)
+                EXPECT_TRUE (juce::isPositiveAndNotGreaterThan (patch->getAttributeValue (a).getIntValue(), 127));
+}
+
+TEST_F (LocalPatchManagerTest, theCreatedFilePassesItsCheckAndIsLeftByteForByteAlone)
+{
+    { LocalPatchManager first; }
+    const auto created = bytesOf (file());
+    const auto text = created.toString();
+    EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<localPatches>\r\n"));
+    EXPECT_FALSE (text.replace ("\r\n", "").containsChar ('\n'));
+
+    StderrCapture log;
+    LocalPatchManager second;
+    EXPECT_FALSE (second.errorFlag);
+    EXPECT_TRUE (log.lines().contains ("XML contents good."));
+    EXPECT_EQ (bytesOf (file()), created);
+    EXPECT_TRUE (backupsOf (file()).isEmpty());
+}
+
+TEST_F (LocalPatchManagerTest, aDamagedFileIsKeptAsABackupAndRebuilt)
+{
+    struct Case { const char* what; std::function<juce::String()> contents; };
+    const Case cases[] = {
+        { "31 banks", [] { auto r = validLibrary(); r->removeChildElement (r->getChildElement (31), true); return r->toString(); } },
+        { "33 banks", [] { auto r = validLibrary(); addBank (*r, 32, "patch", 16); return r->toString(); } },
+        { "a bank without a name", [] { auto r = validLibrary(); r->getChildElement (7)->removeAttribute ("name"); return r->toString(); } },
+        { "a bank of 15 patches", [] { auto r = validLibrary(); auto* b = r->getChildElement (9); b->removeChildElement (b->getChildElement (15), true); return r->toString(); } },
+        { "a patch without a name", [] { auto r = validLibrary(); r->getChildElement (4)->getChildElement (3)->removeAttribute ("name"); return r->toString(); } },
+        { "text that is not XML", [] { return juce::String ("<localPatches><bank_0 name=\"x\">"); } },
+        { "an empty file", [] { return juce::String(); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        file().getParentDirectory().deleteRecursively();
+        file().getParentDirectory().createDirectory();
+        ASSERT_TRUE (file().replaceWithText (c.contents()));
+        const auto original = bytesOf (file());
+
+        StderrCapture log;
+        LocalPatchManager manager;
+        EXPECT_TRUE (manager.errorFlag);
+        EXPECT_TRUE (log.lines().contains ("XML CONTENTS ERROR: rebuilding file..."));
+        expectRebuilt (*manager.patchDoc);
+
+        const auto backups = backupsOf (file());
+        ASSERT_EQ (backups.size(), 1);
+        EXPECT_EQ (bytesOf (backups[0]), original);
+
+        const auto disk = parseFile (file());
+        ASSERT_NE (disk, nullptr);
+        expectRebuilt (*disk);
+        manager.stopTimer();
+    }
+}
+
+TEST_F (LocalPatchManagerTest, theRepairNoticeAppearsOnceAboutASecondAfterStartUp)
+{
+    static juce::StringArray notices;
+    notices.clear();
+    const auto previous = LocalPatchManager::showNotice;
+    LocalPatchManager::showNotice = [] (const juce::String& title, const juce::String& message) { notices.add (title + "|" + message); };
+
+    writeXml (juce::XmlElement ("localPatches"), file());
+    const auto start = juce::Time::getMillisecondCounter();
+    LocalPatchManager manager;
+    EXPECT_TRUE (notices.isEmpty());
+
+    EXPECT_TRUE (pumpUntil ([] { return ! notices.isEmpty(); }, 4000));
+    EXPECT_GE (juce::Time::getMillisecondCounter() - start, 900u);
+    EXPECT_FALSE (manager.errorFlag);
+    EXPECT_FALSE (manager.isTimerRunning());
+    pumpFor (1300);
+    LocalPatchManager::showNotice = previous;
+
+    ASSERT_EQ (notices.size(), 1);
+    EXPECT_EQ (notices[0], "Local Patch File Error|An error was encountered in the local patch data - Your local patch file has been reinitialised\n"
+                           "Please contact support if this message reoccurs.");
+}
+
+TEST_F (LocalPatchManagerTest, aHealthyLibraryShowsNoNotice)
+{
+    { LocalPatchManager first; }
+    static int notices = 0;
+    const auto previous = LocalPatchManager::showNotice;
+    LocalPatchManager::showNotice = [] (const juce::String&, const juce::String&) { ++notices; };
+    LocalPatchManager manager;
+    EXPECT_FALSE (manager.isTimerRunning());
+    pumpFor (1200);
+    LocalPatchManager::showNotice = previous;
+    EXPECT_EQ (notices, 0);
+}
+
+TEST_F (LocalPatchManagerTest, aUserNamingABankOrPatchErrorKeepsTheLibrary)
+{
+    auto root = validLibrary();
+    root->getChildElement (3)->setAttribute ("name", "error");
+    root->getChildElement (5)->getChildElement (2)->setAttribute ("name", "error");
+    writeXml (*root, file());
+    const auto original = bytesOf (file());
+
+    LocalPatchManager manager;
+    EXPECT_FALSE (manager.errorFlag);
+    EXPECT_EQ (LocalPatchManager::getBankName (manager.patchDoc.get(), 3), "error");
+    EXPECT_EQ (LocalPatchManager::getPatchName (manager.patchDoc.get(), 5, 2), "error");
+    EXPECT_EQ (bytesOf (file()), original);
+}
+
+TEST_F (LocalPatchManagerTest, setPatchReplacesOnePatchInPlaceAndSaves)
+{
+    LocalPatchManager manager;
+    juce::Array<juce::uint16> values;
+    for (int i = 0; i < 10; ++i)
+        values.add ((juce::uint16) (100 + i));
+
+    EXPECT_TRUE (manager.setPatch (4, 5, values, "My Sound"));
+
+    const auto disk = parseFile (file());
+    ASSERT_NE (disk, nullptr);
+    const auto* bank = disk->getChildElement (4);
+    EXPECT_EQ (bank->getNumChildElements(), 16);
+    EXPECT_EQ (bank->getChildElement (4)->getTagName(), "patch_4");
+    EXPECT_EQ (bank->getChildElement (6)->getTagName(), "patch_6");
+    const auto* stored = bank->getChildElement (5);
+    EXPECT_EQ (stored->getTagName(), "patch_5");
+    EXPECT_EQ (stored->getStringAttribute ("name"), "My Sound");
+    for (int row = 0; row < 32; ++row)
+        EXPECT_EQ (ccOf (*stored, libraryTables::synthPatchControllers[row]), row < 10 ? 100 + row : 0) << "row " << row;
+}
+
+TEST_F (LocalPatchManagerTest, setPatchOnAnEntryThatDoesNotExistChangesNothingAndSaysSo)
+{
+    LocalPatchManager manager;
+    const auto before = bytesOf (file());
+    const juce::Array<juce::uint16> values { 1, 2, 3 };
+
+    StderrCapture log;
+    EXPECT_FALSE (manager.setPatch (32, 0, values, "x"));
+    EXPECT_FALSE (manager.setPatch (-1, 0, values, "x"));
+    EXPECT_FALSE (manager.setPatch (0, 40, values, "x"));
+    const auto lines = log.lines();
+    EXPECT_TRUE (lines.contains ("No Element found with tag: bank_32"));
+    EXPECT_TRUE (lines.contains ("No Element found with tag: patch_40"));
+    EXPECT_FALSE (lines.contains ("Patches successfully saved to disk"));
+    EXPECT_EQ (bytesOf (file()), before);
+}
+
+TEST_F (LocalPatchManagerTest, gettersAnswerNameErrorForPositionsThatDoNotExist)
+{
+    LocalPatchManager manager;
+    const auto* doc = manager.patchDoc.get();
+    EXPECT_EQ (LocalPatchManager::getBankName (doc, 32), "NAME ERROR");
+    EXPECT_EQ (LocalPatchManager::getBankName (doc, -1), "NAME ERROR");
+    EXPECT_EQ (LocalPatchManager::getPatchName (doc, 0, 16), "NAME ERROR");
+    EXPECT_EQ (LocalPatchManager::getPatchName (nullptr, 0, 0), "NAME ERROR");
+
+    // Bank 2 holds 17 patches; the list always has 16.
+    const auto names = LocalPatchManager::getPatchNames (doc, 2);
+    EXPECT_EQ (names.size(), 16);
+    EXPECT_EQ (names[15], "Wah Wa Wa");
+    EXPECT_EQ (LocalPatchManager::getPatchNames (doc, 40), juce::StringArray ({ "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR",
+                                                                               "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR" }));
+}
+
+TEST_F (LocalPatchManagerTest, aFailedSaveIsReportedAndKeepsTheChangeInMemory)
+{
+    LocalPatchManager manager;
+    // A folder in the file's place cannot be replaced by the writer.
+    ASSERT_TRUE (file().deleteFile());
+    ASSERT_TRUE (file().getChildFile ("keep").create().wasOk());
+    manager.patchDoc->getChildElement (0)->setAttribute ("name", "Renamed");
+
+    StderrCapture log;
+    EXPECT_FALSE (manager.savePatches());
+    EXPECT_TRUE (log.lines().contains ("Saving patches to disk failed"));
+    EXPECT_TRUE (file().getChildFile ("keep").existsAsFile());
+    EXPECT_EQ (LocalPatchManager::getBankName (manager.patchDoc.get(), 0), "Renamed");
+}

@@ -1,0 +1,188 @@
+#include "SimulatedInstrument.h"
+
+#include <gtest/gtest.h>
+
+namespace korvane::test
+{
+namespace
+{
+bool isFirstGeneration (int model) { return model == 100 || model == 101 || model == 102; }
+bool hasBootLoaderMode (int model) { return model == 25 || model == 26; }
+} // namespace
+
+juce::String toHex (const juce::MidiMessage& message)
+{
+    return juce::String::toHexString (message.getRawData(), message.getRawDataSize()).toUpperCase();
+}
+
+juce::MidiMessage SimulatedInstrument::makerSysEx (int modelCode, const juce::Array<juce::uint8>& bytes)
+{
+    juce::Array<juce::uint8> all { 0x00, 0x21, 0x07, (juce::uint8) modelCode };
+    all.addArray (bytes);
+    return juce::MidiMessage::createSysExMessage (all.getRawDataPointer(), all.size());
+}
+
+juce::MidiMessage SimulatedInstrument::makerSysEx (int modelCode, std::initializer_list<int> bytes)
+{
+    juce::Array<juce::uint8> data;
+    for (auto b : bytes)
+        data.add ((juce::uint8) b);
+    return makerSysEx (modelCode, data);
+}
+
+juce::Array<juce::MidiMessage> SimulatedInstrument::defaultDeviceData (int modelCode, int channel)
+{
+    juce::Array<juce::MidiMessage> dumps;
+    const int ch = juce::jlimit (1, 16, channel) - 1;
+
+    dumps.add (makerSysEx (modelCode, { 0x09, 0x01, 0x05 }));      // firmware 1.5
+    dumps.add (makerSysEx (modelCode, { 0x0a, ch, 0x00 }));        // MIDI channel
+
+    int values = 128, settingsCommand = 46, settingsLength = 33;
+    if (modelCode == 120) { values = 81; settingsCommand = 26; settingsLength = 2; }
+    if (modelCode == 104) { values = 71; settingsCommand = 34; settingsLength = 2; }
+
+    juce::Array<juce::uint8> patch { 0x02, 0x00, 0x00 };           // bank 0, program 0
+    for (int i = 0; i < values; ++i)
+        patch.add ((juce::uint8) (i & 0x7f));
+    dumps.add (makerSysEx (modelCode, patch));
+
+    juce::Array<juce::uint8> settings { (juce::uint8) settingsCommand };
+    for (int i = 0; i < settingsLength; ++i)
+        settings.add (i == 0 && settingsCommand == 46 ? (juce::uint8) ch : (juce::uint8) 0);
+    dumps.add (makerSysEx (modelCode, settings));
+
+    return dumps;
+}
+
+//==============================================================================
+SimulatedInstrument::SimulatedInstrument (VirtualMidiPortService& s, const juce::String& name, int modelCode)
+    : service (s), portName (name), model (modelCode)
+{
+    key = service.addPortPair (name, this);
+}
+
+SimulatedInstrument::~SimulatedInstrument()
+{
+    service.setPeer (key, nullptr);
+}
+
+void SimulatedInstrument::setBusy (int otherSession)
+{
+    const juce::ScopedLock sl (lock);
+    busy = true;
+    session = otherSession;
+}
+
+void SimulatedInstrument::setSilent (bool s)            { const juce::ScopedLock sl (lock); silent = s; }
+void SimulatedInstrument::setBootLoader (bool b)        { const juce::ScopedLock sl (lock); bootLoader = b; }
+void SimulatedInstrument::setVariant (int v)            { const juce::ScopedLock sl (lock); variant = v; }
+void SimulatedInstrument::setChannel (int c)            { const juce::ScopedLock sl (lock); channel = c; }
+
+void SimulatedInstrument::setDeviceData (const juce::Array<juce::MidiMessage>& dumps)
+{
+    const juce::ScopedLock sl (lock);
+    deviceData = dumps;
+    customData = true;
+}
+
+void SimulatedInstrument::onCommand (int command, int subCommand, std::function<void (const juce::MidiMessage&)> handler)
+{
+    const juce::ScopedLock sl (lock);
+    handlers[{ command, subCommand }] = std::move (handler);
+}
+
+void SimulatedInstrument::send (const juce::MidiMessage& message) { service.sendToPlugin (key, message); }
+
+void SimulatedInstrument::send (std::initializer_list<int> bytes)
+{
+    juce::Array<juce::uint8> data;
+    for (auto b : bytes)
+        data.add ((juce::uint8) b);
+    send (juce::MidiMessage (data.getRawDataPointer(), data.size()));
+}
+
+int SimulatedInstrument::heldSession() const        { const juce::ScopedLock sl (lock); return session; }
+int SimulatedInstrument::handshakeRequests() const  { const juce::ScopedLock sl (lock); return handshakes; }
+int SimulatedInstrument::deviceDataRequests() const { const juce::ScopedLock sl (lock); return dataRequests; }
+juce::Array<juce::MidiMessage> SimulatedInstrument::received() const { const juce::ScopedLock sl (lock); return log; }
+void SimulatedInstrument::clearReceived() { const juce::ScopedLock sl (lock); log.clear(); }
+
+juce::Array<juce::MidiMessage> SimulatedInstrument::receivedSysEx() const
+{
+    juce::Array<juce::MidiMessage> result;
+    for (const auto& m : received())
+        if (m.isSysEx())
+            result.add (m);
+    return result;
+}
+
+void SimulatedInstrument::unexpected (const juce::MidiMessage& message, const char* why)
+{
+    ADD_FAILURE() << "Simulated instrument " << portName << " (model " << model << ") got an unexpected "
+                  << why << ": " << toHex (message);
+}
+
+//==============================================================================
+void SimulatedInstrument::receiveFromPlugin (const juce::MidiMessage& message)
+{
+    juce::Array<juce::MidiMessage> replies;
+    std::function<void (const juce::MidiMessage&)> handler;
+    {
+        const juce::ScopedLock sl (lock);
+        log.add (message);
+
+        if (! message.isSysEx())
+            return; // notes, controllers and transport are simply played
+
+        const auto* d = message.getRawData();
+        const int size = message.getRawDataSize();
+
+        if (size < 7 || d[1] != 0x00 || d[2] != 0x21 || d[3] != 0x07)
+            return unexpected (message, "SysEx without the maker header");
+
+        const int m = d[4], command = d[5], sub = size > 7 ? d[6] : -1;
+
+        if (size == 8 && m == 0x64 && command == 0x01 && sub == 0x01)
+        {
+            ++handshakes;
+            if (silent)
+                return;
+            if (isFirstGeneration (model))
+                replies.add (makerSysEx (model, { 0x01, 0x02, 0x00, variant }));
+            else if (bootLoader && hasBootLoaderMode (model))
+                replies.add (makerSysEx (model, { 0x01, 0x7d }));
+            else
+                replies.add (makerSysEx (model, { 0x01, 0x02, session, variant }));
+        }
+        else if (size == 9 && m == model && command == 0x01 && sub == 0x04)
+        {
+            if (isFirstGeneration (model) || busy || bootLoader || silent)
+                return unexpected (message, "session message");
+            session = d[7];
+        }
+        else if (size == 8 && m == 0x64 && command == 0x01 && sub == 0x03)
+        {
+            if (isFirstGeneration (model) || busy || bootLoader || silent)
+                return unexpected (message, "device-data request");
+            ++dataRequests;
+            replies = customData ? deviceData : defaultDeviceData (model, channel);
+        }
+        else
+        {
+            auto found = handlers.find ({ command, sub });
+            if (found == handlers.end())
+                found = handlers.find ({ command, -1 });
+            if (found == handlers.end())
+                return unexpected (message, "request");
+            handler = found->second;
+        }
+    }
+
+    if (handler)
+        handler (message);
+
+    for (const auto& reply : replies)
+        service.sendToPlugin (key, reply);
+}
+} // namespace korvane::test

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "VirtualMidiPortService.h"
+
+#include <functional>
+#include <map>
+
+namespace korvane::test
+{
+/** A stand-in for one instrument on a virtual port pair. It answers the plug-in exactly as the
+    instrument does: the handshake reply with its session byte and variant, the session message,
+    the device-data request with its dumps; in busy mode it holds another program's session.
+    A SysEx it does not expect fails the running test, naming the bytes.
+
+    Later behaviour is added per command with onCommand(). */
+class SimulatedInstrument : public VirtualPeer
+{
+public:
+    /** Adds a port pair of this name to the service and sits at its far end. */
+    SimulatedInstrument (VirtualMidiPortService& service, const juce::String& portName, int modelCode);
+    ~SimulatedInstrument() override;
+
+    //==============================================================================
+    /** Holds a session of another program (1 to 126): the handshake reply names it and the
+        instrument expects nothing further. */
+    void setBusy (int otherSession = 0x2a);
+    /** Never answers. */
+    void setSilent (bool silent);
+    /** Ostral8 / Ostral5: answers the handshake from the boot loader (01 7D). */
+    void setBootLoader (bool bootLoader);
+    /** Byte 8 of the handshake reply. */
+    void setVariant (int variant);
+    /** The MIDI channel, 1 to 16, that the dumps report. */
+    void setChannel (int channel);
+    /** Replaces the answer to the device-data request. */
+    void setDeviceData (const juce::Array<juce::MidiMessage>& dumps);
+    /** Handles every SysEx with this command byte (byte 5, and byte 6 when it is not -1). */
+    void onCommand (int command, int subCommand, std::function<void (const juce::MidiMessage&)> handler);
+    /** Sends a message of its own to the plug-in. */
+    void send (const juce::MidiMessage& message);
+    void send (std::initializer_list<int> bytes);
+
+    //==============================================================================
+    int getModelCode() const { return model; }
+    const juce::String& getPortName() const { return portName; }
+    /** The key of its port pair in the service. */
+    const juce::String& getPortKey() const { return key; }
+    /** The session the instrument holds now: 0 for none. */
+    int heldSession() const;
+    int handshakeRequests() const;
+    int deviceDataRequests() const;
+    /** Every message the plug-in sent it, in order. */
+    juce::Array<juce::MidiMessage> received() const;
+    juce::Array<juce::MidiMessage> receivedSysEx() const;
+    void clearReceived();
+
+    /** The dumps a model answers the device-data request with, on the given channel. */
+    static juce::Array<juce::MidiMessage> defaultDeviceData (int modelCode, int channel);
+    /** A maker SysEx of this model: F0 00 21 07 model <bytes> F7. */
+    static juce::MidiMessage makerSysEx (int modelCode, std::initializer_list<int> bytes);
+    static juce::MidiMessage makerSysEx (int modelCode, const juce::Array<juce::uint8>& bytes);
+
+    void receiveFromPlugin (const juce::MidiMessage& message) override;
+
+private:
+    void unexpected (const juce::MidiMessage& message, const char* why);
+
+    VirtualMidiPortService& service;
+    const juce::String portName;
+    const int model;
+    juce::String key;
+
+    mutable juce::CriticalSection lock;
+    int session = 0;
+    bool busy = false, silent = false, bootLoader = false;
+    int variant = 1;
+    int channel = 1;
+    int handshakes = 0, dataRequests = 0;
+    bool customData = false;
+    juce::Array<juce::MidiMessage> deviceData;
+    juce::Array<juce::MidiMessage> log;
+    std::map<std::pair<int, int>, std::function<void (const juce::MidiMessage&)>> handlers;
+};
+
+/** Hex text of a message, "F0 00 21 07 ..." */
+juce::String toHex (const juce::MidiMessage& message);
+} // namespace korvane::test

@@ -1,0 +1,116 @@
+#include "support/TestSupport.h"
+#include "support/sim/VirtualMidiPortService.h"
+#include "core/KorvanePluginAudioProcessor.h"
+#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "ui/shell/PlaceholderDeviceTab.h"
+
+using Editor = KorvanePluginAudioProcessorEditor;
+
+namespace
+{
+class EditorAlertTest : public korvane::test::TempHomeTest
+{
+protected:
+    korvane::test::VirtualMidiPortService ports;
+    std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor> (ports);
+    std::unique_ptr<Editor> editor = std::make_unique<Editor> (*processor);
+
+    juce::String shownTitle() const
+    {
+        auto* alert = editor->alertWindow.get();
+        return alert != nullptr && alert->isVisible() ? alert->titleLabel.getText() : juce::String();
+    }
+};
+} // namespace
+
+TEST_F (EditorAlertTest, aFailedOutputOpenShowsTheConnectionErrorOverTheControls)
+{
+    processor->outputOpenFailed();
+    ASSERT_NE (editor->alertWindow, nullptr);
+    EXPECT_EQ (shownTitle(), "DEVICE CONNECTION ERROR");
+    EXPECT_TRUE (editor->alertWindow->messageLabel.getText().startsWith ("THIS DEVICE CANNOT BE CONNECTED"));
+    EXPECT_EQ (editor->alertWindow->getButtonCount(), 1);
+    EXPECT_EQ (editor->alertWindow->getBounds(), editor->getLocalBounds());
+    EXPECT_FALSE (editor->deviceSelector.isAlwaysOnTop());
+
+    // The OK button closes it and gives the controls their place on top back.
+    editor->alertWindow->getButton (0)->triggerClick();
+    korvane::test::pumpFor (20);
+    EXPECT_FALSE (editor->alertWindow->isVisible());
+    EXPECT_TRUE (editor->deviceSelector.isAlwaysOnTop());
+    EXPECT_TRUE (editor->filterButtons[5]->isAlwaysOnTop());
+}
+
+TEST_F (EditorAlertTest, aNewAlertReplacesTheOneShownAndFollowsTheWindowSize)
+{
+    editor->showErrorAlert ("first");
+    auto* first = editor->alertWindow.get();
+    juce::Component::SafePointer<juce::Component> firstWatch (first);
+    editor->showErrorAlert ("second");
+    EXPECT_EQ (firstWatch.getComponent(), nullptr);
+    EXPECT_EQ (shownTitle(), "ERROR");
+    EXPECT_EQ (editor->alertWindow->messageLabel.getText(), "SECOND");
+
+    int visibleAlerts = 0;
+    for (auto* child : editor->getChildren())
+        if (dynamic_cast<WexenAlertWindowComponent*> (child) != nullptr && child->isVisible())
+            ++visibleAlerts;
+    EXPECT_EQ (visibleAlerts, 1);
+
+    editor->setSize (1120, 800);
+    EXPECT_EQ (editor->alertWindow->getBounds(), juce::Rectangle<int> (0, 0, 1120, 800));
+}
+
+TEST_F (EditorAlertTest, closingTheWindowWithAnAlertUpTakesTheAlertWithIt)
+{
+    editor->showErrorAlert ("x");
+    editor.reset();
+    SUCCEED();
+}
+
+//==============================================================================
+namespace
+{
+class TabFrameTest : public korvane::test::TempHomeTest
+{
+protected:
+    korvane::test::VirtualMidiPortService ports;
+    std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor> (ports);
+    std::unique_ptr<Editor> editor = std::make_unique<Editor> (*processor);
+};
+} // namespace
+
+TEST_F (TabFrameTest, theFrameNamesTheInstrumentItsPortAndFirmwareInTheFamilyStyle)
+{
+    struct Case { int model; const char* name; };
+    for (auto c : { Case { 24, "ZARNEL8" }, Case { 25, "OSTRAL8" }, Case { 26, "OSTRAL5" }, Case { 100, "WEXENsynth" },
+                    Case { 102, "WEXENrhythm" }, Case { 104, "WEXENsynth 2.0" }, Case { 120, "TRUMILsynth" } })
+    {
+        SCOPED_TRACE (c.model);
+        PlaceholderDeviceTab tab (*editor, c.model, "Port 1", "1.4");
+        EXPECT_EQ (tab.modelCode, c.model);
+        ASSERT_NE (tab.content, nullptr);
+        EXPECT_EQ (tab.getTitleText(), c.name);
+        EXPECT_EQ (tab.getFirmwareText(), "Port 1 - FIRMWARE 1.4");
+        EXPECT_NE (&tab.content->getLookAndFeel(), &editor->getLookAndFeel());
+
+        tab.showFirmwareVersion ("2.0.1", {}, false);
+        EXPECT_EQ (tab.getFirmwareText(), "Port 1 - FIRMWARE 2.0.1");
+    }
+}
+
+TEST_F (TabFrameTest, theFrameKeepsOnlyTheLatestMessagesAndLeavesTheEditorWithTheTab)
+{
+    auto tab = std::make_unique<PlaceholderDeviceTab> (*editor, 120, "T", "");
+    editor->addChildComponent (tab->content);
+    EXPECT_EQ (tab->getFirmwareText(), "T");
+
+    for (int i = 0; i < PlaceholderDeviceTab::maxKeptMessages + 10; ++i)
+        tab->handleIncomingMidiMessage (juce::MidiMessage::noteOn (1, i & 0x7f, (juce::uint8) 100), 3);
+    ASSERT_EQ (tab->getReceivedMessages().size(), PlaceholderDeviceTab::maxKeptMessages);
+    EXPECT_EQ (tab->getReceivedMessages().getFirst().getNoteNumber(), 10);
+
+    const int childrenBefore = editor->getNumChildComponents();
+    tab.reset();
+    EXPECT_EQ (editor->getNumChildComponents(), childrenBefore - 1);
+}

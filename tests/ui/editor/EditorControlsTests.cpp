@@ -1,0 +1,247 @@
+#include "support/TestSupport.h"
+#include "support/sim/VirtualMidiPortService.h"
+#include "core/KorvanePluginAudioProcessor.h"
+#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+
+#include <juce_audio_utils/juce_audio_utils.h>
+
+using Editor = KorvanePluginAudioProcessorEditor;
+
+namespace
+{
+class EditorControlsTest : public korvane::test::TempHomeTest
+{
+protected:
+    korvane::test::VirtualMidiPortService ports;
+    std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor> (ports);
+    std::unique_ptr<Editor> editor = std::make_unique<Editor> (*processor);
+
+    juce::StringArray selectorItems() const
+    {
+        juce::StringArray items;
+        for (int i = 0; i < editor->deviceSelector.getNumItems(); ++i)
+            items.add (juce::String (editor->deviceSelector.getItemId (i)) + ":" + editor->deviceSelector.getItemText (i));
+        return items;
+    }
+};
+} // namespace
+
+TEST_F (EditorControlsTest, aNewWindowShowsTheProcessorsDefaultSettings)
+{
+    EXPECT_FALSE (editor->transportSyncButton.getToggleState());
+    EXPECT_TRUE (editor->clockSyncButton.getToggleState());
+    for (auto* toggle : editor->filterButtons)
+        EXPECT_TRUE (toggle->getToggleState()) << toggle->getButtonText();
+    EXPECT_EQ (editor->delaySlider->getTextFromValue (editor->delaySlider->getValue()), "0ms");
+    EXPECT_EQ (editor->deviceSelector.getText(), "<<None>>");
+    EXPECT_TRUE (editor->selectDeviceLabel->isVisible());
+    EXPECT_EQ (editor->selectDeviceLabel->getText(), "PLEASE SELECT A KORVANE DEVICE...");
+    EXPECT_FALSE (editor->aboutSection == nullptr);
+    EXPECT_FALSE (((juce::Component*) editor->aboutSection.get())->isVisible());
+    EXPECT_EQ (processor->listener, editor.get());
+    EXPECT_EQ (processor->openEditorCount, 1);
+
+    // Nothing is left for the next tick: the constructor's own tick took every flag.
+    EXPECT_FALSE (processor->portsChanged.load());
+    EXPECT_FALSE (processor->transportSyncChanged.load());
+    EXPECT_FALSE (processor->hostFiltersChanged.load());
+}
+
+TEST_F (EditorControlsTest, closingTheWindowWithdrawsItFromTheProcessor)
+{
+    editor.reset();
+    EXPECT_EQ (processor->listener, nullptr);
+    EXPECT_EQ (processor->openEditorCount, 0);
+    processor->outputOpenFailed(); // must reach no destroyed editor
+}
+
+TEST_F (EditorControlsTest, theFilterTogglesWriteTheMaskOfTheLitKinds)
+{
+    EXPECT_EQ (Editor::filterMaskFromToggles ({ false, true, true, true, true, false }), 0x1E);
+    EXPECT_EQ (Editor::filterMaskFromToggles ({ true, true, true, true, true, true }), 0x3F);
+    EXPECT_EQ (Editor::filterMaskFromToggles ({}), 0x00);
+
+    // Clicking through the real toggles: the default 255 loses bits 6 and 7 on the first click.
+    ASSERT_EQ (processor->hostMidiFilters.load(), 255);
+    editor->filterButtons[0]->triggerClick();
+    korvane::test::pumpFor (20);
+    EXPECT_EQ (processor->hostMidiFilters.load(), 0x3E);
+    editor->filterButtons[5]->triggerClick();
+    korvane::test::pumpFor (20);
+    EXPECT_EQ (processor->hostMidiFilters.load(), 0x1E);
+
+    // A restored mask is shown without being written back.
+    processor->hostMidiFilters = 0x05;
+    processor->hostFiltersChanged = true;
+    editor->timerCallback();
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ (editor->filterButtons[k]->getToggleState(), k == 0 || k == 2) << k;
+    EXPECT_EQ (processor->hostMidiFilters.load(), 0x05);
+}
+
+TEST_F (EditorControlsTest, theSyncTogglesWriteTheProcessorAndClockOnForcesATempoResend)
+{
+    processor->lastPosInfo.bpm = 133.0;
+    editor->clockSyncButton.triggerClick();
+    korvane::test::pumpFor (20);
+    EXPECT_FALSE (processor->syncToHostClock.load());
+    EXPECT_EQ (processor->lastPosInfo.bpm, 133.0);
+
+    editor->clockSyncButton.triggerClick();
+    korvane::test::pumpFor (20);
+    EXPECT_TRUE (processor->syncToHostClock.load());
+    EXPECT_EQ (processor->lastPosInfo.bpm, 0.0);
+
+    editor->transportSyncButton.triggerClick();
+    korvane::test::pumpFor (20);
+    EXPECT_TRUE (processor->syncToHostTransport.load());
+
+    processor->syncToHostTransport = false;
+    processor->syncToHostClock = false;
+    processor->transportSyncChanged = true;
+    processor->clockSyncChanged = true;
+    editor->timerCallback();
+    EXPECT_FALSE (editor->transportSyncButton.getToggleState());
+    EXPECT_FALSE (editor->clockSyncButton.getToggleState());
+}
+
+TEST_F (EditorControlsTest, theDelaySliderWritesWholeMillisecondsAndReadsThemWithMs)
+{
+    editor->delaySlider->setValue (137.4, juce::sendNotificationSync);
+    EXPECT_EQ (processor->hostMidiDelay.load(), 137);
+    EXPECT_EQ (editor->delaySlider->getTextFromValue (editor->delaySlider->getValue()), "137ms");
+    EXPECT_EQ (Editor::delayText (25.0), "25ms");
+
+    editor->delaySlider->setValue (900.0, juce::sendNotificationSync);
+    EXPECT_EQ (processor->hostMidiDelay.load(), 500);
+
+    processor->hostMidiDelay = 42;
+    processor->hostDelayChanged = true;
+    editor->timerCallback();
+    EXPECT_EQ (editor->delaySlider->getValue(), 42.0);
+}
+
+TEST_F (EditorControlsTest, theSelectorListsNoneThePortsAndTheRememberedPort)
+{
+    processor->inputPortNames = { "A", "B" };
+    processor->portsChanged = true;
+    editor->timerCallback();
+    EXPECT_EQ (selectorItems(), juce::StringArray ({ "1:<<None>>", "2:A", "3:B" }));
+    EXPECT_EQ (editor->deviceSelector.getSelectedId(), 1);
+
+    processor->rememberedPortName = "Zeta";
+    processor->portsChanged = true;
+    editor->timerCallback();
+    EXPECT_EQ (selectorItems(), juce::StringArray ({ "1:<<None>>", "2:A", "3:B", "4:Zeta (NOT CONNECTED)" }));
+    EXPECT_EQ (editor->deviceSelector.getSelectedId(), 4);
+
+    // The open port is selected by its name; a name that matches no port leaves "<<None>>".
+    juce::ComboBox selector;
+    Editor::fillPortSelector (selector, { "A", "B", "B" }, "B", {});
+    EXPECT_EQ (selector.getSelectedId(), 3);
+    Editor::fillPortSelector (selector, { "A", "B" }, "Gone", {});
+    EXPECT_EQ (selector.getSelectedId(), 1);
+}
+
+TEST (EditorTempo, theTempoControllersCarryTheTempoInCoarseAndFineSteps)
+{
+    struct Case { double bpm; int coarse, fine; };
+    for (auto c : { Case { 121.7, 0x28, 0x5A }, Case { 500.0, 0x7F, 0x40 }, Case { 20.0, 0x00, 0x00 },
+                    Case { 120.0, 40, 0 }, Case { 121.0, 40, 64 }, Case { 40.15, 0, 6 }, Case { 294.99, 127, 38 } })
+    {
+        SCOPED_TRACE (c.bpm);
+        const auto values = Editor::tempoControllerValues (c.bpm);
+        EXPECT_EQ (values.first, c.coarse);
+        EXPECT_EQ (values.second, c.fine);
+    }
+}
+
+TEST (EditorCommands, commandSixCarriesTheModelsBytesAndOtherModelsGetNone)
+{
+    struct Case { int model; std::vector<juce::uint8> bytes; };
+    for (const auto& c : { Case { 100, { 0xF0, 0x00, 0x21, 0x07, 0x64, 0x06, 0x08, 0x5E, 0xF7 } },
+                           Case { 102, { 0xF0, 0x00, 0x21, 0x07, 0x66, 0x06, 0x1D, 0x1B, 0x03, 0xF7 } },
+                           Case { 104, { 0xF0, 0x00, 0x21, 0x07, 0x68, 0x06, 0x03, 0x0F, 0xF7 } },
+                           Case { 120, { 0xF0, 0x00, 0x21, 0x07, 0x78, 0x06, 0x04, 0x0F, 0xF7 } } })
+    {
+        SCOPED_TRACE (c.model);
+        const auto message = Editor::commandSixMessage (c.model);
+        ASSERT_TRUE (message.has_value());
+        EXPECT_EQ (std::vector<juce::uint8> (message->getRawData(), message->getRawData() + message->getRawDataSize()), c.bytes);
+    }
+
+    for (int model : { 24, 25, 26, 101, 0, -1 })
+        EXPECT_FALSE (Editor::commandSixMessage (model).has_value()) << model;
+}
+
+TEST (EditorMenu, theMenuOffersAboutRefreshAndPanicAndBluetoothOnlyWhereThePlatformHasIt)
+{
+    auto menu = Editor::buildMenu();
+    juce::StringArray items;
+    juce::Array<int> ids;
+    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+    {
+        items.add (it.getItem().text);
+        ids.add (it.getItem().itemID);
+        EXPECT_TRUE (it.getItem().isEnabled);
+        EXPECT_FALSE (it.getItem().isTicked);
+    }
+
+    juce::StringArray expected { "ABOUT", "REFRESH", "MIDI PANIC" };
+    juce::Array<int> expectedIds { 1, 7, 8 };
+    if (juce::BluetoothMidiDevicePairingDialogue::isAvailable())
+    {
+        expected.add ("BLUETOOTH");
+        expectedIds.add (9);
+    }
+    EXPECT_EQ (items, expected);
+    EXPECT_EQ (ids, expectedIds);
+}
+
+TEST_F (EditorControlsTest, theWebsiteButtonOpensTheMakersAddressAndOnlyLogsAFailure)
+{
+    juce::Array<juce::URL> opened;
+    editor->launchBrowser = [&opened] (const juce::URL& url) { opened.add (url); return true; };
+    editor->websiteButton->triggerClick();
+    korvane::test::pumpFor (20);
+    ASSERT_EQ (opened.size(), 1);
+    EXPECT_EQ (opened[0], Editor::getWebsiteUrl());
+    EXPECT_TRUE (Editor::getWebsiteUrl().toString (false).startsWith ("https://"));
+    EXPECT_EQ (editor->websiteButton->getButtonText(), "I WANT ONE...");
+
+    korvane::test::StderrCapture capture;
+    editor->launchBrowser = [] (const juce::URL&) { return false; };
+    editor->websiteButton->triggerClick();
+    korvane::test::pumpFor (20);
+    EXPECT_TRUE (capture.lines().contains ("Launching default browser failed."));
+}
+
+TEST_F (EditorControlsTest, theAboutItemShowsThePanelOverTheControlsAndAPressClosesIt)
+{
+    Editor::menuItemChosen (Editor::aboutItem, editor.get());
+    auto* about = (juce::Component*) editor->aboutSection.get();
+    EXPECT_TRUE (about->isVisible());
+    EXPECT_FALSE (editor->deviceSelector.isAlwaysOnTop());
+    EXPECT_FALSE (editor->delaySlider->isAlwaysOnTop());
+
+    const auto centre = about->getLocalBounds().getCentre().toFloat();
+    const auto corner = juce::Point<float> (2.0f, 2.0f);
+    for (auto where : { centre, corner })
+    {
+        Editor::menuItemChosen (Editor::aboutItem, editor.get());
+        ASSERT_TRUE (about->isVisible());
+        juce::MouseEvent press (juce::Desktop::getInstance().getMainMouseSource(), where, juce::ModifierKeys(), 1.0f, 0.0f,
+                                0.0f, 0.0f, 0.0f, about, about, juce::Time::getCurrentTime(), where, juce::Time::getCurrentTime(),
+                                1, false);
+        about->mouseDown (press);
+        EXPECT_FALSE (about->isVisible());
+        EXPECT_TRUE (editor->deviceSelector.isAlwaysOnTop());
+        EXPECT_TRUE (editor->menuButton->isAlwaysOnTop());
+    }
+
+    // A dismissed menu and an unknown id change nothing; a result for a closed editor is dropped.
+    Editor::menuItemChosen (0, editor.get());
+    Editor::menuItemChosen (42, editor.get());
+    Editor::menuItemChosen (Editor::aboutItem, nullptr);
+    EXPECT_FALSE (about->isVisible());
+}

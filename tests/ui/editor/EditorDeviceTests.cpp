@@ -1,0 +1,464 @@
+// The editor driven as a user drives it, over the real processor and device manager, with
+// simulated instruments on in-process MIDI ports.
+
+#include "core/devlink/DeviceLinkFixture.h"
+#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "ui/shell/PlaceholderDeviceTab.h"
+#include "ui/shell/WexenButtonBar.h"
+
+using Editor = KorvanePluginAudioProcessorEditor;
+
+namespace korvane::test
+{
+namespace
+{
+class EditorDeviceTest : public DeviceLinkTest
+{
+protected:
+    ~EditorDeviceTest() override
+    {
+        editor = nullptr;
+    }
+
+    Editor& openEditor()
+    {
+        if (processor == nullptr)
+            makeProcessor();
+        editor = std::make_unique<Editor> (*processor);
+        return *editor;
+    }
+
+    /** Picks the port in the selector, as a user does, and waits for the tab. */
+    bool choosePort (const juce::String& name)
+    {
+        pumpUntil ([&] { editor->timerCallback(); return itemId (name) > 0; }, 2000);
+        const int id = itemId (name);
+        if (id <= 0)
+            return false;
+        editor->deviceSelector.setSelectedId (id, juce::sendNotificationSync);
+        return waitForTab();
+    }
+
+    /** Waits until the instrument is identified and its tab exists. The device link reports the
+        reply when it has parsed the instrument's first patch dump; where that report does not
+        come, the rebuild is asked for the way the device link asks for it. */
+    bool waitForTab()
+    {
+        if (! pumpUntil ([&] { ports.flushInput(); return ! processor->connectedDeviceModels.isEmpty(); }, 3000))
+            return false;
+        if (pumpUntil ([&] { ports.flushInput(); return editor->tabs.size() == 1; }, 1000))
+            return true;
+        processor->refreshDeviceTabs();
+        return pumpUntil ([&] { return editor->tabs.size() == 1; }, 1000);
+    }
+
+    int itemId (const juce::String& text) const
+    {
+        for (int i = 0; i < editor->deviceSelector.getNumItems(); ++i)
+            if (editor->deviceSelector.getItemText (i) == text)
+                return editor->deviceSelector.getItemId (i);
+        return 0;
+    }
+
+    PlaceholderDeviceTab* frame() const
+    {
+        return editor->tabs.isEmpty() ? nullptr : dynamic_cast<PlaceholderDeviceTab*> (editor->tabs.getFirst());
+    }
+
+    juce::StringArray receivedByTab()
+    {
+        juce::StringArray hex;
+        if (auto* tab = frame())
+            for (const auto& m : tab->getReceivedMessages())
+                hex.add (toHex (m));
+        return hex;
+    }
+
+    int noteOffsReceived (const SimulatedInstrument& instrument, int channel)
+    {
+        int count = 0;
+        for (const auto& m : instrument.received())
+            if (m.isNoteOff() && m.getChannel() == channel)
+                ++count;
+        return count;
+    }
+
+    void pressDeviceCaption()
+    {
+        auto& caption = editor->deviceCaption;
+        const juce::Point<float> where (2.0f, 2.0f);
+        juce::MouseEvent press (juce::Desktop::getInstance().getMainMouseSource(), where, {}, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                &caption, &caption, juce::Time::getCurrentTime(), where, juce::Time::getCurrentTime(), 1, false);
+        editor->mouseDown (press);
+    }
+
+    std::unique_ptr<Editor> editor;
+};
+
+struct ModelCase
+{
+    int code;
+    const char* name;
+    std::vector<juce::uint8> commandSix; // empty: none
+};
+
+const ModelCase everyModel[] = {
+    { 24, "ZARNEL8", {} },
+    { 25, "OSTRAL8", {} },
+    { 26, "OSTRAL5", {} },
+    { 100, "WEXENsynth", { 0xF0, 0x00, 0x21, 0x07, 0x64, 0x06, 0x08, 0x5E, 0xF7 } },
+    { 102, "WEXENrhythm", { 0xF0, 0x00, 0x21, 0x07, 0x66, 0x06, 0x1D, 0x1B, 0x03, 0xF7 } },
+    { 104, "WEXENsynth 2.0", { 0xF0, 0x00, 0x21, 0x07, 0x68, 0x06, 0x03, 0x0F, 0xF7 } },
+    { 120, "TRUMILsynth", { 0xF0, 0x00, 0x21, 0x07, 0x78, 0x06, 0x04, 0x0F, 0xF7 } },
+};
+
+void PrintTo (const ModelCase& c, std::ostream* out)
+{
+    *out << "model " << c.code;
+}
+
+class EditorModelTest : public EditorDeviceTest, public ::testing::WithParamInterface<ModelCase> {};
+
+juce::Array<juce::MidiMessage> commandSixSent (const SimulatedInstrument& instrument)
+{
+    juce::Array<juce::MidiMessage> sent;
+    for (const auto& m : instrument.receivedSysEx())
+        if (m.getRawDataSize() > 5 && m.getRawData()[5] == 0x06)
+            sent.add (m);
+    return sent;
+}
+} // namespace
+
+//==============================================================================
+TEST_F (EditorDeviceTest, choosingAPortConnectsTheInstrumentAndItsTabFrameAppears)
+{
+    addInstrument ("A", 25);
+    auto& trumil = addInstrument ("B", 120);
+    openEditor();
+
+    StderrCapture log;
+    ASSERT_TRUE (choosePort ("B"));
+    EXPECT_EQ (trumil.heldSession(), 126);
+    EXPECT_EQ (editor->deviceSelector.getText(), "B");
+    EXPECT_TRUE (log.lines().contains ("Adding new tab with index: 0 and type: 120"));
+
+    auto* tab = frame();
+    ASSERT_NE (tab, nullptr);
+    EXPECT_EQ (tab->modelCode, 120);
+    EXPECT_EQ (tab->sessionId, 126);
+    EXPECT_EQ (tab->deviceIndex, 0);
+    EXPECT_EQ (tab->getTitleText(), "TRUMILsynth");
+    EXPECT_TRUE (tab->getFirmwareText().startsWith ("B"));
+    ASSERT_EQ (tab->content->getParentComponent(), editor.get());
+    EXPECT_TRUE (tab->content->isVisible()); // shown by the button bar
+    EXPECT_EQ (tab->content->getBounds(), editor->getLocalBounds());
+    EXPECT_EQ (device()->getTabSink(), tab->getInbox());
+
+    ASSERT_EQ (editor->buttonBar->getNumButtons(), 1);
+    EXPECT_EQ (editor->buttonBar->getButtonText (0), "TRUMILsynth");
+    EXPECT_TRUE (editor->buttonBar->getButton (0)->getToggleState());
+
+    // The controls stay above the tab, the prompt and website button below it.
+    const auto& children = editor->getChildren();
+    EXPECT_GT (children.indexOf (&editor->deviceSelector), children.indexOf (tab->content));
+    EXPECT_LT (children.indexOf (editor->selectDeviceLabel.get()), children.indexOf (tab->content));
+}
+
+TEST_F (EditorDeviceTest, choosingNoneClosesTheInstrumentAndTheNextTickDeletesItsTab)
+{
+    addInstrument ("B", 104);
+    openEditor();
+    ASSERT_TRUE (choosePort ("B"));
+
+    editor->deviceSelector.setSelectedId (1, juce::sendNotificationSync);
+    ASSERT_TRUE (pumpUntil ([&] { return editor->tabs.isEmpty(); }, 2000));
+    EXPECT_EQ (processor->midiDevices.size(), 0);
+    EXPECT_EQ (editor->buttonBar->getNumButtons(), 0);
+    EXPECT_EQ (editor->buttonBarViewport.getWidth(), 0);
+    EXPECT_EQ (processor->connectedDeviceCount, 0); // the silhouette is painted again
+    EXPECT_TRUE (editor->selectDeviceLabel->isVisible());
+}
+
+TEST_F (EditorDeviceTest, aRefusedInstrumentShowsDeviceAlreadyConnectedAndGetsNoTab)
+{
+    addInstrument ("Busy", 24).setBusy (0x2a);
+    openEditor();
+
+    pumpUntil ([&] { editor->timerCallback(); return itemId ("Busy") > 0; }, 2000);
+    editor->deviceSelector.setSelectedId (itemId ("Busy"), juce::sendNotificationSync);
+    ASSERT_TRUE (pumpUntil ([&] { ports.flushInput(); return editor->alertWindow != nullptr; }, 3000));
+
+    EXPECT_TRUE (editor->alertWindow->isVisible());
+    EXPECT_EQ (editor->alertWindow->titleLabel.getText(), "DEVICE ALREADY CONNECTED!");
+    EXPECT_TRUE (editor->alertWindow->messageLabel.getText().contains ("ANOTHER INSTANCE OF KORVANEPLUGIN"));
+    EXPECT_EQ (editor->alertWindow->getButtonCount(), 1);
+    EXPECT_EQ (editor->alertWindow->getButton (0)->getButtonText(), "OK");
+    EXPECT_TRUE (editor->tabs.isEmpty());
+    EXPECT_FALSE (processor->deviceRefused.load());
+}
+
+TEST_F (EditorDeviceTest, theSelectorOffersTheRememberedPortUntilItIsReopened)
+{
+    addInstrument ("A", 120);
+    openEditor();
+    processor->rememberedPortName = "Zeta";
+    processor->portsChanged = true;
+    editor->timerCallback();
+    EXPECT_EQ (editor->deviceSelector.getText(), "Zeta (NOT CONNECTED)");
+
+    // Choosing the not-connected item opens nothing.
+    editor->deviceSelector.setSelectedId (itemId ("Zeta (NOT CONNECTED)"), juce::sendNotificationSync);
+    pumpFor (100);
+    EXPECT_EQ (processor->midiDevices.size(), 0);
+    EXPECT_TRUE (editor->tabs.isEmpty());
+}
+
+//==============================================================================
+TEST_P (EditorModelTest, everyModelGetsATabFrameOfItsFamily)
+{
+    const auto model = GetParam();
+    addInstrument ("Port", model.code);
+    openEditor();
+    ASSERT_TRUE (choosePort ("Port"));
+
+    auto* tab = frame();
+    ASSERT_NE (tab, nullptr);
+    EXPECT_EQ (tab->modelCode, model.code);
+    EXPECT_EQ (tab->getTitleText(), model.name);
+    EXPECT_TRUE (tab->content->isVisible());
+}
+
+TEST_P (EditorModelTest, midiPanicSendsEveryNoteOffToTheInstrumentWhateverItsModel)
+{
+    const auto model = GetParam();
+    auto& instrument = addInstrument ("Port", model.code);
+    openEditor();
+    ASSERT_TRUE (choosePort ("Port"));
+    settle();
+    instrument.clearReceived();
+
+    Editor::menuItemChosen (Editor::panicItem, editor.get());
+    EXPECT_EQ (noteOffsReceived (instrument, device()->midiChannel), 128);
+}
+
+TEST_P (EditorModelTest, theDeviceCaptionAndTheDeviceButtonSendTheModelsCommandSix)
+{
+    const auto model = GetParam();
+    auto& instrument = addInstrument ("Port", model.code);
+    instrument.onCommand (0x06, -1, [] (const juce::MidiMessage&) {});
+    openEditor();
+    ASSERT_TRUE (choosePort ("Port"));
+    settle();
+    instrument.clearReceived();
+
+    pressDeviceCaption();
+    editor->buttonBar->getButton (0)->triggerClick();
+    settle();
+
+    const auto sent = commandSixSent (instrument);
+    if (model.commandSix.empty())
+    {
+        EXPECT_TRUE (sent.isEmpty());
+        return;
+    }
+
+    ASSERT_EQ (sent.size(), 2);
+    for (const auto& m : sent)
+        EXPECT_EQ (std::vector<juce::uint8> (m.getRawData(), m.getRawData() + m.getRawDataSize()), model.commandSix);
+}
+
+INSTANTIATE_TEST_SUITE_P (EveryModel, EditorModelTest, ::testing::ValuesIn (everyModel),
+                          [] (const auto& info) { return "model" + std::to_string (info.param.code); });
+
+//==============================================================================
+TEST_F (EditorDeviceTest, aPressBesideTheDeviceCaptionSendsNothing)
+{
+    auto& trumil = addInstrument ("T", 120);
+    openEditor();
+    ASSERT_TRUE (choosePort ("T"));
+    settle();
+    trumil.clearReceived();
+
+    const juce::Point<float> where (2.0f, 2.0f);
+    juce::MouseEvent press (juce::Desktop::getInstance().getMainMouseSource(), where, {}, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                            &editor->syncCaption, &editor->syncCaption, juce::Time::getCurrentTime(), where,
+                            juce::Time::getCurrentTime(), 1, false);
+    editor->mouseDown (press);
+    settle();
+    EXPECT_TRUE (trumil.received().isEmpty());
+}
+
+TEST_F (EditorDeviceTest, theHostTempoReachesATrumilTabAsTheTempoControllers)
+{
+    addInstrument ("T", 120);
+    openEditor();
+    ASSERT_TRUE (choosePort ("T"));
+
+    struct Case { double bpm; const char* coarse; const char* fine; };
+    for (auto c : { Case { 121.7, "B0 4C 28", "B0 4D 5A" }, Case { 500.0, "B0 4C 7F", "B0 4D 40" }, Case { 20.0, "B0 4C 00", "B0 4D 00" } })
+    {
+        SCOPED_TRACE (c.bpm);
+        processor->lastPosInfo.bpm = c.bpm;
+        processor->tempoChanged = true;
+        ASSERT_TRUE (pumpUntil ([&] { return receivedByTab().contains (c.fine); }, 2000));
+        const auto got = receivedByTab();
+        EXPECT_EQ (got[got.size() - 2], c.coarse);
+        EXPECT_EQ (got[got.size() - 1], c.fine);
+    }
+
+    // With clock sync off nothing more is posted.
+    processor->syncToHostClock = false;
+    const int before = receivedByTab().size();
+    processor->tempoChanged = true;
+    pumpFor (250);
+    EXPECT_EQ (receivedByTab().size(), before);
+}
+
+TEST_F (EditorDeviceTest, hostTransportReachesTheTabOfAZarnelButNotOfAnOstral)
+{
+    for (int model : { 24, 25 })
+    {
+        SCOPED_TRACE (model);
+        editor = nullptr;
+        processor = nullptr;
+        instruments.clear();
+        const auto portName = "P" + juce::String (model);
+        addInstrument (portName, model);
+        openEditor();
+        ASSERT_TRUE (choosePort (portName));
+
+        processor->transportEvent = 1;
+        pumpFor (250);
+        processor->transportEvent = 2;
+        processor->lastPosInfo.bpm = 130.0;
+        processor->tempoChanged = true;
+        pumpFor (250);
+        EXPECT_EQ (processor->transportEvent.load(), 0);
+
+        juce::StringArray realTime;
+        for (const auto& hex : receivedByTab())
+            if (hex == "FA" || hex == "FC" || hex.startsWith ("B0 4C") || hex.startsWith ("B0 4D"))
+                realTime.add (hex);
+
+        if (model == 24)
+            EXPECT_EQ (realTime, texts ({ "FA", "FC", "B0 4C 2D", "B0 4D 00" }));
+        else
+            EXPECT_TRUE (realTime.isEmpty()) << realTime.joinIntoString (", ");
+    }
+}
+
+TEST_F (EditorDeviceTest, refreshSendsNoteOffsAndReconnectsTheSelectedInstrument)
+{
+    auto& ws2 = addInstrument ("W", 104);
+    openEditor();
+    ASSERT_TRUE (choosePort ("W"));
+    settle();
+    ws2.clearReceived();
+    auto* oldTab = editor->tabs.getFirst();
+    juce::WeakReference<DeviceUiTab> oldWatch (oldTab);
+
+    Editor::menuItemChosen (Editor::refreshItem, editor.get());
+    EXPECT_EQ (noteOffsReceived (ws2, 1), 128);
+    EXPECT_TRUE (editor->tabs.isEmpty());
+    EXPECT_EQ (oldWatch.get(), nullptr);
+
+    ASSERT_TRUE (waitForTab());
+    EXPECT_EQ (ws2.handshakeRequests(), 2);
+    EXPECT_EQ (editor->tabs.getFirst()->modelCode, 104);
+    EXPECT_EQ (ws2.heldSession(), 126);
+}
+
+TEST_F (EditorDeviceTest, rebindingKeepsTheTabOfAListedDeviceAndHidesTheOthers)
+{
+    addInstrument ("T", 120);
+    openEditor();
+    ASSERT_TRUE (choosePort ("T"));
+    auto* tab = editor->tabs.getFirst();
+
+    StderrCapture log;
+    editor->updateUiDeviceIndices();
+    EXPECT_TRUE (log.lines().contains ("[MainContentComponent] updateUiDeviceIndices deviceIndex: 0-0 120"));
+    ASSERT_EQ (editor->buttonBar->getNumButtons(), 1);
+    EXPECT_EQ (editor->buttonBar->getButtonText (0), "TRUMILsynth");
+    EXPECT_EQ (device()->getTabSink(), tab->getInbox());
+    EXPECT_TRUE (tab->content->isVisible());
+
+    // Once the device has left the list, the tab that stood for it is hidden and gets no button.
+    processor->connectedDeviceModels.clear();
+    processor->connectedDeviceIndices.clear();
+    editor->updateUiDeviceIndices();
+    EXPECT_EQ (editor->buttonBar->getNumButtons(), 0);
+    EXPECT_FALSE (tab->content->isVisible());
+}
+
+TEST_F (EditorDeviceTest, afterARestoreTheNewTabAsksForACompleteDump)
+{
+    auto& trumil = addInstrument ("T", 120);
+    makeProcessor();
+    processor->restoreState = WexenManager::restoreDone;
+    openEditor();
+    ASSERT_TRUE (choosePort ("T"));
+
+    // One request from the handshake, one more for the new tab.
+    EXPECT_TRUE (pumpUntil ([&] { ports.flushInput(); return trumil.deviceDataRequests() == 2; }, 2000));
+    settle (200);
+    EXPECT_EQ (trumil.deviceDataRequests(), 2);
+}
+
+TEST_F (EditorDeviceTest, everySettingTravelsWithTheSavedState)
+{
+    openEditor();
+    editor->transportSyncButton.triggerClick();
+    editor->clockSyncButton.triggerClick();
+    editor->filterButtons[0]->triggerClick();
+    editor->filterButtons[5]->triggerClick();
+    pumpFor (30);
+    editor->delaySlider->setValue (137.0, juce::sendNotificationSync);
+    editor->setSize (1120, 800);
+
+    juce::MemoryBlock state;
+    processor->getStateInformation (state);
+    editor = nullptr;
+
+    KorvanePluginAudioProcessor restored (ports, fastTiming());
+    restored.setStateInformation (state.getData(), (int) state.getSize());
+    Editor reopened (restored);
+    EXPECT_EQ (reopened.getWidth(), 1120);
+    EXPECT_EQ (reopened.getHeight(), 800);
+    EXPECT_TRUE (reopened.transportSyncButton.getToggleState());
+    EXPECT_FALSE (reopened.clockSyncButton.getToggleState());
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ (reopened.filterButtons[k]->getToggleState(), k != 0 && k != 5) << k;
+    EXPECT_EQ (restored.hostMidiFilters.load(), 0x1E);
+    EXPECT_EQ (reopened.delaySlider->getTextFromValue (reopened.delaySlider->getValue()), "137ms");
+}
+
+TEST_F (EditorDeviceTest, snapshotsOfTheWindowBeforeAndAfterConnectingAreSaved)
+{
+    auto folder = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory().getChildFile ("artefacts");
+    ASSERT_TRUE (folder.createDirectory());
+
+    auto save = [&folder] (juce::Component& window, const char* name)
+    {
+        const auto image = window.createComponentSnapshot (window.getLocalBounds(), true, 1.0f);
+        auto file = folder.getChildFile (name);
+        file.deleteFile();
+        juce::FileOutputStream out (file);
+        juce::PNGImageFormat png;
+        EXPECT_TRUE (out.openedOk() && png.writeImageToStream (image, out)) << name;
+        return image;
+    };
+
+    addInstrument ("TRUMIL MIDI 1", 120);
+    openEditor();
+    editor->setSize (1120, 800);
+    editor->timerCallback();
+    save (*editor, "editor-no-device.png");
+
+    ASSERT_TRUE (choosePort ("TRUMIL MIDI 1"));
+    pumpFor (150);
+    const auto image = save (*editor, "editor-trumil-connected.png");
+    EXPECT_EQ (image.getWidth(), 1120);
+    EXPECT_GT (folder.getChildFile ("editor-trumil-connected.png").getSize(), 1000);
+}
+} // namespace korvane::test
