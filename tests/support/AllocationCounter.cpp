@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <execinfo.h>
 
 namespace
 {
@@ -11,7 +12,17 @@ thread_local std::size_t allocations = 0;
 void* allocate (std::size_t size)
 {
     if (counting)
+    {
         ++allocations;
+        // KORVANE_TRACE_ALLOC=1 prints where each counted allocation comes from.
+        if (std::getenv ("KORVANE_TRACE_ALLOC") != nullptr)
+        {
+            counting = false;
+            void* frames[32];
+            backtrace_symbols_fd (frames, backtrace (frames, 32), 2);
+            counting = true;
+        }
+    }
     if (void* p = std::malloc (size == 0 ? 1 : size))
         return p;
     throw std::bad_alloc();
