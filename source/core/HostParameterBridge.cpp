@@ -86,19 +86,15 @@ void KorvanePluginAudioProcessor::updateParameterFromMidi (const juce::MidiMessa
     const bool isController = (data[0] & 0xf0) == 0xb0;
     const int controller = data[1];
 
-    const auto& table = hostParameterTable();
+    // The first slot, in table order, whose number is the given internal number or, for a
+    // Control Change, the controller number.
     const HostParameterInfo* row = nullptr;
-    for (const auto& candidate : table)
+    for (int kind : { HostParameterInfo::controlChange, HostParameterInfo::nrpn })
     {
-        if (! candidate.enabled || candidate.modelCode != model)
-            continue;
-        if (candidate.kind != HostParameterInfo::controlChange && candidate.kind != HostParameterInfo::nrpn)
-            continue;
-        if (candidate.number == parameterNumber || (isController && candidate.number == controller))
-        {
-            row = &candidate;
-            break;
-        }
+        for (const auto* candidate : { findHostParameter (model, kind, parameterNumber),
+                                       isController ? findHostParameter (model, kind, controller) : nullptr })
+            if (candidate != nullptr && (row == nullptr || candidate < row))
+                row = candidate;
     }
     if (row == nullptr)
         return;
