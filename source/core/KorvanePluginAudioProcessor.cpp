@@ -24,15 +24,28 @@ KorvanePluginAudioProcessor::KorvanePluginAudioProcessor (std::unique_ptr<MidiPo
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), false)
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), false)),
       WexenManager (external != nullptr ? *external : *ownedPortService, timing),
-      parameters (*this, nullptr, "PARAMETERS", createParameterLayout())
+      parameters (*this, nullptr, "PARAMETERS", createParameterLayout()),
+      timedSender ([this] (const juce::MidiMessage& m)
+                   {
+                       DeviceAccess device (*this);
+                       if (device)
+                           device->sendRawMessageNow (m);
+                   })
 {
     for (auto& pair : echoFlags)
         for (auto& flag : pair)
             flag = false;
 
-    for (const auto& row : hostParameterTable())
-        if (row.enabled)
-            parameters.addParameterListener (row.parameterId, this);
+    const auto& table = hostParameterTable();
+    for (size_t slot = 0; slot < table.size(); ++slot)
+    {
+        const auto& row = table[slot];
+        if (! row.enabled)
+            continue;
+        slotParameters[slot] = parameters.getParameter (row.parameterId);
+        slotValues[slot] = parameters.getRawParameterValue (row.parameterId);
+        parameters.addParameterListener (row.parameterId, this);
+    }
 
     lastPosInfo.resetToDefault();
 }
@@ -96,89 +109,23 @@ juce::AudioProcessorValueTreeState::ParameterLayout KorvanePluginAudioProcessor:
 }
 
 //==============================================================================
-void KorvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
-{
-    buffer.clear();
-}
-
 juce::AudioProcessorEditor* KorvanePluginAudioProcessor::createEditor()
 {
     return new KorvanePluginAudioProcessorEditor (*this);
 }
 
 //==============================================================================
-void KorvanePluginAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
-{
-    auto state = parameters.copyState();
-    auto xml = state.createXml();
-    if (xml == nullptr)
-        return;
-
-    xml->setAttribute ("pluginVersionNumber", pluginVersionNumber);
-    xml->setAttribute ("midiDeviceName", getOpenDeviceName());
-    xml->setAttribute ("midiDeviceModelId", getOpenDeviceModel());
-    xml->setAttribute ("editorSizeX", editorSizeX);
-    xml->setAttribute ("editorSizeY", editorSizeY);
-    xml->setAttribute ("loadedPatch", loadedPatch);
-    xml->setAttribute ("loadedSeq", loadedSeq);
-    xml->setAttribute ("syncToHostTransport", syncToHostTransport.load() ? 1 : 0);
-    xml->setAttribute ("syncToHostClock", syncToHostClock.load() ? 1 : 0);
-    xml->setAttribute ("hostMidiFilters", (int) hostMidiFilters.load());
-    xml->setAttribute ("hostMidiDelay", hostMidiDelay.load());
-    xml->setAttribute ("loadedPatchVersion", loadedPatchVersion);
-
-    copyXmlToBinary (*xml, destination);
-}
-
-void KorvanePluginAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
-{
-    auto xml = getXmlFromBinary (data, sizeInBytes);
-
-    if (xml != nullptr && xml->hasTagName (parameters.state.getType()))
-    {
-        parameters.replaceState (juce::ValueTree::fromXml (*xml));
-
-        editorSizeX = xml->getIntAttribute ("editorSizeX", 800);
-        editorSizeY = xml->getIntAttribute ("editorSizeY", 571);
-        loadedPatch = xml->getIntAttribute ("loadedPatch", 0);
-        loadedSeq = xml->getIntAttribute ("loadedSeq", 0);
-        syncToHostTransport = xml->getBoolAttribute ("syncToHostTransport", false);
-        syncToHostClock = xml->getBoolAttribute ("syncToHostClock", true);
-        hostMidiFilters = (juce::uint8) (xml->getIntAttribute ("hostMidiFilters", 255) & 0xff);
-        hostMidiDelay = xml->getIntAttribute ("hostMidiDelay", 0);
-        loadedPatchVersion = xml->getIntAttribute ("loadedPatchVersion", 0);
-        savedModelCode = xml->getIntAttribute ("midiDeviceModelId", -1);
-
-        if (savedModelCode == -1)
-            restoreState = restoreDone;
-        else
-            openDevice (xml->getStringAttribute ("midiDeviceName"));
-    }
-
-    portsChanged = true;
-    transportSyncChanged = true;
-    clockSyncChanged = true;
-    hostFiltersChanged = true;
-    hostDelayChanged = true;
-}
-
-//==============================================================================
-void KorvanePluginAudioProcessor::parameterChanged (const juce::String&, float) {}
-
-void KorvanePluginAudioProcessor::updateParameterFromMidi (const juce::MidiMessage&, int, int) {}
-
-void KorvanePluginAudioProcessor::advanceStateRestore() {}
-
-//==============================================================================
 void KorvanePluginAudioProcessor::deviceReplied (const juce::String&)
 {
     devicesChanged = true;
-    lastPosInfo.bpm = 0.0; // the next block sends the host tempo again
+    requestTempoResend();
     awaitingFirstReply = false;
 }
 
 void KorvanePluginAudioProcessor::deviceRemoved (int)
 {
+    // What was queued for the closed pair must not reach the next one.
+    timedSender.clear();
     devicesChanged = true;
 }
 

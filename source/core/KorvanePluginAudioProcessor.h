@@ -1,12 +1,15 @@
 #pragma once
 
 #include <juce_audio_processors/juce_audio_processors.h>
+#include "HostSync.h"
+#include "TimedMidiSender.h"
 #include "WexenManager.h"
 #include "../parameters/HostParameterTable.h"
 
 #include <array>
 #include <atomic>
 #include <memory>
+#include <thread>
 
 /** Owns the production MIDI port service when the host creates the processor; constructed before
     the device manager base, which is handed the service by reference. */
@@ -66,6 +69,21 @@ public:
     //==============================================================================
     void parameterChanged (const juce::String& parameterID, float newValue) override;
 
+    /** Four Control Change triples (status, controller, value) of one NRPN: 99, 98, 6, 38 as
+        makeNrpnMessage fills them. */
+    struct NrpnGroup
+    {
+        std::array<juce::uint8, 12> bytes {};
+    };
+
+    /** Fills the group for input (1, internal number, value) on the given model. Returns false,
+        and writes the "Missing NRPN conversion" line, when the number has no address. */
+    static bool makeNrpnMessage (NrpnGroup& group, const juce::uint8* input, int modelCode);
+
+    /** Sends the group's four Control Changes in the order they stand, to the device and/or,
+        whole and in order, to its tab. */
+    void sendNrpnGroups (const NrpnGroup& group, bool toDevice, bool toTab);
+
     //==============================================================================
     void noOpCallback3() override {}
     void noOpCallback4() override {}
@@ -105,18 +123,39 @@ public:
     std::atomic<juce::uint8> hostMidiFilters { 255 };
     std::atomic<int> hostMidiDelay { 0 };
 
+    /** The host position seen in the previous block; the audio thread's own. */
     juce::AudioPlayHead::CurrentPositionInfo lastPosInfo;
     double lastClockPpq = 0.0;
+    /** The host tempo of the latest block, for other threads. */
+    std::atomic<double> hostTempo { 120.0 };
+    /** Makes the next block send the host tempo again (an instrument replied, clock sync on). */
+    void requestTempoResend() noexcept { tempoResendRequested = true; }
+    /** Takes a pending resend request; the audio callback does this at the start of a block. */
+    bool takeTempoResendRequest() noexcept { return tempoResendRequested.exchange (false); }
 
     int openEditorCount = 0;
     Listener* listener = nullptr;
-
-    juce::MidiBuffer hostMidiBuffer;
 
     static constexpr int pluginVersionNumber = 0x10805;
 
 private:
     KorvanePluginAudioProcessor (std::unique_ptr<MidiPortService> owned, MidiPortService* external, DeviceLinkTiming timing);
+
+    /** Sends a message to the device, or queues it for the sender thread when called on the
+        audio thread, which must never wait on the device's output lock. */
+    void sendFromAnyThread (MidiDevice& device, const juce::MidiMessage& message);
+    bool isAudioThread() const noexcept { return audioThread.load() == std::this_thread::get_id(); }
+    void processHostMidi (MidiDevice& device, const juce::MidiBuffer& hostMidi, double blockStartMs);
+    void sendRestoreSound (MidiDevice& device, int model);
+
+    std::atomic<std::thread::id> audioThread {};
+    std::atomic<bool> tempoResendRequested { false };
+    HostSync::ClockGrid clockGrid;
+    std::array<juce::RangedAudioParameter*, hostParameterCount> slotParameters {};
+    std::array<std::atomic<float>*, hostParameterCount> slotValues {};
+
+    /** Timed host MIDI, clock, transport and tempo leave the audio thread through this. */
+    TimedMidiSender timedSender;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KorvanePluginAudioProcessor)
 };

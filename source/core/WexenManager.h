@@ -85,6 +85,7 @@ public:
 
         MidiDevice* get() const noexcept { return device; }
         MidiDevice* operator->() const noexcept { return device; }
+        MidiDevice& operator*() const noexcept { return *device; }
         explicit operator bool() const noexcept { return device != nullptr; }
 
     private:

@@ -64,20 +64,86 @@ const std::array<HostParameterInfo, hostParameterCount>& hostParameterTable()
     return table;
 }
 
+namespace
+{
+/** Lookups the audio thread can afford: a parameter ID (a decimal text) or a model's
+    (kind, number) pair to the first enabled slot that has it, built once from the table. */
+struct HostParameterIndex
+{
+    static constexpr int maxId = 2300;
+    static constexpr int models[] = { 120, 104, 24, 25, 26 };
+
+    std::array<juce::int16, maxId> slotById;
+    std::array<std::array<std::array<juce::int16, 256>, 2>, 5> slotByNumber;
+
+    static int modelIndex (int modelCode) noexcept
+    {
+        for (int i = 0; i < 5; ++i)
+            if (models[i] == modelCode)
+                return i;
+        return -1;
+    }
+
+    static int kindIndex (int kind) noexcept
+    {
+        return kind == HostParameterInfo::controlChange ? 0 : kind == HostParameterInfo::nrpn ? 1 : -1;
+    }
+
+    HostParameterIndex()
+    {
+        slotById.fill (-1);
+        for (auto& model : slotByNumber)
+            for (auto& kind : model)
+                kind.fill (-1);
+
+        const auto& table = hostParameterTable();
+        for (int slot = (int) table.size(); --slot >= 0;) // backwards, so the first slot wins
+        {
+            const auto& row = table[(size_t) slot];
+            if (! row.enabled)
+                continue;
+            const int id = row.parameterId.getIntValue();
+            if (id >= 0 && id < maxId && row.parameterId == juce::String (id))
+                slotById[(size_t) id] = (juce::int16) slot;
+            const int m = modelIndex (row.modelCode), k = kindIndex (row.kind);
+            if (m >= 0 && k >= 0 && row.number >= 0 && row.number < 256)
+                slotByNumber[(size_t) m][(size_t) k][(size_t) row.number] = (juce::int16) slot;
+        }
+    }
+
+    static const HostParameterIndex& get()
+    {
+        static const HostParameterIndex index;
+        return index;
+    }
+};
+
+const HostParameterInfo* rowAt (int slot) noexcept
+{
+    return slot >= 0 ? &hostParameterTable()[(size_t) slot] : nullptr;
+}
+} // namespace
+
 const HostParameterInfo* findHostParameter (const juce::String& parameterId, int modelCode) noexcept
 {
-    for (const auto& row : hostParameterTable())
-        if (row.enabled && row.modelCode == modelCode && row.parameterId == parameterId)
-            return &row;
+    // IDs are plain decimal texts; anything else ("07", "1e3", "12abc") names no row.
+    const auto text = parameterId.getCharPointer();
+    if (text.isEmpty() || ! parameterId.containsOnly ("0123456789") || (parameterId.length() > 1 && text[0] == '0')
+        || parameterId.length() > 4)
+        return nullptr;
 
-    return nullptr;
+    const int id = parameterId.getIntValue();
+    if (id >= HostParameterIndex::maxId)
+        return nullptr;
+
+    const auto* row = rowAt (HostParameterIndex::get().slotById[(size_t) id]);
+    return row != nullptr && row->modelCode == modelCode ? row : nullptr;
 }
 
 const HostParameterInfo* findHostParameter (int modelCode, int kind, int number) noexcept
 {
-    for (const auto& row : hostParameterTable())
-        if (row.enabled && row.modelCode == modelCode && row.kind == kind && row.number == number)
-            return &row;
-
-    return nullptr;
+    const int m = HostParameterIndex::modelIndex (modelCode), k = HostParameterIndex::kindIndex (kind);
+    if (m < 0 || k < 0 || number < 0 || number >= 256)
+        return nullptr;
+    return rowAt (HostParameterIndex::get().slotByNumber[(size_t) m][(size_t) k][(size_t) number]);
 }

@@ -119,10 +119,9 @@ TEST_F (ProcessorTest, outputOpenFailedReachesOnlyARegisteredEditor)
 
 TEST_F (ProcessorTest, managerCallbacksRaiseTheFlagsTheEditorPolls)
 {
-    processor->lastPosInfo.bpm = 133.0;
     processor->deviceReplied ("Zarnel8");
     EXPECT_TRUE (processor->devicesChanged.exchange (false));
-    EXPECT_EQ (processor->lastPosInfo.bpm, 0.0) << "the next block must send the tempo again";
+    EXPECT_TRUE (processor->takeTempoResendRequest()) << "the next block must send the tempo again";
     EXPECT_FALSE (processor->awaitingFirstReply);
 
     processor->deviceRemoved (0);

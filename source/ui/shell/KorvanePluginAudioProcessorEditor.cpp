@@ -359,17 +359,6 @@ juce::uint8 KorvanePluginAudioProcessorEditor::filterMaskFromToggles (const std:
     return (juce::uint8) mask;
 }
 
-std::pair<int, int> KorvanePluginAudioProcessorEditor::tempoControllerValues (double bpm)
-{
-    const float tempo = juce::jlimit (40.0f, 295.0f, (float) bpm);
-    const float even = 2.0f * std::floor (tempo / 2.0f);
-    const int coarse = ((int) even - 40) / 2;
-    const float rest = tempo - even;
-    const float whole = std::trunc (rest);
-    const int fine = 64 * (int) whole + 2 * (int) std::trunc ((rest - whole) / 0.05f);
-    return { coarse & 0x7f, fine & 0x7f };
-}
-
 std::optional<juce::MidiMessage> KorvanePluginAudioProcessorEditor::commandSixMessage (int modelCode)
 {
     juce::Array<juce::uint8> body;
@@ -454,9 +443,8 @@ void KorvanePluginAudioProcessorEditor::buttonClicked (juce::Button* button)
     {
         const bool on = clockSyncButton.getToggleState();
         audioProcessor.syncToHostClock = on;
-        // A tempo of 0 differs from every host tempo, so the next block sends the tempo again.
         if (on)
-            audioProcessor.lastPosInfo.bpm = 0.0;
+            audioProcessor.requestTempoResend();
     }
     else if (button == &transportSyncButton)
     {

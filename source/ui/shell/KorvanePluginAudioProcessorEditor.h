@@ -97,7 +97,6 @@ public:
     static juce::uint8 filterMaskFromToggles (const std::array<bool, 6>& lit);
 
     /** The coarse and fine values of the tempo Control Changes 76 and 77 for a tempo. */
-    static std::pair<int, int> tempoControllerValues (double bpm);
 
     /** The command-6 message of a model; none for a model that has none. */
     static std::optional<juce::MidiMessage> commandSixMessage (int modelCode);

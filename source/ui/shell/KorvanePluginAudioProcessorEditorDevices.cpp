@@ -92,9 +92,9 @@ void KorvanePluginAudioProcessorEditor::timerCallback()
 
     if (p.tempoChanged.exchange (false) && deviceOpen && p.syncToHostClock && playsTempoEcho (firstModel))
     {
-        const auto values = tempoControllerValues (p.lastPosInfo.bpm);
-        postToFirstDeviceTab (juce::MidiMessage (0xb0, 0x4c, values.first), 3);
-        postToFirstDeviceTab (juce::MidiMessage (0xb0, 0x4d, values.second), 3);
+        const auto tempo = HostSync::tempoToControllers (p.hostTempo.load());
+        postToFirstDeviceTab (juce::MidiMessage (0xb0, 0x4c, tempo.coarse), 3);
+        postToFirstDeviceTab (juce::MidiMessage (0xb0, 0x4d, tempo.fine), 3);
     }
 
     if (p.deviceRefused.exchange (false))

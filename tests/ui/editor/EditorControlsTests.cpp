@@ -81,16 +81,16 @@ TEST_F (EditorControlsTest, theFilterTogglesWriteTheMaskOfTheLitKinds)
 
 TEST_F (EditorControlsTest, theSyncTogglesWriteTheProcessorAndClockOnForcesATempoResend)
 {
-    processor->lastPosInfo.bpm = 133.0;
+    processor->takeTempoResendRequest();
     editor->clockSyncButton.triggerClick();
     korvane::test::pumpFor (20);
     EXPECT_FALSE (processor->syncToHostClock.load());
-    EXPECT_EQ (processor->lastPosInfo.bpm, 133.0);
+    EXPECT_FALSE (processor->takeTempoResendRequest());
 
     editor->clockSyncButton.triggerClick();
     korvane::test::pumpFor (20);
     EXPECT_TRUE (processor->syncToHostClock.load());
-    EXPECT_EQ (processor->lastPosInfo.bpm, 0.0);
+    EXPECT_TRUE (processor->takeTempoResendRequest());
 
     editor->transportSyncButton.triggerClick();
     korvane::test::pumpFor (20);
@@ -150,9 +150,9 @@ TEST (EditorTempo, theTempoControllersCarryTheTempoInCoarseAndFineSteps)
                     Case { 120.0, 40, 0 }, Case { 121.0, 40, 64 }, Case { 40.15, 0, 6 }, Case { 294.99, 127, 38 } })
     {
         SCOPED_TRACE (c.bpm);
-        const auto values = Editor::tempoControllerValues (c.bpm);
-        EXPECT_EQ (values.first, c.coarse);
-        EXPECT_EQ (values.second, c.fine);
+        const auto values = HostSync::tempoToControllers (c.bpm);
+        EXPECT_EQ (values.coarse, c.coarse);
+        EXPECT_EQ (values.fine, c.fine);
     }
 }
 

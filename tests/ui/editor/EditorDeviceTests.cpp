@@ -298,7 +298,7 @@ TEST_F (EditorDeviceTest, theHostTempoReachesATrumilTabAsTheTempoControllers)
     for (auto c : { Case { 121.7, "B0 4C 28", "B0 4D 5A" }, Case { 500.0, "B0 4C 7F", "B0 4D 40" }, Case { 20.0, "B0 4C 00", "B0 4D 00" } })
     {
         SCOPED_TRACE (c.bpm);
-        processor->lastPosInfo.bpm = c.bpm;
+        processor->hostTempo = c.bpm;
         processor->tempoChanged = true;
         ASSERT_TRUE (pumpUntil ([&] { return receivedByTab().contains (c.fine); }, 2000));
         const auto got = receivedByTab();
@@ -330,7 +330,7 @@ TEST_F (EditorDeviceTest, hostTransportReachesTheTabOfAZarnelButNotOfAnOstral)
         processor->transportEvent = 1;
         pumpFor (250);
         processor->transportEvent = 2;
-        processor->lastPosInfo.bpm = 130.0;
+        processor->hostTempo = 130.0;
         processor->tempoChanged = true;
         pumpFor (250);
         EXPECT_EQ (processor->transportEvent.load(), 0);
