@@ -37,7 +37,9 @@ float offset63FromText (const juce::String& t) { return (float) leadingInteger (
 
 juce::String oscTuneToText (float v)          { return numberText (v - 24.0f); }
 float oscTuneFromText (const juce::String& t) { return (float) leadingInteger (t) + 24.0f; }
-int oscTuneToRaw (float v) noexcept           { return truncateToInt (v * 127.0f / 48.0f); }
+// Each semitone is sent as the start of its own zone, so what the instrument echoes back reads
+// as the semitone that was sent.
+int oscTuneToRaw (float v) noexcept           { return oscTuneThresholds[(size_t) juce::jlimit (0, 48, truncateToInt (v))]; }
 float oscTuneFromRaw (int r) noexcept         { return indexAtOrBelow (oscTuneThresholds, r); }
 
 int fineTuneToRaw (float v) noexcept   { return truncateToInt ((v + 100.0f) * 126.0f / 200.0f); }

@@ -62,8 +62,8 @@ const Shown shownCases[] = {
     { "Ts Osc Detune", 0, "-4 OCT", 0 }, { "Ts Osc Detune", 1, "-4 MIN3", 2 }, { "Ts Osc Detune", 23, "-1 MAJ6", 61 },
     { "Ts Osc Detune", 24, "0", 63 }, { "Ws2 Osc Detune", 25, "0 MIN3", 67 }, { "Ws2 Osc Detune", 30, "1 OCT", 80 },
     { "Ws2 Osc Detune", 48, "4 OCT", 127 },
-    { "Z8 Osc1 Tune", 0, "-24", 0 }, { "Z8 Osc1 Tune", 1, "-23", 2 }, { "O8 Osc2 Tune", 24, "0", 63 },
-    { "O5 Osc1 Tune", 47, "23", 124 }, { "O5 Osc2 Tune", 48, "24", 127 },
+    { "Z8 Osc1 Tune", 0, "-24", 0 }, { "Z8 Osc1 Tune", 1, "-23", 4 }, { "O8 Osc2 Tune", 24, "0", 62 },
+    { "O5 Osc1 Tune", 47, "23", 122 }, { "O5 Osc2 Tune", 48, "24", 124 },
     // Octaves and transposition
     { "Ts Octave", -2, "-2", 0 }, { "Ts Octave", 0, "0", 36 }, { "Ts Octave", 4, "4", 108 },
     { "Ws2 Keyb Octave", -2, "-2", 0 }, { "Ws2 Keyb Octave", 4, "4", 108 },
@@ -327,18 +327,14 @@ TEST (HostParameterConverters, everyLegalValueOfEveryRowHasATextAndA7BitRawValue
     }
 }
 
-TEST (HostParameterConverters, coarseTuneSendsByFormulaSoSomeSemitonesReadBackAsTheirNeighbour)
+TEST (HostParameterConverters, everyCoarseTuneSemitoneReadsBackAsItself)
 {
-    const auto& row = *rowNamed ("Z8 Osc1 Tune");
-    std::vector<int> notReturning;
-
-    for (int host = 0; host <= 48; ++host)
-        if (row.toHost (row.toRaw ((float) host)) != (float) host)
-            notReturning.push_back (host);
-
-    EXPECT_EQ (notReturning, (std::vector<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 17, 18, 20, 47 }));
-    EXPECT_FLOAT_EQ (row.toHost (row.toRaw (1.0f)), 0.0f);
-    EXPECT_FLOAT_EQ (row.toHost (row.toRaw (47.0f)), 48.0f);
+    for (auto name : { "Z8 Osc1 Tune", "O8 Osc2 Tune", "O5 Osc1 Tune" })
+    {
+        const auto& row = *rowNamed (name);
+        for (int host = 0; host <= 48; ++host)
+            EXPECT_EQ (row.toHost (row.toRaw ((float) host)), (float) host) << name << " " << host;
+    }
 }
 
 TEST (HostParameterConverters, everyValueAnInstrumentOrAHostCanSendConvertsWithoutFault)
