@@ -37,9 +37,9 @@ void WexenManager::sendAllNotesOff()
     {
         for (auto* d : midiDevices)
         {
-            const int model = d->modelCode;
-            if (model != DeviceModel::zarnel8 && model != DeviceModel::wexenSynth
-                && model != DeviceModel::ws2 && model != DeviceModel::trumil)
+            // Every identified instrument, whatever its model: a panic that leaves notes hanging
+            // on some of them is no panic.
+            if (d->modelCode < 0)
                 continue;
 
             const int channel = juce::jlimit (1, 16, d->midiChannel.load());

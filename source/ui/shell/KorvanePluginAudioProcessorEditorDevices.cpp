@@ -268,19 +268,7 @@ void KorvanePluginAudioProcessorEditor::mouseDown (const juce::MouseEvent& event
 
 void KorvanePluginAudioProcessorEditor::sendAllNotesOff()
 {
-    // Every identified instrument gets the note-offs, whatever its model: a panic that leaves
-    // notes hanging on some of them is no panic.
-    for (int note = 0; note < 128; ++note)
-    {
-        for (auto* device : audioProcessor.midiDevices)
-        {
-            if (device == nullptr || device->modelCode < 0)
-                continue;
-
-            const int channel = juce::jlimit (1, 16, device->midiChannel.load());
-            device->sendRawMessageNow (juce::MidiMessage::noteOff (channel, note, (juce::uint8) 0));
-        }
-    }
+    audioProcessor.sendAllNotesOff();
 }
 
 void KorvanePluginAudioProcessorEditor::refreshDevice()

@@ -44,10 +44,10 @@ TEST_F (RoutingTest, SendToDeviceRechannelsOnlyIdentifiedDevices)
         EXPECT_TRUE (sentThrough ([&] { processor->sendToDevice (index, cc); }).isEmpty());
 }
 
-TEST_F (RoutingTest, AllNotesOffGoesOnlyToModelsThatPlayNotes)
+TEST_F (RoutingTest, AllNotesOffReachesEveryIdentifiedInstrumentOnItsChannel)
 {
     struct Case { int model, channel; int expectedChannel; };
-    const Case cases[] = { { 24, 3, 3 }, { 24, 0, 1 }, { 120, 16, 16 }, { 25, 3, 0 }, { 26, 3, 0 }, { 102, 3, 0 }, { -1, 3, 0 } };
+    const Case cases[] = { { 24, 3, 3 }, { 24, 0, 1 }, { 120, 16, 16 }, { 25, 3, 3 }, { 26, 5, 5 }, { 102, 3, 3 }, { -1, 3, 0 } };
 
 
     for (const auto& c : cases)
