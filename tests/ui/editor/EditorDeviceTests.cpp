@@ -39,17 +39,12 @@ protected:
         return waitForTab();
     }
 
-    /** Waits until the instrument is identified and its tab exists. The device link reports the
-        reply when it has parsed the instrument's first patch dump; where that report does not
-        come, the rebuild is asked for the way the device link asks for it. */
+    /** Waits until the instrument is identified and, once it has replied, its tab exists. */
     bool waitForTab()
     {
         if (! pumpUntil ([&] { ports.flushInput(); return ! processor->connectedDeviceModels.isEmpty(); }, 3000))
             return false;
-        if (pumpUntil ([&] { ports.flushInput(); return editor->tabs.size() == 1; }, 1000))
-            return true;
-        processor->refreshDeviceTabs();
-        return pumpUntil ([&] { return editor->tabs.size() == 1; }, 1000);
+        return pumpUntil ([&] { ports.flushInput(); return editor->tabs.size() == 1; }, 2000);
     }
 
     int itemId (const juce::String& text) const
