@@ -3,6 +3,7 @@
 #include "core/devlink/DeviceLinkFixture.h"
 #include "core/MidiDevice.h"
 #include "core/devices/PatchMaps.h"
+#include "support/sim/InstrumentDumps.h"
 
 using namespace korvane::test;
 
@@ -215,4 +216,31 @@ TEST_F (StateRestoreTest, aTrumilRestoreEndsAfterItsSoundWithTheSequenceSelect)
     pumpFor (30);
     EXPECT_TRUE (trumil.received().isEmpty());
     EXPECT_EQ (processor->restoreState.load(), (int) WexenManager::restoreDone);
+}
+
+TEST_F (StateRestoreTest, reopeningAProjectSendsTheInstrumentItsSavedPatchOnceItAnswers)
+{
+    for (int model : { 24, 25, 26, 104, 120 })
+    {
+        SCOPED_TRACE (model);
+        auto& first = connectModel (model, "Synth " + juce::String (model));
+        first.setDeviceData (InstrumentContent::makeRealistic (model).fullSet());
+        processor->loadedPatch = 3;
+        juce::MemoryBlock state;
+        processor->getStateInformation (state);
+        processor = nullptr;
+        pumpFor (30);
+        first.clearReceived();
+
+        makeProcessor();
+        processor->setStateInformation (state.getData(), (int) state.getSize());
+        ASSERT_TRUE (pumpUntil ([&] { ports.flushInput(); return processor->restoreState.load() >= (int) WexenManager::parametersPending; }, 4000))
+            << "restore step " << processor->restoreState.load();
+        bool patchSelected = false;
+        for (const auto& m : first.received())
+            patchSelected = patchSelected || (m.isProgramChange() && m.getProgramChangeNumber() == 3);
+        EXPECT_TRUE (patchSelected) << writtenHex (first).joinIntoString (" | ");
+        processor = nullptr;
+        instruments.clear();
+    }
 }
