@@ -150,10 +150,8 @@ public:
     int pendingHandshakeIndex = 0;
     juce::MidiMessage handshakeRequest;
 
-    /** Display name of the open port pair, empty when none is open. */
-    virtual juce::String getOpenDeviceName() const;
-    /** Model code of the connected instrument, -1 when none. */
-    virtual int getOpenDeviceModel() const { return connectedDeviceModels.isEmpty() ? -1 : connectedDeviceModels.getFirst(); }
+    /** Display name of the open port pair, empty when none is open. Message thread. */
+    juce::String getOpenDeviceName() const;
 
     const DeviceLinkTiming& getTiming() const noexcept { return timing; }
     MidiPortService& getPortService() noexcept { return ports; }
