@@ -88,10 +88,11 @@ void KorvanePluginAudioProcessor::updateParameterFromMidi (const juce::MidiMessa
 
     // The first slot, in table order, whose number is the given internal number or, for a
     // Control Change, the controller number.
+    // No row has number 0, so a zero argument needs no lookup.
     const HostParameterInfo* row = nullptr;
     for (int kind : { HostParameterInfo::controlChange, HostParameterInfo::nrpn })
     {
-        for (const auto* candidate : { findHostParameter (model, kind, parameterNumber),
+        for (const auto* candidate : { parameterNumber != 0 ? findHostParameter (model, kind, parameterNumber) : nullptr,
                                        isController ? findHostParameter (model, kind, controller) : nullptr })
             if (candidate != nullptr && (row == nullptr || candidate < row))
                 row = candidate;

@@ -23,8 +23,12 @@ double controllersToTempo (int coarse, int fine)
 
 FilterResult filterHostMessage (const juce::MidiMessage& m, juce::uint8 mask, bool offline)
 {
-    const auto* data = m.getRawData();
-    if (m.getRawDataSize() < 1 || data[0] < 0x80 || data[0] >= 0xF0)
+    return filterHostMessage (m.getRawData(), m.getRawDataSize(), mask, offline);
+}
+
+FilterResult filterHostMessage (const juce::uint8* data, int size, juce::uint8 mask, bool offline) noexcept
+{
+    if (data == nullptr || size < 1 || data[0] < 0x80 || data[0] >= 0xF0)
         return {};
 
     auto blocked = [mask] (juce::uint8 bit) { return (mask & bit) != 0; };
@@ -37,7 +41,7 @@ FilterResult filterHostMessage (const juce::MidiMessage& m, juce::uint8 mask, bo
 
         case 0xB0:
         {
-            const int controller = m.getRawDataSize() > 1 ? data[1] : -1;
+            const int controller = size > 1 ? data[1] : -1;
             const bool basic = controller == 0 || controller == 1 || controller == 11 || controller == 64;
             if (basic)
             {
@@ -80,25 +84,34 @@ int makeTransportMessage (int modelCode, bool start, juce::uint8* bytes)
     }
 }
 
-juce::MidiMessage rechannel (const juce::MidiMessage& message, int midiChannel, bool useAlternateChannel, int alternateChannel)
+void rechannelInPlace (juce::uint8* bytes, int size, int midiChannel, bool useAlternateChannel, int alternateChannel) noexcept
 {
-    const auto* data = message.getRawData();
-    if (message.getRawDataSize() < 1 || data[0] < 0x80 || data[0] >= 0xF0)
-        return message;
+    if (bytes == nullptr || size < 1 || bytes[0] < 0x80 || bytes[0] >= 0xF0)
+        return;
 
-    const int status = data[0] & 0xF0;
+    const int status = bytes[0] & 0xF0;
     int channel = midiChannel;
 
     if (useAlternateChannel)
     {
-        const bool moves = status == 0xC0 || (status == 0xB0 && message.getRawDataSize() > 1 && data[1] != 74);
+        const bool moves = status == 0xC0 || (status == 0xB0 && size > 1 && bytes[1] != 74);
         if (! moves)
-            return message;
+            return;
         channel = alternateChannel;
     }
 
-    juce::MidiMessage copy (message);
-    copy.setChannel (juce::jlimit (1, 16, channel));
-    return copy;
+    bytes[0] = (juce::uint8) (status | (juce::jlimit (1, 16, channel) - 1));
+}
+
+juce::MidiMessage rechannel (const juce::MidiMessage& message, int midiChannel, bool useAlternateChannel, int alternateChannel)
+{
+    const int size = message.getRawDataSize();
+    if (size < 1 || size > 3)
+        return message;
+
+    juce::uint8 bytes[3] {};
+    std::memcpy (bytes, message.getRawData(), (size_t) size);
+    rechannelInPlace (bytes, size, midiChannel, useAlternateChannel, alternateChannel);
+    return juce::MidiMessage (bytes, size, message.getTimeStamp());
 }
 }

@@ -41,6 +41,7 @@ namespace HostSync
     /** Whether a host message passes the filter mask. System messages never pass; notes never
         pass while the host renders offline. */
     FilterResult filterHostMessage (const juce::MidiMessage& message, juce::uint8 mask, bool offline);
+    FilterResult filterHostMessage (const juce::uint8* data, int size, juce::uint8 mask, bool offline) noexcept;
 
     /** Writes the transport start or stop message for a model into bytes (at least 8); returns
         its length, 0 when the model takes none. */
@@ -51,6 +52,9 @@ namespace HostSync
 
     /** Puts a device's channel into a channel message; system messages stay as they are. With
         the alternate channel on, only program changes and Control Changes other than 74 move. */
+    /** The same on raw bytes, in place: bytes[0] gets the channel when the message moves. */
+    void rechannelInPlace (juce::uint8* bytes, int size, int midiChannel, bool useAlternateChannel, int alternateChannel) noexcept;
+
     juce::MidiMessage rechannel (const juce::MidiMessage& message, int midiChannel,
                                  bool useAlternateChannel, int alternateChannel);
 

@@ -4,6 +4,8 @@
 #include "KorvanePluginAudioProcessor.h"
 #include "MidiDevice.h"
 
+#include <cstring>
+
 namespace
 {
 struct HostPosition
@@ -131,20 +133,26 @@ void KorvanePluginAudioProcessor::processHostMidi (MidiDevice& device, const juc
     const double sampleRate = getSampleRate() > 0.0 ? getSampleRate() : 44100.0;
     const double dueBase = blockStartMs + juce::jmax (0, hostMidiDelay.load());
 
+    // Raw bytes throughout: only messages that go to the tab become MidiMessage objects.
+    const int channel = device.midiChannel, alternate = device.alternateChannel;
+    const bool useAlternate = device.useAlternateChannel;
+
     for (const auto metadata : hostMidi)
     {
-        const auto message = metadata.getMessage();
-        const auto decision = HostSync::filterHostMessage (message, mask, offline);
-        if (! decision.forward)
+        const auto decision = HostSync::filterHostMessage (metadata.data, metadata.numBytes, mask, offline);
+        if (! decision.forward || metadata.numBytes > 3)
             continue;
 
         if (decision.alsoToTabAndHost)
         {
+            const juce::MidiMessage message (metadata.data, metadata.numBytes);
             device.postToTab (message, 3);
             updateParameterFromMidi (message, 2, 0);
         }
 
-        const auto out = HostSync::rechannel (message, device.midiChannel, device.useAlternateChannel, device.alternateChannel);
-        timedSender.push (out, dueBase + metadata.samplePosition * 1000.0 / sampleRate);
+        juce::uint8 bytes[3] {};
+        std::memcpy (bytes, metadata.data, (size_t) metadata.numBytes);
+        HostSync::rechannelInPlace (bytes, metadata.numBytes, channel, useAlternate, alternate);
+        timedSender.push (bytes, metadata.numBytes, dueBase + metadata.samplePosition * 1000.0 / sampleRate);
     }
 }
