@@ -30,8 +30,7 @@ void clearFlags (std::array<std::atomic<bool>, 2>& flags) noexcept
 void KorvanePluginAudioProcessor::sendFromAnyThread (MidiDevice& device, const juce::MidiMessage& message)
 {
     if (isAudioThread())
-        timedSender.push (HostSync::rechannel (message, device.midiChannel, device.useAlternateChannel, device.alternateChannel),
-                          juce::Time::getMillisecondCounterHiRes());
+        timedSender.push (device.withChannel (message), juce::Time::getMillisecondCounterHiRes());
     else
         device.sendMessage (message);
 }

@@ -1,5 +1,6 @@
 #include "MidiDevice.h"
 #include "DeviceLog.h"
+#include "HostSync.h"
 #include "SysExHeader.h"
 #include "WexenManager.h"
 
@@ -82,8 +83,6 @@ MidiDevice::~MidiDevice()
 
     if (midiInput != nullptr)
         midiInput->stop();
-    else if (midiOutput != nullptr)
-        midiOutput->stopBackgroundThread();
 
     masterReference.clear();
     setTabSink (nullptr);
@@ -198,29 +197,17 @@ void MidiDevice::sendMessage (const juce::MidiMessage& message)
         return;
     }
 
-    juce::uint8 bytes[3] = { data[0], size > 1 ? data[1] : (juce::uint8) 0, size > 2 ? data[2] : (juce::uint8) 0 };
-    const int kind = data[0] & 0xf0;
-
-    if (! useAlternateChannel)
-    {
-        bytes[0] = (juce::uint8) (kind | ((juce::jlimit (1, 16, midiChannel.load()) - 1) & 0x0f));
-    }
-    else
-    {
-        const bool isProgramChange = kind == 0xc0;
-        const bool isOtherController = kind == 0xb0 && size > 1 && data[1] != 74;
-        if (isProgramChange || isOtherController)
-            bytes[0] = (juce::uint8) (kind | ((juce::jlimit (1, 16, alternateChannel.load()) - 1) & 0x0f));
-    }
-
-    sendRawMessageNow (juce::MidiMessage (bytes, size, message.getTimeStamp()));
+    sendRawMessageNow (withChannel (message));
 }
 
-void MidiDevice::sendBlockOfMessages (const juce::MidiBuffer& buffer, double startAt, double sampleRate)
+void MidiDevice::applyChannel (juce::uint8* bytes, int size) const noexcept
 {
-    const juce::ScopedLock sl (outputLock);
-    if (midiOutput != nullptr)
-        midiOutput->sendBlockOfMessages (buffer, startAt, sampleRate);
+    HostSync::rechannelInPlace (bytes, size, midiChannel, useAlternateChannel, alternateChannel);
+}
+
+juce::MidiMessage MidiDevice::withChannel (const juce::MidiMessage& message) const
+{
+    return HostSync::rechannel (message, midiChannel, useAlternateChannel, alternateChannel);
 }
 
 void MidiDevice::requestDeviceData()

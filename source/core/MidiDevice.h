@@ -53,9 +53,11 @@ public:
         when the wrapper has no output (any more). */
     bool sendRawMessageNow (const juce::MidiMessage& message);
 
-    /** Any thread: queues timed messages on the output's background thread (host MIDI). */
-    void sendBlockOfMessages (const juce::MidiBuffer& buffer, double millisecondCounterToStartAt,
-                              double samplesPerSecondForBuffer);
+    /** Any thread: puts the instrument's channel into a channel message of up to three bytes,
+        in place, by the same rule as sendMessage (see useAlternateChannel). */
+    void applyChannel (juce::uint8* bytes, int size) const noexcept;
+    /** A copy of the message with the instrument's channel put in. */
+    juce::MidiMessage withChannel (const juce::MidiMessage& message) const;
 
     /** Asks the instrument for all its data: F0 00 21 07 64 01 03 F7. */
     void requestDeviceData();

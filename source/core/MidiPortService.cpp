@@ -18,13 +18,6 @@ class JuceOutput : public MidiPortService::Output
 public:
     explicit JuceOutput (std::unique_ptr<juce::MidiOutput> out) : output (std::move (out)) {}
     void sendMessageNow (const juce::MidiMessage& message) override { output->sendMessageNow (message); }
-    void sendBlockOfMessages (const juce::MidiBuffer& buffer, double startAt, double sampleRate) override
-    {
-        output->sendBlockOfMessages (buffer, startAt, sampleRate);
-    }
-    void clearAllPendingMessages() override { output->clearAllPendingMessages(); }
-    void startBackgroundThread() override { output->startBackgroundThread(); }
-    void stopBackgroundThread() override { output->stopBackgroundThread(); }
 
 private:
     std::unique_ptr<juce::MidiOutput> output;

@@ -31,12 +31,6 @@ public:
         virtual ~Output() = default;
         /** Writes the whole message at once, on the caller's thread. */
         virtual void sendMessageNow (const juce::MidiMessage& message) = 0;
-        /** Queues timed messages for the background thread (see juce::MidiOutput). */
-        virtual void sendBlockOfMessages (const juce::MidiBuffer& buffer, double millisecondCounterToStartAt,
-                                          double samplesPerSecondForBuffer) = 0;
-        virtual void clearAllPendingMessages() = 0;
-        virtual void startBackgroundThread() = 0;
-        virtual void stopBackgroundThread() = 0;
     };
 
     /** The ports in the system's order, with their display names and identifiers. */

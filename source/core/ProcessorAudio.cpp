@@ -77,7 +77,7 @@ void KorvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
     {
         auto queue = [&] (const juce::MidiMessage& m, double dueMs)
         {
-            timedSender.push (HostSync::rechannel (m, device->midiChannel, device->useAlternateChannel, device->alternateChannel), dueMs);
+            timedSender.push (device->withChannel (m), dueMs);
         };
 
         if (syncToHostTransport.load() && ! offline && identified && lastPosInfo.isPlaying != now.playing)
@@ -134,8 +134,6 @@ void KorvanePluginAudioProcessor::processHostMidi (MidiDevice& device, const juc
     const double dueBase = blockStartMs + juce::jmax (0, hostMidiDelay.load());
 
     // Raw bytes throughout: only messages that go to the tab become MidiMessage objects.
-    const int channel = device.midiChannel, alternate = device.alternateChannel;
-    const bool useAlternate = device.useAlternateChannel;
 
     for (const auto metadata : hostMidi)
     {
@@ -152,7 +150,7 @@ void KorvanePluginAudioProcessor::processHostMidi (MidiDevice& device, const juc
 
         juce::uint8 bytes[3] {};
         std::memcpy (bytes, metadata.data, (size_t) metadata.numBytes);
-        HostSync::rechannelInPlace (bytes, metadata.numBytes, channel, useAlternate, alternate);
+        device.applyChannel (bytes, metadata.numBytes);
         timedSender.push (bytes, metadata.numBytes, dueBase + metadata.samplePosition * 1000.0 / sampleRate);
     }
 }

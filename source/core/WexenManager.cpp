@@ -275,7 +275,6 @@ void WexenManager::openDeviceNow (const juce::String& name)
     else
     {
         d->midiInput->start();
-        d->midiOutput->startBackgroundThread();
     }
 
     sharedDevice = d;

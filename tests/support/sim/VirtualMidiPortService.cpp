@@ -123,16 +123,14 @@ private:
 };
 
 //==============================================================================
-class VirtualMidiPortService::VirtualOutput : public MidiPortService::Output,
-                                              private juce::Thread
+class VirtualMidiPortService::VirtualOutput : public MidiPortService::Output
 {
 public:
     VirtualOutput (VirtualMidiPortService& s, std::shared_ptr<Pair> p)
-        : juce::Thread ("VirtualMidiOutput"), service (s), pair (std::move (p)) {}
+        : service (s), pair (std::move (p)) {}
 
     ~VirtualOutput() override
     {
-        stopThread (2000);
         const juce::ScopedLock sl (service.lock);
         pair->outputOpen = false;
     }
@@ -142,54 +140,9 @@ public:
         service.deliverToPeer (pair->inputId, message);
     }
 
-    void sendBlockOfMessages (const juce::MidiBuffer& buffer, double startAt, double sampleRate) override
-    {
-        const juce::ScopedLock sl (timedLock);
-        for (const auto metadata : buffer)
-            timed.push_back ({ startAt + 1000.0 * metadata.samplePosition / sampleRate, metadata.getMessage() });
-    }
-
-    void clearAllPendingMessages() override
-    {
-        const juce::ScopedLock sl (timedLock);
-        timed.clear();
-    }
-
-    void startBackgroundThread() override { startThread(); }
-    void stopBackgroundThread() override { stopThread (2000); }
-
 private:
-    void run() override
-    {
-        while (! threadShouldExit())
-        {
-            std::vector<juce::MidiMessage> due;
-            {
-                const juce::ScopedLock sl (timedLock);
-                const auto now = juce::Time::getMillisecondCounterHiRes();
-                for (auto it = timed.begin(); it != timed.end();)
-                {
-                    if (it->first <= now)
-                    {
-                        due.push_back (it->second);
-                        it = timed.erase (it);
-                    }
-                    else
-                        ++it;
-                }
-            }
-
-            for (const auto& m : due)
-                service.deliverToPeer (pair->inputId, m);
-
-            wait (1);
-        }
-    }
-
     VirtualMidiPortService& service;
     std::shared_ptr<Pair> pair;
-    juce::CriticalSection timedLock;
-    std::vector<std::pair<double, juce::MidiMessage>> timed;
 };
 
 //==============================================================================
