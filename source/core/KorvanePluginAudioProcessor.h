@@ -125,7 +125,6 @@ public:
 
     /** The host position seen in the previous block; the audio thread's own. */
     juce::AudioPlayHead::CurrentPositionInfo lastPosInfo;
-    double lastClockPpq = 0.0;
     /** The host tempo of the latest block, for other threads. */
     std::atomic<double> hostTempo { 120.0 };
     /** Makes the next block send the host tempo again (an instrument replied, clock sync on). */

@@ -111,7 +111,6 @@ void KorvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
                     const juce::uint8 clock = 0xF8;
                     timedSender.push (&clock, 1, blockStartMs + offset * msPerSample);
                 });
-                lastClockPpq = clockGrid.getLastClockPpq();
             }
         }
 
