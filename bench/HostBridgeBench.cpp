@@ -28,7 +28,8 @@ juce::MidiBuffer sixtyFourEvents()
     juce::MidiBuffer midi;
     for (int i = 0; i < 64; ++i)
         midi.addEvent (i % 2 == 0 ? juce::MidiMessage::noteOn (1, 36 + i, (juce::uint8) 90)
-                                  : juce::MidiMessage::controllerEvent (1, 74, i), i * 8);
+                                  : juce::MidiMessage::controllerEvent (1, 74, i),
+                       i * 8);
     return midi;
 }
 
@@ -37,7 +38,7 @@ void hostBlockFloor (benchmark::State& state)
     juce::AudioBuffer<float> buffer (2, 512);
     const auto midi = sixtyFourEvents();
     juce::AbstractFifo fifo (4096);
-    std::array<std::array<juce::uint8, 8>, 4096> ring {};
+    std::array<std::array<juce::uint8, 8>, 4096> ring{};
 
     for (auto _ : state)
     {

@@ -10,8 +10,7 @@ namespace
 /** A 5,242,880-byte-class 16-bit stereo 44.1 kHz WAV in the temp folder, written once. */
 const juce::File& fiveMegabyteWav()
 {
-    static const juce::File file = []
-    {
+    static const juce::File file = [] {
         auto f = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("korvane-bench-5mb.wav");
         const int samples = (5242880 - 104) / 4;
         juce::WavAudioFormat wav;

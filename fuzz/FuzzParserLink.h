@@ -72,8 +72,7 @@ template <typename Callback>
 void forEachMessage (const uint8_t* data, size_t size, int model, bool withHeader, Callback&& callback)
 {
     juce::Array<juce::uint8> message;
-    auto flush = [&]
-    {
+    auto flush = [&] {
         if (message.isEmpty())
             return;
         // an exact-size copy, so that a read past the end is a heap overflow the sanitizer sees
@@ -86,7 +85,7 @@ void forEachMessage (const uint8_t* data, size_t size, int model, bool withHeade
     for (size_t i = 0; i < size; ++i)
     {
         if (message.isEmpty() && withHeader)
-            message.addArray (juce::Array<juce::uint8> { 0xf0, 0x00, 0x21, 0x07, (juce::uint8) model });
+            message.addArray (juce::Array<juce::uint8>{ 0xf0, 0x00, 0x21, 0x07, (juce::uint8) model });
 
         message.add (data[i]);
 

@@ -62,23 +62,21 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
                                       (juce::uint8) (bootLoader ? 0x7d : 0x02), 0x00, 0x01, 0xf7 };
         const juce::MidiMessage replyMessage (reply, (int) sizeof (reply));
 
-        auto handle = [&] (const juce::MidiMessage& m)
-        {
+        auto handle = [&] (const juce::MidiMessage& m) {
             switch (model)
             {
-                case 24:  device.handleZarnelSysEx (m); break;
-                case 25:  device.handleOstralSysEx (m); break;
-                case 26:  device.handleOstral5SysEx (m); break;
+                case 24: device.handleZarnelSysEx (m); break;
+                case 25: device.handleOstralSysEx (m); break;
+                case 26: device.handleOstral5SysEx (m); break;
                 case 104: device.handleWexenSynth2SysEx (m); break;
-                default:  device.handleTrumilSysEx (m); break;
+                default: device.handleTrumilSysEx (m); break;
             }
         };
 
         if ((config & 0x80) == 0)
             handle (replyMessage);
 
-        forEachMessage (data + 1, size - 1, model, true, [&] (const juce::uint8* m, int n)
-        {
+        forEachMessage (data + 1, size - 1, model, true, [&] (const juce::uint8* m, int n) {
             handle (juce::MidiMessage (m, n));
         });
 

@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     link.editorOpen = (config & 0x10) != 0;
     link.restoreState = (config >> 5) % 5;
 
-    forEachMessage (data + 1, size - 1, isTrumil ? 120 : 104, (config & 0x80) == 0, [&] (const juce::uint8* m, int n)
-    {
+    forEachMessage (data + 1, size - 1, isTrumil ? 120 : 104, (config & 0x80) == 0, [&] (const juce::uint8* m, int n) {
         if (isTrumil)
             parseTrumilSysEx (trumil, m, n, link);
         else

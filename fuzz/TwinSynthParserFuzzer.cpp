@@ -20,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     FuzzParserLink link;
     link.restoreState = (config >> 5) % 5;
 
-    forEachMessage (data + 1, size - 1, model.modelCode, (config & 0x80) == 0, [&] (const juce::uint8* m, int n)
-    {
+    forEachMessage (data + 1, size - 1, model.modelCode, (config & 0x80) == 0, [&] (const juce::uint8* m, int n) {
         parseTwinSynthSysEx (state, model, m, n, link);
     });
 

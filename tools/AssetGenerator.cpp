@@ -54,8 +54,10 @@ juce::Image drawWave (const WaveShape& shape, int width, int height, float strok
         const double phase = (double) i / points;
         const float x = margin + w * (float) phase;
         const float y = midY - (float) shape (phase) * h * 0.45f;
-        if (i == 0) path.startNewSubPath (x, y);
-        else        path.lineTo (x, y);
+        if (i == 0)
+            path.startNewSubPath (x, y);
+        else
+            path.lineTo (x, y);
     }
     g.setColour (juce::Colours::white);
     g.strokePath (path, juce::PathStrokeType (stroke, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
@@ -71,8 +73,8 @@ int main (int argc, char** argv)
         return 2;
     }
 
-    const juce::File out { juce::String::fromUTF8 (argv[1]) };
-    const juce::File resources { juce::String::fromUTF8 (argv[2]) };
+    const juce::File out{ juce::String::fromUTF8 (argv[1]) };
+    const juce::File resources{ juce::String::fromUTF8 (argv[2]) };
     if (! out.createDirectory())
     {
         std::fprintf (stderr, "cannot create %s\n", argv[1]);
@@ -80,8 +82,7 @@ int main (int argc, char** argv)
     }
 
     bool ok = true;
-    auto emit = [&] (const juce::String& name, const juce::Image& image)
-    {
+    auto emit = [&] (const juce::String& name, const juce::Image& image) {
         if (! writePng (out, name, image))
         {
             std::fprintf (stderr, "cannot write %s\n", name.toRawUTF8());
@@ -90,7 +91,12 @@ int main (int argc, char** argv)
     };
 
     // The waveform pictures are independent of each other: render them on a few threads.
-    struct Job { juce::String name; WaveShape shape; int size; };
+    struct Job
+    {
+        juce::String name;
+        WaveShape shape;
+        int size;
+    };
     std::vector<Job> jobs;
     for (int i = 0; i < 128; ++i)
     {
@@ -102,13 +108,12 @@ int main (int argc, char** argv)
         for (int value = 1; value <= 128; ++value)
             jobs.push_back ({ "ws2_WF" + juce::String (set) + juce::String (value) + ".png", waves::ws2 (set, value), 1 });
 
-    std::atomic<int> next { 0 };
-    std::atomic<bool> allWritten { true };
+    std::atomic<int> next{ 0 };
+    std::atomic<bool> allWritten{ true };
     {
         juce::ThreadPool pool (juce::jlimit (1, 8, juce::SystemStats::getNumCpus()));
         for (int t = 0; t < pool.getNumThreads(); ++t)
-            pool.addJob ([&]
-            {
+            pool.addJob ([&] {
                 for (int j = next++; j < (int) jobs.size(); j = next++)
                 {
                     const auto& job = jobs[(size_t) j];

@@ -35,7 +35,10 @@ void strokeWave (juce::Graphics& g, juce::Rectangle<float> r, const std::functio
         const double ph = i / 200.0;
         const float x = r.getX() + r.getWidth() * (float) ph;
         const float y = r.getCentreY() - (float) f (ph) * r.getHeight() * 0.45f;
-        if (i == 0) p.startNewSubPath (x, y); else p.lineTo (x, y);
+        if (i == 0)
+            p.startNewSubPath (x, y);
+        else
+            p.lineTo (x, y);
     }
     g.strokePath (p, juce::PathStrokeType (thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
 }
@@ -43,8 +46,10 @@ void strokeWave (juce::Graphics& g, juce::Rectangle<float> r, const std::functio
 juce::Path triangle (juce::Rectangle<float> r, bool down)
 {
     juce::Path p;
-    if (down) p.addTriangle (r.getX(), r.getY(), r.getRight(), r.getY(), r.getCentreX(), r.getBottom());
-    else      p.addTriangle (r.getX(), r.getBottom(), r.getRight(), r.getBottom(), r.getCentreX(), r.getY());
+    if (down)
+        p.addTriangle (r.getX(), r.getY(), r.getRight(), r.getY(), r.getCentreX(), r.getBottom());
+    else
+        p.addTriangle (r.getX(), r.getBottom(), r.getRight(), r.getBottom(), r.getCentreX(), r.getY());
     return p;
 }
 
@@ -57,7 +62,10 @@ juce::Path gear (juce::Point<float> c, float outer, float inner, int teeth)
         const float a1 = juce::MathConstants<float>::twoPi * (float) (i + 1) / (float) (teeth * 2);
         const float rad = (i % 2 == 0) ? outer : inner;
         const auto p0 = c.getPointOnCircumference (rad, a0), p1 = c.getPointOnCircumference (rad, a1);
-        if (i == 0) p.startNewSubPath (p0); else p.lineTo (p0);
+        if (i == 0)
+            p.startNewSubPath (p0);
+        else
+            p.lineTo (p0);
         p.lineTo (p1);
     }
     p.closeSubPath();
@@ -112,16 +120,14 @@ std::vector<IconArt::Icon> IconArt::allIcons() const
 {
     std::vector<Icon> icons;
     auto add = [&icons] (const char* name, int w, int h, const Painter& painter) { icons.push_back ({ name, paint (w, h, painter) }); };
-    auto lettering = [this] (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> r)
-    {
+    auto lettering = [this] (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> r) {
         g.setFont (displayFont (r.getHeight()));
         g.drawFittedText (text, r.toNearestInt(), juce::Justification::centred, 1, 0.5f);
     };
 
     // The scroll-bar track: 75 white keys as transparent cells between 3-pixel opaque lines,
     // 53 black keys as opaque bars 30 pixels wide over the first 150 rows.
-    add ("keyboardStrip.png", 3743, 239, [] (juce::Graphics& g, juce::Rectangle<float> r)
-    {
+    add ("keyboardStrip.png", 3743, 239, [] (juce::Graphics& g, juce::Rectangle<float> r) {
         const int whiteKeys = 75;
         const float pitch = (r.getWidth() - 3.0f) / (float) whiteKeys;
         g.fillRect (0.0f, 0.0f, r.getWidth(), 3.0f);
@@ -134,15 +140,13 @@ std::vector<IconArt::Icon> IconArt::allIcons() const
     });
 
     // Browser icons: directory rows and sound-file rows.
-    add ("folderIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r)
-    {
+    add ("folderIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) {
         const auto s = square (r, 0.12f);
         const float side = s.getWidth() * 0.72f, t = 6.0f;
         g.drawRect (juce::Rectangle<float> (s.getX(), s.getY(), side, side), t);
         g.drawRect (juce::Rectangle<float> (s.getRight() - side, s.getBottom() - side, side, side), t);
     });
-    add ("fileIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r)
-    {
+    add ("fileIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) {
         const auto s = square (r, 0.12f);
         const float heights[] = { 0.45f, 0.9f, 0.65f, 0.3f };
         const float bw = s.getWidth() / 7.0f;
@@ -156,8 +160,7 @@ std::vector<IconArt::Icon> IconArt::allIcons() const
     // Logos: the alert window's, the editor's and the about panel's VST compatibility badge.
     add ("alertLogo.png", 400, 400, [] (juce::Graphics& g, juce::Rectangle<float> r) { drawMark (g, r); });
     add ("logo.png", 451, 439, [] (juce::Graphics& g, juce::Rectangle<float> r) { drawMark (g, r); });
-    add ("vstBadge.png", 474, 443, [lettering] (juce::Graphics& g, juce::Rectangle<float> r)
-    {
+    add ("vstBadge.png", 474, 443, [lettering] (juce::Graphics& g, juce::Rectangle<float> r) {
         const auto badge = r.reduced (24.0f, 120.0f);
         g.drawRoundedRectangle (badge, 30.0f, 12.0f);
         lettering (g, "VST", badge.withTrimmedBottom (badge.getHeight() * 0.45f).reduced (20.0f, 10.0f));
@@ -166,16 +169,14 @@ std::vector<IconArt::Icon> IconArt::allIcons() const
 
     // Device buttons of the button bar.
     add ("keyboardIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) { drawKeys (g, r.reduced (12.0f, 20.0f), 7, 3.0f); });
-    add ("drumIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r)
-    {
+    add ("drumIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) {
         const auto s = square (r, 0.12f);
         g.drawEllipse (s.withHeight (s.getHeight() * 0.35f), 4.0f);
         g.drawLine (s.getX() + 2.0f, s.getY() + s.getHeight() * 0.18f, s.getX() + 2.0f, s.getBottom() - s.getHeight() * 0.15f, 4.0f);
         g.drawLine (s.getRight() - 2.0f, s.getY() + s.getHeight() * 0.18f, s.getRight() - 2.0f, s.getBottom() - s.getHeight() * 0.15f, 4.0f);
         g.drawEllipse (s.withTrimmedTop (s.getHeight() * 0.65f), 4.0f);
     });
-    add ("notesIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r)
-    {
+    add ("notesIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) {
         const auto s = square (r, 0.12f);
         g.fillEllipse (s.getX(), s.getBottom() - 16.0f, 20.0f, 15.0f);
         g.fillEllipse (s.getRight() - 22.0f, s.getBottom() - 24.0f, 20.0f, 15.0f);
@@ -186,40 +187,38 @@ std::vector<IconArt::Icon> IconArt::allIcons() const
                                s.getRight() - 2.0f, s.getY() + 9.0f, s.getX() + 16.0f, s.getY() + 15.0f);
         g.fillPath (beam);
     });
-    add ("alternativeIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r)
-    {
+    add ("alternativeIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) {
         const auto s = square (r, 0.12f);
         g.drawEllipse (s, 4.0f);
         g.fillEllipse (s.reduced (s.getWidth() * 0.32f));
     });
 
     // Wexen Rhythm pages and pattern editor.
-    add ("kitIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r)
-    {
+    add ("kitIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) {
         const auto s = square (r, 0.12f);
         for (int i = 0; i < 3; ++i)
             g.drawEllipse (s.getX() + (float) i * s.getWidth() / 3.0f, s.getCentreY() - 8.0f, s.getWidth() / 3.0f - 2.0f, 16.0f, 3.5f);
     });
-    add ("patternIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r)
-    {
+    add ("patternIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) {
         const auto s = square (r, 0.12f);
         const float cell = s.getWidth() / 4.0f;
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x)
             {
                 const auto c = juce::Rectangle<float> (s.getX() + cell * (float) x, s.getY() + cell * (float) y, cell, cell).reduced (3.0f);
-                if ((x + y * 3) % 3 == 0) g.fillRect (c); else g.drawRect (c, 2.0f);
+                if ((x + y * 3) % 3 == 0)
+                    g.fillRect (c);
+                else
+                    g.drawRect (c, 2.0f);
             }
     });
-    add ("liveIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r)
-    {
+    add ("liveIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) {
         const auto s = square (r, 0.12f);
         g.fillEllipse (s.reduced (s.getWidth() * 0.34f));
         g.drawEllipse (s.reduced (s.getWidth() * 0.17f), 3.5f);
         g.drawEllipse (s, 3.5f);
     });
-    add ("setupIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r)
-    {
+    add ("setupIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) {
         const auto s = square (r, 0.12f);
         for (int i = 0; i < 3; ++i)
         {
@@ -228,81 +227,83 @@ std::vector<IconArt::Icon> IconArt::allIcons() const
             g.fillRect (x - 7.0f, s.getY() + s.getHeight() * (0.25f + 0.25f * (float) ((i * 2) % 3)), 14.0f, 8.0f);
         }
     });
-    add ("managerIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r)
-    {
+    add ("managerIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) {
         const auto s = square (r, 0.12f);
         for (int i = 0; i < 4; ++i)
             g.fillRect (s.getX(), s.getY() + s.getHeight() * (0.1f + 0.25f * (float) i), s.getWidth(), 5.0f);
     });
-    add ("globalIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r)
-    {
+    add ("globalIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) {
         const auto s = square (r, 0.12f);
         g.drawEllipse (s, 3.5f);
         g.drawEllipse (s.reduced (s.getWidth() * 0.28f, 0.0f), 3.0f);
         g.drawLine (s.getX(), s.getCentreY(), s.getRight(), s.getCentreY(), 3.0f);
     });
-    add ("animIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r)
-    {
-        strokeWave (g, square (r, 0.12f), [] (double p) { return std::sin (6.283185 * p) * (1.0 - p); }, 4.5f);
+    add ("animIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) {
+        strokeWave (
+            g, square (r, 0.12f), [] (double p) { return std::sin (6.283185 * p) * (1.0 - p); }, 4.5f);
     });
     add ("downArrow.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) { g.fillPath (triangle (r.reduced (22.0f, 20.0f), true)); });
     add ("upArrow.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) { g.fillPath (triangle (r.reduced (22.0f, 20.0f), false)); });
 
     // Shared transport and page icons.
-    add ("playIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r)
-    {
+    add ("playIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) {
         const auto s = square (r, 0.2f);
         juce::Path p;
         p.addTriangle (s.getX() + 4.0f, s.getY(), s.getRight(), s.getCentreY(), s.getX() + 4.0f, s.getBottom());
         g.fillPath (p);
     });
     add ("stopIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) { g.fillRect (square (r, 0.24f)); });
-    add ("settingsIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r)
-    {
+    add ("settingsIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) {
         g.fillPath (gear (r.getCentre(), 28.0f, 20.0f, 8));
     });
     add ("keysIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) { drawKeys (g, r.reduced (8.0f, 18.0f), 10, 2.5f); });
-    add ("closeIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r)
-    {
+    add ("closeIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) {
         const auto s = square (r, 0.22f);
         g.drawLine ({ s.getTopLeft(), s.getBottomRight() }, 7.0f);
         g.drawLine ({ s.getBottomLeft(), s.getTopRight() }, 7.0f);
     });
     add ("editorIcon.png", 96, 79, [lettering] (juce::Graphics& g, juce::Rectangle<float> r) { lettering (g, "EDITOR", r.reduced (6.0f, 26.0f)); });
-    add ("goUpIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r)
-    {
+    add ("goUpIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) {
         const auto s = square (r, 0.14f);
         g.fillPath (triangle (s.withHeight (s.getHeight() * 0.5f), false));
         g.fillRect (s.getCentreX() - 5.0f, s.getCentreY(), 10.0f, s.getHeight() * 0.5f);
     });
 
     // Zarnel and Ostral pages, 100 x 100.
-    struct Page { const char* name; std::function<double (double)> shape; };
+    struct Page
+    {
+        const char* name;
+        std::function<double (double)> shape;
+    };
     const Page pages[] = {
-        { "pageOsc.png",       [] (double p) { return std::sin (6.283185 * p); } },
-        { "pageFilter.png",    [] (double p) { return p < 0.55 ? 0.5 + 0.3 * std::exp (-std::pow ((p - 0.5) * 14.0, 2.0)) : 0.8 - (p - 0.55) * 3.5; } },
-        { "pageVoice.png",     [] (double p) { return 0.6 * std::sin (6.283185 * 2 * p) * std::sin (3.14159 * p); } },
-        { "pageFeg.png",       [] (double p) { return p < 0.15 ? p / 0.15 * 0.9 - 0.45 : (p < 0.4 ? 0.45 - (p - 0.15) * 1.2 : (p < 0.75 ? 0.15 : 0.15 - (p - 0.75) * 2.4)); } },
-        { "pageAeg.png",       [] (double p) { return p < 0.05 ? p / 0.05 * 0.9 - 0.45 : 0.45 * std::exp (-(p - 0.05) * 4.0) * 2.0 - 0.45; } },
-        { "pageMeg.png",       [] (double p) { return p < 0.5 ? -0.45 + p * 1.8 : 0.45 - (p - 0.5) * 1.8; } },
-        { "pageXy.png",        nullptr },
-        { "pageLfo.png",       [] (double p) { return 1.0 - 4.0 * std::abs (std::fmod (p * 2.0 + 0.25, 1.0) - 0.5); } },
-        { "pageDepth.png",     [] (double p) { return (p - 0.5) * 1.6; } },
+        { "pageOsc.png", [] (double p) { return std::sin (6.283185 * p); } },
+        { "pageFilter.png", [] (double p) { return p < 0.55 ? 0.5 + 0.3 * std::exp (-std::pow ((p - 0.5) * 14.0, 2.0)) : 0.8 - (p - 0.55) * 3.5; } },
+        { "pageVoice.png", [] (double p) { return 0.6 * std::sin (6.283185 * 2 * p) * std::sin (3.14159 * p); } },
+        { "pageFeg.png", [] (double p) { return p < 0.15 ? p / 0.15 * 0.9 - 0.45 : (p < 0.4 ? 0.45 - (p - 0.15) * 1.2 : (p < 0.75 ? 0.15 : 0.15 - (p - 0.75) * 2.4)); } },
+        { "pageAeg.png", [] (double p) { return p < 0.05 ? p / 0.05 * 0.9 - 0.45 : 0.45 * std::exp (-(p - 0.05) * 4.0) * 2.0 - 0.45; } },
+        { "pageMeg.png", [] (double p) { return p < 0.5 ? -0.45 + p * 1.8 : 0.45 - (p - 0.5) * 1.8; } },
+        { "pageXy.png", nullptr },
+        { "pageLfo.png", [] (double p) { return 1.0 - 4.0 * std::abs (std::fmod (p * 2.0 + 0.25, 1.0) - 0.5); } },
+        { "pageDepth.png", [] (double p) { return (p - 0.5) * 1.6; } },
         { "pageModMatrix.png", nullptr },
-        { "pageFx.png",        [] (double p) { return std::sin (6.283185 * 3 * p) * std::exp (-p * 3.0); } },
-        { "pageSeq.png",       [] (double p) { return std::floor (p * 6.0) / 5.0 - 0.5; } },
-        { "pageTracks.png",    nullptr },
-        { "pageMidi.png",      nullptr },
-        { "pageManager.png",   nullptr },
+        { "pageFx.png", [] (double p) { return std::sin (6.283185 * 3 * p) * std::exp (-p * 3.0); } },
+        { "pageSeq.png", [] (double p) { return std::floor (p * 6.0) / 5.0 - 0.5; } },
+        { "pageTracks.png", nullptr },
+        { "pageMidi.png", nullptr },
+        { "pageManager.png", nullptr },
     };
     for (const auto& page : pages)
     {
         const juce::String name (page.name);
-        add (page.name, 100, 100, [name, shape = page.shape] (juce::Graphics& g, juce::Rectangle<float> r)
-        {
+        add (page.name, 100, 100, [name, shape = page.shape] (juce::Graphics& g, juce::Rectangle<float> r) {
             const auto s = square (r, 0.16f);
-            if (shape != nullptr)            strokeWave (g, s, shape, 5.0f);
-            else if (name == "pageXy.png")  { g.drawRect (s, 4.0f); g.fillEllipse (s.getX() + s.getWidth() * 0.55f, s.getY() + s.getHeight() * 0.2f, 14.0f, 14.0f); }
+            if (shape != nullptr)
+                strokeWave (g, s, shape, 5.0f);
+            else if (name == "pageXy.png")
+            {
+                g.drawRect (s, 4.0f);
+                g.fillEllipse (s.getX() + s.getWidth() * 0.55f, s.getY() + s.getHeight() * 0.2f, 14.0f, 14.0f);
+            }
             else if (name == "pageModMatrix.png")
             {
                 for (int y = 0; y < 3; ++y)
@@ -310,7 +311,10 @@ std::vector<IconArt::Icon> IconArt::allIcons() const
                         g.fillEllipse (s.getX() + s.getWidth() * (0.1f + 0.33f * (float) x), s.getY() + s.getHeight() * (0.1f + 0.33f * (float) y),
                                        (x + y) % 2 == 0 ? 14.0f : 7.0f, (x + y) % 2 == 0 ? 14.0f : 7.0f);
             }
-            else if (name == "pageTracks.png") { for (int i = 0; i < 4; ++i) g.fillRect (s.getX(), s.getY() + s.getHeight() * 0.25f * (float) i, s.getWidth() * (0.4f + 0.15f * (float) i), 8.0f); }
+            else if (name == "pageTracks.png")
+            {
+                for (int i = 0; i < 4; ++i) g.fillRect (s.getX(), s.getY() + s.getHeight() * 0.25f * (float) i, s.getWidth() * (0.4f + 0.15f * (float) i), 8.0f);
+            }
             else if (name == "pageMidi.png")
             {
                 g.drawEllipse (s, 5.0f);
@@ -320,35 +324,37 @@ std::vector<IconArt::Icon> IconArt::allIcons() const
                     g.fillEllipse (c.x - 4.0f, c.y - 4.0f, 8.0f, 8.0f);
                 }
             }
-            else { for (int i = 0; i < 3; ++i) g.drawRect (s.reduced (0.0f, s.getHeight() * 0.12f).translated (0.0f, (float) (i - 1) * 8.0f).withHeight (s.getHeight() * 0.5f), 3.0f); }
+            else
+            {
+                for (int i = 0; i < 3; ++i) g.drawRect (s.reduced (0.0f, s.getHeight() * 0.12f).translated (0.0f, (float) (i - 1) * 8.0f).withHeight (s.getHeight() * 0.5f), 3.0f);
+            }
         });
     }
 
     // Wexen Synth oscillator wave buttons, 100 x 100.
     const std::pair<const char*, std::function<double (double)>> waveButtons[] = {
-        { "waveSine.png",     [] (double p) { return std::sin (6.283185 * p); } },
+        { "waveSine.png", [] (double p) { return std::sin (6.283185 * p); } },
         { "waveTriangle.png", [] (double p) { return 1.0 - 4.0 * std::abs (std::fmod (p + 0.25, 1.0) - 0.5); } },
-        { "waveSaw.png",      [] (double p) { return 2.0 * std::fmod (p + 0.5, 1.0) - 1.0; } },
-        { "waveSquare.png",   [] (double p) { return p < 0.5 ? 0.9 : -0.9; } },
-        { "waveNoise.png",    [] (double p) { return std::sin (91.0 * p) * std::sin (37.0 * p + 1.0) * std::cos (13.0 * p); } },
+        { "waveSaw.png", [] (double p) { return 2.0 * std::fmod (p + 0.5, 1.0) - 1.0; } },
+        { "waveSquare.png", [] (double p) { return p < 0.5 ? 0.9 : -0.9; } },
+        { "waveNoise.png", [] (double p) { return std::sin (91.0 * p) * std::sin (37.0 * p + 1.0) * std::cos (13.0 * p); } },
     };
     for (const auto& [name, shape] : waveButtons)
         add (name, 100, 100, [shape = shape] (juce::Graphics& g, juce::Rectangle<float> r) { strokeWave (g, square (r, 0.16f), shape, 5.0f); });
 
     // Wexen Synth knob faces, 400 x 400: a ring of scale ticks with a symbol of the knob's role.
     const std::pair<const char*, std::function<double (double)>> knobs[] = {
-        { "knobWave1.png",  [] (double p) { return std::sin (6.283185 * p); } },
-        { "knobWave2.png",  [] (double p) { return 2.0 * std::fmod (p + 0.5, 1.0) - 1.0; } },
-        { "knobScale.png",  [] (double p) { return std::floor (p * 5.0) / 4.0 - 0.5; } },
-        { "knobDest.png",   [] (double p) { return p < 0.7 ? 0.0 : (p - 0.7) * 3.0; } },
+        { "knobWave1.png", [] (double p) { return std::sin (6.283185 * p); } },
+        { "knobWave2.png", [] (double p) { return 2.0 * std::fmod (p + 0.5, 1.0) - 1.0; } },
+        { "knobScale.png", [] (double p) { return std::floor (p * 5.0) / 4.0 - 0.5; } },
+        { "knobDest.png", [] (double p) { return p < 0.7 ? 0.0 : (p - 0.7) * 3.0; } },
         { "knobDetune.png", [] (double p) { return 0.5 * (std::sin (6.283185 * 2 * p) + std::sin (6.283185 * 2.3 * p)); } },
-        { "knobShape.png",  [] (double p) { return std::tanh (3.0 * std::sin (6.283185 * p)); } },
-        { "knobMix.png",    [] (double p) { return 0.5 * std::sin (6.283185 * p) + 0.4 * (2.0 * std::fmod (p * 2.0, 1.0) - 1.0); } },
-        { "knobRate.png",   [] (double p) { return std::sin (6.283185 * p * (1.0 + 4.0 * p)); } },
+        { "knobShape.png", [] (double p) { return std::tanh (3.0 * std::sin (6.283185 * p)); } },
+        { "knobMix.png", [] (double p) { return 0.5 * std::sin (6.283185 * p) + 0.4 * (2.0 * std::fmod (p * 2.0, 1.0) - 1.0); } },
+        { "knobRate.png", [] (double p) { return std::sin (6.283185 * p * (1.0 + 4.0 * p)); } },
     };
     for (const auto& [name, shape] : knobs)
-        add (name, 400, 400, [shape = shape] (juce::Graphics& g, juce::Rectangle<float> r)
-        {
+        add (name, 400, 400, [shape = shape] (juce::Graphics& g, juce::Rectangle<float> r) {
             const auto c = r.getCentre();
             for (int i = 0; i <= 10; ++i)
             {

@@ -7,9 +7,9 @@ namespace
 {
 constexpr double twoPi = 6.283185307179586;
 
-double sine (double p)     { return std::sin (twoPi * p); }
+double sine (double p) { return std::sin (twoPi * p); }
 double triangle (double p) { return 1.0 - 4.0 * std::abs (std::fmod (p + 0.25, 1.0) - 0.5); }
-double saw (double p)      { return 2.0 * std::fmod (p + 0.5, 1.0) - 1.0; }
+double saw (double p) { return 2.0 * std::fmod (p + 0.5, 1.0) - 1.0; }
 
 /** A band-limited square, so that the morphs below stay smooth. */
 double softSquare (double p, double sharpness) { return std::tanh (sharpness * std::sin (twoPi * p)) / std::tanh (sharpness); }
@@ -20,7 +20,11 @@ double lerp (double a, double b, double t) { return a + (b - a) * t; }
 double hashNoise (int seed)
 {
     unsigned int x = (unsigned int) seed * 2654435761u + 0x9E3779B9u;
-    x ^= x >> 15; x *= 0x2C1B3C6Du; x ^= x >> 12; x *= 0x297A2D39u; x ^= x >> 15;
+    x ^= x >> 15;
+    x *= 0x2C1B3C6Du;
+    x ^= x >> 12;
+    x *= 0x297A2D39u;
+    x ^= x >> 15;
     return (double) (x & 0xFFFFFF) / (double) 0x7FFFFF - 1.0;
 }
 
@@ -47,8 +51,7 @@ namespace waves
 WaveShape trumilSet0 (int index)
 {
     const double t = index / 127.0 * 3.0;
-    return [t] (double p)
-    {
+    return [t] (double p) {
         if (t < 1.0) return lerp (sine (p), triangle (p), t);
         if (t < 2.0) return lerp (triangle (p), saw (p), t - 1.0);
         return lerp (saw (p), softSquare (p, 6.0), t - 2.0);
@@ -83,25 +86,47 @@ WaveShape ws2 (int set, int value)
     switch (set)
     {
         case 1: return [t] (double p) { return lerp (sine (p), saw (p), t); };
-        case 2: return [t] (double p) { return std::fmod (p, 1.0) < 0.5 - 0.45 * t ? 0.9 : -0.9; };  // pulse width
-        case 3: { const double r = 1.0 + 7.0 * t; return [r] (double p) { return sine (std::fmod (p * r, 1.0)); }; } // sync sine
-        case 4: { const double d = 6.0 * t; return [d] (double p) { return std::sin (twoPi * p + d * std::sin (twoPi * 2.0 * p)); }; } // FM 2:1
-        case 5: { const double f = 1.0 + 11.0 * t; // formant: windowed sine burst
-                  return [f] (double p) { return std::sin (twoPi * f * p) * std::sin (0.5 * twoPi * p); }; }
-        case 6: { const double g = 1.0 + 5.0 * t; // wave folding of a sine
-                  return [g] (double p) { return std::sin (g * std::asin (std::clamp (sine (p), -1.0, 1.0))); }; }
-        case 7: { const double steps = std::max (2.0, std::round (64.0 * (1.0 - t)) + 2.0); // bit reduction
-                  return [steps] (double p) { return std::round (sine (p) * steps * 0.5) / (steps * 0.5); }; }
-        case 8: { const int n = 1 + (int) std::round (t * 30.0);
-                  return [n] (double p) { return clampUnit (additive (p, n, 1.0, true)); }; }
-        default: { const int seed = value * 131 + set; // smooth random cycles
-                   return [seed] (double p)
-                   {
-                       double sum = 0.0;
-                       for (int h = 1; h <= 8; ++h)
-                           sum += hashNoise (seed * 17 + h) / h * std::sin (twoPi * h * p + 3.0 * hashNoise (seed + h * 7));
-                       return clampUnit (sum);
-                   }; }
+        case 2: return [t] (double p) { return std::fmod (p, 1.0) < 0.5 - 0.45 * t ? 0.9 : -0.9; }; // pulse width
+        case 3:
+        {
+            const double r = 1.0 + 7.0 * t;
+            return [r] (double p) { return sine (std::fmod (p * r, 1.0)); };
+        } // sync sine
+        case 4:
+        {
+            const double d = 6.0 * t;
+            return [d] (double p) { return std::sin (twoPi * p + d * std::sin (twoPi * 2.0 * p)); };
+        } // FM 2:1
+        case 5:
+        {
+            const double f = 1.0 + 11.0 * t; // formant: windowed sine burst
+            return [f] (double p) { return std::sin (twoPi * f * p) * std::sin (0.5 * twoPi * p); };
+        }
+        case 6:
+        {
+            const double g = 1.0 + 5.0 * t; // wave folding of a sine
+            return [g] (double p) { return std::sin (g * std::asin (std::clamp (sine (p), -1.0, 1.0))); };
+        }
+        case 7:
+        {
+            const double steps = std::max (2.0, std::round (64.0 * (1.0 - t)) + 2.0); // bit reduction
+            return [steps] (double p) { return std::round (sine (p) * steps * 0.5) / (steps * 0.5); };
+        }
+        case 8:
+        {
+            const int n = 1 + (int) std::round (t * 30.0);
+            return [n] (double p) { return clampUnit (additive (p, n, 1.0, true)); };
+        }
+        default:
+        {
+            const int seed = value * 131 + set; // smooth random cycles
+            return [seed] (double p) {
+                double sum = 0.0;
+                for (int h = 1; h <= 8; ++h)
+                    sum += hashNoise (seed * 17 + h) / h * std::sin (twoPi * h * p + 3.0 * hashNoise (seed + h * 7));
+                return clampUnit (sum);
+            };
+        }
     }
 }
 } // namespace waves

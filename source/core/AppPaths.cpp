@@ -2,11 +2,11 @@
 
 juce::File getAppSupportDirectory()
 {
-   #if JUCE_MAC
+#if JUCE_MAC
     return juce::File ("~/Library/Application Support/WexenApp");
-   #else
+#else
     return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile ("WexenApp");
-   #endif
+#endif
 }
 
 juce::File getAppSupportFile (const juce::String& fileName)

@@ -21,7 +21,13 @@ class AudioFilePlayer : public juce::Component,
                         public juce::AudioSource
 {
 public:
-    enum TransportState { stopped = 0, starting = 1, playing = 2, stopping = 3 };
+    enum TransportState
+    {
+        stopped = 0,
+        starting = 1,
+        playing = 2,
+        stopping = 3
+    };
 
     /** With useDefaultAudioOutput false nothing is opened and the owner pulls the audio. */
     explicit AudioFilePlayer (bool useDefaultAudioOutput = true);
@@ -60,8 +66,8 @@ public:
         and milliseconds, "%02d:%02d:%03d". */
     static juce::String formatPosition (double seconds);
 
-    juce::TextButton playButton { "Play" };
-    juce::TextButton loopButton { "Loop" };
+    juce::TextButton playButton{ "Play" };
+    juce::TextButton loopButton{ "Loop" };
     juce::Label positionLabel;
 
     juce::AudioFormatManager formatManager;
@@ -73,11 +79,11 @@ private:
     void ensureOutputOpen();
 
     std::unique_ptr<juce::AudioFormatReaderSource> readerSource;
-    std::atomic<bool> hasSource { false };
+    std::atomic<bool> hasSource{ false };
     /** The reader source's loop flag is a plain bool the audio thread reads while it renders. */
     juce::CriticalSection loopLock;
     TransportState state = stopped;
-    std::atomic<float> previewGain { 0.7f };
+    std::atomic<float> previewGain{ 0.7f };
 
     const bool useDefaultOutput;
     std::unique_ptr<juce::AudioDeviceManager> outputDevice;

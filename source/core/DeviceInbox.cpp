@@ -22,8 +22,8 @@ bool isCoalescedController (int controller) noexcept
     return ! (controller == 6 || controller == 38 || (controller >= 98 && controller <= 101));
 }
 
-bool isControlChange (juce::uint8 status) noexcept   { return (status & 0xf0) == 0xb0; }
-bool isNote (juce::uint8 status) noexcept            { return (status & 0xe0) == 0x80; }
+bool isControlChange (juce::uint8 status) noexcept { return (status & 0xf0) == 0xb0; }
+bool isNote (juce::uint8 status) noexcept { return (status & 0xe0) == 0x80; }
 } // namespace
 
 struct DeviceInbox::Impl
@@ -38,11 +38,11 @@ struct DeviceInbox::Impl
 
     struct Item
     {
-        juce::uint8 bytes[inlineSize] {};
+        juce::uint8 bytes[inlineSize]{};
         int size = 0;
         int numBytes = 0;
         double timeStamp = 0.0;
-        Payload* payload = nullptr;   // owned; set for long messages and firmware reports
+        Payload* payload = nullptr; // owned; set for long messages and firmware reports
     };
 
     Impl()
@@ -62,7 +62,7 @@ struct DeviceInbox::Impl
     {
         Item item;
         const auto size = message.getRawDataSize();
-        item.numBytes = juce::jlimit (0, size, numBytes);   // never more than the message holds
+        item.numBytes = juce::jlimit (0, size, numBytes); // never more than the message holds
         item.timeStamp = message.getTimeStamp();
 
         if (size <= inlineSize)
@@ -85,21 +85,21 @@ struct DeviceInbox::Impl
         if (incoming.size() + count > queueCapacity)
             return false;
 
-        incoming.insert (incoming.end(), items, items + count);   // within the reserved capacity
+        incoming.insert (incoming.end(), items, items + count); // within the reserved capacity
         return true;
     }
 
     juce::SpinLock lock;
     std::vector<Item> incoming, delivering;
 
-    juce::uint8 controllerValues[128] {};
-    juce::uint8 controllerChannels[128] {};
-    bool controllerPending[128] {};
-    juce::uint8 pendingControllers[128] {};
+    juce::uint8 controllerValues[128]{};
+    juce::uint8 controllerChannels[128]{};
+    bool controllerPending[128]{};
+    juce::uint8 pendingControllers[128]{};
     int numPendingControllers = 0;
 
-    std::atomic<int> dropped { 0 };
-    std::atomic<bool> asyncDeliveryPending { false };
+    std::atomic<int> dropped{ 0 };
+    std::atomic<bool> asyncDeliveryPending{ false };
 
     // Message thread only.
     Receiver* receiver = nullptr;
@@ -124,7 +124,7 @@ void DeviceInbox::postMidiMessage (const juce::MidiMessage& message, int numByte
     if (isControlChange (status))
     {
         if (size < 3)
-            return;   // a Control Change without its value says nothing
+            return; // a Control Change without its value says nothing
 
         const int controller = data[1] & 0x7f;
 
@@ -214,7 +214,7 @@ void DeviceInbox::postMidiGroup (const juce::MidiMessage* messages, int count)
 void DeviceInbox::postFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion, bool updateAvailable)
 {
     Impl::Item item;
-    item.payload = new Impl::Payload { {}, currentVersion, latestVersion, updateAvailable, true };
+    item.payload = new Impl::Payload{ {}, currentVersion, latestVersion, updateAvailable, true };
     bool queued;
 
     {
@@ -288,7 +288,7 @@ void DeviceInbox::deliver()
         }
 
         impl->numPendingControllers = 0;
-        std::swap (impl->incoming, impl->delivering);   // both keep their reserved storage
+        std::swap (impl->incoming, impl->delivering); // both keep their reserved storage
     }
 
     if (const auto lost = impl->dropped.exchange (0); lost > 0)
@@ -303,7 +303,7 @@ void DeviceInbox::deliver()
         std::unique_ptr<Impl::Payload> payload (item.payload);
         item.payload = nullptr;
 
-        auto* r = impl->receiver;   // read again each time: a handler may have deleted the tab
+        auto* r = impl->receiver; // read again each time: a handler may have deleted the tab
 
         if (r == nullptr || (payload == nullptr && item.size <= 0))
             continue;

@@ -3,7 +3,8 @@
 #include "WexenManager.h"
 
 DeviceSendPath::DeviceSendPath (MidiDevice* device)
-    : manager (device != nullptr ? device->manager : nullptr), target (device)
+    : manager (device != nullptr ? device->manager : nullptr),
+      target (device)
 {
 }
 

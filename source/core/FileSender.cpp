@@ -86,7 +86,8 @@ bool FileSender::sendSampleFile (const juce::File& file, MidiDevice* device, int
 {
     if (device == nullptr)
         return false;
-    return sendSampleFile (file, [path = DeviceSendPath (device)] (const juce::MidiMessage& m) { return path.send (m); }, slot);
+    return sendSampleFile (
+        file, [path = DeviceSendPath (device)] (const juce::MidiMessage& m) { return path.send (m); }, slot);
 }
 
 //==============================================================================

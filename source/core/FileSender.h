@@ -62,7 +62,7 @@ public:
     void cancelUpload();
 
     /** Set once the opening message is out; the owner clears it when it starts the thread. */
-    std::atomic<bool> readyToSend { false };
+    std::atomic<bool> readyToSend{ false };
 
     void addListener (Listener* listener) { listeners.add (listener); }
     void removeListener (Listener* listener) { listeners.remove (listener); }

@@ -56,7 +56,7 @@ FilterResult filterHostMessage (const juce::uint8* data, int size, juce::uint8 m
         case 0xA0:
         case 0xD0: return { ! blocked (blockPressure), false };
         case 0xE0: return { ! blocked (blockPitchBend), false };
-        default:   return {};
+        default: return {};
     }
 }
 
@@ -69,7 +69,10 @@ int makeTransportMessage (int modelCode, bool start, juce::uint8* bytes)
 {
     switch (modelCode)
     {
-        case 24: case 25: case 26: case 120:
+        case 24:
+        case 25:
+        case 26:
+        case 120:
         {
             const juce::uint8 message[] = { 0xF0, 0x00, 0x21, 0x07, (juce::uint8) modelCode, 0x24,
                                             (juce::uint8) (start ? 1 : 0), 0xF7 };
@@ -109,9 +112,9 @@ juce::MidiMessage rechannel (const juce::MidiMessage& message, int midiChannel, 
     if (size < 1 || size > 3)
         return message;
 
-    juce::uint8 bytes[3] {};
+    juce::uint8 bytes[3]{};
     std::memcpy (bytes, message.getRawData(), (size_t) size);
     rechannelInPlace (bytes, size, midiChannel, useAlternateChannel, alternateChannel);
     return juce::MidiMessage (bytes, size, message.getTimeStamp());
 }
-}
+} // namespace HostSync

@@ -25,12 +25,11 @@ KorvanePluginAudioProcessor::KorvanePluginAudioProcessor (std::unique_ptr<MidiPo
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), false)),
       WexenManager (external != nullptr ? *external : *ownedPortService, timing),
       parameters (*this, nullptr, "PARAMETERS", createParameterLayout()),
-      timedSender ([this] (const juce::MidiMessage& m)
-                   {
-                       DeviceAccess device (*this);
-                       if (device)
-                           device->sendRawMessageNow (m);
-                   })
+      timedSender ([this] (const juce::MidiMessage& m) {
+          DeviceAccess device (*this);
+          if (device)
+              device->sendRawMessageNow (m);
+      })
 {
     for (auto& pair : echoFlags)
         for (auto& flag : pair)
@@ -98,7 +97,7 @@ juce::AudioProcessorValueTreeState::ParameterLayout KorvanePluginAudioProcessor:
                               .withBoolean (row.boolean);
 
         layout.add (std::make_unique<juce::AudioProcessorValueTreeState::Parameter> (
-            juce::ParameterID { row.parameterId, 1 },
+            juce::ParameterID{ row.parameterId, 1 },
             row.name,
             juce::NormalisableRange<float> ((float) row.minimum, (float) row.maximum, (float) row.step),
             (float) row.defaultValue,
@@ -138,9 +137,11 @@ void KorvanePluginAudioProcessor::patchSelected (int bank, int program, int mode
 {
     switch (modelCode)
     {
-        case 24: case 25: case 26: loadedPatch = bank * 100 + program; break;
-        case 104:                  loadedPatch = bank * 8 + program;   break;
-        case 120:                  loadedPatch = bank * 16 + program;  break;
+        case 24:
+        case 25:
+        case 26: loadedPatch = bank * 100 + program; break;
+        case 104: loadedPatch = bank * 8 + program; break;
+        case 120: loadedPatch = bank * 16 + program; break;
         default: break;
     }
 }

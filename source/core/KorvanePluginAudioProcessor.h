@@ -73,7 +73,7 @@ public:
         makeNrpnMessage fills them. */
     struct NrpnGroup
     {
-        std::array<juce::uint8, 12> bytes {};
+        std::array<juce::uint8, 12> bytes{};
     };
 
     /** Fills the group for input (1, internal number, value) on the given model. Returns false,
@@ -106,27 +106,27 @@ public:
 
     //==============================================================================
     /** Two per table slot: a value that came from the instrument, one that came from host MIDI. */
-    std::array<std::array<std::atomic<bool>, 2>, hostParameterCount> echoFlags {};
+    std::array<std::array<std::atomic<bool>, 2>, hostParameterCount> echoFlags{};
 
     juce::AudioProcessorValueTreeState parameters;
 
-    std::atomic<bool> portsChanged { false };
-    std::atomic<bool> transportSyncChanged { false }, clockSyncChanged { false };
-    std::atomic<bool> hostFiltersChanged { false }, hostDelayChanged { false };
-    std::atomic<bool> devicesChanged { false };
-    std::atomic<bool> tempoChanged { false };
-    std::atomic<int> transportEvent { 0 };
+    std::atomic<bool> portsChanged{ false };
+    std::atomic<bool> transportSyncChanged{ false }, clockSyncChanged{ false };
+    std::atomic<bool> hostFiltersChanged{ false }, hostDelayChanged{ false };
+    std::atomic<bool> devicesChanged{ false };
+    std::atomic<bool> tempoChanged{ false };
+    std::atomic<int> transportEvent{ 0 };
 
     int editorSizeX = 800, editorSizeY = 571;
-    std::atomic<bool> syncToHostTransport { false };
-    std::atomic<bool> syncToHostClock { true };
-    std::atomic<juce::uint8> hostMidiFilters { 255 };
-    std::atomic<int> hostMidiDelay { 0 };
+    std::atomic<bool> syncToHostTransport{ false };
+    std::atomic<bool> syncToHostClock{ true };
+    std::atomic<juce::uint8> hostMidiFilters{ 255 };
+    std::atomic<int> hostMidiDelay{ 0 };
 
     /** The host position seen in the previous block; the audio thread's own. */
     juce::AudioPlayHead::CurrentPositionInfo lastPosInfo;
     /** The host tempo of the latest block, for other threads. */
-    std::atomic<double> hostTempo { 120.0 };
+    std::atomic<double> hostTempo{ 120.0 };
     /** Makes the next block send the host tempo again (an instrument replied, clock sync on). */
     void requestTempoResend() noexcept { tempoResendRequested = true; }
     /** Takes a pending resend request; the audio callback does this at the start of a block. */
@@ -147,11 +147,11 @@ private:
     void processHostMidi (MidiDevice& device, const juce::MidiBuffer& hostMidi, double blockStartMs);
     void sendRestoreSound (MidiDevice& device, int model);
 
-    std::atomic<std::thread::id> audioThread {};
-    std::atomic<bool> tempoResendRequested { false };
+    std::atomic<std::thread::id> audioThread{};
+    std::atomic<bool> tempoResendRequested{ false };
     HostSync::ClockGrid clockGrid;
-    std::array<juce::RangedAudioParameter*, hostParameterCount> slotParameters {};
-    std::array<std::atomic<float>*, hostParameterCount> slotValues {};
+    std::array<juce::RangedAudioParameter*, hostParameterCount> slotParameters{};
+    std::array<std::atomic<float>*, hostParameterCount> slotValues{};
 
     /** Timed host MIDI, clock, transport and tempo leave the audio thread through this. */
     TimedMidiSender timedSender;

@@ -28,9 +28,9 @@ const char* modelNameForDiscovery (int model)
         case DeviceModel::zarnel8: return " - ZARNEL8 Discovered ";
         case DeviceModel::ostral8: return " - OSTRAL8 Discovered ";
         case DeviceModel::ostral5: return " - OSTRAL5 Discovered ";
-        case DeviceModel::ws2:     return " - Wexen Synth 2.0 Discovered ";
-        case DeviceModel::trumil:  return " - Trumil Discovered ";
-        default:                   return " - Wexen Discovered ";
+        case DeviceModel::ws2: return " - Wexen Synth 2.0 Discovered ";
+        case DeviceModel::trumil: return " - Trumil Discovered ";
+        default: return " - Wexen Discovered ";
     }
 }
 
@@ -39,9 +39,9 @@ const char* refusalLine (int model)
     switch (model)
     {
         case DeviceModel::zarnel8: return "CONNECTED ZARNEL ALREADY HAS A SESSION ID - WILL NOT CONNECT!";
-        case DeviceModel::ws2:     return "CONNECTED WS2 ALREADY HAS A SESSION ID - WILL NOT CONNECT!";
-        case DeviceModel::trumil:  return "CONNECTED TRUMIL ALREADY HAS A SESSION ID - WILL NOT CONNECT!";
-        default:                   return "CONNECTED OSTRAL ALREADY HAS A SESSION ID - WILL NOT CONNECT!";
+        case DeviceModel::ws2: return "CONNECTED WS2 ALREADY HAS A SESSION ID - WILL NOT CONNECT!";
+        case DeviceModel::trumil: return "CONNECTED TRUMIL ALREADY HAS A SESSION ID - WILL NOT CONNECT!";
+        default: return "CONNECTED OSTRAL ALREADY HAS A SESSION ID - WILL NOT CONNECT!";
     }
 }
 
@@ -69,7 +69,11 @@ bool isFirstGeneration (int model)
 //==============================================================================
 MidiDevice::MidiDevice (WexenManager& owner, const juce::String& inId, const juce::String& outId,
                         const juce::String& inName, const juce::String& outName)
-    : inputIdentifier (inId), outputIdentifier (outId), inputName (inName), outputName (outName), manager (&owner)
+    : inputIdentifier (inId),
+      outputIdentifier (outId),
+      inputName (inName),
+      outputName (outName),
+      manager (&owner)
 {
     logLine ("MidiDevice: " + inputName + " + " + outputName);
 }
@@ -141,8 +145,8 @@ void MidiDevice::handleAsyncUpdate()
                     case DeviceModel::zarnel8: handleZarnelSysEx (m); break;
                     case DeviceModel::ostral8: handleOstralSysEx (m); break;
                     case DeviceModel::ostral5: handleOstral5SysEx (m); break;
-                    case DeviceModel::ws2:     handleWexenSynth2SysEx (m); break;
-                    case DeviceModel::trumil:  handleTrumilSysEx (m); break;
+                    case DeviceModel::ws2: handleWexenSynth2SysEx (m); break;
+                    case DeviceModel::trumil: handleTrumilSysEx (m); break;
                     case DeviceModel::wexenSynth:
                     case DeviceModel::wexenSequencer:
                     case DeviceModel::wexenRhythm: handleFirstGenerationSysEx (m); break;
@@ -217,10 +221,10 @@ void MidiDevice::requestDeviceData()
 
     // The answer starts every sequence dump afresh: packets lost from an earlier one must not
     // shift it.
-    if (zarnel != nullptr)  zarnel->restartSequenceCollection();
-    if (ostral != nullptr)  ostral->restartSequenceCollection();
+    if (zarnel != nullptr) zarnel->restartSequenceCollection();
+    if (ostral != nullptr) ostral->restartSequenceCollection();
     if (ostral5 != nullptr) ostral5->restartSequenceCollection();
-    if (trumil != nullptr)  trumil->restartSequenceCollection();
+    if (trumil != nullptr) trumil->restartSequenceCollection();
 
     sendRawMessageNow (makeSysEx ({ 0x00, 0x21, 0x07, 0x64, 0x01, 0x03 }));
 }
@@ -236,11 +240,26 @@ void MidiDevice::sendSessionId (bool release)
     {
         switch (model)
         {
-            case DeviceModel::zarnel8: if (zarnel == nullptr) return; session = zarnel->sessionId; break;
-            case DeviceModel::ostral8: if (ostral == nullptr) return; session = ostral->sessionId; break;
-            case DeviceModel::ostral5: if (ostral5 == nullptr) return; session = ostral5->sessionId; break;
-            case DeviceModel::ws2:     if (wexenSynth2 == nullptr) return; session = wexenSynth2->sessionId; break;
-            case DeviceModel::trumil:  if (trumil == nullptr) return; session = trumil->sessionId; break;
+            case DeviceModel::zarnel8:
+                if (zarnel == nullptr) return;
+                session = zarnel->sessionId;
+                break;
+            case DeviceModel::ostral8:
+                if (ostral == nullptr) return;
+                session = ostral->sessionId;
+                break;
+            case DeviceModel::ostral5:
+                if (ostral5 == nullptr) return;
+                session = ostral5->sessionId;
+                break;
+            case DeviceModel::ws2:
+                if (wexenSynth2 == nullptr) return;
+                session = wexenSynth2->sessionId;
+                break;
+            case DeviceModel::trumil:
+                if (trumil == nullptr) return;
+                session = trumil->sessionId;
+                break;
             default: return;
         }
     }
@@ -450,8 +469,7 @@ void MidiDevice::refuse()
     // a pair the user opened meanwhile is left alone.
     juce::WeakReference<WexenManager> weakManager (manager);
     juce::WeakReference<MidiDevice> weakThis (this);
-    juce::MessageManager::callAsync ([weakManager, weakThis]
-    {
+    juce::MessageManager::callAsync ([weakManager, weakThis] {
         if (weakManager.get() != nullptr && weakThis.get() != nullptr)
             weakManager->removeAllDevices();
     });

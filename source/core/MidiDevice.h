@@ -104,9 +104,9 @@ public:
     juce::uint8 handshakeTries = 0;
     bool sessionEstablished = false;
     bool acknowledged = false;
-    std::atomic<bool> unidentified { true };
-    std::atomic<int> modelCode { -1 };
-    std::atomic<bool> responding { true };
+    std::atomic<bool> unidentified{ true };
+    std::atomic<int> modelCode{ -1 };
+    std::atomic<bool> responding{ true };
 
     juce::String inputIdentifier, outputIdentifier;
     juce::String inputName, outputName;
@@ -124,10 +124,10 @@ public:
     Ostral5::Ptr ostral5;
 
     /** 1 to 16; only setReportedChannel and the owner's settings code write it. */
-    std::atomic<int> midiChannel { 1 };
-    std::atomic<bool> useAlternateChannel { false };
+    std::atomic<int> midiChannel{ 1 };
+    std::atomic<bool> useAlternateChannel{ false };
     /** 1 or 16. */
-    std::atomic<int> alternateChannel { 1 };
+    std::atomic<int> alternateChannel{ 1 };
 
     juce::CriticalSection pendingLock;
     juce::Array<juce::MidiMessage> pendingMessages;

@@ -59,15 +59,15 @@ int internalNumberFor (bool zarnel, int msb, int lsb, int d, int e, int& value)
         case 36:
             switch (lsb)
             {
-                case 0:  return 151;
-                case 1:  return d <= 1 ? 153 + d : -1;
-                case 2:  return 152;
-                case 3:  return 182;
-                case 5:  return 179;
-                case 6:  return 176;
-                case 7:  return 189;
-                case 8:  return zarnel ? 194 : -1;
-                case 9:  return 195;
+                case 0: return 151;
+                case 1: return d <= 1 ? 153 + d : -1;
+                case 2: return 152;
+                case 3: return 182;
+                case 5: return 179;
+                case 6: return 176;
+                case 7: return 189;
+                case 8: return zarnel ? 194 : -1;
+                case 9: return 195;
                 case 10: return 196;
                 case 11: return 197;
                 default: return -1;

@@ -43,7 +43,7 @@ juce::Array<juce::MidiDeviceInfo> JuceMidiPortService::getAvailableOutputs()
 }
 
 std::unique_ptr<MidiPortService::Input> JuceMidiPortService::openInput (const juce::String& identifier,
-                                                                         juce::MidiInputCallback* callback)
+                                                                        juce::MidiInputCallback* callback)
 {
     if (identifier.isEmpty() || ! isListed (getAvailableInputs(), identifier))
         return {};

@@ -75,8 +75,7 @@ void KorvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
     HostPosition now;
     if (readHostPosition (getPlayHead(), info, now))
     {
-        auto queue = [&] (const juce::MidiMessage& m, double dueMs)
-        {
+        auto queue = [&] (const juce::MidiMessage& m, double dueMs) {
             timedSender.push (device->withChannel (m), dueMs);
         };
 
@@ -106,8 +105,7 @@ void KorvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
             if (! offline)
             {
                 const double msPerSample = 1000.0 / sampleRate;
-                clockGrid.advance (now.ppq, now.bpm, sampleRate, numSamples, now.playing, [&] (int offset)
-                {
+                clockGrid.advance (now.ppq, now.bpm, sampleRate, numSamples, now.playing, [&] (int offset) {
                     const juce::uint8 clock = 0xF8;
                     timedSender.push (&clock, 1, blockStartMs + offset * msPerSample);
                 });
@@ -147,7 +145,7 @@ void KorvanePluginAudioProcessor::processHostMidi (MidiDevice& device, const juc
             updateParameterFromMidi (message, 2, 0);
         }
 
-        juce::uint8 bytes[3] {};
+        juce::uint8 bytes[3]{};
         std::memcpy (bytes, metadata.data, (size_t) metadata.numBytes);
         device.applyChannel (bytes, metadata.numBytes);
         timedSender.push (bytes, metadata.numBytes, dueBase + metadata.samplePosition * 1000.0 / sampleRate);

@@ -11,7 +11,14 @@ bool isKnownModel (int model) noexcept
 {
     switch (model)
     {
-        case 24: case 25: case 26: case 100: case 101: case 102: case 104: case 120: return true;
+        case 24:
+        case 25:
+        case 26:
+        case 100:
+        case 101:
+        case 102:
+        case 104:
+        case 120: return true;
         default: return false;
     }
 }
@@ -24,8 +31,8 @@ bool isTwinSynth (int model) noexcept
 /** The twin synthesizers' device object (its current patch), if the pair holds one. */
 TwinSynthDevice* twinSynthOf (MidiDevice& device) noexcept
 {
-    if (device.zarnel != nullptr)  return device.zarnel.get();
-    if (device.ostral != nullptr)  return device.ostral.get();
+    if (device.zarnel != nullptr) return device.zarnel.get();
+    if (device.ostral != nullptr) return device.ostral.get();
     if (device.ostral5 != nullptr) return device.ostral5.get();
     return nullptr;
 }
@@ -90,8 +97,7 @@ void KorvanePluginAudioProcessor::setStateInformation (const void* data, int siz
         parameters.replaceState (juce::ValueTree::fromXml (*xml));
 
         // A project file is outside input: every number is held to what the program can use.
-        auto readInt = [&xml] (const char* name, int fallback, int low, int high)
-        {
+        auto readInt = [&xml] (const char* name, int fallback, int low, int high) {
             return juce::jlimit (low, high, xml->getIntAttribute (name, fallback));
         };
 
@@ -189,7 +195,7 @@ void KorvanePluginAudioProcessor::sendRestoreSound (MidiDevice& device, int mode
     if (isTwinSynth (model))
     {
         // Values no host parameter carries keep what the instrument last reported.
-        juce::uint8 patch[PatchMaps::twinSynthPatchSize] {};
+        juce::uint8 patch[PatchMaps::twinSynthPatchSize]{};
         if (auto* twin = twinSynthOf (device))
             for (int i = 0; i < PatchMaps::twinSynthPatchSize && i < twin->currentPatchValues.size(); ++i)
                 patch[i] = (juce::uint8) (twin->currentPatchValues[i] & 0x7f);

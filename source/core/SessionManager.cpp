@@ -33,8 +33,8 @@ SessionManager::~SessionManager()
     releaseBackwards (trumilDevices);
 }
 
-void SessionManager::registerZarnel (const Zarnel::Ptr& object)           { registerIn (zarnelDevices, object, "ZARNEL8"); }
-void SessionManager::registerOstral (const Ostral::Ptr& object)           { registerIn (ostralDevices, object, "OSTRAL8"); }
-void SessionManager::registerOstral5 (const Ostral5::Ptr& object)         { registerIn (ostral5Devices, object, "OSTRAL5"); }
+void SessionManager::registerZarnel (const Zarnel::Ptr& object) { registerIn (zarnelDevices, object, "ZARNEL8"); }
+void SessionManager::registerOstral (const Ostral::Ptr& object) { registerIn (ostralDevices, object, "OSTRAL8"); }
+void SessionManager::registerOstral5 (const Ostral5::Ptr& object) { registerIn (ostral5Devices, object, "OSTRAL5"); }
 void SessionManager::registerWexenSynth2 (const WexenSynth2::Ptr& object) { registerIn (wexenSynth2Devices, object, "WS2"); }
-void SessionManager::registerTrumil (const Trumil::Ptr& object)           { registerIn (trumilDevices, object, "trumil"); }
+void SessionManager::registerTrumil (const Trumil::Ptr& object) { registerIn (trumilDevices, object, "trumil"); }

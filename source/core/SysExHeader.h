@@ -5,29 +5,29 @@
 /** Model codes: the model byte (byte 4) of every maker SysEx message. */
 namespace DeviceModel
 {
-    enum : int
-    {
-        zarnel8 = 24,
-        ostral8 = 25,
-        ostral5 = 26,
-        wexenSynth = 100,
-        wexenSequencer = 101,
-        wexenRhythm = 102,
-        ws2 = 104,
-        trumil = 120
-    };
+enum : int
+{
+    zarnel8 = 24,
+    ostral8 = 25,
+    ostral5 = 26,
+    wexenSynth = 100,
+    wexenSequencer = 101,
+    wexenRhythm = 102,
+    ws2 = 104,
+    trumil = 120
+};
 
-    /** The models that take a session: Zarnel8, Ostral8, Ostral5, WS2 and Trumil. */
-    inline bool takesSession (int code)
-    {
-        return code == zarnel8 || code == ostral8 || code == ostral5 || code == ws2 || code == trumil;
-    }
+/** The models that take a session: Zarnel8, Ostral8, Ostral5, WS2 and Trumil. */
+inline bool takesSession (int code)
+{
+    return code == zarnel8 || code == ostral8 || code == ostral5 || code == ws2 || code == trumil;
 }
+} // namespace DeviceModel
 
 /** The maker's MIDI manufacturer ID, bytes 1 to 3 of every maker SysEx message. */
 namespace SysExHeader
 {
-    constexpr juce::uint8 manufacturerId[3] = { 0x00, 0x21, 0x07 };
+constexpr juce::uint8 manufacturerId[3] = { 0x00, 0x21, 0x07 };
 }
 
 /** Writes 00 21 07 and the model code into positions 0 to 3 of the array: a position inside

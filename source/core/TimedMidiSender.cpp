@@ -3,7 +3,8 @@
 #include <algorithm>
 
 TimedMidiSender::TimedMidiSender (SendFunction sendFunction)
-    : juce::Thread ("TimedMidiSender"), send (std::move (sendFunction))
+    : juce::Thread ("TimedMidiSender"),
+      send (std::move (sendFunction))
 {
     waiting.reserve (capacity);
     startThread (juce::Thread::Priority::high);
@@ -61,8 +62,7 @@ void TimedMidiSender::run()
 
         // Take everything the audio thread queued; keep it ordered by due time (stable, so
         // messages due at the same moment keep their order).
-        fifo.read (fifo.getNumReady()).forEach ([this, current] (int index)
-        {
+        fifo.read (fifo.getNumReady()).forEach ([this, current] (int index) {
             const auto& slot = ring[(size_t) index];
             if (slot.generation != current)
                 return;

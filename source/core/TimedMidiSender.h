@@ -39,7 +39,7 @@ public:
 private:
     struct Slot
     {
-        std::array<juce::uint8, maxMessageBytes> bytes {};
+        std::array<juce::uint8, maxMessageBytes> bytes{};
         juce::uint8 size = 0;
         double due = 0.0;
         juce::uint32 generation = 0;
@@ -48,12 +48,12 @@ private:
     void run() override;
 
     SendFunction send;
-    juce::AbstractFifo fifo { capacity };
+    juce::AbstractFifo fifo{ capacity };
     std::array<Slot, capacity> ring;
-    std::atomic<juce::uint32> generation { 0 };
-    std::atomic<int> waitingCount { 0 };
+    std::atomic<juce::uint32> generation{ 0 };
+    std::atomic<int> waitingCount{ 0 };
 
-    std::vector<Slot> waiting;   // the sender thread's own, in due-time order
+    std::vector<Slot> waiting; // the sender thread's own, in due-time order
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TimedMidiSender)
 };

@@ -20,6 +20,6 @@ bool WavFileFilter::isFileSuitable (const juce::File& file) const
         return false;
 
     return reader->bitsPerSample >= 16 && reader->bitsPerSample <= 32
-           && reader->numChannels >= 1 && reader->numChannels <= 2
-           && reader->sampleRate >= 44100.0;
+        && reader->numChannels >= 1 && reader->numChannels <= 2
+        && reader->sampleRate >= 44100.0;
 }

@@ -8,9 +8,9 @@
 
 namespace
 {
-const juce::String noneDeviceText { "<<None>>" };
-const juce::String notConnectedText { " (NOT CONNECTED)" };
-const juce::String companionAppName { "WexenApp" };
+const juce::String noneDeviceText{ "<<None>>" };
+const juce::String notConnectedText{ " (NOT CONNECTED)" };
+const juce::String companionAppName{ "WexenApp" };
 
 /** Display names made unique: a name already contained in c earlier names gets " (c)". */
 juce::StringArray makeUniqueNames (const juce::Array<juce::MidiDeviceInfo>& ports)
@@ -74,7 +74,8 @@ WexenManager::DeviceAccess::~DeviceAccess() noexcept
 
 //==============================================================================
 WexenManager::WexenManager (MidiPortService& portService, DeviceLinkTiming timingToUse)
-    : ports (portService), timing (timingToUse)
+    : ports (portService),
+      timing (timingToUse)
 {
     localLibraries = std::make_unique<LocalLibraries>();
 
@@ -208,8 +209,7 @@ void WexenManager::openDevice (const juce::String& name)
     {
         // A host restoring its state on its own thread: the port list belongs to the message thread.
         juce::WeakReference<WexenManager> weakThis (this);
-        juce::MessageManager::callAsync ([weakThis, name]
-        {
+        juce::MessageManager::callAsync ([weakThis, name] {
             if (auto* self = weakThis.get())
                 self->openDeviceNow (name);
         });
@@ -367,8 +367,7 @@ void WexenManager::sendWexenHandshake (int deviceIndex)
     pendingHandshakeIndex = deviceIndex;
 
     juce::WeakReference<WexenManager> weakThis (this);
-    juce::Timer::callAfterDelay (timing.handshakeDelayMs, [weakThis]
-    {
+    juce::Timer::callAfterDelay (timing.handshakeDelayMs, [weakThis] {
         if (auto* self = weakThis.get())
             self->sendScheduledHandshake();
     });

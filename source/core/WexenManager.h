@@ -24,7 +24,14 @@ class WexenManager : public juce::Timer,
                      public SessionManager
 {
 public:
-    enum RestoreStep { patchPending = 0, parametersPending, sequencePending, deviceDataPending, restoreDone };
+    enum RestoreStep
+    {
+        patchPending = 0,
+        parametersPending,
+        sequencePending,
+        deviceDataPending,
+        restoreDone
+    };
 
     /** The ports come from the service, which must outlive the manager. */
     explicit WexenManager (MidiPortService& portService, DeviceLinkTiming timing = {});
@@ -125,7 +132,7 @@ public:
     int connectedDeviceCount = 0;
 
     /** The session-restore step; written from the host's state thread too. */
-    std::atomic<int> restoreState { patchPending };
+    std::atomic<int> restoreState{ patchPending };
     int savedModelCode = -1;
     int loadedPatch = 0;
     int loadedPatchVersion = 0;
@@ -137,7 +144,7 @@ public:
 
     bool awaitingFirstReply = true;
     /** Set when an instrument holding another program's session was refused; the editor clears it. */
-    std::atomic<bool> deviceRefused { false };
+    std::atomic<bool> deviceRefused{ false };
     bool handshakePending = false;
 
     /** The four local libraries (patch, rhythm, Trumil, WS2), built before the updaters. */
@@ -168,8 +175,8 @@ private:
     MidiPortService& ports;
     DeviceLinkTiming timing;
 
-    std::atomic<MidiDevice*> sharedDevice { nullptr };
-    std::atomic<int> sharedDeviceUsers { 0 };
+    std::atomic<MidiDevice*> sharedDevice{ nullptr };
+    std::atomic<int> sharedDeviceUsers{ 0 };
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (WexenManager)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenManager)

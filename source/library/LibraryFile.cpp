@@ -52,7 +52,7 @@ bool LibraryFile::keepBackup()
 
     if (! file.existsAsFile())
     {
-        backedUp = true;   // nothing on disk to lose
+        backedUp = true; // nothing on disk to lose
         return true;
     }
 

@@ -22,8 +22,7 @@ constexpr int synthInitPatchValues[numSynthPatchValues] = {
 constexpr int numRhythmVoices = 8;
 constexpr int numRhythmVoiceValues = 19;
 constexpr int rhythmVoiceControllers[numRhythmVoices][5] = {
-    { 9, 17, 25, 44, 52 }, { 10, 18, 26, 45, 53 }, { 11, 19, 27, 46, 54 }, { 12, 20, 28, 47, 55 },
-    { 13, 21, 29, 48, 56 }, { 14, 22, 30, 49, 57 }, { 15, 23, 31, 50, 58 }, { 16, 24, 32, 51, 59 }
+    { 9, 17, 25, 44, 52 }, { 10, 18, 26, 45, 53 }, { 11, 19, 27, 46, 54 }, { 12, 20, 28, 47, 55 }, { 13, 21, 29, 48, 56 }, { 14, 22, 30, 49, 57 }, { 15, 23, 31, 50, 58 }, { 16, 24, 32, 51, 59 }
 };
 constexpr int rhythmSharedControllers[14] = { 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83 };
 

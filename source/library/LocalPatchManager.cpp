@@ -161,7 +161,7 @@ bool LocalPatchManager::setPatch (int bank, int patch, const juce::Array<juce::u
         return false;
     }
 
-    int stored[libraryTables::numSynthPatchValues] {};
+    int stored[libraryTables::numSynthPatchValues]{};
     for (int row = 0; row < libraryTables::numSynthPatchValues && row < values.size(); ++row)
         stored[row] = values.getUnchecked (row);
 

@@ -44,7 +44,7 @@ public:
     using NoticeFunction = void (*) (const juce::String& title, const juce::String& message);
     static NoticeFunction showNotice;
 
-    int initPatchValues[32] {};
+    int initPatchValues[32]{};
     juce::File localPatchFile;
 
     /** The library; never null. The Wexen Synth tab reads it and renames banks in it directly,

@@ -22,15 +22,15 @@ struct KindTexts
     const char* creationFailed;
 };
 
-const KindTexts patternTexts { "localRhythmPatterns", 2, "Found existing pattern file at: ", "ERROR: XML from local pattern file was null: ",
-                               "Checking pattern XML contents...", "Pattern XML contents good.", "No pattern XML file found, creating a new one...",
-                               "Factory pattern xml error: ", "Local pattern file created at: ", "Local pattern file creation failed." };
-const KindTexts kitTexts { "localRhythmKits", 1, "Found existing kit file at: ", "ERROR: XML from local kit file was null: ",
-                           "Checking kit XML contents...", "Kit XML contents good.", "No kit XML file found, creating a new one...",
-                           "Factory kit xml error: ", "Local kit file created at: ", "Local kit file creation failed." };
-const KindTexts fillTexts { "localRhythmFills", 0, "Found existing fill file at: ", "ERROR: XML from local fill file was null: ",
-                            "Checking fill XML contents...", "Fill XML contents good.", "No Fill XML file found, creating a new one...",
-                            "Factory fill xml error: ", "Local fill file created at: ", "Local fill file creation failed." };
+const KindTexts patternTexts{ "localRhythmPatterns", 2, "Found existing pattern file at: ", "ERROR: XML from local pattern file was null: ",
+                              "Checking pattern XML contents...", "Pattern XML contents good.", "No pattern XML file found, creating a new one...",
+                              "Factory pattern xml error: ", "Local pattern file created at: ", "Local pattern file creation failed." };
+const KindTexts kitTexts{ "localRhythmKits", 1, "Found existing kit file at: ", "ERROR: XML from local kit file was null: ",
+                          "Checking kit XML contents...", "Kit XML contents good.", "No kit XML file found, creating a new one...",
+                          "Factory kit xml error: ", "Local kit file created at: ", "Local kit file creation failed." };
+const KindTexts fillTexts{ "localRhythmFills", 0, "Found existing fill file at: ", "ERROR: XML from local fill file was null: ",
+                           "Checking fill XML contents...", "Fill XML contents good.", "No Fill XML file found, creating a new one...",
+                           "Factory fill xml error: ", "Local fill file created at: ", "Local fill file creation failed." };
 
 juce::String dataOf (const juce::uint8* bytes, int size)
 {
@@ -63,9 +63,11 @@ LocalRhythmFileManager::LocalRhythmFileManager()
       patternDoc (std::make_unique<juce::XmlElement> (patternTexts.rootTag)),
       kitDoc (std::make_unique<juce::XmlElement> (kitTexts.rootTag)),
       fillDoc (std::make_unique<juce::XmlElement> (fillTexts.rootTag)),
-      patternStore (patternFile), kitStore (kitFile), fillStore (fillFile)
+      patternStore (patternFile),
+      kitStore (kitFile),
+      fillStore (fillFile)
 {
-    const juce::uint8 settings[16] { 0, 0, 0, 0, 0, 1, 2, 3, 1, 1, 1, 1, 0, 0, 0, 0 };
+    const juce::uint8 settings[16]{ 0, 0, 0, 0, 0, 1, 2, 3, 1, 1, 1, 1, 0, 0, 0, 0 };
     std::fill (defaultAnimData, defaultAnimData + 64, (juce::uint8) 63);
     std::copy (std::begin (settings), std::end (settings), defaultAnimData + 64);
 
@@ -99,8 +101,10 @@ void LocalRhythmFileManager::loadOrCreateFiles()
 
     for (auto kind : { Kind::patterns, Kind::kits, Kind::fills })
     {
-        auto& store = kind == Kind::patterns ? patternStore : kind == Kind::kits ? kitStore : fillStore;
-        const auto& texts = kind == Kind::patterns ? patternTexts : kind == Kind::kits ? kitTexts : fillTexts;
+        auto& store = kind == Kind::patterns ? patternStore : kind == Kind::kits ? kitStore
+                                                                                 : fillStore;
+        const auto& texts = kind == Kind::patterns ? patternTexts : kind == Kind::kits ? kitTexts
+                                                                                       : fillTexts;
 
         if (! store.exists())
         {
@@ -157,9 +161,12 @@ void LocalRhythmFileManager::loadOrCreateFiles()
 
 void LocalRhythmFileManager::load (Kind kind)
 {
-    auto& store = kind == Kind::patterns ? patternStore : kind == Kind::kits ? kitStore : fillStore;
-    auto& doc = kind == Kind::patterns ? patternDoc : kind == Kind::kits ? kitDoc : fillDoc;
-    const auto& texts = kind == Kind::patterns ? patternTexts : kind == Kind::kits ? kitTexts : fillTexts;
+    auto& store = kind == Kind::patterns ? patternStore : kind == Kind::kits ? kitStore
+                                                                             : fillStore;
+    auto& doc = kind == Kind::patterns ? patternDoc : kind == Kind::kits ? kitDoc
+                                                                         : fillDoc;
+    const auto& texts = kind == Kind::patterns ? patternTexts : kind == Kind::kits ? kitTexts
+                                                                                   : fillTexts;
 
     juce::String error;
     if (auto parsed = store.parse (error))
@@ -174,13 +181,15 @@ void LocalRhythmFileManager::load (Kind kind)
 }
 
 void LocalRhythmFileManager::loadPatternFile() { load (Kind::patterns); }
-void LocalRhythmFileManager::loadKitFile()     { load (Kind::kits); }
-void LocalRhythmFileManager::loadFillFile()    { load (Kind::fills); }
+void LocalRhythmFileManager::loadKitFile() { load (Kind::kits); }
+void LocalRhythmFileManager::loadFillFile() { load (Kind::fills); }
 
 void LocalRhythmFileManager::createFromFactory (Kind kind, const juce::XmlElement* factory, const juce::String& factoryError)
 {
-    auto& store = kind == Kind::patterns ? patternStore : kind == Kind::kits ? kitStore : fillStore;
-    const auto& texts = kind == Kind::patterns ? patternTexts : kind == Kind::kits ? kitTexts : fillTexts;
+    auto& store = kind == Kind::patterns ? patternStore : kind == Kind::kits ? kitStore
+                                                                             : fillStore;
+    const auto& texts = kind == Kind::patterns ? patternTexts : kind == Kind::kits ? kitTexts
+                                                                                   : fillTexts;
 
     std::unique_ptr<juce::XmlElement> tree;
     if (auto* part = library::child (factory, texts.factoryChild))
@@ -266,7 +275,7 @@ bool LocalRhythmFileManager::checkPatterns (const juce::XmlElement* root)
 
 bool LocalRhythmFileManager::addMissingAnimations()
 {
-    const juce::uint8 zeros[animSize] {};
+    const juce::uint8 zeros[animSize]{};
     bool added = false;
     for (auto* bank = patternDoc->getFirstChildElement(); bank != nullptr; bank = bank->getNextElement())
     {
@@ -277,7 +286,7 @@ bool LocalRhythmFileManager::addMissingAnimations()
                 continue;
 
             pattern->createNewChildElement ("anim")->setAttribute ("data", dataOf (zeros, animSize));
-            patternStore.markDamaged();   // the file as the user left it is kept before this write
+            patternStore.markDamaged(); // the file as the user left it is kept before this write
             if (! patternStore.write (*patternDoc))
                 library::log ("Local anim element creation failed.");
             added = true;

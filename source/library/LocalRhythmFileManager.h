@@ -54,11 +54,16 @@ public:
     std::unique_ptr<juce::XmlElement> patternDoc, kitDoc, fillDoc;
     bool errorFlag = false;
 
-    juce::uint8 defaultInstrumentValues[19] { 127, 63, 63, 127, 0, 0, 0, 127, 127, 63, 0, 127, 127, 63, 0, 127, 127, 0, 0 };
-    juce::uint8 defaultAnimData[animSize] {};
+    juce::uint8 defaultInstrumentValues[19]{ 127, 63, 63, 127, 0, 0, 0, 127, 127, 63, 0, 127, 127, 63, 0, 127, 127, 0, 0 };
+    juce::uint8 defaultAnimData[animSize]{};
 
 private:
-    enum class Kind { patterns, kits, fills };
+    enum class Kind
+    {
+        patterns,
+        kits,
+        fills
+    };
 
     void loadOrCreateFiles();
     void loadOrCreate (Kind kind, const juce::XmlElement* factory);

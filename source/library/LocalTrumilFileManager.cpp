@@ -5,7 +5,7 @@
 
 namespace
 {
-constexpr juce::uint8 initPatch[LocalTrumilFileManager::patchSize] {
+constexpr juce::uint8 initPatch[LocalTrumilFileManager::patchSize]{
     0x3F, 0x7F, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0A, 0x7F, 0x0A,
     0x00, 0x0A, 0x7F, 0x0A, 0x40, 0x40, 0x3F, 0x00, 0x7F, 0x00, 0x00, 0x7F, 0x7F, 0x00, 0x32, 0x14,
     0x14, 0x7F, 0x14, 0x00, 0x7F, 0x7F, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
@@ -14,12 +14,12 @@ constexpr juce::uint8 initPatch[LocalTrumilFileManager::patchSize] {
     0x3F
 };
 
-const RecordLibrary::Texts patchTexts { "Found existing patch file at: ", "Checking patch XML contents...", "Patch XML contents good.",
-                                        nullptr, "No patch XML file found, creating a new one...",
-                                        "Local patch file created at: ", "Local patch file creation failed." };
-const RecordLibrary::Texts sequenceTexts { "Found existing sequence file at: ", "Checking sequence XML contents...", "Sequence XML contents good.",
-                                           "XML CONTENTS ERROR", "No sequence XML file found, creating a new one...",
-                                           "Local sequence file created at: ", "Local sequence file creation failed." };
+const RecordLibrary::Texts patchTexts{ "Found existing patch file at: ", "Checking patch XML contents...", "Patch XML contents good.",
+                                       nullptr, "No patch XML file found, creating a new one...",
+                                       "Local patch file created at: ", "Local patch file creation failed." };
+const RecordLibrary::Texts sequenceTexts{ "Found existing sequence file at: ", "Checking sequence XML contents...", "Sequence XML contents good.",
+                                          "XML CONTENTS ERROR", "No sequence XML file found, creating a new one...",
+                                          "Local sequence file created at: ", "Local sequence file creation failed." };
 } // namespace
 
 LocalTrumilFileManager::LocalTrumilFileManager()
@@ -64,8 +64,7 @@ void LocalTrumilFileManager::timerCallback()
 
 void LocalTrumilFileManager::loadOrCreateFiles()
 {
-    const bool patchesGood = patches.loadOrCreate (patchDoc, [this] (juce::XmlElement& root, const std::function<void()>& write)
-    {
+    const bool patchesGood = patches.loadOrCreate (patchDoc, [this] (juce::XmlElement& root, const std::function<void()>& write) {
         for (int b = 0; b < trumilFactory::numPatches / entriesPerBank; ++b)
         {
             auto* bank = root.createNewChildElement ("bank_" + juce::String (b));
@@ -80,8 +79,7 @@ void LocalTrumilFileManager::loadOrCreateFiles()
         }
     });
 
-    const bool sequencesGood = sequences.loadOrCreate (sequenceDoc, [this] (juce::XmlElement& root, const std::function<void()>& write)
-    {
+    const bool sequencesGood = sequences.loadOrCreate (sequenceDoc, [this] (juce::XmlElement& root, const std::function<void()>& write) {
         auto* bank = root.createNewChildElement ("bank_0");
         bank->setAttribute ("name", "BANK 0");
         for (int e = 0; e < entriesPerBank; ++e)

@@ -45,8 +45,8 @@ public:
     bool errorFlag = false;
 
     juce::Array<juce::uint8> initPatchData;
-    const juce::String initPatchName { "Init Patch " };
-    const juce::String initSequenceName { "Init Seq " };
+    const juce::String initPatchName{ "Init Patch " };
+    const juce::String initSequenceName{ "Init Seq " };
     juce::Array<juce::uint8> initSequenceData;
 
 private:

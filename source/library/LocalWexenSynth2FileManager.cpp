@@ -5,7 +5,7 @@
 
 namespace
 {
-constexpr juce::uint8 initPatch[LocalWexenSynth2FileManager::patchSize] {
+constexpr juce::uint8 initPatch[LocalWexenSynth2FileManager::patchSize]{
     0x3F, 0x00, 0x00, 0x24, 0x24, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x7F,
     0x00, 0x00, 0x00, 0x7F, 0x00, 0x3F, 0x3F, 0x3F, 0x00, 0x7F, 0x00, 0x00, 0x7F, 0x00, 0x24, 0x00,
     0x00, 0x7F, 0x00, 0x00, 0x3F, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
@@ -13,9 +13,9 @@ constexpr juce::uint8 initPatch[LocalWexenSynth2FileManager::patchSize] {
     0x3F, 0x06, 0x7F, 0x3F, 0x07, 0x7F, 0x3F
 };
 
-const RecordLibrary::Texts patchTexts { "Found existing patch file at: ", "Checking patch XML contents...", "Patch XML contents good.",
-                                        nullptr, "No patch XML file found, creating a new one...",
-                                        "Local patch file created at: ", "Local patch file creation failed." };
+const RecordLibrary::Texts patchTexts{ "Found existing patch file at: ", "Checking patch XML contents...", "Patch XML contents good.",
+                                       nullptr, "No patch XML file found, creating a new one...",
+                                       "Local patch file created at: ", "Local patch file creation failed." };
 } // namespace
 
 LocalWexenSynth2FileManager::LocalWexenSynth2FileManager()
@@ -26,8 +26,7 @@ LocalWexenSynth2FileManager::LocalWexenSynth2FileManager()
     initPatchData.addArray (initPatch, patchSize);
 
     library::logRaw ("\n------------------------------\n[LocalWexenSynth2FileManager]\n\n");
-    const bool good = patches.loadOrCreate (patchDoc, [this] (juce::XmlElement& root, const std::function<void()>& write)
-    {
+    const bool good = patches.loadOrCreate (patchDoc, [this] (juce::XmlElement& root, const std::function<void()>& write) {
         for (int b = 0; b < ws2Factory::numPatches / entriesPerBank; ++b)
         {
             auto* bank = root.createNewChildElement ("bank_" + juce::String (b));

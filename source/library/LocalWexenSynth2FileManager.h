@@ -37,7 +37,7 @@ public:
     bool errorFlag = false;
 
     juce::Array<juce::uint8> initPatchData;
-    const juce::String initPatchName { "Init Patch " };
+    const juce::String initPatchName{ "Init Patch " };
 
 private:
     RecordLibrary patches;

@@ -1,7 +1,9 @@
 #include "RecordLibrary.h"
 
 RecordLibrary::RecordLibrary (const juce::File& file, Layout l, Texts t)
-    : store (file), layout (l), texts (t)
+    : store (file),
+      layout (l),
+      texts (t)
 {
 }
 
@@ -43,8 +45,7 @@ bool RecordLibrary::loadOrCreate (std::unique_ptr<juce::XmlElement>& doc, const 
 
     library::log (texts.missing);
     juce::XmlElement root (layout.rootTag);
-    builder (root, [this, &root]
-    {
+    builder (root, [this, &root] {
         if (! store.write (root))
             library::log ("Local Patch element creation failed.");
     });

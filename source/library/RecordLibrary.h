@@ -14,11 +14,11 @@ public:
     struct Layout
     {
         const char* rootTag;
-        const char* entryKind;        // "patch" or "sequence"
+        const char* entryKind; // "patch" or "sequence"
         int entriesPerBank;
         int recordSize;
-        juce::uint8 mask;             // 0x7F for patches, 0xFF for sequences
-        bool checkEntryContent;       // an entry with content must start with a <patch> element
+        juce::uint8 mask; // 0x7F for patches, 0xFF for sequences
+        bool checkEntryContent; // an entry with content must start with a <patch> element
     };
 
     struct Texts
@@ -26,7 +26,7 @@ public:
         const char* found;
         const char* checking;
         const char* good;
-        const char* checkFailed;      // null when a failed check logs nothing
+        const char* checkFailed; // null when a failed check logs nothing
         const char* missing;
         const char* created;
         const char* creationFailed;

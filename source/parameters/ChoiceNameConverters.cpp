@@ -41,13 +41,13 @@ juce::String equalBand (float value, float first, float width, const char* const
 }
 } // namespace
 
-juce::String trumilArpDirectionToText (float v)  { return nameAt (trumilArpDirectionNames, truncateToInt (v)); }
-juce::String arpDirectionToText (float v)        { return nameAt (arpDirectionNames, truncateToInt (v)); }
+juce::String trumilArpDirectionToText (float v) { return nameAt (trumilArpDirectionNames, truncateToInt (v)); }
+juce::String arpDirectionToText (float v) { return nameAt (arpDirectionNames, truncateToInt (v)); }
 juce::String ostral5ArpDirectionToText (float v) { return nameAt (ostral5ArpDirectionNames, truncateToInt (v)); }
-juce::String arpDivisionToText (float v)         { return nameAt (arpDivisionNames, truncateToInt (v)); }
-juce::String cutoffScalingToText (float v)       { return nameAt (cutoffScalingNames, truncateToInt (v)); }
-juce::String ostralFilterTypeToText (float v)    { return nameAt (ostralFilterTypeNames, truncateToInt (v)); }
-juce::String envelopeTypeToText (float v)        { return nameAt (envelopeTypeNames, truncateToInt (v)); }
+juce::String arpDivisionToText (float v) { return nameAt (arpDivisionNames, truncateToInt (v)); }
+juce::String cutoffScalingToText (float v) { return nameAt (cutoffScalingNames, truncateToInt (v)); }
+juce::String ostralFilterTypeToText (float v) { return nameAt (ostralFilterTypeNames, truncateToInt (v)); }
+juce::String envelopeTypeToText (float v) { return nameAt (envelopeTypeNames, truncateToInt (v)); }
 
 juce::String ostralLfoShapeToText (float v)
 {

@@ -6,7 +6,7 @@
     any code runs and the table can be built from them in any order of static initialisation. */
 struct HostParameterRow
 {
-    int code;           // the parameter ID's number
+    int code; // the parameter ID's number
     const char* name;
     int modelCode;
     int minimum, maximum, step;

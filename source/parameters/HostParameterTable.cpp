@@ -18,9 +18,9 @@ std::array<HostParameterInfo, hostParameterCount> buildHostParameterTable()
 {
     std::array<HostParameterInfo, hostParameterCount> table;
     const HostParameterRowBlock blocks[] = {
-        trumilHostParameterRows(),        ws2HostParameterRows(),
-        zarnel8SoundHostParameterRows(),  zarnel8VoiceHostParameterRows(),
-        ostral8SoundHostParameterRows(),  ostral8VoiceHostParameterRows(),
+        trumilHostParameterRows(), ws2HostParameterRows(),
+        zarnel8SoundHostParameterRows(), zarnel8VoiceHostParameterRows(),
+        ostral8SoundHostParameterRows(), ostral8VoiceHostParameterRows(),
         ostral5HostParameterRows()
     };
 
@@ -86,7 +86,8 @@ struct HostParameterIndex
 
     static int kindIndex (int kind) noexcept
     {
-        return kind == HostParameterInfo::controlChange ? 0 : kind == HostParameterInfo::nrpn ? 1 : -1;
+        return kind == HostParameterInfo::controlChange ? 0 : kind == HostParameterInfo::nrpn ? 1
+                                                                                              : -1;
     }
 
     HostParameterIndex()

@@ -11,21 +11,21 @@ struct HostParameterInfo
 {
     using ValueToText = juce::String (*) (float);
     using TextToValue = float (*) (const juce::String&);
-    using HostToRaw   = int (*) (float);
-    using RawToHost   = float (*) (int);
+    using HostToRaw = int (*) (float);
+    using RawToHost = float (*) (int);
 
     static constexpr int controlChange = 176;
     static constexpr int nrpn = 99;
 
     bool enabled = false;
-    juce::String parameterId;   // stored in every saved project: never changes
+    juce::String parameterId; // stored in every saved project: never changes
     juce::String name;
-    int modelCode = 0;          // 120 Trumil, 104 WS2, 24 Zarnel8, 25 Ostral8, 26 Ostral5
-    int minimum = 0, maximum = 127, step = 1;   // host units
+    int modelCode = 0; // 120 Trumil, 104 WS2, 24 Zarnel8, 25 Ostral8, 26 Ostral5
+    int minimum = 0, maximum = 127, step = 1; // host units
     bool discrete = false, boolean = false;
     int defaultValue = 0;
-    int kind = controlChange;   // 176 Control Change, 99 NRPN
-    int number = 0;             // controller number, or internal NRPN number 128..197
+    int kind = controlChange; // 176 Control Change, 99 NRPN
+    int number = 0; // controller number, or internal NRPN number 128..197
     ValueToText valueToText = nullptr;
     TextToValue textToValue = nullptr;
     HostToRaw hostToRaw = nullptr;

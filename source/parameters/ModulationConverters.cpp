@@ -169,10 +169,10 @@ int trumilModSourceToRaw (float v) noexcept { return v < 8.0f ? truncateToInt (v
 float trumilModSourceFromRaw (int r) noexcept { return (float) juce::jmin (r, 8); }
 
 juce::String trumilModDestToText (float v) { return nameAt (trumilDestNames, truncateToInt (v)); }
-int trumilModDestToRaw (float v) noexcept  { return clampedEntry (trumilModDestRawByHost, truncateToInt (v)); }
+int trumilModDestToRaw (float v) noexcept { return clampedEntry (trumilModDestRawByHost, truncateToInt (v)); }
 float trumilModDestFromRaw (int r) noexcept { return hostByRaw (trumilModDestHostByRaw, r); }
 
 juce::String ws2ModDestToText (float v) { return nameAt (ws2DestNames, truncateToInt (v)); }
-int ws2ModDestToRaw (float v) noexcept  { return clampedEntry (ws2ModDestRawByHost, truncateToInt (v)); }
+int ws2ModDestToRaw (float v) noexcept { return clampedEntry (ws2ModDestRawByHost, truncateToInt (v)); }
 float ws2ModDestFromRaw (int r) noexcept { return hostByRaw (ws2ModDestHostByRaw, r); }
 } // namespace korvane::converters

@@ -8,10 +8,10 @@
     bridge, the state restore and the device objects all build their NRPNs from it. */
 struct NrpnAddress
 {
-    int parameterMsb = 0;   // CC 99
-    int parameterLsb = 0;   // CC 98
-    int dataMsb = 0;        // CC 6
-    int dataLsb = 0;        // CC 38
+    int parameterMsb = 0; // CC 99
+    int parameterLsb = 0; // CC 98
+    int dataMsb = 0; // CC 6
+    int dataLsb = 0; // CC 38
 };
 
 /** The address of `internalNumber` carrying `value` (its low eight bits; 167..170 split them

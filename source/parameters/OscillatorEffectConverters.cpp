@@ -40,11 +40,11 @@ const char* const wavModNames[] = {
 static_assert (std::size (zarnel8OscBankNames) == 40 && std::size (oscAlgorithmNames) == 40 && std::size (wavModNames) == 33);
 } // namespace
 
-juce::String fxTypeToText (float v)  { return nameAt (fxTypeNames, truncateToInt (v)); }
-int fxTypeToRaw (float v) noexcept   { return clampedEntry (fxTypeRawByHost, truncateToInt (v)); }
+juce::String fxTypeToText (float v) { return nameAt (fxTypeNames, truncateToInt (v)); }
+int fxTypeToRaw (float v) noexcept { return clampedEntry (fxTypeRawByHost, truncateToInt (v)); }
 float fxTypeFromRaw (int r) noexcept { return (float) entryOr (fxTypeHostByRaw, r, 0); }
 
 juce::String zarnel8OscBankToText (float v) { return nameAt (zarnel8OscBankNames, truncateToInt (v)); }
-juce::String oscAlgorithmToText (float v)   { return nameAt (oscAlgorithmNames, truncateToInt (v)); }
-juce::String zarnel8WavModToText (float v)  { return nameAt (wavModNames, truncateToInt (v)); }
+juce::String oscAlgorithmToText (float v) { return nameAt (oscAlgorithmNames, truncateToInt (v)); }
+juce::String zarnel8WavModToText (float v) { return nameAt (wavModNames, truncateToInt (v)); }
 } // namespace korvane::converters

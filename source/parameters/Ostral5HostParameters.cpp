@@ -12,8 +12,7 @@ namespace
 {
 constexpr int cc = 176, nrpn = 99;
 
-constexpr HostParameterRow rows[] =
-{
+constexpr HostParameterRow rows[] = {
     { 2000, "O5 Osc1 Algorithm", 26, 0, 39, 1, true, false, 0, cc, 62, oscAlgorithmToText, nullptr, nullptr, nullptr },
     { 2001, "O5 Osc1 A", 26, 0, 127, 1, false, false, 0, cc, 16, nullptr, nullptr, nullptr, nullptr },
     { 2002, "O5 Osc1 B", 26, 0, 127, 1, false, false, 0, cc, 19, nullptr, nullptr, nullptr, nullptr },

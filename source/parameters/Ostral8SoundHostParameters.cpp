@@ -12,8 +12,7 @@ namespace
 {
 constexpr int cc = 176, nrpn = 99;
 
-constexpr HostParameterRow rows[] =
-{
+constexpr HostParameterRow rows[] = {
     { 1500, "O8 Osc1 Algorithm", 25, 0, 39, 1, true, false, 0, cc, 62, oscAlgorithmToText, nullptr, nullptr, nullptr },
     { 1501, "O8 Osc1 A", 25, 0, 127, 1, false, false, 0, cc, 16, nullptr, nullptr, nullptr, nullptr },
     { 1502, "O8 Osc1 B", 25, 0, 127, 1, false, false, 0, cc, 19, nullptr, nullptr, nullptr, nullptr },

@@ -12,8 +12,7 @@ namespace
 {
 constexpr int cc = 176, nrpn = 99;
 
-constexpr HostParameterRow rows[] =
-{
+constexpr HostParameterRow rows[] = {
     { 1630, "O8 Voice Mode", 25, 0, 96, 16, true, false, 0, cc, 9, voiceModeToText, nullptr, nullptr, nullptr },
     { 1631, "O8 Glide", 25, 0, 127, 1, false, false, 63, cc, 5, offset63ToText, offset63FromText, nullptr, nullptr },
     { 1632, "O8 Keyb Octave", 25, -3, 4, 1, false, false, 0, cc, 40, nullptr, nullptr, octaveBy16ToRaw, octaveBy16FromRaw },

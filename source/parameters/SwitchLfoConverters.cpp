@@ -13,10 +13,10 @@ const char* const syncTripleNames[] = { "Off-Off-Off", "On-Off-Off", "Off-On-Off
                                         "Off-Off-On", "On-Off-On", "Off-On-On", "On-On-On" };
 } // namespace
 
-juce::String onOffToText (float v)       { return v == 0.0f ? "Off" : "On"; }
-juce::String lfoModeToText (float v)     { return nameAt (lfoModeNames, truncateToInt (v)); }
-juce::String ws2LfoModeToText (float v)  { return nameAt (ws2LfoModeNames, truncateToInt (v)); }
-int lfoModeToRaw (float v) noexcept      { return clampedEntry (lfoModeRaw, truncateToInt (v)); }
+juce::String onOffToText (float v) { return v == 0.0f ? "Off" : "On"; }
+juce::String lfoModeToText (float v) { return nameAt (lfoModeNames, truncateToInt (v)); }
+juce::String ws2LfoModeToText (float v) { return nameAt (ws2LfoModeNames, truncateToInt (v)); }
+int lfoModeToRaw (float v) noexcept { return clampedEntry (lfoModeRaw, truncateToInt (v)); }
 
 float lfoModeFromRaw (int r) noexcept
 {
@@ -32,6 +32,6 @@ juce::String trumilLfoModeToText (float v)
     return "SNGL";
 }
 
-juce::String lfoSyncPairToText (float v)   { return nameAt (syncPairNames, truncateToInt (v)); }
+juce::String lfoSyncPairToText (float v) { return nameAt (syncPairNames, truncateToInt (v)); }
 juce::String lfoSyncTripleToText (float v) { return nameAt (syncTripleNames, truncateToInt (v)); }
 } // namespace korvane::converters

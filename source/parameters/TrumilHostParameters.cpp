@@ -12,8 +12,7 @@ namespace
 {
 constexpr int cc = 176, nrpn = 99;
 
-constexpr HostParameterRow rows[] =
-{
+constexpr HostParameterRow rows[] = {
     { 0, "Ts Osc1 Shape", 120, 0, 127, 1, false, false, 0, cc, 16, nullptr, nullptr, nullptr, nullptr },
     { 1, "Ts Osc2 Shape", 120, 0, 127, 1, false, false, 0, cc, 17, nullptr, nullptr, nullptr, nullptr },
     { 2, "Ts Osc Mix", 120, 0, 127, 1, false, false, 63, cc, 18, offset63ToText, offset63FromText, nullptr, nullptr },

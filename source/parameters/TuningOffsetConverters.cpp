@@ -32,17 +32,17 @@ float indexAtOrBelow (const int (&thresholds)[N], int raw) noexcept
 }
 } // namespace
 
-juce::String offset63ToText (float v)          { return numberText (v - 63.0f); }
+juce::String offset63ToText (float v) { return numberText (v - 63.0f); }
 float offset63FromText (const juce::String& t) { return (float) leadingInteger (t) + 63.0f; }
 
-juce::String oscTuneToText (float v)          { return numberText (v - 24.0f); }
+juce::String oscTuneToText (float v) { return numberText (v - 24.0f); }
 float oscTuneFromText (const juce::String& t) { return (float) leadingInteger (t) + 24.0f; }
 // Each semitone is sent as the start of its own zone, so what the instrument echoes back reads
 // as the semitone that was sent.
-int oscTuneToRaw (float v) noexcept           { return oscTuneThresholds[(size_t) juce::jlimit (0, 48, truncateToInt (v))]; }
-float oscTuneFromRaw (int r) noexcept         { return indexAtOrBelow (oscTuneThresholds, r); }
+int oscTuneToRaw (float v) noexcept { return oscTuneThresholds[(size_t) juce::jlimit (0, 48, truncateToInt (v))]; }
+float oscTuneFromRaw (int r) noexcept { return indexAtOrBelow (oscTuneThresholds, r); }
 
-int fineTuneToRaw (float v) noexcept   { return truncateToInt ((v + 100.0f) * 126.0f / 200.0f); }
+int fineTuneToRaw (float v) noexcept { return truncateToInt ((v + 100.0f) * 126.0f / 200.0f); }
 float fineTuneFromRaw (int r) noexcept { return (float) truncateToInt ((float) r * 200.0f / 126.0f - 100.0f); }
 
 juce::String detuneToText (float v)
@@ -55,9 +55,9 @@ juce::String detuneToText (float v)
     return juce::String (octaves) + " " + detuneIntervals[interval];
 }
 
-int detuneToRaw (float v) noexcept     { return clampedEntry (detuneRaw, truncateToInt (v)); }
-float detuneFromRaw (int r) noexcept   { return indexAtOrBelow (detuneRaw, r); }
+int detuneToRaw (float v) noexcept { return clampedEntry (detuneRaw, truncateToInt (v)); }
+float detuneFromRaw (int r) noexcept { return indexAtOrBelow (detuneRaw, r); }
 
-int arpGateToRaw (float v) noexcept    { return truncateToInt (v * 127.0f / 100.0f); }
-float arpGateFromRaw (int r) noexcept  { return (float) r * 100.0f / 127.0f; }
+int arpGateToRaw (float v) noexcept { return truncateToInt (v * 127.0f / 100.0f); }
+float arpGateFromRaw (int r) noexcept { return (float) r * 100.0f / 127.0f; }
 } // namespace korvane::converters

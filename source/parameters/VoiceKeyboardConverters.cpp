@@ -47,16 +47,16 @@ juce::String bandName (float value, const float (&upperThresholds)[N], const cha
 }
 } // namespace
 
-juce::String tpPatchModeToText (float v)   { return nameAt (tpPatchModeNames, truncateToInt (v)); }
-juce::String delayModeToText (float v)     { return nameAt (delayModeNames, truncateToInt (v)); }
-juce::String filterTypeToText (float v)    { return nameAt (filterTypeNames, truncateToInt (v)); }
-juce::String oscModModeToText (float v)    { return nameAt (oscModModeNames, truncateToInt (v)); }
-juce::String osc2TuneModeToText (float v)  { return nameAt (osc2TuneModeNames, truncateToInt (v)); }
-juce::String keybScaleToText (float v)     { return nameAt (keybScaleNames, truncateToInt (v)); }
+juce::String tpPatchModeToText (float v) { return nameAt (tpPatchModeNames, truncateToInt (v)); }
+juce::String delayModeToText (float v) { return nameAt (delayModeNames, truncateToInt (v)); }
+juce::String filterTypeToText (float v) { return nameAt (filterTypeNames, truncateToInt (v)); }
+juce::String oscModModeToText (float v) { return nameAt (oscModModeNames, truncateToInt (v)); }
+juce::String osc2TuneModeToText (float v) { return nameAt (osc2TuneModeNames, truncateToInt (v)); }
+juce::String keybScaleToText (float v) { return nameAt (keybScaleNames, truncateToInt (v)); }
 juce::String ws2OscModModeToText (float v) { return nameAt (ws2OscModModeNames, truncateToInt (v)); }
-juce::String ws2Osc2BankToText (float v)   { return nameAt (ws2Osc2BankNames, truncateToInt (v)); }
-juce::String ws2Osc1BankToText (float v)   { return nameAt (ws2Osc1BankNames, truncateToInt (v)); }
-juce::String chordInvertToText (float v)   { return nameAt (chordInvertNames, truncateToInt (v)); }
+juce::String ws2Osc2BankToText (float v) { return nameAt (ws2Osc2BankNames, truncateToInt (v)); }
+juce::String ws2Osc1BankToText (float v) { return nameAt (ws2Osc1BankNames, truncateToInt (v)); }
+juce::String chordInvertToText (float v) { return nameAt (chordInvertNames, truncateToInt (v)); }
 
 juce::String voiceModeToText (float v)
 {
@@ -76,8 +76,8 @@ juce::String delayTypeToText (float v)
 {
     switch (truncateToInt (v))
     {
-        case 2:  return "Ping-Pong";
-        case 3:  return "Stereo";
+        case 2: return "Ping-Pong";
+        case 3: return "Stereo";
         default: return {};
     }
 }
@@ -123,13 +123,13 @@ juce::String keybRootToText (float v)
     return juce::String (noteNames[note % 12]) + juce::String (note / 12 - 1);
 }
 
-juce::String arpOctaveToText (float v)        { return numberText (v + 1.0f); }
+juce::String arpOctaveToText (float v) { return numberText (v + 1.0f); }
 float arpOctaveFromText (const juce::String& t) { return (float) leadingInteger (t) - 1.0f; }
 
-juce::String transposeToText (float v)        { return numberText ((v - 48.0f) * 0.5f); }
+juce::String transposeToText (float v) { return numberText ((v - 48.0f) * 0.5f); }
 float transposeFromText (const juce::String& t) { return (float) leadingInteger (t) * 2.0f + 48.0f; }
 
-juce::String trumilArpOctaveToText (float v)  { return juce::String ((std::int64_t) truncateToInt (v * 0.03125f) + 1); }
+juce::String trumilArpOctaveToText (float v) { return juce::String ((std::int64_t) truncateToInt (v * 0.03125f) + 1); }
 float trumilArpOctaveFromText (const juce::String& t) { return (float) leadingInteger (t) * 32.0f - 32.0f; }
 
 int octaveBy16ToRaw (float v) noexcept { return saturateToInt ((std::int64_t) truncateToInt (v) * 16 + 48); }
@@ -160,10 +160,10 @@ int trumilArpDirectionToRaw (float v) noexcept
 
 float trumilArpDirectionFromRaw (int r) noexcept
 {
-    if (r < 21)  return 0.0f;
-    if (r < 42)  return 1.0f;
-    if (r < 64)  return 2.0f;
-    if (r < 85)  return 3.0f;
+    if (r < 21) return 0.0f;
+    if (r < 42) return 1.0f;
+    if (r < 64) return 2.0f;
+    if (r < 85) return 3.0f;
     if (r < 106) return 4.0f;
     return 5.0f;
 }

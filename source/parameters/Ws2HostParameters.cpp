@@ -12,8 +12,7 @@ namespace
 {
 constexpr int cc = 176, nrpn = 99;
 
-constexpr HostParameterRow rows[] =
-{
+constexpr HostParameterRow rows[] = {
     { 500, "Ws2 Osc1 Bank", 104, 0, 7, 1, true, false, 0, cc, 37, ws2Osc1BankToText, nullptr, indexBy16ToRaw, indexBy16FromRaw },
     { 501, "Ws2 Osc1 Shape", 104, 0, 127, 1, false, false, 0, cc, 16, nullptr, nullptr, nullptr, nullptr },
     { 502, "Ws2 Osc2 Bank", 104, 0, 8, 1, true, false, 0, cc, 48, ws2Osc2BankToText, nullptr, ws2Osc2BankToRaw, ws2Osc2BankFromRaw },

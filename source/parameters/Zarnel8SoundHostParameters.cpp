@@ -12,8 +12,7 @@ namespace
 {
 constexpr int cc = 176, nrpn = 99;
 
-constexpr HostParameterRow rows[] =
-{
+constexpr HostParameterRow rows[] = {
     { 1000, "Z8 Osc1 Bank", 24, 0, 35, 1, true, false, 0, cc, 62, zarnel8OscBankToText, nullptr, nullptr, nullptr },
     { 1001, "Z8 Osc1 Shape", 24, 0, 127, 1, false, false, 0, cc, 16, nullptr, nullptr, nullptr, nullptr },
     { 1002, "Z8 Osc1 WavMod", 24, 0, 32, 1, true, false, 0, cc, 3, zarnel8WavModToText, nullptr, nullptr, nullptr },

@@ -12,8 +12,7 @@ namespace
 {
 constexpr int cc = 176, nrpn = 99;
 
-constexpr HostParameterRow rows[] =
-{
+constexpr HostParameterRow rows[] = {
     { 1130, "Z8 Voice Mode", 24, 0, 96, 16, true, false, 0, cc, 9, voiceModeToText, nullptr, nullptr, nullptr },
     { 1131, "Z8 Glide", 24, 0, 127, 1, false, false, 63, cc, 5, offset63ToText, offset63FromText, nullptr, nullptr },
     { 1132, "Z8 Keyb Octave", 24, -3, 4, 1, false, false, 0, cc, 40, nullptr, nullptr, octaveBy16ToRaw, octaveBy16FromRaw },

@@ -78,8 +78,12 @@ TEST_F (ProcessorTest, theHostSeesOneParameterPerEnabledTableRowWithItsId)
 
 TEST_F (ProcessorTest, patchSelectedStoresTheModelsOwnPatchNumber)
 {
-    struct Case { int model; int expected; };
-    for (auto c : { Case { 24, 205 }, Case { 25, 205 }, Case { 26, 205 }, Case { 104, 21 }, Case { 120, 37 } })
+    struct Case
+    {
+        int model;
+        int expected;
+    };
+    for (auto c : { Case{ 24, 205 }, Case{ 25, 205 }, Case{ 26, 205 }, Case{ 104, 21 }, Case{ 120, 37 } })
     {
         processor->loadedPatch = -7;
         processor->patchSelected (2, 5, c.model);

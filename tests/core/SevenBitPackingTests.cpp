@@ -24,7 +24,11 @@ Bytes unpackToVector (const Bytes& packed, int groups)
 
 TEST (SevenBitPacking, packsKnownGroupsWithTheTopBitsInTheEighthByteFirstByteHighest)
 {
-    struct Case { Bytes data; Bytes packed; };
+    struct Case
+    {
+        Bytes data;
+        Bytes packed;
+    };
     const Case cases[] = {
         { { 0, 1, 2, 3, 4, 5, 6 }, { 0, 1, 2, 3, 4, 5, 6, 0x00 } },
         { { 0x80, 0, 0, 0, 0, 0, 0 }, { 0, 0, 0, 0, 0, 0, 0, 0x40 } },
@@ -65,10 +69,10 @@ TEST (SevenBitPacking, everyPackedByteIsAValidSysExDataByteAndUnpackingRestoresT
 TEST (SevenBitPacking, unpackingPastTheEndOfTheInputReadsZerosAndNeverOverruns)
 {
     // one whole group plus three bytes of a second; ask for three groups
-    const Bytes packed { 1, 2, 3, 4, 5, 6, 7, 0x7f, 9, 10, 11 };
+    const Bytes packed{ 1, 2, 3, 4, 5, 6, 7, 0x7f, 9, 10, 11 };
     const auto out = unpackToVector (packed, 3);
 
-    const Bytes expected { 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 9, 10, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 };
+    const Bytes expected{ 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 9, 10, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 };
     EXPECT_EQ (out, expected);
     EXPECT_TRUE (unpackToVector ({}, 0).empty());
     EXPECT_EQ (unpackToVector ({}, 2), Bytes (14, 0));
@@ -77,8 +81,8 @@ TEST (SevenBitPacking, unpackingPastTheEndOfTheInputReadsZerosAndNeverOverruns)
 TEST (SevenBitPacking, unpackingIgnoresBitSevenOfTheLowBytes)
 {
     // bytes that arrive with bit 7 set are not valid SysEx data; they must not smear into the result
-    const Bytes packed { 0xff, 0x80, 0, 0, 0, 0, 0, 0x80 };
-    EXPECT_EQ (unpackToVector (packed, 1), (Bytes { 0x7f, 0, 0, 0, 0, 0, 0 }));
+    const Bytes packed{ 0xff, 0x80, 0, 0, 0, 0, 0, 0x80 };
+    EXPECT_EQ (unpackToVector (packed, 1), (Bytes{ 0x7f, 0, 0, 0, 0, 0, 0 }));
 }
 
 TEST (SevenBitPacking, theRawBufferFormRefusesADestinationThatIsTooSmall)

@@ -34,7 +34,7 @@ protected:
     {
         auto* d = device();
         return d->zarnel != nullptr ? static_cast<TwinSynthDevice*> (d->zarnel.get())
-             : d->ostral != nullptr ? static_cast<TwinSynthDevice*> (d->ostral.get())
+            : d->ostral != nullptr  ? static_cast<TwinSynthDevice*> (d->ostral.get())
                                     : static_cast<TwinSynthDevice*> (d->ostral5.get());
     }
 
@@ -65,7 +65,11 @@ TEST_P (DeviceObjectEndToEndTest, theDeviceObjectTheTabAndTheManagerEndWithTheIn
     EXPECT_EQ (processor->repliedNames.size(), 1);
     EXPECT_EQ (tab.versions, juce::StringArray (firmware));
 
-    struct Row { const char* what; juce::var actual, expected; };
+    struct Row
+    {
+        const char* what;
+        juce::var actual, expected;
+    };
     std::vector<Row> rows;
     juce::Array<juce::uint16> values;
     int expectedUpdates = 0;
@@ -137,8 +141,7 @@ TEST_P (DeviceObjectEndToEndTest, theDeviceObjectTheTabAndTheManagerEndWithTheIn
         EXPECT_EQ (values[i], content.patchValues[i]) << "patch index " << i;
 
     // the flag report's eight NRPNs reach the tab whole and in order: 99, 98, 38, 6
-    auto isController = [this] (int i, int number, int value)
-    {
+    auto isController = [this] (int i, int number, int value) {
         return tab.messages[i].isControllerOfType (number) && (value < 0 || tab.messages[i].getControllerValue() == value);
     };
     int flagGroups = 0;
@@ -201,8 +204,7 @@ TEST_P (DeviceObjectEndToEndTest, aChannelReportMovesWhatThePluginSendsToTheNewC
 }
 
 INSTANTIATE_TEST_SUITE_P (EverySessionModel, DeviceObjectEndToEndTest, ::testing::Values (24, 25, 26, 104, 120),
-                          [] (const auto& info)
-                          {
+                          [] (const auto& info) {
                               switch (info.param)
                               {
                                   case 24: return "Zarnel8";

@@ -31,8 +31,7 @@ void forEachMessage (const juce::MemoryBlock& input, int model, bool withHeader,
     const auto* data = static_cast<const juce::uint8*> (input.getData());
     std::vector<juce::uint8> message;
 
-    auto flush = [&]
-    {
+    auto flush = [&] {
         if (! message.empty())
             callback (message.data(), (int) message.size());
         message.clear();
@@ -97,8 +96,7 @@ TEST (FuzzRegressions, everyKeptTrumilOrWs2InputParsesWithinBounds)
         link.editorOpen = (config & 0x10) != 0;
         link.restoreState = (config >> 5) % 5;
 
-        forEachMessage (input, isTrumil ? 120 : 104, (config & 0x80) == 0, [&] (const juce::uint8* m, int n)
-        {
+        forEachMessage (input, isTrumil ? 120 : 104, (config & 0x80) == 0, [&] (const juce::uint8* m, int n) {
             if (isTrumil)
                 parseTrumilSysEx (trumil, m, n, link);
             else

@@ -32,7 +32,7 @@ std::optional<Nrpn> convert (int model, int number, int value, juce::uint8 statu
         EXPECT_EQ (out[3 * k + 1], controllers[k]);
     }
 
-    return Nrpn { out[2], out[5], out[8], out[11] };
+    return Nrpn{ out[2], out[5], out[8], out[11] };
 }
 
 struct ConversionCase
@@ -47,47 +47,47 @@ const std::optional<Nrpn> none;
 TEST (NrpnConversion, convertsEachModelsInternalNumbersToItsNrpnAddresses)
 {
     const ConversionCase cases[] = {
-        { 128, 0x11, Nrpn { 34, 1, 0, 0x11 }, Nrpn { 34, 1, 0, 0x11 }, Nrpn { 34, 1, 0, 0x11 } },
-        { 132, 1, Nrpn { 34, 1, 4, 1 }, Nrpn { 34, 1, 4, 1 }, Nrpn { 34, 1, 4, 1 } },
-        { 133, 1, Nrpn { 34, 1, 5, 1 }, Nrpn { 34, 1, 5, 1 }, none },
-        { 134, 1, Nrpn { 34, 1, 6, 1 }, Nrpn { 34, 1, 6, 1 }, none },
-        { 135, 2, Nrpn { 34, 2, 0, 2 }, Nrpn { 34, 2, 0, 2 }, Nrpn { 34, 2, 0, 2 } },
-        { 139, 2, Nrpn { 34, 2, 4, 2 }, Nrpn { 34, 2, 4, 2 }, Nrpn { 34, 2, 4, 2 } },
-        { 140, 2, Nrpn { 34, 2, 5, 2 }, Nrpn { 34, 2, 5, 2 }, none },
-        { 142, 3, Nrpn { 34, 3, 0, 3 }, Nrpn { 34, 3, 0, 3 }, none },
-        { 148, 3, Nrpn { 34, 3, 6, 3 }, Nrpn { 34, 3, 6, 3 }, none },
-        { 149, 9, Nrpn { 34, 0, 0, 9 }, Nrpn { 34, 0, 0, 9 }, Nrpn { 34, 0, 0, 9 } },
+        { 128, 0x11, Nrpn{ 34, 1, 0, 0x11 }, Nrpn{ 34, 1, 0, 0x11 }, Nrpn{ 34, 1, 0, 0x11 } },
+        { 132, 1, Nrpn{ 34, 1, 4, 1 }, Nrpn{ 34, 1, 4, 1 }, Nrpn{ 34, 1, 4, 1 } },
+        { 133, 1, Nrpn{ 34, 1, 5, 1 }, Nrpn{ 34, 1, 5, 1 }, none },
+        { 134, 1, Nrpn{ 34, 1, 6, 1 }, Nrpn{ 34, 1, 6, 1 }, none },
+        { 135, 2, Nrpn{ 34, 2, 0, 2 }, Nrpn{ 34, 2, 0, 2 }, Nrpn{ 34, 2, 0, 2 } },
+        { 139, 2, Nrpn{ 34, 2, 4, 2 }, Nrpn{ 34, 2, 4, 2 }, Nrpn{ 34, 2, 4, 2 } },
+        { 140, 2, Nrpn{ 34, 2, 5, 2 }, Nrpn{ 34, 2, 5, 2 }, none },
+        { 142, 3, Nrpn{ 34, 3, 0, 3 }, Nrpn{ 34, 3, 0, 3 }, none },
+        { 148, 3, Nrpn{ 34, 3, 6, 3 }, Nrpn{ 34, 3, 6, 3 }, none },
+        { 149, 9, Nrpn{ 34, 0, 0, 9 }, Nrpn{ 34, 0, 0, 9 }, Nrpn{ 34, 0, 0, 9 } },
         { 150, 9, none, none, none },
-        { 151, 9, Nrpn { 36, 0, 0, 9 }, Nrpn { 36, 0, 0, 9 }, Nrpn { 36, 0, 0, 9 } },
-        { 152, 9, Nrpn { 36, 2, 0, 9 }, Nrpn { 36, 2, 0, 9 }, Nrpn { 36, 2, 0, 9 } },
-        { 153, 9, Nrpn { 36, 1, 0, 9 }, Nrpn { 36, 1, 0, 9 }, Nrpn { 36, 1, 0, 9 } },
-        { 154, 9, Nrpn { 36, 1, 1, 9 }, Nrpn { 36, 1, 1, 9 }, Nrpn { 36, 1, 1, 9 } },
-        { 155, 1, Nrpn { 32, 12, 3, 1 }, Nrpn { 32, 12, 4, 1 }, Nrpn { 32, 12, 4, 1 } },
-        { 160, 0x55, Nrpn { 32, 12, 8, 0x55 }, Nrpn { 32, 12, 9, 0x55 }, Nrpn { 32, 12, 9, 0x55 } },
-        { 162, 1, Nrpn { 32, 12, 10, 1 }, Nrpn { 32, 12, 11, 1 }, Nrpn { 32, 12, 11, 1 } },
-        { 163, 1, Nrpn { 32, 13, 0, 1 }, Nrpn { 32, 13, 0, 1 }, Nrpn { 32, 13, 0, 1 } },
-        { 166, 1, Nrpn { 32, 13, 3, 1 }, Nrpn { 32, 13, 3, 1 }, Nrpn { 32, 13, 3, 1 } },
-        { 167, 0x55, Nrpn { 33, 4, 0, 0x55 }, Nrpn { 33, 4, 0, 0x55 }, Nrpn { 33, 4, 0, 0x55 } },
-        { 170, 0xd5, Nrpn { 33, 7, 1, 0x55 }, Nrpn { 33, 7, 1, 0x55 }, Nrpn { 33, 7, 1, 0x55 } },
-        { 171, 4, none, Nrpn { 35, 0, 0, 4 }, Nrpn { 35, 0, 0, 4 } },
+        { 151, 9, Nrpn{ 36, 0, 0, 9 }, Nrpn{ 36, 0, 0, 9 }, Nrpn{ 36, 0, 0, 9 } },
+        { 152, 9, Nrpn{ 36, 2, 0, 9 }, Nrpn{ 36, 2, 0, 9 }, Nrpn{ 36, 2, 0, 9 } },
+        { 153, 9, Nrpn{ 36, 1, 0, 9 }, Nrpn{ 36, 1, 0, 9 }, Nrpn{ 36, 1, 0, 9 } },
+        { 154, 9, Nrpn{ 36, 1, 1, 9 }, Nrpn{ 36, 1, 1, 9 }, Nrpn{ 36, 1, 1, 9 } },
+        { 155, 1, Nrpn{ 32, 12, 3, 1 }, Nrpn{ 32, 12, 4, 1 }, Nrpn{ 32, 12, 4, 1 } },
+        { 160, 0x55, Nrpn{ 32, 12, 8, 0x55 }, Nrpn{ 32, 12, 9, 0x55 }, Nrpn{ 32, 12, 9, 0x55 } },
+        { 162, 1, Nrpn{ 32, 12, 10, 1 }, Nrpn{ 32, 12, 11, 1 }, Nrpn{ 32, 12, 11, 1 } },
+        { 163, 1, Nrpn{ 32, 13, 0, 1 }, Nrpn{ 32, 13, 0, 1 }, Nrpn{ 32, 13, 0, 1 } },
+        { 166, 1, Nrpn{ 32, 13, 3, 1 }, Nrpn{ 32, 13, 3, 1 }, Nrpn{ 32, 13, 3, 1 } },
+        { 167, 0x55, Nrpn{ 33, 4, 0, 0x55 }, Nrpn{ 33, 4, 0, 0x55 }, Nrpn{ 33, 4, 0, 0x55 } },
+        { 170, 0xd5, Nrpn{ 33, 7, 1, 0x55 }, Nrpn{ 33, 7, 1, 0x55 }, Nrpn{ 33, 7, 1, 0x55 } },
+        { 171, 4, none, Nrpn{ 35, 0, 0, 4 }, Nrpn{ 35, 0, 0, 4 } },
         { 172, 4, none, none, none },
-        { 176, 4, none, Nrpn { 36, 6, 0, 4 }, Nrpn { 36, 6, 0, 4 } },
-        { 177, 0x55, none, Nrpn { 32, 0, 5, 0 }, Nrpn { 32, 0, 5, 0 } },
-        { 177, 0x0b, none, Nrpn { 32, 0, 3, 127 }, Nrpn { 32, 0, 3, 127 } },
+        { 176, 4, none, Nrpn{ 36, 6, 0, 4 }, Nrpn{ 36, 6, 0, 4 } },
+        { 177, 0x55, none, Nrpn{ 32, 0, 5, 0 }, Nrpn{ 32, 0, 5, 0 } },
+        { 177, 0x0b, none, Nrpn{ 32, 0, 3, 127 }, Nrpn{ 32, 0, 3, 127 } },
         { 178, 4, none, none, none },
-        { 179, 4, none, Nrpn { 36, 5, 0, 4 }, Nrpn { 36, 5, 0, 4 } },
+        { 179, 4, none, Nrpn{ 36, 5, 0, 4 }, Nrpn{ 36, 5, 0, 4 } },
         { 180, 4, none, none, none },
-        { 182, 40, Nrpn { 36, 3, 0, 40 }, Nrpn { 36, 3, 0, 40 }, Nrpn { 36, 3, 0, 40 } },
-        { 183, 7, Nrpn { 36, 4, 0, 7 }, none, none },
+        { 182, 40, Nrpn{ 36, 3, 0, 40 }, Nrpn{ 36, 3, 0, 40 }, Nrpn{ 36, 3, 0, 40 } },
+        { 183, 7, Nrpn{ 36, 4, 0, 7 }, none, none },
         { 184, 7, none, none, none },
-        { 185, 7, none, Nrpn { 35, 1, 0, 7 }, Nrpn { 35, 1, 0, 7 } },
-        { 188, 7, none, Nrpn { 35, 1, 3, 7 }, Nrpn { 35, 1, 3, 7 } },
-        { 189, 7, Nrpn { 36, 7, 0, 7 }, Nrpn { 36, 7, 0, 7 }, Nrpn { 36, 7, 0, 7 } },
+        { 185, 7, none, Nrpn{ 35, 1, 0, 7 }, Nrpn{ 35, 1, 0, 7 } },
+        { 188, 7, none, Nrpn{ 35, 1, 3, 7 }, Nrpn{ 35, 1, 3, 7 } },
+        { 189, 7, Nrpn{ 36, 7, 0, 7 }, Nrpn{ 36, 7, 0, 7 }, Nrpn{ 36, 7, 0, 7 } },
         { 190, 7, none, none, none },
         { 193, 7, none, none, none },
-        { 194, 7, Nrpn { 36, 8, 0, 7 }, none, none },
-        { 195, 7, Nrpn { 36, 9, 0, 7 }, Nrpn { 36, 9, 0, 7 }, none },
-        { 197, 7, Nrpn { 36, 11, 0, 7 }, Nrpn { 36, 11, 0, 7 }, none },
+        { 194, 7, Nrpn{ 36, 8, 0, 7 }, none, none },
+        { 195, 7, Nrpn{ 36, 9, 0, 7 }, Nrpn{ 36, 9, 0, 7 }, none },
+        { 197, 7, Nrpn{ 36, 11, 0, 7 }, Nrpn{ 36, 11, 0, 7 }, none },
         { 198, 7, none, none, none },
         { 127, 7, none, none, none },
         { 0, 7, none, none, none },
@@ -120,12 +120,11 @@ TEST (NrpnConversion, anotherModelConvertsNothingAndEveryByteItWritesIsSevenBit)
     EXPECT_FALSE (convert (104, 151, 1).has_value());
 
     // a raw value above 127 must not leak bit 7 into a Control Change data byte
-    EXPECT_EQ (convert (zarnel8, 151, 0xff), (Nrpn { 36, 0, 0, 0x7f }));
+    EXPECT_EQ (convert (zarnel8, 151, 0xff), (Nrpn{ 36, 0, 0, 0x7f }));
 }
 
 TEST (PatchMaps, everyInternalNumberInATwinSynthPatchMapIsConvertedExceptThePatchVersionOnTheOstrals)
 {
-
     for (int model : { zarnel8, ostral8, ostral5 })
     {
         const auto* map = PatchMaps::patchMap (model);
@@ -162,11 +161,23 @@ TEST (PatchMaps, theFxPresetMapIsOneControllerThenTwentyOneNrpnsOfWhichTheOstral
 
 TEST (PatchMaps, theTrumilAndWs2MapsHoldControllersAndOtherModelsHaveNoMap)
 {
-    struct Case { int model, size, index, controller; };
+    struct Case
+    {
+        int model, size, index, controller;
+    };
     const Case cases[] = {
-        { 120, 81, 0, 5 }, { 120, 81, 11, 255 }, { 120, 81, 55, 255 }, { 120, 81, 56, 255 }, { 120, 81, 80, 95 },
-        { 104, 71, 0, 5 }, { 104, 71, 45, 0 }, { 104, 71, 46, 0 }, { 104, 71, 70, 95 },
-        { 24, 128, 0, 5 }, { 25, 128, 2, 195 }, { 26, 128, 2, 0 },
+        { 120, 81, 0, 5 },
+        { 120, 81, 11, 255 },
+        { 120, 81, 55, 255 },
+        { 120, 81, 56, 255 },
+        { 120, 81, 80, 95 },
+        { 104, 71, 0, 5 },
+        { 104, 71, 45, 0 },
+        { 104, 71, 46, 0 },
+        { 104, 71, 70, 95 },
+        { 24, 128, 0, 5 },
+        { 25, 128, 2, 195 },
+        { 26, 128, 2, 0 },
     };
 
     for (const auto& c : cases)

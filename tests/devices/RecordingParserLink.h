@@ -21,7 +21,7 @@ public:
     {
         juce::String name;
         int a = 0, b = 0, c = 0;
-        juce::MidiMessage message {};
+        juce::MidiMessage message{};
     };
 
     // connection state
@@ -42,19 +42,29 @@ public:
     juce::StringArray firmwareShown;
     std::vector<Call> calls;
 
-    void post (const juce::MidiMessage& m, int n) override { if (hasTab) posted.push_back ({ m, n }); }
+    void post (const juce::MidiMessage& m, int n) override
+    {
+        if (hasTab) posted.push_back ({ m, n });
+    }
     void handOver (const juce::MidiMessage* m, int count) override
     {
         if (hasTab)
             handedOver.emplace_back (m, m + count);
     }
-    void showFirmwareVersion (const juce::String& v) override { if (hasTab) firmwareShown.add (v); }
+    void showFirmwareVersion (const juce::String& v) override
+    {
+        if (hasTab) firmwareShown.add (v);
+    }
 
     int getDeviceIndex() const override { return deviceIndex; }
     void markIdentified() override { unidentified = false; }
     bool isAcknowledged() const override { return acknowledged; }
     void setAcknowledged() override { acknowledged = true; }
-    void deviceAnswered() override { responding = true; timerRunning = false; }
+    void deviceAnswered() override
+    {
+        responding = true;
+        timerRunning = false;
+    }
     int getMidiChannel() const override { return midiChannel; }
     bool setReportedChannel (int zeroBased) override
     {

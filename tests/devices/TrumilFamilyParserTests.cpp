@@ -34,7 +34,10 @@ protected:
         else
             parseWexenSynth2SysEx (ws2, m.getRawData(), m.getRawDataSize(), link);
     }
-    void feed (const juce::Array<juce::MidiMessage>& ms) { for (auto& m : ms) feed (m); }
+    void feed (const juce::Array<juce::MidiMessage>& ms)
+    {
+        for (auto& m : ms) feed (m);
+    }
     void feed (std::initializer_list<int> body, int command) { feed (makerMessage (model, command, body)); }
 
     std::vector<juce::MidiMessage> postedControllers() const
@@ -51,7 +54,7 @@ std::array<int, 4> groupValues (const std::vector<juce::MidiMessage>& group)
 {
     EXPECT_EQ (group.size(), 4u);
     const int order[4] = { 99, 98, 38, 6 };
-    std::array<int, 4> values {};
+    std::array<int, 4> values{};
     for (size_t k = 0; k < 4 && k < group.size(); ++k)
     {
         EXPECT_TRUE (group[k].isControllerOfType (order[k]));
@@ -109,10 +112,10 @@ TEST_P (TrumilFamilyParserTest, aFullDumpSetBringsTheDeviceObjectAndTheTabToTheI
     // eight flag groups, then (Trumil) the live steps' completion
     ASSERT_EQ (link.handedOver.size(), isTrumil ? 9u : 8u);
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ (groupValues (link.handedOver[(size_t) i]), (std::array<int, 4> { 32, 0, (content.flags >> i) & 1, i }));
+        EXPECT_EQ (groupValues (link.handedOver[(size_t) i]), (std::array<int, 4>{ 32, 0, (content.flags >> i) & 1, i }));
     if (isTrumil)
     {
-        EXPECT_EQ (groupValues (link.handedOver.back()), (std::array<int, 4> { 33, 127, 1, 0 }));
+        EXPECT_EQ (groupValues (link.handedOver.back()), (std::array<int, 4>{ 33, 127, 1, 0 }));
     }
 
     EXPECT_EQ (link.count ("deviceReplied:" + common.modelName), 1);
@@ -194,9 +197,9 @@ TEST_P (TrumilFamilyParserTest, aFlagReportHandsOverEightNrpnsWithTheBitAsDataLs
 {
     feed ({ 0x05, 0x0a }, 4);
     ASSERT_EQ (link.handedOver.size(), 8u);
-    EXPECT_EQ (groupValues (link.handedOver[0]), (std::array<int, 4> { 32, 0, 0, 0 }));
-    EXPECT_EQ (groupValues (link.handedOver[1]), (std::array<int, 4> { 32, 0, 1, 1 }));
-    EXPECT_EQ (groupValues (link.handedOver[6]), (std::array<int, 4> { 32, 0, 1, 6 }));
+    EXPECT_EQ (groupValues (link.handedOver[0]), (std::array<int, 4>{ 32, 0, 0, 0 }));
+    EXPECT_EQ (groupValues (link.handedOver[1]), (std::array<int, 4>{ 32, 0, 1, 1 }));
+    EXPECT_EQ (groupValues (link.handedOver[6]), (std::array<int, 4>{ 32, 0, 1, 6 }));
     EXPECT_TRUE (link.posted.empty());
 }
 
@@ -224,13 +227,37 @@ TEST_P (TrumilFamilyParserTest, firmwareAndChannelReports)
 TEST_P (TrumilFamilyParserTest, commandsArePostedWithTheirLengthOrIgnoredPerModel)
 {
     // per model (Trumil, WS2): 's' short, 'f' full, '-' ignored
-    struct Case { int command, byte6; const char* perModel; };
+    struct Case
+    {
+        int command, byte6;
+        const char* perModel;
+    };
     const Case cases[] = {
-        { 8, 2, "ss" }, { 8, 1, "--" }, { 19, 2, "s-" }, { 25, 1, "s-" }, { 25, 0, "--" },
-        { 12, 0, "ss" }, { 14, 0, "ss" }, { 22, 0, "ss" }, { 26, 0, "ss" }, { 33, 0, "s-" },
-        { 34, 0, "ss" }, { 37, 0, "ss" }, { 38, 0, "sf" }, { 39, 0, "sf" }, { 40, 0, "sf" },
-        { 41, 0, "sf" }, { 42, 2, "sf" }, { 43, 0, "s-" }, { 45, 0, "s-" }, { 46, 0, "--" },
-        { 5, 0, "--" }, { 13, 0, "--" }, { 18, 0, "--" }, { 27, 0, "--" }, { 32, 0, "--" },
+        { 8, 2, "ss" },
+        { 8, 1, "--" },
+        { 19, 2, "s-" },
+        { 25, 1, "s-" },
+        { 25, 0, "--" },
+        { 12, 0, "ss" },
+        { 14, 0, "ss" },
+        { 22, 0, "ss" },
+        { 26, 0, "ss" },
+        { 33, 0, "s-" },
+        { 34, 0, "ss" },
+        { 37, 0, "ss" },
+        { 38, 0, "sf" },
+        { 39, 0, "sf" },
+        { 40, 0, "sf" },
+        { 41, 0, "sf" },
+        { 42, 2, "sf" },
+        { 43, 0, "s-" },
+        { 45, 0, "s-" },
+        { 46, 0, "--" },
+        { 5, 0, "--" },
+        { 13, 0, "--" },
+        { 18, 0, "--" },
+        { 27, 0, "--" },
+        { 32, 0, "--" },
     };
     const int column = isTrumil ? 0 : 1;
 
@@ -297,7 +324,7 @@ TEST_F (TrumilSequenceTest, liveStepsInThreePacketsComplete271BytesAndTellTheTab
 
     EXPECT_EQ (trumil.liveStepData, content.liveSteps);
     ASSERT_EQ (link.handedOver.size(), 1u);
-    EXPECT_EQ (groupValues (link.handedOver[0]), (std::array<int, 4> { 33, 127, 1, 0 }));
+    EXPECT_EQ (groupValues (link.handedOver[0]), (std::array<int, 4>{ 33, 127, 1, 0 }));
     EXPECT_EQ (link.handedOver[0][0].getChannel(), 1);
     EXPECT_EQ (trumil.sequenceWriteIndex, 0);
     EXPECT_TRUE (link.posted.empty());
@@ -305,7 +332,7 @@ TEST_F (TrumilSequenceTest, liveStepsInThreePacketsComplete271BytesAndTellTheTab
 
 TEST_F (TrumilSequenceTest, aWholeSequencePartReplacesTheSequenceData)
 {
-    trumil.sequenceData.addArray (juce::Array<juce::uint8> { 1, 2, 3 });
+    trumil.sequenceData.addArray (juce::Array<juce::uint8>{ 1, 2, 3 });
     feed (content.sequenceDump (0, 1760));
     EXPECT_EQ (trumil.sequenceData, content.sequenceData);
 
@@ -328,7 +355,12 @@ TEST_F (TrumilSequenceTest, aCutPartRestartsWhenTheOtherPartBegins)
 
 TEST_F (TrumilSequenceTest, theRestoreAdvancesPerPacketWithoutEditorAndOncePerPartWithOne)
 {
-    struct Case { bool editorOpen; int restore; int advances; };
+    struct Case
+    {
+        bool editorOpen;
+        int restore;
+        int advances;
+    };
     const Case cases[] = { { true, 0, 1 }, { false, 0, 3 }, { true, 4, 0 }, { false, 1, 0 } };
 
     for (const auto& c : cases)

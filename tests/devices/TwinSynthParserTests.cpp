@@ -14,7 +14,8 @@ namespace
 {
 const TwinSynthModel& modelFor (int code)
 {
-    return code == 24 ? TwinSynthModel::zarnel8 : code == 25 ? TwinSynthModel::ostral8 : TwinSynthModel::ostral5;
+    return code == 24 ? TwinSynthModel::zarnel8 : code == 25 ? TwinSynthModel::ostral8
+                                                             : TwinSynthModel::ostral5;
 }
 
 struct Nrpn
@@ -49,10 +50,14 @@ protected:
     RecordingParserLink link;
     korvane::test::StderrCapture quietStderr;
 
-    TwinSynthParserTest() { state.variantName = model == 24 ? "ZARNEL8" : model == 25 ? "OSTRAL" : "OSTRAL5"; }
+    TwinSynthParserTest() { state.variantName = model == 24 ? "ZARNEL8" : model == 25 ? "OSTRAL"
+                                                                                      : "OSTRAL5"; }
 
     void feed (const juce::MidiMessage& m) { parseTwinSynthSysEx (state, modelFor (model), m.getRawData(), m.getRawDataSize(), link); }
-    void feed (const juce::Array<juce::MidiMessage>& ms) { for (auto& m : ms) feed (m); }
+    void feed (const juce::Array<juce::MidiMessage>& ms)
+    {
+        for (auto& m : ms) feed (m);
+    }
     void feedBytes (std::initializer_list<int> bytes)
     {
         std::vector<juce::uint8> b;
@@ -94,7 +99,11 @@ TEST_P (TwinSynthParserTest, aFullDumpSetBringsTheDeviceObjectAndTheTabToTheInst
     for (int i = 0; i < 128; ++i)
         ASSERT_EQ (state.currentPatchValues[i], content.patchValues[i]) << "patch index " << i;
 
-    struct Expect { const char* what; juce::var actual, expected; };
+    struct Expect
+    {
+        const char* what;
+        juce::var actual, expected;
+    };
     const Expect expectations[] = {
         { "patch name", state.currentPatchName, content.patchName },
         { "bank", state.currentBank, content.bank },
@@ -144,8 +153,8 @@ TEST_P (TwinSynthParserTest, aFullDumpSetBringsTheDeviceObjectAndTheTabToTheInst
 
     // the flag report's eight groups follow; the sequence's completion comes last, on channel 1
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ (nrpns[expectedNrpns.size() + (size_t) i], (Nrpn { 32, 0, i, ((content.flags >> i) & 1) ? 127 : 0 }));
-    EXPECT_EQ (readGroup (link.handedOver.back(), 1), (Nrpn { 33, 127, content.sequenceSettings[527] & 0x7f, 1 }));
+        EXPECT_EQ (nrpns[expectedNrpns.size() + (size_t) i], (Nrpn{ 32, 0, i, ((content.flags >> i) & 1) ? 127 : 0 }));
+    EXPECT_EQ (readGroup (link.handedOver.back(), 1), (Nrpn{ 33, 127, content.sequenceSettings[527] & 0x7f, 1 }));
 
     // the manager
     EXPECT_EQ (link.count ("deviceReplied:" + state.variantName), 1);
@@ -167,13 +176,27 @@ TEST_P (TwinSynthParserTest, aFullDumpSetBringsTheDeviceObjectAndTheTabToTheInst
 
 TEST_P (TwinSynthParserTest, patchIndicesReachTheTabAsTheModelsControllerOrNrpn)
 {
-    struct Spot { int model, index; int controller; Nrpn nrpn; };
-    const Nrpn noNrpn { -1, -1, -1, -1 };
+    struct Spot
+    {
+        int model, index;
+        int controller;
+        Nrpn nrpn;
+    };
+    const Nrpn noNrpn{ -1, -1, -1, -1 };
     const Spot spots[] = {
-        { 24, 0, 5, noNrpn },   { 24, 5, 0, { 36, 0, 0, 0 } }, { 24, 59, 0, { 34, 1, 0, 0 } }, { 24, 97, 0, { 36, 3, 0, 0 } },
-        { 24, 103, 0, { 36, 4, 0, 0 } }, { 24, 127, 95, noNrpn },
-        { 25, 2, 0, { 36, 9, 0, 0 } }, { 25, 11, 13, noNrpn }, { 25, 95, 0, { 36, 3, 0, 0 } }, { 25, 96, 3, noNrpn },
-        { 26, 64, 0, { 34, 2, 0, 0 } }, { 26, 83, 0, { 32, 12, 6, 0 } }, { 26, 56, 0, { 36, 7, 0, 0 } },
+        { 24, 0, 5, noNrpn },
+        { 24, 5, 0, { 36, 0, 0, 0 } },
+        { 24, 59, 0, { 34, 1, 0, 0 } },
+        { 24, 97, 0, { 36, 3, 0, 0 } },
+        { 24, 103, 0, { 36, 4, 0, 0 } },
+        { 24, 127, 95, noNrpn },
+        { 25, 2, 0, { 36, 9, 0, 0 } },
+        { 25, 11, 13, noNrpn },
+        { 25, 95, 0, { 36, 3, 0, 0 } },
+        { 25, 96, 3, noNrpn },
+        { 26, 64, 0, { 34, 2, 0, 0 } },
+        { 26, 83, 0, { 32, 12, 6, 0 } },
+        { 26, 56, 0, { 36, 7, 0, 0 } },
     };
 
     for (const auto& spot : spots)
@@ -218,7 +241,7 @@ TEST_P (TwinSynthParserTest, aLinkedSequenceValueBelow100MeansThePatchHasALinked
     auto content = InstrumentContent::makeRealistic (model);
     const int index = model == 24 ? 97 : 95;
 
-    for (auto [value, linked] : { std::pair { 99, true }, std::pair { 100, false }, std::pair { 0, true }, std::pair { 127, false } })
+    for (auto [value, linked] : { std::pair{ 99, true }, std::pair{ 100, false }, std::pair{ 0, true }, std::pair{ 127, false } })
     {
         content.patchValues.set (index, (juce::uint8) value);
         feed (content.patchDump());
@@ -292,7 +315,7 @@ TEST_P (TwinSynthParserTest, aFlagReportHandsOverEightNrpnsOneBitEach)
     const int lsbs[8] = { 127, 0, 127, 0, 0, 127, 0, 127 };
     ASSERT_EQ (link.handedOver.size(), 8u);
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ (readGroup (link.handedOver[(size_t) i], 1), (Nrpn { 32, 0, i, lsbs[i] }));
+        EXPECT_EQ (readGroup (link.handedOver[(size_t) i], 1), (Nrpn{ 32, 0, i, lsbs[i] }));
     EXPECT_TRUE (link.posted.empty());
 }
 
@@ -304,7 +327,8 @@ TEST_P (TwinSynthParserTest, firmwareAndChannelReportsUpdateObjectWrapperAndLog)
     feedBytes ({ 0xf0, 0, 0x21, 7, model, 9, 1, 12, 0xf7 });
     feedBytes ({ 0xf0, 0, 0x21, 7, model, 10, 15, 0xf7 });
 
-    const juce::String name = model == 24 ? "Zarnel" : model == 25 ? "Ostral" : "Ostral5";
+    const juce::String name = model == 24 ? "Zarnel" : model == 25 ? "Ostral"
+                                                                   : "Ostral5";
     EXPECT_EQ (state.firmwareVersion, "1.12");
     EXPECT_EQ (link.firmwareShown, juce::StringArray ("1.12"));
     EXPECT_EQ (link.midiChannel, 16);
@@ -356,7 +380,7 @@ TEST_P (TwinSynthParserTest, part1CompletingBeforePart0PostsAZeroLinkAndResetsBo
     feed (content.sequenceDump (1));
 
     ASSERT_EQ (link.handedOver.size(), 1u);
-    EXPECT_EQ (readGroup (link.handedOver[0], 1), (Nrpn { 33, 127, 0, 1 }));
+    EXPECT_EQ (readGroup (link.handedOver[0], 1), (Nrpn{ 33, 127, 0, 1 }));
     EXPECT_EQ (state.stepsWriteIndex, 0);
     EXPECT_EQ (state.settingsWriteIndex, 0);
     EXPECT_FALSE (state.sequenceStepsComplete);
@@ -389,9 +413,13 @@ TEST_P (TwinSynthParserTest, aLostPacketSpoilsOnlyItsOwnSequenceNotTheNextDump)
 
 TEST_P (TwinSynthParserTest, theEndOfASequenceAdvancesTheRestoreAndSendsAQueuedDeviceDataRequest)
 {
-    struct Case { int restore; bool linked; bool advances; };
-    const Case cases[] = { { 0, false, true }, { 1, false, false }, { 1, true, true }, { 2, false, true },
-                           { 3, false, true }, { 4, true, false } };
+    struct Case
+    {
+        int restore;
+        bool linked;
+        bool advances;
+    };
+    const Case cases[] = { { 0, false, true }, { 1, false, false }, { 1, true, true }, { 2, false, true }, { 3, false, true }, { 4, true, false } };
 
     for (const auto& c : cases)
     {
@@ -457,20 +485,43 @@ TEST_P (TwinSynthParserTest, onlyTheSecondFxDumpIsMirroredAsOneControllerAndItsN
     EXPECT_TRUE (link.handedOver[0][0].isControllerOfType (41));
     EXPECT_EQ (link.handedOver[0][0].getControllerValue(), content.fxValues[0]);
     EXPECT_EQ ((int) link.handedOver.size() - 1, model == 26 ? 10 : 21);
-    EXPECT_EQ (readGroup (link.handedOver[1], link.midiChannel), (Nrpn { 34, 1, 0, content.fxValues[1] }));
+    EXPECT_EQ (readGroup (link.handedOver[1], link.midiChannel), (Nrpn{ 34, 1, 0, content.fxValues[1] }));
     EXPECT_EQ (link.count ("updateParameterFromMidi"), model == 26 ? 11 : 22);
 }
 
 TEST_P (TwinSynthParserTest, commandsArePostedWithTheirLengthOrIgnoredPerModel)
 {
     // expected per model (Zarnel8, Ostral8, Ostral5): 's' short length, 'f' full length, '-' ignored
-    struct Case { int command, byte6; const char* perModel; };
+    struct Case
+    {
+        int command, byte6;
+        const char* perModel;
+    };
     const Case cases[] = {
-        { 8, 2, "sss" }, { 8, 1, "---" }, { 19, 2, "sss" }, { 61, 2, "sss" }, { 61, 0, "---" },
-        { 12, 0, "sss" }, { 26, 0, "sss" }, { 45, 0, "sss" }, { 63, 0, "sss" }, { 44, 0, "---" },
-        { 25, 0, "fff" }, { 64, 0, "fff" }, { 73, 0, "fff" }, { 69, 0, "-ff" }, { 77, 0, "--f" },
-        { 81, 0, "--f" }, { 79, 0, "---" }, { 37, 1, "sss" }, { 56, 1, "fff" }, { 70, 2, "fff" },
-        { 1, 2, "---" }, { 0, 0, "---" }, { 127, 0, "---" }, { 5, 0, "---" },
+        { 8, 2, "sss" },
+        { 8, 1, "---" },
+        { 19, 2, "sss" },
+        { 61, 2, "sss" },
+        { 61, 0, "---" },
+        { 12, 0, "sss" },
+        { 26, 0, "sss" },
+        { 45, 0, "sss" },
+        { 63, 0, "sss" },
+        { 44, 0, "---" },
+        { 25, 0, "fff" },
+        { 64, 0, "fff" },
+        { 73, 0, "fff" },
+        { 69, 0, "-ff" },
+        { 77, 0, "--f" },
+        { 81, 0, "--f" },
+        { 79, 0, "---" },
+        { 37, 1, "sss" },
+        { 56, 1, "fff" },
+        { 70, 2, "fff" },
+        { 1, 2, "---" },
+        { 0, 0, "---" },
+        { 127, 0, "---" },
+        { 5, 0, "---" },
     };
     const int column = model - 24;
 
@@ -540,4 +591,5 @@ TEST_P (TwinSynthParserTest, aForeignOrTruncatedMessageIsIgnoredWithoutReadingPa
 }
 
 INSTANTIATE_TEST_SUITE_P (Models, TwinSynthParserTest, ::testing::Values (24, 25, 26),
-                          [] (const auto& info) { return info.param == 24 ? "Zarnel8" : info.param == 25 ? "Ostral8" : "Ostral5"; });
+                          [] (const auto& info) { return info.param == 24 ? "Zarnel8" : info.param == 25 ? "Ostral8"
+                                                                                                         : "Ostral5"; });

@@ -179,16 +179,22 @@ TEST_F (Vst3Host, parametersShowTheInstrumentsValueTextsAndReadTypedValuesBack)
     auto plugin = load();
     ASSERT_NE (plugin, nullptr);
 
-    struct Case { int code; const char* defaultText; const char* typed; const char* shownAfter; };
+    struct Case
+    {
+        int code;
+        const char* defaultText;
+        const char* typed;
+        const char* shownAfter;
+    };
     const Case cases[] = {
-        { 1004, "0", "-24", "-24" },             // Z8 Osc1 Tune: semitones around the centre
-        { 1211, "50", "200", "200" },            // Z8 Patch Gain: shown on 0..200
-        { 110, "OSC 2 TUNE", "0", "NONE" },      // Ts Mod Dest 1: a name list
-        { 585, "C3", "60", "C4" },               // Ws2 Keyb Root: note names
-        { 2200, "Global", "5", " Classic XY" },  // O5 TP Patch Mode: leading blank kept
-        { 1213, "On", "127", "Off" },            // Z8 Audio In to FX: 0 is "On"
-        { 86, "0", "8", "8" },                   // Ts Transpose: half steps of the value
-        { 86, "0", "99", "36" },                 // ... limited to the row's range
+        { 1004, "0", "-24", "-24" }, // Z8 Osc1 Tune: semitones around the centre
+        { 1211, "50", "200", "200" }, // Z8 Patch Gain: shown on 0..200
+        { 110, "OSC 2 TUNE", "0", "NONE" }, // Ts Mod Dest 1: a name list
+        { 585, "C3", "60", "C4" }, // Ws2 Keyb Root: note names
+        { 2200, "Global", "5", " Classic XY" }, // O5 TP Patch Mode: leading blank kept
+        { 1213, "On", "127", "Off" }, // Z8 Audio In to FX: 0 is "On"
+        { 86, "0", "8", "8" }, // Ts Transpose: half steps of the value
+        { 86, "0", "99", "36" }, // ... limited to the row's range
     };
 
     for (const auto& c : cases)

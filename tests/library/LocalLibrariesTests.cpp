@@ -8,7 +8,8 @@ namespace
 const char* const libraryFiles[] = { "localSynthPatches.xml", "localRhythmPatterns.xml", "localRhythmKits.xml", "localRhythmFills.xml",
                                      "localTrumilPatches.xml", "localTrumilSequences.xml", "localWexenSynth2Patches.xml" };
 
-class LocalLibrariesTest : public TempHomeTest {};
+class LocalLibrariesTest : public TempHomeTest
+{};
 } // namespace
 
 TEST_F (LocalLibrariesTest, aFreshHomeGetsAllSevenLibrariesInsideFramedLogSections)
@@ -41,13 +42,17 @@ TEST_F (LocalLibrariesTest, aFreshHomeGetsAllSevenLibrariesInsideFramedLogSectio
 
 TEST_F (LocalLibrariesTest, aDeletedLibraryIsRecreatedAndTheOthersAreLeftAlone)
 {
-    { LocalLibraries first; }
+    {
+        LocalLibraries first;
+    }
     juce::HashMap<juce::String, juce::MemoryBlock> before;
     for (auto* name : libraryFiles)
         before.set (name, bytesOf (getAppSupportFile (name)));
 
     ASSERT_TRUE (getAppSupportFile ("localRhythmKits.xml").deleteFile());
-    { LocalLibraries second; }
+    {
+        LocalLibraries second;
+    }
 
     for (auto* name : libraryFiles)
         EXPECT_EQ (bytesOf (getAppSupportFile (name)), before[name]) << name;

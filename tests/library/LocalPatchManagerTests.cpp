@@ -86,7 +86,9 @@ TEST_F (LocalPatchManagerTest, aFreshHomeGetsTheFactoryBanksFilledUpWithInitBank
 
 TEST_F (LocalPatchManagerTest, theCreatedFilePassesItsCheckAndIsLeftByteForByteAlone)
 {
-    { LocalPatchManager first; }
+    {
+        LocalPatchManager first;
+    }
     const auto created = bytesOf (file());
     const auto text = created.toString();
     EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<localPatches>\r\n"));
@@ -102,7 +104,11 @@ TEST_F (LocalPatchManagerTest, theCreatedFilePassesItsCheckAndIsLeftByteForByteA
 
 TEST_F (LocalPatchManagerTest, aDamagedFileIsKeptAsABackupAndRebuilt)
 {
-    struct Case { const char* what; std::function<juce::String()> contents; };
+    struct Case
+    {
+        const char* what;
+        std::function<juce::String()> contents;
+    };
     const Case cases[] = {
         { "31 banks", [] { auto r = validLibrary(); r->removeChildElement (r->getChildElement (31), true); return r->toString(); } },
         { "33 banks", [] { auto r = validLibrary(); addBank (*r, 32, "patch", 16); return r->toString(); } },
@@ -164,7 +170,9 @@ TEST_F (LocalPatchManagerTest, theRepairNoticeAppearsOnceAboutASecondAfterStartU
 
 TEST_F (LocalPatchManagerTest, aHealthyLibraryShowsNoNotice)
 {
-    { LocalPatchManager first; }
+    {
+        LocalPatchManager first;
+    }
     static int notices = 0;
     const auto previous = LocalPatchManager::showNotice;
     LocalPatchManager::showNotice = [] (const juce::String&, const juce::String&) { ++notices; };
@@ -216,7 +224,7 @@ TEST_F (LocalPatchManagerTest, setPatchOnAnEntryThatDoesNotExistChangesNothingAn
 {
     LocalPatchManager manager;
     const auto before = bytesOf (file());
-    const juce::Array<juce::uint16> values { 1, 2, 3 };
+    const juce::Array<juce::uint16> values{ 1, 2, 3 };
 
     StderrCapture log;
     EXPECT_FALSE (manager.setPatch (32, 0, values, "x"));
@@ -242,8 +250,7 @@ TEST_F (LocalPatchManagerTest, gettersAnswerNameErrorForPositionsThatDoNotExist)
     const auto names = LocalPatchManager::getPatchNames (doc, 2);
     EXPECT_EQ (names.size(), 16);
     EXPECT_EQ (names[15], "Wah Wa Wa");
-    EXPECT_EQ (LocalPatchManager::getPatchNames (doc, 40), juce::StringArray ({ "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR",
-                                                                               "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR" }));
+    EXPECT_EQ (LocalPatchManager::getPatchNames (doc, 40), juce::StringArray ({ "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR" }));
 }
 
 TEST_F (LocalPatchManagerTest, aFailedSaveIsReportedAndKeepsTheChangeInMemory)

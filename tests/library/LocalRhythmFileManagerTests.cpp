@@ -86,7 +86,9 @@ TEST_F (LocalRhythmFileManagerTest, aFreshHomeGetsTheFactoryBanksAndInitBanks)
 
 TEST_F (LocalRhythmFileManagerTest, theCreatedFilesPassTheirChecksAndStayUnchangedOnTheNextStart)
 {
-    { LocalRhythmFileManager first; }
+    {
+        LocalRhythmFileManager first;
+    }
     const auto p = bytesOf (patterns()), k = bytesOf (kits()), f = bytesOf (fills());
 
     StderrCapture log;
@@ -102,7 +104,9 @@ TEST_F (LocalRhythmFileManagerTest, theCreatedFilesPassTheirChecksAndStayUnchang
 
 TEST_F (LocalRhythmFileManagerTest, aPatternWithoutAnimationGetsOneAndTheOriginalIsKept)
 {
-    { LocalRhythmFileManager first; }
+    {
+        LocalRhythmFileManager first;
+    }
     auto root = parseFile (patterns());
     root->getChildElement (2)->getChildElement (4)->deleteAllChildElements();
     root->getChildElement (2)->getChildElement (5)->getChildElement (0)->setTagName ("ANIM");
@@ -125,7 +129,9 @@ TEST_F (LocalRhythmFileManagerTest, aPatternWithoutAnimationGetsOneAndTheOrigina
 
 TEST_F (LocalRhythmFileManagerTest, aKitFileThatFailsItsCheckIsBackedUpAndRebuilt)
 {
-    { LocalRhythmFileManager first; }
+    {
+        LocalRhythmFileManager first;
+    }
     auto root = parseFile (kits());
     auto* bank = root->getChildElement (3);
     bank->getChildElement (2)->setAttribute ("name", "Mine");
@@ -149,8 +155,7 @@ TEST_F (LocalRhythmFileManagerTest, aKitFileThatFailsItsCheckIsBackedUpAndRebuil
 
 TEST_F (LocalRhythmFileManagerTest, checksFollowTheStructureNotTheNames)
 {
-    auto patternsOf = [] (std::function<void (juce::XmlElement&)> change)
-    {
+    auto patternsOf = [] (std::function<void (juce::XmlElement&)> change) {
         auto root = std::make_unique<juce::XmlElement> ("localRhythmPatterns");
         for (int b = 0; b < 8; ++b)
             addBank (*root, b, "pattern", 16);
@@ -195,9 +200,9 @@ TEST_F (LocalRhythmFileManagerTest, fillStepsUnpackTheStoredBytes)
     LocalRhythmFileManager::getFillSteps (manager.fillDoc.get(), 2, flags);
     juce::Array<juce::uint8> packed;
     packFlagsToBits (flags, packed);
-    EXPECT_EQ (packed[0], 44);     // low 8 bits of 300
-    EXPECT_EQ (packed[1], 255);    // low 8 bits of -1
-    EXPECT_EQ (packed[2], 0);      // missing
+    EXPECT_EQ (packed[0], 44); // low 8 bits of 300
+    EXPECT_EQ (packed[1], 255); // low 8 bits of -1
+    EXPECT_EQ (packed[2], 0); // missing
 
     std::fill (std::begin (flags), std::end (flags), (juce::uint8) 7);
     LocalRhythmFileManager::getFillSteps (manager.fillDoc.get(), 8, flags);
@@ -209,7 +214,9 @@ TEST_F (LocalRhythmFileManagerTest, fillStepsUnpackTheStoredBytes)
 
 TEST_F (LocalRhythmFileManagerTest, anUnreadableFileLeavesAnEmptyLibraryAndIsNeverOverwritten)
 {
-    { LocalRhythmFileManager first; }
+    {
+        LocalRhythmFileManager first;
+    }
     ASSERT_TRUE (patterns().replaceWithText ("<localRhythmPatterns><bank_0 name=\"mine\">"));
     const auto original = bytesOf (patterns());
 
@@ -232,10 +239,10 @@ TEST_F (LocalRhythmFileManagerTest, anUnreadableFileLeavesAnEmptyLibraryAndIsNev
 
 TEST (FlagBits, packingAndUnpackingAreInverse)
 {
-    juce::uint8 flags[128] {};
+    juce::uint8 flags[128]{};
     flags[0] = 1;
     flags[7] = 1;
-    juce::Array<juce::uint8> packed { 9, 9, 9 };
+    juce::Array<juce::uint8> packed{ 9, 9, 9 };
     packFlagsToBits (flags, packed);
     ASSERT_EQ (packed.size(), 16);
     EXPECT_EQ (packed[0], 0x81);

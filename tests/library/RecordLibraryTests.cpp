@@ -99,7 +99,10 @@ TEST_F (WexenSynth2LibraryTest, aFreshHomeGetsEightFactoryBanksOfEight)
 
 TEST_F (TrumilLibraryTest, createdFilesAreReadBackUnchangedOnTheNextStart)
 {
-    { LocalTrumilFileManager first; LocalWexenSynth2FileManager ws2; }
+    {
+        LocalTrumilFileManager first;
+        LocalWexenSynth2FileManager ws2;
+    }
     const auto p = bytesOf (patches()), s = bytesOf (sequences());
     const auto w = bytesOf (getAppSupportFile ("localWexenSynth2Patches.xml"));
     EXPECT_TRUE (p.toString().startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<TrumilPatches>\r\n"));
@@ -118,7 +121,15 @@ TEST_F (TrumilLibraryTest, createdFilesAreReadBackUnchangedOnTheNextStart)
 
 TEST_F (TrumilLibraryTest, checksCountEntriesAndIgnoreWhatUsersNameThem)
 {
-    struct Case { const char* what; int banks; int entries; bool named; std::function<void (juce::XmlElement&)> change; bool trumilPasses, ws2Passes; };
+    struct Case
+    {
+        const char* what;
+        int banks;
+        int entries;
+        bool named;
+        std::function<void (juce::XmlElement&)> change;
+        bool trumilPasses, ws2Passes;
+    };
     const Case cases[] = {
         { "sixteen entries", 3, 16, true, nullptr, true, true },
         { "fifteen entries", 2, 15, true, nullptr, false, true },
@@ -150,7 +161,7 @@ TEST_F (TrumilLibraryTest, checksCountEntriesAndIgnoreWhatUsersNameThem)
             LocalWexenSynth2FileManager ws2;
             EXPECT_EQ (ws2.errorFlag, ! c.ws2Passes);
         }
-        EXPECT_EQ (bytesOf (patches()), original);   // a failed check rebuilds nothing
+        EXPECT_EQ (bytesOf (patches()), original); // a failed check rebuilds nothing
     }
 }
 
@@ -172,7 +183,9 @@ TEST_F (TrumilLibraryTest, theFirstSaveOverAFileThatFailedItsCheckKeepsABackup)
 
 TEST_F (TrumilLibraryTest, anUnreadableFileIsNeverReplacedByTheEmptyStandIn)
 {
-    { LocalTrumilFileManager first; }
+    {
+        LocalTrumilFileManager first;
+    }
     ASSERT_TRUE (sequences().replaceWithText ("not xml at all"));
     const auto original = bytesOf (sequences());
 
@@ -188,7 +201,7 @@ TEST_F (TrumilLibraryTest, anUnreadableFileIsNeverReplacedByTheEmptyStandIn)
     EXPECT_TRUE (log.lines().contains ("Saving sequences to file failed"));
     EXPECT_EQ (bytesOf (sequences()), original);
     EXPECT_EQ (backupsOf (sequences()).size(), 1);
-    EXPECT_TRUE (manager.savePatches());   // the other library is unaffected
+    EXPECT_TRUE (manager.savePatches()); // the other library is unaffected
 }
 
 TEST_F (TrumilLibraryTest, dataGettersMaskPatchesKeepSequencesAndAlwaysGiveAFullRecord)
@@ -200,17 +213,16 @@ TEST_F (TrumilLibraryTest, dataGettersMaskPatchesKeepSequencesAndAlwaysGiveAFull
 
     juce::Array<juce::uint8> full;
     full.insertMultiple (0, 0xFF, 1806);
-    auto addEntry = [bank] (const juce::String& attribute, const juce::String& text)
-    {
+    auto addEntry = [bank] (const juce::String& attribute, const juce::String& text) {
         auto* e = bank->createNewChildElement ("patch_" + juce::String (bank->getNumChildElements()));
         e->setAttribute ("name", "n");
         e->setAttribute (attribute, text);
     };
-    addEntry ("patch", base64Of (full));                       // 0: FF bytes
-    addEntry ("whatever", base64Of ({ 1, 2, 3 }));             // 1: short, under another name
-    addEntry ("patch", "-5.ABCDEF");                          // 2: negative count
-    addEntry ("patch", "2000000000.AB");                      // 3: absurd count
-    addEntry ("patch", "no dot here");                        // 4: not memory-block text
+    addEntry ("patch", base64Of (full)); // 0: FF bytes
+    addEntry ("whatever", base64Of ({ 1, 2, 3 })); // 1: short, under another name
+    addEntry ("patch", "-5.ABCDEF"); // 2: negative count
+    addEntry ("patch", "2000000000.AB"); // 3: absurd count
+    addEntry ("patch", "no dot here"); // 4: not memory-block text
     bank->createNewChildElement ("patch_5")->setAttribute ("name", "no data");
 
     juce::Array<juce::uint8> out;

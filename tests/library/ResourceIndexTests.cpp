@@ -13,7 +13,7 @@ struct Lookup
 
 Lookup lookup (const char* name)
 {
-    int size = 12345;   // the lookup must overwrite this on every call
+    int size = 12345; // the lookup must overwrite this on every call
     const char* data = BinaryData::getNamedResource (name, size);
     return { data, size };
 }
@@ -31,7 +31,7 @@ TEST (ResourceIndex, theFactoryPatchTextIsFoundAndEndsInAZeroByte)
     EXPECT_EQ (hit.size, BinaryData::factorySynthPatches_xmlSize);
     EXPECT_EQ (hit.data[hit.size], 0);
     EXPECT_TRUE (juce::String (hit.data).startsWith ("<?xml"));
-    EXPECT_EQ ((int) std::strlen (hit.data), hit.size);   // loaders read up to the zero byte
+    EXPECT_EQ ((int) std::strlen (hit.data), hit.size); // loaders read up to the zero byte
 
     const auto rhythm = lookup ("rhythmFactoryData_xml");
     ASSERT_NE (rhythm.data, nullptr);
@@ -62,7 +62,6 @@ TEST (ResourceIndex, aNameWithAMembersHashSelectsThatMember)
     // 'm' * 31 + 'l' == 'q' * 31 + (signed) 0xF0, which holds only if 0xF0 counts as -16
     EXPECT_EQ (lookup ("factorySynthPatches_xq\xF0").data, member.data);
     EXPECT_EQ (lookup ("factorySynthPatches_xq\xF0").size, member.size);
-
 }
 
 TEST (ResourceIndex, everyWaveformPictureIsFoundUnderItsName)
@@ -81,10 +80,14 @@ TEST (ResourceIndex, everyWaveformPictureIsFoundUnderItsName)
 
 TEST (ResourceIndex, waveformPicturesDecodeAtTheirDrawingSize)
 {
-    struct Case { const char* name; int width, height; };
-    for (const auto& c : { Case { "wf10_png", 1134, 680 }, Case { "wf1127_png", 1134, 680 }, Case { "wf264_png", 1134, 680 },
-                           Case { "lwf127_png", 1134, 680 }, Case { "ws2_WF11_png", 256, 256 }, Case { "ws2_WF9128_png", 256, 256 },
-                           Case { "ws2_WF312_png", 256, 256 } })
+    struct Case
+    {
+        const char* name;
+        int width, height;
+    };
+    for (const auto& c : { Case{ "wf10_png", 1134, 680 }, Case{ "wf1127_png", 1134, 680 }, Case{ "wf264_png", 1134, 680 },
+                           Case{ "lwf127_png", 1134, 680 }, Case{ "ws2_WF11_png", 256, 256 }, Case{ "ws2_WF9128_png", 256, 256 },
+                           Case{ "ws2_WF312_png", 256, 256 } })
     {
         const auto hit = lookup (c.name);
         ASSERT_NE (hit.data, nullptr) << c.name;
@@ -109,7 +112,13 @@ TEST (ResourceIndex, waveformPicturesDecodeAtTheirDrawingSize)
 
 TEST (ResourceIndex, picturesUsedByConstantDecodeAtTheSizeTheirUsersLayOut)
 {
-    struct Case { const char* what; const char* data; int size; int width, height; };
+    struct Case
+    {
+        const char* what;
+        const char* data;
+        int size;
+        int width, height;
+    };
     const Case cases[] = {
         { "keyboard strip", BinaryData::keyboardStrip_png, BinaryData::keyboardStrip_pngSize, 3743, 239 },
         { "folder icon", BinaryData::folderIcon_png, BinaryData::folderIcon_pngSize, 96, 79 },
@@ -142,10 +151,15 @@ TEST (ResourceIndex, picturesUsedByConstantDecodeAtTheSizeTheirUsersLayOut)
 
 TEST (ResourceIndex, typefacesAndDrawingsLoad)
 {
-    struct Face { const char* data; int size; const char* magic; };
-    for (const auto& f : { Face { BinaryData::PlayBold_ttf, BinaryData::PlayBold_ttfSize, "\x00\x01\x00\x00" },
-                           Face { BinaryData::RobotoCondensedBold_ttf, BinaryData::RobotoCondensedBold_ttfSize, "\x00\x01\x00\x00" },
-                           Face { BinaryData::CantarellLight_otf, BinaryData::CantarellLight_otfSize, "OTTO" } })
+    struct Face
+    {
+        const char* data;
+        int size;
+        const char* magic;
+    };
+    for (const auto& f : { Face{ BinaryData::PlayBold_ttf, BinaryData::PlayBold_ttfSize, "\x00\x01\x00\x00" },
+                           Face{ BinaryData::RobotoCondensedBold_ttf, BinaryData::RobotoCondensedBold_ttfSize, "\x00\x01\x00\x00" },
+                           Face{ BinaryData::CantarellLight_otf, BinaryData::CantarellLight_otfSize, "OTTO" } })
     {
         EXPECT_EQ (std::memcmp (f.data, f.magic, 4), 0);
         auto face = juce::Typeface::createSystemTypefaceFor (f.data, (size_t) f.size);

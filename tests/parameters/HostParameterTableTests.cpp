@@ -44,7 +44,13 @@ std::vector<juce::String> expand (std::initializer_list<const char*> names)
     return out;
 }
 
-enum Slot { toText, fromText, toRaw, fromRaw };
+enum Slot
+{
+    toText,
+    fromText,
+    toRaw,
+    fromRaw
+};
 
 struct Listing
 {
@@ -63,21 +69,20 @@ Listing listing (Slot slot, Fn* converter, std::initializer_list<const char*> ro
     they serve; a slot that no listing names for a row must be empty. */
 std::vector<Listing> converterListings()
 {
-    const auto offset63Rows = expand ({
-        "Ts Osc Mix", "Ts FEG Depth", "Ts AEG Depth", "Ts MEG Depth", "Ts LFO1 Depth", "Ts LFO2 Depth", "Ts Glide", "Ts Arp Swing",
-        "Ts Mod Depth #", "Ts Mod Note Depth", "Ts Mod Velo Depth", "Ts Mod ModW Depth", "Ts Mod Expr Depth", "Ts Mod Aftt Depth",
-        "Ws2 Osc Mix", "Ws2 FEG Depth", "Ws2 AEG Depth", "Ws2 Glide", "Ws2 Mod LFO1 Depth", "Ws2 Mod LF02 Depth", "Ws2 Mod EG Depth",
-        "Ws2 Mod Note Depth", "Ws2 Mod Velo Depth", "Ws2 Mod ModW Depth", "Ws2 Mod Expr Depth", "Ws2 Mod Aftt Depth",
-        "Z8 Osc Mix", "Z8 FEG Depth", "Z8 AEG Depth", "Z8 MEG Depth", "Z8 LFO1 Depth", "Z8 LFO2 Depth", "Z8 Glide", "Z8 Arp Swing",
-        "Z8 Mod Depth #", "Z8 Note to Cutoff", "Z8 AftT to Cutoff", "Z8 Mod Velo Depth", "Z8 Mod AftT Depth", "Z8 Mod Note Depth",
-        "Z8 Mod Expr Depth", "Z8 Mod X+ Depth", "Z8 Mod X- Depth", "Z8 Mod Y+ Depth", "Z8 Mod Y- Depth",
-        "O8 Osc Mix", "O8 FEG Depth", "O8 MEG Depth", "O8 LFO1 Depth", "O8 LFO2 Depth", "O8 LFO3 Depth", "O8 Glide", "O8 Arp Swing",
-        "O8 Mod Depth #", "O8 Note to Cutoff", "O8 AftT to Cutoff", "O8 Mod Velo Depth", "O8 Mod AftT Depth", "O8 Mod Note Depth",
-        "O8 Mod Expr Depth", "O8 Mod X+ Depth", "O8 Mod X- Depth", "O8 Mod Y+ Depth", "O8 Mod Y- Depth",
-        "O5 Osc1 Fine Tune", "O5 Osc2 Fine Tune", "O5 Osc Mix", "O5 FEG Depth", "O5 MEG Depth", "O5 LFO1 Depth", "O5 LFO2 Depth",
-        "O5 Glide", "O5 Arp Swing", "O5 Mod Depth #", "O5 Note to Cutoff", "O5 AftT to Cutoff", "O5 Mod Velo Depth",
-        "O5 Mod AftT Depth", "O5 Mod Note Depth", "O5 Mod Z Depth", "O5 Mod X+ Depth", "O5 Mod X- Depth", "O5 Mod Y+ Depth",
-        "O5 Mod Y- Depth" });
+    const auto offset63Rows = expand ({ "Ts Osc Mix", "Ts FEG Depth", "Ts AEG Depth", "Ts MEG Depth", "Ts LFO1 Depth", "Ts LFO2 Depth", "Ts Glide", "Ts Arp Swing",
+                                        "Ts Mod Depth #", "Ts Mod Note Depth", "Ts Mod Velo Depth", "Ts Mod ModW Depth", "Ts Mod Expr Depth", "Ts Mod Aftt Depth",
+                                        "Ws2 Osc Mix", "Ws2 FEG Depth", "Ws2 AEG Depth", "Ws2 Glide", "Ws2 Mod LFO1 Depth", "Ws2 Mod LF02 Depth", "Ws2 Mod EG Depth",
+                                        "Ws2 Mod Note Depth", "Ws2 Mod Velo Depth", "Ws2 Mod ModW Depth", "Ws2 Mod Expr Depth", "Ws2 Mod Aftt Depth",
+                                        "Z8 Osc Mix", "Z8 FEG Depth", "Z8 AEG Depth", "Z8 MEG Depth", "Z8 LFO1 Depth", "Z8 LFO2 Depth", "Z8 Glide", "Z8 Arp Swing",
+                                        "Z8 Mod Depth #", "Z8 Note to Cutoff", "Z8 AftT to Cutoff", "Z8 Mod Velo Depth", "Z8 Mod AftT Depth", "Z8 Mod Note Depth",
+                                        "Z8 Mod Expr Depth", "Z8 Mod X+ Depth", "Z8 Mod X- Depth", "Z8 Mod Y+ Depth", "Z8 Mod Y- Depth",
+                                        "O8 Osc Mix", "O8 FEG Depth", "O8 MEG Depth", "O8 LFO1 Depth", "O8 LFO2 Depth", "O8 LFO3 Depth", "O8 Glide", "O8 Arp Swing",
+                                        "O8 Mod Depth #", "O8 Note to Cutoff", "O8 AftT to Cutoff", "O8 Mod Velo Depth", "O8 Mod AftT Depth", "O8 Mod Note Depth",
+                                        "O8 Mod Expr Depth", "O8 Mod X+ Depth", "O8 Mod X- Depth", "O8 Mod Y+ Depth", "O8 Mod Y- Depth",
+                                        "O5 Osc1 Fine Tune", "O5 Osc2 Fine Tune", "O5 Osc Mix", "O5 FEG Depth", "O5 MEG Depth", "O5 LFO1 Depth", "O5 LFO2 Depth",
+                                        "O5 Glide", "O5 Arp Swing", "O5 Mod Depth #", "O5 Note to Cutoff", "O5 AftT to Cutoff", "O5 Mod Velo Depth",
+                                        "O5 Mod AftT Depth", "O5 Mod Note Depth", "O5 Mod Z Depth", "O5 Mod X+ Depth", "O5 Mod X- Depth", "O5 Mod Y+ Depth",
+                                        "O5 Mod Y- Depth" });
 
     return {
         listing (toText, tpPatchModeToText, { "O5 TP Patch Mode" }),
@@ -125,8 +130,7 @@ std::vector<Listing> converterListings()
         listing (toText, arpDivisionToText, { "Z8 Arp Division", "O8 Arp Division", "O5 Arp Division" }),
         listing (toText, cutoffScalingToText, { "Z8 Cutoff Scaling", "O8 Cutoff Scaling" }),
         listing (toText, ostralFilterTypeToText, { "O8 Filter Type", "O5 Filter Type" }),
-        listing (toText, envelopeTypeToText, { "Z8 FEG Type", "Z8 AEG Type", "Z8 MEG Type", "O8 FEG Type", "O8 AEG Type",
-                                               "O8 MEG Type", "O5 FEG Type", "O5 AEG Type", "O5 MEG Type" }),
+        listing (toText, envelopeTypeToText, { "Z8 FEG Type", "Z8 AEG Type", "Z8 MEG Type", "O8 FEG Type", "O8 AEG Type", "O8 MEG Type", "O5 FEG Type", "O5 AEG Type", "O5 MEG Type" }),
         listing (toText, ostralLfoShapeToText, { "O8 LFO1 Shape", "O8 LFO2 Shape", "O8 LFO3 Shape", "O5 LFO1 Shape", "O5 LFO2 Shape" }),
         listing (toText, trumilArpDivisionToText, { "Ts Arp Division" }),
         listing (toText, trumilKeyModeToText, { "Ts Key Mode" }),
@@ -156,12 +160,9 @@ std::vector<Listing> converterListings()
         listing (toText, trumilModDestToText, { "Ts Mod Dest #" }),
         listing (toRaw, trumilModDestToRaw, { "Ts Mod Dest #" }),
         listing (fromRaw, trumilModDestFromRaw, { "Ts Mod Dest #" }),
-        listing (toText, ws2ModDestToText, { "Ws2 Mod LFO1 Dest", "Ws2 Mod LFO2 Dest", "Ws2 Mod EG Dest", "Ws2 Mod Note Dest",
-                                             "Ws2 Mod Velo Dest", "Ws2 Mod Modw Dest", "Ws2 Mod Expr Dest", "Ws2 Mod Aftt Dest" }),
-        listing (toRaw, ws2ModDestToRaw, { "Ws2 Mod LFO1 Dest", "Ws2 Mod LFO2 Dest", "Ws2 Mod EG Dest", "Ws2 Mod Note Dest",
-                                           "Ws2 Mod Velo Dest", "Ws2 Mod Modw Dest", "Ws2 Mod Expr Dest", "Ws2 Mod Aftt Dest" }),
-        listing (fromRaw, ws2ModDestFromRaw, { "Ws2 Mod LFO1 Dest", "Ws2 Mod LFO2 Dest", "Ws2 Mod EG Dest", "Ws2 Mod Note Dest",
-                                               "Ws2 Mod Velo Dest", "Ws2 Mod Modw Dest", "Ws2 Mod Expr Dest", "Ws2 Mod Aftt Dest" }),
+        listing (toText, ws2ModDestToText, { "Ws2 Mod LFO1 Dest", "Ws2 Mod LFO2 Dest", "Ws2 Mod EG Dest", "Ws2 Mod Note Dest", "Ws2 Mod Velo Dest", "Ws2 Mod Modw Dest", "Ws2 Mod Expr Dest", "Ws2 Mod Aftt Dest" }),
+        listing (toRaw, ws2ModDestToRaw, { "Ws2 Mod LFO1 Dest", "Ws2 Mod LFO2 Dest", "Ws2 Mod EG Dest", "Ws2 Mod Note Dest", "Ws2 Mod Velo Dest", "Ws2 Mod Modw Dest", "Ws2 Mod Expr Dest", "Ws2 Mod Aftt Dest" }),
+        listing (fromRaw, ws2ModDestFromRaw, { "Ws2 Mod LFO1 Dest", "Ws2 Mod LFO2 Dest", "Ws2 Mod EG Dest", "Ws2 Mod Note Dest", "Ws2 Mod Velo Dest", "Ws2 Mod Modw Dest", "Ws2 Mod Expr Dest", "Ws2 Mod Aftt Dest" }),
 
         listing (toText, patchGainToText, { "Z8 Patch Gain", "O8 Patch Gain", "O5 Patch Gain" }),
         listing (fromText, patchGainTextToValue, { "Z8 Patch Gain", "O8 Patch Gain", "O5 Patch Gain" }),
@@ -174,18 +175,11 @@ std::vector<Listing> converterListings()
         listing (toText, oscAlgorithmToText, { "O8 Osc1 Algorithm", "O8 Osc2 Algorithm", "O5 Osc1 Algorithm", "O5 Osc2 Algorithm" }),
         listing (toText, zarnel8WavModToText, { "Z8 Osc1 WavMod", "Z8 Osc2 WavMod" }),
 
-        listing (toText, onOffToText, { "Ts Osc Ring Mod", "Ts LFO1 Sync", "Ts LFO2 Sync", "Ts Delay Sync", "Ts Chord Mode", "Ts Sustain",
-                                        "Ts Arp State", "Ws2 LFO1 Sync", "Ws2 LFO2 Sync", "Ws2 Delay Sync", "Ws2 Sustain", "Ws2 Arp State",
-                                        "Z8 Free Run", "Z8 LFO1 Sync", "Z8 LFO2 Sync", "Z8 Delay Sync", "Z8 Chord Latch", "Z8 Sustain",
-                                        "Z8 Arp State", "Z8 JS to PBend", "Z8 YXLock", "O8 Free Run", "O8 Delay Sync", "O8 Chord Latch",
-                                        "O8 Sustain", "O8 Arp State", "O8 JS to PBend", "O8 YXLock", "O5 Delay Sync", "O5 Chord Latch",
-                                        "O5 Sustain", "O5 Arp State", "O5 TP Lock" }),
+        listing (toText, onOffToText, { "Ts Osc Ring Mod", "Ts LFO1 Sync", "Ts LFO2 Sync", "Ts Delay Sync", "Ts Chord Mode", "Ts Sustain", "Ts Arp State", "Ws2 LFO1 Sync", "Ws2 LFO2 Sync", "Ws2 Delay Sync", "Ws2 Sustain", "Ws2 Arp State", "Z8 Free Run", "Z8 LFO1 Sync", "Z8 LFO2 Sync", "Z8 Delay Sync", "Z8 Chord Latch", "Z8 Sustain", "Z8 Arp State", "Z8 JS to PBend", "Z8 YXLock", "O8 Free Run", "O8 Delay Sync", "O8 Chord Latch", "O8 Sustain", "O8 Arp State", "O8 JS to PBend", "O8 YXLock", "O5 Delay Sync", "O5 Chord Latch", "O5 Sustain", "O5 Arp State", "O5 TP Lock" }),
         listing (toText, lfoModeToText, { "Z8 LFO1 Mode", "Z8 LFO2 Mode", "O8 LFO1 Mode", "O8 LFO2 Mode", "O8 LFO3 Mode", "O5 LFO1 Mode", "O5 LFO2 Mode" }),
         listing (toText, ws2LfoModeToText, { "Ws2 LFO1 Mode", "Ws2 LFO2 Mode" }),
-        listing (toRaw, lfoModeToRaw, { "Z8 LFO1 Mode", "Z8 LFO2 Mode", "O8 LFO1 Mode", "O8 LFO2 Mode", "O8 LFO3 Mode", "O5 LFO1 Mode",
-                                        "O5 LFO2 Mode", "Ws2 LFO1 Mode", "Ws2 LFO2 Mode" }),
-        listing (fromRaw, lfoModeFromRaw, { "Z8 LFO1 Mode", "Z8 LFO2 Mode", "O8 LFO1 Mode", "O8 LFO2 Mode", "O8 LFO3 Mode", "O5 LFO1 Mode",
-                                            "O5 LFO2 Mode", "Ws2 LFO1 Mode", "Ws2 LFO2 Mode" }),
+        listing (toRaw, lfoModeToRaw, { "Z8 LFO1 Mode", "Z8 LFO2 Mode", "O8 LFO1 Mode", "O8 LFO2 Mode", "O8 LFO3 Mode", "O5 LFO1 Mode", "O5 LFO2 Mode", "Ws2 LFO1 Mode", "Ws2 LFO2 Mode" }),
+        listing (fromRaw, lfoModeFromRaw, { "Z8 LFO1 Mode", "Z8 LFO2 Mode", "O8 LFO1 Mode", "O8 LFO2 Mode", "O8 LFO3 Mode", "O5 LFO1 Mode", "O5 LFO2 Mode", "Ws2 LFO1 Mode", "Ws2 LFO2 Mode" }),
         listing (toText, trumilLfoModeToText, { "Ts LFO1 Mode", "Ts LFO2 Mode" }),
         listing (toText, lfoSyncPairToText, { "O5 LFO 1/2 Sync" }),
         listing (toText, lfoSyncTripleToText, { "O8 LFO 1/2/3 Sync" }),
@@ -210,10 +204,10 @@ const void* slotOf (const HostParameterInfo& row, Slot slot)
 {
     switch (slot)
     {
-        case toText:   return reinterpret_cast<const void*> (row.valueToText);
+        case toText: return reinterpret_cast<const void*> (row.valueToText);
         case fromText: return reinterpret_cast<const void*> (row.textToValue);
-        case toRaw:    return reinterpret_cast<const void*> (row.hostToRaw);
-        case fromRaw:  return reinterpret_cast<const void*> (row.rawToHost);
+        case toRaw: return reinterpret_cast<const void*> (row.hostToRaw);
+        case fromRaw: return reinterpret_cast<const void*> (row.rawToHost);
     }
     return nullptr;
 }

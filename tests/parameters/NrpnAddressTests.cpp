@@ -4,13 +4,16 @@
 
 namespace
 {
-struct Case { int number, model, value, cc99, cc98, cc6, cc38; };
+struct Case
+{
+    int number, model, value, cc99, cc98, cc6, cc38;
+};
 
 const Case addressed[] = {
-    { 128, 24, 12, 34, 1, 0, 12 },     // FX slot 1 type
+    { 128, 24, 12, 34, 1, 0, 12 }, // FX slot 1 type
     { 129, 24, 100, 34, 1, 1, 100 },
     { 134, 25, 5, 34, 1, 6, 5 },
-    { 135, 26, 2, 34, 2, 0, 2 },       // the Ostral5 delay type shares slot 2's group
+    { 135, 26, 2, 34, 2, 0, 2 }, // the Ostral5 delay type shares slot 2's group
     { 141, 24, 7, 34, 2, 6, 7 },
     { 148, 25, 127, 34, 3, 6, 127 },
     { 149, 24, 127, 34, 0, 0, 127 },
@@ -18,14 +21,14 @@ const Case addressed[] = {
     { 152, 25, 9, 36, 2, 0, 9 },
     { 153, 26, 5, 36, 1, 0, 5 },
     { 154, 24, 127, 36, 1, 1, 127 },
-    { 155, 24, 64, 32, 12, 3, 64 },    // source depths sit one lower on the Zarnel8
+    { 155, 24, 64, 32, 12, 3, 64 }, // source depths sit one lower on the Zarnel8
     { 162, 24, 64, 32, 12, 10, 64 },
     { 155, 25, 64, 32, 12, 4, 64 },
     { 162, 25, 64, 32, 12, 11, 64 },
     { 157, 26, 1, 32, 12, 6, 1 },
     { 163, 24, 63, 32, 13, 0, 63 },
     { 166, 26, 0, 32, 13, 3, 0 },
-    { 167, 24, 200, 33, 4, 1, 72 },    // eight-bit values split over both data bytes
+    { 167, 24, 200, 33, 4, 1, 72 }, // eight-bit values split over both data bytes
     { 170, 24, 127, 33, 7, 0, 127 },
     { 182, 26, 127, 36, 3, 0, 127 },
     { 183, 24, 1, 36, 4, 0, 1 },

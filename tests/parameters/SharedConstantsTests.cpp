@@ -35,7 +35,8 @@ TEST (SharedConstants, deviceSelectorTexts)
     EXPECT_EQ (notConnectedSuffix(), " (NOT CONNECTED)");
 }
 
-class SavedStateKeys : public test::TempHomeTest {};
+class SavedStateKeys : public test::TempHomeTest
+{};
 
 TEST_F (SavedStateKeys, areExactlyTheAttributesTheSavedStateCarries)
 {

@@ -37,12 +37,32 @@ void* allocateAligned (std::size_t size, std::align_val_t alignment)
         return p;
     throw std::bad_alloc();
 }
-}
+} // namespace
 
 void* operator new (std::size_t size) { return allocate (size); }
 void* operator new[] (std::size_t size) { return allocate (size); }
-void* operator new (std::size_t size, const std::nothrow_t&) noexcept { try { return allocate (size); } catch (...) { return nullptr; } }
-void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept { try { return allocate (size); } catch (...) { return nullptr; } }
+void* operator new (std::size_t size, const std::nothrow_t&) noexcept
+{
+    try
+    {
+        return allocate (size);
+    }
+    catch (...)
+    {
+        return nullptr;
+    }
+}
+void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept
+{
+    try
+    {
+        return allocate (size);
+    }
+    catch (...)
+    {
+        return nullptr;
+    }
+}
 void* operator new (std::size_t size, std::align_val_t a) { return allocateAligned (size, a); }
 void* operator new[] (std::size_t size, std::align_val_t a) { return allocateAligned (size, a); }
 void operator delete (void* p) noexcept { std::free (p); }
@@ -57,7 +77,8 @@ void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept { std::
 namespace korvane::test
 {
 ScopedAllocationCounter::ScopedAllocationCounter()
-    : wasCounting (counting), startCount (allocations)
+    : wasCounting (counting),
+      startCount (allocations)
 {
     counting = true;
 }
@@ -71,4 +92,4 @@ std::size_t ScopedAllocationCounter::count() const
 {
     return allocations - startCount;
 }
-}
+} // namespace korvane::test

@@ -18,4 +18,4 @@ private:
     bool wasCounting;
     std::size_t startCount;
 };
-}
+} // namespace korvane::test

@@ -9,13 +9,13 @@ namespace korvane::test
 {
 namespace
 {
-    juce::String getEnv (const char* name, bool& present)
-    {
-        auto* value = std::getenv (name);
-        present = value != nullptr;
-        return value != nullptr ? juce::String (value) : juce::String();
-    }
+juce::String getEnv (const char* name, bool& present)
+{
+    auto* value = std::getenv (name);
+    present = value != nullptr;
+    return value != nullptr ? juce::String (value) : juce::String();
 }
+} // namespace
 
 TempHome::TempHome()
 {
@@ -35,8 +35,14 @@ TempHome::TempHome()
 TempHome::~TempHome()
 {
     setenv ("HOME", oldHome.toRawUTF8(), 1);
-    if (hadXdgConfig) setenv ("XDG_CONFIG_HOME", oldXdgConfig.toRawUTF8(), 1); else unsetenv ("XDG_CONFIG_HOME");
-    if (hadXdgData)   setenv ("XDG_DATA_HOME", oldXdgData.toRawUTF8(), 1);     else unsetenv ("XDG_DATA_HOME");
+    if (hadXdgConfig)
+        setenv ("XDG_CONFIG_HOME", oldXdgConfig.toRawUTF8(), 1);
+    else
+        unsetenv ("XDG_CONFIG_HOME");
+    if (hadXdgData)
+        setenv ("XDG_DATA_HOME", oldXdgData.toRawUTF8(), 1);
+    else
+        unsetenv ("XDG_DATA_HOME");
     folder.deleteRecursively();
 }
 

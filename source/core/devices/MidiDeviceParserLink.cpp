@@ -3,7 +3,8 @@
 #include "../MidiDevice.h"
 #include "../WexenManager.h"
 
-MidiDeviceParserLink::MidiDeviceParserLink (MidiDevice* d, WexenManager* m) : device (d), manager (m) {}
+MidiDeviceParserLink::MidiDeviceParserLink (MidiDevice* d, WexenManager* m) : device (d),
+                                                                              manager (m) {}
 
 void MidiDeviceParserLink::post (const juce::MidiMessage& message, int numBytes)
 {

@@ -64,12 +64,12 @@ const juce::uint8* patchMap (int modelCode) noexcept
 {
     switch (modelCode)
     {
-        case 24:  return zarnel8;
-        case 25:  return ostral8;
-        case 26:  return ostral5;
+        case 24: return zarnel8;
+        case 25: return ostral8;
+        case 26: return ostral5;
         case 104: return ws2;
         case 120: return trumil;
-        default:  return nullptr;
+        default: return nullptr;
     }
 }
 
@@ -77,10 +77,12 @@ int patchMapSize (int modelCode) noexcept
 {
     switch (modelCode)
     {
-        case 24: case 25: case 26: return twinSynthPatchSize;
+        case 24:
+        case 25:
+        case 26: return twinSynthPatchSize;
         case 104: return ws2PatchSize;
         case 120: return trumilPatchSize;
-        default:  return 0;
+        default: return 0;
     }
 }
 } // namespace PatchMaps
@@ -105,8 +107,7 @@ bool findAddress (int modelCode, int number, int value, NrpnAddress& address)
     const bool ostralFamily = ostral8 || ostral5;
     address.dataLsb = value & 0x7f;
 
-    auto set = [&address] (int msb, int lsb, int dataMsb)
-    {
+    auto set = [&address] (int msb, int lsb, int dataMsb) {
         address.msb = msb;
         address.lsb = lsb;
         address.dataMsb = dataMsb;
@@ -115,7 +116,7 @@ bool findAddress (int modelCode, int number, int value, NrpnAddress& address)
 
     if (number >= 128 && number <= 134 && (! ostral5 || number <= 132)) return set (34, 1, number - 128);
     if (number >= 135 && number <= 141 && (! ostral5 || number <= 139)) return set (34, 2, number - 135);
-    if (number >= 142 && number <= 148 && ! ostral5)                    return set (34, 3, number - 142);
+    if (number >= 142 && number <= 148 && ! ostral5) return set (34, 3, number - 142);
 
     switch (number)
     {

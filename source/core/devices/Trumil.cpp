@@ -4,7 +4,8 @@
 #include "../MidiDevice.h"
 
 Trumil::Trumil (WexenManager* managerToUse, MidiDevice* deviceToUse, const juce::String& name)
-    : device (deviceToUse), manager (managerToUse)
+    : device (deviceToUse),
+      manager (managerToUse)
 {
     modelName = name;
 }

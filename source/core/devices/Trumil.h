@@ -16,7 +16,7 @@ class WexenManager;
     the session array of its model; refers back to the wrapper weakly, so a closed port is seen as
     gone. */
 class Trumil : public juce::ReferenceCountedObject,
-           public TrumilState
+               public TrumilState
 {
 public:
     using Ptr = juce::ReferenceCountedObjectPtr<Trumil>;

@@ -14,7 +14,11 @@ class Parser
 {
 public:
     Parser (WexenSynth2State& s, TrumilState* t, const juce::uint8* d, int n, DeviceParserLink& l)
-        : state (s), trumil (t), data (d), size (n), link (l)
+        : state (s),
+          trumil (t),
+          data (d),
+          size (n),
+          link (l)
     {
     }
 
@@ -45,19 +49,35 @@ private:
     {
         switch (command)
         {
-            case 2:  handlePatchDump(); break;
-            case 3:  handlePatchNameReport(); break;
-            case 4:  handleFlagReport(); break;
-            case 8: case 19: if (has (6) && data[6] == 2) postShort(); break;
-            case 9:  handleFirmwareReport(); break;
+            case 2: handlePatchDump(); break;
+            case 3: handlePatchNameReport(); break;
+            case 4: handleFlagReport(); break;
+            case 8:
+            case 19:
+                if (has (6) && data[6] == 2) postShort();
+                break;
+            case 9: handleFirmwareReport(); break;
             case 10: handleChannelReport(); break;
-            case 12: case 14: case 22: case 33: case 34: case 35: case 36: case 37: case 38:
-            case 41: case 43: case 44: case 45:
+            case 12:
+            case 14:
+            case 22:
+            case 33:
+            case 34:
+            case 35:
+            case 36:
+            case 37:
+            case 38:
+            case 41:
+            case 43:
+            case 44:
+            case 45:
                 postShort();
                 break;
             case 16: handleSequenceData(); break;
             case 17: handleSequenceReport(); break;
-            case 25: if (has (6) && data[6] == 1) postShort(); break;
+            case 25:
+                if (has (6) && data[6] == 1) postShort();
+                break;
             case 26:
                 postShort();
                 link.setAcknowledged();
@@ -90,20 +110,31 @@ private:
     {
         switch (command)
         {
-            case 2:  handlePatchDump(); break;
-            case 3:  handlePatchNameReport(); break;
-            case 4:  handleFlagReport(); break;
-            case 8:  if (has (6) && data[6] == 2) postShort(); break;
-            case 9:  handleFirmwareReport(); break;
+            case 2: handlePatchDump(); break;
+            case 3: handlePatchNameReport(); break;
+            case 4: handleFlagReport(); break;
+            case 8:
+                if (has (6) && data[6] == 2) postShort();
+                break;
+            case 9: handleFirmwareReport(); break;
             case 10: handleChannelReport(); break;
-            case 12: case 14: case 22: case 26: case 35: case 36: case 37:
+            case 12:
+            case 14:
+            case 22:
+            case 26:
+            case 35:
+            case 36:
+            case 37:
                 postShort();
                 break;
             case 34:
                 postShort();
                 link.setAcknowledged();
                 break;
-            case 38: case 39: case 40: case 41:
+            case 38:
+            case 39:
+            case 40:
+            case 41:
                 postFull();
                 break;
             case 42:

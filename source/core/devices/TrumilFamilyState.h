@@ -13,7 +13,7 @@ struct WexenSynth2State
     juce::uint16 sessionId = 0;
     /** The raw values of the current patch by patch index. */
     juce::Array<juce::uint16> currentPatchValues;
-    juce::String currentPatchName { "Patch 0" };
+    juce::String currentPatchName{ "Patch 0" };
     int currentBank = 0, currentProgram = 0;
     /** The name the object reports to the manager. */
     juce::String modelName;
@@ -21,7 +21,7 @@ struct WexenSynth2State
     bool settingsFlag = false;
     /** The instrument's MIDI channel, 1 to 16. */
     int midiChannel = 1;
-    juce::String firmwareVersion { "1.0" };
+    juce::String firmwareVersion{ "1.0" };
 };
 
 /** What the plug-in knows of a Trumil: the WS2's members plus its sequences and settings. */

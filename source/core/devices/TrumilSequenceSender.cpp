@@ -14,7 +14,7 @@ void logLine (const juce::String& text)
 
 constexpr juce::uint8 packetHeader[] = { 0xf0, 0x00, 0x21, 0x07, 0x78, 0x10, 0x02 };
 constexpr int numPackets = (TrumilSequenceSender::sequenceBytes + TrumilSequenceSender::dataBytesPerPacket - 1)
-                           / TrumilSequenceSender::dataBytesPerPacket;
+    / TrumilSequenceSender::dataBytesPerPacket;
 } // namespace
 
 bool Trumil::sendSequenceData (const juce::Array<juce::uint8>& data, int slot, int mode)

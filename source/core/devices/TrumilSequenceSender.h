@@ -44,5 +44,5 @@ private:
     void run() override;
 
     DeviceSendPath sendPath;
-    std::atomic<bool> uploading { false };
+    std::atomic<bool> uploading{ false };
 };

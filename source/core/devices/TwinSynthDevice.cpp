@@ -4,7 +4,9 @@
 
 TwinSynthDevice::TwinSynthDevice (const TwinSynthModel& m, WexenManager* managerToUse, MidiDevice* deviceToUse,
                                   const juce::String& variant, int index)
-    : device (deviceToUse), manager (managerToUse), model (m)
+    : device (deviceToUse),
+      manager (managerToUse),
+      model (m)
 {
     variantName = variant;
     variantIndex = index;

@@ -31,9 +31,28 @@ bool isPostedShort (int command)
 {
     switch (command)
     {
-        case 12: case 14: case 22: case 26: case 33: case 34: case 35:
-        case 38: case 39: case 40: case 41: case 42: case 43: case 45:
-        case 52: case 53: case 54: case 55: case 58: case 59: case 60: case 63:
+        case 12:
+        case 14:
+        case 22:
+        case 26:
+        case 33:
+        case 34:
+        case 35:
+        case 38:
+        case 39:
+        case 40:
+        case 41:
+        case 42:
+        case 43:
+        case 45:
+        case 52:
+        case 53:
+        case 54:
+        case 55:
+        case 58:
+        case 59:
+        case 60:
+        case 63:
             return true;
         default:
             return false;
@@ -44,7 +63,15 @@ bool isPostedFull (const TwinSynthModel& model, int command)
 {
     switch (command)
     {
-        case 25: case 64: case 65: case 66: case 67: case 68: case 71: case 72: case 73:
+        case 25:
+        case 64:
+        case 65:
+        case 66:
+        case 67:
+        case 68:
+        case 71:
+        case 72:
+        case 73:
             return true;
         default:
             break;
@@ -61,7 +88,11 @@ class Parser
 {
 public:
     Parser (TwinSynthState& s, const TwinSynthModel& m, const juce::uint8* d, int n, DeviceParserLink& l)
-        : state (s), model (m), data (d), size (n), link (l)
+        : state (s),
+          model (m),
+          data (d),
+          size (n),
+          link (l)
     {
     }
 
@@ -79,16 +110,16 @@ public:
 
         switch (command)
         {
-            case patchDump:              handlePatchDump(); return;
-            case patchReport:            handlePatchReport(); return;
-            case flagReport:             handleFlagReport(); return;
-            case firmwareReport:         handleFirmwareReport(); return;
-            case channelReport:          handleChannelReport(); return;
-            case sequenceDump:           handleSequenceDump(); return;
-            case sequenceReport:         handleSequenceReport(); return;
-            case globalSettings:         handleGlobalSettings(); return;
-            case fxPresetReport:         handleFxPresetReport(); return;
-            case fxPresetDump:           handleFxPresetDump(); return;
+            case patchDump: handlePatchDump(); return;
+            case patchReport: handlePatchReport(); return;
+            case flagReport: handleFlagReport(); return;
+            case firmwareReport: handleFirmwareReport(); return;
+            case channelReport: handleChannelReport(); return;
+            case sequenceDump: handleSequenceDump(); return;
+            case sequenceReport: handleSequenceReport(); return;
+            case globalSettings: handleGlobalSettings(); return;
+            case fxPresetReport: handleFxPresetReport(); return;
+            case fxPresetDump: handleFxPresetDump(); return;
             default: break;
         }
 
@@ -334,7 +365,8 @@ private:
         unpackInto (state.packedSettings, TwinSynthLayout::packedSettingsSize, state.sequenceSettings);
 
         const int linkedValue = state.sequenceStepsComplete && state.sequenceSettings.size() >= 528
-                                    ? state.sequenceSettings[527] : 0;
+            ? state.sequenceSettings[527]
+            : 0;
         juce::MidiMessage group[4];
         makeNrpnGroup (1, 33, 127, linkedValue, 1, group);
         link.handOver (group, 4);
@@ -435,11 +467,11 @@ private:
 };
 } // namespace
 
-const TwinSynthModel TwinSynthModel::zarnel8 { 24, "Zarnel", PatchMaps::zarnel8, 97, true, true, nullptr, 0 };
-const TwinSynthModel TwinSynthModel::ostral8 { 25, "Ostral", PatchMaps::ostral8, 95, false, false,
-                                               ostral8FullLength, (int) std::size (ostral8FullLength) };
-const TwinSynthModel TwinSynthModel::ostral5 { 26, "Ostral5", PatchMaps::ostral5, 95, false, false,
-                                               ostral5FullLength, (int) std::size (ostral5FullLength) };
+const TwinSynthModel TwinSynthModel::zarnel8{ 24, "Zarnel", PatchMaps::zarnel8, 97, true, true, nullptr, 0 };
+const TwinSynthModel TwinSynthModel::ostral8{ 25, "Ostral", PatchMaps::ostral8, 95, false, false,
+                                              ostral8FullLength, (int) std::size (ostral8FullLength) };
+const TwinSynthModel TwinSynthModel::ostral5{ 26, "Ostral5", PatchMaps::ostral5, 95, false, false,
+                                              ostral5FullLength, (int) std::size (ostral5FullLength) };
 
 void parseTwinSynthSysEx (TwinSynthState& state, const TwinSynthModel& model, const juce::uint8* data, int size,
                           DeviceParserLink& link)

@@ -16,7 +16,7 @@ struct TwinSynthState
 
     /** The raw values of the current patch by patch index (128 after the first dump). */
     juce::Array<juce::uint16> currentPatchValues;
-    juce::String currentPatchName { "Patch 0" };
+    juce::String currentPatchName{ "Patch 0" };
     int currentBank = 0, currentProgram = 0;
     /** The current patch's Linked Sequence value is below 100. */
     bool hasLinkedSequence = false;
@@ -49,7 +49,7 @@ struct TwinSynthState
     bool useAlternateChannel = false;
     int alternateChannel = 1;
     int setting70Value = 1;
-    juce::String firmwareVersion { "1.0" };
+    juce::String firmwareVersion{ "1.0" };
     /** Patch index 103 of the last patch dump; -1 until known. */
     int patchVersion = -1;
 

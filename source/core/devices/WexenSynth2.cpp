@@ -4,7 +4,8 @@
 #include "../MidiDevice.h"
 
 WexenSynth2::WexenSynth2 (WexenManager* managerToUse, MidiDevice* deviceToUse, const juce::String& name)
-    : device (deviceToUse), manager (managerToUse)
+    : device (deviceToUse),
+      manager (managerToUse)
 {
     modelName = name;
 }

@@ -14,7 +14,7 @@ class WexenManager;
     the session array of its model; refers back to the wrapper weakly, so a closed port is seen as
     gone. */
 class WexenSynth2 : public juce::ReferenceCountedObject,
-           public WexenSynth2State
+                    public WexenSynth2State
 {
 public:
     using Ptr = juce::ReferenceCountedObjectPtr<WexenSynth2>;

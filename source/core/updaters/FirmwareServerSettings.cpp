@@ -9,8 +9,8 @@ constexpr int defaultTimeoutMs = 5000;
 struct Settings
 {
     juce::CriticalSection lock;
-    juce::String root { defaultRoot };
-    std::atomic<int> timeoutMs { defaultTimeoutMs };
+    juce::String root{ defaultRoot };
+    std::atomic<int> timeoutMs{ defaultTimeoutMs };
 };
 
 Settings& settings()

@@ -19,7 +19,9 @@ constexpr int maxRedirects = 3;
 } // namespace
 
 FirmwareUpdater::FirmwareUpdater (WexenManager& m, Settings s)
-    : juce::Thread (s.threadName), manager (m), settings (std::move (s))
+    : juce::Thread (s.threadName),
+      manager (m),
+      settings (std::move (s))
 {
 }
 
@@ -216,10 +218,10 @@ int FirmwareUpdater::openRequest (const juce::String& address, bool headOnly, ju
 {
     juce::WebInputStream stream (juce::URL (address), false);
     stream.withConnectionTimeout (FirmwareServerSettings::getRequestTimeoutMs())
-          .withNumRedirectsToFollow (maxRedirects)
-          // Without it a HEAD answer that names a Content-Length would keep the connection
-          // waiting for a body that never comes.
-          .withExtraHeaders ("Connection: close");
+        .withNumRedirectsToFollow (maxRedirects)
+        // Without it a HEAD answer that names a Content-Length would keep the connection
+        // waiting for a body that never comes.
+        .withExtraHeaders ("Connection: close");
     if (headOnly)
         stream.withCustomRequestCommand ("HEAD");
 

@@ -29,9 +29,9 @@ public:
     {
         int modelCode;
         const char* versionPath; ///< relative to the family address
-        const char* logName;     ///< as written in the version log line
-        bool fetchedAtStart;     ///< fetched by the first job
-        bool reported;           ///< a check for it is answered to the manager
+        const char* logName; ///< as written in the version log line
+        bool fetchedAtStart; ///< fetched by the first job
+        bool reported; ///< a check for it is answered to the manager
     };
 
     struct Settings
@@ -95,9 +95,9 @@ private:
     WexenManager& manager;
     const Settings settings;
 
-    std::atomic<bool> serverReachable { true };
-    std::atomic<bool> fetchAllVersionsRequested { true }, checkRequested { false };
-    std::atomic<bool> jobRunning { false }, stopping { false };
+    std::atomic<bool> serverReachable{ true };
+    std::atomic<bool> fetchAllVersionsRequested{ true }, checkRequested{ false };
+    std::atomic<bool> jobRunning{ false }, stopping{ false };
 
     juce::WaitableEvent wakeUp;
 

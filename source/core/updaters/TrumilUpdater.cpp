@@ -1,7 +1,6 @@
 #include "TrumilUpdater.h"
 
 TrumilUpdater::TrumilUpdater (WexenManager& m)
-    : FirmwareUpdater (m, { "TrumilUpdateThread", "Trumil/",
-            { { 120, "Synth/VERSION", "Trumil Synth", true, true } } })
+    : FirmwareUpdater (m, { "TrumilUpdateThread", "Trumil/", { { 120, "Synth/VERSION", "Trumil Synth", true, true } } })
 {
 }

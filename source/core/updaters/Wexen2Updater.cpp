@@ -1,7 +1,6 @@
 #include "Wexen2Updater.h"
 
 Wexen2Updater::Wexen2Updater (WexenManager& m)
-    : FirmwareUpdater (m, { "Wexen2UpdateThread", "Wexen_2.0/",
-            { { 104, "Synth/VERSION", "Wexen Synth 2.0", true, true } } })
+    : FirmwareUpdater (m, { "Wexen2UpdateThread", "Wexen_2.0/", { { 104, "Synth/VERSION", "Wexen Synth 2.0", true, true } } })
 {
 }

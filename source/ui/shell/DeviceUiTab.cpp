@@ -21,7 +21,8 @@ bool readDevice (const juce::WeakReference<MidiDevice>& ref, int& index, int& ch
 } // namespace
 
 DeviceUiTab::DeviceUiTab (KorvanePluginAudioProcessorEditor& owner)
-    : editor (owner), inbox (new DeviceInbox())
+    : editor (owner),
+      inbox (new DeviceInbox())
 {
     inbox->setReceiver (this);
     startTimer (handOverIntervalMs);
@@ -75,7 +76,8 @@ void DeviceUiTab::inboxMessage (const juce::MidiMessage& message, int numBytes)
             return;
 
         handleIncomingMidiMessage (makeControllerMessage (channel, message.getControllerNumber(),
-                                                          message.getControllerValue()), 3);
+                                                          message.getControllerValue()),
+                                   3);
         return;
     }
 

@@ -62,7 +62,7 @@ public:
     void postMidiMessage (const juce::MidiMessage& message, int numBytes);
 
     /** The queue that the device link posts into; it may be kept beyond the tab's life. */
-    DeviceInbox::Ptr getInbox() const noexcept     { return inbox; }
+    DeviceInbox::Ptr getInbox() const noexcept { return inbox; }
 
     /** The Control Change that the tab is handed for a coalesced controller: on the device's
         channel (below 1 counts as 1, above 16 as 16), both data bytes masked to 7 bits. */

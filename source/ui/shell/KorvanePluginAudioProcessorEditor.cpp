@@ -14,9 +14,9 @@ constexpr auto noneItemText = "<<None>>";
 constexpr auto notConnectedText = " (NOT CONNECTED)";
 constexpr auto versionText = "1.8.5";
 
-const juce::Colour captionOutline { 0xFF505050 };
-const juce::Colour controlGrey { 0xFF373737 };
-const juce::Colour controlDark { 0xFF1A1A1A };
+const juce::Colour captionOutline{ 0xFF505050 };
+const juce::Colour controlGrey{ 0xFF373737 };
+const juce::Colour controlDark{ 0xFF1A1A1A };
 
 /** Integer nearest to x, ties to the even one. */
 int nearest (double x)
@@ -40,7 +40,8 @@ void setUpCaption (juce::Label& caption, const juce::String& text)
 
 //==============================================================================
 KorvanePluginAudioProcessorEditor::KorvanePluginAudioProcessorEditor (KorvanePluginAudioProcessor& p)
-    : juce::AudioProcessorEditor (p), audioProcessor (p)
+    : juce::AudioProcessorEditor (p),
+      audioProcessor (p)
 {
     auto& globalStyle = WexenAppLayoutHelper::getInstance()->globalLookAndFeel;
     juce::LookAndFeel::setDefaultLookAndFeel (&globalStyle);
@@ -185,7 +186,7 @@ bool KorvanePluginAudioProcessorEditor::isCompact() const
 }
 
 KorvanePluginAudioProcessorEditor::Layout KorvanePluginAudioProcessorEditor::computeLayout (int width, int height,
-                                                                                             bool compact, int barButtons)
+                                                                                            bool compact, int barButtons)
 {
     const bool portrait = width < height;
     const float rows = compact ? (portrait ? 28.0f : 16.0f) : (portrait ? 44.0f : 33.0f);
@@ -236,20 +237,19 @@ KorvanePluginAudioProcessorEditor::Layout KorvanePluginAudioProcessorEditor::com
     grid.justifyContent = juce::Grid::JustifyContent::stretch;
     grid.alignContent = juce::Grid::AlignContent::stretch;
 
-    auto place = [&grid] (int row, int column, int columnSpan)
-    {
+    auto place = [&grid] (int row, int column, int columnSpan) {
         juce::GridItem item;
         item.row = { row + 1, juce::GridItem::Span (1) };
         item.column = { column + 1, juce::GridItem::Span (columnSpan) };
         grid.items.add (item);
     };
 
-    place (0, 0, 2);  // DEVICE
-    place (1, 0, 2);  // selector
-    place (0, 2, 2);  // SYNC TO HOST
-    place (1, 2, 1);  // CLOCK
-    place (1, 3, 1);  // TRANSP.
-    place (0, 4, 6);  // HOST MIDI FILTERS
+    place (0, 0, 2); // DEVICE
+    place (1, 0, 2); // selector
+    place (0, 2, 2); // SYNC TO HOST
+    place (1, 2, 1); // CLOCK
+    place (1, 3, 1); // TRANSP.
+    place (0, 4, 6); // HOST MIDI FILTERS
     for (int k = 0; k < 6; ++k)
         place (1, 4 + k, 1);
     place (0, 10, 2); // HOST MIDI DELAY
@@ -452,7 +452,7 @@ void KorvanePluginAudioProcessorEditor::buttonClicked (juce::Button* button)
     }
     else if (filterButtons.contains (static_cast<juce::TextButton*> (button)))
     {
-        std::array<bool, 6> lit {};
+        std::array<bool, 6> lit{};
         for (int k = 0; k < 6; ++k)
             lit[(size_t) k] = filterButtons[k]->getToggleState();
         audioProcessor.hostMidiFilters = filterMaskFromToggles (lit);
@@ -499,8 +499,8 @@ void KorvanePluginAudioProcessorEditor::menuItemChosen (int result, KorvanePlugi
 
 void KorvanePluginAudioProcessorEditor::setOverlayActive (bool active)
 {
-    juce::Array<juce::Component*> controls { buttonBar.get(), &buttonBarViewport, menuButton.get(), &deviceSelector,
-                                             &deviceCaption, &clockSyncButton, &transportSyncButton, &syncCaption };
+    juce::Array<juce::Component*> controls{ buttonBar.get(), &buttonBarViewport, menuButton.get(), &deviceSelector,
+                                            &deviceCaption, &clockSyncButton, &transportSyncButton, &syncCaption };
     for (auto* toggle : filterButtons)
         controls.add (toggle);
     controls.add (&filterCaption);
@@ -524,11 +524,11 @@ void KorvanePluginAudioProcessorEditor::portChosen()
 }
 
 WexenAlertWindowComponent* KorvanePluginAudioProcessorEditor::showAlert (WexenAlertWindowComponent::Listener* listener, int alertId,
-                                                                        const juce::String& title, const juce::String& message,
-                                                                        const juce::String& button1, const juce::String& button2,
-                                                                        const juce::String& button3, bool notDismissable,
-                                                                        bool largeLogo, bool showLoadingBar,
-                                                                        juce::LookAndFeel* alertStyle)
+                                                                         const juce::String& title, const juce::String& message,
+                                                                         const juce::String& button1, const juce::String& button2,
+                                                                         const juce::String& button3, bool notDismissable,
+                                                                         bool largeLogo, bool showLoadingBar,
+                                                                         juce::LookAndFeel* alertStyle)
 {
     auto window = std::make_unique<WexenAlertWindowComponent> (alertId, title, message, button1, button2, button3,
                                                                notDismissable, largeLogo, showLoadingBar);
@@ -541,8 +541,7 @@ WexenAlertWindowComponent* KorvanePluginAudioProcessorEditor::showAlert (WexenAl
 
     // The window lowers the global controls while it is up and gives them back when it closes.
     juce::Component::SafePointer<KorvanePluginAudioProcessorEditor> self (this);
-    alertWindow->onOverlayChange = [self] (bool active)
-    {
+    alertWindow->onOverlayChange = [self] (bool active) {
         if (self != nullptr)
             self->setOverlayActive (active);
     };

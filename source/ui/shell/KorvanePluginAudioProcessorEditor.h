@@ -85,7 +85,7 @@ public:
         juce::Rectangle<int> header, menuButton, selectDeviceLabel, websiteButton, buttonBar, controlArea;
         float promptFontHeight = 0.0f;
         juce::Rectangle<int> deviceCaption, deviceSelector, syncCaption, clockSyncButton, transportSyncButton,
-                             filterCaption, delayCaption, delaySlider;
+            filterCaption, delayCaption, delaySlider;
         std::array<juce::Rectangle<int>, 6> filterButtons;
         float captionFontHeight = 0.0f;
     };
@@ -116,7 +116,13 @@ public:
     std::function<bool (const juce::URL&)> launchBrowser = [] (const juce::URL& url) { return url.launchInDefaultBrowser(); };
 
     /** The menu item ids. */
-    enum MenuItem { aboutItem = 1, refreshItem = 7, panicItem = 8, bluetoothItem = 9 };
+    enum MenuItem
+    {
+        aboutItem = 1,
+        refreshItem = 7,
+        panicItem = 8,
+        bluetoothItem = 9
+    };
 
     /** Builds the menu as the logo shows it. */
     static juce::PopupMenu buildMenu();

@@ -20,9 +20,11 @@ void writeLine (const juce::String& line)
 
 /** Whether the instrument has reported its status flag (only Trumil objects that carry one). */
 template <typename T, typename = void>
-struct HasStatusFlag : std::false_type {};
+struct HasStatusFlag : std::false_type
+{};
 template <typename T>
-struct HasStatusFlag<T, std::void_t<decltype (std::declval<T&>().trumilStatusFlag)>> : std::true_type {};
+struct HasStatusFlag<T, std::void_t<decltype (std::declval<T&>().trumilStatusFlag)>> : std::true_type
+{};
 
 template <typename T>
 bool statusFlagOf (const T& object)
@@ -37,8 +39,7 @@ bool statusFlagOf (const T& object)
     that take no session. */
 bool readModelObject (const MidiDevice& device, int& sessionId, juce::String& firmware)
 {
-    auto take = [&] (const auto& object)
-    {
+    auto take = [&] (const auto& object) {
         if (object == nullptr)
             return false;
         sessionId = (int) object->sessionId;
@@ -116,7 +117,13 @@ std::unique_ptr<DeviceUiTab> KorvanePluginAudioProcessorEditor::createTab (int m
 {
     switch (modelCode)
     {
-        case 24: case 25: case 26: case 100: case 102: case 104: case 120:
+        case 24:
+        case 25:
+        case 26:
+        case 100:
+        case 102:
+        case 104:
+        case 120:
         {
             int session = 0;
             juce::String firmware;

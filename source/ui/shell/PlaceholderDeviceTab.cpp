@@ -87,7 +87,10 @@ public:
 //==============================================================================
 PlaceholderDeviceTab::PlaceholderDeviceTab (KorvanePluginAudioProcessorEditor& owner, int model,
                                             const juce::String& deviceName, const juce::String& firmwareVersion)
-    : DeviceUiTab (owner), portName (deviceName), familyLookAndFeel (makeOwnLookAndFeel (model)), frame (std::make_unique<Frame> (model))
+    : DeviceUiTab (owner),
+      portName (deviceName),
+      familyLookAndFeel (makeOwnLookAndFeel (model)),
+      frame (std::make_unique<Frame> (model))
 {
     modelCode = model;
     content = frame.get();

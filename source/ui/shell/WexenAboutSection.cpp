@@ -4,7 +4,8 @@
 #include <BinaryData.h>
 
 WexenAboutSection::WexenAboutSection (KorvanePluginAudioProcessorEditor& owner, const juce::String& version)
-    : editor (owner), versionText (version)
+    : editor (owner),
+      versionText (version)
 {
     setLookAndFeel (&globalLookAndFeel);
     logo = loadLogo();
@@ -38,7 +39,7 @@ juce::String WexenAboutSection::getTitleText() const
 juce::String WexenAboutSection::getCopyrightText()
 {
     return "KORVANEplugin and the Korvane instruments are made by Korvane Electronics.\nCopyright Korvane Electronics "
-           + juce::String (juce::Time::getCurrentTime().getYear());
+        + juce::String (juce::Time::getCurrentTime().getYear());
 }
 
 bool WexenAboutSection::showsVstLogo() const

@@ -4,9 +4,9 @@
 
 namespace
 {
-const juce::Colour shadeColour { 0xbb000000 };
-const juce::Colour panelColour { 0xff1a1a1a };
-const juce::Colour lineColour { 0xff505050 };
+const juce::Colour shadeColour{ 0xbb000000 };
+const juce::Colour panelColour{ 0xff1a1a1a };
+const juce::Colour lineColour{ 0xff505050 };
 
 /** The logo picture drawn as a silhouette in the panel: 451 x 439 for the large one, else 400 x 400. */
 juce::Image loadLogo (bool large)
@@ -20,7 +20,8 @@ WexenAlertWindowComponent::WexenAlertWindowComponent (int id, const juce::String
                                                       const juce::String& button1, const juce::String& button2,
                                                       const juce::String& button3, bool dismissLocked, bool largeLogo,
                                                       bool showLoadingBar)
-    : alertId (id), notDismissable (dismissLocked)
+    : alertId (id),
+      notDismissable (dismissLocked)
 {
     setLookAndFeel (&globalLookAndFeel);
     logo = loadLogo (largeLogo);

@@ -50,8 +50,8 @@ public:
     /** The panel's rectangle inside a window of the given size. */
     static juce::Rectangle<int> computePanelBounds (int windowWidth, int windowHeight);
 
-    int getAlertId() const noexcept      { return alertId; }
-    int getButtonCount() const noexcept  { return buttonCount; }
+    int getAlertId() const noexcept { return alertId; }
+    int getButtonCount() const noexcept { return buttonCount; }
     juce::TextButton* getButton (int index) const noexcept { return buttons[index]; }
 
     int firstButtonResult = 1;

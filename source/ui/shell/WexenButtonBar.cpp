@@ -12,7 +12,8 @@ class WexenButtonBar::DeviceButton : public juce::Button
 {
 public:
     DeviceButton (const juce::String& caption, const juce::Image& picture)
-        : juce::Button (caption), image (picture)
+        : juce::Button (caption),
+          image (picture)
     {
         setName ("WexenImageTextButton");
         setClickingTogglesState (true);
@@ -53,7 +54,7 @@ public:
     }
 
     juce::Label label;
-    juce::Colour onFill { juce::Colours::transparentBlack }, highlightFill { juce::Colours::transparentBlack };
+    juce::Colour onFill{ juce::Colours::transparentBlack }, highlightFill{ juce::Colours::transparentBlack };
     juce::Image image;
 };
 
@@ -89,7 +90,8 @@ const ButtonStyle* findStyle (int modelCode)
 
 //==============================================================================
 WexenButtonBar::WexenButtonBar (WexenManager& deviceManager, KorvanePluginAudioProcessorEditor& owner)
-    : manager (deviceManager), editor (owner)
+    : manager (deviceManager),
+      editor (owner)
 {
     auto picture = [] (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); };
     keyboardIcon = picture (BinaryData::keyboardIcon_png, BinaryData::keyboardIcon_pngSize);

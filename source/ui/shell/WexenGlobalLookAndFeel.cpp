@@ -4,8 +4,8 @@
 
 namespace
 {
-const juce::Colour fixedOutline { 0xff505050 };
-const juce::Colour shellBlack { 0xff1a1a1a };
+const juce::Colour fixedOutline{ 0xff505050 };
+const juce::Colour shellBlack{ 0xff1a1a1a };
 
 struct ColourEntry
 {
@@ -15,41 +15,58 @@ struct ColourEntry
 
 // Framework colour IDs; the rest keep the framework's values.
 constexpr ColourEntry frameworkColours[] = {
-    { juce::TextButton::buttonColourId,                    0xff1a1a1a },
-    { juce::TextButton::buttonOnColourId,                  0xff000000 },
-    { juce::TextButton::textColourOffId,                   0xffffffff },
-    { juce::TextButton::textColourOnId,                    0xffffffff },
-    { juce::TextEditor::outlineColourId,                   0xff505050 },
-    { juce::ScrollBar::thumbColourId,                      0x21000000 },
-    { juce::TreeView::selectedItemBackgroundColourId,      0xfff0f0f0 },
-    { juce::PopupMenu::textColourId,                       0xffffffff },
-    { juce::PopupMenu::headerTextColourId,                 0xffffffff },
-    { juce::PopupMenu::backgroundColourId,                 0xff1a1a1a },
-    { juce::PopupMenu::highlightedTextColourId,            0xffffffff },
-    { juce::PopupMenu::highlightedBackgroundColourId,      0xff2a2a2a },
-    { juce::BubbleComponent::backgroundColourId,           0xeeeeeedd },
-    { juce::ComboBox::outlineColourId,                     0xff505050 },
-    { juce::ComboBox::buttonColourId,                      0xff1a1a1a },
-    { juce::Slider::backgroundColourId,                    0xff1a1a1a },
-    { juce::Slider::thumbColourId,                         0xff505050 },
-    { juce::Slider::trackColourId,                         0xff2a2a2a },
-    { juce::Slider::textBoxOutlineColourId,                0xff505050 },
-    { juce::TabbedComponent::outlineColourId,              0x66000000 },
-    { juce::TabbedButtonBar::tabOutlineColourId,           0x66000000 },
+    { juce::TextButton::buttonColourId, 0xff1a1a1a },
+    { juce::TextButton::buttonOnColourId, 0xff000000 },
+    { juce::TextButton::textColourOffId, 0xffffffff },
+    { juce::TextButton::textColourOnId, 0xffffffff },
+    { juce::TextEditor::outlineColourId, 0xff505050 },
+    { juce::ScrollBar::thumbColourId, 0x21000000 },
+    { juce::TreeView::selectedItemBackgroundColourId, 0xfff0f0f0 },
+    { juce::PopupMenu::textColourId, 0xffffffff },
+    { juce::PopupMenu::headerTextColourId, 0xffffffff },
+    { juce::PopupMenu::backgroundColourId, 0xff1a1a1a },
+    { juce::PopupMenu::highlightedTextColourId, 0xffffffff },
+    { juce::PopupMenu::highlightedBackgroundColourId, 0xff2a2a2a },
+    { juce::BubbleComponent::backgroundColourId, 0xeeeeeedd },
+    { juce::ComboBox::outlineColourId, 0xff505050 },
+    { juce::ComboBox::buttonColourId, 0xff1a1a1a },
+    { juce::Slider::backgroundColourId, 0xff1a1a1a },
+    { juce::Slider::thumbColourId, 0xff505050 },
+    { juce::Slider::trackColourId, 0xff2a2a2a },
+    { juce::Slider::textBoxOutlineColourId, 0xff505050 },
+    { juce::TabbedComponent::outlineColourId, 0x66000000 },
+    { juce::TabbedButtonBar::tabOutlineColourId, 0x66000000 },
 };
 
 // The program's own colour IDs, which the tabs' widgets read through their look-and-feel.
 constexpr ColourEntry programColours[] = {
-    { 0x21070001, 0xff1a1a1a }, { 0x21070002, 0xff2a2a2a }, { 0x21070003, 0xff000000 },
-    { 0x21070004, 0xff1a1a1a }, { 0x21070005, 0xffffffff }, { 0x21070006, 0xffffffff },
-    { 0x21070007, 0xffffffff }, { 0x21070008, 0xffffffff }, { 0x21070009, 0xff505050 },
-    { 0x21070010, 0xff1a1a1a }, { 0x21070011, 0xff2a2a2a }, { 0x21070012, 0xff000000 },
-    { 0x21070013, 0xffffffff }, { 0x21070014, 0xffffffff }, { 0x21070015, 0xffffffff },
-    { 0x21070016, 0xffffffff }, { 0x21070017, 0xffffffff }, { 0x21070018, 0xffffffff },
+    { 0x21070001, 0xff1a1a1a },
+    { 0x21070002, 0xff2a2a2a },
+    { 0x21070003, 0xff000000 },
+    { 0x21070004, 0xff1a1a1a },
+    { 0x21070005, 0xffffffff },
+    { 0x21070006, 0xffffffff },
+    { 0x21070007, 0xffffffff },
+    { 0x21070008, 0xffffffff },
+    { 0x21070009, 0xff505050 },
+    { 0x21070010, 0xff1a1a1a },
+    { 0x21070011, 0xff2a2a2a },
+    { 0x21070012, 0xff000000 },
+    { 0x21070013, 0xffffffff },
+    { 0x21070014, 0xffffffff },
+    { 0x21070015, 0xffffffff },
+    { 0x21070016, 0xffffffff },
+    { 0x21070017, 0xffffffff },
+    { 0x21070018, 0xffffffff },
     { 0x21070019, 0xffffffff },
 };
 
-enum class Face { display, condensed, light };
+enum class Face
+{
+    display,
+    condensed,
+    light
+};
 
 /** One of the three faces built into the plug-in. Should the embedded data ever fail to load,
     the face stands in as a distinct face of the system's default family, so that every name still
@@ -61,9 +78,18 @@ juce::Typeface::Ptr createFace (Face face)
 
     switch (face)
     {
-        case Face::display:   data = BinaryData::PlayBold_ttf;            size = BinaryData::PlayBold_ttfSize; break;
-        case Face::condensed: data = BinaryData::RobotoCondensedBold_ttf; size = BinaryData::RobotoCondensedBold_ttfSize; break;
-        case Face::light:     data = BinaryData::CantarellLight_otf;      size = BinaryData::CantarellLight_otfSize; break;
+        case Face::display:
+            data = BinaryData::PlayBold_ttf;
+            size = BinaryData::PlayBold_ttfSize;
+            break;
+        case Face::condensed:
+            data = BinaryData::RobotoCondensedBold_ttf;
+            size = BinaryData::RobotoCondensedBold_ttfSize;
+            break;
+        case Face::light:
+            data = BinaryData::CantarellLight_otf;
+            size = BinaryData::CantarellLight_otfSize;
+            break;
     }
 
     if (data != nullptr && size > 0)

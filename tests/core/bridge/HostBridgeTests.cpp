@@ -125,10 +125,14 @@ TEST_F (HostBridgeTest, delayedHostMidiIsHeldBackUntilItIsDue)
 
 TEST_F (HostBridgeTest, transportFollowsTheHostPerModel)
 {
-    struct Case { int model; juce::String start, stop; };
-    for (const auto& c : { Case { 26, "F0 00 21 07 1A 24 01 F7", "F0 00 21 07 1A 24 00 F7" },
-                           Case { 120, "F0 00 21 07 78 24 01 F7", "F0 00 21 07 78 24 00 F7" },
-                           Case { 104, "FA", "FC" } })
+    struct Case
+    {
+        int model;
+        juce::String start, stop;
+    };
+    for (const auto& c : { Case{ 26, "F0 00 21 07 1A 24 01 F7", "F0 00 21 07 1A 24 00 F7" },
+                           Case{ 120, "F0 00 21 07 78 24 01 F7", "F0 00 21 07 78 24 00 F7" },
+                           Case{ 104, "FA", "FC" } })
     {
         SCOPED_TRACE (c.model);
         connectModel (c.model);
@@ -219,8 +223,7 @@ TEST_F (HostBridgeTest, hostAutomationReachesTheInstrumentAsAControlChangeOrAnNr
     RecordingInbox tab;
     device()->setTabSink (tab.inbox);
 
-    auto setHostValue = [this] (const char* id, float value)
-    {
+    auto setHostValue = [this] (const char* id, float value) {
         auto* parameter = processor->parameters.getParameter (id);
         parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
     };
@@ -302,7 +305,8 @@ TEST_F (HostBridgeTest, theAudioCallbackAllocatesNothingWithMidiAndSyncFlowing)
     juce::MidiBuffer midi;
     for (int i = 0; i < 64; ++i)
         midi.addEvent (i % 2 == 0 ? juce::MidiMessage::noteOn (1, 40 + i, (juce::uint8) 90)
-                                  : juce::MidiMessage::controllerEvent (1, 74, i), i * 8);
+                                  : juce::MidiMessage::controllerEvent (1, 74, i),
+                       i * 8);
     juce::AudioBuffer<float> buffer (2, 512);
     playHead.playing = true;
     processor->parameterUpdates.reserve (100000); // the test's own recording must not count

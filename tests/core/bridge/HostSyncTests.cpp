@@ -7,11 +7,25 @@ using namespace HostSync;
 
 TEST (HostSync, tempoControllersMatchWhatTheInstrumentsDecode)
 {
-    struct Case { double bpm; int coarse; int fine; };
+    struct Case
+    {
+        double bpm;
+        int coarse;
+        int fine;
+    };
     const Case cases[] = {
-        { 120.0, 40, 0 },   { 121.0, 40, 64 },  { 120.5, 40, 20 }, { 121.5, 40, 84 },
-        { 122.25, 41, 10 }, { 120.95, 40, 36 }, { 30.0, 0, 0 },    { 300.0, 127, 64 },
-        { 121.7, 0x28, 0x5A }, { 40.0, 0, 0 },  { 295.0, 127, 64 }, { 0.0, 0, 0 },
+        { 120.0, 40, 0 },
+        { 121.0, 40, 64 },
+        { 120.5, 40, 20 },
+        { 121.5, 40, 84 },
+        { 122.25, 41, 10 },
+        { 120.95, 40, 36 },
+        { 30.0, 0, 0 },
+        { 300.0, 127, 64 },
+        { 121.7, 0x28, 0x5A },
+        { 40.0, 0, 0 },
+        { 295.0, 127, 64 },
+        { 0.0, 0, 0 },
     };
     for (auto c : cases)
     {
@@ -49,12 +63,21 @@ TEST (HostSync, theFilterMaskBlocksEachKindByItsOwnBit)
     const auto poly = juce::MidiMessage::aftertouchChange (1, 60, 50);
     const auto bend = juce::MidiMessage::pitchWheel (1, 9000);
 
-    struct Case { const juce::MidiMessage* m; juce::uint8 blockingBit; bool alsoToTab; };
+    struct Case
+    {
+        const juce::MidiMessage* m;
+        juce::uint8 blockingBit;
+        bool alsoToTab;
+    };
     const Case cases[] = {
-        { &note, blockNotes, false },           { &noteOff, blockNotes, false },
-        { &cc7, blockControllers, true },       { &cc1, blockBasicControllers, false },
-        { &cc64, blockBasicControllers, true }, { &program, blockProgramChanges, false },
-        { &pressure, blockPressure, false },    { &poly, blockPressure, false },
+        { &note, blockNotes, false },
+        { &noteOff, blockNotes, false },
+        { &cc7, blockControllers, true },
+        { &cc1, blockBasicControllers, false },
+        { &cc64, blockBasicControllers, true },
+        { &program, blockProgramChanges, false },
+        { &pressure, blockPressure, false },
+        { &poly, blockPressure, false },
         { &bend, blockPitchBend, false },
     };
 
@@ -86,7 +109,7 @@ TEST (HostSync, systemMessagesNeverPassAndNotesStopWhileRenderingOffline)
 
 TEST (HostSync, transportMessagesPerModel)
 {
-    juce::uint8 bytes[8] {};
+    juce::uint8 bytes[8]{};
     ASSERT_EQ (makeTransportMessage (26, true, bytes), 8);
     EXPECT_EQ (juce::String::toHexString (bytes, 8), "f0 00 21 07 1a 24 01 f7");
     ASSERT_EQ (makeTransportMessage (26, false, bytes), 8);
@@ -123,7 +146,7 @@ TEST (HostSync, theClockSendsEveryGridPointInsideABlockAtItsOwnOffset)
 
     // 120 bpm at 48 kHz: one clock every 1000 samples. A 4096-sample block holds five.
     EXPECT_EQ (grid.advance (0.0, 120.0, 48000.0, 4096, true, collect), 5);
-    EXPECT_EQ (offsets, (std::vector<int> { 0, 1000, 2000, 3000, 4000 }));
+    EXPECT_EQ (offsets, (std::vector<int>{ 0, 1000, 2000, 3000, 4000 }));
 
     // The next block continues the grid: 4096 samples in, the next clock is at 5000.
     offsets.clear();

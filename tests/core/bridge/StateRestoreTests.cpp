@@ -86,9 +86,7 @@ TEST_F (StateRestoreTest, aStateFromAnotherModelEndsTheRestoreWhenTheInstrumentA
 TEST_F (StateRestoreTest, outOfRangeNumbersInAProjectAreHeldToWhatTheProgramCanUse)
 {
     makeProcessor();
-    const auto state = stateWith ({ { "editorSizeX", 999999 }, { "editorSizeY", -5 }, { "hostMidiDelay", -300 },
-                                    { "hostMidiFilters", 0x1FF }, { "loadedSeq", 5000 }, { "loadedPatchVersion", -1 },
-                                    { "midiDeviceModelId", 55 }, { "midiDeviceName", "Nowhere" } });
+    const auto state = stateWith ({ { "editorSizeX", 999999 }, { "editorSizeY", -5 }, { "hostMidiDelay", -300 }, { "hostMidiFilters", 0x1FF }, { "loadedSeq", 5000 }, { "loadedPatchVersion", -1 }, { "midiDeviceModelId", 55 }, { "midiDeviceName", "Nowhere" } });
     processor->setStateInformation (state.getData(), (int) state.getSize());
     EXPECT_LE (processor->editorSizeX, 4000);
     EXPECT_GE (processor->editorSizeY, 285);
@@ -111,8 +109,13 @@ TEST_F (StateRestoreTest, aSecondProjectLoadArmsTheRestoreAgain)
 
 TEST_F (StateRestoreTest, theSavedPatchIsSelectedPerModel)
 {
-    struct Case { int model; int patch; juce::StringArray expected; };
-    for (const auto& c : { Case { 25, 205, texts ({ "B0 00 02", "C0 05" }) }, Case { 104, 21, texts ({ "C0 15" }) } })
+    struct Case
+    {
+        int model;
+        int patch;
+        juce::StringArray expected;
+    };
+    for (const auto& c : { Case{ 25, 205, texts ({ "B0 00 02", "C0 05" }) }, Case{ 104, 21, texts ({ "C0 15" }) } })
     {
         SCOPED_TRACE (c.model);
         auto& instrument = connectModel (c.model, "Synth " + juce::String (c.model));

@@ -18,9 +18,13 @@ struct Received
         messages.emplace_back (juce::String::toHexString (m.getRawData(), m.getRawDataSize()),
                                juce::Time::getMillisecondCounterHiRes());
     }
-    size_t size() { std::lock_guard<std::mutex> l (lock); return messages.size(); }
+    size_t size()
+    {
+        std::lock_guard<std::mutex> l (lock);
+        return messages.size();
+    }
 };
-}
+} // namespace
 
 TEST (TimedMidiSender, messagesGoOutAtTheirDueTimeInDueOrder)
 {

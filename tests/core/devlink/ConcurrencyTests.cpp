@@ -15,12 +15,11 @@ TEST_F (DeviceLinkTest, SendsFromOtherThreadsNeverUseAClosedPortWrapper)
     auto& second = addInstrument ("Second", 120);
     makeProcessor();
 
-    std::atomic<bool> stop { false };
-    std::atomic<int> sends { 0 };
+    std::atomic<bool> stop{ false };
+    std::atomic<int> sends{ 0 };
     RecordingInbox tab;
 
-    auto sender = [&] (juce::uint8 status)
-    {
+    auto sender = [&] (juce::uint8 status) {
         const juce::MidiMessage clock (0xf8);
         const juce::MidiMessage cc (status, 7, 100);
         while (! stop)

@@ -66,7 +66,11 @@ struct RecordingInbox : DeviceInbox::Receiver
     RecordingInbox() : inbox (new DeviceInbox()) { inbox->setReceiver (this); }
     ~RecordingInbox() override { inbox->setReceiver (nullptr); }
 
-    void inboxMessage (const juce::MidiMessage& message, int numBytes) override { messages.add (message); lengths.add (numBytes); }
+    void inboxMessage (const juce::MidiMessage& message, int numBytes) override
+    {
+        messages.add (message);
+        lengths.add (numBytes);
+    }
     void inboxFirmwareVersion (const juce::String& current, const juce::String&, bool) override { versions.add (current); }
 
     juce::StringArray deliveredHex()

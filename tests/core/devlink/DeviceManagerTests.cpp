@@ -4,7 +4,10 @@ namespace korvane::test
 {
 TEST_F (DeviceLinkTest, PortNamesAreMadeUniqueInListOrder)
 {
-    struct Case { juce::StringArray names, expected; };
+    struct Case
+    {
+        juce::StringArray names, expected;
+    };
     const Case cases[] = {
         { { "Synth", "Synth", "Synth" }, { "Synth", "Synth (1)", "Synth (2)" } },
         { { "Synth 2", "Synth" }, { "Synth 2", "Synth (1)" } },

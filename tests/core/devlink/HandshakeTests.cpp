@@ -34,11 +34,12 @@ int sessionOfDeviceObject (MidiDevice& d)
 int sessionArrayTotal (WexenManager& m)
 {
     return m.zarnelDevices.size() + m.ostralDevices.size() + m.ostral5Devices.size()
-         + m.wexenSynth2Devices.size() + m.trumilDevices.size();
+        + m.wexenSynth2Devices.size() + m.trumilDevices.size();
 }
 } // namespace
 
-class SessionModelTest : public DeviceLinkTest, public ::testing::WithParamInterface<SessionModel> {};
+class SessionModelTest : public DeviceLinkTest, public ::testing::WithParamInterface<SessionModel>
+{};
 
 TEST_P (SessionModelTest, AnInstrumentWithoutASessionIsGivenSession126AndReleasedOnClose)
 {
@@ -51,9 +52,7 @@ TEST_P (SessionModelTest, AnInstrumentWithoutASessionIsGivenSession126AndRelease
     ASSERT_TRUE (pumpUntil ([&] { return synth.deviceDataRequests() == 1; }));
 
     const auto hex = juce::String (model.hexCode);
-    EXPECT_EQ (writtenHex (synth), texts ({ juce::String ("F0 00 21 07 64 01 01 F7"),
-                                                        "F0 00 21 07 " + hex + " 01 04 7E F7",
-                                                        "F0 00 21 07 64 01 03 F7" }));
+    EXPECT_EQ (writtenHex (synth), texts ({ juce::String ("F0 00 21 07 64 01 01 F7"), "F0 00 21 07 " + hex + " 01 04 7E F7", "F0 00 21 07 64 01 03 F7" }));
     EXPECT_EQ (synth.heldSession(), 126);
 
     auto* d = device();
@@ -130,9 +129,12 @@ TEST_F (DeviceLinkTest, AReplyWithSession127CountsAsNoSession)
 
 TEST_F (DeviceLinkTest, VariantNamesFollowTheVariantByte)
 {
-    struct Case { int model, variant; const char* name; };
-    const Case cases[] = { { 24, 1, "ZARNEL8" }, { 24, 2, "ZARNEL8M" }, { 24, 4, "ZARNEL8X" }, { 24, 0, "" },
-                           { 24, 5, "" }, { 25, 1, "OSTRAL" }, { 25, 2, "" }, { 26, 1, "OSTRAL5" } };
+    struct Case
+    {
+        int model, variant;
+        const char* name;
+    };
+    const Case cases[] = { { 24, 1, "ZARNEL8" }, { 24, 2, "ZARNEL8M" }, { 24, 4, "ZARNEL8X" }, { 24, 0, "" }, { 24, 5, "" }, { 25, 1, "OSTRAL" }, { 25, 2, "" }, { 26, 1, "OSTRAL5" } };
 
     for (const auto& c : cases)
     {
@@ -146,7 +148,8 @@ TEST_F (DeviceLinkTest, VariantNamesFollowTheVariantByte)
         ASSERT_TRUE (connect (synth));
         auto* d = device();
         const auto name = d->zarnel != nullptr ? d->zarnel->variantName
-                        : d->ostral != nullptr ? d->ostral->variantName : d->ostral5->variantName;
+            : d->ostral != nullptr             ? d->ostral->variantName
+                                               : d->ostral5->variantName;
         EXPECT_EQ (name, juce::String (c.name));
     }
 }
@@ -210,8 +213,13 @@ TEST_F (DeviceLinkTest, ClosingARefusedPairBeforeItsRemovalReleasesNoSession)
 
 TEST_F (DeviceLinkTest, AnOstralAnsweringFromItsBootLoaderGetsABootLoaderObjectAndNoMessages)
 {
-    struct Case { int model; const char* variant; const char* timeoutName; };
-    for (const auto& c : { Case { 25, "OSTRAL BL", "OSTRAL" }, Case { 26, "OSTRAL5 BL", "OSTRAL5" } })
+    struct Case
+    {
+        int model;
+        const char* variant;
+        const char* timeoutName;
+    };
+    for (const auto& c : { Case{ 25, "OSTRAL BL", "OSTRAL" }, Case{ 26, "OSTRAL5 BL", "OSTRAL5" } })
     {
         SCOPED_TRACE (c.model);
         auto& synth = addInstrument ("Boot " + juce::String (c.model), c.model);
@@ -287,8 +295,7 @@ TEST_F (DeviceLinkTest, FirstGenerationInstrumentsAreIdentifiedWithoutASession)
         synth.send (SimulatedInstrument::makerSysEx (model, { 0x10, 0x01 }));
         synth.send ({ 0x90, 0x3c, 0x64 });
         settle();
-        EXPECT_EQ (tab.deliveredHex(), texts ({ toHex (SimulatedInstrument::makerSysEx (model, { 0x10, 0x01 })),
-                                                            juce::String ("90 3C 64") }));
+        EXPECT_EQ (tab.deliveredHex(), texts ({ toHex (SimulatedInstrument::makerSysEx (model, { 0x10, 0x01 })), juce::String ("90 3C 64") }));
 
         // Closing sends nothing: these instruments hold no session (the simulator fails on one).
         processor->openDevice ({});

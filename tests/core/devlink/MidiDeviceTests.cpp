@@ -6,7 +6,10 @@ namespace korvane::test
 {
 TEST (SysExHeader, WritesTheMakerIdAndModelOverTheHeadOfTheArray)
 {
-    struct Case { juce::Array<juce::uint8> before, after; };
+    struct Case
+    {
+        juce::Array<juce::uint8> before, after;
+    };
     const Case cases[] = {
         { {}, { 0x00, 0x21, 0x07, 0x78 } },
         { { 0x01, 0x02 }, { 0x00, 0x21, 0x07, 0x78 } },
@@ -127,17 +130,17 @@ TEST_F (DeviceLinkTest, ShortOrMalformedSysExIsIgnoredByEveryHandler)
     const juce::Array<juce::uint8> malformed[] = {
         { 0xf0, 0xf7 },
         { 0xf0, 0x00, 0x21, 0x07, 0xf7 },
-        { 0xf0, 0x00, 0x21, 0x07, 0x18 },                          // no F7, model byte last
+        { 0xf0, 0x00, 0x21, 0x07, 0x18 }, // no F7, model byte last
         { 0xf0, 0x00, 0x21, 0x07, 0x18, 0x01, 0xf7 },
-        { 0xf0, 0x00, 0x21, 0x07, 0x18, 0x01, 0x02, 0xf7 },         // reply without session and variant
-        { 0xf0, 0x00, 0x21, 0x07, 0x18, 0x01, 0x02, 0x00, 0xf7 },   // reply without variant
+        { 0xf0, 0x00, 0x21, 0x07, 0x18, 0x01, 0x02, 0xf7 }, // reply without session and variant
+        { 0xf0, 0x00, 0x21, 0x07, 0x18, 0x01, 0x02, 0x00, 0xf7 }, // reply without variant
         { 0xf0, 0x00, 0x21, 0x08, 0x18, 0x01, 0x02, 0x00, 0x01, 0xf7 }, // another maker
         { 0xf0, 0x00, 0x21, 0x07, 0x19, 0x01, 0xf7 },
         { 0xf0, 0x00, 0x21, 0x07, 0x1a, 0x01, 0x02, 0xf7 },
         { 0xf0, 0x00, 0x21, 0x07, 0x68, 0x01, 0x02, 0x00, 0xf7 },
         { 0xf0, 0x00, 0x21, 0x07, 0x78, 0x01, 0xf7 },
-        { 0xf0, 0x00, 0x21, 0x07, 0x64, 0x01, 0xf7 },               // first generation, short
-        { 0xf0, 0x00, 0x21, 0x07, 0x66, 0x01, 0x03, 0xf7 },         // first generation, not a reply
+        { 0xf0, 0x00, 0x21, 0x07, 0x64, 0x01, 0xf7 }, // first generation, short
+        { 0xf0, 0x00, 0x21, 0x07, 0x66, 0x01, 0x03, 0xf7 }, // first generation, not a reply
     };
 
     for (const auto& bytes : malformed)
@@ -204,7 +207,12 @@ TEST_F (NrpnTest, AnAssembledZarnelNrpnUpdatesItsInternalParameterAndReachesTheT
 
 TEST_F (NrpnTest, NrpnAddressesMapToInternalNumbersPerModel)
 {
-    struct Case { int model, msb, lsb, valueMsb, valueLsb; bool lsbFirst; int number, value; };
+    struct Case
+    {
+        int model, msb, lsb, valueMsb, valueLsb;
+        bool lsbFirst;
+        int number, value;
+    };
     const Case cases[] = {
         { 24, 32, 0, 3, 70, true, 177, 67 },
         { 25, 35, 1, 2, 10, true, 187, 10 },
@@ -214,7 +222,7 @@ TEST_F (NrpnTest, NrpnAddressesMapToInternalNumbersPerModel)
         { 24, 34, 3, 6, 9, true, 148, 9 },
         { 24, 33, 7, 1, 0x55, true, 170, 0x55 },
         { 24, 36, 1, 1, 3, true, 154, 3 },
-        { 24, 36, 9, 0, 4, false, 195, 0 },       // CC 6 before CC 38: a 7-bit value, E = 0
+        { 24, 36, 9, 0, 4, false, 195, 0 }, // CC 6 before CC 38: a 7-bit value, E = 0
     };
 
     for (const auto& c : cases)
@@ -242,7 +250,7 @@ TEST_F (NrpnTest, UnmappedNrpnsChangeNoParameter)
     sendNrpn (40, 0, { { 38, 1 }, { 6, 1 } });
     EXPECT_EQ (out.text(), "Missing NRPN conversion - patch data not fully converted\n");
     sendNrpn (36, 4, { { 38, 1 }, { 6, 0 } });
-    sendNrpn (34, 3, { { 38, 1 }, { 6, 7 } });    // 7 x 2 + 7 is beyond the 21 oscillator slots
+    sendNrpn (34, 3, { { 38, 1 }, { 6, 7 } }); // 7 x 2 + 7 is beyond the 21 oscillator slots
     EXPECT_TRUE (processor->parameterUpdates.empty());
 }
 

@@ -46,9 +46,12 @@ TEST_F (RoutingTest, SendToDeviceRechannelsOnlyIdentifiedDevices)
 
 TEST_F (RoutingTest, AllNotesOffReachesEveryIdentifiedInstrumentOnItsChannel)
 {
-    struct Case { int model, channel; int expectedChannel; };
+    struct Case
+    {
+        int model, channel;
+        int expectedChannel;
+    };
     const Case cases[] = { { 24, 3, 3 }, { 24, 0, 1 }, { 120, 16, 16 }, { 25, 3, 3 }, { 26, 5, 5 }, { 102, 3, 3 }, { -1, 3, 0 } };
-
 
     for (const auto& c : cases)
     {

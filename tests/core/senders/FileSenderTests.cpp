@@ -23,8 +23,7 @@ struct CapturedLink
 
     FileSender::SendFunction sender()
     {
-        return [this] (const juce::MidiMessage& m)
-        {
+        return [this] (const juce::MidiMessage& m) {
             const juce::ScopedLock sl (lock);
             if (acceptBeforeGone >= 0 && (int) messages.size() >= acceptBeforeGone)
                 return false;
@@ -72,7 +71,7 @@ TEST_F (FileSenderTest, StereoAt44100IsSummedAndNormalisedToTheSamePositions)
     ASSERT_TRUE (sender.sendSampleFile (f, link.sender(), 7));
     const auto& data = sender.getSampleData();
     ASSERT_EQ (data.getSize(), 4u + 10u);
-    EXPECT_EQ (Bytes ((const juce::uint8*) data.getData(), (const juce::uint8*) data.getData() + 4), (Bytes { 10, 0, 0, 0 }));
+    EXPECT_EQ (Bytes ((const juce::uint8*) data.getData(), (const juce::uint8*) data.getData() + 4), (Bytes{ 10, 0, 0, 0 }));
     // The sum's peak (1.0) becomes 0.98 of full scale; nothing is shifted or dropped at the end.
     EXPECT_EQ (samplesOf (data), juce::Array<int> ({ 32111, -32111, 16055, 0, 0 }));
     EXPECT_TRUE (sender.readyToSend.load());
@@ -100,7 +99,7 @@ TEST_F (FileSenderTest, OneSecondAt48000AnnouncesTheResampledLength)
     const auto sent = link.snapshot();
     ASSERT_EQ (sent.size(), 1u);
     // 88207 = 0x1588F: bit 7 set, bits 15 and 23 clear.
-    EXPECT_EQ (sent[0], (Bytes { 0xf0, 0x00, 0x21, 0x07, 0x66, 0x64, 0x01, 0x01, 0x01, 0x58, 0x0f, 63, 0xf7 }));
+    EXPECT_EQ (sent[0], (Bytes{ 0xf0, 0x00, 0x21, 0x07, 0x66, 0x64, 0x01, 0x01, 0x01, 0x58, 0x0f, 63, 0xf7 }));
 
     int largest = 0;
     for (auto s : samplesOf (sender.getSampleData()))
@@ -129,9 +128,20 @@ TEST_F (FileSenderTest, FilesTheInstrumentCannotTakeAreRefusedWithNothingSent)
     ASSERT_TRUE (writeAudioFile (file ("huge.wav"), 44100, 1, 16, 8400000, tone));
     file ("text.wav").replaceWithText ("not audio");
 
-    const struct { const char* name; int slot; } cases[] = {
-        { "six.wav", 0 }, { "low.wav", 0 }, { "short.wav", 0 }, { "empty.wav", 0 }, { "huge.wav", 0 },
-        { "text.wav", 0 }, { "missing.wav", 0 }, { "ok.wav", 64 }, { "ok.wav", -1 },
+    const struct
+    {
+        const char* name;
+        int slot;
+    } cases[] = {
+        { "six.wav", 0 },
+        { "low.wav", 0 },
+        { "short.wav", 0 },
+        { "empty.wav", 0 },
+        { "huge.wav", 0 },
+        { "text.wav", 0 },
+        { "missing.wav", 0 },
+        { "ok.wav", 64 },
+        { "ok.wav", -1 },
     };
     for (const auto& c : cases)
     {
@@ -147,13 +157,13 @@ TEST (FileSenderPacket, PacksGroupsWithTheirTopBitsAndFillsTheLastGroup)
 {
     const juce::uint8 full[] = { 0x81, 0x02, 0x03, 0x04, 0x05, 0x06, 0x87 };
     EXPECT_EQ (bytesOf (FileSender::makeDataPacket (full, 7)),
-               (Bytes { 0xf0, 0x00, 0x21, 0x07, 0x66, 0x64, 0x03, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x41, 0xf7 }));
+               (Bytes{ 0xf0, 0x00, 0x21, 0x07, 0x66, 0x64, 0x03, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x41, 0xf7 }));
 
     const juce::uint8 last[] = { 0xff };
     EXPECT_EQ (bytesOf (FileSender::makeDataPacket (last, 1)),
-               (Bytes { 0xf0, 0x00, 0x21, 0x07, 0x66, 0x64, 0x03, 0x7f, 0, 0, 0, 0, 0, 0, 0x40, 0xf7 }));
+               (Bytes{ 0xf0, 0x00, 0x21, 0x07, 0x66, 0x64, 0x03, 0x7f, 0, 0, 0, 0, 0, 0, 0x40, 0xf7 }));
 
-    EXPECT_EQ (bytesOf (FileSender::makeClosingMessage()), (Bytes { 0xf0, 0x00, 0x21, 0x07, 0x66, 0x64, 0x04, 0xf7 }));
+    EXPECT_EQ (bytesOf (FileSender::makeClosingMessage()), (Bytes{ 0xf0, 0x00, 0x21, 0x07, 0x66, 0x64, 0x04, 0xf7 }));
 }
 
 /** Unpacks every data packet and checks the framing; returns the data they carried. */
@@ -162,7 +172,7 @@ Bytes unpackUpload (const std::vector<Bytes>& packets)
     juce::Array<juce::uint8> data;
     for (const auto& p : packets)
     {
-        EXPECT_EQ (Bytes (p.begin(), p.begin() + 7), (Bytes { 0xf0, 0x00, 0x21, 0x07, 0x66, 0x64, 0x03 }));
+        EXPECT_EQ (Bytes (p.begin(), p.begin() + 7), (Bytes{ 0xf0, 0x00, 0x21, 0x07, 0x66, 0x64, 0x03 }));
         EXPECT_EQ (p.back(), 0xf7);
         EXPECT_EQ ((p.size() - 8) % 8, 0u);
         juce::Array<juce::uint8> packed (p.data() + 7, (int) p.size() - 8);

@@ -10,9 +10,9 @@
 #include <functional>
 
 using korvane::test::LoopbackHttpServer;
-using korvane::test::RecordingManager;
 using korvane::test::pumpFor;
 using korvane::test::pumpUntil;
+using korvane::test::RecordingManager;
 
 namespace
 {
@@ -55,8 +55,7 @@ TEST_F (FirmwareUpdaterTest, FirstCheckFetchesTheFamilyThenAnswersTheCheck)
     EXPECT_TRUE (report.updateAvailable);
 
     // The start-up fetch (synth, then rhythm; not the sequencer), then the asked-for check.
-    EXPECT_EQ (server.requests(), juce::StringArray ({ "HEAD /", "GET /Wexen/Synth/VERSION", "GET /Wexen/Rhythm/VERSION",
-                                                       "HEAD /", "GET /Wexen/Rhythm/VERSION" }));
+    EXPECT_EQ (server.requests(), juce::StringArray ({ "HEAD /", "GET /Wexen/Synth/VERSION", "GET /Wexen/Rhythm/VERSION", "HEAD /", "GET /Wexen/Rhythm/VERSION" }));
     EXPECT_EQ (updater.getLatestVersion (100), "1.10"); // line ends trimmed
     EXPECT_TRUE (updater.isServerReachable());
 
@@ -75,7 +74,11 @@ TEST_F (FirmwareUpdaterTest, ReportsNewerSameAndOlderDeviceVersions)
     useServer (server.root());
     TrumilUpdater updater (manager);
 
-    const struct { const char* device; bool newer; } cases[] = { { "1.9", true }, { "1.10", false }, { "1.11", false } };
+    const struct
+    {
+        const char* device;
+        bool newer;
+    } cases[] = { { "1.9", true }, { "1.10", false }, { "1.11", false } };
     for (const auto& c : cases)
     {
         manager.reports.clear();
@@ -160,7 +163,12 @@ TEST_F (FirmwareUpdaterTest, MissingOrUnreadableVersionTextKeepsTheLastVersion)
 
 TEST_F (FirmwareUpdaterTest, UnreachableServersEndTheCheckWithoutAReport)
 {
-    const struct { const char* name; LoopbackHttpServer::Mode mode; bool absent; } servers[] = {
+    const struct
+    {
+        const char* name;
+        LoopbackHttpServer::Mode mode;
+        bool absent;
+    } servers[] = {
         { "404 to everything", LoopbackHttpServer::Mode::notFound, false },
         { "never answers", LoopbackHttpServer::Mode::hang, false },
         { "not there", LoopbackHttpServer::Mode::serveFiles, true },

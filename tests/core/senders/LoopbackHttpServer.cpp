@@ -2,7 +2,8 @@
 
 namespace korvane::test
 {
-LoopbackHttpServer::LoopbackHttpServer (Mode m) : juce::Thread ("LoopbackHttpServer"), mode (m)
+LoopbackHttpServer::LoopbackHttpServer (Mode m) : juce::Thread ("LoopbackHttpServer"),
+                                                  mode (m)
 {
     if (listener.createListener (0, "127.0.0.1"))
         port = listener.getBoundPort();

@@ -12,7 +12,12 @@ namespace korvane::test
 class LoopbackHttpServer : private juce::Thread
 {
 public:
-    enum class Mode { serveFiles, notFound, hang };
+    enum class Mode
+    {
+        serveFiles,
+        notFound,
+        hang
+    };
 
     explicit LoopbackHttpServer (Mode mode = Mode::serveFiles);
     ~LoopbackHttpServer() override;

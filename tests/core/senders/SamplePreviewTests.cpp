@@ -21,9 +21,17 @@ TEST_F (WavFileFilterTest, AdmitsOnlyFilesTheDrumMachineCanTake)
     // The writer's header size, so that the limit cases land on the exact byte counts.
     ASSERT_TRUE (writeAudioFile (file ("probe.wav"), 44100, 1, 16, 10, tone));
     const int headerBytes = (int) file ("probe.wav").getSize() - 20;
-    struct Case { const char* name; double rate; int channels; int bits; int samples; bool admitted; };
+    struct Case
+    {
+        const char* name;
+        double rate;
+        int channels;
+        int bits;
+        int samples;
+        bool admitted;
+    };
     const Case cases[] = {
-        { "capitals.WAV", 44100, 2, 16, 262144, true },   // 1 MB, extension in capitals
+        { "capitals.WAV", 44100, 2, 16, 262144, true }, // 1 MB, extension in capitals
         { "deep.aiff", 48000, 1, 24, 1000, true },
         { "float.wav", 96000, 2, 32, 1000, true },
         { "hi.aif", 96000, 2, 16, 1000, true },
@@ -67,8 +75,15 @@ TEST_F (WavFileFilterTest, AdmitsOnlyFilesTheDrumMachineCanTake)
 
 TEST (AudioFilePlayerLabel, ShowsMinutesSecondsAndMillisecondsWithoutHours)
 {
-    const struct { double t; const char* text; } cases[] = {
-        { 0.0, "00:00:000" }, { 75.5, "01:15:500" }, { 3725.25, "02:05:250" }, { 59.999, "00:59:999" },
+    const struct
+    {
+        double t;
+        const char* text;
+    } cases[] = {
+        { 0.0, "00:00:000" },
+        { 75.5, "01:15:500" },
+        { 3725.25, "02:05:250" },
+        { 59.999, "00:59:999" },
     };
     for (const auto& c : cases)
         EXPECT_EQ (AudioFilePlayer::formatPosition (c.t), c.text) << c.t;
@@ -110,7 +125,7 @@ protected:
         return buffer;
     }
 
-    AudioFilePlayer player { false };
+    AudioFilePlayer player{ false };
 };
 
 TEST_F (AudioFilePlayerTest, WithoutAFileOnlyTheRequestedRegionIsCleared)
@@ -147,7 +162,7 @@ TEST_F (AudioFilePlayerTest, StopAskedWhileStartingEndsStoppedAtTheStart)
 {
     ASSERT_TRUE (player.loadAndPlay (writeConstant (0.1f)));
     // The audio side keeps pulling, so the stop is acknowledged at once.
-    std::atomic<bool> pulling { true };
+    std::atomic<bool> pulling{ true };
     std::thread audio ([&] { while (pulling) { juce::AudioBuffer<float> b (2, 64); player.getNextAudioBlock (juce::AudioSourceChannelInfo (b)); juce::Thread::sleep (1); } });
 
     player.playButtonClicked(); // before the transport's "playing" report has arrived

@@ -75,10 +75,10 @@ TEST_F (TrumilSequenceUploadTest, InstrumentReceivesElevenPacketsByteForByte)
     EXPECT_EQ (sent[10].size(), 73u);
 
     EXPECT_EQ (Bytes (sent[0].begin(), sent[0].begin() + 16),
-               (Bytes { 0xf0, 0x00, 0x21, 0x07, 0x78, 0x10, 0x02, 0x25, 0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x00 }));
+               (Bytes{ 0xf0, 0x00, 0x21, 0x07, 0x78, 0x10, 0x02, 0x25, 0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x00 }));
     // The last packet: positions 1750 to 1805 in eight groups, then F7.
     // Its eighth group holds 1799..1805, that is 0x707..0x70D.
-    EXPECT_EQ (Bytes (sent[10].begin() + 8 + 56, sent[10].begin() + 8 + 63), (Bytes { 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c, 0x0d }));
+    EXPECT_EQ (Bytes (sent[10].begin() + 8 + 56, sent[10].begin() + 8 + 63), (Bytes{ 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c, 0x0d }));
     EXPECT_EQ (sent[10].back(), 0xf7);
     for (const auto& p : sent)
         EXPECT_EQ (p[7], 0x25);
@@ -96,7 +96,7 @@ TEST_F (TrumilSequenceUploadTest, InstrumentReceivesElevenPacketsByteForByte)
 
 TEST_F (TrumilSequenceUploadTest, ShortBlockIsFilledWithZerosAndASecondRequestIsRefused)
 {
-    const juce::Array<juce::uint8> shortBlock { 0xff, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
+    const juce::Array<juce::uint8> shortBlock{ 0xff, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
     juce::Array<juce::uint8> other;
     other.insertMultiple (0, 0x55, 1806);
 
@@ -153,8 +153,7 @@ protected:
     void SetUp() override
     {
         instrument = &addInstrument ("Wexen Rhythm", 102);
-        instrument->onCommand (0x64, 0x01, [this] (const juce::MidiMessage&)
-                               { instrument->send ({ 0xf0, 0x00, 0x21, 0x07, 0x66, 0x64, 0x02, 0x00, 0xf7 }); });
+        instrument->onCommand (0x64, 0x01, [this] (const juce::MidiMessage&) { instrument->send ({ 0xf0, 0x00, 0x21, 0x07, 0x66, 0x64, 0x02, 0x00, 0xf7 }); });
         instrument->onCommand (0x64, 0x03, [] (const juce::MidiMessage&) {});
         instrument->onCommand (0x64, 0x04, [] (const juce::MidiMessage&) {});
         makeProcessor();
@@ -213,7 +212,7 @@ TEST_F (SampleUploadTest, InstrumentReceivesOpeningPacketsAndClosingByteForByte)
     // 1840 bytes pad to 1841 = 0x731: S2 0, S1 0x07, S0 0x31, bit 7 clear, bit 15 clear.
     const auto opening = received (*instrument, 0x66, 0x64, 0x01);
     ASSERT_EQ (opening.size(), 1u);
-    EXPECT_EQ (opening[0], (Bytes { 0xf0, 0x00, 0x21, 0x07, 0x66, 0x64, 0x01, 0x00, 0x00, 0x07, 0x31, 12, 0xf7 }));
+    EXPECT_EQ (opening[0], (Bytes{ 0xf0, 0x00, 0x21, 0x07, 0x66, 0x64, 0x01, 0x00, 0x00, 0x07, 0x31, 12, 0xf7 }));
 
     const auto packets = received (*instrument, 0x66, 0x64, 0x03);
     ASSERT_EQ (packets.size(), 11u); // 10 x 168 + 160
@@ -226,10 +225,10 @@ TEST_F (SampleUploadTest, InstrumentReceivesOpeningPacketsAndClosingByteForByte)
     EXPECT_EQ (carried.back(), 0);
     carried.pop_back();
     EXPECT_EQ (carried, Bytes ((const juce::uint8*) data.getData(), (const juce::uint8*) data.getData() + data.getSize()));
-    EXPECT_EQ (Bytes (carried.begin(), carried.begin() + 4), (Bytes { 0x2c, 0x07, 0, 0 })); // 1836 sample bytes
+    EXPECT_EQ (Bytes (carried.begin(), carried.begin() + 4), (Bytes{ 0x2c, 0x07, 0, 0 })); // 1836 sample bytes
 
     const auto all = instrument->receivedSysEx();
-    EXPECT_EQ (bytesOf (all.getLast()), (Bytes { 0xf0, 0x00, 0x21, 0x07, 0x66, 0x64, 0x04, 0xf7 }));
+    EXPECT_EQ (bytesOf (all.getLast()), (Bytes{ 0xf0, 0x00, 0x21, 0x07, 0x66, 0x64, 0x04, 0xf7 }));
     const juce::ScopedLock sl (progressLock);
     EXPECT_EQ (progress.getLast(), 100);
 }

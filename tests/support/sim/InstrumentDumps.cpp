@@ -22,7 +22,7 @@ juce::Array<juce::uint8> randomBytes (juce::Random& random, int count, int limit
 
 juce::MidiMessage makerMessage (int modelCode, int command, const juce::Array<juce::uint8>& body)
 {
-    juce::Array<juce::uint8> bytes { 0xf0, 0x00, 0x21, 0x07, (juce::uint8) modelCode, (juce::uint8) command };
+    juce::Array<juce::uint8> bytes{ 0xf0, 0x00, 0x21, 0x07, (juce::uint8) modelCode, (juce::uint8) command };
     bytes.addArray (body);
     bytes.add (0xf7);
     return juce::MidiMessage (bytes.getRawDataPointer(), bytes.size());
@@ -57,7 +57,7 @@ InstrumentContent InstrumentContent::makeRealistic (int modelCode, int seed)
     if (twin)
     {
         c.patchValues.set (modelCode == 24 ? 97 : 95, (juce::uint8) random.nextInt (100)); // a linked sequence
-        c.patchValues.set (103, (juce::uint8) (2 + random.nextInt (4)));                   // the patch version
+        c.patchValues.set (103, (juce::uint8) (2 + random.nextInt (4))); // the patch version
         c.sequenceNumber = random.nextInt (64);
         c.sequenceName = "Seq " + juce::String (seed);
         c.sequenceSteps = randomBytes (random, 3073, 256);
@@ -91,7 +91,7 @@ InstrumentContent InstrumentContent::makeRealistic (int modelCode, int seed)
 
 juce::MidiMessage InstrumentContent::patchDump() const
 {
-    juce::Array<juce::uint8> body { (juce::uint8) bank, (juce::uint8) program };
+    juce::Array<juce::uint8> body{ (juce::uint8) bank, (juce::uint8) program };
     body.addArray (patchValues);
     return makerMessage (modelCode, 2, body);
 }
@@ -101,9 +101,9 @@ juce::MidiMessage InstrumentContent::patchReport() const
     juce::Array<juce::uint8> body;
 
     if (isTwinSynth())
-        body.addArray (juce::Array<juce::uint8> { (juce::uint8) bank, (juce::uint8) program, 0 });
+        body.addArray (juce::Array<juce::uint8>{ (juce::uint8) bank, (juce::uint8) program, 0 });
     else
-        body.addArray (juce::Array<juce::uint8> { (juce::uint8) (bank * (modelCode == 104 ? 8 : 16) + program), 0 });
+        body.addArray (juce::Array<juce::uint8>{ (juce::uint8) (bank * (modelCode == 104 ? 8 : 16) + program), 0 });
 
     addName (body, patchName);
     return makerMessage (modelCode, 3, body);
@@ -137,14 +137,14 @@ juce::MidiMessage InstrumentContent::globalSettings() const
 
 juce::MidiMessage InstrumentContent::fxPresetReport() const
 {
-    juce::Array<juce::uint8> body { (juce::uint8) fxPresetNumber, 0, 0 };
+    juce::Array<juce::uint8> body{ (juce::uint8) fxPresetNumber, 0, 0 };
     addName (body, fxPresetName);
     return makerMessage (modelCode, 49, body);
 }
 
 juce::MidiMessage InstrumentContent::fxPresetDump() const
 {
-    juce::Array<juce::uint8> body { (juce::uint8) fxPresetNumber };
+    juce::Array<juce::uint8> body{ (juce::uint8) fxPresetNumber };
     body.addArray (fxValues);
     return makerMessage (modelCode, 50, body);
 }
@@ -154,9 +154,9 @@ juce::MidiMessage InstrumentContent::sequenceReport() const
     juce::Array<juce::uint8> body;
 
     if (isTwinSynth())
-        body.addArray (juce::Array<juce::uint8> { (juce::uint8) (sequenceNumber >> 4), (juce::uint8) sequenceNumber, 0 });
+        body.addArray (juce::Array<juce::uint8>{ (juce::uint8) (sequenceNumber >> 4), (juce::uint8) sequenceNumber, 0 });
     else
-        body.addArray (juce::Array<juce::uint8> { (juce::uint8) (sequenceBank * 16 + sequenceSlot), 0 });
+        body.addArray (juce::Array<juce::uint8>{ (juce::uint8) (sequenceBank * 16 + sequenceSlot), 0 });
 
     addName (body, sequenceName);
     return makerMessage (modelCode, 17, body);
@@ -165,7 +165,7 @@ juce::MidiMessage InstrumentContent::sequenceReport() const
 juce::Array<juce::MidiMessage> InstrumentContent::sequenceDump (int part, int packetBytes) const
 {
     const juce::Array<juce::uint8>& source = isTwinSynth() ? (part == 0 ? sequenceSteps : sequenceSettings)
-                                                          : (part == 0 ? sequenceData : liveSteps);
+                                                           : (part == 0 ? sequenceData : liveSteps);
     juce::Array<juce::uint8> packed;
     sevenBitPacking::pack (source.begin(), source.size(), packed);
 
@@ -174,7 +174,7 @@ juce::Array<juce::MidiMessage> InstrumentContent::sequenceDump (int part, int pa
 
     for (int start = 0; start < packed.size(); start += step)
     {
-        juce::Array<juce::uint8> body { (juce::uint8) part, (juce::uint8) (isTwinSynth() ? sequenceNumber : 0) };
+        juce::Array<juce::uint8> body{ (juce::uint8) part, (juce::uint8) (isTwinSynth() ? sequenceNumber : 0) };
         body.addArray (packed, start, juce::jmin (step, packed.size() - start));
         packets.add (makerMessage (modelCode, 16, body));
     }
@@ -204,7 +204,7 @@ juce::Array<juce::MidiMessage> InstrumentContent::settingsReplies() const
 
 juce::Array<juce::MidiMessage> InstrumentContent::fullSet() const
 {
-    juce::Array<juce::MidiMessage> set { channelReport(), firmwareReport(), patchDump(), patchReport(), flagReport() };
+    juce::Array<juce::MidiMessage> set{ channelReport(), firmwareReport(), patchDump(), patchReport(), flagReport() };
 
     if (isTwinSynth())
     {

@@ -17,7 +17,7 @@ juce::String toHex (const juce::MidiMessage& message)
 
 juce::MidiMessage SimulatedInstrument::makerSysEx (int modelCode, const juce::Array<juce::uint8>& bytes)
 {
-    juce::Array<juce::uint8> all { 0x00, 0x21, 0x07, (juce::uint8) modelCode };
+    juce::Array<juce::uint8> all{ 0x00, 0x21, 0x07, (juce::uint8) modelCode };
     all.addArray (bytes);
     return juce::MidiMessage::createSysExMessage (all.getRawDataPointer(), all.size());
 }
@@ -35,19 +35,29 @@ juce::Array<juce::MidiMessage> SimulatedInstrument::defaultDeviceData (int model
     juce::Array<juce::MidiMessage> dumps;
     const int ch = juce::jlimit (1, 16, channel) - 1;
 
-    dumps.add (makerSysEx (modelCode, { 0x09, 0x01, 0x05 }));      // firmware 1.5
-    dumps.add (makerSysEx (modelCode, { 0x0a, ch, 0x00 }));        // MIDI channel
+    dumps.add (makerSysEx (modelCode, { 0x09, 0x01, 0x05 })); // firmware 1.5
+    dumps.add (makerSysEx (modelCode, { 0x0a, ch, 0x00 })); // MIDI channel
 
     int values = 128, settingsCommand = 46, settingsLength = 33;
-    if (modelCode == 120) { values = 81; settingsCommand = 26; settingsLength = 2; }
-    if (modelCode == 104) { values = 71; settingsCommand = 34; settingsLength = 2; }
+    if (modelCode == 120)
+    {
+        values = 81;
+        settingsCommand = 26;
+        settingsLength = 2;
+    }
+    if (modelCode == 104)
+    {
+        values = 71;
+        settingsCommand = 34;
+        settingsLength = 2;
+    }
 
-    juce::Array<juce::uint8> patch { 0x02, 0x00, 0x00 };           // bank 0, program 0
+    juce::Array<juce::uint8> patch{ 0x02, 0x00, 0x00 }; // bank 0, program 0
     for (int i = 0; i < values; ++i)
         patch.add ((juce::uint8) (i & 0x7f));
     dumps.add (makerSysEx (modelCode, patch));
 
-    juce::Array<juce::uint8> settings { (juce::uint8) settingsCommand };
+    juce::Array<juce::uint8> settings{ (juce::uint8) settingsCommand };
     for (int i = 0; i < settingsLength; ++i)
         settings.add (i == 0 && settingsCommand == 46 ? (juce::uint8) ch : (juce::uint8) 0);
     dumps.add (makerSysEx (modelCode, settings));
@@ -57,7 +67,9 @@ juce::Array<juce::MidiMessage> SimulatedInstrument::defaultDeviceData (int model
 
 //==============================================================================
 SimulatedInstrument::SimulatedInstrument (VirtualMidiPortService& s, const juce::String& name, int modelCode)
-    : service (s), portName (name), model (modelCode)
+    : service (s),
+      portName (name),
+      model (modelCode)
 {
     key = service.addPortPair (name, this);
 }
@@ -74,10 +86,26 @@ void SimulatedInstrument::setBusy (int otherSession)
     session = otherSession;
 }
 
-void SimulatedInstrument::setSilent (bool s)            { const juce::ScopedLock sl (lock); silent = s; }
-void SimulatedInstrument::setBootLoader (bool b)        { const juce::ScopedLock sl (lock); bootLoader = b; }
-void SimulatedInstrument::setVariant (int v)            { const juce::ScopedLock sl (lock); variant = v; }
-void SimulatedInstrument::setChannel (int c)            { const juce::ScopedLock sl (lock); channel = c; }
+void SimulatedInstrument::setSilent (bool s)
+{
+    const juce::ScopedLock sl (lock);
+    silent = s;
+}
+void SimulatedInstrument::setBootLoader (bool b)
+{
+    const juce::ScopedLock sl (lock);
+    bootLoader = b;
+}
+void SimulatedInstrument::setVariant (int v)
+{
+    const juce::ScopedLock sl (lock);
+    variant = v;
+}
+void SimulatedInstrument::setChannel (int c)
+{
+    const juce::ScopedLock sl (lock);
+    channel = c;
+}
 
 void SimulatedInstrument::setDeviceData (const juce::Array<juce::MidiMessage>& dumps)
 {
@@ -102,11 +130,31 @@ void SimulatedInstrument::send (std::initializer_list<int> bytes)
     send (juce::MidiMessage (data.getRawDataPointer(), data.size()));
 }
 
-int SimulatedInstrument::heldSession() const        { const juce::ScopedLock sl (lock); return session; }
-int SimulatedInstrument::handshakeRequests() const  { const juce::ScopedLock sl (lock); return handshakes; }
-int SimulatedInstrument::deviceDataRequests() const { const juce::ScopedLock sl (lock); return dataRequests; }
-juce::Array<juce::MidiMessage> SimulatedInstrument::received() const { const juce::ScopedLock sl (lock); return log; }
-void SimulatedInstrument::clearReceived() { const juce::ScopedLock sl (lock); log.clear(); }
+int SimulatedInstrument::heldSession() const
+{
+    const juce::ScopedLock sl (lock);
+    return session;
+}
+int SimulatedInstrument::handshakeRequests() const
+{
+    const juce::ScopedLock sl (lock);
+    return handshakes;
+}
+int SimulatedInstrument::deviceDataRequests() const
+{
+    const juce::ScopedLock sl (lock);
+    return dataRequests;
+}
+juce::Array<juce::MidiMessage> SimulatedInstrument::received() const
+{
+    const juce::ScopedLock sl (lock);
+    return log;
+}
+void SimulatedInstrument::clearReceived()
+{
+    const juce::ScopedLock sl (lock);
+    log.clear();
+}
 
 juce::Array<juce::MidiMessage> SimulatedInstrument::receivedSysEx() const
 {

@@ -86,7 +86,7 @@ private:
     juce::CriticalSection queueLock;
     std::deque<Item> queue;
     juce::WaitableEvent wake;
-    std::atomic<long> posted { 0 }, delivered { 0 };
+    std::atomic<long> posted{ 0 }, delivered{ 0 };
 };
 
 //==============================================================================
@@ -94,7 +94,9 @@ class VirtualMidiPortService::VirtualInput : public MidiPortService::Input
 {
 public:
     VirtualInput (VirtualMidiPortService& s, std::shared_ptr<Pair> p, std::shared_ptr<InputState> st)
-        : service (s), pair (std::move (p)), state (std::move (st)) {}
+        : service (s),
+          pair (std::move (p)),
+          state (std::move (st)) {}
 
     ~VirtualInput() override
     {
@@ -127,7 +129,8 @@ class VirtualMidiPortService::VirtualOutput : public MidiPortService::Output
 {
 public:
     VirtualOutput (VirtualMidiPortService& s, std::shared_ptr<Pair> p)
-        : service (s), pair (std::move (p)) {}
+        : service (s),
+          pair (std::move (p)) {}
 
     ~VirtualOutput() override
     {
@@ -326,7 +329,7 @@ juce::Array<juce::MidiDeviceInfo> VirtualMidiPortService::getAvailableOutputs()
 }
 
 std::unique_ptr<MidiPortService::Input> VirtualMidiPortService::openInput (const juce::String& identifier,
-                                                                            juce::MidiInputCallback* callback)
+                                                                           juce::MidiInputCallback* callback)
 {
     const juce::ScopedLock sl (lock);
     for (auto& p : pairs)

@@ -59,10 +59,14 @@ TEST_F (AboutAndBarTest, buttonsShareTheBarInEqualSlots)
 
 TEST_F (AboutAndBarTest, eachModelGetsItsTextAndTheFirstButtonIsOn)
 {
-    struct Case { int model; const char* text; };
-    for (auto c : { Case { 24, "Device Name" }, Case { 25, "Device Name" }, Case { 26, "Device Name" },
-                    Case { 100, "WEXENsynth" }, Case { 101, "SEQ" }, Case { 102, "WEXENrhythm" },
-                    Case { 104, "WEXENsynth 2.0" }, Case { 120, "TRUMILsynth" } })
+    struct Case
+    {
+        int model;
+        const char* text;
+    };
+    for (auto c : { Case{ 24, "Device Name" }, Case{ 25, "Device Name" }, Case{ 26, "Device Name" },
+                    Case{ 100, "WEXENsynth" }, Case{ 101, "SEQ" }, Case{ 102, "WEXENrhythm" },
+                    Case{ 104, "WEXENsynth 2.0" }, Case{ 120, "TRUMILsynth" } })
     {
         SCOPED_TRACE (c.model);
         bar.clearButtons();

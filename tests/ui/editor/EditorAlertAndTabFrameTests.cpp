@@ -82,9 +82,13 @@ protected:
 
 TEST_F (TabFrameTest, theFrameNamesTheInstrumentItsPortAndFirmwareInTheFamilyStyle)
 {
-    struct Case { int model; const char* name; };
-    for (auto c : { Case { 24, "ZARNEL8" }, Case { 25, "OSTRAL8" }, Case { 26, "OSTRAL5" }, Case { 100, "WEXENsynth" },
-                    Case { 102, "WEXENrhythm" }, Case { 104, "WEXENsynth 2.0" }, Case { 120, "TRUMILsynth" } })
+    struct Case
+    {
+        int model;
+        const char* name;
+    };
+    for (auto c : { Case{ 24, "ZARNEL8" }, Case{ 25, "OSTRAL8" }, Case{ 26, "OSTRAL5" }, Case{ 100, "WEXENsynth" },
+                    Case{ 102, "WEXENrhythm" }, Case{ 104, "WEXENsynth 2.0" }, Case{ 120, "TRUMILsynth" } })
     {
         SCOPED_TRACE (c.model);
         PlaceholderDeviceTab tab (*editor, c.model, "Port 1", "1.4");

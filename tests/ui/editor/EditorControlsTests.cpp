@@ -145,9 +145,13 @@ TEST_F (EditorControlsTest, theSelectorListsNoneThePortsAndTheRememberedPort)
 
 TEST (EditorTempo, theTempoControllersCarryTheTempoInCoarseAndFineSteps)
 {
-    struct Case { double bpm; int coarse, fine; };
-    for (auto c : { Case { 121.7, 0x28, 0x5A }, Case { 500.0, 0x7F, 0x40 }, Case { 20.0, 0x00, 0x00 },
-                    Case { 120.0, 40, 0 }, Case { 121.0, 40, 64 }, Case { 40.15, 0, 6 }, Case { 294.99, 127, 38 } })
+    struct Case
+    {
+        double bpm;
+        int coarse, fine;
+    };
+    for (auto c : { Case{ 121.7, 0x28, 0x5A }, Case{ 500.0, 0x7F, 0x40 }, Case{ 20.0, 0x00, 0x00 },
+                    Case{ 120.0, 40, 0 }, Case{ 121.0, 40, 64 }, Case{ 40.15, 0, 6 }, Case{ 294.99, 127, 38 } })
     {
         SCOPED_TRACE (c.bpm);
         const auto values = HostSync::tempoToControllers (c.bpm);
@@ -158,11 +162,15 @@ TEST (EditorTempo, theTempoControllersCarryTheTempoInCoarseAndFineSteps)
 
 TEST (EditorCommands, commandSixCarriesTheModelsBytesAndOtherModelsGetNone)
 {
-    struct Case { int model; std::vector<juce::uint8> bytes; };
-    for (const auto& c : { Case { 100, { 0xF0, 0x00, 0x21, 0x07, 0x64, 0x06, 0x08, 0x5E, 0xF7 } },
-                           Case { 102, { 0xF0, 0x00, 0x21, 0x07, 0x66, 0x06, 0x1D, 0x1B, 0x03, 0xF7 } },
-                           Case { 104, { 0xF0, 0x00, 0x21, 0x07, 0x68, 0x06, 0x03, 0x0F, 0xF7 } },
-                           Case { 120, { 0xF0, 0x00, 0x21, 0x07, 0x78, 0x06, 0x04, 0x0F, 0xF7 } } })
+    struct Case
+    {
+        int model;
+        std::vector<juce::uint8> bytes;
+    };
+    for (const auto& c : { Case{ 100, { 0xF0, 0x00, 0x21, 0x07, 0x64, 0x06, 0x08, 0x5E, 0xF7 } },
+                           Case{ 102, { 0xF0, 0x00, 0x21, 0x07, 0x66, 0x06, 0x1D, 0x1B, 0x03, 0xF7 } },
+                           Case{ 104, { 0xF0, 0x00, 0x21, 0x07, 0x68, 0x06, 0x03, 0x0F, 0xF7 } },
+                           Case{ 120, { 0xF0, 0x00, 0x21, 0x07, 0x78, 0x06, 0x04, 0x0F, 0xF7 } } })
     {
         SCOPED_TRACE (c.model);
         const auto message = Editor::commandSixMessage (c.model);
@@ -187,8 +195,8 @@ TEST (EditorMenu, theMenuOffersAboutRefreshAndPanicAndBluetoothOnlyWhereThePlatf
         EXPECT_FALSE (it.getItem().isTicked);
     }
 
-    juce::StringArray expected { "ABOUT", "REFRESH", "MIDI PANIC" };
-    juce::Array<int> expectedIds { 1, 7, 8 };
+    juce::StringArray expected{ "ABOUT", "REFRESH", "MIDI PANIC" };
+    juce::Array<int> expectedIds{ 1, 7, 8 };
     if (juce::BluetoothMidiDevicePairingDialogue::isAvailable())
     {
         expected.add ("BLUETOOTH");

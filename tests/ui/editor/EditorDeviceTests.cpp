@@ -112,7 +112,8 @@ void PrintTo (const ModelCase& c, std::ostream* out)
     *out << "model " << c.code;
 }
 
-class EditorModelTest : public EditorDeviceTest, public ::testing::WithParamInterface<ModelCase> {};
+class EditorModelTest : public EditorDeviceTest, public ::testing::WithParamInterface<ModelCase>
+{};
 
 juce::Array<juce::MidiMessage> commandSixSent (const SimulatedInstrument& instrument)
 {
@@ -289,8 +290,13 @@ TEST_F (EditorDeviceTest, theHostTempoReachesATrumilTabAsTheTempoControllers)
     openEditor();
     ASSERT_TRUE (choosePort ("T"));
 
-    struct Case { double bpm; const char* coarse; const char* fine; };
-    for (auto c : { Case { 121.7, "B0 4C 28", "B0 4D 5A" }, Case { 500.0, "B0 4C 7F", "B0 4D 40" }, Case { 20.0, "B0 4C 00", "B0 4D 00" } })
+    struct Case
+    {
+        double bpm;
+        const char* coarse;
+        const char* fine;
+    };
+    for (auto c : { Case{ 121.7, "B0 4C 28", "B0 4D 5A" }, Case{ 500.0, "B0 4C 7F", "B0 4D 40" }, Case{ 20.0, "B0 4C 00", "B0 4D 00" } })
     {
         SCOPED_TRACE (c.bpm);
         processor->hostTempo = c.bpm;
@@ -433,8 +439,7 @@ TEST_F (EditorDeviceTest, snapshotsOfTheWindowBeforeAndAfterConnectingAreSaved)
     auto folder = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory().getChildFile ("artefacts");
     ASSERT_TRUE (folder.createDirectory());
 
-    auto save = [&folder] (juce::Component& window, const char* name)
-    {
+    auto save = [&folder] (juce::Component& window, const char* name) {
         const auto image = window.createComponentSnapshot (window.getLocalBounds(), true, 1.0f);
         auto file = folder.getChildFile (name);
         file.deleteFile();

@@ -20,7 +20,8 @@ void PrintTo (const MenuCase& c, std::ostream* out)
     *out << c.width << " x " << c.height;
 }
 
-class MenuButtonBounds : public ::testing::TestWithParam<MenuCase> {};
+class MenuButtonBounds : public ::testing::TestWithParam<MenuCase>
+{};
 } // namespace
 
 TEST_P (MenuButtonBounds, followTheMarginHeaderAndColumnOfTheWindowSize)
@@ -33,22 +34,26 @@ TEST_P (MenuButtonBounds, followTheMarginHeaderAndColumnOfTheWindowSize)
 }
 
 INSTANTIATE_TEST_SUITE_P (Landscape, MenuButtonBounds,
-                          ::testing::Values (MenuCase { 800, 571, 11, 69, { 11, 11, 71, 58 } },
-                                             MenuCase { 1120, 800, 16, 97, { 16, 16, 99, 81 } }));
+                          ::testing::Values (MenuCase{ 800, 571, 11, 69, { 11, 11, 71, 58 } },
+                                             MenuCase{ 1120, 800, 16, 97, { 16, 16, 99, 81 } }));
 
 TEST (EditorLayout, everyControlLiesInsideTheWindowInEveryOrientation)
 {
-    struct Size { int w, h; bool compact; };
-    for (auto s : { Size { 800, 571, false }, Size { 2016, 1440, false }, Size { 571, 800, false },
-                    Size { 450, 1200, false }, Size { 400, 700, true }, Size { 700, 400, true } })
+    struct Size
+    {
+        int w, h;
+        bool compact;
+    };
+    for (auto s : { Size{ 800, 571, false }, Size{ 2016, 1440, false }, Size{ 571, 800, false },
+                    Size{ 450, 1200, false }, Size{ 400, 700, true }, Size{ 700, 400, true } })
     {
         SCOPED_TRACE (juce::String (s.w) + " x " + juce::String (s.h) + (s.compact ? " compact" : ""));
         const auto l = Editor::computeLayout (s.w, s.h, s.compact, 1);
         const juce::Rectangle<int> window (0, 0, s.w, s.h);
 
-        juce::Array<juce::Rectangle<int>> controls { l.menuButton, l.deviceCaption, l.deviceSelector, l.syncCaption,
-                                                     l.clockSyncButton, l.transportSyncButton, l.filterCaption,
-                                                     l.delayCaption, l.delaySlider, l.websiteButton, l.buttonBar };
+        juce::Array<juce::Rectangle<int>> controls{ l.menuButton, l.deviceCaption, l.deviceSelector, l.syncCaption,
+                                                    l.clockSyncButton, l.transportSyncButton, l.filterCaption,
+                                                    l.delayCaption, l.delaySlider, l.websiteButton, l.buttonBar };
         for (auto r : l.filterButtons)
             controls.add (r);
 
@@ -135,8 +140,11 @@ TEST_F (EditorWindowTest, theWindowAppliesTheLayoutAndSavesItsSizeWhenResized)
 
 TEST_F (EditorWindowTest, aSavedSizeGoesThroughTheSizeLimitsAndAspectRatio)
 {
-    struct Case { int savedW, savedH; };
-    for (auto c : { Case { 500, 2000 }, Case { 5000, 100 }, Case { 0, 0 }, Case { -20, 40000 } })
+    struct Case
+    {
+        int savedW, savedH;
+    };
+    for (auto c : { Case{ 500, 2000 }, Case{ 5000, 100 }, Case{ 0, 0 }, Case{ -20, 40000 } })
     {
         SCOPED_TRACE (juce::String (c.savedW) + " x " + juce::String (c.savedH));
         processor->editorSizeX = c.savedW;

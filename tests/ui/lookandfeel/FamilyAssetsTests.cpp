@@ -60,9 +60,15 @@ TEST (FamilyAssets, eachFamilyDrawsEveryTextInItsOwnEmbeddedFace)
     ASSERT_TRUE (display.isNotEmpty() && condensed.isNotEmpty() && light.isNotEmpty());
     ASSERT_TRUE (display != condensed && condensed != light && display != light);
 
-    const std::map<std::string, juce::String> expected {
-        { "Wexen", display },   { "WexenRhythm", display }, { "Trumil", condensed },  { "WexenSynth2", condensed },
-        { "Zarnel", light },    { "Ostral", light },        { "ZarnelLive", light }, { "OstralLive", light },
+    const std::map<std::string, juce::String> expected{
+        { "Wexen", display },
+        { "WexenRhythm", display },
+        { "Trumil", condensed },
+        { "WexenSynth2", condensed },
+        { "Zarnel", light },
+        { "Ostral", light },
+        { "ZarnelLive", light },
+        { "OstralLive", light },
         { "Ostral5Live", light },
     };
 

@@ -76,13 +76,14 @@ const ButtonCase buttonCases[] = {
     { "Ostral", 0xFF205A8D, true, true, false, 0xFF205A8D },
 };
 
-class ButtonStateTest : public ::testing::TestWithParam<ButtonCase> {};
+class ButtonStateTest : public ::testing::TestWithParam<ButtonCase>
+{};
 
 std::string buttonCaseName (const ::testing::TestParamInfo<ButtonCase>& info)
 {
     const auto& c = info.param;
     return std::string (c.family) + "_" + juce::String::toHexString ((juce::int64) c.background).toStdString()
-         + (c.toggledOn ? "_on" : "_off") + (c.highlighted ? "_hover" : "") + (c.down ? "_down" : "");
+        + (c.toggledOn ? "_on" : "_off") + (c.highlighted ? "_hover" : "") + (c.down ? "_down" : "");
 }
 } // namespace
 
@@ -145,7 +146,7 @@ struct KnobCase
     const char* family;
     double minimum, maximum, value;
     bool enabled;
-    bool arcLeft, arcRight;  // value arc seen left / right of the knob's centre
+    bool arcLeft, arcRight; // value arc seen left / right of the knob's centre
 };
 
 const KnobCase knobCases[] = {
@@ -163,7 +164,8 @@ const KnobCase knobCases[] = {
     { "Ostral", -64.0, 63.0, 63.0, false, false, false },
 };
 
-class KnobArcTest : public ::testing::TestWithParam<KnobCase> {};
+class KnobArcTest : public ::testing::TestWithParam<KnobCase>
+{};
 } // namespace
 
 TEST_P (KnobArcTest, growsItsValueArcFromZeroOnABipolarRangeAndHidesItWhenDisabled)
@@ -196,8 +198,8 @@ struct BarCase
 {
     const char* family;
     bool vertical, centred;
-    double value;                 // of 0 .. 100
-    bool fillNearStart, fillNearEnd;  // a quarter and three quarters along the bar
+    double value; // of 0 .. 100
+    bool fillNearStart, fillNearEnd; // a quarter and three quarters along the bar
 };
 
 const BarCase barCases[] = {
@@ -218,7 +220,8 @@ const BarCase barCases[] = {
     { "Ostral", false, false, 100.0, true, true },
 };
 
-class BarSliderTest : public ::testing::TestWithParam<BarCase> {};
+class BarSliderTest : public ::testing::TestWithParam<BarCase>
+{};
 } // namespace
 
 TEST_P (BarSliderTest, fillsFromTheStartOrFromTheCentreWhenItsIdIsMid)
@@ -236,8 +239,7 @@ TEST_P (BarSliderTest, fillsFromTheStartOrFromTheCentreWhenItsIdIsMid)
     const auto image = paintWith (*lf, bar);
 
     // Along the bar: a horizontal bar starts at its left, a vertical one at its bottom.
-    auto probe = [&] (float along)
-    {
+    auto probe = [&] (float along) {
         return c.vertical ? juce::Rectangle<int> (8, juce::roundToInt (200.0f * (1.0f - along)) - 2, 8, 4)
                           : juce::Rectangle<int> (juce::roundToInt (200.0f * along) - 2, 8, 4, 8);
     };
@@ -259,8 +261,7 @@ TEST (FamilyLineSliders, aHorizontalTrumilSliderDrawsItsThumbOnTheTracksCentreLi
     slider.setSize (200, 60);
 
     const auto image = paintWith (lf, slider);
-    auto rowsWith = [&] (juce::Colour colour)
-    {
+    auto rowsWith = [&] (juce::Colour colour) {
         juce::Range<int> rows;
         for (int y = 0; y < image.getHeight(); ++y)
             if (containsColour (image, { 0, y, image.getWidth(), 1 }, colour))
@@ -334,7 +335,8 @@ const BrowserCase browserCases[] = {
     { "WexenRhythm", 240, 120, { 0, 0, 210, 10 }, { 210, 0, 30, 10 }, { 0, 10, 240, 100 }, { 0, 110, 240, 10 } },
 };
 
-class FileBrowserLayoutTest : public ::testing::TestWithParam<BrowserCase> {};
+class FileBrowserLayoutTest : public ::testing::TestWithParam<BrowserCase>
+{};
 } // namespace
 
 TEST_P (FileBrowserLayoutTest, placesPathRowListAndFileNameRowWithoutMargins)
@@ -353,10 +355,14 @@ TEST_P (FileBrowserLayoutTest, placesPathRowListAndFileNameRowWithoutMargins)
 
     for (auto* child : browser.getChildren())
     {
-        if (dynamic_cast<juce::ComboBox*> (child) != nullptr)                        pathBox = child;
-        else if (child->getName() == "up")                                          upButton = child;
-        else if (dynamic_cast<juce::DirectoryContentsDisplayComponent*> (child))     list = child;
-        else if (dynamic_cast<juce::TextEditor*> (child) != nullptr)                 filenameBox = child;
+        if (dynamic_cast<juce::ComboBox*> (child) != nullptr)
+            pathBox = child;
+        else if (child->getName() == "up")
+            upButton = child;
+        else if (dynamic_cast<juce::DirectoryContentsDisplayComponent*> (child))
+            list = child;
+        else if (dynamic_cast<juce::TextEditor*> (child) != nullptr)
+            filenameBox = child;
     }
 
     ASSERT_TRUE (pathBox != nullptr && upButton != nullptr && list != nullptr && filenameBox != nullptr);
@@ -382,8 +388,7 @@ TEST (FamilyFileRows, onlyAFileRowWiderThan450PixelsShowsSizeAndDate)
         juce::FileListComponent list (contents);
         list.setLookAndFeel (lf.get());
 
-        auto sizeColumnShowsText = [&] (int width, bool isDirectory)
-        {
+        auto sizeColumnShowsText = [&] (int width, bool isDirectory) {
             juce::Image image (juce::Image::ARGB, width, 24, true);
             juce::Graphics g (image);
             lf->drawFileBrowserRow (g, width, 24, home.home().getChildFile ("a.wav"), "a.wav", nullptr, "888 KB",

@@ -24,8 +24,8 @@ std::string familyName (const ::testing::TestParamInfo<LookAndFeelFamily>& info)
 
 lnf::Palette paletteOf (const std::string& name)
 {
-    if (name == "Wexen")        return lnf::wexenPalette();
-    if (name == "WexenRhythm")  return lnf::wexenRhythmPalette();
+    if (name == "Wexen") return lnf::wexenPalette();
+    if (name == "WexenRhythm") return lnf::wexenRhythmPalette();
     if (name == "Trumil" || name == "WexenSynth2") return lnf::trumilFamilyPalette();
     if (name.rfind ("Zarnel", 0) == 0) return lnf::zarnelPalette();
     return lnf::ostralPalette();
@@ -66,7 +66,7 @@ void paintEveryElement (juce::LookAndFeel& lf, TempHome& home)
     lf.drawTableHeaderBackground (g, header);
 
     for (int type : { 1, 2, 4 })
-        if (std::unique_ptr<juce::Button> windowButton { lf.createDocumentWindowButton (type) })
+        if (std::unique_ptr<juce::Button> windowButton{ lf.createDocumentWindowButton (type) })
         {
             windowButton->setSize (24, 24);
             windowButton->setLookAndFeel (&lf);
@@ -84,7 +84,7 @@ void paintEveryElement (juce::LookAndFeel& lf, TempHome& home)
     lf.drawFileBrowserRow (g, 480, 8, file, "tiny", nullptr, {}, {}, false, false, 2, list);
     list.setLookAndFeel (nullptr);
 
-    std::unique_ptr<juce::Button> up { lf.createFileBrowserGoUpButton() };
+    std::unique_ptr<juce::Button> up{ lf.createFileBrowserGoUpButton() };
     ASSERT_NE (up, nullptr);
     up->setSize (30, 20);
     up->paintEntireComponent (g, true);
@@ -142,7 +142,7 @@ TEST_P (FamilyLookAndFeelTest, paintsEveryControlAndElementWithoutFault)
     juce::TextButton tinyButton ("x");
     juce::ComboBox tinyCombo;
     juce::ScrollBar tinyScroll (false);
-    for (juce::Component* c : std::initializer_list<juce::Component*> { &tinyKnob, &tinyButton, &tinyCombo, &tinyScroll })
+    for (juce::Component* c : std::initializer_list<juce::Component*>{ &tinyKnob, &tinyButton, &tinyCombo, &tinyScroll })
     {
         gallery.addAndMakeVisible (c);
         c->setBounds (0, 0, 1, 1);
@@ -203,8 +203,7 @@ TEST (FamilyLookAndFeelStyles, theSixFamiliesDrawTheSameGalleryDifferently)
         gallery.setLookAndFeel (nullptr);
     }
 
-    auto differs = [] (const juce::Image& a, const juce::Image& b)
-    {
+    auto differs = [] (const juce::Image& a, const juce::Image& b) {
         int different = 0;
         for (int y = 0; y < a.getHeight(); y += 2)
             for (int x = 0; x < a.getWidth(); x += 2)

@@ -14,7 +14,8 @@ TEST (LiveSectionLookAndFeels, giveEveryLabelAFifteenPixelFontInTheirOwnTypeface
     label.setFont (juce::Font ("Whatever", 30.0f, juce::Font::bold | juce::Font::italic));
 
     const std::pair<juce::LookAndFeel*, const char*> cases[] = {
-        { &zarnel, "ZarnelFont" }, { &ostral, "OstralFont" }, { &ostral5, "Ostral5Font" } };
+        { &zarnel, "ZarnelFont" }, { &ostral, "OstralFont" }, { &ostral5, "Ostral5Font" }
+    };
 
     for (auto& [lf, name] : cases)
     {

@@ -25,7 +25,7 @@ LookAndFeelFamily family (const char* name)
 
 const std::vector<LookAndFeelFamily>& allLookAndFeelFamilies()
 {
-    static const std::vector<LookAndFeelFamily> families {
+    static const std::vector<LookAndFeelFamily> families{
         family<WexenLookAndFeel> ("Wexen"),
         family<WexenRhythmLookAndFeel> ("WexenRhythm"),
         family<TrumilLookAndFeel> ("Trumil"),
@@ -85,9 +85,9 @@ LookAndFeelGallery::LookAndFeelGallery()
     horizontalScroll.setRangeLimits (0.0, 100.0);
     horizontalScroll.setCurrentRange (40.0, 25.0);
 
-    for (juce::Component* c : std::initializer_list<juce::Component*> { &button, &onButton, &connectedButton, &toggle,
-                                                                         &combo, &label, &editedLabel, &editor,
-                                                                         &verticalScroll, &horizontalScroll })
+    for (juce::Component* c : std::initializer_list<juce::Component*>{ &button, &onButton, &connectedButton, &toggle,
+                                                                       &combo, &label, &editedLabel, &editor,
+                                                                       &verticalScroll, &horizontalScroll })
         addAndMakeVisible (c);
 
     setSize (420, 300);

@@ -28,12 +28,12 @@ public:
     void resized() override;
 
     juce::Slider knob, bipolarKnob, horizontal, vertical, twoValue, threeValue, bar, centredBar, verticalBar;
-    juce::TextButton button { "BUTTON" }, onButton { "ON" }, connectedButton { "LINK" };
-    juce::ToggleButton toggle { "Toggle" };
+    juce::TextButton button{ "BUTTON" }, onButton{ "ON" }, connectedButton{ "LINK" };
+    juce::ToggleButton toggle{ "Toggle" };
     juce::ComboBox combo;
-    juce::Label label { {}, "Label text" }, editedLabel { {}, "Edit me" };
+    juce::Label label{ {}, "Label text" }, editedLabel{ {}, "Edit me" };
     juce::TextEditor editor;
-    juce::ScrollBar verticalScroll { true }, horizontalScroll { false };
+    juce::ScrollBar verticalScroll{ true }, horizontalScroll{ false };
 };
 
 /** Laying out a combo box in some styles changes the process-wide minimum horizontal text

@@ -31,7 +31,7 @@ TEST (WexenLookAndFeelWindows, makesMinimiseMaximiseAndCloseButtonsAndNoOther)
     const std::pair<int, const char*> known[] = { { 1, "minimise" }, { 2, "maximise" }, { 4, "close" } };
     for (auto& [type, name] : known)
     {
-        std::unique_ptr<juce::Button> button { lf.createDocumentWindowButton (type) };
+        std::unique_ptr<juce::Button> button{ lf.createDocumentWindowButton (type) };
         ASSERT_NE (button, nullptr) << type;
         EXPECT_EQ (button->getName(), name);
 

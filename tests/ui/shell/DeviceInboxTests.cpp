@@ -43,7 +43,10 @@ class DeviceInboxTest : public ::testing::Test
 {
 protected:
     DeviceInboxTest() { inbox->setReceiver (&receiver); }
-    ~DeviceInboxTest() override { if (inbox != nullptr) inbox->setReceiver (nullptr); }
+    ~DeviceInboxTest() override
+    {
+        if (inbox != nullptr) inbox->setReceiver (nullptr);
+    }
 
     void post (const char* hexMessages)
     {
@@ -52,7 +55,7 @@ protected:
     }
 
     RecordingReceiver receiver;
-    DeviceInbox::Ptr inbox { new DeviceInbox() };
+    DeviceInbox::Ptr inbox{ new DeviceInbox() };
 };
 
 struct TickCase
@@ -62,7 +65,8 @@ struct TickCase
     const char* delivered;
 };
 
-class InboxTick : public DeviceInboxTest, public ::testing::WithParamInterface<TickCase> {};
+class InboxTick : public DeviceInboxTest, public ::testing::WithParamInterface<TickCase>
+{};
 
 TEST_P (InboxTick, oneTickHandsOverCoalescedControllersFirstThenEverythingElseInOrder)
 {
@@ -75,17 +79,8 @@ TEST_P (InboxTick, oneTickHandsOverCoalescedControllersFirstThenEverythingElseIn
     EXPECT_TRUE (receiver.messages.isEmpty()) << "a hand-over empties the inbox";
 }
 
-INSTANTIATE_TEST_SUITE_P (DeviceInbox, InboxTick, ::testing::Values (
-    TickCase { "latestValueWinsAndFirstArrivalKeepsItsPlace", "b04a0a b04a14 b04a1e b00105", "b04a1e b00105" },
-    TickCase { "aRepeatedEqualValueIsHandedOverOnce", "b04a0a b04a0a", "b04a0a" },
-    TickCase { "controllersOvertakeANoteOfTheSameTick", "904064 b04a0a", "b04a0a 904064" },
-    TickCase { "notesKeepTheirOrderChannelAndVelocityZero", "904064 834000 924100 904000", "904064 834000 924100 904000" },
-    TickCase { "nrpnPartsAreNeverMerged", "b06300 b06222 b00664 b06300 b06222 b00665",
-               "b06300 b06222 b00664 b06300 b06222 b00665" },
-    TickCase { "rpnPartsAndDataEntryLsbAreNeverMerged", "b06500 b06400 b02601 b02601 b00601 b00601",
-               "b06500 b06400 b02601 b02601 b00601 b00601" },
-    TickCase { "aTruncatedControlChangeIsIgnored", "b04a b00105", "b00105" }),
-    [] (const auto& info) { return std::string (info.param.name); });
+INSTANTIATE_TEST_SUITE_P (DeviceInbox, InboxTick, ::testing::Values (TickCase{ "latestValueWinsAndFirstArrivalKeepsItsPlace", "b04a0a b04a14 b04a1e b00105", "b04a1e b00105" }, TickCase{ "aRepeatedEqualValueIsHandedOverOnce", "b04a0a b04a0a", "b04a0a" }, TickCase{ "controllersOvertakeANoteOfTheSameTick", "904064 b04a0a", "b04a0a 904064" }, TickCase{ "notesKeepTheirOrderChannelAndVelocityZero", "904064 834000 924100 904000", "904064 834000 924100 904000" }, TickCase{ "nrpnPartsAreNeverMerged", "b06300 b06222 b00664 b06300 b06222 b00665", "b06300 b06222 b00664 b06300 b06222 b00665" }, TickCase{ "rpnPartsAndDataEntryLsbAreNeverMerged", "b06500 b06400 b02601 b02601 b00601 b00601", "b06500 b06400 b02601 b02601 b00601 b00601" }, TickCase{ "aTruncatedControlChangeIsIgnored", "b04a b00105", "b00105" }),
+                          [] (const auto& info) { return std::string (info.param.name); });
 
 TEST_F (DeviceInboxTest, anNrpnGroupArrivesWholeAndInOrderAmongCoalescedControllers)
 {
@@ -119,12 +114,11 @@ TEST_F (DeviceInboxTest, otherMessagesPostedOnTheMessageThreadAreHandedOverBefor
 
 TEST_F (DeviceInboxTest, aPosterOnAnotherThreadNeverWaitsForTheMessageThread)
 {
-    std::atomic<bool> posted { false };
+    std::atomic<bool> posted{ false };
 
     // The message thread is busy in this test body and does not pump until the poster is done:
     // a post that needed the message thread (or its lock) would never finish.
-    std::thread poster ([&]
-    {
+    std::thread poster ([&] {
         inbox->postMidiMessage (fromHex ("c007"), 2);
         inbox->postMidiMessage (fromHex ("f000210718017f00f7"), 7);
         inbox->postFirmwareVersion ("1.2.3", {}, false);
@@ -179,10 +173,10 @@ TEST_F (DeviceInboxTest, aFullInboxDropsTheNewestMessagesWholeGroupsIncludedAndS
         inbox->postMidiMessage (juce::MidiMessage::noteOn (1, i % 128, (juce::uint8) 100), 3);
 
     const juce::MidiMessage group[] = { fromHex ("b06300"), fromHex ("b06222"), fromHex ("b00664"), fromHex ("b02600") };
-    inbox->postMidiGroup (group, 4);   // fits: 4095 of 4096
-    inbox->postMidiGroup (group, 4);   // does not fit: dropped whole
-    post ("b00664 b00665");            // the last slot, then one too many
-    post ("b04a0a");                   // coalesced controllers never run out of room
+    inbox->postMidiGroup (group, 4); // fits: 4095 of 4096
+    inbox->postMidiGroup (group, 4); // does not fit: dropped whole
+    post ("b00664 b00665"); // the last slot, then one too many
+    post ("b04a0a"); // coalesced controllers never run out of room
 
     inbox->deliver();
 
@@ -202,8 +196,7 @@ TEST_F (DeviceInboxTest, aFullInboxDropsTheNewestMessagesWholeGroupsIncludedAndS
 TEST_F (DeviceInboxTest, aHandlerThatPostsAgainIsNotReenteredAndItsPostIsKept)
 {
     int depth = 0, maxDepth = 0;
-    receiver.onMessage = [&] (const juce::MidiMessage& m)
-    {
+    receiver.onMessage = [&] (const juce::MidiMessage& m) {
         maxDepth = juce::jmax (maxDepth, ++depth);
 
         if (m.isProgramChange() && m.getProgramChangeNumber() == 1)
@@ -226,10 +219,9 @@ TEST_F (DeviceInboxTest, aHandlerThatPostsAgainIsNotReenteredAndItsPostIsKept)
 TEST_F (DeviceInboxTest, aHandlerMayDropTheLastReferenceToTheInboxItIsBeingDeliveredFrom)
 {
     auto* raw = inbox.get();
-    receiver.onMessage = [&] (const juce::MidiMessage&)
-    {
+    receiver.onMessage = [&] (const juce::MidiMessage&) {
         raw->setReceiver (nullptr);
-        inbox = nullptr;   // what deleting the tab that owns it does
+        inbox = nullptr; // what deleting the tab that owns it does
     };
 
     post ("b04a0a b00101 904064");

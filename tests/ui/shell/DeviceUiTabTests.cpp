@@ -38,7 +38,7 @@ TEST_F (DeviceUiTabTest, aNewTabIsUnboundWithNoCommandsAndDeclinesToPerform)
     EXPECT_EQ (tab->getTimerInterval(), 33);
     EXPECT_EQ (tab->getNextCommandTarget(), nullptr);
 
-    juce::Array<juce::CommandID> commands { 99 };
+    juce::Array<juce::CommandID> commands{ 99 };
     tab->getAllCommands (commands);
     EXPECT_TRUE (commands.isEmpty());
     EXPECT_FALSE (tab->perform (juce::ApplicationCommandTarget::InvocationInfo (1)));
@@ -149,7 +149,7 @@ TEST_F (BoundTabTest, anNrpnSeriesArrivesWholeAmongCoalescedControllers)
 
 TEST_F (BoundTabTest, theDevicesChannelIsClampedIntoOneToSixteen)
 {
-    for (auto [channel, expected] : { std::pair<int, const char*> { 0, "b04a1e" }, { 20, "bf4a1e" }, { 16, "bf4a1e" } })
+    for (auto [channel, expected] : { std::pair<int, const char*>{ 0, "b04a1e" }, { 20, "bf4a1e" }, { 16, "bf4a1e" } })
     {
         tab->received.clear();
         device->midiChannel = channel;
@@ -176,7 +176,8 @@ struct ChannelCase
     const char* expected;
 };
 
-class ControllerRebuild : public ::testing::TestWithParam<ChannelCase> {};
+class ControllerRebuild : public ::testing::TestWithParam<ChannelCase>
+{};
 
 TEST_P (ControllerRebuild, controlChangesAreRebuiltOnTheDevicesChannelClampedToOneToSixteen)
 {
@@ -186,21 +187,14 @@ TEST_P (ControllerRebuild, controlChangesAreRebuiltOnTheDevicesChannelClampedToO
     EXPECT_EQ (message.getTimeStamp(), 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P (DeviceUiTab, ControllerRebuild, ::testing::Values (
-    ChannelCase { 2, 74, 30, "b14a1e" },
-    ChannelCase { 0, 74, 30, "b04a1e" },
-    ChannelCase { -7, 1, 5, "b00105" },
-    ChannelCase { 16, 1, 5, "bf0105" },
-    ChannelCase { 20, 1, 5, "bf0105" },
-    ChannelCase { 1, 200, 255, "b0487f" }));
+INSTANTIATE_TEST_SUITE_P (DeviceUiTab, ControllerRebuild, ::testing::Values (ChannelCase{ 2, 74, 30, "b14a1e" }, ChannelCase{ 0, 74, 30, "b04a1e" }, ChannelCase{ -7, 1, 5, "b00105" }, ChannelCase{ 16, 1, 5, "bf0105" }, ChannelCase{ 20, 1, 5, "bf0105" }, ChannelCase{ 1, 200, 255, "b0487f" }));
 
 TEST_F (DeviceUiTabTest, postsFromOtherThreadsWhileTheTabIsDeletedReachNothing)
 {
     auto inbox = tab->getInbox();
-    std::atomic<bool> stop { false };
+    std::atomic<bool> stop{ false };
 
-    std::thread poster ([inbox, &stop]
-    {
+    std::thread poster ([inbox, &stop] {
         for (int i = 0; ! stop; ++i)
         {
             inbox->postMidiMessage (juce::MidiMessage::programChange (1, i & 127), 2);
@@ -212,7 +206,7 @@ TEST_F (DeviceUiTabTest, postsFromOtherThreadsWhileTheTabIsDeletedReachNothing)
     korvane::test::pumpFor (50);
     EXPECT_FALSE (tab->received.empty());
     tab.reset();
-    korvane::test::pumpFor (50);   // async hand-overs that were already on their way find no tab
+    korvane::test::pumpFor (50); // async hand-overs that were already on their way find no tab
     stop = true;
     poster.join();
     korvane::test::pumpFor (10);

@@ -69,13 +69,14 @@ private:
     void inboxFirmwareVersion (const juce::String&, const juce::String&, bool) override { ++log.firmwareReports; }
 
     Log& log;
-    DeviceInbox::Ptr inbox { new DeviceInbox() };
+    DeviceInbox::Ptr inbox{ new DeviceInbox() };
 };
 
 class LoggingTab : public DeviceUiTab
 {
 public:
-    LoggingTab (KorvanePluginAudioProcessorEditor& e, Log& l) : DeviceUiTab (e), log (l) {}
+    LoggingTab (KorvanePluginAudioProcessorEditor& e, Log& l) : DeviceUiTab (e),
+                                                                log (l) {}
 
     void showFirmwareVersion (const juce::String&, const juce::String&, bool) override { ++log.firmwareReports; }
     void handleIncomingMidiMessage (const juce::MidiMessage& m, int) override { log.entries.push_back ({ log.generation, m }); }
@@ -100,7 +101,7 @@ public:
 
     void set (DeviceInbox::Ptr newInbox)
     {
-        DeviceInbox::Ptr old;   // released here, on the message thread, outside the lock
+        DeviceInbox::Ptr old; // released here, on the message thread, outside the lock
         const juce::SpinLock::ScopedLockType sl (lock);
         old = std::exchange (inbox, std::move (newInbox));
     }
@@ -113,10 +114,10 @@ private:
 struct Posters
 {
     Sink sink;
-    std::atomic<bool> tail { false };
-    std::atomic<int> finished { 0 };
-    std::atomic<int> lastMidiSeq { -1 }, lastGroupSeq { -1 };
-    int lastCcValue[numCcs] {};   // written by the audio poster, read after it has joined
+    std::atomic<bool> tail{ false };
+    std::atomic<int> finished{ 0 };
+    std::atomic<int> lastMidiSeq{ -1 }, lastGroupSeq{ -1 };
+    int lastCcValue[numCcs]{}; // written by the audio poster, read after it has joined
     std::vector<std::thread> threads;
 
     static void pace (int i)
@@ -128,8 +129,7 @@ struct Posters
     void start()
     {
         // MIDI input thread: notes and SysEx replies, one sequence over both.
-        threads.emplace_back ([this]
-        {
+        threads.emplace_back ([this] {
             int remaining = tailLength, seq = 0;
             for (; remaining > 0; ++seq)
             {
@@ -143,14 +143,12 @@ struct Posters
         });
 
         // Audio thread: host-MIDI Control Changes, far more than a tick shows.
-        threads.emplace_back ([this]
-        {
+        threads.emplace_back ([this] {
             int remaining = tailLength * 4;
             for (int i = 0; remaining > 0; ++i)
             {
                 const int cc = i % numCcs, value = (i / numCcs) & 127;
-                sink.post ([&] (DeviceInbox& inbox)
-                           { inbox.postMidiMessage (juce::MidiMessage::controllerEvent (1, firstCc + cc, value), 3); });
+                sink.post ([&] (DeviceInbox& inbox) { inbox.postMidiMessage (juce::MidiMessage::controllerEvent (1, firstCc + cc, value), 3); });
                 lastCcValue[cc] = value;
                 if (tail) --remaining;
                 if ((i & 15) == 15) std::this_thread::sleep_for (std::chrono::microseconds (100));
@@ -159,8 +157,7 @@ struct Posters
         });
 
         // Host parameter thread: NRPN series delivered as groups, and now and then a firmware report.
-        threads.emplace_back ([this]
-        {
+        threads.emplace_back ([this] {
             int remaining = tailLength, seq = 0;
             for (; remaining > 0; ++seq)
             {
@@ -170,8 +167,7 @@ struct Posters
                     juce::MidiMessage::controllerEvent (1, 6, seq & 127),
                     juce::MidiMessage::controllerEvent (1, 38, 0x55),
                 };
-                sink.post ([&] (DeviceInbox& inbox)
-                {
+                sink.post ([&] (DeviceInbox& inbox) {
                     inbox.postMidiGroup (group, 4);
                     if ((seq & 63) == 0)
                         inbox.postFirmwareVersion ("1.0." + juce::String (seq), {}, false);
@@ -244,8 +240,10 @@ void checkTail (const Log& log, const Posters& posters, bool expectControllers)
         if (e.generation != finalGeneration)
             continue;
 
-        if (e.message.isSysEx())             midi.push_back (sysExSeq (e.message));
-        else if (e.message.isNoteOnOrOff())  midi.push_back (noteSeq (e.message));
+        if (e.message.isSysEx())
+            midi.push_back (sysExSeq (e.message));
+        else if (e.message.isNoteOnOrOff())
+            midi.push_back (noteSeq (e.message));
         else if (e.message.isController() && e.message.getControllerNumber() == 99)
             groups.push_back ((e.message.getControllerValue() << 14) | (log.entries[i + 1].message.getControllerValue() << 7)
                               | log.entries[i + 2].message.getControllerValue());
@@ -253,8 +251,7 @@ void checkTail (const Log& log, const Posters& posters, bool expectControllers)
             lastCc[e.message.getControllerNumber()] = e.message.getControllerValue();
     }
 
-    const auto expectRun = [] (const std::vector<int>& seqs, int last, const char* what)
-    {
+    const auto expectRun = [] (const std::vector<int>& seqs, int last, const char* what) {
         ASSERT_GE ((int) seqs.size(), tailLength) << what;
         for (int k = 0; k < tailLength; ++k)
             ASSERT_EQ (seqs[seqs.size() - 1 - (size_t) k], last - k) << what << ": a message of the tail was lost";
@@ -292,7 +289,7 @@ void hammer (MakeTab makeTab, bool expectControllers)
         ++log.generation;
         auto next = makeTab (log);
         posters.sink.set (next->getInbox());
-        tab = std::move (next);   // the old tab goes, with whatever it had not been handed yet
+        tab = std::move (next); // the old tab goes, with whatever it had not been handed yet
     }
 
     posters.tail = true;
@@ -323,12 +320,12 @@ struct Ticking : Owner, juce::Timer
 
 TEST (InboxStress, postersOnEveryThreadKeepTheirOrderWhileTheOwnerIsDeletedAndRebuilt)
 {
-    hammer<InboxOwner> ([] (Log& log)
-    {
+    hammer<InboxOwner> ([] (Log& log) {
         auto owner = std::make_unique<Ticking<InboxOwner>> (log);
         owner->startTimer (33);
         return owner;
-    }, true);
+    },
+                        true);
 }
 
 class InboxStressTab : public korvane::test::shell::EditorTest
@@ -345,10 +342,10 @@ protected:
 
 TEST_F (InboxStressTab, postersOnEveryThreadReachOnlyLiveTabsInOrder)
 {
-    hammer<LoggingTab> ([this] (Log& log)
-    {
+    hammer<LoggingTab> ([this] (Log& log) {
         auto tab = std::make_unique<LoggingTab> (*editor, log);
         tab->bindDevice (device.get());
         return tab;
-    }, true);
+    },
+                        true);
 }

@@ -48,7 +48,11 @@ public:
         received.push_back ({ message, numBytes });
     }
 
-    void setDevice (juce::WeakReference<MidiDevice> newDevice) override { ++setDeviceCalls; juce::ignoreUnused (newDevice); }
+    void setDevice (juce::WeakReference<MidiDevice> newDevice) override
+    {
+        ++setDeviceCalls;
+        juce::ignoreUnused (newDevice);
+    }
     void storeControllerValue (const juce::MidiMessage&) override {}
 
     std::vector<Delivery> received;

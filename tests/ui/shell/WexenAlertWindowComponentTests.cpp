@@ -5,7 +5,8 @@ namespace
 {
 struct RecordingAlertListener : WexenAlertWindowComponent::Listener
 {
-    explicit RecordingAlertListener (juce::String n, juce::StringArray& sharedLog) : name (std::move (n)), log (sharedLog) {}
+    explicit RecordingAlertListener (juce::String n, juce::StringArray& sharedLog) : name (std::move (n)),
+                                                                                     log (sharedLog) {}
 
     void wexenAlertWindowCallback (int alertId, int result) override
     {
@@ -20,7 +21,7 @@ struct RecordingAlertListener : WexenAlertWindowComponent::Listener
 };
 
 std::unique_ptr<WexenAlertWindowComponent> makeAlert (const char* b1, const char* b2, const char* b3,
-                                                     bool notDismissable = false, bool loadingBar = false)
+                                                      bool notDismissable = false, bool loadingBar = false)
 {
     auto alert = std::make_unique<WexenAlertWindowComponent> (42, "Error", "Something happened", b1, b2, b3,
                                                               notDismissable, false, loadingBar);
@@ -67,19 +68,18 @@ struct FactorCase
     juce::Rectangle<int> panel;
 };
 
-class AlertPanel : public ::testing::TestWithParam<FactorCase> {};
+class AlertPanel : public ::testing::TestWithParam<FactorCase>
+{};
 
 TEST_P (AlertPanel, thePanelShrinksInStepsAsTheWindowWidens)
 {
     EXPECT_EQ (WexenAlertWindowComponent::computePanelBounds (GetParam().w, GetParam().h), GetParam().panel);
 }
 
-INSTANTIATE_TEST_SUITE_P (WexenAlertWindowComponent, AlertPanel, ::testing::Values (
-    FactorCase { 700, 500, { 35, 50, 630, 400 } },     // 0.9 x 0.8
-    FactorCase { 701, 500, { 105, 100, 491, 300 } },   // 0.7 x 0.6
-    FactorCase { 1000, 500, { 150, 100, 700, 300 } },
-    FactorCase { 1001, 500, { 200, 125, 601, 250 } },  // 0.6 x 0.5
-    FactorCase { 0, 0, { 0, 0, 0, 0 } }));
+INSTANTIATE_TEST_SUITE_P (WexenAlertWindowComponent, AlertPanel, ::testing::Values (FactorCase{ 700, 500, { 35, 50, 630, 400 } }, // 0.9 x 0.8
+                                                                                    FactorCase{ 701, 500, { 105, 100, 491, 300 } }, // 0.7 x 0.6
+                                                                                    FactorCase{ 1000, 500, { 150, 100, 700, 300 } }, FactorCase{ 1001, 500, { 200, 125, 601, 250 } }, // 0.6 x 0.5
+                                                                                    FactorCase{ 0, 0, { 0, 0, 0, 0 } }));
 
 struct ButtonLayoutCase
 {
@@ -87,7 +87,8 @@ struct ButtonLayoutCase
     std::vector<juce::Rectangle<int>> bounds;
 };
 
-class AlertButtons : public ::testing::TestWithParam<ButtonLayoutCase> {};
+class AlertButtons : public ::testing::TestWithParam<ButtonLayoutCase>
+{};
 
 TEST_P (AlertButtons, buttonsShareTheContentWidthByTheirCount)
 {
@@ -99,10 +100,7 @@ TEST_P (AlertButtons, buttonsShareTheContentWidthByTheirCount)
 }
 
 // An 800 x 571 editor: panel (120, 114, 560, 343), content x 176, width 448, buttons at y 405.
-INSTANTIATE_TEST_SUITE_P (WexenAlertWindowComponent, AlertButtons, ::testing::Values (
-    ButtonLayoutCase { "Ok", "", "", { { 325, 405, 149, 34 } } },
-    ButtonLayoutCase { "Yes", "No", "", { { 250, 405, 155, 34 }, { 405, 405, 155, 34 } } },
-    ButtonLayoutCase { "A", "B", "C", { { 176, 405, 149, 34 }, { 325, 405, 149, 34 }, { 474, 405, 149, 34 } } }));
+INSTANTIATE_TEST_SUITE_P (WexenAlertWindowComponent, AlertButtons, ::testing::Values (ButtonLayoutCase{ "Ok", "", "", { { 325, 405, 149, 34 } } }, ButtonLayoutCase{ "Yes", "No", "", { { 250, 405, 155, 34 }, { 405, 405, 155, 34 } } }, ButtonLayoutCase{ "A", "B", "C", { { 176, 405, 149, 34 }, { 325, 405, 149, 34 }, { 474, 405, 149, 34 } } }));
 
 TEST (WexenAlertWindowComponent, aButtonHidesTheAlertLiftsTheOverlayAndReportsItsResultToEveryListenerLastFirst)
 {
@@ -114,7 +112,7 @@ TEST (WexenAlertWindowComponent, aButtonHidesTheAlertLiftsTheOverlayAndReportsIt
 
     alert->addListener (&first);
     alert->addListener (&second);
-    alert->addListener (&first);   // already there
+    alert->addListener (&first); // already there
     alert->setVisible (true);
 
     alert->buttonClicked (alert->getButton (2));
@@ -149,7 +147,7 @@ TEST (WexenAlertWindowComponent, aClickBesideTheDismissablePanelReportsZeroThenH
     alert->addListener (&listener);
     alert->setVisible (true);
 
-    alert->mouseDown (pressAt (*alert, 400, 300));   // inside the panel
+    alert->mouseDown (pressAt (*alert, 400, 300)); // inside the panel
     EXPECT_TRUE (log.isEmpty());
     EXPECT_TRUE (alert->isVisible());
 
@@ -177,7 +175,7 @@ TEST (WexenAlertWindowComponent, aDeletedOrRemovedListenerIsNeverCalled)
     alert->addListener (gone.get());
     alert->addListener (&removed);
     alert->removeListener (&removed);
-    gone.reset();   // the tab that asked is gone before the user answers
+    gone.reset(); // the tab that asked is gone before the user answers
 
     alert->buttonClicked (alert->getButton (0));
     EXPECT_EQ (log.joinIntoString (" "), "kept:42:1");
@@ -192,7 +190,7 @@ TEST (WexenAlertWindowComponent, aListenerMayReplaceTheAlertFromItsCallback)
 
     alert->addListener (&early);
     alert->addListener (&late);
-    late.onCallback = [&] { alert = makeAlert ("Next", "", ""); };   // what showing the next alert does
+    late.onCallback = [&] { alert = makeAlert ("Next", "", ""); }; // what showing the next alert does
 
     watch->buttonClicked (watch->getButton (0));
     EXPECT_EQ (watch.getComponent(), nullptr);
@@ -222,8 +220,7 @@ TEST (LoadingBar, fillsItsInnerWidthByProgressAndNeverBeyond)
     LoadingBar bar;
     bar.setSize (208, 20);
 
-    const std::pair<double, int> cases[] = { { 0.5, 100 }, { 1.0, 200 }, { 0.0, 0 }, { -1.0, 0 }, { 7.0, 200 },
-                                             { std::numeric_limits<double>::quiet_NaN(), 0 } };
+    const std::pair<double, int> cases[] = { { 0.5, 100 }, { 1.0, 200 }, { 0.0, 0 }, { -1.0, 0 }, { 7.0, 200 }, { std::numeric_limits<double>::quiet_NaN(), 0 } };
     for (auto [progress, width] : cases)
     {
         bar.progress = progress;
@@ -238,7 +235,7 @@ TEST (LoadingBar, fillsItsInnerWidthByProgressAndNeverBeyond)
     EXPECT_EQ (image.getPixelAt (104, 10).getAlpha(), 0);
     EXPECT_EQ (image.getPixelAt (1, 10).getARGB(), 0xffffffffu) << "outline";
 
-    bar.setSize (6, 6);   // too small for an inside: only the outline
+    bar.setSize (6, 6); // too small for an inside: only the outline
     EXPECT_EQ (bar.getFilledWidth(), 0);
 }
 } // namespace

@@ -30,8 +30,12 @@ class LayoutHelperTest : public ::testing::Test
 protected:
     WexenAppLayoutHelper& helper = *WexenAppLayoutHelper::getInstance();
 
-    void SetUp() override      { helper.updateLayoutFor (nullptr); setDisplay (1920, 1080); }
-    void TearDown() override   { helper.updateLayout(); }
+    void SetUp() override
+    {
+        helper.updateLayoutFor (nullptr);
+        setDisplay (1920, 1080);
+    }
+    void TearDown() override { helper.updateLayout(); }
 
     void setDisplay (int w, int h)
     {
@@ -63,7 +67,8 @@ struct DisplayCase
     int orientations;
 };
 
-class LayoutThreshold : public LayoutHelperTest, public ::testing::WithParamInterface<DisplayCase> {};
+class LayoutThreshold : public LayoutHelperTest, public ::testing::WithParamInterface<DisplayCase>
+{};
 
 TEST_P (LayoutThreshold, aDisplayBelow501PixelsEitherWayGivesTheCompactPortraitLayout)
 {
@@ -78,13 +83,7 @@ TEST_P (LayoutThreshold, aDisplayBelow501PixelsEitherWayGivesTheCompactPortraitL
     EXPECT_EQ (juce::Desktop::getInstance().getOrientationsEnabled(), c.orientations);
 }
 
-INSTANTIATE_TEST_SUITE_P (WexenAppLayoutHelper, LayoutThreshold, ::testing::Values (
-    DisplayCase { 500, 900, true, 3 },
-    DisplayCase { 1920, 1080, false, 12 },
-    DisplayCase { 501, 501, false, 12 },
-    DisplayCase { 501, 500, true, 3 },
-    DisplayCase { 500, 501, true, 3 },
-    DisplayCase { 0, 0, true, 3 }));
+INSTANTIATE_TEST_SUITE_P (WexenAppLayoutHelper, LayoutThreshold, ::testing::Values (DisplayCase{ 500, 900, true, 3 }, DisplayCase{ 1920, 1080, false, 12 }, DisplayCase{ 501, 501, false, 12 }, DisplayCase{ 501, 500, true, 3 }, DisplayCase{ 500, 501, true, 3 }, DisplayCase{ 0, 0, true, 3 }));
 
 TEST_F (LayoutHelperTest, withoutAPrimaryDisplayTheLastKnownSizeIsKept)
 {
@@ -105,12 +104,12 @@ TEST_F (LayoutHelperTest, listenersHearTheCurrentDecisionAtOnceAndThenOnlyItsCha
     helper.addListener (&a);
     EXPECT_EQ (a.calls, juce::Array<bool> ({ false }));
 
-    setDisplay (1920, 1200);   // no change of decision
+    setDisplay (1920, 1200); // no change of decision
     helper.updateLayoutFor (nullptr);
     EXPECT_EQ (a.calls.size(), 1);
 
     helper.addListener (&b);
-    helper.addListener (&b);   // twice added, twice told
+    helper.addListener (&b); // twice added, twice told
     setDisplay (480, 800);
     setDisplay (480, 800);
     EXPECT_EQ (a.calls, juce::Array<bool> ({ false, true }));
@@ -118,7 +117,7 @@ TEST_F (LayoutHelperTest, listenersHearTheCurrentDecisionAtOnceAndThenOnlyItsCha
 
     helper.removeListener (&b);
     helper.removeListener (&a);
-    helper.removeListener (&a);   // absent: nothing happens
+    helper.removeListener (&a); // absent: nothing happens
     setDisplay (1920, 1080);
     EXPECT_EQ (a.calls.size(), 2);
     EXPECT_EQ (b.calls.size(), 5);

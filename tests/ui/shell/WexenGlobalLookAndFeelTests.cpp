@@ -32,10 +32,11 @@ struct FaceCase
 {
     const char* name;
     int style;
-    int face;   // 0 display, 1 condensed, 2 light
+    int face; // 0 display, 1 condensed, 2 light
 };
 
-class TypefaceMap : public GlobalLookAndFeelTest, public ::testing::WithParamInterface<FaceCase> {};
+class TypefaceMap : public GlobalLookAndFeelTest, public ::testing::WithParamInterface<FaceCase>
+{};
 
 TEST_P (TypefaceMap, fontNamesMapExactlyToTheirFace)
 {
@@ -46,14 +47,7 @@ TEST_P (TypefaceMap, fontNamesMapExactlyToTheirFace)
     EXPECT_EQ (lookAndFeel.getTypefaceForFont (juce::Font (name, 14.0f, c.style)), faces[c.face]) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P (WexenGlobalLookAndFeel, TypefaceMap, ::testing::Values (
-    FaceCase { "TrumilFont", juce::Font::plain, 1 },
-    FaceCase { "TrumilFont", juce::Font::bold, 1 },
-    FaceCase { "trumilfont", juce::Font::plain, 0 },
-    FaceCase { "ZarnelFont", juce::Font::italic, 2 },
-    FaceCase { "OstralFont", juce::Font::plain, 0 },
-    FaceCase { "WexenFont", juce::Font::bold, 0 },
-    FaceCase { "", juce::Font::plain, 0 }));
+INSTANTIATE_TEST_SUITE_P (WexenGlobalLookAndFeel, TypefaceMap, ::testing::Values (FaceCase{ "TrumilFont", juce::Font::plain, 1 }, FaceCase{ "TrumilFont", juce::Font::bold, 1 }, FaceCase{ "trumilfont", juce::Font::plain, 0 }, FaceCase{ "ZarnelFont", juce::Font::italic, 2 }, FaceCase{ "OstralFont", juce::Font::plain, 0 }, FaceCase{ "WexenFont", juce::Font::bold, 0 }, FaceCase{ "", juce::Font::plain, 0 }));
 
 TEST_F (GlobalLookAndFeelTest, asTheDefaultItDecidesTheTypefaceOfEveryFontDrawn)
 {
@@ -75,7 +69,8 @@ struct ButtonCase
     juce::uint32 expected;
 };
 
-class ButtonFill : public GlobalLookAndFeelTest, public ::testing::WithParamInterface<ButtonCase> {};
+class ButtonFill : public GlobalLookAndFeelTest, public ::testing::WithParamInterface<ButtonCase>
+{};
 
 TEST_P (ButtonFill, buttonsDarkenUnderTheMouseAndWhilePressedUnlessToggledOn)
 {
@@ -92,15 +87,7 @@ TEST_P (ButtonFill, buttonsDarkenUnderTheMouseAndWhilePressedUnlessToggledOn)
     EXPECT_EQ (pixel (image, 0, 10).getARGB() & 0xffffff, 0x505050u) << "the outline is fixed grey";
 }
 
-INSTANTIATE_TEST_SUITE_P (WexenGlobalLookAndFeel, ButtonFill, ::testing::Values (
-    ButtonCase { 0xff1a1a1a, false, false, false, 0xff1a1a1a },
-    ButtonCase { 0xff1a1a1a, true, false, false, 0xff2a2a2a },
-    ButtonCase { 0xff1a1a1a, false, true, false, 0xff000000 },
-    ButtonCase { 0xff1a1a1a, true, true, false, 0xff000000 },
-    ButtonCase { 0xff336699, true, false, false, 0xff1a1a1a },
-    ButtonCase { 0xff336699, false, true, false, 0xff2a2a2a },
-    ButtonCase { 0xff336699, true, true, true, 0xff336699 },
-    ButtonCase { 0xff1a1a1a, true, true, true, 0xff1a1a1a }));
+INSTANTIATE_TEST_SUITE_P (WexenGlobalLookAndFeel, ButtonFill, ::testing::Values (ButtonCase{ 0xff1a1a1a, false, false, false, 0xff1a1a1a }, ButtonCase{ 0xff1a1a1a, true, false, false, 0xff2a2a2a }, ButtonCase{ 0xff1a1a1a, false, true, false, 0xff000000 }, ButtonCase{ 0xff1a1a1a, true, true, false, 0xff000000 }, ButtonCase{ 0xff336699, true, false, false, 0xff1a1a1a }, ButtonCase{ 0xff336699, false, true, false, 0xff2a2a2a }, ButtonCase{ 0xff336699, true, true, true, 0xff336699 }, ButtonCase{ 0xff1a1a1a, true, true, true, 0xff1a1a1a }));
 
 TEST_F (GlobalLookAndFeelTest, aButtonOnePixelWideOrHighDrawsNoBackground)
 {
@@ -119,10 +106,11 @@ struct BarCase
 {
     juce::Slider::SliderStyle style;
     const char* componentId;
-    int trackAtY, backgroundAtY;   // vertical bars: sample rows; horizontal bars: sample columns
+    int trackAtY, backgroundAtY; // vertical bars: sample rows; horizontal bars: sample columns
 };
 
-class BarSlider : public GlobalLookAndFeelTest, public ::testing::WithParamInterface<BarCase> {};
+class BarSlider : public GlobalLookAndFeelTest, public ::testing::WithParamInterface<BarCase>
+{};
 
 TEST_P (BarSlider, aMidVerticalBarFillsFromTheMiddleAndOtherBarsFromTheirStart)
 {
@@ -144,11 +132,10 @@ TEST_P (BarSlider, aMidVerticalBarFillsFromTheMiddleAndOtherBarsFromTheirStart)
     slider.setLookAndFeel (nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P (WexenGlobalLookAndFeel, BarSlider, ::testing::Values (
-    BarCase { juce::Slider::LinearBarVertical, "MID", 65, 30 },   // from the middle down to the value
-    BarCase { juce::Slider::LinearBarVertical, "", 90, 65 },      // from the value to the bottom
-    BarCase { juce::Slider::LinearBar, "MID", 30, 90 },           // the component ID plays no part
-    BarCase { juce::Slider::LinearBar, "", 30, 90 }));
+INSTANTIATE_TEST_SUITE_P (WexenGlobalLookAndFeel, BarSlider, ::testing::Values (BarCase{ juce::Slider::LinearBarVertical, "MID", 65, 30 }, // from the middle down to the value
+                                                                                BarCase{ juce::Slider::LinearBarVertical, "", 90, 65 }, // from the value to the bottom
+                                                                                BarCase{ juce::Slider::LinearBar, "MID", 30, 90 }, // the component ID plays no part
+                                                                                BarCase{ juce::Slider::LinearBar, "", 30, 90 }));
 
 TEST_F (GlobalLookAndFeelTest, aMidVerticalBarMarksItsCentre)
 {

@@ -106,13 +106,13 @@ juce::Image renderFile()
 }
 } // namespace
 
-juce::Typeface::Ptr createDisplayTypeface()   { return typefaceFrom ({ BinaryData::PlayBold_ttf, BinaryData::PlayBold_ttfSize }); }
+juce::Typeface::Ptr createDisplayTypeface() { return typefaceFrom ({ BinaryData::PlayBold_ttf, BinaryData::PlayBold_ttfSize }); }
 juce::Typeface::Ptr createCondensedTypeface() { return typefaceFrom ({ BinaryData::RobotoCondensedBold_ttf, BinaryData::RobotoCondensedBold_ttfSize }); }
-juce::Typeface::Ptr createLightTypeface()     { return typefaceFrom ({ BinaryData::CantarellLight_otf, BinaryData::CantarellLight_otfSize }); }
+juce::Typeface::Ptr createLightTypeface() { return typefaceFrom ({ BinaryData::CantarellLight_otf, BinaryData::CantarellLight_otfSize }); }
 
 juce::Image drawnKeyboardPicture() { return cachedDrawing (0x4b7f0001, renderKeyboard); }
-juce::Image drawnFolderIcon()      { return cachedDrawing (0x4b7f0002, renderFolder); }
-juce::Image drawnFileIcon()        { return cachedDrawing (0x4b7f0003, renderFile); }
+juce::Image drawnFolderIcon() { return cachedDrawing (0x4b7f0002, renderFolder); }
+juce::Image drawnFileIcon() { return cachedDrawing (0x4b7f0003, renderFile); }
 
 juce::Image keyboardPicture()
 {
@@ -120,5 +120,5 @@ juce::Image keyboardPicture()
 }
 
 juce::Image folderIcon() { return imageFrom ({ BinaryData::folderIcon_png, BinaryData::folderIcon_pngSize }, drawnFolderIcon); }
-juce::Image fileIcon()   { return imageFrom ({ BinaryData::fileIcon_png, BinaryData::fileIcon_pngSize }, drawnFileIcon); }
+juce::Image fileIcon() { return imageFrom ({ BinaryData::fileIcon_png, BinaryData::fileIcon_pngSize }, drawnFileIcon); }
 } // namespace korvane::lookandfeel::assets

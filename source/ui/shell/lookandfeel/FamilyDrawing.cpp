@@ -166,8 +166,7 @@ void drawIndentedButtonText (Graphics& g, TextButton& button, const Font& font, 
     const int yIndent = jmin (4, roundToInt ((float) height * 0.3f));
     const int cornerSize = jmin (width, height) / 2;
 
-    auto indentFor = [&] (bool connected)
-    {
+    auto indentFor = [&] (bool connected) {
         if (indents == TextIndents::narrowAware && width <= 69)
             return jmin (fontHeight, connected ? 0 : 1);
 
@@ -198,7 +197,7 @@ void drawFlatPopupMenuItem (LookAndFeel& lookAndFeel, Graphics& g, const Rectang
     }
 
     const auto textColour = textColourToUse != nullptr ? *textColourToUse
-                                                        : lookAndFeel.findColour (PopupMenu::textColourId);
+                                                       : lookAndFeel.findColour (PopupMenu::textColourId);
     auto r = area.reduced (1);
 
     if (isHighlighted && isActive)
@@ -546,8 +545,7 @@ void drawArcKnob (Graphics& g, int x, int y, int width, int height, float slider
         }
     }
 
-    const auto thumbCentre = centre + Point<float> (arcRadius * std::cos (toAngle - MathConstants<float>::halfPi),
-                                                    arcRadius * std::sin (toAngle - MathConstants<float>::halfPi));
+    const auto thumbCentre = centre + Point<float> (arcRadius * std::cos (toAngle - MathConstants<float>::halfPi), arcRadius * std::sin (toAngle - MathConstants<float>::halfPi));
     g.setColour (slider.findColour (Slider::thumbColourId));
     g.fillEllipse (Rectangle<float> (lineW * 2.0f, lineW * 2.0f).withCentre (thumbCentre));
 }

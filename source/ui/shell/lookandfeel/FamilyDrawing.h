@@ -61,8 +61,8 @@ void drawKeyboardScrollbar (juce::Graphics& g, juce::ScrollBar& scrollbar, int x
 /** How the text of a text button is indented. */
 enum class TextIndents
 {
-    standard,     ///< 2 + cornerSize / 2 (a connected side / 4), at most fontHeight
-    narrowAware   ///< as standard above 69 pixels of width; 1 pixel (0 on a connected side) below
+    standard, ///< 2 + cornerSize / 2 (a connected side / 4), at most fontHeight
+    narrowAware ///< as standard above 69 pixels of width; 1 pixel (0 on a connected side) below
 };
 
 /** The text of a text button, fitted centred into its indented area in at most two lines. */

@@ -23,9 +23,9 @@ namespace korvane::lookandfeel
 /** Where a palette entry takes its colour from. */
 enum class Tone : juce::uint8
 {
-    literal,     ///< the ARGB value of the entry
-    accent,      ///< the family accent colour
-    accentTrack  ///< the family accent colour at alpha 0x30
+    literal, ///< the ARGB value of the entry
+    accent, ///< the family accent colour
+    accentTrack ///< the family accent colour at alpha 0x30
 };
 
 /** One colour identifier and the colour a look-and-feel gives it. */
@@ -60,7 +60,7 @@ struct Palette
 /** The palettes of the instrument families. */
 Palette wexenPalette();
 Palette wexenRhythmPalette();
-Palette trumilFamilyPalette();   ///< shared by the Trumil and WS2 styles, accents left open
+Palette trumilFamilyPalette(); ///< shared by the Trumil and WS2 styles, accents left open
 Palette zarnelPalette();
 Palette ostralPalette();
 

@@ -16,9 +16,9 @@ TrumilFamilyLookAndFeel::TrumilFamilyLookAndFeel (juce::Colour accentColour)
                              { lnf::TextIndents::narrowAware, true, false }),
       accent (accentColour),
       // Clear, shaded and accent backgrounds mark buttons that must not react to the mouse.
-      shading { { { { 0xFF666666, 0xFF373737 }, { 0xFF373737, 0xFF2A2A2A } }, 0xFF1A1A1A },
-                { { { 0xFF373737, 0xFF1A1A1A } }, 0xFF2A2A2A },
-                { 0x00000000, 0x50000000, accentColour.getARGB() } }
+      shading{ { { { 0xFF666666, 0xFF373737 }, { 0xFF373737, 0xFF2A2A2A } }, 0xFF1A1A1A },
+               { { { 0xFF373737, 0xFF1A1A1A } }, 0xFF2A2A2A },
+               { 0x00000000, 0x50000000, accentColour.getARGB() } }
 {
     lnf::applyPalette (*this, lnf::trumilFamilyPalette(), accent);
 }

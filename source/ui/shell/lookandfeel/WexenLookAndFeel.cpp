@@ -14,7 +14,8 @@ constexpr juce::uint32 navy = 0xFF001C2D, lightNavy = 0xFF04283D, blue = 0xFF005
 }
 
 WexenLookAndFeel::WexenLookAndFeel()
-    : WexenStyleLookAndFeel ({ 1.0f, 0.1f, false }), scrollbarTexture (lnf::assets::keyboardPicture())
+    : WexenStyleLookAndFeel ({ 1.0f, 0.1f, false }),
+      scrollbarTexture (lnf::assets::keyboardPicture())
 {
     lnf::applyPalette (*this, lnf::wexenPalette());
 }
@@ -30,14 +31,14 @@ void WexenLookAndFeel::drawScrollbar (juce::Graphics& g, juce::ScrollBar& scroll
                                 thumbSize, isMouseOver, isMouseDown, scrollbarTexture, false);
 }
 
-juce::Path WexenLookAndFeel::getTickShape (float height)  { return LookAndFeel_V3::getTickShape (height); }
+juce::Path WexenLookAndFeel::getTickShape (float height) { return LookAndFeel_V3::getTickShape (height); }
 juce::Path WexenLookAndFeel::getCrossShape (float height) { return LookAndFeel_V3::getCrossShape (height); }
 
 void WexenLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button,
                                              const juce::Colour& backgroundColour,
                                              bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
 {
-    static const lnf::ButtonShading shading { { { { navy, lightNavy } }, navy }, { { { navy, lightNavy } }, navy }, {} };
+    static const lnf::ButtonShading shading{ { { { navy, lightNavy } }, navy }, { { { navy, lightNavy } }, navy }, {} };
 
     lnf::drawSquareButtonBody (g, button,
                                shading.fillFor (button, backgroundColour, shouldDrawButtonAsHighlighted,

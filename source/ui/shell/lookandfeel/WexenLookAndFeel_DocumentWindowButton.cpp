@@ -3,7 +3,10 @@
 WexenLookAndFeel_DocumentWindowButton::WexenLookAndFeel_DocumentWindowButton (const juce::String& name,
                                                                               juce::Colour c, juce::Path normal,
                                                                               juce::Path toggled)
-    : Button (name), colour (c), normalShape (std::move (normal)), toggledShape (std::move (toggled))
+    : Button (name),
+      colour (c),
+      normalShape (std::move (normal)),
+      toggledShape (std::move (toggled))
 {
 }
 
@@ -33,6 +36,5 @@ void WexenLookAndFeel_DocumentWindowButton::paintButton (juce::Graphics& g, bool
     g.drawEllipse (disc, diam * 0.2f);
 
     const auto& shape = getToggleState() ? toggledShape : normalShape;
-    g.fillPath (shape, shape.getTransformToScaleToFit (cx - diam * 0.55f, cy - diam * 0.55f, diam * 1.1f,
-                                                       diam * 1.1f, true));
+    g.fillPath (shape, shape.getTransformToScaleToFit (cx - diam * 0.55f, cy - diam * 0.55f, diam * 1.1f, diam * 1.1f, true));
 }

@@ -26,9 +26,9 @@ void WexenRhythmLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Butt
                                                    bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
 {
     // The accent and a clear background mark buttons that must not react to the mouse.
-    static const lnf::ButtonShading shading { { { { panel, raised } }, panel },
-                                              { { { panel, 0xFF000000 } }, raised },
-                                              { orange, 0x00000000 } };
+    static const lnf::ButtonShading shading{ { { { panel, raised } }, panel },
+                                             { { { panel, 0xFF000000 } }, raised },
+                                             { orange, 0x00000000 } };
 
     lnf::drawSquareButtonBody (g, button,
                                shading.fillFor (button, backgroundColour, shouldDrawButtonAsHighlighted,

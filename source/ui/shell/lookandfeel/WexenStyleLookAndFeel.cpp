@@ -6,7 +6,8 @@
 namespace lnf = korvane::lookandfeel;
 
 WexenStyleLookAndFeel::WexenStyleLookAndFeel (Traits t)
-    : traits (t), typeface (lnf::assets::createDisplayTypeface())
+    : traits (t),
+      typeface (lnf::assets::createDisplayTypeface())
 {
 }
 

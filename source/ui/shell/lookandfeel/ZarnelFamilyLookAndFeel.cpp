@@ -27,9 +27,9 @@ void ZarnelFamilyLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::But
     if (variant == Variant::zarnel)
     {
         // Clear, shaded and blue backgrounds mark buttons that must not react to the mouse.
-        static const lnf::ButtonShading shading { { { { 0xFF272727, 0xFF2A2A2A }, { 0xFF666666, 0xFF373737 } }, 0xFF5A6B7A },
-                                                  { { { 0xFF272727, 0xFF5D7080 } }, 0xFF272727 },
-                                                  { 0x00000000, 0x50000000, 0xFF1B8CCC } };
+        static const lnf::ButtonShading shading{ { { { 0xFF272727, 0xFF2A2A2A }, { 0xFF666666, 0xFF373737 } }, 0xFF5A6B7A },
+                                                 { { { 0xFF272727, 0xFF5D7080 } }, 0xFF272727 },
+                                                 { 0x00000000, 0x50000000, 0xFF1B8CCC } };
 
         fill = shading.fillFor (button, backgroundColour, shouldDrawButtonAsHighlighted, shouldDrawButtonAsDown);
         outline = findColour (WexenColourIds::frame);
