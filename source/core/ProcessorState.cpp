@@ -218,10 +218,7 @@ void KorvanePluginAudioProcessor::sendRestoreSound (MidiDevice& device, int mode
                 NrpnGroup group;
                 const juce::uint8 input[3] = { 1, (juce::uint8) row.number, (juce::uint8) (raw & 0xff) };
                 if (makeNrpnMessage (group, input, row.modelCode))
-                {
-                    std::swap_ranges (group.bytes.begin() + 6, group.bytes.begin() + 9, group.bytes.begin() + 9);
                     sendNrpnGroups (group, true, true);
-                }
             }
             else
             {
