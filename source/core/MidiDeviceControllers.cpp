@@ -3,6 +3,7 @@
 #include "MidiDevice.h"
 #include "DeviceLog.h"
 #include "WexenManager.h"
+#include "ModelTable.h"
 #include "parameters/NrpnMap.h"
 
 namespace
@@ -45,7 +46,7 @@ void MidiDevice::handleNrpn (const juce::MidiMessage& m)
     if (! decoded)
     {
         const int msb = rpn.parameterNumber >> 7;
-        if (model == 24 && (msb < 32 || msb > 36))
+        if (ModelTable::get (model).reportsMissingNrpnConversion && (msb < 32 || msb > 36))
             logOutLine (NrpnMap::missingConversionLine);
         return;
     }

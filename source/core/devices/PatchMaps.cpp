@@ -1,4 +1,5 @@
 #include "PatchMaps.h"
+#include "../ModelTable.h"
 
 #include "parameters/NrpnMap.h"
 
@@ -62,28 +63,12 @@ const juce::uint8 fxPresetMap[fxPresetSize] = {
 
 const juce::uint8* patchMap (int modelCode) noexcept
 {
-    switch (modelCode)
-    {
-        case 24: return zarnel8;
-        case 25: return ostral8;
-        case 26: return ostral5;
-        case 104: return ws2;
-        case 120: return trumil;
-        default: return nullptr;
-    }
+    return ModelTable::get (modelCode).patchMap;
 }
 
 int patchMapSize (int modelCode) noexcept
 {
-    switch (modelCode)
-    {
-        case 24:
-        case 25:
-        case 26: return twinSynthPatchSize;
-        case 104: return ws2PatchSize;
-        case 120: return trumilPatchSize;
-        default: return 0;
-    }
+    return ModelTable::get (modelCode).patchMapSize;
 }
 } // namespace PatchMaps
 
@@ -94,7 +79,7 @@ bool convertNrpn (int modelCode, const juce::uint8* input, juce::uint8* output)
         : std::nullopt;
     if (! address)
     {
-        if (modelCode == 24)
+        if (ModelTable::get (modelCode).reportsMissingNrpnConversion)
             NrpnMap::reportMissingConversion();
         return false;
     }
