@@ -81,6 +81,14 @@ void setUpLabel (juce::Label& label, juce::Colour textColour, juce::Justificatio
     label.setInterceptsMouseClicks (false, false);
 }
 
+void addButtonLabel (juce::Button& button, juce::Label& label, const juce::String& text, juce::Justification justification)
+{
+    button.addAndMakeVisible (label);
+    label.setFont (juce::Font (10.0f));
+    label.setText (text, juce::dontSendNotification);
+    setUpLabel (label, colourOf (button, 0x21070005), justification);
+}
+
 juce::String valueNameAt (const juce::StringArray& names, int index)
 {
     return juce::isPositiveAndBelow (index, names.size()) ? names[index] : juce::String();

@@ -46,6 +46,11 @@ juce::Font labelFont (juce::Component& control, juce::Label& label);
     clicks go through to the control. */
 void setUpLabel (juce::Label& label, juce::Colour textColour, juce::Justification justification);
 
+/** Adds the label to the button as a visible child showing the text at height 10 in the
+    family's button text colour (0x21070005), set up as setUpLabel does. */
+void addButtonLabel (juce::Button& button, juce::Label& label, const juce::String& text,
+                     juce::Justification justification);
+
 /** Entry index of the list, or the empty text outside it. */
 juce::String valueNameAt (const juce::StringArray& names, int index);
 } // namespace tkx

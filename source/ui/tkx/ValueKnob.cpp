@@ -36,16 +36,11 @@ void ValueKnob<SliderBase>::buildChildren()
     tkx::setUpLabel (*nameLabel, idleText, juce::Justification::centred);
     nameLabel->setEditable (false, false, false);
     nameLabel->addListener (this);
-
-    this->setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    this->setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-    this->addListener (this);
 }
 
 template <class SliderBase>
 ValueKnob<SliderBase>::~ValueKnob()
 {
-    this->removeListener (static_cast<juce::Slider::Listener*> (this));
     valueEditor->removeListener (this);
     valueLabel->removeListener (this);
     nameLabel->removeListener (this);
@@ -217,47 +212,12 @@ void ValueKnob<SliderBase>::labelTextChanged (juce::Label* label)
 }
 
 template <class SliderBase>
-void ValueKnob<SliderBase>::mouseEnter (const juce::MouseEvent&)
+void ValueKnob<SliderBase>::resetByAltClick()
 {
-    hoverState = 1.0;
-    activeState = 0.0;
-    this->repaint();
-}
-
-template <class SliderBase>
-void ValueKnob<SliderBase>::mouseExit (const juce::MouseEvent&)
-{
-    hoverState = 0.0;
-    activeState = 0.0;
-    this->repaint();
-}
-
-template <class SliderBase>
-void ValueKnob<SliderBase>::mouseDown (const juce::MouseEvent& e)
-{
-    if (e.mods.isAltDown() && this->isEnabled())
-    {
-        if constexpr (boundToTree)
-            SliderBase::setValue (0.0, juce::sendNotification);
-        else
-            this->setValueAndText (0.0, juce::sendNotification);
-    }
-
-    activeState = 0.0;
-    SliderBase::mouseDown (e);
-    this->repaint();
-}
-
-template <class SliderBase>
-void ValueKnob<SliderBase>::mouseUp (const juce::MouseEvent& e)
-{
-    activeState = 0.0;
-
-    if (this->isEnabled())
-    {
-        SliderBase::mouseUp (e);
-        this->repaint();
-    }
+    if constexpr (boundToTree)
+        SliderBase::setValue (0.0, juce::sendNotification);
+    else
+        this->setValueAndText (0.0, juce::sendNotification);
 }
 
 template <class SliderBase>
@@ -270,12 +230,6 @@ void ValueKnob<SliderBase>::mouseDoubleClick (const juce::MouseEvent& e)
     valueEditor->setText (valueLabel->getText(), true);
     valueEditor->grabKeyboardFocus();
     this->repaint();
-}
-
-template <class SliderBase>
-bool ValueKnob<SliderBase>::hitTest (int x, int y)
-{
-    return hitArea.contains ((float) x, (float) y);
 }
 
 template <class SliderBase>

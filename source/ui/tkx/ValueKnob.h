@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoxSlider.h"
+#include "ControlSlider.h"
 #include "TKX_Slider.h"
 
 #include <memory>
@@ -21,23 +22,26 @@
     The owner sets the range, the caption (nameLabel) and the public members below, then calls
     resized or repaint. */
 template <class SliderBase>
-class ValueKnob : public juce::Slider::Listener,
+class ValueKnob : public ControlSlider<SliderBase>,
                   public juce::Label::Listener,
-                  public juce::TextEditor::Listener,
-                  public SliderBase
+                  public juce::TextEditor::Listener
 {
 public:
     template <typename... BaseArguments>
-    explicit ValueKnob (BaseArguments&&... baseArguments) : SliderBase (std::forward<BaseArguments> (baseArguments)...)
+    explicit ValueKnob (BaseArguments&&... baseArguments)
+        : ControlSlider<SliderBase> (std::forward<BaseArguments> (baseArguments)...)
     {
         buildChildren();
     }
 
     ~ValueKnob() override;
 
+    using ControlSlider<SliderBase>::hitArea;
+    using ControlSlider<SliderBase>::hoverState;
+    using ControlSlider<SliderBase>::activeState;
+
     void sliderValueChanged (juce::Slider*) override;
     void sliderDragStarted (juce::Slider*) override;
-    void sliderDragEnded (juce::Slider*) override {}
 
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -48,12 +52,7 @@ public:
     void textEditorEscapeKeyPressed (juce::TextEditor&) override;
     void textEditorFocusLost (juce::TextEditor&) override;
 
-    void mouseEnter (const juce::MouseEvent&) override;
-    void mouseExit (const juce::MouseEvent&) override;
-    void mouseDown (const juce::MouseEvent&) override;
-    void mouseUp (const juce::MouseEvent&) override;
     void mouseDoubleClick (const juce::MouseEvent&) override;
-    bool hitTest (int x, int y) override;
     /** A knob disabled while a value is typed ends the entry without taking it. */
     void enablementChanged() override;
 
@@ -63,12 +62,6 @@ public:
     std::unique_ptr<juce::Label> valueLabel;
     /** Typed-entry field laid over valueLabel, fully transparent and hidden but while typing. */
     std::unique_ptr<juce::TextEditor> valueEditor;
-    /** The disc's circle: only points inside it belong to the knob. */
-    juce::Path hitArea;
-    /** 1 while the mouse is over the knob. */
-    double hoverState = 0.0;
-    /** 1 once the value changed after the last enter, exit, press or release. */
-    double activeState = 0.0;
     bool useCustomNameColour = false;
     juce::Colour customNameColour;
     bool useCustomTextColour = false;
@@ -84,6 +77,10 @@ public:
 
     /** The knob's text for a value: whole values without a decimal point. */
     static juce::String valueText (double value) { return juce::String (value); }
+
+protected:
+    /** 0, limited by the range. */
+    void resetByAltClick() override;
 
 private:
     static constexpr bool boundToTree = std::is_base_of_v<TKX_Slider, SliderBase>;

@@ -16,16 +16,6 @@ void ValueNameSlider<SliderBase>::buildChildren()
 
     nameLabel.setText ("CutOff", juce::dontSendNotification);
     valueLabel.setText (juce::String (this->getValue(), 0), juce::dontSendNotification);
-
-    this->setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    this->setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-    this->addListener (this);
-}
-
-template <class SliderBase>
-ValueNameSlider<SliderBase>::~ValueNameSlider()
-{
-    this->removeListener (static_cast<juce::Slider::Listener*> (this));
 }
 
 template <class SliderBase>
@@ -96,27 +86,11 @@ void ValueNameSlider<SliderBase>::setUnderlineVisible (bool shouldBeVisible)
 }
 
 template <class SliderBase>
-void ValueNameSlider<SliderBase>::mouseEnter (const juce::MouseEvent&)
-{
-    hoverState = 1.0;
-    activeState = 0.0;
-    this->repaint();
-}
-
-template <class SliderBase>
-void ValueNameSlider<SliderBase>::mouseExit (const juce::MouseEvent&)
-{
-    hoverState = 0.0;
-    activeState = 0.0;
-    this->repaint();
-}
-
-template <class SliderBase>
 void ValueNameSlider<SliderBase>::mouseDown (const juce::MouseEvent& e)
 {
     pressWasReset = e.mods.isAltDown() && this->isEnabled();
     if (pressWasReset)
-        setToZero (juce::sendNotification);
+        resetByAltClick();
 
     activeState = 0.0;
 
@@ -151,12 +125,6 @@ void ValueNameSlider<SliderBase>::mouseUp (const juce::MouseEvent& e)
     SliderBase::mouseUp (e);
     this->repaint();
     activeState = 0.0;
-}
-
-template <class SliderBase>
-bool ValueNameSlider<SliderBase>::hitTest (int x, int y)
-{
-    return hitArea.contains ((float) x, (float) y);
 }
 
 template <class SliderBase>

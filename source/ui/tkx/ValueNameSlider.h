@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlSlider.h"
 #include "TKX_Slider.h"
 
 #include <utility>
@@ -17,28 +18,23 @@
     The owner sets the name through nameLabel, fills valueNames, sets the range and listens to
     the slider; a bound slider's value is the tree's. */
 template <class SliderBase>
-class ValueNameSlider : public SliderBase,
-                        public juce::Slider::Listener
+class ValueNameSlider : public ControlSlider<SliderBase>
 {
 public:
     template <typename... BaseArguments>
     explicit ValueNameSlider (BaseArguments&&... baseArguments)
-        : SliderBase (std::forward<BaseArguments> (baseArguments)...)
+        : ControlSlider<SliderBase> (std::forward<BaseArguments> (baseArguments)...)
     {
         buildChildren();
     }
 
-    ~ValueNameSlider() override;
+    using ControlSlider<SliderBase>::hitArea;
+    using ControlSlider<SliderBase>::hoverState;
+    using ControlSlider<SliderBase>::activeState;
 
     void sliderValueChanged (juce::Slider*) override;
-    void sliderDragStarted (juce::Slider*) override {}
-    void sliderDragEnded (juce::Slider*) override {}
-
-    void mouseEnter (const juce::MouseEvent&) override;
-    void mouseExit (const juce::MouseEvent&) override;
     void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
-    bool hitTest (int x, int y) override;
     void paint (juce::Graphics&) override;
     void resized() override;
 
@@ -51,13 +47,8 @@ public:
 
     juce::Label nameLabel;
     juce::Label valueLabel;
-    /** Where the slider takes the mouse: the value row, or everything with valueOnly. */
-    juce::Path hitArea;
     juce::Path rightHalf;
     juce::Path leftHalf;
-    double hoverState = 0.0;
-    /** 1 once the value has changed since the last enter, exit, press or release. */
-    double activeState = 0.0;
     bool useCustomTextColour = false;
     bool useCustomBackgroundColour = false;
     juce::Colour customTextColour;
@@ -77,6 +68,7 @@ protected:
     void showValueName();
     /** Sets 0 (limited by the range) with the notification and shows its entry. */
     void setToZero (juce::NotificationType notification);
+    void resetByAltClick() override { setToZero (juce::sendNotification); }
 
 private:
     void buildChildren();

@@ -6,10 +6,7 @@
 ZarnelButton::ZarnelButton (const juce::String& buttonText) : juce::Button ("ZarnelButton")
 {
     setButtonText (buttonText);
-    addAndMakeVisible (label);
-    label.setFont (juce::Font (10.0f));
-    label.setText (buttonText, juce::dontSendNotification);
-    tkx::setUpLabel (label, tkx::colourOf (*this, 0x21070005), juce::Justification::centred);
+    tkx::addButtonLabel (*this, label, buttonText, juce::Justification::centred);
     label.toBack();
 }
 

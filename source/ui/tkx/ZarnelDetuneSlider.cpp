@@ -39,13 +39,7 @@ ZarnelDetuneSlider::ZarnelDetuneSlider()
         const int offset = step - middleStep;
         valueNames.add (offset > 0 ? "+" + juce::String (offset) : juce::String (offset));
     }
-
-    setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-    addListener (this);
 }
-
-ZarnelDetuneSlider::~ZarnelDetuneSlider() { removeListener (static_cast<juce::Slider::Listener*> (this)); }
 
 void ZarnelDetuneSlider::showStepTexts()
 {
@@ -128,39 +122,4 @@ void ZarnelDetuneSlider::paint (juce::Graphics& g)
                     isEnabled());
 }
 
-void ZarnelDetuneSlider::mouseEnter (const juce::MouseEvent&)
-{
-    hoverState = 1.0;
-    activeState = 0.0;
-    repaint();
-}
-
-void ZarnelDetuneSlider::mouseExit (const juce::MouseEvent&)
-{
-    hoverState = 0.0;
-    activeState = 0.0;
-    repaint();
-}
-
-void ZarnelDetuneSlider::mouseDown (const juce::MouseEvent& e)
-{
-    if (e.mods.isAltDown() && isEnabled())
-        setValue (middleStep, juce::sendNotification);
-
-    activeState = 0.0;
-    juce::Slider::mouseDown (e);
-    repaint();
-}
-
-void ZarnelDetuneSlider::mouseUp (const juce::MouseEvent& e)
-{
-    activeState = 0.0;
-
-    if (! isEnabled())
-        return;
-
-    juce::Slider::mouseUp (e);
-    repaint();
-}
-
-bool ZarnelDetuneSlider::hitTest (int x, int y) { return hitArea.contains ((float) x, (float) y); }
+void ZarnelDetuneSlider::resetByAltClick() { setValue (middleStep, juce::sendNotification); }

@@ -6,10 +6,7 @@
 ZarnelLedButton::ZarnelLedButton (const juce::String& buttonText) : juce::Button ("ZarnelLedButton")
 {
     setButtonText (buttonText);
-    addAndMakeVisible (label);
-    label.setFont (juce::Font (10.0f));
-    label.setText (buttonText, juce::dontSendNotification);
-    tkx::setUpLabel (label, tkx::colourOf (*this, 0x21070005), juce::Justification::centredLeft);
+    tkx::addButtonLabel (*this, label, buttonText, juce::Justification::centredLeft);
     setClickingTogglesState (true);
 }
 

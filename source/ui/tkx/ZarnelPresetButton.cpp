@@ -24,18 +24,9 @@ ZarnelPresetButton::ZarnelPresetButton (int slotIndex, const juce::String& name)
       presetName (name),
       layoutHelper (WexenAppLayoutHelper::getInstance())
 {
-    const auto textColour = tkx::colourOf (*this, 0x21070005);
-
-    addAndMakeVisible (numberLabel);
-    numberLabel.setFont (juce::Font (10.0f));
-    numberLabel.setText (juce::String (index), juce::dontSendNotification);
-    tkx::setUpLabel (numberLabel, textColour, juce::Justification::centred);
-
-    addAndMakeVisible (nameLabel);
+    tkx::addButtonLabel (*this, numberLabel, juce::String (index), juce::Justification::centred);
+    tkx::addButtonLabel (*this, nameLabel, presetName, juce::Justification::centredLeft);
     nameLabel.addListener (this);
-    nameLabel.setFont (juce::Font (10.0f));
-    nameLabel.setText (presetName, juce::dontSendNotification);
-    tkx::setUpLabel (nameLabel, textColour, juce::Justification::centredLeft);
 }
 
 ZarnelPresetButton::~ZarnelPresetButton() { nameLabel.removeListener (this); }

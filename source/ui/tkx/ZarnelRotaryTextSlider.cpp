@@ -16,13 +16,7 @@ ZarnelRotaryTextSlider::ZarnelRotaryTextSlider()
     valueLabel.setFont (juce::Font (0.25f * (float) getHeight()));
     nameLabel.setText ("CutOff", juce::dontSendNotification);
     valueLabel.setText (juce::String (getValue(), 0), juce::dontSendNotification);
-
-    setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-    addListener (this);
 }
-
-ZarnelRotaryTextSlider::~ZarnelRotaryTextSlider() { removeListener (static_cast<juce::Slider::Listener*> (this)); }
 
 int ZarnelRotaryTextSlider::knobRowHeight() const { return juce::roundToInt (getHeight() / rowRatio * (rowRatio - 1.0)); }
 
@@ -44,46 +38,7 @@ void ZarnelRotaryTextSlider::sliderValueChanged (juce::Slider*)
     repaint();
 }
 
-void ZarnelRotaryTextSlider::mouseEnter (const juce::MouseEvent&)
-{
-    hoverState = 1.0;
-    activeState = 0.0;
-    repaint();
-}
-
-void ZarnelRotaryTextSlider::mouseExit (const juce::MouseEvent&)
-{
-    hoverState = 0.0;
-    activeState = 0.0;
-    repaint();
-}
-
-void ZarnelRotaryTextSlider::mouseDown (const juce::MouseEvent& e)
-{
-    if (e.mods.isAltDown() && isEnabled())
-        setValue (0.0, juce::sendNotification);
-
-    activeState = 0.0;
-
-    if (isEnabled())
-    {
-        juce::Slider::mouseDown (e);
-        repaint();
-    }
-}
-
-void ZarnelRotaryTextSlider::mouseUp (const juce::MouseEvent& e)
-{
-    activeState = 0.0;
-
-    if (isEnabled())
-    {
-        juce::Slider::mouseUp (e);
-        repaint();
-    }
-}
-
-bool ZarnelRotaryTextSlider::hitTest (int x, int y) { return hitArea.contains ((float) x, (float) y); }
+void ZarnelRotaryTextSlider::resetByAltClick() { setValue (0.0, juce::sendNotification); }
 
 void ZarnelRotaryTextSlider::paint (juce::Graphics& g)
 {
