@@ -13,18 +13,6 @@ const juce::PathStrokeType& outlineStroke()
     return stroke;
 }
 
-float proportionOf (juce::Slider* slider)
-{
-    return slider != nullptr ? (float) slider->valueToProportionOfLength (slider->getValue()) : 0.0f;
-}
-
-void setProportion (juce::Slider* slider, double proportion)
-{
-    if (slider != nullptr)
-        slider->setValue (slider->proportionOfLengthToValue (juce::jlimit (0.0, 1.0, proportion)),
-                          juce::sendNotificationAsync);
-}
-
 void fillCircle (juce::Graphics& g, float x, float y, float diameter)
 {
     g.fillEllipse (x - 0.5f * diameter, y - 0.5f * diameter, diameter, diameter);
@@ -33,24 +21,11 @@ void fillCircle (juce::Graphics& g, float x, float y, float diameter)
 
 ZarnelEnvelopeGraph::ZarnelEnvelopeGraph() = default;
 
-ZarnelEnvelopeGraph::~ZarnelEnvelopeGraph()
+ZarnelEnvelopeGraph::~ZarnelEnvelopeGraph() = default;
+
+void ZarnelEnvelopeGraph::attach (AttachedSlider<juce::Slider>& role, juce::Slider* slider)
 {
-    for (auto* role : { &attackSlider, &decaySlider, &sustainSlider, &releaseSlider })
-        if (auto* slider = role->getComponent())
-            slider->removeListener (this);
-}
-
-void ZarnelEnvelopeGraph::attach (juce::Component::SafePointer<juce::Slider>& role, juce::Slider* slider)
-{
-    jassert (slider != nullptr);
-    if (slider == nullptr)
-        return;
-
-    if (auto* previous = role.getComponent())
-        previous->removeListener (this);
-
-    role = slider;
-    slider->addListener (this);
+    role.attach (slider);
     updateEnvelope();
     repaint();
 }
@@ -80,15 +55,18 @@ ZarnelEnvelopeGraph::Nodes ZarnelEnvelopeGraph::computeNodes() const
     const float w = graphArea.getWidth(), h = graphArea.getHeight();
 
     Nodes n;
-    n.attackX = ax + w * proportionOf (attackSlider) * segmentShare;
-    n.decayX = n.attackX + w * proportionOf (decaySlider) * segmentShare;
+    n.attackX = ax + w * (float) attackSlider.proportion() * segmentShare;
+    n.decayX = n.attackX + w * (float) decaySlider.proportion() * segmentShare;
     n.sustainEndX = ax + w - w * segmentShare;
-    n.releaseX = n.sustainEndX + w * proportionOf (releaseSlider) * segmentShare;
+    n.releaseX = n.sustainEndX + w * (float) releaseSlider.proportion() * segmentShare;
 
     if (sustainSlider == nullptr)
         n.sustainY = ay;
     else
-        n.sustainY = ay + h * (inverted ? proportionOf (sustainSlider) : 1.0f - proportionOf (sustainSlider));
+    {
+        const auto level = (float) sustainSlider.proportion();
+        n.sustainY = ay + h * (inverted ? level : 1.0f - level);
+    }
 
     n.peakY = inverted ? ay + h : ay;
     n.startY = inverted ? ay : ay + h;
@@ -215,23 +193,22 @@ void ZarnelEnvelopeGraph::mouseDrag (const juce::MouseEvent& e)
         {
             const double cx = juce::jlimit (ax, ax + q, mx);
             // The decay takes up what the attack gives or takes, so the decay node stays put.
-            if (decaySlider != nullptr)
-                setProportion (decaySlider, (n.decayX - cx) / q);
-            setProportion (attackSlider, (cx - ax) / q);
+            decaySlider.setProportion ((n.decayX - cx) / q);
+            attackSlider.setProportion ((cx - ax) / q);
         }
 
         if (attackTimeHovered && ! attackNodeHovered)
-            setProportion (attackSlider, (mx - ax) / q);
+            attackSlider.setProportion ((mx - ax) / q);
         else if (decayTimeHovered && ! attackNodeHovered)
-            setProportion (decaySlider, (mx - n.attackX) / q);
+            decaySlider.setProportion ((mx - n.attackX) / q);
         else if (releaseTimeHovered)
-            setProportion (releaseSlider, (mx - n.sustainEndX) / q);
+            releaseSlider.setProportion ((mx - n.sustainEndX) / q);
     }
 
-    if ((decayNodeHovered || sustainLevelHovered || sustainEndHovered) && sustainSlider != nullptr && h > 0.0)
+    if ((decayNodeHovered || sustainLevelHovered || sustainEndHovered) && h > 0.0)
     {
         const double f = (my - ay) / h;
-        setProportion (sustainSlider, inverted ? f : 1.0 - f);
+        sustainSlider.setProportion (inverted ? f : 1.0 - f);
     }
 
     updateEnvelope();

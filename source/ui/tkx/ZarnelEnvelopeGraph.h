@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "AttachedSlider.h"
+
 /** The attack-decay-sustain-release picture of the Zarnel8, Ostral8 and Ostral5 envelope panels.
 
     The graph holds no values: the panel attaches its four sliders, the graph redraws from their
@@ -47,7 +49,7 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
-    juce::Component::SafePointer<juce::Slider> attackSlider, decaySlider, sustainSlider, releaseSlider;
+    AttachedSlider<juce::Slider> attackSlider{ *this }, decaySlider{ *this }, sustainSlider{ *this }, releaseSlider{ *this };
     juce::Path envelopePath, hitArea;
     juce::Rectangle<float> graphArea;
 
@@ -63,7 +65,7 @@ public:
 
 private:
     void sliderValueChanged (juce::Slider*) override;
-    void attach (juce::Component::SafePointer<juce::Slider>& role, juce::Slider* slider);
+    void attach (AttachedSlider<juce::Slider>& role, juce::Slider* slider);
     bool anyHandleHovered() const noexcept;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZarnelEnvelopeGraph)

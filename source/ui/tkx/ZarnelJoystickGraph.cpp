@@ -15,32 +15,15 @@ float axisFraction (const juce::Slider& slider)
     return (float) ((slider.getValue() + 127.0) / 254.0);
 }
 
-void setProportion (juce::Slider& slider, double proportion)
-{
-    slider.setValue (slider.proportionOfLengthToValue (juce::jlimit (0.0, 1.0, proportion)), juce::sendNotificationAsync);
-}
 } // namespace
 
 ZarnelJoystickGraph::ZarnelJoystickGraph() = default;
 
-ZarnelJoystickGraph::~ZarnelJoystickGraph()
+ZarnelJoystickGraph::~ZarnelJoystickGraph() = default;
+
+void ZarnelJoystickGraph::attach (AttachedSlider<juce::Slider>& axis, juce::Slider* slider)
 {
-    for (auto* axis : { &xSlider, &ySlider })
-        if (auto* slider = axis->getComponent())
-            slider->removeListener (this);
-}
-
-void ZarnelJoystickGraph::attach (juce::Component::SafePointer<juce::Slider>& axis, juce::Slider* slider)
-{
-    jassert (slider != nullptr);
-    if (slider == nullptr)
-        return;
-
-    if (auto* previous = axis.getComponent())
-        previous->removeListener (this);
-
-    axis = slider;
-    slider->addListener (this);
+    axis.attach (slider);
     updatePath();
     repaint();
 }
@@ -87,9 +70,9 @@ void ZarnelJoystickGraph::setFromMouse (juce::Point<int> position)
 
     // An area of no size has no positions to map the mouse onto.
     if (xSlider != nullptr && aw > 0.0)
-        setProportion (*xSlider, (position.x - ax) / aw);
+        xSlider.setProportion ((position.x - ax) / aw);
     if (ySlider != nullptr && ah > 0.0)
-        setProportion (*ySlider, 1.0 - (position.y - ay) / ah);
+        ySlider.setProportion (1.0 - (position.y - ay) / ah);
 }
 
 void ZarnelJoystickGraph::sliderValueChanged (juce::Slider*)

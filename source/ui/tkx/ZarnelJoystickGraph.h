@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "AttachedSlider.h"
+
 /** The on-screen joystick of the Zarnel8, Ostral8 and Ostral5 tabs: a handle whose position shows
     two attached sliders (range -127 to 127, centre 0) and which moves them when the user clicks
     or drags. Released, the handle springs back to the centre unless the owner latched it. The
@@ -31,7 +33,7 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
-    juce::Component::SafePointer<juce::Slider> xSlider, ySlider;
+    AttachedSlider<juce::Slider> xSlider{ *this }, ySlider{ *this };
     juce::Rectangle<float> graphArea;
     juce::Path crosshairPath, armsPath, handlePath;
     bool mouseIsDown = false;
@@ -40,7 +42,7 @@ public:
 
 private:
     void sliderValueChanged (juce::Slider*) override;
-    void attach (juce::Component::SafePointer<juce::Slider>& axis, juce::Slider* slider);
+    void attach (AttachedSlider<juce::Slider>& axis, juce::Slider* slider);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZarnelJoystickGraph)
 };
