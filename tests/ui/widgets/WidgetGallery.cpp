@@ -66,7 +66,7 @@ WidgetGallery::WidgetGallery()
              &imageOff, &imageOver, &imageOn, &pageOff, &pageOn, &logo, &circleOff, &circleOn, &circleFlipped, &boxOff,
              &boxOn, &gridOff, &gridOn, &gridLive, &padOff, &padDown, &trumilBoxOff, &trumilBoxOn, &ringOff, &ringOn,
              &badge, &maskedPanel, &liveKnob, &liveKnobSecond, &pitchBend, &pulseNeedle, &pulseQuarter, &pulseSquare,
-             &ledsFive, &ledsTen, &viewport, &envelope, &invertedEnvelope, &joystick })
+             &ledsFive, &ledsTen, &viewport, &envelope, &invertedEnvelope, &joystick, &filter })
         addAndMakeVisible (c);
 
     maskedPanel.addAndMakeVisible (mask);
@@ -125,7 +125,16 @@ WidgetGallery::WidgetGallery()
     joystick.setYSlider (&joyY);
     joystick.mouseIsDown = true;
 
-    setSize (830, 470);
+    for (auto* knob : { &cutoffKnob, &resonanceKnob, &morphKnob })
+        knob->setRange (0.0, 127.0, 1.0);
+    filter.setCutoffSlider (&cutoffKnob);
+    filter.setResonanceSlider (&resonanceKnob);
+    filter.setMorphSlider (&morphKnob);
+    cutoffKnob.setValue (70.0, juce::sendNotificationSync);
+    resonanceKnob.setValue (100.0, juce::sendNotificationSync);
+    morphKnob.setValue (20.0, juce::sendNotificationSync);
+
+    setSize (900, 470);
 }
 
 WidgetGallery::~WidgetGallery() = default;
@@ -196,5 +205,6 @@ void WidgetGallery::resized()
     envelope.setBounds (10, 372, 240, 90);
     invertedEnvelope.setBounds (260, 372, 240, 90);
     joystick.setBounds (510, 300, 162, 162);
+    filter.setBounds (682, 300, 208, 162);
 }
 } // namespace korvane::test

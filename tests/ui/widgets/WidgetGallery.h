@@ -2,8 +2,11 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "support/RecordingTabLink.h"
 #include "ui/tkx/ZarnelEnvelopeGraph.h"
+#include "ui/tkx/ZarnelFilterGraph.h"
 #include "ui/tkx/ZarnelJoystickGraph.h"
+#include "ui/tkx/ZarnelRotarySlider.h"
 #include "ui/widgets/TrumilBoxButton.h"
 #include "ui/widgets/TrumilCircleButton.h"
 #include "ui/widgets/TrumilCircleLabel.h"
@@ -71,5 +74,9 @@ public:
     juce::Slider attack, decay, sustain, release, joyX, joyY;
     ZarnelEnvelopeGraph envelope, invertedEnvelope;
     ZarnelJoystickGraph joystick;
+
+    RecordingTabLink link;
+    ZarnelRotarySlider cutoffKnob, resonanceKnob, morphKnob;
+    ZarnelFilterGraph filter{ link };
 };
 } // namespace korvane::test

@@ -2,6 +2,7 @@
 
 #include "ui/lookandfeel/LookAndFeelGallery.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
+#include "ui/shell/WexenGlobalLookAndFeel.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
 #include "ui/widgets/WidgetGallery.h"
 #include "ui/widgets/WidgetTestSupport.h"
@@ -10,6 +11,14 @@ using namespace korvane::test;
 
 namespace
 {
+/** The family styles, and the window's own style that draws the device button bar. */
+std::vector<LookAndFeelFamily> galleryFamilies()
+{
+    auto families = allLookAndFeelFamilies();
+    families.push_back ({ "Global", [] { return std::unique_ptr<juce::LookAndFeel> (std::make_unique<WexenGlobalLookAndFeel>()); } });
+    return families;
+}
+
 class WidgetGalleryPictures : public ::testing::TestWithParam<LookAndFeelFamily>
 {
 };
@@ -42,6 +51,6 @@ TEST_P (WidgetGalleryPictures, everyWidgetIsDrawnInTheFamilyStyleAndSaved)
     layout.sectionUnit = oldUnit;
 }
 
-INSTANTIATE_TEST_SUITE_P (EveryFamily, WidgetGalleryPictures, ::testing::ValuesIn (allLookAndFeelFamilies()),
+INSTANTIATE_TEST_SUITE_P (EveryFamily, WidgetGalleryPictures, ::testing::ValuesIn (galleryFamilies()),
                           [] (const auto& info) { return std::string (info.param.name); });
 } // namespace
