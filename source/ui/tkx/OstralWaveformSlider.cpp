@@ -1,5 +1,5 @@
 #include "ui/tkx/OstralWaveformSlider.h"
-#include "ui/shell/lookandfeel/FamilyPalettes.h"
+#include "ui/tkx/ControlColourIds.h"
 
 namespace
 {
@@ -20,7 +20,7 @@ constexpr WaveBand lfoWaves[] = {
 };
 static_assert (std::size (lfoWaves) == 7);
 
-WaveformPreviewSlider::Style ostralStyle() { return { true, WexenColourIds::family (0x13), WaveformPreviewSlider::SideCaption::waveNameBand }; }
+WaveformPreviewSlider::Style ostralStyle() { return { true, controlTextColourId, WaveformPreviewSlider::SideCaption::waveNameBand }; }
 } // namespace
 
 OstralWaveformSlider::OstralWaveformSlider (int variantArgument) : OstralWaveformSlider (variantArgument, false) {}

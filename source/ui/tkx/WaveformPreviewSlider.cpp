@@ -1,14 +1,6 @@
 #include "ui/tkx/WaveformPreviewSlider.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
-#include "ui/shell/lookandfeel/FamilyPalettes.h"
-
-namespace
-{
-const int valueTextColourId = WexenColourIds::family (0x13);
-const int valueTextHoverColourId = WexenColourIds::family (0x14);
-const int valueTextActiveColourId = WexenColourIds::family (0x15);
-const int nameTextColourId = WexenColourIds::family (0x16);
-} // namespace
+#include "ui/tkx/ControlLook.h"
 
 WaveformPreviewSlider::Layout WaveformPreviewSlider::layoutFor (int w, int h, double split, bool above, bool side,
                                                                 bool compact, SideCaption geometry) noexcept
@@ -89,21 +81,10 @@ WaveformPreviewSlider::WaveformPreviewSlider (const Style& s, int variantArgumen
 
 WaveformPreviewSlider::~WaveformPreviewSlider() { removeListener (this); }
 
-juce::Colour WaveformPreviewSlider::lookAndFeelColour (int colourId) const
-{
-    // A colour the look-and-feel in force does not define reads as opaque black.
-    return isColourSpecified (colourId) || getLookAndFeel().isColourSpecified (colourId) ? findColour (colourId)
-                                                                                         : juce::Colours::black;
-}
-
 void WaveformPreviewSlider::configureLabel (juce::Label& label)
 {
-    label.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
-    label.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-    label.setColour (juce::Label::textColourId, lookAndFeelColour (valueTextColourId));
-    label.setJustificationType (juce::Justification::centred);
+    tkx::setUpLabel (label, tkx::colourOf (*this, controlTextColourId), juce::Justification::centred);
     label.setEditable (false, false, false);
-    label.setInterceptsMouseClicks (false, false);
 }
 
 void WaveformPreviewSlider::setValueAndPreview (double value, juce::NotificationType notification, int parameterIndex)
@@ -127,10 +108,11 @@ void WaveformPreviewSlider::resized()
     hitArea.clear();
     hitArea.addRectangle (layout.picture.toFloat());
 
-    const float height = juce::jlimit (0.1f, 10000.0f, getLookAndFeel().getLabelFont (*nameLabel).getHeight());
+    auto font = tkx::labelFont (*this, *nameLabel);
+    font.setHeight (juce::jlimit (0.1f, 10000.0f, font.getHeight()));
     for (auto* label : { nameLabel.get(), valueLabel.get() })
     {
-        label->setFont (juce::Font (height));
+        label->setFont (font);
         label->setBounds (layout.caption);
     }
     preview->setBounds (layout.preview);
@@ -138,20 +120,9 @@ void WaveformPreviewSlider::resized()
 
 void WaveformPreviewSlider::paint (juce::Graphics&)
 {
-    auto colour = lookAndFeelColour (valueTextColourId);
-    if (isEnabled())
-    {
-        if (hoverState == 1.0)
-            colour = lookAndFeelColour (valueTextHoverColourId);
-        if (activeState == 1.0)
-            colour = lookAndFeelColour (valueTextActiveColourId);
-        if (hoverState == 0.0)
-            colour = lookAndFeelColour (valueTextColourId);
-    }
-    if (useCustomTextColour)
-        colour = customTextColour;
-    valueLabel->setColour (juce::Label::textColourId, colour);
-    nameLabel->setColour (juce::Label::textColourId, lookAndFeelColour (nameTextColourId));
+    const int textColourId = isEnabled() ? tkx::stateColourIds (hoverState == 1.0, activeState == 1.0).text : controlTextColourId;
+    valueLabel->setColour (juce::Label::textColourId, useCustomTextColour ? customTextColour : tkx::colourOf (*this, textColourId));
+    nameLabel->setColour (juce::Label::textColourId, tkx::colourOf (*this, controlLabelTextColourId));
 }
 
 bool WaveformPreviewSlider::hitTest (int x, int y)

@@ -98,7 +98,6 @@ protected:
     virtual bool releaseHidesValue() const = 0;
 
 private:
-    juce::Colour lookAndFeelColour (int colourId) const;
     void configureLabel (juce::Label&);
 
     const Style style;
