@@ -62,6 +62,8 @@ void TKX_Filter_Drawer::rebuildPoints()
     for (int i = 0; i < patterns[patternIndex()]->pointCount; ++i)
     {
         auto* point = points.add (new TKX_Filter_Patterns::TKX_Filter_Point());
+        // A press on a point belongs to the picture: the point is where the user grabs the curve.
+        point->setInterceptsMouseClicks (false, false);
         addAndMakeVisible (point);
     }
 }

@@ -190,6 +190,10 @@ TEST (FilterDrawer, anyChangeOnTheTypeNodeBuildsANewPointSetAndOtherChangesMoveT
         EXPECT_EQ (p->getHeight(), 5);
     }
     EXPECT_EQ (drawer.points[1]->getX(), (int) ((float) (int) (drawer.points[1]->x * 200.0f) - 2.5f));
+
+    // A press on a point reaches the picture, which sets the cutoff there.
+    drawer.setVisible (true);
+    EXPECT_EQ (drawer.getComponentAt (drawer.points[1]->getBounds().getCentre()), &drawer);
 }
 
 TEST (FilterDrawer, hostileTypesAndMappingsStayWithinTheFiveShapes)
