@@ -85,9 +85,9 @@ endmacro()
 # Processor and editor files tie the layers together; the sample preview player is a component.
 set(KORVANE_PLUGIN_FILES
     ${CMAKE_SOURCE_DIR}/source/core/KorvanePluginAudioProcessor.cpp
-    ${CMAKE_SOURCE_DIR}/source/core/ProcessorAudio.cpp
-    ${CMAKE_SOURCE_DIR}/source/core/ProcessorState.cpp
-    ${CMAKE_SOURCE_DIR}/source/core/HostParameterBridge.cpp
+    ${CMAKE_SOURCE_DIR}/source/core/KorvanePluginAudioProcessorAudio.cpp
+    ${CMAKE_SOURCE_DIR}/source/core/KorvanePluginAudioProcessorState.cpp
+    ${CMAKE_SOURCE_DIR}/source/core/KorvanePluginAudioProcessorParameters.cpp
     ${CMAKE_SOURCE_DIR}/source/ui/shell/KorvanePluginAudioProcessorEditor.cpp
     ${CMAKE_SOURCE_DIR}/source/ui/shell/KorvanePluginAudioProcessorEditorDevices.cpp
     ${CMAKE_SOURCE_DIR}/source/ui/shell/EditorTabLink.cpp

@@ -1,6 +1,6 @@
 #include "support/TestSupport.h"
 #include "support/sim/InstrumentDumps.h"
-#include "devices/RecordingParserLink.h"
+#include "core/devices/RecordingParserLink.h"
 #include "core/devices/PatchMaps.h"
 #include "core/devices/TrumilFamilyParser.h"
 

@@ -1,7 +1,7 @@
 #include "support/TestSupport.h"
 #include "support/StdoutCapture.h"
 #include "support/sim/InstrumentDumps.h"
-#include "devices/RecordingParserLink.h"
+#include "core/devices/RecordingParserLink.h"
 #include "core/devices/PatchMaps.h"
 #include "core/devices/TwinSynthParser.h"
 #include "core/SevenBitPacking.h"

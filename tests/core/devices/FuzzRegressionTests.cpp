@@ -1,0 +1,56 @@
+#include "support/TestSupport.h"
+#include "FuzzTargets.h"
+
+// Every input the fuzz targets ever crashed on is kept under fuzz/regressions/<target>/ and
+// replayed here through the target's own run, so the fault stays fixed without clang.
+namespace
+{
+/** The kept inputs live in the source tree; the build folders sit inside it. */
+juce::File regressionsFolder (const char* target)
+{
+    for (auto start : { juce::File::getSpecialLocation (juce::File::currentExecutableFile),
+                        juce::File::getCurrentWorkingDirectory() })
+        for (auto dir = start; dir != dir.getParentDirectory(); dir = dir.getParentDirectory())
+            if (dir.getChildFile ("fuzz/regressions").isDirectory())
+                return dir.getChildFile ("fuzz/regressions").getChildFile (target);
+
+    return {};
+}
+
+juce::Array<juce::File> inputsOf (const char* target)
+{
+    return regressionsFolder (target).findChildFiles (juce::File::findFiles, false);
+}
+
+/** Replays every kept input of a target through the target's own run. */
+template <typename Run>
+void replay (const char* target, Run&& run, bool mustHaveInputs)
+{
+    korvane::test::StderrCapture quiet;
+    const auto inputs = inputsOf (target);
+    if (mustHaveInputs)
+        EXPECT_FALSE (inputs.isEmpty()) << target;
+
+    for (const auto& file : inputs)
+    {
+        juce::MemoryBlock input;
+        ASSERT_TRUE (file.loadFileAsData (input) || file.getSize() == 0) << file.getFullPathName();
+        EXPECT_TRUE (run (static_cast<const uint8_t*> (input.getData()), input.getSize())) << file.getFileName();
+    }
+}
+} // namespace
+
+TEST (FuzzRegressions, everyKeptTwinSynthInputParsesWithinBounds)
+{
+    replay ("TwinSynthParserFuzzer", fuzzTargets::twinSynthParser, false);
+}
+
+TEST (FuzzRegressions, everyKeptTrumilOrWs2InputParsesWithinBounds)
+{
+    replay ("TrumilFamilyParserFuzzer", fuzzTargets::trumilFamilyParser, false);
+}
+
+TEST (FuzzRegressions, everyKeptPackingInputRoundTrips)
+{
+    replay ("SevenBitPackingFuzzer", fuzzTargets::sevenBitPacking, true);
+}
