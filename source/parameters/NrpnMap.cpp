@@ -1,4 +1,5 @@
 #include "NrpnMap.h"
+#include "core/SysExHeader.h"
 
 #include <array>
 #include <cstdio>
@@ -80,7 +81,7 @@ static_assert (std::size (rows) == 31, "every row of the map is listed once");
 constexpr int modelColumn (int modelCode) noexcept
 {
     // Zarnel8, Ostral8, Ostral5; every other model shares the last column.
-    return modelCode >= 24 && modelCode <= 26 ? modelCode - 24 : 3;
+    return modelCode >= DeviceModel::zarnel8 && modelCode <= DeviceModel::ostral5 ? modelCode - DeviceModel::zarnel8 : 3;
 }
 
 bool serves (const Row& row, Use use, int modelCode) noexcept

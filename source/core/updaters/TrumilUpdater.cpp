@@ -1,6 +1,7 @@
 #include "TrumilUpdater.h"
+#include "../SysExHeader.h"
 
 TrumilUpdater::TrumilUpdater (WexenManager& m)
-    : FirmwareUpdater (m, { "TrumilUpdateThread", "Trumil/", { { 120, "Synth/VERSION", "Trumil Synth", true, true } } })
+    : FirmwareUpdater (m, { "TrumilUpdateThread", "Trumil/", { { DeviceModel::trumil, "Synth/VERSION", "Trumil Synth", true, true } } })
 {
 }

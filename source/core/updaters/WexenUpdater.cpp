@@ -1,6 +1,7 @@
 #include "WexenUpdater.h"
+#include "../SysExHeader.h"
 
 WexenUpdater::WexenUpdater (WexenManager& m)
-    : FirmwareUpdater (m, { "WexenUpdateThread", "Wexen/", { { 100, "Synth/VERSION", "synth", true, true }, { 102, "Rhythm/VERSION", "rhythm", true, true }, { 101, "Sequencer/VERSION", "sequencer", false, false } } })
+    : FirmwareUpdater (m, { "WexenUpdateThread", "Wexen/", { { DeviceModel::wexenSynth, "Synth/VERSION", "synth", true, true }, { DeviceModel::wexenRhythm, "Rhythm/VERSION", "rhythm", true, true }, { DeviceModel::wexenSequencer, "Sequencer/VERSION", "sequencer", false, false } } })
 {
 }
