@@ -179,6 +179,7 @@ bool LocalPatchManager::savePatches()
 {
     const bool ok = store.write (*patchDoc);
     library::log (ok ? "Patches successfully saved to disk" : "Saving patches to disk failed");
+    sendChangeMessage();
     return ok;
 }
 

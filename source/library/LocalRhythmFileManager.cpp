@@ -321,6 +321,7 @@ bool LocalRhythmFileManager::savePatterns()
     const bool ok = patternStore.write (*patternDoc);
     if (! ok)
         library::log ("Saving patterns to file failed");
+    sendChangeMessage();
     return ok;
 }
 
@@ -329,6 +330,7 @@ bool LocalRhythmFileManager::saveKits()
     const bool ok = kitStore.write (*kitDoc);
     if (! ok)
         library::log ("Saving kits to file failed");
+    sendChangeMessage();
     return ok;
 }
 

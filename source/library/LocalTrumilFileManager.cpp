@@ -101,6 +101,7 @@ bool LocalTrumilFileManager::savePatches()
     const bool ok = patches.save (*patchDoc);
     if (! ok)
         library::log ("Saving patchs to file failed");
+    sendChangeMessage();
     return ok;
 }
 
@@ -109,6 +110,7 @@ bool LocalTrumilFileManager::saveSequences()
     const bool ok = sequences.save (*sequenceDoc);
     if (! ok)
         library::log ("Saving sequences to file failed");
+    sendChangeMessage();
     return ok;
 }
 

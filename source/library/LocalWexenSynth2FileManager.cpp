@@ -64,6 +64,7 @@ bool LocalWexenSynth2FileManager::savePatches()
     const bool ok = patches.save (*patchDoc);
     if (! ok)
         library::log ("Saving patchs to file failed");
+    sendChangeMessage();
     return ok;
 }
 
