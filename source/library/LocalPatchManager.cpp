@@ -21,7 +21,7 @@ LocalPatchManager::NoticeFunction LocalPatchManager::showNotice = showMessageBox
 LocalPatchManager::LocalPatchManager()
     : localPatchFile (getAppSupportFile ("localSynthPatches.xml")),
       patchDoc (std::make_unique<juce::XmlElement> (rootTag)),
-      store (localPatchFile)
+      store (localPatchFile, "Wexen Synth patch")
 {
     std::copy (std::begin (libraryTables::synthInitPatchValues), std::end (libraryTables::synthInitPatchValues), initPatchValues);
     loadOrCreatePatchFile();
