@@ -100,7 +100,10 @@ private:
 
 TEST_F (LibraryConflictTest, aFileAnotherProgramChangedIsCopiedAsideByteForByteBeforeTheSave)
 {
-    LocalLibraries libraries;
+    {
+        LocalLibraries createsTheFiles;
+    }
+    LocalLibraries libraries; // loads them, as every start but the first does
 
     for (const auto& s : saves)
     {
