@@ -1,10 +1,28 @@
 #include "KorvanePluginAudioProcessor.h"
+#include "ModelTable.h"
 #include "AppPaths.h"
 #include "../ui/shell/KorvanePluginAudioProcessorEditor.h"
 #include "../parameters/ConverterSupport.h"
 
+#include "../library/LocalPatchManager.h"
+
 #include <cstdio>
 #include <cstdlib>
+
+namespace
+{
+void showRepairNotice (const juce::String& title, const juce::String& message)
+{
+    juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::NoIcon, title, message, "OK");
+}
+
+// The libraries have no window system of their own; the plug-in gives them its message box
+// before any processor builds them.
+[[maybe_unused]] const bool repairNoticeInstalled = [] {
+    LocalPatchManager::showNotice = showRepairNotice;
+    return true;
+}();
+} // namespace
 
 //==============================================================================
 KorvanePluginAudioProcessor::KorvanePluginAudioProcessor()
@@ -135,15 +153,9 @@ void KorvanePluginAudioProcessor::refreshDeviceTabs()
 
 void KorvanePluginAudioProcessor::patchSelected (int bank, int program, int modelCode)
 {
-    switch (modelCode)
-    {
-        case 24:
-        case 25:
-        case 26: loadedPatch = bank * 100 + program; break;
-        case 104: loadedPatch = bank * 8 + program; break;
-        case 120: loadedPatch = bank * 16 + program; break;
-        default: break;
-    }
+    const auto& info = ModelTable::get (modelCode);
+    if (info.patchesPerBank > 0)
+        loadedPatch = info.patchNumber (bank, program);
 }
 
 void KorvanePluginAudioProcessor::patchVersionReceived (int version)
