@@ -8,7 +8,8 @@
 namespace
 {
 /** Prints, after the usual table, each benchmark's time as a ratio of its family's floor.
-    A family is the name before '<'; its floor is the member whose name contains "Floor". */
+    A family is the name before '<' (with any aggregate suffix after the '>'); its floor is the
+    member whose name contains "Floor". */
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -18,7 +19,9 @@ public:
         for (const auto& run : runs)
         {
             const auto name = run.benchmark_name();
-            const auto family = name.substr (0, name.find ('<'));
+            // Repetitions add "_mean", "_median"... after the '>': each compares with its own kind.
+            const auto close = name.rfind ('>');
+            const auto family = name.substr (0, name.find ('<')) + (close != std::string::npos ? name.substr (close + 1) : std::string());
             const double t = run.GetAdjustedRealTime();
             if (name.find ("Floor") != std::string::npos)
                 floors[family] = t;

@@ -2,6 +2,7 @@
 // nothing: the ratio shows what the plug-in adds over the framework's own floor.
 #include <benchmark/benchmark.h>
 #include "core/KorvanePluginAudioProcessor.h"
+#include "support/TestSupport.h"
 
 namespace
 {
@@ -39,6 +40,45 @@ void construction (benchmark::State& state)
     }
 }
 
+/** The floor of an instance: a processor with as many plain float parameters as the plug-in
+    publishes, and nothing else. */
+struct FloorWith515Parameters : FloorProcessor
+{
+    FloorWith515Parameters()
+    {
+        for (int i = 0; i < (int) hostParameterCount; ++i)
+            addParameter (new juce::AudioParameterFloat (juce::ParameterID{ "p" + juce::String (i), 1 }, "Parameter " + juce::String (i), 0.0f, 127.0f, 0.0f));
+    }
+};
+
+/** Every iteration builds a processor while none other exists: it loads the seven library files. */
+template <typename Processor>
+void firstInstance (benchmark::State& state)
+{
+    korvane::test::TempHome home;
+    {
+        Processor createsTheFiles; // so that the iterations load them, as every start but the first does
+    }
+    for (auto _ : state)
+    {
+        Processor p;
+        benchmark::DoNotOptimize (&p);
+    }
+}
+
+/** Every iteration builds a processor while another one exists, as a second plug-in instance. */
+template <typename Processor>
+void secondInstance (benchmark::State& state)
+{
+    korvane::test::TempHome home;
+    Processor first;
+    for (auto _ : state)
+    {
+        Processor p;
+        benchmark::DoNotOptimize (&p);
+    }
+}
+
 template <typename Processor>
 void emptyBlock (benchmark::State& state)
 {
@@ -57,5 +97,9 @@ void emptyBlock (benchmark::State& state)
 
 BENCHMARK_TEMPLATE (construction, FloorProcessor)->Unit (benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE (construction, KorvanePluginAudioProcessor)->Unit (benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE (firstInstance, FloorWith515Parameters)->Unit (benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE (firstInstance, KorvanePluginAudioProcessor)->Unit (benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE (secondInstance, FloorWith515Parameters)->Unit (benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE (secondInstance, KorvanePluginAudioProcessor)->Unit (benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE (emptyBlock, FloorProcessor);
 BENCHMARK_TEMPLATE (emptyBlock, KorvanePluginAudioProcessor);

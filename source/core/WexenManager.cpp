@@ -75,11 +75,13 @@ WexenManager::DeviceAccess::~DeviceAccess() noexcept
 
 //==============================================================================
 WexenManager::WexenManager (MidiPortService& portService, DeviceLinkTiming timingToUse)
-    : ports (portService),
+    : localPatchManager (localLibraries->localPatchManager.get()),
+      localRhythmFileManager (localLibraries->localRhythmFileManager.get()),
+      localTrumilFileManager (localLibraries->localTrumilFileManager.get()),
+      localWexenSynth2FileManager (localLibraries->localWexenSynth2FileManager.get()),
+      ports (portService),
       timing (timingToUse)
 {
-    localLibraries = std::make_unique<LocalLibraries>();
-
     // Built, not started: each starts with the first version check asked of it.
     wexenUpdater = std::make_unique<WexenUpdater> (*this);
     wexen2Updater = std::make_unique<Wexen2Updater> (*this);
@@ -105,7 +107,6 @@ WexenManager::~WexenManager()
     wexen2Updater = nullptr;
     trumilUpdater = nullptr;
     wexenUpdater = nullptr;
-    localLibraries = nullptr;
 }
 
 //==============================================================================

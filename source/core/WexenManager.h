@@ -8,11 +8,15 @@
 #include "MidiPortService.h"
 #include "ModelTable.h"
 #include "SessionManager.h"
+#include "library/SharedLocalLibraries.h"
 
 #include <atomic>
 #include <memory>
 
-struct LocalLibraries;
+class LocalPatchManager;
+class LocalRhythmFileManager;
+class LocalTrumilFileManager;
+class LocalWexenSynth2FileManager;
 class WexenUpdater;
 class Wexen2Updater;
 class TrumilUpdater;
@@ -152,8 +156,13 @@ public:
     std::atomic<bool> deviceRefused{ false };
     bool handshakePending = false;
 
-    /** The four local libraries (patch, rhythm, Trumil, WS2), built before the updaters. */
-    std::unique_ptr<LocalLibraries> localLibraries;
+    /** The local libraries (patch, rhythm, Trumil, WS2), built before the updaters by the first
+        manager of the process and shared by every later one; the four managers point into them. */
+    SharedLocalLibraries localLibraries;
+    LocalPatchManager* const localPatchManager;
+    LocalRhythmFileManager* const localRhythmFileManager;
+    LocalTrumilFileManager* const localTrumilFileManager;
+    LocalWexenSynth2FileManager* const localWexenSynth2FileManager;
 
     std::unique_ptr<WexenUpdater> wexenUpdater;
     std::unique_ptr<TrumilUpdater> trumilUpdater;

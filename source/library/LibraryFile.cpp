@@ -1,8 +1,39 @@
 #include "LibraryFile.h"
 
-#include <cstdio>
+#include "library/LibraryAlerts.h"
 
-LibraryFile::LibraryFile (const juce::File& f) : file (f) {}
+#include <cstdio>
+#include <filesystem>
+
+namespace
+{
+/** A file beside `file` named "<name>.<kind>-<date>-<time>.xml" that does not exist yet. */
+juce::File freshSibling (const juce::File& file, const juce::String& kind)
+{
+    const auto stem = file.getFileNameWithoutExtension() + "." + kind + "-" + juce::Time::getCurrentTime().formatted ("%Y%m%d-%H%M%S");
+    auto target = file.getSiblingFile (stem + file.getFileExtension());
+    for (int n = 2; target.exists(); ++n)
+        target = file.getSiblingFile (stem + "-" + juce::String (n) + file.getFileExtension());
+    return target;
+}
+
+std::filesystem::path pathOf (const juce::File& f)
+{
+#if JUCE_WINDOWS
+    return std::filesystem::path (f.getFullPathName().toWideCharPointer());
+#else
+    return std::filesystem::path (f.getFullPathName().toStdString());
+#endif
+}
+} // namespace
+
+int LibraryFile::lockTimeoutMs = 10000;
+
+LibraryFile::LibraryFile (const juce::File& f, const juce::String& name)
+    : file (f),
+      libraryName (name)
+{
+}
 
 juce::String LibraryFile::getPathText() const
 {
@@ -18,8 +49,11 @@ bool LibraryFile::exists() const
     return file.getFullPathName().isNotEmpty() && file.exists();
 }
 
-std::unique_ptr<juce::XmlElement> LibraryFile::parse (juce::String& error) const
+std::unique_ptr<juce::XmlElement> LibraryFile::parse (juce::String& error)
 {
+    // Taken before reading: should the file change in between, the next save sees a change
+    // and keeps the newer version rather than missing it.
+    known = stampOf (file);
     juce::XmlDocument document (file);
     auto root = document.getDocumentElement();
     error = document.getLastParseError();
@@ -39,10 +73,83 @@ bool LibraryFile::write (const juce::XmlElement& document)
     if (unreadable)
         return false;
 
-    if (backupBeforeWrite && ! keepBackup())
-        return false;
+    juce::File conflictCopy;
+    bool written = false;
+    {
+        juce::InterProcessLock lock (lockNameFor (file.getParentDirectory()));
+        if (! lock.enter (lockTimeoutMs))
+        {
+            library::log ("Another program keeps the library folder locked: " + getPathText() + " was not saved");
+            return false;
+        }
 
-    return document.writeTo (file, juce::XmlElement::TextFormat());
+        if (changedByAnotherProgram())
+        {
+            conflictCopy = keepConflictCopy();
+            if (conflictCopy == juce::File())
+                return false;
+        }
+
+        if (backupBeforeWrite && ! keepBackup())
+            return false;
+
+        written = document.writeTo (file, juce::XmlElement::TextFormat());
+        if (written)
+            known = stampOf (file);
+    }
+
+    if (conflictCopy != juce::File())
+    {
+        library::log ("Another program changed " + getPathText() + "; its version was kept at: " + LibraryFile (conflictCopy).getPathText());
+        LibraryAlerts::post ("Local Library Conflict",
+                             "Another program changed the " + getLibraryName() + " library while this one had it open.\n"
+                                 + "Its version was kept beside the library as " + conflictCopy.getFileName() + ".");
+    }
+    return written;
+}
+
+LibraryFile::Stamp LibraryFile::stampOf (const juce::File& f)
+{
+    std::error_code error;
+    const auto path = pathOf (f);
+    Stamp stamp;
+    if (! std::filesystem::is_regular_file (path, error))
+        return stamp;
+
+    const auto modified = std::filesystem::last_write_time (path, error);
+    if (error)
+        return stamp;
+    const auto size = std::filesystem::file_size (path, error);
+    if (error)
+        return stamp;
+
+    stamp.exists = true;
+    stamp.modified = (juce::int64) modified.time_since_epoch().count();
+    stamp.size = (juce::int64) size;
+    return stamp;
+}
+
+bool LibraryFile::changedByAnotherProgram() const
+{
+    const auto now = stampOf (file);
+    // A file that is gone or empty holds nothing another program could lose.
+    return now.exists && now.size > 0 && ! (now == known);
+}
+
+juce::File LibraryFile::keepConflictCopy() const
+{
+    const auto target = freshSibling (file, "conflict");
+    if (! file.copyFileTo (target))
+    {
+        library::log ("Could not keep another program's version of " + getPathText() + ": the file is left as it is");
+        return {};
+    }
+    return target;
+}
+
+juce::String LibraryFile::getLibraryName() const
+{
+    return libraryName.isNotEmpty() ? libraryName : file.getFileName();
 }
 
 bool LibraryFile::keepBackup()
@@ -56,11 +163,7 @@ bool LibraryFile::keepBackup()
         return true;
     }
 
-    const auto stamp = juce::Time::getCurrentTime().formatted ("%Y%m%d-%H%M%S");
-    auto target = file.getSiblingFile (file.getFileNameWithoutExtension() + ".backup-" + stamp + file.getFileExtension());
-    for (int n = 2; target.exists(); ++n)
-        target = file.getSiblingFile (file.getFileNameWithoutExtension() + ".backup-" + stamp + "-" + juce::String (n) + file.getFileExtension());
-
+    const auto target = freshSibling (file, "backup");
     if (! file.copyFileTo (target))
     {
         library::log ("Could not keep a backup of " + getPathText() + ": the file is left as it is");

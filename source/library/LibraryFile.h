@@ -7,11 +7,18 @@
 /** One library file of the local libraries and the rules that keep a user's entries safe:
     every write is atomic (a temporary file replaces the target), a damaged file is copied to
     a timestamped backup beside it before anything overwrites it, and a file that could not be
-    parsed is never overwritten by a save of the stand-in document that replaced it in memory. */
+    parsed is never overwritten by a save of the stand-in document that replaced it in memory.
+
+    Other programs (a second host, a host that runs plug-ins in separate processes) may keep the
+    same library open. Every write holds an inter-process lock named for the library folder, and
+    a file that changed on disk since this object last read or wrote it is copied aside as
+    "<name>.conflict-<date>-<time>.xml" before it is replaced; the user is told (LibraryAlerts). */
 class LibraryFile
 {
 public:
-    explicit LibraryFile (const juce::File& file);
+    /** `libraryName` is how the user is told which library a conflict concerns ("Trumil
+        patch"); the file name stands in when it is empty. */
+    explicit LibraryFile (const juce::File& file, const juce::String& libraryName = {});
 
     const juce::File& getFile() const noexcept { return file; }
 
@@ -20,8 +27,9 @@ public:
 
     bool exists() const;
 
-    /** Parses the file; on failure returns null and puts the parser's message in `error`. */
-    std::unique_ptr<juce::XmlElement> parse (juce::String& error) const;
+    /** Parses the file; on failure returns null and puts the parser's message in `error`.
+        What was read becomes the version later writes compare the disk against. */
+    std::unique_ptr<juce::XmlElement> parse (juce::String& error);
 
     /** The file exists but did not parse: a backup is kept at once and saves are refused until
         the library has been rebuilt (see markRebuilt). */
@@ -37,8 +45,9 @@ public:
     bool isUnreadable() const noexcept { return unreadable; }
 
     /** Writes the document in the framework's default XML format (UTF-8 declaration,
-        attributes wrapped at 60 characters, CR LF line ends), atomically. Refused (false)
-        while the file is unreadable. */
+        attributes wrapped at 60 characters, CR LF line ends), atomically, under the folder's
+        inter-process lock. Refused (false) while the file is unreadable, when the lock stays
+        taken for lockTimeoutMs, or when another program's version of the file cannot be kept. */
     bool write (const juce::XmlElement& document);
 
     /** Copies the file to "<name>.backup-<date>-<time>.xml" beside it, unless that was done
@@ -48,9 +57,35 @@ public:
     /** The most recent backup made in this session (none when no backup was needed). */
     const juce::File& getLastBackup() const noexcept { return lastBackup; }
 
+    /** The name of the inter-process lock that every save into this folder holds. */
+    static juce::String lockNameFor (const juce::File& folder)
+    {
+        return "WexenApp-libraries-" + juce::String::toHexString (folder.getFullPathName().hashCode64());
+    }
+
+    /** How long a save waits for another program to release the folder's lock. */
+    static int lockTimeoutMs;
+
 private:
+    /** What identifies one version of the file on disk. */
+    struct Stamp
+    {
+        bool exists = false;
+        juce::int64 modified = 0; // in the file system's own resolution
+        juce::int64 size = 0;
+
+        bool operator== (const Stamp& other) const noexcept { return exists == other.exists && modified == other.modified && size == other.size; }
+    };
+
+    static Stamp stampOf (const juce::File& f);
+    bool changedByAnotherProgram() const;
+    juce::File keepConflictCopy() const;
+    juce::String getLibraryName() const;
+
     juce::File file;
+    juce::String libraryName;
     juce::File lastBackup;
+    Stamp known; // the version this object last read or wrote
     bool unreadable = false;
     bool backupBeforeWrite = false;
     bool backedUp = false;

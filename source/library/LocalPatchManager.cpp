@@ -24,7 +24,7 @@ LocalPatchManager::NoticeFunction LocalPatchManager::showNotice = writeNotice;
 LocalPatchManager::LocalPatchManager()
     : localPatchFile (getAppSupportFile ("localSynthPatches.xml")),
       patchDoc (std::make_unique<juce::XmlElement> (rootTag)),
-      store (localPatchFile)
+      store (localPatchFile, "Wexen Synth patch")
 {
     std::copy (std::begin (libraryTables::synthInitPatchValues), std::end (libraryTables::synthInitPatchValues), initPatchValues);
     loadOrCreatePatchFile();
@@ -182,6 +182,7 @@ bool LocalPatchManager::savePatches()
 {
     const bool ok = store.write (*patchDoc);
     library::log (ok ? "Patches successfully saved to disk" : "Saving patches to disk failed");
+    sendChangeMessage();
     return ok;
 }
 

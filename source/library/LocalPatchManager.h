@@ -9,8 +9,11 @@
 
     Loaded (or created from the factory patches) while it is built. A file that fails its check
     is backed up beside itself, rebuilt as 32 banks of "EMPTY" patches, and the user is told
-    about it once, a second after start-up. All calls belong on the message thread. */
-class LocalPatchManager : public juce::Timer
+    about it once, a second after start-up. Every save tells the change listeners, since every
+    plug-in instance of the process shares the document. All calls belong on the message
+    thread. */
+class LocalPatchManager : public juce::Timer,
+                          public juce::ChangeBroadcaster
 {
 public:
     static constexpr int numBanks = 32;

@@ -63,9 +63,9 @@ LocalRhythmFileManager::LocalRhythmFileManager()
       patternDoc (std::make_unique<juce::XmlElement> (patternTexts.rootTag)),
       kitDoc (std::make_unique<juce::XmlElement> (kitTexts.rootTag)),
       fillDoc (std::make_unique<juce::XmlElement> (fillTexts.rootTag)),
-      patternStore (patternFile),
-      kitStore (kitFile),
-      fillStore (fillFile)
+      patternStore (patternFile, "Wexen Rhythm pattern"),
+      kitStore (kitFile, "Wexen Rhythm kit"),
+      fillStore (fillFile, "Wexen Rhythm fill")
 {
     const juce::uint8 settings[16]{ 0, 0, 0, 0, 0, 1, 2, 3, 1, 1, 1, 1, 0, 0, 0, 0 };
     std::fill (defaultAnimData, defaultAnimData + 64, (juce::uint8) 63);
@@ -321,6 +321,7 @@ bool LocalRhythmFileManager::savePatterns()
     const bool ok = patternStore.write (*patternDoc);
     if (! ok)
         library::log ("Saving patterns to file failed");
+    sendChangeMessage();
     return ok;
 }
 
@@ -329,6 +330,7 @@ bool LocalRhythmFileManager::saveKits()
     const bool ok = kitStore.write (*kitDoc);
     if (! ok)
         library::log ("Saving kits to file failed");
+    sendChangeMessage();
     return ok;
 }
 

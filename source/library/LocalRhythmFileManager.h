@@ -9,8 +9,11 @@
     ("localRhythmFills.xml", one bank of 8 step masks), all created from one factory resource.
 
     A pattern or fill file that fails its check is used as it is; a kit file that fails is
-    backed up and rebuilt from the factory kits. All calls belong on the message thread. */
-class LocalRhythmFileManager : public juce::Timer
+    backed up and rebuilt from the factory kits. Every save tells the change listeners, since
+    every plug-in instance of the process shares the documents. All calls belong on the message
+    thread. */
+class LocalRhythmFileManager : public juce::Timer,
+                               public juce::ChangeBroadcaster
 {
 public:
     static constexpr int numBanks = 8;

@@ -27,8 +27,8 @@ LocalTrumilFileManager::LocalTrumilFileManager()
       sequenceFile (getAppSupportFile ("localTrumilSequences.xml")),
       patchDoc (std::make_unique<juce::XmlElement> ("TrumilPatches")),
       sequenceDoc (std::make_unique<juce::XmlElement> ("TrumilSequences")),
-      patches (patchFile, { "TrumilPatches", "patch", entriesPerBank, patchSize, 0x7F, true }, patchTexts),
-      sequences (sequenceFile, { "TrumilSequences", "sequence", entriesPerBank, sequenceSize, 0xFF, false }, sequenceTexts)
+      patches (patchFile, { "TrumilPatches", "patch", entriesPerBank, patchSize, 0x7F, true }, patchTexts, "Trumil patch"),
+      sequences (sequenceFile, { "TrumilSequences", "sequence", entriesPerBank, sequenceSize, 0xFF, false }, sequenceTexts, "Trumil sequence")
 {
     initPatchData.addArray (initPatch, patchSize);
 
@@ -101,6 +101,7 @@ bool LocalTrumilFileManager::savePatches()
     const bool ok = patches.save (*patchDoc);
     if (! ok)
         library::log ("Saving patchs to file failed");
+    sendChangeMessage();
     return ok;
 }
 
@@ -109,6 +110,7 @@ bool LocalTrumilFileManager::saveSequences()
     const bool ok = sequences.save (*sequenceDoc);
     if (! ok)
         library::log ("Saving sequences to file failed");
+    sendChangeMessage();
     return ok;
 }
 

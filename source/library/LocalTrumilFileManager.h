@@ -7,8 +7,11 @@
 /** The local libraries of the Trumil: patches ("localTrumilPatches.xml", banks of 16 patches of
     81 bytes) and sequences ("localTrumilSequences.xml", banks of 16 sequences of 1806 bytes).
     New files are built from the factory tables. A file that fails its check is used as loaded
-    (its first overwrite keeps a backup). All calls belong on the message thread. */
-class LocalTrumilFileManager : public juce::Timer
+    (its first overwrite keeps a backup). Every save tells the change listeners, since every
+    plug-in instance of the process shares the documents. All calls belong on the message
+    thread. */
+class LocalTrumilFileManager : public juce::Timer,
+                               public juce::ChangeBroadcaster
 {
 public:
     static constexpr int entriesPerBank = 16;

@@ -21,7 +21,7 @@ const RecordLibrary::Texts patchTexts{ "Found existing patch file at: ", "Checki
 LocalWexenSynth2FileManager::LocalWexenSynth2FileManager()
     : patchFile (getAppSupportFile ("localWexenSynth2Patches.xml")),
       patchDoc (std::make_unique<juce::XmlElement> ("WexenSynth2Patches")),
-      patches (patchFile, { "WexenSynth2Patches", "patch", entriesPerBank, patchSize, 0x7F, true }, patchTexts)
+      patches (patchFile, { "WexenSynth2Patches", "patch", entriesPerBank, patchSize, 0x7F, true }, patchTexts, "WS2 patch")
 {
     initPatchData.addArray (initPatch, patchSize);
 
@@ -64,6 +64,7 @@ bool LocalWexenSynth2FileManager::savePatches()
     const bool ok = patches.save (*patchDoc);
     if (! ok)
         library::log ("Saving patchs to file failed");
+    sendChangeMessage();
     return ok;
 }
 

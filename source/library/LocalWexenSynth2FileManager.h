@@ -6,8 +6,11 @@
 
 /** The local patch library of the WS2: "localWexenSynth2Patches.xml", banks of 8 patches of
     71 bytes, built from the factory tables when missing. A file that fails its check is used as
-    loaded (its first overwrite keeps a backup). All calls belong on the message thread. */
-class LocalWexenSynth2FileManager : public juce::Timer
+    loaded (its first overwrite keeps a backup). Every save tells the change listeners, since
+    every plug-in instance of the process shares the document. All calls belong on the message
+    thread. */
+class LocalWexenSynth2FileManager : public juce::Timer,
+                                    public juce::ChangeBroadcaster
 {
 public:
     static constexpr int entriesPerBank = 8;

@@ -1,7 +1,7 @@
 #include "RecordLibrary.h"
 
-RecordLibrary::RecordLibrary (const juce::File& file, Layout l, Texts t)
-    : store (file),
+RecordLibrary::RecordLibrary (const juce::File& file, Layout l, Texts t, const juce::String& libraryName)
+    : store (file, libraryName),
       layout (l),
       texts (t)
 {

@@ -35,7 +35,8 @@ public:
     /** Builds the new file's document; `write` stores the document built so far. */
     using Builder = std::function<void (juce::XmlElement& root, const std::function<void()>& write)>;
 
-    RecordLibrary (const juce::File& file, Layout layout, Texts texts);
+    /** `libraryName` names the library to the user (see LibraryFile). */
+    RecordLibrary (const juce::File& file, Layout layout, Texts texts, const juce::String& libraryName = {});
 
     /** Loads the file into `doc`, or creates it with `builder`; returns whether the library
         passed its check (a new file always counts as passing). */

@@ -254,3 +254,25 @@ TEST_F (Vst3Host, loadingThePluginCreatesTheSevenLocalLibrariesInTheUsersFolder)
         EXPECT_NE (juce::parseXML (file), nullptr) << name;
     }
 }
+
+TEST_F (Vst3Host, aSecondInstanceInTheSameHostSharesTheLibrariesAndLoadsNoFile)
+{
+    auto first = load();
+    ASSERT_NE (first, nullptr);
+
+    korvane::test::StderrCapture log;
+    auto second = load();
+    ASSERT_NE (second, nullptr);
+    const auto text = log.text();
+    for (auto banner : { "[LocalPatchManager]", "[LocalRhythmFileManager]", "[LocalTrumilFileManager]", "[LocalWexenSynth2FileManager]" })
+        EXPECT_FALSE (text.contains (banner)) << banner;
+    EXPECT_FALSE (text.contains ("Found existing")) << text;
+
+    // With both gone the next instance loads the files again.
+    first.reset();
+    second.reset();
+    korvane::test::StderrCapture again;
+    auto third = load();
+    ASSERT_NE (third, nullptr);
+    EXPECT_TRUE (again.text().contains ("[LocalPatchManager]"));
+}

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "../../source/library/LibraryFile.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -34,6 +36,14 @@ TempHome::TempHome()
 
 TempHome::~TempHome()
 {
+#if JUCE_LINUX
+    // The library folder's inter-process lock file is kept outside the home by the framework;
+    // it goes with the home, so that test runs leave nothing behind.
+    const auto libraryFolder = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile ("WexenApp");
+    for (auto* folder : { "/var/tmp", "/tmp" })
+        juce::File (folder).getChildFile (LibraryFile::lockNameFor (libraryFolder)).deleteFile();
+#endif
+
     setenv ("HOME", oldHome.toRawUTF8(), 1);
     if (hadXdgConfig)
         setenv ("XDG_CONFIG_HOME", oldXdgConfig.toRawUTF8(), 1);

@@ -164,10 +164,12 @@ KorvanePluginAudioProcessorEditor::KorvanePluginAudioProcessorEditor (KorvanePlu
 
     ++audioProcessor.openEditorCount;
     audioProcessor.listener = this;
+    LibraryAlerts::addListener (this);
 }
 
 KorvanePluginAudioProcessorEditor::~KorvanePluginAudioProcessorEditor()
 {
+    LibraryAlerts::removeListener (this);
     stopTimer();
     --audioProcessor.openEditorCount;
     if (audioProcessor.listener == this)
@@ -547,6 +549,11 @@ WexenAlertWindowComponent* KorvanePluginAudioProcessorEditor::showAlert (WexenAl
 void KorvanePluginAudioProcessorEditor::showErrorAlert (const juce::String& message)
 {
     showAlert (this, 0, "Error", message, "OK", {}, {}, false, false, false, nullptr);
+}
+
+void KorvanePluginAudioProcessorEditor::showLibraryAlert (const juce::String& title, const juce::String& message)
+{
+    showAlert (this, 0, title, message, "OK", {}, {}, false, false, false, nullptr);
 }
 
 void KorvanePluginAudioProcessorEditor::showDeviceConnectionError()

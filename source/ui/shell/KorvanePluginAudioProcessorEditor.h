@@ -4,6 +4,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "../../core/KorvanePluginAudioProcessor.h"
+#include "../../library/LibraryAlerts.h"
 #include "WexenAlertWindowComponent.h"
 #include "DeviceUiTab.h"
 
@@ -28,7 +29,8 @@ class KorvanePluginAudioProcessorEditor : public juce::AudioProcessorEditor,
                                           public juce::Slider::Listener,
                                           public juce::Timer,
                                           public WexenAlertWindowComponent::Listener,
-                                          public KorvanePluginAudioProcessor::Listener
+                                          public KorvanePluginAudioProcessor::Listener,
+                                          public LibraryAlerts::Listener
 {
 public:
     explicit KorvanePluginAudioProcessorEditor (KorvanePluginAudioProcessor&);
@@ -43,6 +45,7 @@ public:
     void timerCallback() override;
     void showErrorAlert (const juce::String& message) override;
     void showDeviceConnectionError() override;
+    void showLibraryAlert (const juce::String& title, const juce::String& message) override;
     void wexenAlertWindowCallback (int, int) override {}
     void sliderValueChanged (juce::Slider*) override;
 

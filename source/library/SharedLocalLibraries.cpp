@@ -1,0 +1,7 @@
+#include "SharedLocalLibraries.h"
+
+#include "library/LocalLibraries.h"
+
+SharedLocalLibraries::SharedLocalLibraries() = default;
+
+SharedLocalLibraries::~SharedLocalLibraries() = default;

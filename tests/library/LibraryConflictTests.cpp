@@ -1,0 +1,279 @@
+#include "library/LibraryTestSupport.h"
+#include "library/LibraryAlerts.h"
+#include "library/LocalLibraries.h"
+
+using namespace korvane::test;
+
+namespace
+{
+/** Records what the libraries would show the user, for the length of one test. */
+struct RecordingAlerts : LibraryAlerts::Listener
+{
+    RecordingAlerts() { LibraryAlerts::addListener (this); }
+    ~RecordingAlerts() override { LibraryAlerts::removeListener (this); }
+
+    void showLibraryAlert (const juce::String& title, const juce::String& message) override { shown.add (title + "|" + message); }
+
+    juce::StringArray shown;
+};
+
+/** One save of a library file, as the librarians call it. */
+struct Save
+{
+    const char* fileName;
+    const char* libraryName;
+    std::function<bool (LocalLibraries&)> save;
+    std::function<const juce::XmlElement&(LocalLibraries&)> document;
+};
+
+const Save saves[] = {
+    { "localSynthPatches.xml", "Wexen Synth patch", [] (LocalLibraries& l) { return l.localPatchManager->savePatches(); }, [] (LocalLibraries& l) -> const juce::XmlElement& { return *l.localPatchManager->patchDoc; } },
+    { "localRhythmPatterns.xml", "Wexen Rhythm pattern", [] (LocalLibraries& l) { return l.localRhythmFileManager->savePatterns(); }, [] (LocalLibraries& l) -> const juce::XmlElement& { return *l.localRhythmFileManager->patternDoc; } },
+    { "localRhythmKits.xml", "Wexen Rhythm kit", [] (LocalLibraries& l) { return l.localRhythmFileManager->saveKits(); }, [] (LocalLibraries& l) -> const juce::XmlElement& { return *l.localRhythmFileManager->kitDoc; } },
+    { "localTrumilPatches.xml", "Trumil patch", [] (LocalLibraries& l) { return l.localTrumilFileManager->savePatches(); }, [] (LocalLibraries& l) -> const juce::XmlElement& { return *l.localTrumilFileManager->patchDoc; } },
+    { "localTrumilSequences.xml", "Trumil sequence", [] (LocalLibraries& l) { return l.localTrumilFileManager->saveSequences(); }, [] (LocalLibraries& l) -> const juce::XmlElement& { return *l.localTrumilFileManager->sequenceDoc; } },
+    { "localWexenSynth2Patches.xml", "WS2 patch", [] (LocalLibraries& l) { return l.localWexenSynth2FileManager->savePatches(); }, [] (LocalLibraries& l) -> const juce::XmlElement& { return *l.localWexenSynth2FileManager->patchDoc; } },
+};
+
+juce::Array<juce::File> conflictCopiesOf (const juce::File& f)
+{
+    return f.getParentDirectory().findChildFiles (juce::File::findFiles, false, f.getFileNameWithoutExtension() + ".conflict-*");
+}
+
+/** The file as another program would leave it after renaming one entry: same size, one letter
+    changed, so only the modification time tells it apart. */
+juce::MemoryBlock otherProgramsVersion (const juce::File& f)
+{
+    auto bytes = bytesOf (f);
+    auto* data = static_cast<char*> (bytes.getData());
+    const auto text = bytes.toString();
+    const auto at = text.indexOf ("name=\"") + 6;
+    data[at] = data[at] == 'Q' ? 'R' : 'Q';
+    return bytes;
+}
+
+bool savedDocumentIs (const juce::File& f, const juce::XmlElement& document)
+{
+    const auto disk = parseFile (f);
+    return disk != nullptr && disk->isEquivalentTo (&document, false);
+}
+
+class LibraryConflictTest : public TempHomeTest
+{
+protected:
+    RecordingAlerts alerts;
+};
+
+/** Another process, run as a child of the test: holds the folder's lock, optionally stores its
+    own version of a file just before it lets go. */
+class LockHolder
+{
+public:
+    LockHolder (const juce::File& folder, int holdMs, const juce::File& ownVersion = {}, const juce::File& target = {})
+    {
+        juce::StringArray args{ KORVANE_LOCK_HOLDER, LibraryFile::lockNameFor (folder), juce::String (holdMs) };
+        if (target != juce::File())
+            args.addArray ({ ownVersion.getFullPathName(), target.getFullPathName() });
+        started = child.start (args, juce::ChildProcess::wantStdOut);
+    }
+
+    ~LockHolder()
+    {
+        if (child.isRunning())
+            child.kill();
+    }
+
+    /** Blocks until the child holds the lock; false when it never got it. */
+    bool waitUntilLocked()
+    {
+        char text[8]{};
+        return started && child.readProcessOutput (text, 7) == 7 && juce::String (text) == "locked\n";
+    }
+
+    bool finishedCleanly() { return child.waitForProcessToFinish (10000) && child.getExitCode() == 0; }
+
+private:
+    juce::ChildProcess child;
+    bool started = false;
+};
+} // namespace
+
+TEST_F (LibraryConflictTest, aFileAnotherProgramChangedIsCopiedAsideByteForByteBeforeTheSave)
+{
+    {
+        LocalLibraries createsTheFiles;
+    }
+    LocalLibraries libraries; // loads them, as every start but the first does
+
+    for (const auto& s : saves)
+    {
+        SCOPED_TRACE (s.fileName);
+        const auto file = getAppSupportFile (s.fileName);
+
+        // Saving what this program loaded or wrote itself needs no copy.
+        EXPECT_TRUE (s.save (libraries));
+        EXPECT_TRUE (s.save (libraries));
+        EXPECT_TRUE (conflictCopiesOf (file).isEmpty());
+        EXPECT_TRUE (alerts.shown.isEmpty());
+
+        const auto outside = otherProgramsVersion (file);
+        ASSERT_TRUE (file.replaceWithData (outside.getData(), outside.getSize()));
+
+        StderrCapture log;
+        alerts.shown.clear();
+        EXPECT_TRUE (s.save (libraries));
+
+        const auto copies = conflictCopiesOf (file);
+        ASSERT_EQ (copies.size(), 1);
+        const auto copy = copies[0];
+        const auto stamp = copy.getFileName().fromFirstOccurrenceOf (".conflict-", false, false).upToLastOccurrenceOf (".xml", false, false);
+        EXPECT_TRUE (copy.getFileName().startsWith (file.getFileNameWithoutExtension() + ".conflict-") && copy.getFileExtension() == ".xml") << copy.getFileName();
+        EXPECT_TRUE (stamp.length() == 15 && stamp[8] == '-' && stamp.removeCharacters ("-").containsOnly ("0123456789")) << copy.getFileName();
+        EXPECT_EQ (bytesOf (copy), outside);
+        EXPECT_TRUE (savedDocumentIs (file, s.document (libraries)));
+
+        EXPECT_TRUE (log.lines().contains ("Another program changed " + LibraryFile (file).getPathText() + "; its version was kept at: " + LibraryFile (copy).getPathText()))
+            << log.text();
+
+        ASSERT_EQ (alerts.shown.size(), 1);
+        EXPECT_TRUE (alerts.shown[0].startsWith ("Local Library Conflict|"));
+        EXPECT_TRUE (alerts.shown[0].contains ("the " + juce::String (s.libraryName) + " library")) << alerts.shown[0];
+        EXPECT_TRUE (alerts.shown[0].contains (copy.getFileName())) << alerts.shown[0];
+
+        // What this save wrote is this program's own again.
+        alerts.shown.clear();
+        EXPECT_TRUE (s.save (libraries));
+        EXPECT_EQ (conflictCopiesOf (file).size(), 1);
+        EXPECT_TRUE (alerts.shown.isEmpty());
+    }
+}
+
+TEST_F (LibraryConflictTest, aFileAnotherProgramRemovedOrEmptiedIsWrittenWithoutACopy)
+{
+    LocalLibraries libraries;
+    const auto patches = getAppSupportFile ("localTrumilPatches.xml");
+    const auto sequences = getAppSupportFile ("localTrumilSequences.xml");
+
+    ASSERT_TRUE (patches.deleteFile());
+    ASSERT_TRUE (sequences.replaceWithText ({}));
+    EXPECT_TRUE (libraries.localTrumilFileManager->savePatches());
+    EXPECT_TRUE (libraries.localTrumilFileManager->saveSequences());
+
+    EXPECT_TRUE (savedDocumentIs (patches, *libraries.localTrumilFileManager->patchDoc));
+    EXPECT_TRUE (savedDocumentIs (sequences, *libraries.localTrumilFileManager->sequenceDoc));
+    EXPECT_TRUE (getAppSupportDirectory().findChildFiles (juce::File::findFiles, false, "*.conflict-*").isEmpty());
+    EXPECT_TRUE (alerts.shown.isEmpty());
+}
+
+TEST_F (LibraryConflictTest, aSaveWaitsForAnotherProcessHoldingTheLockAndKeepsWhatItStored)
+{
+    LocalLibraries libraries;
+    auto& ws2 = *libraries.localWexenSynth2FileManager;
+    const auto file = getAppSupportFile ("localWexenSynth2Patches.xml");
+
+    auto theirs = parseFile (file);
+    ASSERT_NE (theirs, nullptr);
+    theirs->getChildElement (0)->setAttribute ("name", "Their bank");
+    const auto theirFile = tempHome.home().getChildFile ("theirs.xml");
+    writeXml (*theirs, theirFile);
+
+    ws2.patchDoc->getChildElement (0)->setAttribute ("name", "Our bank");
+
+    // Were the save not to wait, it would write first and the other process's store would
+    // replace it; waiting, it finds their version and keeps it aside.
+    LockHolder other (file.getParentDirectory(), 300, theirFile, file);
+    ASSERT_TRUE (other.waitUntilLocked());
+    EXPECT_TRUE (ws2.savePatches());
+    EXPECT_TRUE (other.finishedCleanly());
+
+    EXPECT_TRUE (savedDocumentIs (file, *ws2.patchDoc));
+    const auto copies = conflictCopiesOf (file);
+    ASSERT_EQ (copies.size(), 1);
+    EXPECT_EQ (bytesOf (copies[0]), bytesOf (theirFile));
+    EXPECT_EQ (alerts.shown.size(), 1);
+}
+
+TEST_F (LibraryConflictTest, aLockThatIsNeverReleasedFailsTheSaveAndLeavesTheFileAlone)
+{
+    LocalLibraries libraries;
+    auto& trumil = *libraries.localTrumilFileManager;
+    const auto file = getAppSupportFile ("localTrumilPatches.xml");
+    const auto before = bytesOf (file);
+    trumil.patchDoc->getChildElement (0)->setAttribute ("name", "Unsaved");
+
+    const auto previous = LibraryFile::lockTimeoutMs;
+    LibraryFile::lockTimeoutMs = 200;
+    {
+        LockHolder other (file.getParentDirectory(), 5000);
+        ASSERT_TRUE (other.waitUntilLocked());
+
+        StderrCapture log;
+        EXPECT_FALSE (trumil.savePatches());
+        const auto lines = log.lines();
+        EXPECT_TRUE (lines.contains ("Another program keeps the library folder locked: " + LibraryFile (file).getPathText() + " was not saved"));
+        EXPECT_TRUE (lines.contains ("Saving patchs to file failed"));
+    }
+    LibraryFile::lockTimeoutMs = previous;
+
+    EXPECT_EQ (bytesOf (file), before);
+    EXPECT_EQ (trumil.patchDoc->getChildElement (0)->getStringAttribute ("name"), "Unsaved");
+
+    // Once the other process is gone the same change saves.
+    EXPECT_TRUE (trumil.savePatches());
+    EXPECT_TRUE (savedDocumentIs (file, *trumil.patchDoc));
+}
+
+TEST_F (LibraryConflictTest, theLockIsNamedForTheFolder)
+{
+    const auto folder = getAppSupportDirectory();
+    EXPECT_EQ (LibraryFile::lockNameFor (folder), LibraryFile::lockNameFor (juce::File (folder.getFullPathName())));
+    EXPECT_NE (LibraryFile::lockNameFor (folder), LibraryFile::lockNameFor (folder.getSiblingFile ("Other")));
+    EXPECT_TRUE (juce::File::createLegalFileName (LibraryFile::lockNameFor (folder)) == LibraryFile::lockNameFor (folder));
+}
+
+//==============================================================================
+namespace
+{
+struct Recorder : LibraryAlerts::Listener
+{
+    void showLibraryAlert (const juce::String& title, const juce::String& message) override { shown.add (title + "|" + message); }
+    juce::StringArray shown;
+};
+} // namespace
+
+TEST (LibraryAlerts, anAlertWaitsForAListenerAndAlertsThatWaitedTogetherAreShownAsOne)
+{
+    LibraryAlerts::post ("Local Library Conflict", "first");
+    LibraryAlerts::post ("Local Library Conflict", "second");
+    EXPECT_EQ (LibraryAlerts::getWaitingMessages(), juce::StringArray ({ "first", "second" }));
+
+    Recorder editor;
+    LibraryAlerts::addListener (&editor);
+    EXPECT_TRUE (editor.shown.isEmpty()); // not from inside the registration
+    EXPECT_TRUE (pumpUntil ([&] { return ! editor.shown.isEmpty(); }, 2000));
+    EXPECT_EQ (editor.shown, juce::StringArray ({ "Local Library Conflict|first\n\nsecond" }));
+    EXPECT_TRUE (LibraryAlerts::getWaitingMessages().isEmpty());
+
+    // With a listener registered an alert is shown at once, to the editor that came last.
+    Recorder newer;
+    LibraryAlerts::addListener (&newer);
+    LibraryAlerts::post ("Local Library Conflict", "third");
+    EXPECT_EQ (newer.shown, juce::StringArray ({ "Local Library Conflict|third" }));
+    EXPECT_EQ (editor.shown.size(), 1);
+
+    LibraryAlerts::removeListener (&newer);
+    LibraryAlerts::post ("Local Library Conflict", "fourth");
+    EXPECT_EQ (editor.shown.size(), 2);
+
+    LibraryAlerts::removeListener (&editor);
+    LibraryAlerts::post ("Local Library Conflict", "fifth");
+    EXPECT_EQ (LibraryAlerts::getWaitingMessages(), juce::StringArray ({ "fifth" }));
+    pumpFor (50);
+    EXPECT_EQ (newer.shown.size(), 1);
+
+    // Leave nothing waiting for later tests in this process.
+    Recorder drain;
+    LibraryAlerts::addListener (&drain);
+    pumpUntil ([&] { return ! drain.shown.isEmpty(); }, 2000);
+    LibraryAlerts::removeListener (&drain);
+}
