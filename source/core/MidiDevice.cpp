@@ -1,4 +1,6 @@
 #include "MidiDevice.h"
+
+#include <atomic>
 #include "DeviceLog.h"
 #include "HostSync.h"
 #include "SysExHeader.h"
@@ -64,6 +66,12 @@ bool isFirstGeneration (int model)
 {
     return model == DeviceModel::wexenSynth || model == DeviceModel::wexenSequencer || model == DeviceModel::wexenRhythm;
 }
+
+juce::uint64 nextSerial()
+{
+    static std::atomic<juce::uint64> counter{ 0 };
+    return ++counter;
+}
 } // namespace
 
 //==============================================================================
@@ -73,7 +81,8 @@ MidiDevice::MidiDevice (WexenManager& owner, const juce::String& inId, const juc
       outputIdentifier (outId),
       inputName (inName),
       outputName (outName),
-      manager (&owner)
+      manager (&owner),
+      serial (nextSerial())
 {
     logLine ("MidiDevice: " + inputName + " + " + outputName);
 }

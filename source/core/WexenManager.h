@@ -6,6 +6,7 @@
 #include "DeviceLinkTiming.h"
 #include "MidiDevice.h"
 #include "MidiPortService.h"
+#include "PacedMidiSender.h"
 #include "SessionManager.h"
 
 #include <atomic>
@@ -149,6 +150,10 @@ public:
 
     /** The four local libraries (patch, rhythm, Trumil, WS2), built before the updaters. */
     std::unique_ptr<LocalLibraries> localLibraries;
+
+    /** Sends the paced lists a closing tab hands over (its sequencer's queue) after the editor
+        has gone. */
+    PacedMidiSender pacedSender;
 
     std::unique_ptr<WexenUpdater> wexenUpdater;
     std::unique_ptr<TrumilUpdater> trumilUpdater;
