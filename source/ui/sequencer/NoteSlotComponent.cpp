@@ -63,8 +63,10 @@ void NoteSlotComponent::paint (juce::Graphics& g)
     const float w = (float) getWidth(), h = (float) getHeight();
     const float iw = juce::jmax (w - 0.6f, 0.0f), ih = juce::jmax (h - 0.6f, 0.0f);
 
+    // The 0.6-pixel outline, of which the fill below covers the inner half: the palette's
+    // colours are opaque, so filling the whole slot first draws the same pixels in one step.
     g.setColour (dim (p.outline));
-    g.drawRect (juce::Rectangle<float> (0.0f, 0.0f, w, h), 0.6f);
+    g.fillRect (0.0f, 0.0f, w, h);
 
     const auto velocityColour = p.noteLow.interpolatedWith (p.noteHigh, (float) displayVelocity / 127.0f);
     const bool addPreview = isHighlighted && ! isOn && isPendingAdd;
