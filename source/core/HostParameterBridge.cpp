@@ -3,9 +3,7 @@
 // table, build three-byte messages in place and hand them on.
 #include "KorvanePluginAudioProcessor.h"
 #include "MidiDevice.h"
-#include "../parameters/NrpnAddresses.h"
-
-#include <cstdio>
+#include "../parameters/NrpnMap.h"
 
 namespace
 {
@@ -64,11 +62,7 @@ void KorvanePluginAudioProcessor::parameterChanged (const juce::String& paramete
         NrpnGroup group;
         const juce::uint8 input[3] = { 1, (juce::uint8) row->number, (juce::uint8) (raw & 0xff) };
         if (makeNrpnMessage (group, input, row->modelCode))
-        {
-            // The instruments expect the data LSB before the MSB: 99, 98, 38, 6.
-            std::swap_ranges (group.bytes.begin() + 6, group.bytes.begin() + 9, group.bytes.begin() + 9);
             sendNrpnGroups (group, true, true);
-        }
     }
 
     clearFlags (flags);
@@ -133,8 +127,7 @@ bool KorvanePluginAudioProcessor::makeNrpnMessage (NrpnGroup& group, const juce:
     const auto address = nrpnAddressFor (input[1], modelCode, input[2]);
     if (! address)
     {
-        std::fputs ("Missing NRPN conversion - patch data not fully converted\n", stdout);
-        std::fflush (stdout);
+        NrpnMap::reportMissingConversion();
         return false;
     }
 
@@ -151,15 +144,16 @@ void KorvanePluginAudioProcessor::sendNrpnGroups (const NrpnGroup& group, bool t
     if (! device)
         return;
 
+    // The group keeps its 99, 98, 6, 38 layout; only the wire order puts the data LSB first.
     juce::MidiMessage parts[4];
-    for (int i = 0; i < 4; ++i)
-    {
-        const int channel = juce::jlimit (1, 16, (int) group.bytes[(size_t) (3 * i)] - 0xB0);
-        parts[i] = juce::MidiMessage::controllerEvent (channel, group.bytes[(size_t) (3 * i + 1)] & 0x7f,
-                                                       group.bytes[(size_t) (3 * i + 2)] & 0x7f);
+    int count = 0;
+    NrpnMap::forEachInWireOrder (group.bytes.data(), [&] (const juce::uint8* bytes, int) {
+        const int channel = juce::jlimit (1, 16, (int) bytes[0] - 0xB0);
+        parts[count] = juce::MidiMessage::controllerEvent (channel, bytes[1] & 0x7f, bytes[2] & 0x7f);
         if (toDevice)
-            sendFromAnyThread (*device, parts[i]);
-    }
+            sendFromAnyThread (*device, parts[count]);
+        ++count;
+    });
 
     // The tab's queue keeps one value per controller, which would scramble the series.
     if (toTab)

@@ -1,4 +1,5 @@
 #include "HostSync.h"
+#include "ModelTable.h"
 
 #include <cstring>
 
@@ -62,29 +63,27 @@ FilterResult filterHostMessage (const juce::uint8* data, int size, juce::uint8 m
 
 bool modelTakesTempo (int modelCode)
 {
-    return modelCode == 24 || modelCode == 25 || modelCode == 26 || modelCode == 104 || modelCode == 120;
+    return ModelTable::get (modelCode).takesTempo;
 }
 
 int makeTransportMessage (int modelCode, bool start, juce::uint8* bytes)
 {
-    switch (modelCode)
+    switch (ModelTable::get (modelCode).transport)
     {
-        case 24:
-        case 25:
-        case 26:
-        case 120:
+        case ModelTable::Transport::startStopSysEx:
         {
             const juce::uint8 message[] = { 0xF0, 0x00, 0x21, 0x07, (juce::uint8) modelCode, 0x24,
                                             (juce::uint8) (start ? 1 : 0), 0xF7 };
             std::memcpy (bytes, message, sizeof (message));
             return (int) sizeof (message);
         }
-        case 104:
+        case ModelTable::Transport::realtimeStartStop:
             bytes[0] = start ? 0xFA : 0xFC;
             return 1;
-        default:
-            return 0;
+        case ModelTable::Transport::none:
+            break;
     }
+    return 0;
 }
 
 void rechannelInPlace (juce::uint8* bytes, int size, int midiChannel, bool useAlternateChannel, int alternateChannel) noexcept

@@ -1,4 +1,5 @@
 #include "KorvanePluginAudioProcessor.h"
+#include "ModelTable.h"
 #include "AppPaths.h"
 #include "../ui/shell/KorvanePluginAudioProcessorEditor.h"
 #include "../parameters/ConverterSupport.h"
@@ -135,15 +136,9 @@ void KorvanePluginAudioProcessor::refreshDeviceTabs()
 
 void KorvanePluginAudioProcessor::patchSelected (int bank, int program, int modelCode)
 {
-    switch (modelCode)
-    {
-        case 24:
-        case 25:
-        case 26: loadedPatch = bank * 100 + program; break;
-        case 104: loadedPatch = bank * 8 + program; break;
-        case 120: loadedPatch = bank * 16 + program; break;
-        default: break;
-    }
+    const auto& info = ModelTable::get (modelCode);
+    if (info.patchesPerBank > 0)
+        loadedPatch = info.patchNumber (bank, program);
 }
 
 void KorvanePluginAudioProcessor::patchVersionReceived (int version)

@@ -61,7 +61,8 @@ public:
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
     void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
+    /** Hosts list the one program by this name; an empty one shows as a blank entry. */
+    const juce::String getProgramName (int) override { return "KORVANEplugin"; }
     void changeProgramName (int, const juce::String&) override {}
     void getStateInformation (juce::MemoryBlock& destination) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
@@ -133,6 +134,7 @@ public:
     bool takeTempoResendRequest() noexcept { return tempoResendRequested.exchange (false); }
 
     int openEditorCount = 0;
+    bool isEditorOpen() const override { return openEditorCount > 0; }
     Listener* listener = nullptr;
 
     static constexpr int pluginVersionNumber = 0x10805;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include "DeviceLog.h"
 #include "HostSync.h"
+#include "ModelTable.h"
 #include "SysExHeader.h"
 #include "WexenManager.h"
 
@@ -23,48 +24,13 @@ juce::MidiMessage makeSysEx (std::initializer_list<juce::uint8> bytesWithoutF0F7
     return juce::MidiMessage::createSysExMessage (bytes.getRawDataPointer(), bytes.size());
 }
 
-const char* modelNameForDiscovery (int model)
-{
-    switch (model)
-    {
-        case DeviceModel::zarnel8: return " - ZARNEL8 Discovered ";
-        case DeviceModel::ostral8: return " - OSTRAL8 Discovered ";
-        case DeviceModel::ostral5: return " - OSTRAL5 Discovered ";
-        case DeviceModel::ws2: return " - Wexen Synth 2.0 Discovered ";
-        case DeviceModel::trumil: return " - Trumil Discovered ";
-        default: return " - Wexen Discovered ";
-    }
-}
-
-const char* refusalLine (int model)
-{
-    switch (model)
-    {
-        case DeviceModel::zarnel8: return "CONNECTED ZARNEL ALREADY HAS A SESSION ID - WILL NOT CONNECT!";
-        case DeviceModel::ws2: return "CONNECTED WS2 ALREADY HAS A SESSION ID - WILL NOT CONNECT!";
-        case DeviceModel::trumil: return "CONNECTED TRUMIL ALREADY HAS A SESSION ID - WILL NOT CONNECT!";
-        default: return "CONNECTED OSTRAL ALREADY HAS A SESSION ID - WILL NOT CONNECT!";
-    }
-}
-
 juce::String variantNameFor (int model, int variant)
 {
-    static const char* const zarnelNames[] = { "ZARNEL8", "ZARNEL8M", "UNKNOWN", "ZARNEL8X" };
-
-    if (variant < 1)
+    const auto& info = ModelTable::get (model);
+    if (! info.hasVariants || variant < 1 || variant > (int) info.variantNames.size())
         return {};
-    if (model == DeviceModel::zarnel8)
-        return variant <= 4 ? juce::String (zarnelNames[variant - 1]) : juce::String();
-    if (model == DeviceModel::ostral8)
-        return variant == 1 ? juce::String ("OSTRAL") : juce::String();
-    if (model == DeviceModel::ostral5)
-        return variant == 1 ? juce::String ("OSTRAL5") : juce::String();
-    return {};
-}
-
-bool isFirstGeneration (int model)
-{
-    return model == DeviceModel::wexenSynth || model == DeviceModel::wexenSequencer || model == DeviceModel::wexenRhythm;
+    const char* name = info.variantNames[(size_t) (variant - 1)];
+    return name != nullptr ? juce::String (name) : juce::String();
 }
 
 juce::uint64 nextSerial()
@@ -149,18 +115,11 @@ void MidiDevice::handleAsyncUpdate()
         {
             if (readableBytes (data, size) > 4)
             {
-                switch (data[4])
-                {
-                    case DeviceModel::zarnel8: handleZarnelSysEx (m); break;
-                    case DeviceModel::ostral8: handleOstralSysEx (m); break;
-                    case DeviceModel::ostral5: handleOstral5SysEx (m); break;
-                    case DeviceModel::ws2: handleWexenSynth2SysEx (m); break;
-                    case DeviceModel::trumil: handleTrumilSysEx (m); break;
-                    case DeviceModel::wexenSynth:
-                    case DeviceModel::wexenSequencer:
-                    case DeviceModel::wexenRhythm: handleFirstGenerationSysEx (m); break;
-                    default: break;
-                }
+                const auto& info = ModelTable::get (data[4]);
+                if (info.takesSession)
+                    handleSessionModelSysEx (m);
+                else if (info.isFirstGeneration())
+                    handleFirstGenerationSysEx (m);
             }
 
             if (refused)
@@ -230,10 +189,10 @@ void MidiDevice::requestDeviceData()
 
     // The answer starts every sequence dump afresh: packets lost from an earlier one must not
     // shift it.
-    if (zarnel != nullptr) zarnel->restartSequenceCollection();
-    if (ostral != nullptr) ostral->restartSequenceCollection();
-    if (ostral5 != nullptr) ostral5->restartSequenceCollection();
-    if (trumil != nullptr) trumil->restartSequenceCollection();
+    if (auto* twin = getTwinSynthDevice())
+        twin->restartSequenceCollection();
+    if (trumil != nullptr)
+        trumil->restartSequenceCollection();
 
     sendRawMessageNow (makeSysEx ({ 0x00, 0x21, 0x07, 0x64, 0x01, 0x03 }));
 }
@@ -241,36 +200,18 @@ void MidiDevice::requestDeviceData()
 void MidiDevice::sendSessionId (bool release)
 {
     const int model = modelCode;
-    if (! DeviceModel::takesSession (model))
+    if (! ModelTable::get (model).takesSession)
         return;
 
     juce::uint16 session = 0;
     if (! release)
     {
-        switch (model)
-        {
-            case DeviceModel::zarnel8:
-                if (zarnel == nullptr) return;
-                session = zarnel->sessionId;
-                break;
-            case DeviceModel::ostral8:
-                if (ostral == nullptr) return;
-                session = ostral->sessionId;
-                break;
-            case DeviceModel::ostral5:
-                if (ostral5 == nullptr) return;
-                session = ostral5->sessionId;
-                break;
-            case DeviceModel::ws2:
-                if (wexenSynth2 == nullptr) return;
-                session = wexenSynth2->sessionId;
-                break;
-            case DeviceModel::trumil:
-                if (trumil == nullptr) return;
-                session = trumil->sessionId;
-                break;
-            default: return;
-        }
+        if (auto* twin = getTwinSynthDevice())
+            session = twin->sessionId;
+        else if (auto* other = getTrumilFamilyDevice())
+            session = other->getSharedState().sessionId;
+        else
+            return;
     }
     else if (! sessionGiven)
     {
@@ -294,44 +235,29 @@ void MidiDevice::showFirmwareVersionOnTab (const DeviceInbox::Ptr& tab, int, con
 }
 
 //==============================================================================
-void MidiDevice::handleZarnelSysEx (const juce::MidiMessage& message)
-{
-    if (! hasMakerHeader (message.getRawData(), message.getRawDataSize()) || handleHandshakeType (message, false))
-        return;
-    if (zarnel != nullptr)
-        zarnel->parseSysEx (message);
-}
+void MidiDevice::handleZarnelSysEx (const juce::MidiMessage& message) { handleSessionModelSysEx (message); }
+void MidiDevice::handleOstralSysEx (const juce::MidiMessage& message) { handleSessionModelSysEx (message); }
+void MidiDevice::handleOstral5SysEx (const juce::MidiMessage& message) { handleSessionModelSysEx (message); }
+void MidiDevice::handleWexenSynth2SysEx (const juce::MidiMessage& message) { handleSessionModelSysEx (message); }
+void MidiDevice::handleTrumilSysEx (const juce::MidiMessage& message) { handleSessionModelSysEx (message); }
 
-void MidiDevice::handleOstralSysEx (const juce::MidiMessage& message)
+void MidiDevice::handleSessionModelSysEx (const juce::MidiMessage& message)
 {
-    if (! hasMakerHeader (message.getRawData(), message.getRawDataSize()) || handleHandshakeType (message, true))
+    const auto* data = message.getRawData();
+    const int size = message.getRawDataSize();
+    if (! hasMakerHeader (data, size))
         return;
-    if (ostral != nullptr)
-        ostral->parseSysEx (message);
-}
 
-void MidiDevice::handleOstral5SysEx (const juce::MidiMessage& message)
-{
-    if (! hasMakerHeader (message.getRawData(), message.getRawDataSize()) || handleHandshakeType (message, true))
+    // A message of another model than the object's (the instrument changed under the port) is
+    // not this object's to parse.
+    const auto& info = ModelTable::get (data[4]);
+    if (handleHandshakeType (message, info.hasBootLoader))
         return;
-    if (ostral5 != nullptr)
-        ostral5->parseSysEx (message);
-}
 
-void MidiDevice::handleWexenSynth2SysEx (const juce::MidiMessage& message)
-{
-    if (! hasMakerHeader (message.getRawData(), message.getRawDataSize()) || handleHandshakeType (message, false))
-        return;
-    if (wexenSynth2 != nullptr)
-        wexenSynth2->handleSysEx (message);
-}
-
-void MidiDevice::handleTrumilSysEx (const juce::MidiMessage& message)
-{
-    if (! hasMakerHeader (message.getRawData(), message.getRawDataSize()) || handleHandshakeType (message, false))
-        return;
-    if (trumil != nullptr)
-        trumil->handleSysEx (message);
+    if (auto* twin = getTwinSynthDevice(); twin != nullptr && twin->getModelCode() == data[4])
+        twin->parseSysEx (message);
+    else if (auto* other = getTrumilFamilyDevice(); other != nullptr && modelCode == data[4])
+        other->handleSysEx (message);
 }
 
 void MidiDevice::handleFirstGenerationSysEx (const juce::MidiMessage& message)
@@ -353,14 +279,14 @@ void MidiDevice::handleFirstGenerationSysEx (const juce::MidiMessage& message)
             unidentified = false;
             responding = true;
             stopTimer();
-            logLine (juce::String (deviceIndex) + modelNameForDiscovery (data[4]) + juce::String ((int) data[4]));
+            logLine (juce::String (deviceIndex) + ModelTable::get (data[4]).discoveryText + juce::String ((int) data[4]));
             postToTab (message, size);
             manager->deviceReplied (inputName);
         }
         return;
     }
 
-    if (isFirstGeneration (modelCode))
+    if (ModelTable::get (modelCode).isFirstGeneration())
         postToTab (message, size);
 }
 
@@ -390,7 +316,7 @@ bool MidiDevice::handleHandshakeType (const juce::MidiMessage& message, bool has
 void MidiDevice::handleHandshakeReply (const juce::uint8* data, int size)
 {
     const int model = data[4];
-    logLine (juce::String (deviceIndex) + modelNameForDiscovery (model) + juce::String (model));
+    logLine (juce::String (deviceIndex) + ModelTable::get (model).discoveryText + juce::String (model));
 
     modelCode = model;
 
@@ -406,32 +332,8 @@ void MidiDevice::handleHandshakeReply (const juce::uint8* data, int size)
         return;
     }
 
-    const int variant = data[8];
-    switch (model)
-    {
-        case DeviceModel::zarnel8:
-            zarnel = new Zarnel (manager, this, variantNameFor (model, variant), variant);
-            manager->registerZarnel (zarnel);
-            break;
-        case DeviceModel::ostral8:
-            ostral = new Ostral (manager, this, variantNameFor (model, variant), variant);
-            manager->registerOstral (ostral);
-            break;
-        case DeviceModel::ostral5:
-            ostral5 = new Ostral5 (manager, this, variantNameFor (model, variant), variant);
-            manager->registerOstral5 (ostral5);
-            break;
-        case DeviceModel::ws2:
-            wexenSynth2 = new WexenSynth2 (manager, this, "WEXEN SYNTH 2.0");
-            manager->registerWexenSynth2 (wexenSynth2);
-            break;
-        case DeviceModel::trumil:
-            trumil = new Trumil (manager, this, "TRUMIL");
-            manager->registerTrumil (trumil);
-            break;
-        default:
-            return;
-    }
+    if (! createDeviceObject (model, data[8]))
+        return;
 
     sendSessionId (false);
     requestDeviceData();
@@ -440,33 +342,65 @@ void MidiDevice::handleHandshakeReply (const juce::uint8* data, int size)
     sessionEstablished = true;
 }
 
+bool MidiDevice::createDeviceObject (int model, int variant)
+{
+    const auto name = variantNameFor (model, variant);
+    switch (model)
+    {
+        case DeviceModel::zarnel8:
+            zarnel = new Zarnel (manager, this, name, variant);
+            manager->registerZarnel (zarnel);
+            return true;
+        case DeviceModel::ostral8:
+            ostral = new Ostral (manager, this, name, variant);
+            manager->registerOstral (ostral);
+            return true;
+        case DeviceModel::ostral5:
+            ostral5 = new Ostral5 (manager, this, name, variant);
+            manager->registerOstral5 (ostral5);
+            return true;
+        case DeviceModel::ws2:
+            wexenSynth2 = new WexenSynth2 (manager, this, ModelTable::get (model).variantNames[0]);
+            manager->registerWexenSynth2 (wexenSynth2);
+            return true;
+        case DeviceModel::trumil:
+            trumil = new Trumil (manager, this, ModelTable::get (model).variantNames[0]);
+            manager->registerTrumil (trumil);
+            return true;
+        default:
+            return false;
+    }
+}
+
 void MidiDevice::handleBootLoaderReply (const juce::uint8* data, int size)
 {
     const int model = data[4];
+    const auto& info = ModelTable::get (model);
     modelCode = model;
 
+    // Only the models with a boot loader get here; the object is made as a variant-less one.
     if (model == DeviceModel::ostral8)
     {
-        ostral = new Ostral (manager, this, "OSTRAL BL", -1);
+        ostral = new Ostral (manager, this, info.bootLoaderObjectName, -1);
         manager->registerOstral (ostral);
-        ostral->bootloaderMode = true;
     }
     else
     {
-        ostral5 = new Ostral5 (manager, this, "OSTRAL5 BL", -1);
+        ostral5 = new Ostral5 (manager, this, info.bootLoaderObjectName, -1);
         manager->registerOstral5 (ostral5);
-        ostral5->bootloaderMode = true;
     }
+    getTwinSynthDevice()->bootloaderMode = true;
 
     unidentified = false;
     sessionEstablished = true;
     postToTab (juce::MidiMessage (data, size), size);
-    manager->deviceResponseTimeout (deviceIndex, model == DeviceModel::ostral8 ? "OSTRAL" : "OSTRAL5");
+    manager->deviceResponseTimeout (deviceIndex, info.bootLoaderReportName);
 }
 
 void MidiDevice::refuse()
 {
-    logLine (refusalLine (modelCode));
+    if (const auto* line = ModelTable::get (modelCode).refusalLine)
+        logLine (line);
 
     acknowledged = true;
     responding = true;
@@ -487,7 +421,28 @@ void MidiDevice::refuse()
 //==============================================================================
 bool MidiDevice::hasDeviceObject() const
 {
-    return trumil != nullptr || wexenSynth2 != nullptr || zarnel != nullptr || ostral != nullptr || ostral5 != nullptr;
+    return getTwinSynthDevice() != nullptr || getTrumilFamilyDevice() != nullptr;
+}
+
+TwinSynthDevice* MidiDevice::getTwinSynthDevice() const noexcept
+{
+    if (zarnel != nullptr) return zarnel.get();
+    if (ostral != nullptr) return ostral.get();
+    return ostral5.get();
+}
+
+TrumilFamilyDevice* MidiDevice::getTrumilFamilyDevice() const noexcept
+{
+    if (trumil != nullptr) return trumil.get();
+    return wexenSynth2.get();
+}
+
+void MidiDevice::requestDeviceDataNowOrQueued()
+{
+    if (getTwinSynthDevice() != nullptr && deviceDataRequestPending)
+        deviceDataRequestQueued = true;
+    else
+        requestDeviceData();
 }
 
 bool MidiDevice::setReportedChannel (int zeroBasedChannel)

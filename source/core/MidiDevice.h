@@ -70,7 +70,8 @@ public:
 
     //==============================================================================
     /** The model handlers: every SysEx whose model byte is the model's. Each reads a byte only
-        when the message is long enough to hold it. */
+        when the message is long enough to hold it. The five session models share one body
+        (handleSessionModelSysEx). */
     void handleZarnelSysEx (const juce::MidiMessage& message);
     void handleOstralSysEx (const juce::MidiMessage& message);
     void handleOstral5SysEx (const juce::MidiMessage& message);
@@ -96,6 +97,16 @@ public:
 
     /** True when the wrapper holds a device object of any model. */
     bool hasDeviceObject() const;
+
+    /** The Zarnel8, Ostral8 or Ostral5 device object the wrapper holds, or null. */
+    TwinSynthDevice* getTwinSynthDevice() const noexcept;
+    /** The Trumil or WS2 device object the wrapper holds, or null. */
+    TrumilFamilyDevice* getTrumilFamilyDevice() const noexcept;
+
+    /** Asks the instrument for all its data, or, while an earlier request of a twin synthesizer
+        is still unanswered, asks once more as soon as that answer is in (a tab that opens needs
+        a complete dump of its own). */
+    void requestDeviceDataNowOrQueued();
 
     /** Set while a refusal has ended the update pass; the manager removes the wrappers later. */
     bool refusedInThisPass() const { return refused; }
@@ -150,6 +161,11 @@ private:
     /** The handshake handling shared by the five session models. Returns true when the
         message was handshake-type (whether or not it changed anything). */
     bool handleHandshakeType (const juce::MidiMessage& message, bool hasBootLoader);
+    /** What the five session models' handlers share: header check, handshake, then the device
+        object's parser. */
+    void handleSessionModelSysEx (const juce::MidiMessage& message);
+    /** The device object of a model that answered the handshake; false for a model without one. */
+    bool createDeviceObject (int model, int variant);
     void handleHandshakeReply (const juce::uint8* data, int size);
     void handleBootLoaderReply (const juce::uint8* data, int size);
     void refuse();

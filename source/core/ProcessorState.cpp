@@ -2,41 +2,12 @@
 // reconnected instrument back to the sound it had when the project was saved.
 #include "KorvanePluginAudioProcessor.h"
 #include "MidiDevice.h"
+#include "ModelTable.h"
 #include "SysExHeader.h"
 #include "devices/PatchMaps.h"
 
 namespace
 {
-bool isKnownModel (int model) noexcept
-{
-    switch (model)
-    {
-        case 24:
-        case 25:
-        case 26:
-        case 100:
-        case 101:
-        case 102:
-        case 104:
-        case 120: return true;
-        default: return false;
-    }
-}
-
-bool isTwinSynth (int model) noexcept
-{
-    return model == 24 || model == 25 || model == 26;
-}
-
-/** The twin synthesizers' device object (its current patch), if the pair holds one. */
-TwinSynthDevice* twinSynthOf (MidiDevice& device) noexcept
-{
-    if (device.zarnel != nullptr) return device.zarnel.get();
-    if (device.ostral != nullptr) return device.ostral.get();
-    if (device.ostral5 != nullptr) return device.ostral5.get();
-    return nullptr;
-}
-
 /** Patch index whose map entry is this controller number, -1 for none. */
 int patchIndexOf (int model, int number) noexcept
 {
@@ -48,7 +19,6 @@ int patchIndexOf (int model, int number) noexcept
     return -1;
 }
 
-constexpr int linkedSequenceIndex (int model) noexcept { return model == 24 ? 97 : 95; }
 constexpr int patchVersionIndex = 103;
 } // namespace
 
@@ -112,7 +82,7 @@ void KorvanePluginAudioProcessor::setStateInformation (const void* data, int siz
         loadedPatchVersion = readInt ("loadedPatchVersion", 0, 0, 127);
 
         const int model = xml->getIntAttribute ("midiDeviceModelId", -1);
-        savedModelCode = isKnownModel (model) ? model : -1;
+        savedModelCode = ModelTable::find (model) != nullptr ? model : -1;
 
         if (savedModelCode == -1)
         {
@@ -145,10 +115,10 @@ void KorvanePluginAudioProcessor::advanceStateRestore()
     switch (restoreState.load())
     {
         case patchPending:
-            if (isTwinSynth (model))
+            if (const auto& info = ModelTable::get (model); info.restoreSelectsBank)
             {
-                device->sendMessage (juce::MidiMessage::controllerEvent (1, 0, (loadedPatch / 100) & 0x7f));
-                device->sendMessage (juce::MidiMessage::programChange (1, (loadedPatch % 100) & 0x7f));
+                device->sendMessage (juce::MidiMessage::controllerEvent (1, 0, (loadedPatch / info.patchesPerBank) & 0x7f));
+                device->sendMessage (juce::MidiMessage::programChange (1, (loadedPatch % info.patchesPerBank) & 0x7f));
             }
             else
             {
@@ -162,7 +132,7 @@ void KorvanePluginAudioProcessor::advanceStateRestore()
             break;
 
         case sequencePending:
-            if (isTwinSynth (model))
+            if (ModelTable::get (model).isTwinSynth())
             {
                 const int parts[4][2] = { { 99, 35 }, { 98, 0 }, { 38, loadedSeq & 0x7f }, { 6, 0 } };
                 for (const auto& part : parts)
@@ -176,7 +146,7 @@ void KorvanePluginAudioProcessor::advanceStateRestore()
             break;
 
         case deviceDataPending:
-            if (isTwinSynth (model))
+            if (ModelTable::get (model).isTwinSynth())
                 device->requestDeviceData();
             restoreState = restoreDone;
             break;
@@ -192,15 +162,16 @@ void KorvanePluginAudioProcessor::sendRestoreSound (MidiDevice& device, int mode
 
     auto rawValueOf = [this] (size_t slot) { return hostParameterTable()[slot].toRaw (slotValues[slot]->load()); };
 
-    if (isTwinSynth (model))
+    const auto& info = ModelTable::get (model);
+    if (info.isTwinSynth())
     {
         // Values no host parameter carries keep what the instrument last reported.
         juce::uint8 patch[PatchMaps::twinSynthPatchSize]{};
-        if (auto* twin = twinSynthOf (device))
+        if (auto* twin = device.getTwinSynthDevice())
             for (int i = 0; i < PatchMaps::twinSynthPatchSize && i < twin->currentPatchValues.size(); ++i)
                 patch[i] = (juce::uint8) (twin->currentPatchValues[i] & 0x7f);
-        else if (model == 26)
-            patch[59] = 1;
+        else if (juce::isPositiveAndBelow (info.restoreDefaultPatchIndex, PatchMaps::twinSynthPatchSize))
+            patch[info.restoreDefaultPatchIndex] = (juce::uint8) (info.restoreDefaultPatchValue & 0x7f);
 
         for (size_t slot = 0; slot < table.size(); ++slot)
         {
@@ -218,10 +189,7 @@ void KorvanePluginAudioProcessor::sendRestoreSound (MidiDevice& device, int mode
                 NrpnGroup group;
                 const juce::uint8 input[3] = { 1, (juce::uint8) row.number, (juce::uint8) (raw & 0xff) };
                 if (makeNrpnMessage (group, input, row.modelCode))
-                {
-                    std::swap_ranges (group.bytes.begin() + 6, group.bytes.begin() + 9, group.bytes.begin() + 9);
                     sendNrpnGroups (group, true, true);
-                }
             }
             else
             {
@@ -240,7 +208,7 @@ void KorvanePluginAudioProcessor::sendRestoreSound (MidiDevice& device, int mode
             dump.add (value);
         device.sendMessage (juce::MidiMessage::createSysExMessage (dump.getRawDataPointer(), dump.size()));
 
-        if (patch[linkedSequenceIndex (model)] < 100)
+        if (patch[info.linkedSequenceIndex] < 100)
         {
             restoreState = sequencePending;
         }
@@ -269,7 +237,7 @@ void KorvanePluginAudioProcessor::sendRestoreSound (MidiDevice& device, int mode
         previousNumber = row.number;
     }
 
-    if (model == 120)
+    if (info.restoreSendsSequenceNumber)
         device.sendMessage (juce::MidiMessage::controllerEvent (1, 0, loadedSeq & 0x7f));
 
     restoreState = restoreDone;

@@ -16,12 +16,6 @@ enum : int
     ws2 = 104,
     trumil = 120
 };
-
-/** The models that take a session: Zarnel8, Ostral8, Ostral5, WS2 and Trumil. */
-inline bool takesSession (int code)
-{
-    return code == zarnel8 || code == ostral8 || code == ostral5 || code == ws2 || code == trumil;
-}
 } // namespace DeviceModel
 
 /** The maker's MIDI manufacturer ID, bytes 1 to 3 of every maker SysEx message. */

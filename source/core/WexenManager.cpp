@@ -1,4 +1,5 @@
 #include "WexenManager.h"
+#include "ModelTable.h"
 #include "DeviceLog.h"
 #include "SysExHeader.h"
 #include "library/LocalLibraries.h"
@@ -295,7 +296,7 @@ void WexenManager::closeCurrentDevice()
 
     auto* d = midiDevices.getUnchecked (0);
 
-    if (DeviceModel::takesSession (d->modelCode))
+    if (ModelTable::get (d->modelCode).takesSession)
         d->sendSessionId (true);
 
     if (d->hasInput && d->midiInput != nullptr)

@@ -6,6 +6,7 @@
 #include "DeviceLinkTiming.h"
 #include "MidiDevice.h"
 #include "MidiPortService.h"
+#include "ModelTable.h"
 #include "PacedMidiSender.h"
 #include "SessionManager.h"
 
@@ -16,6 +17,7 @@ struct LocalLibraries;
 class WexenUpdater;
 class Wexen2Updater;
 class TrumilUpdater;
+class FirmwareUpdater;
 
 /** The device and session manager: the MIDI port lists, the one open port pair, the handshake
     scheduling, the remembered pair that vanished while open, and the callbacks its owner (the
@@ -122,6 +124,9 @@ public:
     virtual void advanceStateRestore() = 0;
     virtual void midiPortsChanged() = 0;
     virtual void outputOpenFailed() = 0;
+    /** Whether an editor of this manager's owner is open: the device parsers then forward dumps
+        the tabs show. A manager without an owner that has editors has none. */
+    virtual bool isEditorOpen() const { return false; }
 
     //==============================================================================
     /** Held while midiDevices itself changes. */
@@ -169,6 +174,7 @@ public:
     MidiPortService& getPortService() noexcept { return ports; }
 
 private:
+    FirmwareUpdater* updaterFor (ModelTable::Updater kind) const noexcept;
     void openDeviceNow (const juce::String& name);
     /** Withdraws the published wrapper from new DeviceAccess users and waits for running ones. */
     void withdrawSharedDevice();

@@ -1,6 +1,7 @@
 // The device manager's message routing and firmware dispatch.
 
 #include "WexenManager.h"
+#include "ModelTable.h"
 #include "SysExHeader.h"
 #include "updaters/TrumilUpdater.h"
 #include "updaters/Wexen2Updater.h"
@@ -50,26 +51,24 @@ void WexenManager::sendAllNotesOff()
 
 void WexenManager::startFirmwareUpdate (int deviceIndex, int modelCode, const juce::String& deviceVersion)
 {
-    // 120 the Trumil; the Zarnel8 has no updater; from 104 up the WS2's; the first generation below.
-    FirmwareUpdater* updater = nullptr;
-    if (modelCode == DeviceModel::trumil)
-        updater = trumilUpdater.get();
-    else if (modelCode == DeviceModel::zarnel8)
-        return;
-    else if (modelCode >= DeviceModel::ws2)
-        updater = wexen2Updater.get();
-    else
-        updater = wexenUpdater.get();
-
-    if (updater != nullptr)
+    if (auto* updater = updaterFor (ModelTable::get (modelCode).updaterForCheck))
         updater->requestVersionCheck (deviceIndex, modelCode, deviceVersion);
 }
 
 bool WexenManager::isFirmwareUpdateAvailable (int modelCode, const juce::String& deviceVersion)
 {
-    if (modelCode >= DeviceModel::trumil)
-        return trumilUpdater != nullptr && trumilUpdater->isFirmwareUpdateAvailable (DeviceModel::trumil, deviceVersion);
-    if (modelCode == DeviceModel::wexenRhythm || modelCode == DeviceModel::wexenSynth)
-        return wexenUpdater != nullptr && wexenUpdater->isFirmwareUpdateAvailable (modelCode, deviceVersion);
-    return false; // no updater knows the model
+    auto* updater = updaterFor (ModelTable::get (modelCode).updaterForAvailability);
+    return updater != nullptr && updater->isFirmwareUpdateAvailable (modelCode, deviceVersion);
+}
+
+FirmwareUpdater* WexenManager::updaterFor (ModelTable::Updater kind) const noexcept
+{
+    switch (kind)
+    {
+        case ModelTable::Updater::wexen: return wexenUpdater.get();
+        case ModelTable::Updater::wexen2: return wexen2Updater.get();
+        case ModelTable::Updater::trumil: return trumilUpdater.get();
+        case ModelTable::Updater::none: break;
+    }
+    return nullptr;
 }

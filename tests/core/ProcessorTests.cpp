@@ -1,4 +1,5 @@
 #include "support/TestSupport.h"
+#include "support/sim/VirtualMidiPortService.h"
 #include "core/KorvanePluginAudioProcessor.h"
 #include "core/AppPaths.h"
 
@@ -9,7 +10,8 @@ namespace
 class ProcessorTest : public TempHomeTest
 {
 protected:
-    std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor>();
+    korvane::test::VirtualMidiPortService ports;
+    std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor> (ports);
 };
 
 struct RecordingListener : KorvanePluginAudioProcessor::Listener
@@ -29,7 +31,7 @@ TEST_F (ProcessorTest, aNewInstanceStartsWithTheDocumentedSettings)
     EXPECT_EQ (processor->getTailLengthSeconds(), 0.0);
     EXPECT_EQ (processor->getNumPrograms(), 1);
     EXPECT_EQ (processor->getCurrentProgram(), 0);
-    EXPECT_TRUE (processor->getProgramName (0).isEmpty());
+    EXPECT_EQ (processor->getProgramName (0), "KORVANEplugin");
 
     EXPECT_FALSE (processor->syncToHostTransport.load());
     EXPECT_TRUE (processor->syncToHostClock.load());

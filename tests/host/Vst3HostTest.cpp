@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <pluginterfaces/vst/ivstcomponent.h>
+#include <pluginterfaces/vst/ivstunits.h>
+
 #include "../parameters/ExpectedParameterIds.h"
 #include "../support/TestSupport.h"
 
@@ -89,6 +92,36 @@ TEST_F (Vst3Host, theBundleIsAnInstrumentNamedKORVANEpluginThatTakesMidiAndMakes
     EXPECT_EQ (description.version, "1.8.5");
     EXPECT_TRUE (plugin->acceptsMidi());
     EXPECT_FALSE (plugin->producesMidi());
+}
+
+TEST_F (Vst3Host, hostsListItsOneProgramUnderTheProductsName)
+{
+    auto plugin = load();
+    ASSERT_NE (plugin, nullptr);
+
+    // Hosts read the program list from the component's unit information, as the SDK's validator does.
+    struct Visitor : juce::ExtensionsVisitor
+    {
+        void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
+        Steinberg::Vst::IComponent* component = nullptr;
+    } visitor;
+    plugin->getExtensions (visitor);
+    ASSERT_NE (visitor.component, nullptr);
+
+    Steinberg::Vst::IUnitInfo* units = nullptr;
+    ASSERT_EQ (visitor.component->queryInterface (Steinberg::Vst::IUnitInfo::iid, (void**) &units), Steinberg::kResultOk);
+    ASSERT_NE (units, nullptr);
+
+    ASSERT_EQ (units->getProgramListCount(), 1);
+    Steinberg::Vst::ProgramListInfo list{};
+    ASSERT_EQ (units->getProgramListInfo (0, list), Steinberg::kResultOk);
+    ASSERT_EQ (list.programCount, 1);
+
+    Steinberg::Vst::String128 name{};
+    ASSERT_EQ (units->getProgramName (list.id, 0, name), Steinberg::kResultOk);
+    EXPECT_EQ (juce::String (juce::CharPointer_UTF16 (reinterpret_cast<const juce::CharPointer_UTF16::CharType*> (name))),
+               "KORVANEplugin");
+    units->release();
 }
 
 TEST_F (Vst3Host, itHasOneStereoInputAndOneStereoOutputBus)

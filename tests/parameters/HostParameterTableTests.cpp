@@ -2,7 +2,7 @@
 // converters the converter listings name for it.
 #include "parameters/HostParameterTable.h"
 #include "parameters/ConverterFamilies.h"
-#include "parameters/NrpnAddresses.h"
+#include "parameters/NrpnMap.h"
 #include "parameters/ExpectedParameterIds.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
 #include "MidiDeviceParserLink.h"
-#include "../KorvanePluginAudioProcessor.h"
 #include "../MidiDevice.h"
 #include "../WexenManager.h"
 
@@ -89,10 +88,7 @@ int MidiDeviceParserLink::getRestoreState() const
 
 bool MidiDeviceParserLink::isEditorOpen() const
 {
-    if (auto* processor = dynamic_cast<KorvanePluginAudioProcessor*> (manager))
-        return processor->openEditorCount > 0;
-
-    return false;
+    return manager != nullptr && manager->isEditorOpen();
 }
 
 void MidiDeviceParserLink::deviceReplied (const juce::String& name)

@@ -1,5 +1,6 @@
 #include "Ostral.h"
 #include "PatchMaps.h"
+#include "../SysExHeader.h"
 
 const juce::uint8* const Ostral::patchMap = PatchMaps::ostral8;
 
@@ -12,5 +13,5 @@ Ostral::~Ostral() = default;
 
 bool Ostral::convertNrpn (const juce::uint8* input3, juce::uint8* output12)
 {
-    return ::convertNrpn (25, input3, output12);
+    return ::convertNrpn (DeviceModel::ostral8, input3, output12);
 }

@@ -1,5 +1,6 @@
 #include "Ostral5.h"
 #include "PatchMaps.h"
+#include "../SysExHeader.h"
 
 const juce::uint8* const Ostral5::patchMap = PatchMaps::ostral5;
 
@@ -12,5 +13,5 @@ Ostral5::~Ostral5() = default;
 
 bool Ostral5::convertNrpn (const juce::uint8* input3, juce::uint8* output12)
 {
-    return ::convertNrpn (26, input3, output12);
+    return ::convertNrpn (DeviceModel::ostral5, input3, output12);
 }

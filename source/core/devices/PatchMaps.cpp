@@ -1,6 +1,7 @@
 #include "PatchMaps.h"
+#include "../ModelTable.h"
 
-#include <cstdio>
+#include "parameters/NrpnMap.h"
 
 namespace PatchMaps
 {
@@ -62,128 +63,36 @@ const juce::uint8 fxPresetMap[fxPresetSize] = {
 
 const juce::uint8* patchMap (int modelCode) noexcept
 {
-    switch (modelCode)
-    {
-        case 24: return zarnel8;
-        case 25: return ostral8;
-        case 26: return ostral5;
-        case 104: return ws2;
-        case 120: return trumil;
-        default: return nullptr;
-    }
+    return ModelTable::get (modelCode).patchMap;
 }
 
 int patchMapSize (int modelCode) noexcept
 {
-    switch (modelCode)
-    {
-        case 24:
-        case 25:
-        case 26: return twinSynthPatchSize;
-        case 104: return ws2PatchSize;
-        case 120: return trumilPatchSize;
-        default: return 0;
-    }
+    return ModelTable::get (modelCode).patchMapSize;
 }
 } // namespace PatchMaps
 
-namespace
-{
-struct NrpnAddress
-{
-    int msb = 0, lsb = 0, dataMsb = 0, dataLsb = 0;
-};
-
-/** The address of one internal number on one model, or false when it has none. */
-bool findAddress (int modelCode, int number, int value, NrpnAddress& address)
-{
-    const bool zarnel = modelCode == 24;
-    const bool ostral8 = modelCode == 25;
-    const bool ostral5 = modelCode == 26;
-
-    if (! (zarnel || ostral8 || ostral5))
-        return false;
-
-    const bool ostralFamily = ostral8 || ostral5;
-    address.dataLsb = value & 0x7f;
-
-    auto set = [&address] (int msb, int lsb, int dataMsb) {
-        address.msb = msb;
-        address.lsb = lsb;
-        address.dataMsb = dataMsb;
-        return true;
-    };
-
-    if (number >= 128 && number <= 134 && (! ostral5 || number <= 132)) return set (34, 1, number - 128);
-    if (number >= 135 && number <= 141 && (! ostral5 || number <= 139)) return set (34, 2, number - 135);
-    if (number >= 142 && number <= 148 && ! ostral5) return set (34, 3, number - 142);
-
-    switch (number)
-    {
-        case 149: return set (34, 0, 0);
-        case 151: return set (36, 0, 0);
-        case 152: return set (36, 2, 0);
-        case 153: return set (36, 1, 0);
-        case 154: return set (36, 1, 1);
-        case 182: return set (36, 3, 0);
-        case 189: return set (36, 7, 0);
-        default: break;
-    }
-
-    if (number >= 155 && number <= 162) return set (32, 12, number - (zarnel ? 152 : 151));
-    if (number >= 163 && number <= 166) return set (32, 13, number - 163);
-
-    if (number >= 167 && number <= 170)
-        return set (33, number - 163, (value >> 7) & 0x7f);
-
-    if (ostralFamily)
-    {
-        switch (number)
-        {
-            case 171: return set (35, 0, 0);
-            case 176: return set (36, 6, 0);
-            case 179: return set (36, 5, 0);
-            case 177:
-                address.dataLsb = (value & 0x40) != 0 ? 0 : 127;
-                return set (32, 0, value & 7);
-            default: break;
-        }
-
-        if (number >= 185 && number <= 188) return set (35, 1, number - 185);
-    }
-
-    if (zarnel && number == 183) return set (36, 4, 0);
-    if (zarnel && number == 194) return set (36, 8, 0);
-    if ((zarnel || ostral8) && number >= 195 && number <= 197) return set (36, number - 186, 0);
-
-    return false;
-}
-} // namespace
-
 bool convertNrpn (int modelCode, const juce::uint8* input, juce::uint8* output)
 {
-    NrpnAddress address;
-
-    if (input == nullptr || output == nullptr || ! findAddress (modelCode, input[1], input[2], address))
+    const auto address = input != nullptr && output != nullptr
+        ? NrpnMap::addressFor (NrpnMap::patchConversion, modelCode, input[1], input[2])
+        : std::nullopt;
+    if (! address)
     {
-        if (modelCode == 24)
-        {
-            std::fputs ("Missing NRPN conversion - patch data not fully converted\n", stdout);
-            std::fflush (stdout);
-        }
-
+        if (ModelTable::get (modelCode).reportsMissingNrpnConversion)
+            NrpnMap::reportMissingConversion();
         return false;
     }
 
-    const juce::uint8 triples[4][2] = { { 99, (juce::uint8) address.msb },
-                                        { 98, (juce::uint8) address.lsb },
-                                        { 6, (juce::uint8) address.dataMsb },
-                                        { 38, (juce::uint8) address.dataLsb } };
+    const int triples[4][2] = { { 99, address->parameterMsb },
+                                { 98, address->parameterLsb },
+                                { 6, address->dataMsb },
+                                { 38, address->dataLsb } };
 
     for (int k = 0; k < 4; ++k)
     {
         output[3 * k] = input[0];
-        output[3 * k + 1] = triples[k][0];
+        output[3 * k + 1] = (juce::uint8) triples[k][0];
         output[3 * k + 2] = (juce::uint8) (triples[k][1] & 0x7f);
     }
 

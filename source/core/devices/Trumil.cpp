@@ -4,19 +4,12 @@
 #include "../MidiDevice.h"
 
 Trumil::Trumil (WexenManager* managerToUse, MidiDevice* deviceToUse, const juce::String& name)
-    : device (deviceToUse),
-      manager (managerToUse)
+    : TrumilFamilyDevice (managerToUse, deviceToUse)
 {
     modelName = name;
 }
 
 Trumil::~Trumil() = default;
-
-void Trumil::handleSysEx (const juce::MidiMessage& message)
-{
-    MidiDeviceParserLink link (device.get(), manager);
-    handleSysEx (message, link);
-}
 
 void Trumil::handleSysEx (const juce::MidiMessage& message, DeviceParserLink& link)
 {

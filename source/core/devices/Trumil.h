@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeviceParserLink.h"
+#include "TrumilFamilyDevice.h"
 #include "TrumilFamilyState.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -15,7 +15,7 @@ class WexenManager;
     tab), kept up to date from the instrument's SysEx messages. Held by its port wrapper and by
     the session array of its model; refers back to the wrapper weakly, so a closed port is seen as
     gone. */
-class Trumil : public juce::ReferenceCountedObject,
+class Trumil : public TrumilFamilyDevice,
                public TrumilState
 {
 public:
@@ -25,14 +25,9 @@ public:
     Trumil (WexenManager* manager, MidiDevice* device, const juce::String& modelName);
     ~Trumil() override;
 
-    /** Every Trumil SysEx that the port wrapper does not take as a handshake reply, on the message
-        thread. Its length is checked here. */
-    void handleSysEx (const juce::MidiMessage& message);
-    /** The same, reporting through another link. */
-    void handleSysEx (const juce::MidiMessage& message, DeviceParserLink& link);
-
-    juce::WeakReference<MidiDevice> device;
-    WexenManager* manager = nullptr;
+    using TrumilFamilyDevice::handleSysEx;
+    void handleSysEx (const juce::MidiMessage& message, DeviceParserLink& link) override;
+    WexenSynth2State& getSharedState() noexcept override { return *this; }
 
     /** Message thread: uploads a sequence block to a location on the instrument through the port
         wrapper (see TrumilSequenceSender). Returns false when the request is refused. */

@@ -1,5 +1,6 @@
 #include "TwinSynthParser.h"
 #include "PatchMaps.h"
+#include "../SysExHeader.h"
 #include "ParserSupport.h"
 #include "../SevenBitPacking.h"
 
@@ -467,10 +468,10 @@ private:
 };
 } // namespace
 
-const TwinSynthModel TwinSynthModel::zarnel8{ 24, "Zarnel", PatchMaps::zarnel8, 97, true, true, nullptr, 0 };
-const TwinSynthModel TwinSynthModel::ostral8{ 25, "Ostral", PatchMaps::ostral8, 95, false, false,
+const TwinSynthModel TwinSynthModel::zarnel8{ DeviceModel::zarnel8, "Zarnel", PatchMaps::zarnel8, 97, true, true, nullptr, 0 };
+const TwinSynthModel TwinSynthModel::ostral8{ DeviceModel::ostral8, "Ostral", PatchMaps::ostral8, 95, false, false,
                                               ostral8FullLength, (int) std::size (ostral8FullLength) };
-const TwinSynthModel TwinSynthModel::ostral5{ 26, "Ostral5", PatchMaps::ostral5, 95, false, false,
+const TwinSynthModel TwinSynthModel::ostral5{ DeviceModel::ostral5, "Ostral5", PatchMaps::ostral5, 95, false, false,
                                               ostral5FullLength, (int) std::size (ostral5FullLength) };
 
 void parseTwinSynthSysEx (TwinSynthState& state, const TwinSynthModel& model, const juce::uint8* data, int size,

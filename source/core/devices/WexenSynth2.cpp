@@ -4,19 +4,12 @@
 #include "../MidiDevice.h"
 
 WexenSynth2::WexenSynth2 (WexenManager* managerToUse, MidiDevice* deviceToUse, const juce::String& name)
-    : device (deviceToUse),
-      manager (managerToUse)
+    : TrumilFamilyDevice (managerToUse, deviceToUse)
 {
     modelName = name;
 }
 
 WexenSynth2::~WexenSynth2() = default;
-
-void WexenSynth2::handleSysEx (const juce::MidiMessage& message)
-{
-    MidiDeviceParserLink link (device.get(), manager);
-    handleSysEx (message, link);
-}
 
 void WexenSynth2::handleSysEx (const juce::MidiMessage& message, DeviceParserLink& link)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeviceParserLink.h"
+#include "TrumilFamilyDevice.h"
 #include "TrumilFamilyState.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -13,7 +13,7 @@ class WexenManager;
     tab), kept up to date from the instrument's SysEx messages. Held by its port wrapper and by
     the session array of its model; refers back to the wrapper weakly, so a closed port is seen as
     gone. */
-class WexenSynth2 : public juce::ReferenceCountedObject,
+class WexenSynth2 : public TrumilFamilyDevice,
                     public WexenSynth2State
 {
 public:
@@ -23,14 +23,9 @@ public:
     WexenSynth2 (WexenManager* manager, MidiDevice* device, const juce::String& modelName);
     ~WexenSynth2() override;
 
-    /** Every WS2 SysEx that the port wrapper does not take as a handshake reply, on the message
-        thread. Its length is checked here. */
-    void handleSysEx (const juce::MidiMessage& message);
-    /** The same, reporting through another link. */
-    void handleSysEx (const juce::MidiMessage& message, DeviceParserLink& link);
-
-    juce::WeakReference<MidiDevice> device;
-    WexenManager* manager = nullptr;
+    using TrumilFamilyDevice::handleSysEx;
+    void handleSysEx (const juce::MidiMessage& message, DeviceParserLink& link) override;
+    WexenSynth2State& getSharedState() noexcept override { return *this; }
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenSynth2)

@@ -1,5 +1,6 @@
 #include "Zarnel.h"
 #include "PatchMaps.h"
+#include "../SysExHeader.h"
 
 const juce::uint8* const Zarnel::patchMap = PatchMaps::zarnel8;
 
@@ -12,5 +13,5 @@ Zarnel::~Zarnel() = default;
 
 bool Zarnel::convertNrpn (const juce::uint8* input3, juce::uint8* output12)
 {
-    return ::convertNrpn (24, input3, output12);
+    return ::convertNrpn (DeviceModel::zarnel8, input3, output12);
 }

@@ -20,8 +20,9 @@ bool readDevice (const juce::WeakReference<MidiDevice>& ref, int& index, int& ch
 }
 } // namespace
 
-DeviceUiTab::DeviceUiTab (KorvanePluginAudioProcessorEditor& owner)
+DeviceUiTab::DeviceUiTab (KorvanePluginAudioProcessorEditor& owner, std::unique_ptr<DeviceTabLink> tabLink)
     : editor (owner),
+      link (std::move (tabLink)),
       inbox (new DeviceInbox())
 {
     inbox->setReceiver (this);

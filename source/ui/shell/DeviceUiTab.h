@@ -2,6 +2,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include "core/DeviceInbox.h"
+#include "DeviceTabLink.h"
+
+#include <memory>
 
 class KorvanePluginAudioProcessorEditor;
 class MidiDevice;
@@ -21,7 +24,9 @@ class DeviceUiTab : public juce::Timer,
                     private DeviceInbox::Receiver
 {
 public:
-    explicit DeviceUiTab (KorvanePluginAudioProcessorEditor& owner);
+    /** The tab reaches its instrument, the processor and the editor's alert only through the
+        link (a tab built without one sends nothing and shows no alert). */
+    explicit DeviceUiTab (KorvanePluginAudioProcessorEditor& owner, std::unique_ptr<DeviceTabLink> link = {});
     ~DeviceUiTab() override;
 
     /** The 33 ms hand-over of everything waiting in the inbox. */
@@ -61,6 +66,9 @@ public:
         thread and never calls into the tab itself. */
     void postMidiMessage (const juce::MidiMessage& message, int numBytes);
 
+    /** The tab's link to the rest of the program; null only for a tab built without one. */
+    DeviceTabLink* getLink() const noexcept { return link.get(); }
+
     /** The queue that the device link posts into; it may be kept beyond the tab's life. */
     DeviceInbox::Ptr getInbox() const noexcept { return inbox; }
 
@@ -81,6 +89,7 @@ private:
     void inboxFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,
                                bool updateAvailable) override;
 
+    std::unique_ptr<DeviceTabLink> link;
     DeviceInbox::Ptr inbox;
     juce::Array<juce::CommandID> commandIds;
 

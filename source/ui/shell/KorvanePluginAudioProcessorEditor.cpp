@@ -1,4 +1,5 @@
 #include "KorvanePluginAudioProcessorEditor.h"
+#include "core/ModelTable.h"
 #include "WexenAboutSection.h"
 #include "WexenButtonBar.h"
 #include "WexenAppLayoutHelper.h"
@@ -361,19 +362,13 @@ juce::uint8 KorvanePluginAudioProcessorEditor::filterMaskFromToggles (const std:
 
 std::optional<juce::MidiMessage> KorvanePluginAudioProcessorEditor::commandSixMessage (int modelCode)
 {
+    const auto& info = ModelTable::get (modelCode);
+    if (info.commandSixSize <= 0)
+        return std::nullopt;
+
     juce::Array<juce::uint8> body;
-
-    switch (modelCode)
-    {
-        case 100: body = { 0x06, 0x08, 0x5E }; break;
-        case 102: body = { 0x06, 0x1D, 0x1B, 0x03 }; break;
-        case 104: body = { 0x06, 0x03, 0x0F }; break;
-        case 120: body = { 0x06, 0x04, 0x0F }; break;
-        default: return std::nullopt;
-    }
-
-    const juce::uint8 header[] = { 0x00, 0x21, 0x07, (juce::uint8) modelCode };
-    body.insertArray (0, header, 4);
+    writeSysExHeader (body, modelCode);
+    body.addArray (info.commandSix.data(), info.commandSixSize);
     return juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size());
 }
 

@@ -2,9 +2,11 @@
 // commands that reach the instruments (command 6, panic, refresh).
 
 #include "KorvanePluginAudioProcessorEditor.h"
-#include "PlaceholderDeviceTab.h"
+#include "DeviceTabFactory.h"
+#include "EditorTabLink.h"
 #include "WexenButtonBar.h"
 #include "core/MidiDevice.h"
+#include "core/ModelTable.h"
 
 #include <cstdio>
 #include <type_traits>
@@ -39,21 +41,19 @@ bool statusFlagOf (const T& object)
     that take no session. */
 bool readModelObject (const MidiDevice& device, int& sessionId, juce::String& firmware)
 {
-    auto take = [&] (const auto& object) {
-        if (object == nullptr)
-            return false;
-        sessionId = (int) object->sessionId;
-        firmware = object->firmwareVersion;
+    if (const auto* twin = device.getTwinSynthDevice())
+    {
+        sessionId = (int) twin->sessionId;
+        firmware = twin->firmwareVersion;
         return true;
-    };
-
-    return take (device.zarnel) || take (device.ostral) || take (device.ostral5) || take (device.wexenSynth2)
-        || take (device.trumil);
-}
-
-bool playsTempoEcho (int model)
-{
-    return model == 24 || model == 104 || model == 120;
+    }
+    if (auto* other = device.getTrumilFamilyDevice())
+    {
+        sessionId = (int) other->getSharedState().sessionId;
+        firmware = other->getSharedState().firmwareVersion;
+        return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -88,10 +88,11 @@ void KorvanePluginAudioProcessorEditor::timerCallback()
     const bool deviceOpen = p.midiDevices[0] != nullptr;
 
     const int transport = p.transportEvent.exchange (0);
-    if (deviceOpen && (firstModel == 120 || firstModel == 24) && (transport == 1 || transport == 2))
+    const auto& firstInfo = ModelTable::get (firstModel);
+    if (deviceOpen && firstInfo.tabFollowsHostTransport && (transport == 1 || transport == 2))
         postToFirstDeviceTab (juce::MidiMessage (transport == 1 ? 0xfa : 0xfc), 1);
 
-    if (p.tempoChanged.exchange (false) && deviceOpen && p.syncToHostClock && playsTempoEcho (firstModel))
+    if (p.tempoChanged.exchange (false) && deviceOpen && p.syncToHostClock && firstInfo.tabFollowsHostTempo)
     {
         const auto tempo = HostSync::tempoToControllers (p.hostTempo.load());
         postToFirstDeviceTab (juce::MidiMessage (0xb0, 0x4c, tempo.coarse), 3);
@@ -115,24 +116,18 @@ void KorvanePluginAudioProcessorEditor::postToFirstDeviceTab (const juce::MidiMe
 //==============================================================================
 std::unique_ptr<DeviceUiTab> KorvanePluginAudioProcessorEditor::createTab (int modelCode, MidiDevice& device)
 {
-    switch (modelCode)
-    {
-        case 24:
-        case 25:
-        case 26:
-        case 100:
-        case 102:
-        case 104:
-        case 120:
-        {
-            int session = 0;
-            juce::String firmware;
-            readModelObject (device, session, firmware);
-            return std::make_unique<PlaceholderDeviceTab> (*this, modelCode, device.inputName, firmware);
-        }
-        default:
-            return {};
-    }
+    const auto* factory = findDeviceTabFactory (modelCode);
+    if (factory == nullptr)
+        return {};
+
+    int session = 0;
+    juce::String firmware;
+    readModelObject (device, session, firmware);
+
+    DeviceTabFactory::Context context{ audioProcessor, *this, device,
+                                       std::make_unique<EditorTabLink> (*this, audioProcessor, device, modelCode),
+                                       modelCode, firmware };
+    return factory->make (context);
 }
 
 void KorvanePluginAudioProcessorEditor::deleteTabs()
@@ -187,13 +182,7 @@ void KorvanePluginAudioProcessorEditor::rebuildTabs()
         // The new tab needs a complete dump: ask for one now, or once more when the reply to a
         // request already under way has arrived.
         if (p.restoreState == WexenManager::restoreDone)
-        {
-            const bool zarnelFamily = device->zarnel != nullptr || device->ostral != nullptr || device->ostral5 != nullptr;
-            if (! zarnelFamily || ! device->deviceDataRequestPending)
-                device->requestDeviceData();
-            else
-                device->deviceDataRequestQueued = true;
-        }
+            device->requestDeviceDataNowOrQueued();
 
         auto* added = tabs.add (tab.release());
         if (added->content != nullptr)

@@ -1,56 +1,14 @@
 #include "PlaceholderDeviceTab.h"
 #include "WexenAppLayoutHelper.h"
-#include "lookandfeel/WexenLookAndFeel.h"
-#include "lookandfeel/WexenRhythmLookAndFeel.h"
-
-namespace
-{
-/** The Wexen Synth and Wexen Rhythm tabs own their style; the other families share the one the
-    layout service keeps. */
-std::unique_ptr<juce::LookAndFeel> makeOwnLookAndFeel (int modelCode)
-{
-    switch (modelCode)
-    {
-        case 100: return std::make_unique<WexenLookAndFeel>();
-        case 102: return std::make_unique<WexenRhythmLookAndFeel>();
-        default: return {};
-    }
-}
-
-juce::LookAndFeel* sharedLookAndFeel (int modelCode)
-{
-    auto* service = WexenAppLayoutHelper::getInstance();
-    switch (modelCode)
-    {
-        case 24: return &service->zarnelLookAndFeel;
-        case 25:
-        case 26: return &service->ostralLookAndFeel;
-        case 104: return &service->wexenSynth2LookAndFeel;
-        case 120: return &service->trumilLookAndFeel;
-        default: return nullptr;
-    }
-}
-
-const char* familyFontName (int modelCode)
-{
-    switch (modelCode)
-    {
-        case 24: return "ZarnelFont";
-        case 25: return "OstralFont";
-        case 26: return "Ostral5Font";
-        case 104:
-        case 120: return "TrumilFont";
-        default: return "WexenFont";
-    }
-}
-} // namespace
+#include "FamilyStyles.h"
+#include "core/ModelTable.h"
 
 /** The page itself: the family's background, the instrument's name and its firmware, kept
     clear of the editor's header. */
 class PlaceholderDeviceTab::Frame : public juce::Component
 {
 public:
-    explicit Frame (int model) : fontName (familyFontName (model))
+    explicit Frame (int model) : fontName (FamilyStyles::fontName (model))
     {
         setName ("PlaceholderDeviceTab");
         for (auto* label : { &title, &detail })
@@ -86,16 +44,17 @@ public:
 
 //==============================================================================
 PlaceholderDeviceTab::PlaceholderDeviceTab (KorvanePluginAudioProcessorEditor& owner, int model,
-                                            const juce::String& deviceName, const juce::String& firmwareVersion)
-    : DeviceUiTab (owner),
+                                            const juce::String& deviceName, const juce::String& firmwareVersion,
+                                            std::unique_ptr<DeviceTabLink> tabLink)
+    : DeviceUiTab (owner, std::move (tabLink)),
       portName (deviceName),
-      familyLookAndFeel (makeOwnLookAndFeel (model)),
+      familyLookAndFeel (FamilyStyles::makeOwnLookAndFeel (model)),
       frame (std::make_unique<Frame> (model))
 {
     modelCode = model;
     content = frame.get();
 
-    frame->setLookAndFeel (familyLookAndFeel != nullptr ? familyLookAndFeel.get() : sharedLookAndFeel (model));
+    frame->setLookAndFeel (familyLookAndFeel != nullptr ? familyLookAndFeel.get() : FamilyStyles::sharedLookAndFeel (model));
 
     frame->title.setText (getInstrumentName (model), juce::dontSendNotification);
     showFirmwareVersion (firmwareVersion, {}, false);
@@ -111,17 +70,7 @@ PlaceholderDeviceTab::~PlaceholderDeviceTab()
 
 juce::String PlaceholderDeviceTab::getInstrumentName (int model)
 {
-    switch (model)
-    {
-        case 24: return "ZARNEL8";
-        case 25: return "OSTRAL8";
-        case 26: return "OSTRAL5";
-        case 100: return "WEXENsynth";
-        case 102: return "WEXENrhythm";
-        case 104: return "WEXENsynth 2.0";
-        case 120: return "TRUMILsynth";
-        default: return "UNKNOWN DEVICE";
-    }
+    return ModelTable::get (model).displayName;
 }
 
 juce::String PlaceholderDeviceTab::getTitleText() const
@@ -150,3 +99,9 @@ void PlaceholderDeviceTab::handleIncomingMidiMessage (const juce::MidiMessage& m
 }
 
 void PlaceholderDeviceTab::setDevice (juce::WeakReference<MidiDevice>) {}
+
+void PlaceholderDeviceTab::sendMidiMessage (int senderCode, const juce::MidiMessage& message)
+{
+    if (auto* tabLink = getLink())
+        tabLink->send (senderCode, message);
+}

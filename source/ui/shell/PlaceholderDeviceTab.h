@@ -12,7 +12,7 @@ class PlaceholderDeviceTab : public DeviceUiTab
 public:
     /** modelCode picks the family style; deviceName is the port's display name. */
     PlaceholderDeviceTab (KorvanePluginAudioProcessorEditor& editor, int modelCode, const juce::String& deviceName,
-                          const juce::String& firmwareVersion);
+                          const juce::String& firmwareVersion, std::unique_ptr<DeviceTabLink> link = {});
     ~PlaceholderDeviceTab() override;
 
     void showFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,
@@ -20,6 +20,9 @@ public:
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
     void setDevice (juce::WeakReference<MidiDevice> newDevice) override;
     void storeControllerValue (const juce::MidiMessage&) override {}
+
+    /** The tab's single send operation: everything goes out through its link. */
+    void sendMidiMessage (int senderCode, const juce::MidiMessage& message);
 
     /** The instrument's family name as the frame shows it ("TRUMILsynth", "ZARNEL8", ...). */
     static juce::String getInstrumentName (int modelCode);

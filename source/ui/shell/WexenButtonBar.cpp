@@ -1,4 +1,5 @@
 #include "WexenButtonBar.h"
+#include "FamilyStyles.h"
 #include "KorvanePluginAudioProcessorEditor.h"
 #include "core/WexenManager.h"
 
@@ -58,36 +59,6 @@ public:
     juce::Image image;
 };
 
-namespace
-{
-struct ButtonStyle
-{
-    int modelCode;
-    const char* text; // null: the name the editor passes
-    juce::uint32 colour; // 0: the button's defaults
-    bool triggeredOnPress;
-};
-
-constexpr ButtonStyle buttonStyles[] = {
-    { 24, nullptr, 0xFF5D7080, true },
-    { 25, nullptr, 0xFF205A8D, true },
-    { 26, nullptr, 0xFF205A8D, true },
-    { 100, "WEXENsynth", 0xFF04283D, false },
-    { 101, "SEQ", 0, false },
-    { 102, "WEXENrhythm", 0xFFF47B20, false },
-    { 104, "WEXENsynth 2.0", 0xFF1B8CCC, false },
-    { 120, "TRUMILsynth", 0xFF373737, false },
-};
-
-const ButtonStyle* findStyle (int modelCode)
-{
-    for (const auto& style : buttonStyles)
-        if (style.modelCode == modelCode)
-            return &style;
-    return nullptr;
-}
-} // namespace
-
 //==============================================================================
 WexenButtonBar::WexenButtonBar (WexenManager& deviceManager, KorvanePluginAudioProcessorEditor& owner)
     : manager (deviceManager),
@@ -108,25 +79,27 @@ WexenButtonBar::~WexenButtonBar()
 
 void WexenButtonBar::addDeviceButton (int modelCode, int deviceIndex, const juce::String& name)
 {
-    const auto* style = findStyle (modelCode);
+    const auto* style = FamilyStyles::find (modelCode);
     if (style == nullptr)
         return;
 
     ++slotCount;
 
-    const auto& icon = modelCode == 102 ? drumIcon : (modelCode == 101 ? notesIcon : keyboardIcon);
-    auto* button = buttons.add (new DeviceButton (style->text != nullptr ? juce::String (style->text) : name, icon));
+    const auto& icon = style->icon == FamilyStyles::Icon::drum ? drumIcon
+        : style->icon == FamilyStyles::Icon::notes             ? notesIcon
+                                                               : keyboardIcon;
+    auto* button = buttons.add (new DeviceButton (style->buttonText != nullptr ? juce::String (style->buttonText) : name, icon));
     addAndMakeVisible (button);
     button->setRadioGroupId (3);
     button->addListener (this);
     button->setMouseClickGrabsKeyboardFocus (false);
-    button->setTriggeredOnMouseDown (style->triggeredOnPress);
+    button->setTriggeredOnMouseDown (style->buttonTriggeredOnPress);
 
     buttonDeviceIndices.add (deviceIndex);
     buttonModelCodes.add (modelCode);
 
-    if (style->colour != 0)
-        button->onFill = button->highlightFill = juce::Colour (style->colour);
+    if (style->buttonColour != 0)
+        button->onFill = button->highlightFill = juce::Colour (style->buttonColour);
 
     if (slotCount == 1)
         buttons.getFirst()->setToggleState (true, juce::dontSendNotification);

@@ -1,5 +1,5 @@
 #include "support/TestSupport.h"
-#include "support/sim/VirtualMidiPortService.h"
+#include "support/EditorFixture.h"
 #include "core/KorvanePluginAudioProcessor.h"
 #include "ui/shell/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/WexenAboutSection.h"
@@ -9,12 +9,9 @@ using Editor = KorvanePluginAudioProcessorEditor;
 
 namespace
 {
-class AboutAndBarTest : public korvane::test::TempHomeTest
+class AboutAndBarTest : public korvane::test::OpenEditorFixture
 {
 protected:
-    korvane::test::VirtualMidiPortService ports;
-    std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor> (ports);
-    std::unique_ptr<Editor> editor = std::make_unique<Editor> (*processor);
     WexenButtonBar& bar = *editor->buttonBar;
 };
 } // namespace

@@ -1,5 +1,5 @@
 #include "support/TestSupport.h"
-#include "support/sim/VirtualMidiPortService.h"
+#include "support/EditorFixture.h"
 #include "core/KorvanePluginAudioProcessor.h"
 #include "ui/shell/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
@@ -8,13 +8,9 @@ using Editor = KorvanePluginAudioProcessorEditor;
 
 namespace
 {
-class EditorAlertTest : public korvane::test::TempHomeTest
+class EditorAlertTest : public korvane::test::OpenEditorFixture
 {
 protected:
-    korvane::test::VirtualMidiPortService ports;
-    std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor> (ports);
-    std::unique_ptr<Editor> editor = std::make_unique<Editor> (*processor);
-
     juce::String shownTitle() const
     {
         auto* alert = editor->alertWindow.get();
@@ -71,13 +67,8 @@ TEST_F (EditorAlertTest, closingTheWindowWithAnAlertUpTakesTheAlertWithIt)
 //==============================================================================
 namespace
 {
-class TabFrameTest : public korvane::test::TempHomeTest
-{
-protected:
-    korvane::test::VirtualMidiPortService ports;
-    std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor> (ports);
-    std::unique_ptr<Editor> editor = std::make_unique<Editor> (*processor);
-};
+class TabFrameTest : public korvane::test::OpenEditorFixture
+{};
 } // namespace
 
 TEST_F (TabFrameTest, theFrameNamesTheInstrumentItsPortAndFirmwareInTheFamilyStyle)

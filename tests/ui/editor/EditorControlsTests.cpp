@@ -1,5 +1,5 @@
 #include "support/TestSupport.h"
-#include "support/sim/VirtualMidiPortService.h"
+#include "support/EditorFixture.h"
 #include "core/KorvanePluginAudioProcessor.h"
 #include "ui/shell/KorvanePluginAudioProcessorEditor.h"
 
@@ -9,13 +9,9 @@ using Editor = KorvanePluginAudioProcessorEditor;
 
 namespace
 {
-class EditorControlsTest : public korvane::test::TempHomeTest
+class EditorControlsTest : public korvane::test::OpenEditorFixture
 {
 protected:
-    korvane::test::VirtualMidiPortService ports;
-    std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor> (ports);
-    std::unique_ptr<Editor> editor = std::make_unique<Editor> (*processor);
-
     juce::StringArray selectorItems() const
     {
         juce::StringArray items;

@@ -1,7 +1,7 @@
 // The editor driven as a user drives it, over the real processor and device manager, with
 // simulated instruments on in-process MIDI ports.
 
-#include "core/devlink/DeviceLinkFixture.h"
+#include "support/EditorFixture.h"
 #include "ui/shell/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
 #include "ui/shell/WexenButtonBar.h"
@@ -12,53 +12,10 @@ namespace korvane::test
 {
 namespace
 {
-class EditorDeviceTest : public DeviceLinkTest
+class EditorDeviceTest : public EditorFixture
 {
 protected:
-    ~EditorDeviceTest() override
-    {
-        editor = nullptr;
-    }
-
-    Editor& openEditor()
-    {
-        if (processor == nullptr)
-            makeProcessor();
-        editor = std::make_unique<Editor> (*processor);
-        return *editor;
-    }
-
-    /** Picks the port in the selector, as a user does, and waits for the tab. */
-    bool choosePort (const juce::String& name)
-    {
-        pumpUntil ([&] { editor->timerCallback(); return itemId (name) > 0; }, 2000);
-        const int id = itemId (name);
-        if (id <= 0)
-            return false;
-        editor->deviceSelector.setSelectedId (id, juce::sendNotificationSync);
-        return waitForTab();
-    }
-
-    /** Waits until the instrument is identified and, once it has replied, its tab exists. */
-    bool waitForTab()
-    {
-        if (! pumpUntil ([&] { ports.flushInput(); return ! processor->connectedDeviceModels.isEmpty(); }, 3000))
-            return false;
-        return pumpUntil ([&] { ports.flushInput(); return editor->tabs.size() == 1; }, 2000);
-    }
-
-    int itemId (const juce::String& text) const
-    {
-        for (int i = 0; i < editor->deviceSelector.getNumItems(); ++i)
-            if (editor->deviceSelector.getItemText (i) == text)
-                return editor->deviceSelector.getItemId (i);
-        return 0;
-    }
-
-    PlaceholderDeviceTab* frame() const
-    {
-        return editor->tabs.isEmpty() ? nullptr : dynamic_cast<PlaceholderDeviceTab*> (editor->tabs.getFirst());
-    }
+    PlaceholderDeviceTab* frame() const { return tabAs<PlaceholderDeviceTab>(); }
 
     juce::StringArray receivedByTab()
     {
@@ -86,8 +43,6 @@ protected:
                                 &caption, &caption, juce::Time::getCurrentTime(), where, juce::Time::getCurrentTime(), 1, false);
         editor->mouseDown (press);
     }
-
-    std::unique_ptr<Editor> editor;
 };
 
 struct ModelCase

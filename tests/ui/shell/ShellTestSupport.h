@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/EditorFixture.h"
 #include "support/TestSupport.h"
 #include "core/KorvanePluginAudioProcessor.h"
 #include "ui/shell/DeviceUiTab.h"
@@ -10,13 +11,9 @@
 namespace korvane::test::shell
 {
 /** A processor with its editor in a temporary home: what a device tab is built with. */
-class EditorTest : public TempHomeTest
+class EditorTest : public OpenEditorFixture
 {
 protected:
-    std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor>();
-    std::unique_ptr<KorvanePluginAudioProcessorEditor> editor =
-        std::make_unique<KorvanePluginAudioProcessorEditor> (*processor);
-
     void TearDown() override
     {
         editor.reset();

@@ -1,0 +1,114 @@
+#include "EditorTabLink.h"
+#include "KorvanePluginAudioProcessorEditor.h"
+#include "WexenAppLayoutHelper.h"
+#include "core/MidiDevice.h"
+#include "core/ModelTable.h"
+#include "core/WexenManager.h"
+#include "parameters/NrpnMap.h"
+
+namespace
+{
+constexpr int tabSendSource = 2;
+
+bool isNrpnController (int controller) noexcept
+{
+    return controller == 6 || controller == 38 || controller == 98 || controller == 99;
+}
+} // namespace
+
+EditorTabLink::EditorTabLink (KorvanePluginAudioProcessorEditor& e, WexenManager& m, MidiDevice& d, int model)
+    : editor (e),
+      manager (m),
+      device (&d),
+      modelCode (model)
+{
+}
+
+EditorTabLink::~EditorTabLink() = default;
+
+void EditorTabLink::send (int, const juce::MidiMessage& message)
+{
+    if (auto* d = device.get())
+        d->sendMessage (message);
+
+    updateHostParameters (manager, outgoingRpnDetector, modelCode, message);
+}
+
+void EditorTabLink::updateHostParameters (WexenManager& manager, juce::MidiRPNDetector& detector, int modelCode,
+                                          const juce::MidiMessage& message)
+{
+    const auto* data = message.getRawData();
+    const int size = message.getRawDataSize();
+
+    if (size < 3 || (data[0] & 0xf0) != 0xb0 || ! isNrpnController (data[1]))
+    {
+        manager.updateParameterFromMidi (message, tabSendSource, 0);
+        return;
+    }
+
+    juce::MidiRPNMessage nrpn;
+    if (! detector.parseControllerMessage ((data[0] & 0x0f) + 1, data[1] & 0x7f, data[2] & 0x7f, nrpn) || ! nrpn.isNRPN)
+        return;
+
+    if (const auto decoded = NrpnMap::decode (NrpnMap::tabSendIn, modelCode, nrpn))
+    {
+        const auto parameter = juce::MidiMessage::controllerEvent (juce::jlimit (1, 16, nrpn.channel), 0, decoded->value);
+        manager.updateParameterFromMidi (parameter, tabSendSource, decoded->number);
+        return;
+    }
+
+    const int msb = nrpn.parameterNumber >> 7;
+    if (ModelTable::get (modelCode).reportsMissingNrpnConversion && (msb < 32 || msb > 36))
+        NrpnMap::reportMissingConversion();
+}
+
+void EditorTabLink::sendNrpn (const juce::uint8* nrpn12, int senderCode)
+{
+    NrpnMap::forEachInWireOrder (nrpn12, [&] (const juce::uint8* bytes, int size) {
+        send (senderCode, juce::MidiMessage (bytes, size));
+    });
+}
+
+void EditorTabLink::sendPaced (std::vector<PacedMidiSender::Item> items)
+{
+    auto* d = device.get();
+    if (d == nullptr)
+        return;
+
+    // The host parameters follow now, as send() keeps them; the writes come later, from the
+    // manager's sender, when this link and the editor may be gone.
+    for (const auto& item : items)
+        updateHostParameters (manager, outgoingRpnDetector, modelCode, item.message);
+    manager.pacedSender.send (DeviceSendPath (d), std::move (items));
+}
+
+MidiDevice* EditorTabLink::getMidiDevice() const
+{
+    return device.get();
+}
+
+TwinSynthDevice* EditorTabLink::getTwinSynthDevice() const
+{
+    auto* d = device.get();
+    return d != nullptr ? d->getTwinSynthDevice() : nullptr;
+}
+
+WexenAppLayoutHelper& EditorTabLink::getLayoutService() const
+{
+    return *WexenAppLayoutHelper::getInstance();
+}
+
+WexenAlertWindowComponent* EditorTabLink::showAlert (WexenAlertWindowComponent::Listener* listener, int alertId,
+                                                     const juce::String& title, const juce::String& message,
+                                                     const juce::String& button1, const juce::String& button2,
+                                                     const juce::String& button3, bool notDismissable, bool largeLogo,
+                                                     bool showLoadingBar, juce::LookAndFeel* lookAndFeel)
+{
+    return editor.showAlert (listener, alertId, title, message, button1, button2, button3, notDismissable, largeLogo,
+                             showLoadingBar, lookAndFeel);
+}
+
+void EditorTabLink::setOverlayActive (bool active)
+{
+    editor.setOverlayActive (active);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "DeviceTabLink.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+class KorvanePluginAudioProcessorEditor;
+class MidiDevice;
+class WexenManager;
+
+/** The tab link the editor gives each tab it builds: writes through the tab's port wrapper, keeps
+    the processor's host parameters in step, and shows alerts on the editor.
+
+    NRPN controllers are collected by a detector of the link's own (never shared with the incoming
+    side): the instrument gets each controller as the caller sent it, the processor gets nothing
+    until the series is complete and then one value of the parameter's internal number. */
+class EditorTabLink : public DeviceTabLink
+{
+public:
+    EditorTabLink (KorvanePluginAudioProcessorEditor& editor, WexenManager& manager, MidiDevice& device, int modelCode);
+    ~EditorTabLink() override;
+
+    int getModelCode() const override { return modelCode; }
+    void send (int senderCode, const juce::MidiMessage& message) override;
+    void sendNrpn (const juce::uint8* nrpn12, int senderCode) override;
+    void sendPaced (std::vector<PacedMidiSender::Item> items) override;
+    MidiDevice* getMidiDevice() const override;
+    TwinSynthDevice* getTwinSynthDevice() const override;
+    WexenAppLayoutHelper& getLayoutService() const override;
+    WexenAlertWindowComponent* showAlert (WexenAlertWindowComponent::Listener* listener, int alertId,
+                                          const juce::String& title, const juce::String& message,
+                                          const juce::String& button1, const juce::String& button2,
+                                          const juce::String& button3, bool notDismissable, bool largeLogo,
+                                          bool showLoadingBar, juce::LookAndFeel* lookAndFeel) override;
+    void setOverlayActive (bool active) override;
+
+    /** What the send path does after the write: the processor's host parameter follows the
+        message (source 2, so it is not sent back). Public for the tabs' own paths that bypass
+        the device (there are none yet) and for tests. */
+    static void updateHostParameters (WexenManager& manager, juce::MidiRPNDetector& detector, int modelCode,
+                                      const juce::MidiMessage& message);
+
+private:
+    KorvanePluginAudioProcessorEditor& editor;
+    WexenManager& manager;
+    juce::WeakReference<MidiDevice> device;
+    const int modelCode;
+    juce::MidiRPNDetector outgoingRpnDetector;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorTabLink)
+};

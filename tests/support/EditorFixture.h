@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/devlink/DeviceLinkFixture.h"
+#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+
+#include <memory>
+
+namespace korvane::test
+{
+/** The plug-in window over the real processor and device manager, on in-process MIDI ports with
+    simulated instruments: no test opens the machine's own MIDI ports. */
+class EditorFixture : public DeviceLinkTest
+{
+protected:
+    ~EditorFixture() override { editor = nullptr; }
+
+    /** Opens the window, building the processor first when the test has none yet. */
+    KorvanePluginAudioProcessorEditor& openEditor (DeviceLinkTiming timing = fastTiming())
+    {
+        if (processor == nullptr)
+            makeProcessor (timing);
+        editor = std::make_unique<KorvanePluginAudioProcessorEditor> (*processor);
+        return *editor;
+    }
+
+    /** Picks the port in the selector, as a user does, and waits for the tab. */
+    bool choosePort (const juce::String& name)
+    {
+        pumpUntil ([&] { editor->timerCallback(); return itemId (name) > 0; }, 2000);
+        const int id = itemId (name);
+        if (id <= 0)
+            return false;
+        editor->deviceSelector.setSelectedId (id, juce::sendNotificationSync);
+        return waitForTab();
+    }
+
+    /** Waits until the instrument is identified and, once it has replied, its tab exists. */
+    bool waitForTab()
+    {
+        if (! pumpUntil ([&] { ports.flushInput(); return ! processor->connectedDeviceModels.isEmpty(); }, 3000))
+            return false;
+        return pumpUntil ([&] { ports.flushInput(); return editor->tabs.size() == 1; }, 2000);
+    }
+
+    int itemId (const juce::String& text) const
+    {
+        for (int i = 0; i < editor->deviceSelector.getNumItems(); ++i)
+            if (editor->deviceSelector.getItemText (i) == text)
+                return editor->deviceSelector.getItemId (i);
+        return 0;
+    }
+
+    /** The first tab, as the given class, or null. */
+    template <typename TabClass>
+    TabClass* tabAs() const
+    {
+        return editor == nullptr || editor->tabs.isEmpty() ? nullptr : dynamic_cast<TabClass*> (editor->tabs.getFirst());
+    }
+
+    std::unique_ptr<KorvanePluginAudioProcessorEditor> editor;
+};
+
+/** The same with the window open from the start, with the device link's own waiting times. */
+class OpenEditorFixture : public EditorFixture
+{
+protected:
+    OpenEditorFixture() { openEditor (DeviceLinkTiming{}); }
+};
+} // namespace korvane::test
