@@ -44,6 +44,27 @@ const KindRow& kindRow (int kind)
     return kindTable[PresetEditor::sequenceKind];
 }
 
+/** A slot stepped past either end of its bank lands in the neighbouring bank. */
+void carryIntoBank (int& bank, int& slot, int slotsPerBank)
+{
+    if (slot >= slotsPerBank)
+    {
+        slot -= slotsPerBank;
+        ++bank;
+    }
+    else if (slot < 0)
+    {
+        slot += slotsPerBank;
+        --bank;
+    }
+}
+
+int wrapOnce (int bank, int numBanks)
+{
+    return bank >= numBanks ? bank - numBanks : bank < 0 ? bank + numBanks
+                                                         : bank;
+}
+
 /** The colour id every step button also reads for its second fill. */
 constexpr int buttonShadeColourId = WexenColourIds::family (0x02);
 } // namespace
@@ -236,35 +257,14 @@ void PresetEditor::stepPreset (int delta)
     if (saveButton.getToggleState())
     {
         pendingSlot += delta;
-        if (pendingSlot >= slotsPerBank)
-        {
-            pendingSlot -= slotsPerBank;
-            ++pendingBank;
-        }
-        else if (pendingSlot < 0)
-        {
-            pendingSlot += slotsPerBank;
-            --pendingBank;
-        }
-        if (pendingBank >= numBanks)
-            pendingBank -= numBanks;
-        else if (pendingBank < 0)
-            pendingBank += numBanks;
+        carryIntoBank (pendingBank, pendingSlot, slotsPerBank);
+        pendingBank = wrapOnce (pendingBank, numBanks);
         setPresetNumber (pendingBank, pendingSlot, false);
         return;
     }
 
     int slot = currentSlot + delta, bank = currentBank;
-    if (slot >= slotsPerBank)
-    {
-        slot -= slotsPerBank;
-        ++bank;
-    }
-    else if (slot < 0)
-    {
-        slot += slotsPerBank;
-        --bank;
-    }
+    carryIntoBank (bank, slot, slotsPerBank);
 
     if (kind == fxPresetKind)
     {
@@ -272,11 +272,7 @@ void PresetEditor::stepPreset (int delta)
     }
     else if (kind == sequenceKind)
     {
-        if (bank >= numBanks)
-            bank -= numBanks;
-        else if (bank < 0)
-            bank += numBanks;
-        for (const auto& message : SequencerMessages::sequenceSelect (bank, slot))
+        for (const auto& message : SequencerMessages::sequenceSelect (wrapOnce (bank, numBanks), slot))
             send (message);
     }
 }

@@ -5,20 +5,22 @@
 
 namespace
 {
-/** Raw range and whether the slider belongs to step-sequencer mode, in slider order. */
+/** Raw range, whether the slider belongs to step-sequencer mode, and its cell in the compact
+    36 x 16 grid and in the wide 2 x 2 grid (the two modes' sliders share cells), in slider order. */
 struct SliderRow
 {
     int minimum, maximum;
     bool stepSeq;
+    int compactRow, compactColumn, wideRow, wideColumn;
 };
 
 constexpr std::array<SliderRow, SequencerControlPanel::numSliders> sliderTable{ {
-    { 0, 64, true }, // Steps (the framework range starts at 1)
-    { 0, 15, true }, // Step Length
-    { 0, 4, true }, // Playback Mode
-    { 0, 1, true }, // Overdub Mode
-    { 0, 127, false }, // Length
-    { 0, 127, false }, // Quantise
+    { 0, 64, true, 22, 1, 0, 0 }, // Steps (the framework range starts at 1)
+    { 0, 15, true, 22, 8, 0, 1 }, // Step Length
+    { 0, 4, true, 27, 1, 1, 0 }, // Playback Mode
+    { 0, 1, true, 27, 8, 1, 1 }, // Overdub Mode
+    { 0, 127, false, 22, 1, 0, 0 }, // Length
+    { 0, 127, false, 22, 8, 0, 1 }, // Quantise
 } };
 
 constexpr std::array<const char*, 16> stepLengthNames{ "1/32", "1/24", "1/16", "1/12", "3/32", "1/8", "1/6", "3/16",
@@ -193,12 +195,8 @@ void SequencerControlPanel::resized()
         layout.grid.rowGap = juce::Grid::Px (0);
         layout.place (&presetEditor, 6, 1, 14, 8);
         layout.place (&modeGroup, 17, 1, 14, 2);
-        layout.place (sliders[stepsSlider], 22, 1, 7, 4);
-        layout.place (sliders[lengthSlider], 22, 1, 7, 4);
-        layout.place (sliders[stepLengthSlider], 22, 8, 7, 4);
-        layout.place (sliders[quantiseSlider], 22, 8, 7, 4);
-        layout.place (sliders[playbackModeSlider], 27, 1, 7, 4);
-        layout.place (sliders[overdubModeSlider], 27, 8, 7, 4);
+        for (int i = 0; i < numSliders; ++i)
+            layout.place (sliders[i], sliderTable[(size_t) i].compactRow, sliderTable[(size_t) i].compactColumn, 7, 4);
         layout.grid.performLayout (getLocalBounds());
         return;
     }
@@ -222,11 +220,7 @@ void SequencerControlPanel::resized()
     modeGroup.setBounds (x1, top + rest - s - u, innerWidth, nonNegative (u));
 
     LayoutGrid layout (2, 2);
-    layout.place (sliders[stepsSlider], 0, 0, 1, 1);
-    layout.place (sliders[lengthSlider], 0, 0, 1, 1);
-    layout.place (sliders[stepLengthSlider], 0, 1, 1, 1);
-    layout.place (sliders[quantiseSlider], 0, 1, 1, 1);
-    layout.place (sliders[playbackModeSlider], 1, 0, 1, 1);
-    layout.place (sliders[overdubModeSlider], 1, 1, 1, 1);
+    for (int i = 0; i < numSliders; ++i)
+        layout.place (sliders[i], sliderTable[(size_t) i].wideRow, sliderTable[(size_t) i].wideColumn, 1, 1);
     layout.grid.performLayout ({ x1, top + rest - s, innerWidth, nonNegative (s) });
 }

@@ -100,10 +100,7 @@ void StepsContainerGestureInterpreter::mouseDown (const juce::MouseEvent& event)
     else
     {
         save (anchorSlot);
-        anchorSlot->setFlag (anchorSlot->isHighlighted, true);
-        anchorSlot->isPendingAdd = true;
-        if (! anchorSlot->isOn && ! stepOf (anchorSlot).hasFreeVoice())
-            anchorSlot->setFlag (anchorSlot->isWarning, true);
+        markForAdding (anchorSlot);
     }
 
     lastSlot = anchorSlot;
@@ -155,6 +152,14 @@ void StepsContainerGestureInterpreter::mouseDrag (const juce::MouseEvent& event)
     }
 }
 
+void StepsContainerGestureInterpreter::markForAdding (NoteSlotComponent* s)
+{
+    s->setFlag (s->isHighlighted, true);
+    s->isPendingAdd = true;
+    if (! s->isOn && ! stepOf (s).hasFreeVoice())
+        s->setFlag (s->isWarning, true); // its step is full: it will not be added
+}
+
 void StepsContainerGestureInterpreter::highlightNotes (NoteSlotComponent* slot, const juce::MouseEvent&)
 {
     const int stepLo = juce::jmin (anchorSlot->stepIndex, slot->stepIndex);
@@ -192,12 +197,7 @@ void StepsContainerGestureInterpreter::highlightNotes (NoteSlotComponent* slot, 
 
             switch (action)
             {
-                case Action::add:
-                    s->setFlag (s->isHighlighted, true);
-                    s->isPendingAdd = true;
-                    if (! s->isOn && ! stepOf (s).hasFreeVoice())
-                        s->setFlag (s->isWarning, true);
-                    break;
+                case Action::add: markForAdding (s); break;
                 case Action::erase:
                     s->isPendingAdd = false;
                     if (s->isOn)

@@ -81,6 +81,7 @@ private:
     void save (NoteSlotComponent* slot);
     void restoreSavedStates();
     void clearSelection();
+    void markForAdding (NoteSlotComponent* slot);
     void highlightNotes (NoteSlotComponent* slot, const juce::MouseEvent& event);
     /** Whether every selected note finds a place at the offset (see the class note). */
     bool moveFits (int stepOffset, int noteOffset) const;

@@ -13,6 +13,13 @@ const auto busy = msg::controller (127, 6);
 const auto ready = msg::controller (127, 7);
 
 bool same (const juce::MidiMessage& a, const juce::MidiMessage& b) { return bytesOf (a) == bytesOf (b); }
+
+/** A tab that keeps what the real timer hands it. */
+struct RecordingTab : SequencerInterface::SequencerListener
+{
+    void sendMessage (const juce::MidiMessage& m) override { sent.push_back (m); }
+    std::vector<juce::MidiMessage> sent;
+};
 } // namespace
 
 TEST (SequencerInterface, tenNoteEditsLeaveTwentyMillisecondsApartBetweenBusyAndReady)
@@ -175,13 +182,8 @@ TEST (SequencerInterface, handingOverEmptiesTheQueueWithItsPacingAndEndsReady)
 
 TEST (SequencerInterface, destroyingTheQueueSendsNothingOfWhatWaits)
 {
-    std::vector<juce::MidiMessage> sent;
-    struct Tab : SequencerInterface::SequencerListener
-    {
-        std::vector<juce::MidiMessage>& out;
-        explicit Tab (std::vector<juce::MidiMessage>& o) : out (o) {}
-        void sendMessage (const juce::MidiMessage& m) override { out.push_back (m); }
-    } tab (sent);
+    RecordingTab tab;
+    auto& sent = tab.sent;
 
     {
         SequencerInterface queue;
@@ -206,13 +208,8 @@ TEST (SequencerInterface, destroyingTheQueueSendsNothingOfWhatWaits)
 
 TEST (SequencerInterface, theRealTimerHandsEveryMessageToTheTab)
 {
-    std::vector<juce::MidiMessage> sent;
-    struct Tab : SequencerInterface::SequencerListener
-    {
-        std::vector<juce::MidiMessage>& out;
-        explicit Tab (std::vector<juce::MidiMessage>& o) : out (o) {}
-        void sendMessage (const juce::MidiMessage& m) override { out.push_back (m); }
-    } tab (sent);
+    RecordingTab tab;
+    auto& sent = tab.sent;
 
     SequencerInterface queue;
     queue.listener = &tab;
