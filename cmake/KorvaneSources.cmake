@@ -1,8 +1,130 @@
-# Every .cpp under source/ belongs to the one static library that the plug-in formats,
-# the tests and the benchmarks all link: new files need no edit here.
-file(GLOB_RECURSE KORVANE_SOURCES CONFIGURE_DEPENDS
-    ${CMAKE_SOURCE_DIR}/source/*.cpp ${CMAKE_SOURCE_DIR}/source/*.h)
+# The system is built in layers, each a static library that the plug-in, the tests, the
+# benchmarks and the fuzzers link alike:
+#
+#   korvane_juce_base  the JUCE modules without any GUI (core, events, data structures, audio
+#                      basics, MIDI devices, audio formats)
+#   korvane_core       device link, parameters, libraries: sees only the base modules' headers,
+#                      so a GUI include there does not build
+#   korvane_juce_gui   the GUI and processor modules
+#   korvane_ui         shell bases, TKX kit, widgets, sequencer, look-and-feels
+#   korvane_tabs       the device tabs and the table of tab factories
+#   KORVANEplugin      what ties them: the processor (the host's entry) and the editor window
+#
+# Every JUCE module is compiled exactly once, in one of the two module libraries. New source
+# files need no edit here: each folder's files are globbed into their layer.
 
+set(KORVANE_JUCE_BASE_MODULES
+    juce_core juce_events juce_data_structures juce_audio_basics juce_audio_devices juce_audio_formats)
+set(KORVANE_JUCE_GUI_MODULES
+    juce_graphics juce_gui_basics juce_gui_extra juce_audio_processors juce_audio_utils)
+set(KORVANE_JUCE_MODULES ${KORVANE_JUCE_BASE_MODULES} ${KORVANE_JUCE_GUI_MODULES})
+
+get_target_property(KORVANE_JUCE_MODULE_PATH juce::juce_core INTERFACE_JUCE_MODULE_PATH)
+
+# The settings every JUCE module and every file of ours is compiled with.
+set(KORVANE_JUCE_SETTINGS
+    JUCE_WEB_BROWSER=0
+    JUCE_USE_CURL=1
+    JUCE_VST3_CAN_REPLACE_VST2=0
+    JUCE_DISPLAY_SPLASH_SCREEN=0
+    JUCE_REPORT_APP_USAGE=0
+    JUCE_MODAL_LOOPS_PERMITTED=1
+    JUCE_STRICT_REFCOUNTEDPOINTER=1)
+
+# Adds the modules' own sources to the target (not those of the modules they depend on, which
+# live in a library of their own), with their definitions and their non-module libraries.
+function(korvane_compile_juce_modules target)
+    foreach(module IN LISTS ARGN)
+        get_target_property(sources juce::${module} INTERFACE_SOURCES)
+        list(FILTER sources INCLUDE REGEX "\\.(c|cpp)$")
+        target_sources(${target} PRIVATE ${sources})
+
+        get_target_property(definitions juce::${module} INTERFACE_COMPILE_DEFINITIONS)
+        target_compile_definitions(${target} PUBLIC ${definitions})
+
+        get_target_property(libraries juce::${module} INTERFACE_LINK_LIBRARIES)
+        foreach(library IN LISTS libraries)
+            string(REGEX REPLACE "^juce::" "" bare "${library}")
+            if(library AND NOT bare IN_LIST KORVANE_JUCE_MODULES)
+                target_link_libraries(${target} PUBLIC ${library})
+            endif()
+        endforeach()
+    endforeach()
+    target_compile_definitions(${target} PUBLIC ${KORVANE_JUCE_SETTINGS})
+    target_link_libraries(${target} PRIVATE juce::juce_recommended_config_flags)
+    # JUCE's own sources, compiled as upstream wrote them.
+    target_compile_options(${target} PRIVATE -w)
+endfunction()
+
+# --- the JUCE modules ---------------------------------------------------------------------------
+add_library(korvane_juce_base STATIC)
+korvane_compile_juce_modules(korvane_juce_base ${KORVANE_JUCE_BASE_MODULES})
+target_include_directories(korvane_juce_base PRIVATE ${KORVANE_JUCE_MODULE_PATH})
+target_link_libraries(korvane_juce_base PUBLIC juce::pkgconfig_JUCE_CURL_LINUX_DEPS PkgConfig::KORVANE_SYSTEM_LIBS)
+
+# What core may include: the base modules and nothing else.
+set(KORVANE_CORE_INCLUDE_DIR ${CMAKE_BINARY_DIR}/korvane-core-includes)
+file(MAKE_DIRECTORY ${KORVANE_CORE_INCLUDE_DIR})
+foreach(module IN LISTS KORVANE_JUCE_BASE_MODULES)
+    if(NOT EXISTS ${KORVANE_CORE_INCLUDE_DIR}/${module})
+        file(CREATE_LINK ${KORVANE_JUCE_MODULE_PATH}/${module} ${KORVANE_CORE_INCLUDE_DIR}/${module} SYMBOLIC)
+    endif()
+endforeach()
+target_include_directories(korvane_juce_base INTERFACE ${KORVANE_CORE_INCLUDE_DIR})
+
+add_library(korvane_juce_gui STATIC)
+korvane_compile_juce_modules(korvane_juce_gui ${KORVANE_JUCE_GUI_MODULES})
+target_include_directories(korvane_juce_gui PUBLIC ${KORVANE_JUCE_MODULE_PATH})
+target_link_libraries(korvane_juce_gui PUBLIC korvane_juce_base)
+
+# --- our layers ---------------------------------------------------------------------------------
+macro(korvane_glob out)
+    file(GLOB_RECURSE ${out} CONFIGURE_DEPENDS ${ARGN})
+endmacro()
+
+# Processor and editor files tie the layers together; the sample preview player is a component.
+set(KORVANE_PLUGIN_FILES
+    ${CMAKE_SOURCE_DIR}/source/core/KorvanePluginAudioProcessor.cpp
+    ${CMAKE_SOURCE_DIR}/source/core/ProcessorAudio.cpp
+    ${CMAKE_SOURCE_DIR}/source/core/ProcessorState.cpp
+    ${CMAKE_SOURCE_DIR}/source/core/HostParameterBridge.cpp
+    ${CMAKE_SOURCE_DIR}/source/ui/shell/KorvanePluginAudioProcessorEditor.cpp
+    ${CMAKE_SOURCE_DIR}/source/ui/shell/KorvanePluginAudioProcessorEditorDevices.cpp
+    ${CMAKE_SOURCE_DIR}/source/ui/shell/EditorTabLink.cpp
+    ${CMAKE_SOURCE_DIR}/source/ui/shell/WexenAboutSection.cpp
+    ${CMAKE_SOURCE_DIR}/source/ui/shell/WexenButtonBar.cpp)
+set(KORVANE_UI_FILES_IN_CORE ${CMAKE_SOURCE_DIR}/source/core/AudioFilePlayer.cpp)
+
+korvane_glob(KORVANE_CORE_SOURCES
+    ${CMAKE_SOURCE_DIR}/source/core/*.cpp ${CMAKE_SOURCE_DIR}/source/parameters/*.cpp ${CMAKE_SOURCE_DIR}/source/library/*.cpp)
+list(REMOVE_ITEM KORVANE_CORE_SOURCES ${KORVANE_PLUGIN_FILES} ${KORVANE_UI_FILES_IN_CORE})
+korvane_glob(KORVANE_UI_SOURCES ${CMAKE_SOURCE_DIR}/source/ui/*.cpp)
+list(REMOVE_ITEM KORVANE_UI_SOURCES ${KORVANE_PLUGIN_FILES})
+list(APPEND KORVANE_UI_SOURCES ${KORVANE_UI_FILES_IN_CORE})
+korvane_glob(KORVANE_TABS_SOURCES ${CMAKE_SOURCE_DIR}/source/tabs/*.cpp)
+
+set(KORVANE_OWN_SOURCES ${KORVANE_CORE_SOURCES} ${KORVANE_UI_SOURCES} ${KORVANE_TABS_SOURCES} ${KORVANE_PLUGIN_FILES})
+# Our own sources get the full warning set.
+set_source_files_properties(${KORVANE_OWN_SOURCES} PROPERTIES COMPILE_OPTIONS "-Wall;-Wextra;-Wshadow;-Wno-unused-parameter")
+
+add_library(korvane_core STATIC ${KORVANE_CORE_SOURCES})
+target_include_directories(korvane_core PUBLIC ${CMAKE_SOURCE_DIR}/source)
+target_link_libraries(korvane_core PUBLIC korvane_juce_base PRIVATE juce::juce_recommended_config_flags)
+
+add_library(korvane_ui STATIC ${KORVANE_UI_SOURCES})
+target_link_libraries(korvane_ui PUBLIC korvane_core korvane_juce_gui PRIVATE juce::juce_recommended_config_flags)
+
+add_library(korvane_tabs STATIC ${KORVANE_TABS_SOURCES})
+target_link_libraries(korvane_tabs PUBLIC korvane_ui PRIVATE juce::juce_recommended_config_flags)
+
+if(EXISTS ${CMAKE_SOURCE_DIR}/resources/CMakeLists.txt)
+    add_subdirectory(resources)
+endif()
+if(TARGET KorvaneBinaryData)
+    target_link_libraries(korvane_core PUBLIC KorvaneBinaryData)
+endif()
+
+# --- the plug-in --------------------------------------------------------------------------------
 juce_add_plugin(KORVANEplugin
     PRODUCT_NAME "KORVANEplugin"
     VERSION 1.8.5
@@ -21,41 +143,11 @@ juce_add_plugin(KORVANEplugin
     VST3_CATEGORIES Instrument Tools
     COPY_PLUGIN_AFTER_BUILD FALSE)
 
-target_sources(KORVANEplugin PRIVATE ${KORVANE_SOURCES})
-target_include_directories(KORVANEplugin PUBLIC ${CMAKE_SOURCE_DIR}/source)
-
-target_compile_definitions(KORVANEplugin PUBLIC
-    JUCE_WEB_BROWSER=0
-    JUCE_USE_CURL=1
-    JUCE_VST3_CAN_REPLACE_VST2=0
-    JUCE_DISPLAY_SPLASH_SCREEN=0
-    JUCE_REPORT_APP_USAGE=0
-    JUCE_MODAL_LOOPS_PERMITTED=1
-    JUCE_STRICT_REFCOUNTEDPOINTER=1)
-
-if(EXISTS ${CMAKE_SOURCE_DIR}/resources/CMakeLists.txt)
-    add_subdirectory(resources)
-endif()
-if(TARGET KorvaneBinaryData)
-    target_link_libraries(KORVANEplugin PRIVATE KorvaneBinaryData)
-endif()
-
-target_link_libraries(KORVANEplugin
-    PRIVATE
-        juce::juce_audio_utils
-        juce::juce_audio_processors
-        juce::juce_audio_formats
-        juce::juce_audio_devices
-        juce::juce_gui_extra
-    PUBLIC
-        PkgConfig::KORVANE_SYSTEM_LIBS
-        juce::juce_recommended_config_flags)
-
-# Our own sources get the full warning set; JUCE's module sources are left as upstream wrote them.
-set_source_files_properties(${KORVANE_SOURCES} PROPERTIES COMPILE_OPTIONS "-Wall;-Wextra;-Wshadow;-Wno-unused-parameter")
+target_sources(KORVANEplugin PRIVATE ${KORVANE_PLUGIN_FILES})
+target_link_libraries(KORVANEplugin PUBLIC korvane_tabs PRIVATE juce::juce_recommended_config_flags)
 
 # Lets other targets (tests, benchmarks, fuzzers) compile against the shared code exactly as
-# the plug-in wrappers do: the module headers and generated defines, without re-linking modules.
+# the plug-in wrappers do: the module headers and generated defines, and every layer.
 function(korvane_link_shared_code target)
     target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:KORVANEplugin,INCLUDE_DIRECTORIES>)
     target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:KORVANEplugin,INTERFACE_COMPILE_DEFINITIONS>)

@@ -1,15 +1,17 @@
 #include "WaveShapes.h"
 
+#include "ui/tkx/TKX_Basic_Waves.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr double twoPi = 6.283185307179586;
-
-double sine (double p) { return std::sin (twoPi * p); }
-double triangle (double p) { return 1.0 - 4.0 * std::abs (std::fmod (p + 0.25, 1.0) - 0.5); }
-double saw (double p) { return 2.0 * std::fmod (p + 0.5, 1.0) - 1.0; }
+// The basic shapes are the plug-in's own, so these pictures and its wave previews agree.
+using TKX_Basic_Waves::saw;
+using TKX_Basic_Waves::sine;
+using TKX_Basic_Waves::triangle;
+using TKX_Basic_Waves::twoPi;
 
 /** A band-limited square, so that the morphs below stay smooth. */
 double softSquare (double p, double sharpness) { return std::tanh (sharpness * std::sin (twoPi * p)) / std::tanh (sharpness); }

@@ -4,8 +4,25 @@
 #include "../ui/shell/KorvanePluginAudioProcessorEditor.h"
 #include "../parameters/ConverterSupport.h"
 
+#include "../library/LocalPatchManager.h"
+
 #include <cstdio>
 #include <cstdlib>
+
+namespace
+{
+void showRepairNotice (const juce::String& title, const juce::String& message)
+{
+    juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::NoIcon, title, message, "OK");
+}
+
+// The libraries have no window system of their own; the plug-in gives them its message box
+// before any processor builds them.
+[[maybe_unused]] const bool repairNoticeInstalled = [] {
+    LocalPatchManager::showNotice = showRepairNotice;
+    return true;
+}();
+} // namespace
 
 //==============================================================================
 KorvanePluginAudioProcessor::KorvanePluginAudioProcessor()

@@ -4,19 +4,22 @@
 #include "library/LibraryTables.h"
 
 #include <BinaryData.h>
-#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <cstdio>
 
 namespace
 {
 const char* const rootTag = "localPatches";
 
-void showMessageBox (const juce::String& title, const juce::String& message)
+/** Until the plug-in installs its message box, the notice is at least not lost. */
+void writeNotice (const juce::String& title, const juce::String& message)
 {
-    juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::NoIcon, title, message, "OK");
+    std::fprintf (stderr, "%s: %s\n", title.toRawUTF8(), message.replace ("\n", " ").toRawUTF8());
+    std::fflush (stderr);
 }
 } // namespace
 
-LocalPatchManager::NoticeFunction LocalPatchManager::showNotice = showMessageBox;
+LocalPatchManager::NoticeFunction LocalPatchManager::showNotice = writeNotice;
 
 LocalPatchManager::LocalPatchManager()
     : localPatchFile (getAppSupportFile ("localSynthPatches.xml")),

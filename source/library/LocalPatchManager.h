@@ -39,8 +39,9 @@ public:
         least 16 named patches). */
     static bool checkDocument (const juce::XmlElement* root);
 
-    /** How the repair notice reaches the user: the framework's asynchronous message box with a
-        single "OK" button. Replaceable so that tests can watch it without a window system. */
+    /** How the repair notice reaches the user. The libraries have no window system of their own:
+        the plug-in installs the framework's asynchronous message box with a single "OK" button
+        (until then the notice goes to standard error). Replaceable so that tests can watch it. */
     using NoticeFunction = void (*) (const juce::String& title, const juce::String& message);
     static NoticeFunction showNotice;
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The pill-shaped push button of the Zarnel8, Ostral8 and Ostral5 tabs, with its text centred.
+    Clicking toggles it only when the owner turns toggling on. */
+class ZarnelButton : public juce::Button
+{
+public:
+    explicit ZarnelButton (const juce::String& buttonText);
+
+    bool hitTest (int x, int y) override;
+    void resized() override;
+    void paintButton (juce::Graphics&, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+
+    juce::Label label;
+    /** Draws a second outline in 0xFF708699 over the normal one; the owner repaints. */
+    bool highlightOutline = false;
+    /** A tag for the owner (the preset pages number their bank buttons with it); the button never
+        reads it. */
+    int index = 0;
+
+    static constexpr juce::uint32 highlightOutlineArgb = 0xFF708699;
+
+private:
+    juce::Path hitPath;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZarnelButton)
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** A toggling box with a title on top and the state word in a ring below it: the switches of
+    the Trumil and WS2 live pages ("CHORD", "OFF"/"ON"). */
+class TrumilBoxButton : public juce::Button
+{
+public:
+    TrumilBoxButton (const juce::String& offText, const juce::String& onText);
+
+    void resized() override;
+    void paintButton (juce::Graphics&, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+
+    /** Owners set the title through this label. */
+    juce::Label titleLabel, stateLabel;
+    juce::String offText, onText;
+    /** Font height of the state word as a share of the button height. */
+    double stateTextHeightFactor = 0.25;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TrumilBoxButton)
+};
