@@ -1,7 +1,7 @@
 #include "PresetEditor.h"
 #include "LayoutGrid.h"
 #include "SequencerMessages.h"
-#include "core/SysExHeader.h"
+#include "core/ModelTable.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
 
 #include <array>
@@ -12,7 +12,7 @@ struct KindRow
 {
     int kind;
     int saveCommand;
-    int numBanks; ///< for patches, the models' own count below
+    int numBanks; ///< for patches, the model table's count when it has one
 };
 
 constexpr std::array<KindRow, 3> kindTable{ { { PresetEditor::patchKind, 0x08, 5 },
@@ -20,21 +20,27 @@ constexpr std::array<KindRow, 3> kindTable{ { { PresetEditor::patchKind, 0x08, 5
                                               { PresetEditor::fxPresetKind, 0x3D, 1 } } };
 static_assert (kindTable.size() == 3);
 
-struct PatchBanksRow
-{
-    int modelCode;
-    int patchBanks;
-};
-
-constexpr std::array<PatchBanksRow, 3> patchBanksTable{ { { DeviceModel::zarnel8, 5 },
-                                                          { DeviceModel::ostral8, 5 },
-                                                          { DeviceModel::ostral5, 3 } } };
-static_assert (patchBanksTable.size() == 3);
-
-/** c1 to c6 of the colour table, ARGB. */
+/** c1 to c6 of the colour table, ARGB: the strip's colours by model code. */
 using ColourSet = std::array<juce::uint32, 6>;
 constexpr ColourSet zarnelColours{ 0xFF5D7080, 0xFF272727, 0xFFF5E7DD, 0xFFC1CBD3, 0xFF4B5966, 0xFF272727 };
 constexpr ColourSet otherModelColours{ 0xFF205A8D, 0xFF272727, 0xFFF7E7DD, 0xFFF7E7DD, 0xFF505050, 0xFF343332 };
+
+struct ColourRow
+{
+    int modelCode;
+    const ColourSet* colours;
+};
+
+constexpr std::array<ColourRow, 1> colourTable{ { { DeviceModel::zarnel8, &zarnelColours } } };
+static_assert (colourTable.size() == 1);
+
+const ColourSet& coloursOf (int modelCode)
+{
+    for (const auto& row : colourTable)
+        if (row.modelCode == modelCode)
+            return *row.colours;
+    return otherModelColours;
+}
 
 const KindRow& kindRow (int kind)
 {
@@ -105,7 +111,7 @@ PresetEditor::PresetEditor()
 
 void PresetEditor::configure (int newKind, int newModelCode)
 {
-    const auto& c = newModelCode == DeviceModel::zarnel8 ? zarnelColours : otherModelColours;
+    const auto& c = coloursOf (newModelCode);
     setColours (juce::Colour (c[0]), juce::Colour (c[1]), juce::Colour (c[2]), juce::Colour (c[3]), juce::Colour (c[4]),
                 juce::Colour (c[5]));
 
@@ -114,10 +120,8 @@ void PresetEditor::configure (int newKind, int newModelCode)
     modelCode = newModelCode;
     saveCommand = row.saveCommand;
     numBanks = row.numBanks;
-    if (kind == patchKind)
-        for (const auto& model : patchBanksTable)
-            if (model.modelCode == modelCode)
-                numBanks = model.patchBanks;
+    if (kind == patchKind && ModelTable::get (modelCode).patchBanks > 0)
+        numBanks = ModelTable::get (modelCode).patchBanks;
     slotsPerBank = slotsPerBankOfEveryKind;
 }
 

@@ -1,5 +1,6 @@
 #include "SequencerMessages.h"
 #include "core/SysExHeader.h"
+#include "parameters/NrpnMap.h"
 
 #include <cstring>
 #include <string>
@@ -30,8 +31,12 @@ juce::MidiMessage controller (int number, int value)
 
 NrpnMessages nrpn (int parameterMsb, int parameterLsb, int dataMsb, int dataLsb)
 {
-    return { controller (99, parameterMsb), controller (98, parameterLsb), controller (38, dataLsb),
-             controller (6, dataMsb) };
+    const juce::uint8 buffer[12] = { 0xb0, 99, dataByte (parameterMsb), 0xb0, 98, dataByte (parameterLsb),
+                                     0xb0, 6, dataByte (dataMsb), 0xb0, 38, dataByte (dataLsb) };
+    NrpnMessages messages;
+    size_t next = 0;
+    NrpnMap::forEachInWireOrder (buffer, [&] (const juce::uint8* bytes, int size) { messages[next++] = juce::MidiMessage (bytes, size); });
+    return messages;
 }
 
 NrpnMessages sequenceSetting (int selector, int value)

@@ -67,7 +67,7 @@ enum : int
 };
 }
 
-/** The four Control Changes of one NRPN, in the order they go out: 99, 98, 38, 6. */
+/** The four Control Changes of one NRPN, in the order they go out (99, 98, 38, 6). */
 using NrpnMessages = std::array<juce::MidiMessage, 4>;
 
 /** B0 number value. */
