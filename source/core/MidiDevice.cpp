@@ -1,4 +1,6 @@
 #include "MidiDevice.h"
+
+#include <atomic>
 #include "DeviceLog.h"
 #include "HostSync.h"
 #include "ModelTable.h"
@@ -30,6 +32,12 @@ juce::String variantNameFor (int model, int variant)
     const char* name = info.variantNames[(size_t) (variant - 1)];
     return name != nullptr ? juce::String (name) : juce::String();
 }
+
+juce::uint64 nextSerial()
+{
+    static std::atomic<juce::uint64> counter{ 0 };
+    return ++counter;
+}
 } // namespace
 
 //==============================================================================
@@ -39,7 +47,8 @@ MidiDevice::MidiDevice (WexenManager& owner, const juce::String& inId, const juc
       outputIdentifier (outId),
       inputName (inName),
       outputName (outName),
-      manager (&owner)
+      manager (&owner),
+      serial (nextSerial())
 {
     logLine ("MidiDevice: " + inputName + " + " + outputName);
 }

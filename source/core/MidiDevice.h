@@ -150,6 +150,10 @@ public:
 
     WexenManager* manager = nullptr;
 
+    /** Unique for the run of the program: a wrapper built later, even at the same address, has
+        another (senders on other threads tell their device from its successor by it). */
+    const juce::uint64 serial;
+
     /** Held for one write to midiOutput and while the output is released. */
     juce::CriticalSection outputLock;
 

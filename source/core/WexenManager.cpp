@@ -99,6 +99,7 @@ WexenManager::WexenManager()
 
 WexenManager::~WexenManager()
 {
+    pacedSender.stop(); // its thread reaches the device through this manager
     stopTimer();
     masterReference.clear();
     closeCurrentDevice();

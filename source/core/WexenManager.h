@@ -7,6 +7,7 @@
 #include "MidiDevice.h"
 #include "MidiPortService.h"
 #include "ModelTable.h"
+#include "PacedMidiSender.h"
 #include "SessionManager.h"
 #include "library/SharedLocalLibraries.h"
 
@@ -163,6 +164,10 @@ public:
     LocalRhythmFileManager* const localRhythmFileManager;
     LocalTrumilFileManager* const localTrumilFileManager;
     LocalWexenSynth2FileManager* const localWexenSynth2FileManager;
+
+    /** Sends the paced lists a closing tab hands over (its sequencer's queue) after the editor
+        has gone. */
+    PacedMidiSender pacedSender;
 
     std::unique_ptr<WexenUpdater> wexenUpdater;
     std::unique_ptr<TrumilUpdater> trumilUpdater;

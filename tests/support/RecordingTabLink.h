@@ -35,6 +35,12 @@ public:
             send (senderCode, juce::MidiMessage (nrpn12 + 3 * group, 3));
     }
 
+    void sendPaced (std::vector<PacedMidiSender::Item> items) override
+    {
+        for (auto& item : items)
+            paced.push_back (std::move (item));
+    }
+
     MidiDevice* getMidiDevice() const override { return nullptr; }
     TwinSynthDevice* getTwinSynthDevice() const override { return twinSynth.get(); }
     WexenAppLayoutHelper& getLayoutService() const override { return *WexenAppLayoutHelper::getInstance(); }
@@ -70,7 +76,11 @@ public:
         return all;
     }
 
-    void clear() { sent.clear(); }
+    void clear()
+    {
+        sent.clear();
+        paced.clear();
+    }
 
     struct Alert
     {
@@ -80,6 +90,8 @@ public:
 
     int modelCode;
     std::vector<Sent> sent;
+    /** Every list handed to sendPaced, one after the other. */
+    std::vector<PacedMidiSender::Item> paced;
     std::vector<Alert> alerts;
     bool overlayActive = false;
     juce::ReferenceCountedObjectPtr<TwinSynthDevice> twinSynth;

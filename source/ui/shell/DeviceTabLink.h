@@ -4,6 +4,9 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "WexenAlertWindowComponent.h"
+#include "core/PacedMidiSender.h"
+
+#include <vector>
 
 class MidiDevice;
 class TwinSynthDevice;
@@ -39,6 +42,12 @@ public:
         through send() as one unit in the order 99, 98, 38, 6, so that the value LSB precedes the
         value MSB on the wire. */
     virtual void sendNrpn (const juce::uint8* nrpn12, int senderCode) = 0;
+
+    /** Hands a list of messages, each with the gap (ms) to wait before it, to the device link's
+        paced sender, which goes on writing them after the tab and the editor are gone (a closing
+        tab's queued sequencer edits). Channel messages get the instrument's channel when they
+        are written; without a live port the list is dropped. */
+    virtual void sendPaced (std::vector<PacedMidiSender::Item> items) = 0;
 
     /** The open port wrapper of the tab's instrument; null once the port is closed. */
     virtual MidiDevice* getMidiDevice() const = 0;

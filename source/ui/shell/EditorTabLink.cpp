@@ -69,6 +69,19 @@ void EditorTabLink::sendNrpn (const juce::uint8* nrpn12, int senderCode)
     });
 }
 
+void EditorTabLink::sendPaced (std::vector<PacedMidiSender::Item> items)
+{
+    auto* d = device.get();
+    if (d == nullptr)
+        return;
+
+    // The host parameters follow now, as send() keeps them; the writes come later, from the
+    // manager's sender, when this link and the editor may be gone.
+    for (const auto& item : items)
+        updateHostParameters (manager, outgoingRpnDetector, modelCode, item.message);
+    manager.pacedSender.send (DeviceSendPath (d), std::move (items));
+}
+
 MidiDevice* EditorTabLink::getMidiDevice() const
 {
     return device.get();

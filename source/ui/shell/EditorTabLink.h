@@ -23,6 +23,7 @@ public:
     int getModelCode() const override { return modelCode; }
     void send (int senderCode, const juce::MidiMessage& message) override;
     void sendNrpn (const juce::uint8* nrpn12, int senderCode) override;
+    void sendPaced (std::vector<PacedMidiSender::Item> items) override;
     MidiDevice* getMidiDevice() const override;
     TwinSynthDevice* getTwinSynthDevice() const override;
     WexenAppLayoutHelper& getLayoutService() const override;

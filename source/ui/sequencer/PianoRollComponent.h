@@ -1,0 +1,21 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The keyboard beside the step grid, for the range of notes the grid shows, lowest at the
+    bottom, with the octave's name on every C. */
+class PianoRollComponent : public juce::Component
+{
+public:
+    enum ColourIds
+    {
+        lineColourId = 0x21070009, ///< frame, lines, black keys
+        backgroundColourId = 0x21070010,
+        nameColourId = 0x21070016
+    };
+
+    void paint (juce::Graphics& g) override;
+
+    double firstNote = 24.0;
+    double numNotes = 24.0;
+};

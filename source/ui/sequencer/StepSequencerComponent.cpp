@@ -1,0 +1,168 @@
+#include "StepSequencerComponent.h"
+#include "LayoutGrid.h"
+#include "SequencerMessages.h"
+#include "ui/shell/WexenAppLayoutHelper.h"
+
+StepSequencerComponent::StepSequencerComponent (int voices) : stepsContainer (voices),
+                                                              numVoices (voices)
+{
+    midiInterface = stepsContainer.midiInterface.get();
+    controlPanel.listener = this;
+    octaveSlider.listener = this;
+    midiInterface->listener = this;
+
+    addAndMakeVisible (octaveSlider);
+    addAndMakeVisible (pianoRoll);
+    addAndMakeVisible (stepsContainer);
+}
+
+void StepSequencerComponent::resized()
+{
+    if (WexenAppLayoutHelper::getInstance()->compactLayout)
+    {
+        LayoutGrid layout (1, 8);
+        layout.grid.columnGap = juce::Grid::Px (0);
+        layout.grid.rowGap = juce::Grid::Px (0);
+        layout.place (&octaveSlider, 0, 0, 1, 1);
+        layout.place (&pianoRoll, 0, 1, 1, 1);
+        layout.place (&stepsContainer, 0, 2, 6, 1);
+        layout.grid.performLayout (getLocalBounds());
+        return;
+    }
+
+    const int w = getWidth(), h = getHeight();
+    const int gridWidth = juce::jmin (w, (int) (w * 8.0 / 9.0));
+    const int rest = w - gridWidth;
+    const int rollWidth = juce::jmin (rest, (int) (rest * 2.0 / 3.0));
+    stepsContainer.setBounds (w - gridWidth, 0, gridWidth, h);
+    pianoRoll.setBounds (rest - rollWidth, 0, rollWidth, h);
+    octaveSlider.setBounds (0, 0, rest - rollWidth, h);
+}
+
+//==============================================================================
+void StepSequencerComponent::setNumSteps (int numSteps)
+{
+    const int n = juce::jlimit (0, stepsContainer.maxSteps, numSteps);
+    for (auto* step : stepsContainer.steps)
+        for (auto* slot : step->noteSlots)
+            slot->setFlag (slot->isActive, step->stepIndex < n);
+    stepsContainer.numSteps = n;
+}
+
+void StepSequencerComponent::setVisibleSteps (int firstStep, int numSteps)
+{
+    for (auto* step : stepsContainer.steps)
+        step->setVisible (step->stepIndex >= firstStep && step->stepIndex < firstStep + numSteps);
+
+    stepsContainer.firstVisibleStep = firstStep;
+    stepsContainer.numVisibleSteps = numSteps;
+    stepsContainer.resized();
+
+    controlPanel.stepsControl.setVisibleSteps (firstStep, numSteps, false);
+    if (listener != nullptr)
+        listener->visibleStepsChanged (this, firstStep, numSteps);
+}
+
+void StepSequencerComponent::noteRangeChanged (int lowestNote, int numNotes)
+{
+    pianoRoll.firstNote = lowestNote;
+    pianoRoll.numNotes = numNotes;
+    pianoRoll.repaint();
+
+    for (auto* step : stepsContainer.steps)
+    {
+        step->firstVisibleNote = lowestNote;
+        step->numVisibleNotes = numNotes;
+        for (auto* slot : step->noteSlots)
+            slot->setVisible (slot->noteNumber >= lowestNote && slot->noteNumber < lowestNote + numNotes);
+        step->resized();
+    }
+}
+
+void StepSequencerComponent::scrollSteps (int delta)
+{
+    controlPanel.stepsControl.scrollBy (delta);
+}
+
+void StepSequencerComponent::scrollNotes (int delta)
+{
+    octaveSlider.slider.setValue (octaveSlider.slider.getValue() + delta, juce::sendNotificationAsync);
+}
+
+void StepSequencerComponent::zoomNotes (int direction)
+{
+    (direction == 1 ? octaveSlider.zoomInButton : octaveSlider.zoomOutButton).triggerClick();
+}
+
+//==============================================================================
+void StepSequencerComponent::visibleStepsChanged (int firstStep, int numSteps)
+{
+    setVisibleSteps (firstStep, numSteps);
+}
+
+void StepSequencerComponent::dragModeSelected()
+{
+    stepsContainer.interpreter->setVelocityMode (false);
+}
+
+void StepSequencerComponent::velocityModeSelected()
+{
+    stepsContainer.interpreter->setVelocityMode (true);
+}
+
+void StepSequencerComponent::drawModeChanged (bool draw)
+{
+    stepsContainer.interpreter->setDrawMode (draw);
+}
+
+void StepSequencerComponent::noteChanged (int step, int note, int voice, bool on, int velocity)
+{
+    if (listener != nullptr)
+        listener->noteChanged (step, note, voice, on, velocity);
+}
+
+//==============================================================================
+void StepSequencerComponent::noteDataReceived (const juce::Array<juce::uint8>& noteData)
+{
+    using namespace SequencerMessages;
+    midiInterface->clearAllFromDevice();
+
+    for (int s = 0; s < NoteData::numSteps; ++s)
+    {
+        for (int v = 0; v < numVoices; ++v)
+        {
+            // A short block reads as note 0, velocity 0 past its end: those voices stay empty.
+            const auto record = NoteData::read (noteData, numVoices, s, v);
+            if (record.hasVelocity)
+            {
+                if (record.note != NoteData::empty && record.velocity != NoteData::empty)
+                    midiInterface->setNoteFromDevice (s, record.note, record.velocity, record.velocity != 0, v);
+            }
+            else if (record.note != NoteData::empty)
+            {
+                midiInterface->setNoteFromDevice (s, record.note, 0, false, v);
+            }
+        }
+    }
+}
+
+void StepSequencerComponent::noteMessageReceived (const juce::MidiMessage& message)
+{
+    if (! SequencerMessages::isCommand (message, SequencerMessages::Command::noteEdit, 10))
+        return;
+
+    // Four data bytes: a message that ends before them (its F7 where the velocity should be)
+    // names no note.
+    const auto* data = message.getRawData();
+    if (((data[6] | data[7] | data[8] | data[9]) & 0x80) != 0)
+        return;
+    const int step = data[6], voice = data[7], note = data[8], velocity = data[9];
+    constexpr int all = 0x7f;
+
+    if (voice < numVoices && step < SequencerMessages::NoteData::numSteps)
+        midiInterface->setNoteFromDevice (step, note, velocity, velocity != 0, voice);
+    else if (voice == all && step < SequencerMessages::NoteData::numSteps)
+        midiInterface->clearStepFromDevice (step);
+    else if (step == all)
+        midiInterface->clearAllFromDevice();
+}

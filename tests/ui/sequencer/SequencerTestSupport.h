@@ -1,0 +1,156 @@
+#pragma once
+
+#include "ui/sequencer/SequencerComponent.h"
+#include "ui/sequencer/SequencerInterface.h"
+#include "ui/shell/WexenAppLayoutHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace korvane::test::sequencer
+{
+inline std::vector<juce::uint8> bytesOf (const juce::MidiMessage& m)
+{
+    return { m.getRawData(), m.getRawData() + m.getRawDataSize() };
+}
+
+inline juce::String hexOf (const juce::MidiMessage& m)
+{
+    return juce::String::toHexString (m.getRawData(), m.getRawDataSize());
+}
+
+/** One note report of the grid. */
+struct NoteReport
+{
+    int step, note, voice;
+    bool on;
+    int velocity;
+
+    bool operator== (const NoteReport& o) const
+    {
+        return step == o.step && note == o.note && voice == o.voice && on == o.on && velocity == o.velocity;
+    }
+};
+
+inline std::ostream& operator<< (std::ostream& os, const NoteReport& r)
+{
+    return os << "{step " << r.step << " note " << r.note << " voice " << r.voice << (r.on ? " on" : " off")
+              << " vel " << r.velocity << "}";
+}
+
+/** Stands in for the sequencer page: records what the editors report. */
+struct RecordingPage : SequencerComponent::Listener
+{
+    void visibleStepsChanged (SequencerComponent* source, int firstStep, int numSteps) override
+    {
+        windows.push_back ({ source, firstStep, numSteps });
+    }
+    void destinationChanged (SequencerComponent*, int, int, int) override {}
+    void stepValueChanged (int, int, int) override {}
+    void noteChanged (int step, int note, int voice, bool on, int velocity) override
+    {
+        notes.push_back ({ step, note, voice, on, velocity });
+    }
+
+    struct Window
+    {
+        SequencerComponent* source;
+        int first, count;
+    };
+    std::vector<Window> windows;
+    std::vector<NoteReport> notes;
+};
+
+/** Keeps the layout flag the test chose and puts the old one back. */
+class ScopedLayout
+{
+public:
+    explicit ScopedLayout (bool compact) : saved (WexenAppLayoutHelper::getInstance()->compactLayout)
+    {
+        WexenAppLayoutHelper::getInstance()->compactLayout = compact;
+    }
+    ~ScopedLayout() { WexenAppLayoutHelper::getInstance()->compactLayout = saved; }
+
+private:
+    bool saved;
+};
+
+/** A send queue on a clock the test moves: run() fires every tick the queue arms, in time
+    order, and stamps what it sends with the time of that tick. */
+class SteppedSequencerInterface : public SequencerInterface,
+                                  public SequencerInterface::SequencerListener
+{
+public:
+    SteppedSequencerInterface() { listener = this; }
+
+    struct Sent
+    {
+        double atMs;
+        juce::MidiMessage message;
+    };
+
+    void sendMessage (const juce::MidiMessage& message) override { sent.push_back ({ now, message }); }
+
+    /** Moves the clock on without a tick. */
+    void advance (double ms) { now += ms; }
+
+    /** Fires ticks until the queue stops itself (or the bound passes). */
+    void run (int maxTicks = 100000)
+    {
+        while (tickArmed && maxTicks-- > 0)
+        {
+            now = tickDueAt;
+            timerCallback();
+        }
+    }
+
+    /** Fires the next armed tick only. */
+    void tickOnce()
+    {
+        if (tickArmed)
+        {
+            now = tickDueAt;
+            timerCallback();
+        }
+    }
+
+    double now = 0.0;
+    bool tickArmed = false;
+    double tickDueAt = 0.0;
+    std::vector<int> armedIntervals;
+    std::vector<Sent> sent;
+
+protected:
+    double nowMs() const override { return now; }
+    void armTick (int intervalMs) override
+    {
+        tickArmed = true;
+        tickDueAt = now + intervalMs;
+        armedIntervals.push_back (intervalMs);
+    }
+    void stopTicks() override { tickArmed = false; }
+};
+
+/** Writes a snapshot of the component under build-tests/snapshots/sequencer/, over the page
+    colour of its look-and-feel (as the sequencer page fills itself behind its editors). */
+inline juce::File saveSnapshot (juce::Component& component, const juce::String& name)
+{
+    auto folder = juce::File::getSpecialLocation (juce::File::currentExecutableFile)
+                      .getParentDirectory()
+                      .getParentDirectory()
+                      .getChildFile ("snapshots/sequencer");
+    folder.createDirectory();
+    auto file = folder.getChildFile (name);
+    file.deleteFile();
+    juce::Image image (juce::Image::ARGB, component.getWidth(), component.getHeight(), true);
+    {
+        juce::Graphics g (image);
+        g.fillAll (component.getLookAndFeel().findColour (0x21070010));
+        g.drawImageAt (component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f), 0, 0);
+    }
+    juce::FileOutputStream out (file);
+    EXPECT_TRUE (out.openedOk() && juce::PNGImageFormat().writeImageToStream (image, out)) << name;
+    return file;
+}
+} // namespace korvane::test::sequencer

@@ -1,0 +1,193 @@
+#include "StepGridFixture.h"
+#include "support/TestSupport.h"
+
+namespace korvane::test::sequencer
+{
+namespace
+{
+juce::MouseEvent eventOn (juce::Component& c)
+{
+    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c,
+                             juce::Time::getCurrentTime(), {}, juce::Time::getCurrentTime(), 1, false);
+}
+
+juce::MouseWheelDetails wheel (float dx, float dy)
+{
+    juce::MouseWheelDetails w;
+    w.deltaX = dx;
+    w.deltaY = dy;
+    w.isReversed = false;
+    w.isSmooth = false;
+    w.isInertial = false;
+    return w;
+}
+
+/** Lets the octave slider's asynchronous first notification arrive. */
+void settle() { pumpFor (30); }
+} // namespace
+
+TEST (StepSequencerView, afterItsFirstNotificationTheViewShowsTwentyFourNotesFromC2)
+{
+    StepGrid g;
+    settle();
+    EXPECT_EQ (g.view->pianoRoll.firstNote, 36.0);
+    EXPECT_EQ (g.view->pianoRoll.numNotes, 24.0);
+    EXPECT_EQ (g.view->octaveSlider.bottomLabel.getText(), "C2");
+    EXPECT_EQ (g.view->octaveSlider.topLabel.getText(), "B3");
+    for (auto* step : g.grid().steps)
+    {
+        ASSERT_EQ (step->firstVisibleNote, 36);
+        ASSERT_TRUE (step->noteSlots[36]->isVisible() && step->noteSlots[59]->isVisible());
+        ASSERT_FALSE (step->noteSlots[35]->isVisible() || step->noteSlots[60]->isVisible());
+    }
+
+    EXPECT_EQ (StepSeqOctaveSlider::noteName (0), "C-1");
+    EXPECT_EQ (StepSeqOctaveSlider::noteName (60), "C4");
+    EXPECT_EQ (StepSeqOctaveSlider::noteName (127), "G9");
+    EXPECT_EQ (StepSeqOctaveSlider::noteName (70), "A#4");
+}
+
+TEST (StepSequencerView, zoomingKeepsBetweenSevenAndThirtySixNotesAndTheLowestNoteInRange)
+{
+    StepGrid g;
+    settle();
+    auto& octave = g.view->octaveSlider;
+    std::vector<int> spans;
+    for (int i = 0; i < 4; ++i)
+    {
+        octave.buttonClicked (&octave.zoomInButton);
+        spans.push_back (octave.noteSpan + 1);
+    }
+    EXPECT_EQ (spans, (std::vector<int>{ 18, 12, 7, 7 }));
+    spans.clear();
+    for (int i = 0; i < 6; ++i)
+    {
+        octave.buttonClicked (&octave.zoomOutButton);
+        spans.push_back (octave.noteSpan + 1);
+    }
+    EXPECT_EQ (spans, (std::vector<int>{ 13, 19, 25, 31, 36, 36 }));
+
+    // From note 100 with 24 notes, zooming out to 30 pulls the lowest note down to 98.
+    StepGrid h;
+    settle();
+    auto& other = h.view->octaveSlider;
+    other.buttonClicked (&other.zoomInButton); // back to 24 notes, whose lowest may now reach 104
+    other.buttonClicked (&other.zoomOutButton);
+    other.slider.setValue (100.0, juce::sendNotificationSync);
+    ASSERT_EQ (other.slider.getValue(), 100.0);
+    other.buttonClicked (&other.zoomOutButton);
+    EXPECT_EQ (other.slider.getMaximum(), 98.0);
+    EXPECT_EQ (other.slider.getValue(), 98.0);
+    EXPECT_EQ (other.bottomLabel.getText(), "D7");
+    EXPECT_EQ (other.topLabel.getText(), "G9");
+    EXPECT_EQ (h.view->pianoRoll.numNotes, 30.0);
+    EXPECT_EQ (h.grid().steps[0]->numVisibleNotes, 30);
+}
+
+TEST (StepSequencerView, theWheelScrollsNotesAndStepsOnceItsSumPassesOne)
+{
+    StepGrid g;
+    settle();
+    const double lowest = g.view->octaveSlider.slider.getValue();
+
+    g.view->mouseWheelMove (eventOn (*g.view), wheel (0.0f, 0.3f));
+    settle();
+    EXPECT_EQ (g.view->octaveSlider.slider.getValue(), lowest);
+    g.view->mouseWheelMove (eventOn (*g.view), wheel (0.0f, 0.3f)); // 0.6 + 0.6 = 1.2
+    settle();
+    EXPECT_EQ (g.view->octaveSlider.slider.getValue(), lowest + 1);
+    EXPECT_EQ (g.view->wheelAccumY, 0.0);
+
+    // Over the grid the wheel reaches the view too; sideways the window moves against the delta.
+    g.grid().mouseWheelMove (eventOn (g.grid()), wheel (-0.6f, 0.0f));
+    EXPECT_EQ (g.grid().firstVisibleStep, 1);
+    EXPECT_EQ (g.page.windows.back().first, 1);
+    EXPECT_EQ (g.view->controlPanel.stepsControl.rangeLabel.getText(), "Step 2 - 17");
+    g.view->mouseWheelMove (eventOn (*g.view), wheel (0.6f, 0.0f));
+    g.view->mouseWheelMove (eventOn (*g.view), wheel (0.6f, 0.0f)); // at 0: stays
+    EXPECT_EQ (g.grid().firstVisibleStep, 0);
+
+    g.view->setVisibleSteps (48, 16);
+    g.view->scrollSteps (1);
+    EXPECT_EQ (g.grid().firstVisibleStep, 48);
+}
+
+TEST (StepSequencerView, aPinchZoomsOnceItsProductPassesTwoOrAHalf)
+{
+    struct Case
+    {
+        std::vector<float> scales;
+        int notesAfter;
+    };
+    const Case cases[] = {
+        { { 1.2f }, 18 }, // 1.2^5 = 2.49
+        { { 1.1f }, 24 }, // 1.61: not yet
+        { { 1.1f, 1.1f }, 18 }, // 2.59
+        { { 0.85f }, 30 }, // 0.44
+    };
+    for (const auto& c : cases)
+    {
+        StepGrid g;
+        settle();
+        for (float scale : c.scales)
+            g.view->mouseMagnify (eventOn (*g.view), scale);
+        settle(); // the zoom buttons are clicked asynchronously
+        EXPECT_EQ (g.view->octaveSlider.noteSpan + 1, c.notesAfter) << c.scales.size() << " x " << c.scales[0];
+    }
+}
+
+TEST (StepSequencerView, theSequenceLengthIsLimitedToTheGridAndDimsTheStepsBeyondIt)
+{
+    StepGrid g;
+    struct Case
+    {
+        int given, taken;
+    };
+    for (const auto& c : { Case{ 70, 64 }, Case{ -3, 0 }, Case{ 20, 20 } })
+    {
+        g.view->setNumSteps (c.given);
+        EXPECT_EQ (g.grid().numSteps, c.taken) << c.given;
+        EXPECT_EQ (g.slot (juce::jmax (0, c.taken - 1), 60).isActive, c.taken > 0) << c.given;
+        if (c.taken < 64)
+            EXPECT_FALSE (g.slot (c.taken, 60).isActive) << c.given;
+    }
+}
+
+TEST (StepSequencerView, theWindowOfStepsIsLaidOutAndReportedToThePage)
+{
+    StepGrid g;
+    g.view->setVisibleSteps (8, 8);
+    EXPECT_FALSE (g.grid().steps[7]->isVisible());
+    EXPECT_TRUE (g.grid().steps[8]->isVisible() && g.grid().steps[15]->isVisible());
+    EXPECT_FALSE (g.grid().steps[16]->isVisible());
+    EXPECT_EQ (g.grid().steps[8]->getBounds(), juce::Rectangle<int> (0, 0, 100, 400));
+    ASSERT_EQ (g.page.windows.size(), 1u);
+    EXPECT_EQ (g.page.windows[0].source, g.view.get());
+    EXPECT_EQ (g.view->controlPanel.stepsControl.rangeLabel.getText(), "Step 9 - 16");
+
+    // The strip's "+" pages it by eight.
+    auto& steps = g.view->controlPanel.stepsControl;
+    steps.buttonClicked (&steps.nextButton);
+    EXPECT_EQ (g.grid().firstVisibleStep, 16);
+}
+
+TEST (StepSequencerView, bothLayoutsShareTheWidthAsTheyShould)
+{
+    {
+        ScopedLayout wide (false);
+        StepSequencerComponent view (8);
+        view.setBounds (0, 0, 900, 400);
+        EXPECT_EQ (view.stepsContainer.getBounds(), juce::Rectangle<int> (100, 0, 800, 400));
+        EXPECT_EQ (view.pianoRoll.getBounds(), juce::Rectangle<int> (34, 0, 66, 400));
+        EXPECT_EQ (view.octaveSlider.getBounds(), juce::Rectangle<int> (0, 0, 34, 400));
+    }
+    {
+        ScopedLayout compact (true);
+        StepSequencerComponent view (5);
+        view.setBounds (0, 0, 400, 600);
+        EXPECT_EQ (view.octaveSlider.getBounds(), juce::Rectangle<int> (0, 0, 50, 600));
+        EXPECT_EQ (view.pianoRoll.getBounds(), juce::Rectangle<int> (50, 0, 50, 600));
+        EXPECT_EQ (view.stepsContainer.getBounds(), juce::Rectangle<int> (100, 0, 300, 600));
+    }
+}
+} // namespace korvane::test::sequencer
