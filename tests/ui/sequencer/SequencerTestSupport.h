@@ -46,8 +46,11 @@ struct RecordingPage : SequencerComponent::Listener
     {
         windows.push_back ({ source, firstStep, numSteps });
     }
-    void destinationChanged (SequencerComponent*, int, int, int) override {}
-    void stepValueChanged (int, int, int) override {}
+    void destinationChanged (SequencerComponent* source, int lane, int destination, int previous) override
+    {
+        destinations.push_back ({ source, lane, destination, previous });
+    }
+    void stepValueChanged (int lane, int step, int value) override { stepValues.push_back ({ lane, step, value }); }
     void noteChanged (int step, int note, int voice, bool on, int velocity) override
     {
         notes.push_back ({ step, note, voice, on, velocity });
@@ -58,9 +61,26 @@ struct RecordingPage : SequencerComponent::Listener
         SequencerComponent* source;
         int first, count;
     };
+    struct Destination
+    {
+        SequencerComponent* source;
+        int lane, destination, previous;
+    };
+    struct StepValue
+    {
+        int lane, step, value;
+        bool operator== (const StepValue& o) const { return lane == o.lane && step == o.step && value == o.value; }
+    };
     std::vector<Window> windows;
     std::vector<NoteReport> notes;
+    std::vector<Destination> destinations;
+    std::vector<StepValue> stepValues;
 };
+
+inline std::ostream& operator<< (std::ostream& os, const RecordingPage::StepValue& v)
+{
+    return os << "{lane " << v.lane << " step " << v.step << " value " << v.value << "}";
+}
 
 /** Keeps the layout flag the test chose and puts the old one back. */
 class ScopedLayout
