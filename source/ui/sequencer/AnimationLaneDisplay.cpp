@@ -51,6 +51,18 @@ void AnimationLaneDisplay::mouseUp (const juce::MouseEvent&)
     valueLabel.setVisible (false);
 }
 
+void AnimationLaneDisplay::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
+{
+    if (event.eventComponent == this)
+        juce::Component::mouseWheelMove (event, wheel);
+}
+
+void AnimationLaneDisplay::mouseMagnify (const juce::MouseEvent& event, float scaleFactor)
+{
+    if (event.eventComponent == this)
+        juce::Component::mouseMagnify (event, scaleFactor);
+}
+
 juce::Point<int> AnimationLaneDisplay::clampedPosition (const juce::MouseEvent& event)
 {
     const auto position = event.getEventRelativeTo (this).position;

@@ -23,6 +23,10 @@ public:
     void mouseDown (const juce::MouseEvent& event) override;
     void mouseDrag (const juce::MouseEvent& event) override;
     void mouseUp (const juce::MouseEvent& event) override;
+    /** The lane scrolls and zooms: a step passes its wheel and pinch up to the lane already, so
+        what the display hears of them as the steps' mouse listener goes no further. */
+    void mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel) override;
+    void mouseMagnify (const juce::MouseEvent& event, float scaleFactor) override;
     void resized() override;
 
     void laneSliderChanged (AnimationLaneSlider* step, int stepIndex, int value) override;

@@ -120,6 +120,12 @@ void SimulatedInstrument::onCommand (int command, int subCommand, std::function<
     handlers[{ command, subCommand }] = std::move (handler);
 }
 
+void SimulatedInstrument::onNrpn (int parameterMsb, int parameterLsb, std::function<void (int)> handler)
+{
+    const juce::ScopedLock sl (lock);
+    nrpnHandlers[(parameterMsb << 7) | parameterLsb] = std::move (handler);
+}
+
 void SimulatedInstrument::send (const juce::MidiMessage& message) { service.sendToPlugin (key, message); }
 
 void SimulatedInstrument::send (std::initializer_list<int> bytes)
@@ -176,12 +182,22 @@ void SimulatedInstrument::receiveFromPlugin (const juce::MidiMessage& message)
 {
     juce::Array<juce::MidiMessage> replies;
     std::function<void (const juce::MidiMessage&)> handler;
+    std::function<void()> nrpnReaction;
     {
         const juce::ScopedLock sl (lock);
         log.add (message);
 
+        // Notes, controllers and transport are simply played; a completed NRPN may be answered.
         if (! message.isSysEx())
-            return; // notes, controllers and transport are simply played
+            nrpnReaction = followNrpn (message);
+    }
+    if (nrpnReaction)
+        return nrpnReaction();
+    if (! message.isSysEx())
+        return;
+
+    {
+        const juce::ScopedLock sl (lock);
 
         const auto* d = message.getRawData();
         const int size = message.getRawDataSize();
@@ -232,5 +248,35 @@ void SimulatedInstrument::receiveFromPlugin (const juce::MidiMessage& message)
 
     for (const auto& reply : replies)
         service.sendToPlugin (key, reply);
+}
+
+std::function<void()> SimulatedInstrument::followNrpn (const juce::MidiMessage& message)
+{
+    if (! message.isController())
+        return {};
+
+    const int value = message.getControllerValue();
+    switch (message.getControllerNumber())
+    {
+        case 99:
+            nrpnMsb = value;
+            nrpnDataLsb = -1;
+            break;
+        case 98:
+            nrpnLsb = value;
+            nrpnDataLsb = -1;
+            break;
+        case 38: nrpnDataLsb = value; break;
+        case 6:
+        {
+            const auto found = nrpnHandlers.find ((nrpnMsb << 7) | nrpnLsb);
+            if (nrpnMsb < 0 || nrpnLsb < 0 || found == nrpnHandlers.end())
+                break;
+            const int full = nrpnDataLsb >= 0 ? (value << 7) | nrpnDataLsb : value;
+            return [handler = found->second, full] { handler (full); };
+        }
+        default: break;
+    }
+    return {};
 }
 } // namespace korvane::test

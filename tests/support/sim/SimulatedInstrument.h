@@ -36,6 +36,10 @@ public:
     void setDeviceData (const juce::Array<juce::MidiMessage>& dumps);
     /** Handles every SysEx with this command byte (byte 5, and byte 6 when it is not -1). */
     void onCommand (int command, int subCommand, std::function<void (const juce::MidiMessage&)> handler);
+    /** Handles every NRPN with this parameter number once its data MSB (CC 6) arrives; the value
+        is MSB * 128 + LSB when CC 38 came before it, else the MSB alone. The controllers are
+        received as always. */
+    void onNrpn (int parameterMsb, int parameterLsb, std::function<void (int value)> handler);
     /** Sends a message of its own to the plug-in. */
     void send (const juce::MidiMessage& message);
     void send (std::initializer_list<int> bytes);
@@ -64,6 +68,8 @@ public:
 
 private:
     void unexpected (const juce::MidiMessage& message, const char* why);
+    /** Keeps the NRPN register; returns the handler's call once an NRPN it handles is complete. */
+    std::function<void()> followNrpn (const juce::MidiMessage& message);
 
     VirtualMidiPortService& service;
     const juce::String portName;
@@ -80,6 +86,10 @@ private:
     juce::Array<juce::MidiMessage> deviceData;
     juce::Array<juce::MidiMessage> log;
     std::map<std::pair<int, int>, std::function<void (const juce::MidiMessage&)>> handlers;
+    std::map<int, std::function<void (int)>> nrpnHandlers;
+    /** The NRPN register as the controllers set it: parameter MSB and LSB, data LSB (-1: none since
+        the parameter was chosen). */
+    int nrpnMsb = -1, nrpnLsb = -1, nrpnDataLsb = -1;
 };
 
 /** Hex text of a message, "F0 00 21 07 ..." */

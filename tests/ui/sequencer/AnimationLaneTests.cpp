@@ -1,4 +1,5 @@
 #include "SequencerTestSupport.h"
+#include "support/OffscreenWindow.h"
 #include "support/TestSupport.h"
 #include "ui/sequencer/AnimationLaneComponent.h"
 
@@ -319,6 +320,29 @@ TEST (AnimationLaneDisplay, aWindowFromStepZeroIsDrawnAsALoopWhateverElseTheLane
     const auto line = image.getPixelAt (1, (int) lineY), background = image.getPixelAt (1, (int) lineY + 30);
     EXPECT_EQ (background, first.findColour (AnimationLaneSlider::backgroundColourId));
     EXPECT_NE (line, background);
+}
+
+TEST (AnimationLaneDisplay, theFrameworksOwnMouseEventsOnTheStepsDrawAndOneWheelStepScrollsOneStep)
+{
+    Lane l;
+    {
+        ScopedLayout wide (false);
+        l.lane.setSequencerMode (1);
+    }
+    OffscreenWindow window (l.lane.getBounds());
+    window.addAndMakeVisible (l.lane);
+    auto at = [&] (int step, float y) {
+        return window.getLocalPoint (&l.display(), juce::Point<float> ((float) l.step (step).getBounds().getCentreX(), y));
+    };
+
+    window.stroke ({ at (2, Lane::heightOf (100)), at (5, Lane::heightOf (40)) });
+    EXPECT_EQ (l.values (2, 5), (std::vector<int>{ 100, 80, 60, 40 }));
+    EXPECT_EQ (l.page.stepValues.size(), 4u);
+    EXPECT_FALSE (l.display().valueLabel.isVisible());
+
+    window.wheel (at (3, 100.0f), -0.6f, 0.0f); // doubled, past the threshold once
+    EXPECT_EQ (l.display().firstVisibleStep, 1);
+    window.removeChildComponent (&l.lane);
 }
 
 //==============================================================================
