@@ -67,6 +67,12 @@ KorvanePluginAudioProcessor::KorvanePluginAudioProcessor (std::unique_ptr<MidiPo
     lastPosInfo.resetToDefault();
 }
 
+void KorvanePluginAudioProcessor::openDevice (const juce::String& name)
+{
+    timedSender.start();
+    WexenManager::openDevice (name);
+}
+
 KorvanePluginAudioProcessor::~KorvanePluginAudioProcessor()
 {
     // The sample browser of the next instance must start from its defaults.

@@ -135,6 +135,10 @@ public:
 
     int openEditorCount = 0;
     bool isEditorOpen() const override { return openEditorCount > 0; }
+
+    /** The audio thread reaches an instrument only once one is open: the timed sender's thread
+        starts here, before the device can be reached, and not with every instance. */
+    void openDevice (const juce::String& name) override;
     Listener* listener = nullptr;
 
     static constexpr int pluginVersionNumber = 0x10805;

@@ -7,7 +7,12 @@ TimedMidiSender::TimedMidiSender (SendFunction sendFunction)
       send (std::move (sendFunction))
 {
     waiting.reserve (capacity);
-    startThread (juce::Thread::Priority::high);
+}
+
+void TimedMidiSender::start()
+{
+    if (! isThreadRunning())
+        startThread (juce::Thread::Priority::high);
 }
 
 TimedMidiSender::~TimedMidiSender()

@@ -21,8 +21,13 @@ public:
     static constexpr int capacity = 4096;
     static constexpr int maxMessageBytes = 8;
 
+    /** The sending thread starts with start(): an instance without an instrument costs no thread. */
     explicit TimedMidiSender (SendFunction sendFunction);
     ~TimedMidiSender() override;
+
+    /** Message thread: starts the sending thread unless it runs already. Call it before the
+        audio thread can reach a device, so nothing pushed waits for a thread that never came. */
+    void start();
 
     /** Audio thread (one producer at a time). Queues a message to be sent at dueTimeMs on the
         juce::Time::getMillisecondCounterHiRes() clock. Returns false when the ring is full or the

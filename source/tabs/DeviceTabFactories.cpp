@@ -4,6 +4,9 @@
 #include "core/MidiDevice.h"
 #include "core/SysExHeader.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
+#include "tabs/ostral5/Ostral5Section.h"
+#include "tabs/ostral8/OstralSection.h"
+#include "tabs/zarnel8/ZarnelSection.h"
 
 namespace
 {
@@ -14,10 +17,16 @@ std::unique_ptr<DeviceUiTab> makePlaceholder (DeviceTabFactory::Context& c)
                                                    std::move (c.link));
 }
 
+template <typename Tab>
+std::unique_ptr<DeviceUiTab> makeTab (DeviceTabFactory::Context& c)
+{
+    return std::make_unique<Tab> (c.manager, c.editor, &c.device, std::move (c.link));
+}
+
 constexpr DeviceTabFactory factories[] = {
-    { DeviceModel::zarnel8, makePlaceholder },
-    { DeviceModel::ostral8, makePlaceholder },
-    { DeviceModel::ostral5, makePlaceholder },
+    { DeviceModel::zarnel8, makeTab<ZarnelSection> },
+    { DeviceModel::ostral8, makeTab<OstralSection> },
+    { DeviceModel::ostral5, makeTab<Ostral5Section> },
     { DeviceModel::wexenSynth, makePlaceholder },
     { DeviceModel::wexenRhythm, makePlaceholder },
     { DeviceModel::ws2, makePlaceholder },

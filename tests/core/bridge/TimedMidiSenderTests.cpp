@@ -30,6 +30,7 @@ TEST (TimedMidiSender, messagesGoOutAtTheirDueTimeInDueOrder)
 {
     Received received;
     TimedMidiSender sender ([&] (const juce::MidiMessage& m) { received.add (m); });
+    sender.start();
 
     const double now = juce::Time::getMillisecondCounterHiRes();
     ASSERT_TRUE (sender.push (juce::MidiMessage::noteOn (1, 62, (juce::uint8) 1), now + 60));
@@ -48,6 +49,7 @@ TEST (TimedMidiSender, messagesGoOutAtTheirDueTimeInDueOrder)
 TEST (TimedMidiSender, tooLongMessagesAndAFullRingAreRefusedWithoutBlocking)
 {
     TimedMidiSender sender ([] (const juce::MidiMessage&) {});
+    sender.start();
     const juce::uint8 nine[9] = { 0xF0, 1, 2, 3, 4, 5, 6, 7, 0xF7 };
     EXPECT_FALSE (sender.push (nine, 9, 0));
     EXPECT_FALSE (sender.push (nine, 0, 0));
@@ -65,6 +67,7 @@ TEST (TimedMidiSender, clearDropsWhatWasQueuedForTheOldDevice)
 {
     Received received;
     TimedMidiSender sender ([&] (const juce::MidiMessage& m) { received.add (m); });
+    sender.start();
     const double now = juce::Time::getMillisecondCounterHiRes();
     sender.push (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 1), now + 50);
     sender.clear();
@@ -78,6 +81,7 @@ TEST (TimedMidiSender, clearDropsWhatWasQueuedForTheOldDevice)
 TEST (TimedMidiSender, pushingAllocatesNothing)
 {
     TimedMidiSender sender ([] (const juce::MidiMessage&) {});
+    sender.start();
     const auto clock = juce::MidiMessage::midiClock();
     const auto note = juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100);
     const double now = juce::Time::getMillisecondCounterHiRes();

@@ -3,7 +3,9 @@
 
 #include "support/EditorFixture.h"
 #include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "ui/shell/FamilyStyles.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
+#include "tabs/shared/TwinSynthTab.h"
 #include "ui/shell/WexenButtonBar.h"
 
 using Editor = KorvanePluginAudioProcessorEditor;
@@ -172,11 +174,19 @@ TEST_P (EditorModelTest, everyModelGetsATabFrameOfItsFamily)
     openEditor();
     ASSERT_TRUE (choosePort ("Port"));
 
-    auto* tab = frame();
+    auto* tab = editor->tabs.getFirst();
     ASSERT_NE (tab, nullptr);
     EXPECT_EQ (tab->modelCode, model.code);
-    EXPECT_EQ (tab->getTitleText(), model.name);
+    ASSERT_NE (tab->content, nullptr);
     EXPECT_TRUE (tab->content->isVisible());
+
+    // The twin synthesizers have their own tab in their family's look; the others the frame.
+    if (auto* twin = dynamic_cast<TwinSynthTab*> (tab))
+        EXPECT_EQ (&twin->getLookAndFeel(), FamilyStyles::sharedLookAndFeel (model.code));
+    else if (auto* frame = dynamic_cast<PlaceholderDeviceTab*> (tab))
+        EXPECT_EQ (frame->getTitleText(), model.name);
+    else
+        ADD_FAILURE() << "no tab of a known kind";
 }
 
 TEST_P (EditorModelTest, midiPanicSendsEveryNoteOffToTheInstrumentWhateverItsModel)
@@ -282,24 +292,31 @@ TEST_F (EditorDeviceTest, hostTransportReachesTheTabOfAZarnelButNotOfAnOstral)
         addInstrument (portName, model);
         openEditor();
         ASSERT_TRUE (choosePort (portName));
+        auto* tab = tabAs<TwinSynthTab>();
+        ASSERT_NE (tab, nullptr);
+        auto& play = tab->header.playButton;
 
+        // Start shows in the tab's Play button, then Stop, then the host tempo in its tempo bar.
         processor->transportEvent = 1;
         pumpFor (250);
+        const bool playedAfterStart = play.getToggleState();
         processor->transportEvent = 2;
         processor->hostTempo = 130.0;
         processor->tempoChanged = true;
         pumpFor (250);
         EXPECT_EQ (processor->transportEvent.load(), 0);
 
-        juce::StringArray realTime;
-        for (const auto& hex : receivedByTab())
-            if (hex == "FA" || hex == "FC" || hex.startsWith ("B0 4C") || hex.startsWith ("B0 4D"))
-                realTime.add (hex);
-
         if (model == 24)
-            EXPECT_EQ (realTime, texts ({ "FA", "FC", "B0 4C 2D", "B0 4D 00" }));
+        {
+            EXPECT_TRUE (playedAfterStart);
+            EXPECT_FALSE (play.getToggleState());
+            EXPECT_EQ (tab->header.tempoLabel.getText(), "130 bpm");
+        }
         else
-            EXPECT_TRUE (realTime.isEmpty()) << realTime.joinIntoString (", ");
+        {
+            EXPECT_FALSE (playedAfterStart);
+            EXPECT_EQ (tab->header.tempoLabel.getText(), "120 bpm");
+        }
     }
 }
 

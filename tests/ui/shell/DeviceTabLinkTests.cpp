@@ -4,7 +4,7 @@
 #include "support/EditorFixture.h"
 #include "support/StdoutCapture.h"
 #include "parameters/HostParameterTable.h"
-#include "ui/shell/PlaceholderDeviceTab.h"
+#include "tabs/zarnel8/ZarnelSection.h"
 
 namespace korvane::test
 {
@@ -14,7 +14,7 @@ class DeviceTabLinkTest : public EditorFixture
 {
 protected:
     SimulatedInstrument* synth = nullptr;
-    PlaceholderDeviceTab* tab = nullptr;
+    ZarnelSection* tab = nullptr;
 
     void connectZarnelOnChannel (int channel)
     {
@@ -23,7 +23,7 @@ protected:
         openEditor();
         ASSERT_TRUE (choosePort ("Z8"));
         ASSERT_TRUE (pumpUntil ([&] { ports.flushInput(); return device()->getTwinSynthDevice() != nullptr && device()->midiChannel == channel; }));
-        tab = tabAs<PlaceholderDeviceTab>();
+        tab = tabAs<ZarnelSection>();
         ASSERT_NE (tab, nullptr);
         settle (100);
         synth->clearReceived();

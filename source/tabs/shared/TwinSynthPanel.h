@@ -1,0 +1,115 @@
+#pragma once
+
+#include "ui/shell/UiSection.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+#include <type_traits>
+
+class DeviceTabLink;
+class SequencerInterface;
+class WexenAlertWindowComponent;
+class WexenManager;
+
+/** A panel or page of the Zarnel8, Ostral8 or Ostral5 tab, as the tab's frame sees it.
+
+    It is a component and a UiSection: the frame owns it, places it, shows and hides it, and hands
+    it the messages its routing tables give it. Besides that the frame calls a few operations on
+    particular panels when the instrument reports something that concerns them; every one does
+    nothing here, and a panel overrides those its own behaviour needs. A panel never reaches the
+    tab itself: it sends, reads the device object and shows alerts through the tab link it was
+    built with. */
+class TwinSynthPanel : public juce::Component,
+                       public UiSection
+{
+public:
+    TwinSynthPanel() = default;
+    ~TwinSynthPanel() override = default;
+
+    //==============================================================================
+    /** The panel's firmware gate: the instrument reported this version (every report again). */
+    virtual void setVersion (const juce::String& version) { juce::ignoreUnused (version); }
+
+    /** Which view the compact page shows before the frame lays the panel out again: the FX panel
+        0 (every slot) to 3 (slot 3 alone); the live page 1 (voice view, beside the keyboard
+        panel) or 0 (keyboard view); the settings page 0 (MIDI) or 1 (Settings). */
+    virtual void setView (int view) { juce::ignoreUnused (view); }
+
+    /** A component the panel owns but the frame places as its own child in the wide layout (the
+        Ostral8 joystick's settings); null when there is none. */
+    virtual juce::Component* getCompanion() { return nullptr; }
+
+    //==============================================================================
+    // What the instrument's reports mean for a panel.
+
+    /** The modulation matrix: a patch was loaded or named, every slot button goes on. */
+    virtual void setAllSlotButtonsOn() {}
+
+    /** The joystick's XYLock and the live page's Sustain: a loaded patch switches them off,
+        without sending anything. */
+    virtual void releaseHeldButtons() {}
+
+    /** The FX panel: the instrument loaded this FX preset (not edited any more; its strip shows
+        the name and number). */
+    virtual void fxPresetLoaded (const juce::String& name, int bank, int slot) { juce::ignoreUnused (name, bank, slot); }
+
+    //==============================================================================
+    // The preset manager page.
+
+    /** Selects the bank of the instrument's current patch (the page was just shown). */
+    virtual void selectCurrentBank() {}
+
+    /** The instrument reported the name of a slot: kind 0 patch, 1 sequence, 2 FX preset. Bank
+        and slot lie inside the model's range. */
+    virtual void setPresetName (int kind, const juce::String& name, int bank, int slot)
+    {
+        juce::ignoreUnused (kind, name, bank, slot);
+    }
+
+    /** The instrument loaded an FX preset: the list marks the loaded FX preset's bank as 0 and
+        refreshes its highlights. */
+    virtual void markFxPresetLoaded() {}
+
+    /** The alert the page shows while it is busy with the instrument, while it still shows it;
+        null otherwise. The frame hides it when the tab goes out of view. */
+    virtual WexenAlertWindowComponent* getShownBusyAlert() { return nullptr; }
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthPanel)
+};
+
+namespace TwinSynth
+{
+/** Everything a panel of the frame is built from. */
+struct PanelContext
+{
+    DeviceTabLink& link;
+    int deviceIndex;
+    /** The device manager, for the one page that needs more of it than the link offers. */
+    WexenManager& manager;
+    int modelCode;
+    /** The tab's sequencer queue, and the voices of the model's sequencer, for the sequencer page. */
+    SequencerInterface& sequencerInterface;
+    int sequencerVoices;
+};
+
+/** Builds one panel for a slot of a model's panel table. */
+using PanelFactory = std::unique_ptr<TwinSynthPanel> (*) (const PanelContext& context);
+
+/** The factory of a panel class for a panel table: the class is built with (link, deviceIndex),
+    with (manager, link, deviceIndex) when it has such a constructor, or, for the sequencer page,
+    with (sequencer interface, model code, voices). */
+template <typename Panel>
+std::unique_ptr<TwinSynthPanel> makePanel (const PanelContext& c)
+{
+    static_assert (std::is_base_of_v<TwinSynthPanel, Panel>,
+                   "a panel of the synth tabs derives from TwinSynthPanel (a juce::Component and UiSection)");
+
+    if constexpr (std::is_constructible_v<Panel, SequencerInterface*, int, int>)
+        return std::make_unique<Panel> (&c.sequencerInterface, c.modelCode, c.sequencerVoices);
+    else if constexpr (std::is_constructible_v<Panel, WexenManager&, DeviceTabLink&, int>)
+        return std::make_unique<Panel> (c.manager, c.link, c.deviceIndex);
+    else
+        return std::make_unique<Panel> (c.link, c.deviceIndex);
+}
+} // namespace TwinSynth

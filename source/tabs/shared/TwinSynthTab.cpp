@@ -1,0 +1,434 @@
+#include "TwinSynthTab.h"
+#include "core/MidiDevice.h"
+#include "ui/shell/FamilyStyles.h"
+#include "ui/shell/WexenAppLayoutHelper.h"
+#include "ui/shell/lookandfeel/FamilyPalettes.h"
+
+#include <BinaryData.h>
+
+using namespace TwinSynth;
+
+namespace
+{
+/** The link of a tab built without one: it sends nothing and has no instrument. */
+class SilentTabLink : public DeviceTabLink
+{
+public:
+    explicit SilentTabLink (int model) : modelCode (model) {}
+    int getModelCode() const override { return modelCode; }
+    void send (int, const juce::MidiMessage&) override {}
+    void sendNrpn (const juce::uint8*, int) override {}
+    void sendPaced (std::vector<PacedMidiSender::Item>) override {}
+    MidiDevice* getMidiDevice() const override { return nullptr; }
+    TwinSynthDevice* getTwinSynthDevice() const override { return nullptr; }
+    WexenAppLayoutHelper& getLayoutService() const override { return *WexenAppLayoutHelper::getInstance(); }
+    WexenAlertWindowComponent* showAlert (WexenAlertWindowComponent::Listener*, int, const juce::String&,
+                                          const juce::String&, const juce::String&, const juce::String&,
+                                          const juce::String&, bool, bool, bool, juce::LookAndFeel*) override
+    {
+        return nullptr;
+    }
+    void setOverlayActive (bool) override {}
+
+private:
+    const int modelCode;
+};
+
+std::unique_ptr<DeviceTabLink> orSilent (std::unique_ptr<DeviceTabLink> link, int modelCode)
+{
+    if (link == nullptr)
+        return std::make_unique<SilentTabLink> (modelCode);
+    return link;
+}
+
+juce::Image embeddedImage (const char* resourceName)
+{
+    int size = 0;
+    const char* data = BinaryData::getNamedResource (resourceName, size);
+    return data != nullptr ? juce::ImageCache::getFromMemory (data, size) : juce::Image();
+}
+
+constexpr juce::uint32 wideOutline = 0xFF505050;
+} // namespace
+
+//==============================================================================
+TwinSynthTab::TwinSynthTab (WexenManager& m, KorvanePluginAudioProcessorEditor& owner, MidiDevice* midiDevice,
+                            std::unique_ptr<DeviceTabLink> tabLink, const TabModel& tabModel)
+    : DeviceUiTab (owner, orSilent (std::move (tabLink), tabModel.modelCode)),
+      model (tabModel),
+      manager (m),
+      layoutService (*WexenAppLayoutHelper::getInstance()),
+      header (tabModel)
+{
+    if (midiDevice != nullptr)
+    {
+        device = midiDevice;
+        deviceIndex = midiDevice->deviceIndex;
+    }
+
+    modelCode = model.modelCode;
+    content = this;
+    sequencerInterface.listener = this;
+    setName ("TwinSynthTab");
+    // Before any child exists, so that every child draws in the family's style.
+    setLookAndFeel (FamilyStyles::sharedLookAndFeel (model.modelCode));
+
+    for (const auto& page : compactPages)
+    {
+        pageMenuNames.add (page.name);
+        pageMenuIcons.add (embeddedImage (page.icon));
+    }
+    for (int i = 0; i < numCompactPages; ++i)
+    {
+        auto* button = pageMenuButtons.add (new WexenImageTextButton (pageMenuNames[i], pageMenuIcons[i]));
+        button->setClickingTogglesState (false);
+        button->addListener (this);
+        addChildComponent (button);
+    }
+
+    buildPanels();
+    header.addTo (*this, *this, *this, *this);
+
+    closePageButton = std::make_unique<WexenImageTextButton> (
+        juce::String(), embeddedImage (model.closeButtonShowsCross ? "closeIcon_png" : "logo_png"));
+    closePageButton->setClickingTogglesState (false);
+    closePageButton->addListener (this);
+    addChildComponent (*closePageButton);
+
+    // Last, so that they lie above every other child.
+    for (int i = 0; i < model.numMasks; ++i)
+        addAndMakeVisible (masks.add (new TrumilRoundRectangleMask()));
+}
+
+TwinSynthTab::~TwinSynthTab()
+{
+    // What the sequencer had not sent yet still reaches the instrument, at its pace, after the
+    // tab and the editor are gone.
+    if (getLink()->getTwinSynthDevice() != nullptr)
+        getLink()->sendPaced (sequencerInterface.takeQueuedMessages());
+
+    setLookAndFeel (nullptr);
+}
+
+void TwinSynthTab::buildPanels()
+{
+    const PanelContext context{ *getLink(), deviceIndex, manager, model.modelCode, sequencerInterface, model.sequencerVoices };
+    constexpr auto builtHidden = slotBit (PanelSlot::fx) | slotBit (PanelSlot::live) | slotBit (PanelSlot::sequencer)
+        | slotBit (PanelSlot::preset) | slotBit (PanelSlot::settings);
+
+    // The construction order of the pages; the third LFO follows the second.
+    constexpr PanelSlot order[] = { PanelSlot::osc, PanelSlot::filter, PanelSlot::feg, PanelSlot::aeg,
+                                    PanelSlot::meg, PanelSlot::lfo1, PanelSlot::lfo2, PanelSlot::lfo3,
+                                    PanelSlot::mod, PanelSlot::keyboard, PanelSlot::depth, PanelSlot::joystick,
+                                    PanelSlot::fx, PanelSlot::live, PanelSlot::sequencer, PanelSlot::preset,
+                                    PanelSlot::settings };
+    static_assert (std::size (order) == numPanelSlots, "every slot is built");
+
+    for (auto slot : order)
+    {
+        const auto make = (*model.panels)[(size_t) slot].make;
+        if (make == nullptr)
+            continue;
+
+        auto& panel = panels[(size_t) slot];
+        panel = make (context);
+        if (panel == nullptr)
+            continue;
+
+        panel->setVisible ((builtHidden & slotBit (slot)) == 0);
+        addChildComponent (*panel);
+
+        if (auto* companion = panel->getCompanion())
+            addAndMakeVisible (companion);
+    }
+}
+
+TwinSynthPanel* TwinSynthTab::getPanel (PanelSlot slot) const noexcept
+{
+    const auto i = (size_t) slot;
+    return i < panels.size() ? panels[i].get() : nullptr;
+}
+
+juce::Array<juce::Component*> TwinSynthTab::getComponents (Part part, int index) const
+{
+    auto& h = const_cast<TwinSynthHeader&> (header);
+    auto one = [] (juce::Component* c) { return c != nullptr ? juce::Array<juce::Component*>{ c } : juce::Array<juce::Component*>{}; };
+
+    switch (part)
+    {
+        case Part::panel: return one (getPanel ((PanelSlot) index));
+        case Part::joystickCompanion:
+        {
+            auto* joystick = getPanel (PanelSlot::joystick);
+            return one (joystick != nullptr ? joystick->getCompanion() : nullptr);
+        }
+        case Part::presetNumberLabel: return { &h.presetNumberLabel };
+        case Part::presetName: return { &h.presetNameLabel, &h.presetNameButton };
+        case Part::minusButton: return { &h.minusButton };
+        case Part::plusButton: return { &h.plusButton };
+        case Part::initButton: return { &h.initButton };
+        case Part::randButton: return { &h.randButton };
+        case Part::exitButton: return { &h.exitButton };
+        case Part::saveButton: return { &h.saveButton };
+        case Part::playButton: return { &h.playButton };
+        case Part::recordButton: return { &h.recordButton };
+        case Part::tempo: return { &h.tempoSlider, &h.tempoLabel };
+        case Part::tapButton: return { &h.tapButton };
+        case Part::linkedSeqSlider: return { &h.linkedSeqSlider };
+        case Part::patchGain: return { &h.patchGainSlider, &h.patchGainLabel };
+        case Part::volume: return { &h.volumeSlider, &h.volumeLabel };
+        case Part::pageButton: return one (juce::isPositiveAndBelow (index, 6) ? h.pageButtons[(size_t) index] : nullptr);
+        case Part::menuButton: return one (pageMenuButtons[index]);
+        case Part::closePageButton: return one (closePageButton.get());
+        case Part::mask: return one (masks[index]);
+    }
+
+    return {};
+}
+
+//==============================================================================
+void TwinSynthTab::setSlotsVisible (juce::uint32 slots, bool visible)
+{
+    for (int i = 0; i < numPanelSlots; ++i)
+        if ((slots & slotBit ((PanelSlot) i)) != 0)
+            if (auto* panel = panels[(size_t) i].get())
+                panel->setVisible (visible);
+
+    if ((slots & companionBit) != 0)
+        for (auto* companion : getComponents (Part::joystickCompanion))
+            companion->setVisible (visible);
+}
+
+void TwinSynthTab::applyView (int slot, int view)
+{
+    if (slot < 0)
+        return;
+
+    if ((PanelSlot) slot == PanelSlot::sequencer)
+    {
+        if (auto* sequencer = sequencerInput())
+            sequencer->setViewMode (view);
+        return;
+    }
+
+    if (auto* panel = getPanel ((PanelSlot) slot))
+    {
+        panel->setView (view);
+        panel->resized();
+    }
+}
+
+void TwinSynthTab::showWidePage (int index)
+{
+    if (! juce::isPositiveAndBelow (index, 6))
+        return;
+
+    setSlotsVisible (model.pageArea, false);
+    setSlotsVisible (model.widePages[(size_t) index].shows, true);
+
+    if (index == 0)
+        if (auto* preset = getPanel (PanelSlot::preset))
+            preset->selectCurrentBank();
+}
+
+void TwinSynthTab::showCompactPage (int index)
+{
+    pageMenuShown = false;
+    currentPage = index;
+    resized();
+
+    if (index == managerPage)
+        if (auto* preset = getPanel (PanelSlot::preset))
+            preset->selectCurrentBank();
+}
+
+void TwinSynthTab::showPageMenu()
+{
+    pageMenuShown = true;
+    resized();
+}
+
+//==============================================================================
+void TwinSynthTab::resized()
+{
+    if (layoutService.compactLayout)
+        resizedCompact();
+    else
+        resizedWide();
+}
+
+void TwinSynthTab::resizedCompact()
+{
+    for (auto* button : pageMenuButtons)
+        button->setVisible (true);
+
+    constexpr juce::uint32 everyPanel = (1u << numPanelSlots) - 1u;
+    setSlotsVisible (everyPanel | companionBit, false);
+
+    if (! pageMenuShown && juce::isPositiveAndBelow (currentPage, numCompactPages))
+    {
+        const auto& page = compactPages[(size_t) currentPage];
+        applyView (page.viewSlot, page.view);
+        setSlotsVisible (page.shows, true);
+    }
+
+    closePageButton->setVisible (! pageMenuShown);
+    for (auto* button : header.pageButtons)
+        button->setVisible (false);
+
+    auto layout = computeCompactLayout (model, getWidth(), getHeight());
+    closePageButton->imageInset = layout.closeImageInset;
+    closePageButton->repaint();
+    applyLayout (layout);
+}
+
+void TwinSynthTab::resizedWide()
+{
+    for (auto* button : pageMenuButtons)
+        button->setVisible (false);
+    closePageButton->setVisible (false);
+    if (auto* mask = masks[3])
+        mask->setVisible (false);
+
+    // The page area keeps whatever the page buttons (or a compact pass) left visible.
+    setSlotsVisible (slotBit (PanelSlot::osc) | slotBit (PanelSlot::filter) | slotBit (PanelSlot::feg)
+                         | slotBit (PanelSlot::aeg) | slotBit (PanelSlot::mod) | slotBit (PanelSlot::keyboard),
+                     true);
+    for (auto* button : header.pageButtons)
+        button->setVisible (true);
+
+    applyLayout (computeWideLayout (model, getWidth(), getHeight(), layoutService.sectionSpacing));
+}
+
+void TwinSynthTab::applyLayout (const FrameLayout& layout)
+{
+    // The measures go out before any child gets its bounds, so that every child's own layout
+    // sees them.
+    layoutService.sectionSpacing = layout.sectionSpacing;
+    layoutService.sectionUnit = layout.sectionUnit;
+    layoutService.sharedFont.setHeight (juce::jlimit (0.1f, 10000.0f, layout.labelFontHeight));
+    header.setLabelFonts (layout.labelFontHeight, layout.nameLabelBorder);
+
+    for (const auto& placed : layout.places)
+        for (auto* component : getComponents (placed.part, placed.index))
+            component->setBounds (placed.bounds);
+
+    lastLayout = layout;
+}
+
+void TwinSynthTab::paint (juce::Graphics& g)
+{
+    const int w = getWidth(), h = getHeight();
+    const auto background = getLookAndFeel().findColour (WexenColourIds::family (0x19));
+
+    if (layoutService.compactLayout)
+    {
+        const int top = compactPaintTop (w, h);
+        g.setColour (background);
+        g.fillRect (0, top, w, juce::jmax (h - top, 0));
+        return;
+    }
+
+    const int top = layoutService.headerHeight;
+    const juce::Rectangle<int> area (0, top, w, juce::jmax (h - top, 0));
+    g.setColour (background);
+    g.fillRect (area);
+    g.setColour (juce::Colour (wideOutline));
+    g.drawRect (area, 1);
+}
+
+void TwinSynthTab::mouseDoubleClick (const juce::MouseEvent& e)
+{
+    // The tab hears the tempo bar's double clicks (as its mouse listener) and its own; the
+    // position is the clicked component's.
+    const auto p = e.getPosition();
+    if (p.x >= 0 && p.y >= 0 && p.x < header.tempoSlider.getWidth() && p.y < header.tempoSlider.getHeight())
+        header.tempoLabel.showEditor();
+}
+
+void TwinSynthTab::visibilityChanged()
+{
+    if (auto* preset = getPanel (PanelSlot::preset))
+    {
+        if (auto* alert = preset->getShownBusyAlert())
+        {
+            alert->setVisible (false);
+            alert->toFront (false);
+            getLink()->setOverlayActive (false);
+        }
+    }
+
+    if (isVisible())
+        layoutService.updateLayout();
+}
+
+//==============================================================================
+void TwinSynthTab::buttonClicked (juce::Button* button)
+{
+    for (int i = 0; i < (int) header.pageButtons.size(); ++i)
+        if (button == header.pageButtons[(size_t) i])
+            return showWidePage (i);
+
+    if (button == closePageButton.get())
+        return showPageMenu();
+
+    const int menuIndex = pageMenuButtons.indexOf (static_cast<WexenImageTextButton*> (button));
+    if (menuIndex >= 0)
+        return showCompactPage (menuIndex);
+}
+
+void TwinSynthTab::sliderValueChanged (juce::Slider*) {}
+void TwinSynthTab::labelTextChanged (juce::Label*) {}
+void TwinSynthTab::editorShown (juce::Label*, juce::TextEditor&) {}
+void TwinSynthTab::wexenAlertWindowCallback (int, int) {}
+
+void TwinSynthTab::showFirmwareVersion (const juce::String& currentVersion, const juce::String&, bool)
+{
+    for (int i = 0; i < model.numGates; ++i)
+        if (auto* panel = getPanel (model.gateOrder[i]))
+            panel->setVersion (currentVersion);
+}
+
+void TwinSynthTab::setDevice (juce::WeakReference<MidiDevice> newDevice)
+{
+    device = newDevice;
+}
+
+//==============================================================================
+void TwinSynthTab::sendMidiMessage (int senderCode, const juce::MidiMessage& message)
+{
+    getLink()->send (senderCode, message);
+}
+
+void TwinSynthTab::sendNrpnMessages (const juce::uint8* nrpn12, int senderCode)
+{
+    if (nrpn12 != nullptr)
+        getLink()->sendNrpn (nrpn12, senderCode);
+}
+
+void TwinSynthTab::sendMessage (const juce::MidiMessage& message)
+{
+    const juce::MidiMessage copy (message);
+    sendMidiMessage (0, copy);
+}
+
+void TwinSynthTab::decodeNrpn (const juce::MidiRPNMessage& nrpn, int* out)
+{
+    if (out == nullptr)
+        return;
+
+    std::fill (out, out + 4, 0);
+
+    const auto channel = juce::jlimit (1, 16, nrpn.channel);
+    const auto parameter = juce::jlimit (0, 0x3fff, nrpn.parameterNumber);
+    const auto value = juce::jlimit (0, nrpn.is14BitValue ? 0x3fff : 0x7f, nrpn.value);
+
+    int n = 0;
+    for (const auto metadata : juce::MidiRPNGenerator::generate (channel, parameter, value, nrpn.isNRPN, nrpn.is14BitValue))
+    {
+        if (n == 4)
+            break;
+        const auto message = metadata.getMessage();
+        out[n++] = message.getRawDataSize() >= 3 ? message.getRawData()[2] : 0;
+    }
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "TwinSynthFrameLayout.h"
+#include "TwinSynthHeader.h"
+#include "ui/sequencer/SequencerInterface.h"
+#include "ui/shell/DeviceUiTab.h"
+#include "ui/shell/WexenAlertWindowComponent.h"
+#include "ui/widgets/TrumilRoundRectangleMask.h"
+#include "ui/widgets/WexenImageTextButton.h"
+
+class KorvanePluginAudioProcessorEditor;
+class TwinSynthDevice;
+class WexenAppLayoutHelper;
+class WexenManager;
+
+/** The device tab of the Zarnel8, Ostral8 and Ostral5: one frame configured by its model.
+
+    It owns the model's panels and pages (built from the model's panel table), the header strip,
+    the twenty-entry page menu of the compact layout with its close button, and the masks that
+    round the panels' corners; it lays them out in the wide or the compact layout that the layout
+    service asks for, publishing its measures there before any child lays itself out; it shows the
+    page that the page buttons or the menu choose.
+
+    Everything the tab and its panels send goes through the tab link (the one send path). Every
+    message for the tab arrives on the message thread through the tab base's inbox and is
+    dispatched by the model's tables: Control Changes by their routing masks (the live page first),
+    completed NRPNs by their parameter number, the instrument's SysEx by its command, always
+    ending with the preset page. SysEx from the instrument is checked before a byte of it is read,
+    and what is out of the model's range never reaches a page. Nothing is sent back while a
+    message is dispatched. */
+class TwinSynthTab : public juce::Component,
+                     public juce::Slider::Listener,
+                     public juce::Button::Listener,
+                     public juce::Label::Listener,
+                     public DeviceUiTab,
+                     public WexenAlertWindowComponent::Listener,
+                     public SequencerInterface::SequencerListener
+{
+    // Declared first: the model configures every member below, and the panels outlive the
+    // header, the menu and the masks that lie over them.
+    const TwinSynth::TabModel& model;
+    WexenManager& manager;
+    WexenAppLayoutHelper& layoutService;
+
+public:
+    /** The paced queue of the sequencer page's messages; its input listener is the page. It
+        outlives the panels, the page among them. */
+    SequencerInterface sequencerInterface;
+
+private:
+    std::array<std::unique_ptr<TwinSynthPanel>, TwinSynth::numPanelSlots> panels;
+
+public:
+    /** Built by the editor for an open port wrapper of the model (device may be null in tests:
+        the tab then has no device index and reads the instrument only through the link). */
+    TwinSynthTab (WexenManager& manager, KorvanePluginAudioProcessorEditor& editor, MidiDevice* device,
+                  std::unique_ptr<DeviceTabLink> link, const TwinSynth::TabModel& model);
+    ~TwinSynthTab() override;
+
+    //==============================================================================
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void mouseDoubleClick (const juce::MouseEvent&) override;
+    void visibilityChanged() override;
+
+    void sliderValueChanged (juce::Slider*) override;
+    void buttonClicked (juce::Button*) override;
+    void labelTextChanged (juce::Label*) override;
+    void editorShown (juce::Label*, juce::TextEditor&) override;
+
+    void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+    void setDevice (juce::WeakReference<MidiDevice> newDevice) override;
+    /** Runs the firmware gates of the model's panels with the current version, in the model's order. */
+    void showFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,
+                              bool updateAvailable) override;
+    void storeControllerValue (const juce::MidiMessage& message) override;
+    void wexenAlertWindowCallback (int alertId, int result) override;
+
+    //==============================================================================
+    /** The tab's one send path: the link writes the message to the instrument on its channel and
+        keeps the host parameters in step. The sender code names the caller; nothing is mirrored
+        to sibling panels. */
+    void sendMidiMessage (int senderCode, const juce::MidiMessage& message);
+    /** A 12-byte NRPN buffer (Control Changes 99, 98, 6, 38) through the send path as one unit. */
+    void sendNrpnMessages (const juce::uint8* nrpn12, int senderCode);
+    /** The sequencer's paced messages, through the send path with sender code 0. */
+    void sendMessage (const juce::MidiMessage& message) override;
+
+    /** The data bytes of the controllers that make up a detected NRPN, in the order the
+        framework's generator gives them: parameter LSB, parameter MSB, then the value LSB and
+        the value MSB of a 14-bit value, or the value of a 7-bit one. out has four entries and is
+        zeroed first; nothing beyond the generated controllers is written. */
+    static void decodeNrpn (const juce::MidiRPNMessage& nrpn, int* out);
+
+    //==============================================================================
+    /** The wide layout's page button i (0 to 5): the page area shows that page. */
+    void showWidePage (int index);
+    /** The compact menu entry i (0 to 19): the page covers the menu. */
+    void showCompactPage (int index);
+    /** The close-page button: back to the menu. */
+    void showPageMenu();
+
+    const TwinSynth::TabModel& getModel() const noexcept { return model; }
+    /** The panel of a slot; null for a slot the model has no panel in. */
+    TwinSynthPanel* getPanel (TwinSynth::PanelSlot slot) const noexcept;
+    /** The components of a part of the layouts (two where a label lies over its control). */
+    juce::Array<juce::Component*> getComponents (TwinSynth::Part part, int index = 0) const;
+    /** The layout last applied. */
+    const TwinSynth::FrameLayout& getLastLayout() const noexcept { return lastLayout; }
+
+    //==============================================================================
+    /** The compact layout's page (0 to 19) and whether the menu shows instead. */
+    int currentPage = 0;
+    bool pageMenuShown = true;
+    /** The LFO clock-sync flags, on the models that keep them in a controller. */
+    juce::uint32 clockSyncBits = 0;
+    /** The last coarse tempo (Control Change 76 or the settings dump). */
+    juce::uint8 tempoCoarse = 0;
+
+    TwinSynthHeader header;
+    juce::StringArray pageMenuNames;
+    juce::Array<juce::Image> pageMenuIcons;
+    juce::OwnedArray<WexenImageTextButton> pageMenuButtons;
+    std::unique_ptr<WexenImageTextButton> closePageButton;
+    juce::OwnedArray<TrumilRoundRectangleMask> masks;
+
+private:
+    void buildPanels();
+    void setSlotsVisible (juce::uint32 slots, bool visible);
+    void applyView (int slot, int view);
+    void applyLayout (const TwinSynth::FrameLayout& layout);
+    void resizedCompact();
+    void resizedWide();
+
+    SequencerInterface::InputListener* sequencerInput() const;
+    TwinSynthDevice* deviceObject() const;
+    bool isIdle() const;
+
+    void handleController (const juce::MidiMessage& message);
+    void handleNrpn (const juce::MidiRPNMessage& nrpn);
+    void handleSysEx (const juce::MidiMessage& message, int numBytes);
+    bool handleName (const juce::MidiMessage& message, int kind);
+    void handleSettingsDump (const juce::MidiMessage& message, int numBytes);
+    void deliver (TwinSynth::PanelSlot slot, const juce::MidiMessage& message, int numBytes);
+    void deliverNrpn (TwinSynth::PanelSlot slot, const juce::MidiRPNMessage& nrpn);
+
+    static int tempoFromControllers (int coarse, int fine);
+
+    TwinSynth::FrameLayout lastLayout;
+    juce::MidiRPNDetector incomingRpnDetector;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthTab)
+};

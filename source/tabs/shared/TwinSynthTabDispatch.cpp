@@ -1,0 +1,362 @@
+// The incoming side of the twin-synthesizer frame: every message for the tab, dispatched by the
+// model's tables to the header, the panels, the sequencer and the preset page.
+
+#include "TwinSynthTab.h"
+#include "core/ModelTable.h"
+#include "core/SysExHeader.h"
+#include "core/devices/ParserSupport.h"
+#include "core/devices/PatchMaps.h"
+#include "core/devices/TwinSynthDevice.h"
+#include "parameters/NrpnMap.h"
+
+using namespace TwinSynth;
+
+namespace
+{
+enum Command
+{
+    patchLoaded = 0x02,
+    patchName = 0x03,
+    sequenceName = 0x11,
+    joystickRange = 0x22,
+    settingsDump = 0x2e,
+    fxPresetName = 0x31,
+    sequencerData = 0x40
+};
+
+enum NameKind
+{
+    patchKind = 0,
+    sequenceKind = 1,
+    fxPresetKind = 2
+};
+
+/** Bank in byte 6, slot in byte 7, an unread byte 8, then the name up to the closing F7. */
+constexpr int nameStart = 9;
+/** The instruments' names have 16 characters at most; a longer report is not theirs. */
+constexpr int maxNameLength = 16;
+
+bool isNrpnController (int controller) noexcept
+{
+    return controller == 6 || controller == 38 || controller == 98 || controller == 99;
+}
+} // namespace
+
+//==============================================================================
+SequencerInterface::InputListener* TwinSynthTab::sequencerInput() const
+{
+    return sequencerInterface.inputListener;
+}
+
+TwinSynthDevice* TwinSynthTab::deviceObject() const
+{
+    return getLink()->getTwinSynthDevice();
+}
+
+bool TwinSynthTab::isIdle() const
+{
+    const auto* object = deviceObject();
+    return object != nullptr && ! object->presetRequestPending && ! object->transferInProgress;
+}
+
+void TwinSynthTab::deliver (PanelSlot slot, const juce::MidiMessage& message, int numBytes)
+{
+    if (slot == PanelSlot::sequencer)
+    {
+        if (auto* sequencer = sequencerInput())
+            sequencer->handleIncomingMessage (message);
+        return;
+    }
+
+    if (auto* panel = getPanel (slot))
+        panel->handleIncomingMidiMessage (message, numBytes);
+}
+
+void TwinSynthTab::deliverNrpn (PanelSlot slot, const juce::MidiRPNMessage& nrpn)
+{
+    if (auto* panel = getPanel (slot))
+        panel->handleMidiBuffer (nrpn);
+}
+
+int TwinSynthTab::tempoFromControllers (int coarse, int fine)
+{
+    return (int) (40.0 + 2.0 * coarse + (fine >> 6) + 0.05 * ((fine >> 1) & 31));
+}
+
+//==============================================================================
+void TwinSynthTab::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+
+    const auto* data = message.getRawData();
+    const int size = message.getRawDataSize();
+    if (size < 1)
+        return;
+
+    // The length handed on never reaches past the message.
+    numBytes = juce::jlimit (0, size, numBytes);
+    const int status = data[0];
+
+    if ((status & 0xf0) == 0xb0)
+    {
+        if (size >= 3)
+            handleController (message);
+    }
+    else if (status == 0xfa || status == 0xfc)
+    {
+        header.playButton.setToggleState (status == 0xfa, juce::dontSendNotification);
+        deliver (PanelSlot::live, message, numBytes);
+    }
+    else if ((status & 0xf0) == 0xe0)
+    {
+        deliver (PanelSlot::joystick, message, numBytes);
+    }
+    else if (status == 0xf0)
+    {
+        handleSysEx (message, numBytes);
+    }
+}
+
+void TwinSynthTab::handleController (const juce::MidiMessage& message)
+{
+    const auto* data = message.getRawData();
+    const int controller = data[1] & 0x7f;
+    const int value = data[2] & 0x7f;
+
+    if (isNrpnController (controller))
+    {
+        deliver (PanelSlot::live, message, 3);
+
+        juce::MidiRPNMessage nrpn;
+        if (incomingRpnDetector.parseControllerMessage ((data[0] & 0x0f) + 1, controller, value, nrpn) && nrpn.isNRPN)
+            handleNrpn (nrpn);
+        return;
+    }
+
+    switch (controller)
+    {
+        case 7:
+            header.updateVolumeLabel (value == 0);
+            header.volumeSlider.setValue (value, juce::dontSendNotification);
+            return;
+        case 72:
+            header.recordButton.setToggleState (value != 0, juce::dontSendNotification);
+            if (auto* sequencer = sequencerInput())
+                sequencer->toggleStateChanged (! header.recordButton.getToggleState());
+            return;
+        case 76: tempoCoarse = (juce::uint8) value; return;
+        case 77: header.showTempo (tempoFromControllers (tempoCoarse, value)); return;
+        case 119: header.patchGainSlider.setValue (value, juce::dontSendNotification); return;
+        default: break;
+    }
+
+    if (controller == model.clockSyncController)
+        clockSyncBits = (juce::uint32) (value & 7);
+
+    // The live page sees every routed controller first, then the panels of its mask in the
+    // model's order.
+    deliver (PanelSlot::live, message, 3);
+
+    const auto mask = (*model.controllerRouting)[(size_t) controller];
+    for (int b = 0; b < model.numRouteBits && mask != 0; ++b)
+    {
+        const auto& route = model.routeBits[b];
+        if ((mask & route.bit) != 0)
+            for (int r = 0; r < route.numReceivers; ++r)
+                deliver (route.receivers[(size_t) r], message, 3);
+    }
+}
+
+void TwinSynthTab::handleNrpn (const juce::MidiRPNMessage& nrpn)
+{
+    int bytes[4];
+    decodeNrpn (nrpn, bytes);
+    const int lsb = bytes[0], msb = bytes[1];
+    const int value = nrpn.value & 0x7f;
+    const int valueMsb = nrpn.is14BitValue ? nrpn.value >> 7 : nrpn.value;
+
+    switch (msb)
+    {
+        case 32: deliverNrpn (lsb == 12 ? PanelSlot::depth : PanelSlot::mod, nrpn); return;
+        case 33:
+            if (auto* sequencer = sequencerInput())
+            {
+                if (lsb != 127)
+                    sequencer->nrpnReceived (nrpn);
+                else if (auto* object = deviceObject())
+                {
+                    // A sequence dump is complete; a value MSB of 1 says its notes came too.
+                    sequencer->sequenceDataReceived (object->sequenceSettings);
+                    if (valueMsb == 1)
+                        sequencer->noteDataReceived (object->sequenceSteps);
+                }
+            }
+            return;
+        case 34:
+            deliverNrpn (PanelSlot::fx, nrpn);
+            deliverNrpn (PanelSlot::settings, nrpn);
+            return;
+        case 35:
+            if (auto* sequencer = sequencerInput())
+                sequencer->nrpnReceived (nrpn);
+            return;
+        case 36: break;
+        default: return;
+    }
+
+    for (int i = 0; i < model.numNrpn36Routes; ++i)
+    {
+        const auto& route = model.nrpn36Routes[i];
+        if (route.lsb != lsb)
+            continue;
+
+        if (route.target == Nrpn36Route::Target::linkedSequence)
+            header.showLinkedSequence (value);
+        else if (route.form == Nrpn36Route::Form::nrpn)
+            deliverNrpn (route.slot, nrpn);
+        else if (const auto decoded = NrpnMap::decode (NrpnMap::portWrapperIn, model.modelCode, 36, lsb, 0, value))
+            deliver (route.slot, juce::MidiMessage (0xb0, decoded->number, value), 3);
+        return;
+    }
+}
+
+//==============================================================================
+void TwinSynthTab::handleSysEx (const juce::MidiMessage& message, int numBytes)
+{
+    const auto* data = message.getRawData();
+    const int size = message.getRawDataSize();
+
+    // The maker's header, this model, a command and the closing F7, or nothing at all.
+    if (size < 7 || ! hasMakerHeader (data, size) || data[4] != model.modelCode || data[size - 1] != 0xf7)
+        return;
+
+    switch (data[5])
+    {
+        case patchLoaded:
+            if (const auto* object = deviceObject(); object != nullptr && ! object->transferInProgress)
+            {
+                if (auto* mod = getPanel (PanelSlot::mod))
+                    mod->setAllSlotButtonsOn();
+                for (auto slot : { PanelSlot::joystick, PanelSlot::live })
+                    if (auto* panel = getPanel (slot))
+                        panel->releaseHeldButtons();
+            }
+            break;
+        case patchName:
+            if (! handleName (message, patchKind))
+                return;
+            break;
+        case sequenceName:
+            if (! handleName (message, sequenceKind))
+                return;
+            break;
+        case fxPresetName:
+            if (model.hasFxPresets)
+            {
+                if (! handleName (message, fxPresetKind))
+                    return;
+            }
+            else
+            {
+                deliver (PanelSlot::settings, message, numBytes);
+            }
+            break;
+        case joystickRange: deliver (PanelSlot::joystick, message, numBytes); break;
+        case settingsDump:
+            if (size < model.settingsDumpLastByte + 2)
+                return;
+            handleSettingsDump (message, numBytes);
+            break;
+        case sequencerData: deliver (PanelSlot::sequencer, message, numBytes); break;
+        default: deliver (PanelSlot::settings, message, numBytes); break;
+    }
+
+    deliver (PanelSlot::preset, message, numBytes);
+}
+
+bool TwinSynthTab::handleName (const juce::MidiMessage& message, int kind)
+{
+    const auto* data = message.getRawData();
+    const int size = message.getRawDataSize();
+    if (size < nameStart + 1 || size > nameStart + maxNameLength + 1)
+        return false;
+
+    const auto& info = ModelTable::get (model.modelCode);
+    const int bank = data[6], slot = data[7];
+    const int banks = kind == patchKind ? info.patchBanks : 1;
+    if (bank >= banks || slot >= info.patchesPerBank)
+        return false;
+
+    const auto name = ParserSupport::readName (data, size, nameStart);
+    auto* preset = getPanel (PanelSlot::preset);
+    const bool idle = isIdle();
+
+    if (kind == patchKind)
+    {
+        // While the preset page fetches or moves presets, names are its entries, not the
+        // instrument's loaded patch.
+        if (! idle)
+            return true;
+
+        header.presetNameLabel.setText (name, juce::dontSendNotification);
+        header.showPresetNumber (bank, slot);
+        if (preset != nullptr)
+            preset->setPresetName (kind, name, bank, slot);
+        if (auto* mod = getPanel (PanelSlot::mod))
+            mod->setAllSlotButtonsOn();
+        return true;
+    }
+
+    if (idle)
+    {
+        if (kind == sequenceKind)
+        {
+            if (auto* sequencer = sequencerInput())
+                sequencer->sequencePresetLoaded (name, bank, slot);
+        }
+        else
+        {
+            if (preset != nullptr)
+                preset->markFxPresetLoaded();
+            if (auto* fx = getPanel (PanelSlot::fx))
+                fx->fxPresetLoaded (name, bank, slot);
+        }
+    }
+
+    if (preset != nullptr)
+        preset->setPresetName (kind, name, bank, slot);
+    return true;
+}
+
+void TwinSynthTab::handleSettingsDump (const juce::MidiMessage& message, int numBytes)
+{
+    const auto* data = message.getRawData();
+    tempoCoarse = (juce::uint8) (data[18] & 0x7f);
+    header.showTempo (tempoFromControllers (tempoCoarse, data[17] & 0x7f));
+    header.volumeSlider.setValue (data[19] & 0x7f, juce::dontSendNotification);
+
+    deliver (PanelSlot::settings, message, numBytes);
+    deliver (PanelSlot::joystick, message, numBytes);
+    deliver (PanelSlot::sequencer, message, numBytes);
+}
+
+void TwinSynthTab::storeControllerValue (const juce::MidiMessage& message)
+{
+    if (! message.isController())
+        return;
+
+    auto* object = deviceObject();
+    if (object == nullptr)
+        return;
+
+    // The patch values have their full size before any write, so that a value lands at its own
+    // index and never at the end of a short list.
+    auto& values = object->currentPatchValues;
+    if (values.size() < PatchMaps::twinSynthPatchSize)
+        values.resize (PatchMaps::twinSynthPatchSize);
+
+    const int controller = message.getControllerNumber();
+    for (int i = 0; i < PatchMaps::twinSynthPatchSize; ++i)
+        if (controllerToPatchIndex[i] == controller)
+            values.set (i, (juce::uint16) message.getControllerValue());
+}

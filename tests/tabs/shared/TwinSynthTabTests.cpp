@@ -1,0 +1,271 @@
+// The Zarnel8, Ostral8 and Ostral5 tabs in the real window against their simulated instruments:
+// the tab chosen by model, its pages and compact menu, the measures it publishes, its one send
+// path and what the instrument's messages show in it.
+
+#include "TwinSynthTabTestSupport.h"
+#include "parameters/HostParameterTable.h"
+#include "support/SyntheticMouse.h"
+#include "support/sim/InstrumentDumps.h"
+
+namespace korvane::test
+{
+namespace
+{
+using S = TwinSynth::PanelSlot;
+using TwinSynth::Part;
+
+class TwinSynthTabTest : public EditorFixture, public ::testing::WithParamInterface<TwinModel>
+{
+protected:
+    ~TwinSynthTabTest() override { WexenAppLayoutHelper::getInstance()->compactLayout = false; }
+
+    int model() const { return GetParam().code; }
+
+    /** Connects the model's simulated instrument on a channel and waits for its tab. */
+    TwinSynthTab& connect (int channel = 1)
+    {
+        synth = &addInstrument ("Synth", model());
+        synth->setChannel (channel);
+        openEditor();
+        editor->setSize (1200, 800);
+        EXPECT_TRUE (choosePort ("Synth"));
+        EXPECT_TRUE (pumpUntil ([&] {
+            ports.flushInput();
+            return device() != nullptr && device()->getTwinSynthDevice() != nullptr && device()->midiChannel == channel;
+        }));
+        settle (100);
+        auto* tab = tabAs<TwinSynthTab>();
+        EXPECT_NE (tab, nullptr);
+        return *tab;
+    }
+
+    juce::uint32 visibleSlots (const TwinSynthTab& tab) const
+    {
+        juce::uint32 visible = 0;
+        for (int i = 0; i < TwinSynth::numPanelSlots; ++i)
+            if (auto* panel = tab.getPanel ((S) i); panel != nullptr && panel->isVisible())
+                visible |= TwinSynth::slotBit ((S) i);
+        for (auto* companion : tab.getComponents (Part::joystickCompanion))
+            if (companion->isVisible())
+                visible |= TwinSynth::companionBit;
+        return visible;
+    }
+
+    juce::uint32 modelSlots (const TwinSynthTab& tab) const
+    {
+        juce::uint32 slots = 0;
+        for (int i = 0; i < TwinSynth::numPanelSlots; ++i)
+            if (tab.getPanel ((S) i) != nullptr)
+                slots |= TwinSynth::slotBit ((S) i);
+        return slots;
+    }
+
+    SimulatedInstrument* synth = nullptr;
+};
+} // namespace
+
+TEST_P (TwinSynthTabTest, theModelGetsItsOwnTabWithEveryPanelAndPageAndBuildingItSendsNothing)
+{
+    auto& tab = connect();
+    switch (model())
+    {
+        case 24: EXPECT_NE (dynamic_cast<ZarnelSection*> (&tab), nullptr); break;
+        case 25: EXPECT_NE (dynamic_cast<OstralSection*> (&tab), nullptr); break;
+        default: EXPECT_NE (dynamic_cast<Ostral5Section*> (&tab), nullptr); break;
+    }
+    EXPECT_EQ (tab.modelCode, model());
+    EXPECT_EQ (tab.content, &tab);
+    EXPECT_TRUE (tab.isVisible());
+    EXPECT_EQ (tab.getBounds(), editor->getLocalBounds());
+
+    // Every slot but the third LFO, which only the Ostral8 has, with its joystick's companion.
+    for (int i = 0; i < TwinSynth::numPanelSlots; ++i)
+        EXPECT_EQ (tab.getPanel ((S) i) != nullptr, (S) i != S::lfo3 || model() == 25) << i;
+    EXPECT_EQ (tab.getComponents (Part::joystickCompanion).size(), model() == 25 ? 1 : 0);
+
+    EXPECT_EQ (tab.pageMenuNames, texts ({ "Osc", "Filter", "Voice", "FEG", "AEG", "MEG", "XY", "LFO", "Depth", "Mod-Matrix", "FX", "FX-1", "FX-2", "FX-3", "Seq", "Tracks", "MIDI", "Settings", "Manager", "Keyboard" }));
+    for (int i = 0; i < TwinSynth::numCompactPages; ++i)
+        EXPECT_TRUE (tab.pageMenuIcons[i].isValid()) << i;
+    EXPECT_EQ (tab.masks.size(), model() == 25 ? 11 : 8);
+    EXPECT_EQ (tab.getChildren().getLast(), tab.masks.getLast()) << "the masks lie above every other child";
+
+    juce::StringArray pageTexts;
+    for (auto* b : tab.header.pageButtons)
+        pageTexts.add (b->getButtonText());
+    EXPECT_EQ (pageTexts, texts ({ "Preset Manager", "Modulation", "FX", model() == 25 ? "Sequence" : "Sequencer", "Keyboard", "Settings" }));
+
+    EXPECT_EQ (tab.header.linkedSeqSlider.valueNames[0], "SeqLink: Off");
+    EXPECT_EQ (tab.header.linkedSeqSlider.valueNames[1], model() == 25 ? "SeqLink: 1" : "SeqLink: 0");
+    EXPECT_EQ (tab.header.linkedSeqSlider.valueNames[100], model() == 25 ? "SeqLink: 100" : "SeqLink: 99");
+    EXPECT_EQ (tab.header.tempoLabel.getText(), "120 bpm");
+    EXPECT_EQ (tab.header.presetNumberLabel.getText(), "000");
+    EXPECT_EQ (tab.header.presetNameLabel.getText(), "Init Patch 000");
+    EXPECT_FALSE (tab.header.exitButton.isVisible());
+
+    for (const auto& m : synth->received())
+        EXPECT_TRUE (m.isSysEx()) << "the device link's requests only, nothing from the tab: " << toHex (m);
+}
+
+TEST_P (TwinSynthTabTest, thePageButtonsSwitchThePageAreaOfTheWideLayout)
+{
+    auto& tab = connect();
+    const auto& m = tab.getModel();
+    const auto always = TwinSynth::slotBits ({ S::osc, S::filter, S::feg, S::aeg, S::mod, S::keyboard });
+    const auto slots = modelSlots (tab) | (m.pageArea & TwinSynth::companionBit);
+
+    // It starts on the modulation page.
+    EXPECT_TRUE (tab.header.modulationButton.getToggleState());
+    EXPECT_EQ (visibleSlots (tab), (always | m.widePages[1].shows) & slots);
+
+    for (int i : { 0, 2, 3, 4, 5, 1 })
+    {
+        SCOPED_TRACE (i);
+        SyntheticMouse (*tab.header.pageButtons[(size_t) i]).click (4.0f, 4.0f);
+        EXPECT_TRUE (tab.header.pageButtons[(size_t) i]->getToggleState());
+        EXPECT_EQ (visibleSlots (tab), (always | m.widePages[(size_t) i].shows) & slots);
+    }
+
+    for (auto* b : tab.pageMenuButtons)
+        EXPECT_FALSE (b->isVisible());
+    EXPECT_FALSE (tab.closePageButton->isVisible());
+}
+
+TEST_P (TwinSynthTabTest, theMenuOpensOneCompactPageAtATimeAndTheCloseButtonReturnsToIt)
+{
+    auto& tab = connect();
+    editor->setSize (540, 960);
+    WexenAppLayoutHelper::getInstance()->compactLayout = true;
+    tab.resized();
+
+    EXPECT_EQ (visibleSlots (tab), 0u) << "the menu shows and no page";
+    for (auto* b : tab.pageMenuButtons)
+        EXPECT_TRUE (b->isVisible());
+    for (auto* b : tab.header.pageButtons)
+        EXPECT_FALSE (b->isVisible());
+    EXPECT_FALSE (tab.closePageButton->isVisible());
+
+    for (int i = 0; i < TwinSynth::numCompactPages; ++i)
+    {
+        SCOPED_TRACE (tab.pageMenuNames[i]);
+        tab.showPageMenu();
+        SyntheticMouse (*tab.pageMenuButtons[i]).click (4.0f, 4.0f);
+        EXPECT_FALSE (tab.pageMenuShown);
+        EXPECT_EQ (tab.currentPage, i);
+        EXPECT_EQ (visibleSlots (tab), TwinSynth::compactPages[(size_t) i].shows & modelSlots (tab));
+        EXPECT_TRUE (tab.closePageButton->isVisible());
+    }
+
+    SyntheticMouse (*tab.closePageButton).click (4.0f, 4.0f);
+    EXPECT_TRUE (tab.pageMenuShown);
+    EXPECT_EQ (visibleSlots (tab), 0u);
+
+    // The wide layout shows its fixed panels again, the page area as the compact layout left it.
+    tab.showCompactPage (17);
+    WexenAppLayoutHelper::getInstance()->compactLayout = false;
+    editor->setSize (1200, 800);
+    EXPECT_TRUE (tab.getPanel (S::settings)->isVisible());
+    EXPECT_FALSE (tab.getPanel (S::joystick)->isVisible());
+    EXPECT_TRUE (tab.getPanel (S::osc)->isVisible());
+    EXPECT_TRUE (tab.header.modulationButton.isVisible());
+}
+
+TEST_P (TwinSynthTabTest, theTabPublishesItsMeasuresBeforeItsPanelsLayThemselvesOut)
+{
+    openEditor();
+    RecordingTab recording (*editor, *processor, GetParam().model());
+    auto& tab = *recording.tab;
+    auto& service = *WexenAppLayoutHelper::getInstance();
+
+    service.sectionSpacing = 0.0f;
+    tab.setSize (1200, 800);
+    const float wideUnit = 706.0f / 30.0f; // 800 less the top strip of 94, in 30 rows
+    EXPECT_FLOAT_EQ (service.sectionUnit, wideUnit);
+    EXPECT_FLOAT_EQ (service.sectionSpacing, 0.07f * wideUnit);
+    EXPECT_FLOAT_EQ (service.sharedFont.getHeight(), 0.5f * wideUnit);
+    EXPECT_FLOAT_EQ (recording.panel (S::osc)->unitSeenAtLastLayout, wideUnit);
+    EXPECT_EQ (tab.header.presetNameLabel.getBorderSize().getLeft(), juce::roundToInt (8.0f * 0.07f * wideUnit));
+
+    service.compactLayout = true;
+    tab.showCompactPage (0);
+    tab.setSize (600, 1000);
+    const float compactUnit = 929.0f / 26.0f; // 1000 less the top strip of 71, in 26 rows
+    EXPECT_FLOAT_EQ (service.sectionUnit, compactUnit);
+    EXPECT_FLOAT_EQ (service.sectionSpacing, 0.1f * compactUnit);
+    EXPECT_FLOAT_EQ (recording.panel (S::osc)->unitSeenAtLastLayout, compactUnit);
+    EXPECT_FLOAT_EQ (tab.closePageButton->imageInset, 0.2f * compactUnit);
+}
+
+TEST_P (TwinSynthTabTest, theSendPathWritesOnTheInstrumentsChannelAndMovesTheHostParameterWithoutEcho)
+{
+    auto& tab = connect (6);
+    synth->clearReceived();
+    processor->parameterUpdates.clear();
+
+    // The model's first Control Change parameter, moved by a panel.
+    const HostParameterInfo* row = nullptr;
+    for (const auto& r : hostParameterTable())
+        if (r.enabled && r.modelCode == model() && r.kind == HostParameterInfo::controlChange && r.rawToHost != nullptr)
+        {
+            row = &r;
+            break;
+        }
+    ASSERT_NE (row, nullptr);
+    // A raw value whose host value differs from the parameter's default.
+    int raw = 0;
+    while (raw < 127 && (int) row->rawToHost (raw) == row->defaultValue)
+        ++raw;
+    tab.sendMidiMessage (0x40, juce::MidiMessage::controllerEvent (1, row->number, raw));
+
+    ASSERT_TRUE (pumpUntil ([&] { return synth->received().size() >= 1; }));
+    settle (100);
+    EXPECT_EQ (writtenHex (*synth), texts ({ toHex (juce::MidiMessage::controllerEvent (6, row->number, raw)) }))
+        << "written once, on channel 6, and not sent back by the host parameter";
+    ASSERT_EQ (processor->parameterUpdates.size(), 1u);
+    EXPECT_EQ (processor->parameterUpdates[0].source, 2);
+    EXPECT_EQ (processor->parameterUpdates[0].number, 0);
+    EXPECT_FLOAT_EQ (processor->parameters.getRawParameterValue (row->parameterId)->load(), row->rawToHost (raw));
+
+    // An NRPN goes out as one series, value LSB before MSB, and reaches the processor once.
+    synth->clearReceived();
+    processor->parameterUpdates.clear();
+    const juce::uint8 linkedSequence[12] = { 0xb1, 99, 36, 0xb1, 98, 3, 0xb1, 6, 0, 0xb1, 38, 5 };
+    if (auto* ostral5 = dynamic_cast<Ostral5Section*> (&tab))
+        ostral5->sendNrpnMessages (linkedSequence);
+    else
+        tab.sendNrpnMessages (linkedSequence, 0);
+    ASSERT_TRUE (pumpUntil ([&] { return synth->received().size() >= 4; }));
+    settle (50);
+    EXPECT_EQ (writtenHex (*synth), texts ({ "B5 63 24", "B5 62 03", "B5 26 05", "B5 06 00" }));
+    ASSERT_EQ (processor->parameterUpdates.size(), 1u);
+    EXPECT_EQ (processor->parameterUpdates[0].number, 182);
+    EXPECT_EQ (processor->parameterUpdates[0].message.getControllerValue(), 5);
+    EXPECT_EQ (processor->parameterUpdates[0].source, 2);
+}
+
+TEST_P (TwinSynthTabTest, whatTheInstrumentReportsShowsInTheTabAndWhatIsOutOfRangeDoesNot)
+{
+    auto& tab = connect (3);
+    auto& h = tab.header;
+
+    synth->send (makerMessage (model(), 0x03, { 1, 7, 0, 'P', 'a', 'd' }));
+    synth->send (juce::MidiMessage::controllerEvent (3, 7, 0));
+    synth->send (juce::MidiMessage::controllerEvent (3, 76, 40));
+    synth->send (juce::MidiMessage::controllerEvent (3, 77, 64));
+    ASSERT_TRUE (pumpUntil ([&] { ports.flushInput(); return h.presetNameLabel.getText() == "Pad" && h.tempoLabel.getText() == "121 bpm"; }));
+    EXPECT_EQ (h.presetNumberLabel.getText(), "107");
+    EXPECT_EQ (h.volumeLabel.getText(), "Muted");
+
+    // Reports the instrument cannot mean change nothing, however the device object took them.
+    const int banks = model() == 26 ? 3 : 5;
+    for (const auto& hostile : { makerMessage (model(), 0x03, { banks, 7, 0, 'B', 'a', 'd' }),
+                                 makerMessage (model(), 0x03, { 0, 100, 0, 'B', 'a', 'd' }),
+                                 makerMessage (model(), 0x03, { 0, 1, 0, 'A', 'n', ' ', 'o', 'v', 'e', 'r', 'l', 'o', 'n', 'g', ' ', 'n', 'a', 'm', 'e', '!', '!' }) })
+        synth->send (hostile);
+    synth->send (makerMessage (model(), 0x03, { 0, 2, 0, 'O', 'k' }));
+    ASSERT_TRUE (pumpUntil ([&] { ports.flushInput(); return h.presetNameLabel.getText() == "Ok"; }));
+    EXPECT_EQ (h.presetNumberLabel.getText(), "002") << "only the last report was taken";
+}
+
+INSTANTIATE_TEST_SUITE_P (EveryTwin, TwinSynthTabTest, ::testing::ValuesIn (twinModels),
+                          [] (const auto& info) { return std::string (info.param.name); });
+} // namespace korvane::test
