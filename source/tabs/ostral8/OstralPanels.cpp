@@ -3,6 +3,7 @@
 //     { S::aeg, makePanel<OstralAegSection> },
 #include "OstralSection.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
+#include "tabs/shared/TwinSynthSequencerPage.h"
 
 using namespace TwinSynth;
 using S = PanelSlot;
@@ -25,7 +26,7 @@ const PanelTable& OstralSection::panelTable()
         { S::joystick, P::makeWithCompanion },
         { S::fx, P::make<S::fx> },
         { S::live, P::make<S::live> },
-        { S::sequencer, P::make<S::sequencer> },
+        { S::sequencer, makePanel<TwinSynthSequencerPage> },
         { S::preset, P::make<S::preset> },
         { S::settings, P::make<S::settings> },
     } };

@@ -1,3 +1,4 @@
+#include "LaneMouse.h"
 #include "SequencerTestSupport.h"
 #include "support/OffscreenWindow.h"
 #include "support/TestSupport.h"
@@ -10,12 +11,12 @@ namespace korvane::test::sequencer
 namespace
 {
 /** A lane laid out wide at 900 x 254: the side bar takes 100 pixels, the display 800 x 254, so
-    16 steps are 50 pixels wide. Mouse events reach the display as the framework hands them to a
-    mouse listener: on the step that was pressed, in that step's coordinates. */
-class Lane
+    16 steps are 50 pixels wide. */
+class Lane : public LaneMouse
 {
 public:
-    explicit Lane (int model = 24, int laneIndex = 0) : lane (laneIndex, model)
+    explicit Lane (int model = 24, int laneIndex = 0) : LaneMouse (lane),
+                                                        lane (laneIndex, model)
     {
         lane.listener = &page;
         lane.setLookAndFeel (&WexenAppLayoutHelper::getInstance()->zarnelLookAndFeel);
@@ -23,24 +24,8 @@ public:
     }
     ~Lane() { lane.setLookAndFeel (nullptr); }
 
-    AnimationLaneDisplay& display() { return *lane.display; }
     AnimationLaneSlider& step (int index) { return *lane.steps[index]; }
     juce::ComboBox& box() { return lane.sideBar.destinationBox; }
-
-    /** Presses on a step at a height in display pixels (0 is the top). */
-    void press (int stepIndex, float y)
-    {
-        pressed = &step (stepIndex);
-        downAt = juce::Point<float> (pressed->getWidth() * 0.5f, y);
-        display().mouseDown (event (downAt, false));
-    }
-    /** Drags to a point of the display; the event stays on the pressed step. */
-    void dragTo (float x, float y) { display().mouseDrag (event (juce::Point<float> (x, y) - pressed->getPosition().toFloat(), true)); }
-    void dragTo (int stepIndex, float y) { dragTo ((float) step (stepIndex).getBounds().getCentreX(), y); }
-    void release() { display().mouseUp (event (downAt, true)); }
-
-    /** The height in the display that draws a value (the inverse of the display's mapping). */
-    static float heightOf (int value) { return 253.5f - 2.0f * value; }
 
     std::vector<int> values (int from, int to)
     {
@@ -52,17 +37,6 @@ public:
 
     RecordingPage page;
     AnimationLaneComponent lane;
-
-private:
-    juce::MouseEvent event (juce::Point<float> inStep, bool dragged)
-    {
-        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), inStep, juce::ModifierKeys::leftButtonModifier,
-                                 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, pressed, pressed, juce::Time::getCurrentTime(), downAt,
-                                 juce::Time::getCurrentTime(), 1, dragged);
-    }
-
-    AnimationLaneSlider* pressed = nullptr;
-    juce::Point<float> downAt;
 };
 
 juce::Array<juce::uint8> settingsBlock (int size, int fill = 0)
@@ -179,7 +153,7 @@ TEST (AnimationLaneDisplay, theHeightOfAPressOrDragGivesTheValueAndEveryDrawnVal
     EXPECT_EQ (l.step (3).value, 0);
     l.release();
 
-    l.press (4, Lane::heightOf (64));
+    l.press (4, l.heightOf (64));
     EXPECT_EQ (l.step (4).value, 64);
     l.dragTo (4, -80.0f); // above the display
     EXPECT_EQ (l.step (4).value, 127);
@@ -191,7 +165,7 @@ TEST (AnimationLaneDisplay, theHeightOfAPressOrDragGivesTheValueAndEveryDrawnVal
     EXPECT_EQ (l.page.stepValues, expected);
 
     // The value line follows: the step's point sits at its value's height.
-    l.press (5, Lane::heightOf (100));
+    l.press (5, l.heightOf (100));
     const float h = (float) l.step (5).getHeight();
     EXPECT_NEAR (l.step (5).ownPoint.y, h - 100.0f / 127.0f * h, 0.01);
     EXPECT_NEAR (l.step (5).ownPoint.x, l.step (5).getWidth() * 0.5f, 0.01);
@@ -202,8 +176,8 @@ TEST (AnimationLaneDisplay, theHeightOfAPressOrDragGivesTheValueAndEveryDrawnVal
 TEST (AnimationLaneDisplay, aFastDragFillsTheSkippedStepsInOrderOnTheLineBetweenTheTwoItTouched)
 {
     Lane l;
-    l.press (3, Lane::heightOf (10));
-    l.dragTo (9, Lane::heightOf (70));
+    l.press (3, l.heightOf (10));
+    l.dragTo (9, l.heightOf (70));
     EXPECT_EQ (l.values (3, 9), (std::vector<int>{ 10, 20, 30, 40, 50, 60, 70 }));
 
     const std::vector<RecordingPage::StepValue> expected{ { 0, 3, 10 }, { 0, 9, 70 }, { 0, 4, 20 }, { 0, 5, 30 }, { 0, 6, 40 }, { 0, 7, 50 }, { 0, 8, 60 } };
@@ -211,16 +185,16 @@ TEST (AnimationLaneDisplay, aFastDragFillsTheSkippedStepsInOrderOnTheLineBetween
 
     // Backwards, and onto a neighbour, which fills nothing.
     l.page.stepValues.clear();
-    l.dragTo (6, Lane::heightOf (100));
+    l.dragTo (6, l.heightOf (100));
     EXPECT_EQ (l.values (6, 9), (std::vector<int>{ 100, 90, 80, 70 }));
-    l.dragTo (5, Lane::heightOf (45));
+    l.dragTo (5, l.heightOf (45));
     EXPECT_EQ (l.page.stepValues.size(), 4u);
     EXPECT_EQ (l.page.stepValues.back(), (RecordingPage::StepValue{ 0, 5, 45 }));
     l.release();
 
     // After the release a new press starts without a last touched step.
     l.page.stepValues.clear();
-    l.press (12, Lane::heightOf (5));
+    l.press (12, l.heightOf (5));
     EXPECT_EQ (l.page.stepValues, (std::vector<RecordingPage::StepValue>{ { 0, 12, 5 } }));
 }
 
@@ -228,12 +202,12 @@ TEST (AnimationLaneDisplay, aPointWithoutAStepChangesNothingAndKeepsTheLastTouch
 {
     Lane l;
     l.lane.setVisibleSteps (120, 16); // steps 120 to 127 in the left half, nothing in the right half
-    l.press (121, Lane::heightOf (40));
-    l.dragTo (700.0f, Lane::heightOf (90));
+    l.press (121, l.heightOf (40));
+    l.dragTo (700.0f, l.heightOf (90));
     EXPECT_EQ (l.display().lastTouchedStep, &l.step (121));
     EXPECT_EQ (l.page.stepValues.size(), 1u);
 
-    l.dragTo (124, Lane::heightOf (100));
+    l.dragTo (124, l.heightOf (100));
     EXPECT_EQ (l.values (121, 124), (std::vector<int>{ 40, 60, 80, 100 }));
 }
 
@@ -335,7 +309,7 @@ TEST (AnimationLaneDisplay, theFrameworksOwnMouseEventsOnTheStepsDrawAndOneWheel
         return window.getLocalPoint (&l.display(), juce::Point<float> ((float) l.step (step).getBounds().getCentreX(), y));
     };
 
-    window.stroke ({ at (2, Lane::heightOf (100)), at (5, Lane::heightOf (40)) });
+    window.stroke ({ at (2, l.heightOf (100)), at (5, l.heightOf (40)) });
     EXPECT_EQ (l.values (2, 5), (std::vector<int>{ 100, 80, 60, 40 }));
     EXPECT_EQ (l.page.stepValues.size(), 4u);
     EXPECT_FALSE (l.display().valueLabel.isVisible());

@@ -1,0 +1,17 @@
+#include "TwinSynthSequencerPage.h"
+
+TwinSynthSequencerPage::TwinSynthSequencerPage (SequencerInterface* sequencerInterface, int modelCode, int numVoices)
+    : page (sequencerInterface, modelCode, numVoices)
+{
+    addAndMakeVisible (page);
+}
+
+void TwinSynthSequencerPage::resized()
+{
+    page.setBounds (getLocalBounds());
+}
+
+void TwinSynthSequencerPage::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
+{
+    page.handleIncomingMessage (message);
+}
