@@ -8,6 +8,8 @@ using namespace ParserSupport;
 
 namespace
 {
+// Every model reports its joystick's centre calibration (69) in full.
+const juce::uint8 zarnel8FullLength[] = { 69 };
 const juce::uint8 ostral8FullLength[] = { 69 };
 const juce::uint8 ostral5FullLength[] = { 69, 77, 78, 80, 81 };
 
@@ -28,6 +30,9 @@ enum Command
     setting70 = 70
 };
 
+/** The MPE channel count in the settings dump, counted from 1 as command 70 reports it. */
+constexpr int mpeChannelsByte = 48;
+
 bool isPostedShort (int command)
 {
     switch (command)
@@ -46,6 +51,7 @@ bool isPostedShort (int command)
         case 42:
         case 43:
         case 45:
+        case 47:
         case 52:
         case 53:
         case 54:
@@ -136,9 +142,7 @@ public:
 
             postShort();
             link.setUseAlternateChannel (data[6] != 0);
-
-            if (model.mirrorsChannelSettings)
-                state.useAlternateChannel = data[6] != 0;
+            state.useAlternateChannel = data[6] != 0;
         }
         else if (command == alternateChannelSelect)
         {
@@ -148,9 +152,7 @@ public:
             postFull();
             const int channel = data[6] != 0 ? 16 : 1;
             link.setAlternateChannel (channel);
-
-            if (model.mirrorsChannelSettings)
-                state.alternateChannel = channel;
+            state.alternateChannel = channel;
         }
         else if (command == setting70)
         {
@@ -158,9 +160,7 @@ public:
                 return;
 
             postFull();
-
-            if (model.mirrorsChannelSettings)
-                state.setting70Value = data[6];
+            state.setting70Value = data[6];
         }
         else if (isPostedShort (command))
         {
@@ -411,6 +411,13 @@ private:
         link.setAlternateChannel (data[26] != 0 ? 16 : 1);
         link.setAcknowledged();
         state.omniOff = data[7] != 0;
+
+        // The object's copies follow the port's, so that both name the channels in use.
+        state.midiChannel = link.getMidiChannel();
+        state.useAlternateChannel = data[24] == 1;
+        state.alternateChannel = data[26] != 0 ? 16 : 1;
+        if (size > mpeChannelsByte + 1)
+            state.setting70Value = data[mpeChannelsByte];
     }
 
     void handleFxPresetReport()
@@ -468,10 +475,11 @@ private:
 };
 } // namespace
 
-const TwinSynthModel TwinSynthModel::zarnel8{ DeviceModel::zarnel8, "Zarnel", PatchMaps::zarnel8, 97, true, true, nullptr, 0 };
-const TwinSynthModel TwinSynthModel::ostral8{ DeviceModel::ostral8, "Ostral", PatchMaps::ostral8, 95, false, false,
+const TwinSynthModel TwinSynthModel::zarnel8{ DeviceModel::zarnel8, "Zarnel", PatchMaps::zarnel8, 97, true,
+                                              zarnel8FullLength, (int) std::size (zarnel8FullLength) };
+const TwinSynthModel TwinSynthModel::ostral8{ DeviceModel::ostral8, "Ostral", PatchMaps::ostral8, 95, false,
                                               ostral8FullLength, (int) std::size (ostral8FullLength) };
-const TwinSynthModel TwinSynthModel::ostral5{ DeviceModel::ostral5, "Ostral5", PatchMaps::ostral5, 95, false, false,
+const TwinSynthModel TwinSynthModel::ostral5{ DeviceModel::ostral5, "Ostral5", PatchMaps::ostral5, 95, false,
                                               ostral5FullLength, (int) std::size (ostral5FullLength) };
 
 void parseTwinSynthSysEx (TwinSynthState& state, const TwinSynthModel& model, const juce::uint8* data, int size,

@@ -13,8 +13,6 @@ struct TwinSynthModel
     int linkedSequenceIndex;
     /** The Zarnel8's sequence report restarts the collection of sequence part 1. */
     bool sequenceReportRestartsSettings;
-    /** The Zarnel8 mirrors commands 37, 56 and 70 in its device object. */
-    bool mirrorsChannelSettings;
     /** Further commands posted to the tab with the full length. */
     const juce::uint8* fullLengthCommands;
     int numFullLengthCommands;

@@ -4,6 +4,7 @@
 #include "Ostral5Section.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
+#include "tabs/shared/TwinSynthSettingsPage.h"
 
 using namespace TwinSynth;
 using S = PanelSlot;
@@ -28,7 +29,7 @@ const PanelTable& Ostral5Section::panelTable()
         { S::live, P::make<S::live> },
         { S::sequencer, makePanel<TwinSynthSequencerPage> },
         { S::preset, P::make<S::preset> },
-        { S::settings, P::make<S::settings> },
+        { S::settings, makePanel<Ostral5SettingsSection> },
     } };
     static_assert (isInSlotOrder (table), "one row per slot, in slot order");
     return table;

@@ -15,6 +15,9 @@ constexpr Route nrpn36[] = {
     { 3, Route::Target::linkedSequence, S::osc, Route::Form::nrpn },
 };
 
+// Only the settings page shows the firmware version.
+constexpr PanelSlot gates[] = { S::settings };
+
 constexpr Place widePlaces[] = {
     { Part::exitButton, 0, 0, 14, 2, 4 },
     placePanel (S::joystick, 40, 0, 16, 20),
@@ -52,8 +55,8 @@ const TabModel& Ostral5Section::model()
         false,
         56,
         5,
-        nullptr,
-        0,
+        gates,
+        (int) std::size (gates),
         { { { "Preset Manager", slotBit (S::preset) },
             { "Modulation", modulationPage },
             { "FX", slotBits ({ S::joystick, S::fx }) },

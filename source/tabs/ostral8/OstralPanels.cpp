@@ -4,6 +4,7 @@
 #include "OstralSection.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
+#include "tabs/shared/TwinSynthSettingsPage.h"
 
 using namespace TwinSynth;
 using S = PanelSlot;
@@ -28,7 +29,7 @@ const PanelTable& OstralSection::panelTable()
         { S::live, P::make<S::live> },
         { S::sequencer, makePanel<TwinSynthSequencerPage> },
         { S::preset, P::make<S::preset> },
-        { S::settings, P::make<S::settings> },
+        { S::settings, makePanel<OstralSettingsSection> },
     } };
     static_assert (isInSlotOrder (table), "one row per slot, in slot order");
     return table;

@@ -18,7 +18,7 @@ constexpr Route nrpn36[] = {
     { 11, Route::Target::panel, S::filter, Route::Form::internalNumber },
 };
 
-constexpr PanelSlot gates[] = { S::fx, S::keyboard, S::live, S::osc, S::filter };
+constexpr PanelSlot gates[] = { S::settings, S::fx, S::keyboard, S::live, S::osc, S::filter };
 
 constexpr Place widePlaces[] = {
     { Part::exitButton, 0, 0, 14, 2, 4 },

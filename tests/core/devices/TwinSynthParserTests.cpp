@@ -114,6 +114,8 @@ TEST_P (TwinSynthParserTest, aFullDumpSetBringsTheDeviceObjectAndTheTabToTheInst
         { "omni off", state.omniOff, content.omniOff },
         { "wrapper alternate use", link.useAlternateChannel, content.useAlternateChannel },
         { "wrapper alternate channel", link.alternateChannel, content.alternateChannel },
+        { "object alternate use", state.useAlternateChannel, content.useAlternateChannel },
+        { "object alternate channel", state.alternateChannel, content.alternateChannel },
         { "linked sequence", state.hasLinkedSequence, true },
         { "patch version", state.patchVersion, (int) content.patchValues[103] },
         { "sequence name", state.currentSequenceName, content.sequenceName },
@@ -349,10 +351,29 @@ TEST_P (TwinSynthParserTest, aChannelReportOutsideOneToSixteenIsDropped)
     feedBytes ({ 0xf0, 0, 0x21, 7, model, 46, 0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0xf7 });
 
     EXPECT_EQ (link.midiChannel, 5);
-    EXPECT_EQ (state.midiChannel, 1);
+    EXPECT_EQ (state.midiChannel, 5) << "the object's copy follows the port's channel";
     EXPECT_TRUE (link.useAlternateChannel) << "the rest of the settings dump still applies";
     EXPECT_EQ (link.alternateChannel, 16);
     EXPECT_TRUE (link.acknowledged);
+}
+
+TEST_P (TwinSynthParserTest, aFullSettingsDumpGivesTheObjectTheChannelsTheMpeStateAndItsChannelCount)
+{
+    link.midiChannel = 1;
+    juce::Array<juce::uint8> bytes{ 0xf0, 0, 0x21, 7, (juce::uint8) model, 46 };
+    bytes.insertMultiple (6, 0, 52); // bytes 6 to 57
+    bytes.set (6, 8);
+    bytes.set (24, 1);
+    bytes.set (26, 1);
+    bytes.set (48, 7);
+    bytes.add (0xf7);
+    feed (juce::MidiMessage (bytes.getRawDataPointer(), bytes.size()));
+
+    EXPECT_EQ (link.midiChannel, 9);
+    EXPECT_EQ (state.midiChannel, 9);
+    EXPECT_TRUE (state.useAlternateChannel);
+    EXPECT_EQ (state.alternateChannel, 16);
+    EXPECT_EQ (state.setting70Value, 7);
 }
 
 TEST_P (TwinSynthParserTest, sequencePartsGiveTheSameStepsWhateverThePacketSize)
@@ -511,7 +532,8 @@ TEST_P (TwinSynthParserTest, commandsArePostedWithTheirLengthOrIgnoredPerModel)
         { 25, 0, "fff" },
         { 64, 0, "fff" },
         { 73, 0, "fff" },
-        { 69, 0, "-ff" },
+        { 69, 0, "fff" }, // the joystick's centre calibration
+        { 47, 1, "sss" }, // MIDI Local
         { 77, 0, "--f" },
         { 81, 0, "--f" },
         { 79, 0, "---" },
@@ -542,10 +564,10 @@ TEST_P (TwinSynthParserTest, commandsArePostedWithTheirLengthOrIgnoredPerModel)
         }
     }
 
-    // only the Zarnel8 mirrors the alternate-channel settings in its device object
-    EXPECT_EQ (state.useAlternateChannel, model == 24);
-    EXPECT_EQ (state.alternateChannel, model == 24 ? 16 : 1);
-    EXPECT_EQ (state.setting70Value, model == 24 ? 2 : 1);
+    // every model keeps the alternate-channel settings in its device object too
+    EXPECT_TRUE (state.useAlternateChannel);
+    EXPECT_EQ (state.alternateChannel, 16);
+    EXPECT_EQ (state.setting70Value, 2);
     EXPECT_TRUE (link.useAlternateChannel);
     EXPECT_EQ (link.alternateChannel, 16);
 }
