@@ -3,6 +3,7 @@
 //     { S::aeg, makePanel<Ostral5AegSection> },
 #include "Ostral5Section.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
+#include "tabs/shared/TwinSynthPresetSection.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
 #include "tabs/shared/TwinSynthSettingsPage.h"
 
@@ -28,7 +29,7 @@ const PanelTable& Ostral5Section::panelTable()
         { S::fx, P::make<S::fx> },
         { S::live, P::make<S::live> },
         { S::sequencer, makePanel<TwinSynthSequencerPage> },
-        { S::preset, P::make<S::preset> },
+        { S::preset, makePanel<Ostral5PresetSection> },
         { S::settings, makePanel<Ostral5SettingsSection> },
     } };
     static_assert (isInSlotOrder (table), "one row per slot, in slot order");

@@ -3,6 +3,7 @@
 //     { S::aeg, makePanel<OstralAegSection> },
 #include "OstralSection.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
+#include "tabs/shared/TwinSynthPresetSection.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
 #include "tabs/shared/TwinSynthSettingsPage.h"
 
@@ -28,7 +29,7 @@ const PanelTable& OstralSection::panelTable()
         { S::fx, P::make<S::fx> },
         { S::live, P::make<S::live> },
         { S::sequencer, makePanel<TwinSynthSequencerPage> },
-        { S::preset, P::make<S::preset> },
+        { S::preset, makePanel<OstralPresetSection> },
         { S::settings, makePanel<OstralSettingsSection> },
     } };
     static_assert (isInSlotOrder (table), "one row per slot, in slot order");

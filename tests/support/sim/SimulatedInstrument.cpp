@@ -1,4 +1,5 @@
 #include "SimulatedInstrument.h"
+#include "SimulatedPresetMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,9 @@ SimulatedInstrument::SimulatedInstrument (VirtualMidiPortService& s, const juce:
       model (modelCode)
 {
     key = service.addPortPair (name, this);
+
+    if (model == 24 || model == 25 || model == 26)
+        presetMemory = std::make_unique<SimulatedPresetMemory> (*this, model == 26 ? 3 : 5, model != 26);
 }
 
 SimulatedInstrument::~SimulatedInstrument()

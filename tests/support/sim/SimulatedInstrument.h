@@ -4,15 +4,19 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace korvane::test
 {
+class SimulatedPresetMemory;
+
 /** A stand-in for one instrument on a virtual port pair. It answers the plug-in exactly as the
     instrument does: the handshake reply with its session byte and variant, the session message,
     the device-data request with its dumps; in busy mode it holds another program's session.
     A SysEx it does not expect fails the running test, naming the bytes.
 
-    Later behaviour is added per command with onCommand(). */
+    A Zarnel8, Ostral8 or Ostral5 also holds named preset banks (presets()) and answers names
+    requests and renames from them. Later behaviour is added per command with onCommand(). */
 class SimulatedInstrument : public VirtualPeer
 {
 public:
@@ -43,6 +47,8 @@ public:
     /** Sends a message of its own to the plug-in. */
     void send (const juce::MidiMessage& message);
     void send (std::initializer_list<int> bytes);
+    /** The named preset banks of a twin synthesizer; null for other models. */
+    SimulatedPresetMemory* presets() const { return presetMemory.get(); }
 
     //==============================================================================
     int getModelCode() const { return model; }
@@ -90,6 +96,7 @@ private:
     /** The NRPN register as the controllers set it: parameter MSB and LSB, data LSB (-1: none since
         the parameter was chosen). */
     int nrpnMsb = -1, nrpnLsb = -1, nrpnDataLsb = -1;
+    std::unique_ptr<SimulatedPresetMemory> presetMemory;
 };
 
 /** Hex text of a message, "F0 00 21 07 ..." */

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "PresetTypes.h"
+#include "ui/tkx/ZarnelPresetButton.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class TwinSynthPresetSection;
+
+/** The 10 by 10 slot grid of a preset page. It owns the page's bank records and the user's
+    selection, turns presses on its buttons into selection changes, loads (second press within
+    250 ms) and renames (second press 250 to 500 ms after the first), reads the instrument's name
+    reports and marks the loaded preset of the shown kind.
+
+    Name reports are filed into the record of the bank they carry, and only reach the buttons when
+    that record is the one shown, so a late list never paints another bank's names over the shown
+    one. */
+class TwinSynthPresetListSection : public juce::Component,
+                                   private juce::Timer,
+                                   private juce::Button::Listener
+{
+public:
+    explicit TwinSynthPresetListSection (TwinSynthPresetSection& page);
+    ~TwinSynthPresetListSection() override;
+
+    /** The record of a kind and bank (the bank is read for patches only); null when the model has
+        none. */
+    PresetBank* findBank (int kind, int bank) const;
+    PresetBank* shownRecord() const;
+
+    /** Puts the shown record's names and numbers on the 100 buttons. */
+    void showBank();
+    /** Brings the toggled buttons in line with the selection of the shown bank, then the loaded
+        marks. */
+    void refreshSelectionHighlight();
+    void refreshLoadedPresetHighlight();
+    void setLoadedPreset (const PresetSlot& slot, int kind);
+    /** A name report (commands 03, 11, 31) with its length; ignored unless it is well formed and
+        addresses a record the model has. */
+    void handleNameMessage (const juce::MidiMessage& message, int numBytes);
+
+    /** The press logic of a slot button, as the button's press reaches it. */
+    void handleSlotPress (juce::Button* button);
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void modifierKeysChanged (const juce::ModifierKeys&) override;
+
+    juce::OwnedArray<ZarnelPresetButton> slotButtons;
+    juce::OwnedArray<PresetBank> banks;
+    juce::Array<PresetSlot> selection;
+    PresetSlot loadedPatch{ {}, 0 }, loadedSequence{ {}, 0 }, loadedFxPreset{ {}, 0 };
+    int slotWidth = 0;
+
+    static constexpr int clickIntervalMs = 250;
+
+private:
+    void timerCallback() override;
+    void buttonClicked (juce::Button*) override {}
+    void buttonStateChanged (juce::Button*) override;
+    void loadPreset (int slot, const juce::String& name);
+    void endClick();
+    void clearLoadedMarks();
+    int shownBankNumber() const;
+    ZarnelPresetButton* buttonAt (int slot) const;
+    static bool contains (const juce::Array<PresetSlot>& list, const PresetSlot& entry);
+
+    TwinSynthPresetSection& page;
+    juce::Array<juce::Rectangle<int>> slotAreas, columnAreas;
+    juce::Array<PresetSlot> highlightedSlots;
+    int clickState = 0, timerTicks = 0, clickedSlot = -1;
+    int modifiers = 0;
+    juce::Button::ButtonState lastButtonState = juce::Button::buttonNormal;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthPresetListSection)
+};

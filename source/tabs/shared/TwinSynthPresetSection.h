@@ -1,0 +1,120 @@
+#pragma once
+
+#include "TwinSynthPanel.h"
+#include "TwinSynthPresetListSection.h"
+#include "ui/tkx/ZarnelButton.h"
+
+#include <memory>
+
+class DeviceTabLink;
+class TwinSynthDevice;
+
+/** What differs between the preset pages of the three twin synthesizers: which kinds the
+    instrument stores and where the page puts its buttons. The bank count and the model's short
+    name come from the model table. */
+struct PresetPageModel
+{
+    int modelCode;
+    bool hasFxPresets;
+    /** Rows (0 to 4) of the wide layout: the first patch bank button, and the caption that
+        stands for the one bank of the sequence and FX kinds. */
+    int firstBankRow;
+    int captionRow;
+};
+
+/** The preset manager page of a twin-synthesizer tab: the kind buttons ("Patch", "Seq" and, where
+    the model has them, "FX"), the patch bank buttons, the "Replace" and "Swap" toggles and the slot
+    grid in its viewport. It shows one record at a time, asks the instrument for the names of a
+    bank the first time the bank is shown (one request at a time, watched for 2000 ms), renames
+    slots and hands name reports to the grid. */
+class TwinSynthPresetSection : public TwinSynthPanel,
+                               private juce::MultiTimer,
+                               private juce::Button::Listener,
+                               public juce::Label::Listener
+{
+public:
+    TwinSynthPresetSection (DeviceTabLink& link, int deviceIndex, const PresetPageModel& model);
+    ~TwinSynthPresetSection() override;
+
+    //==============================================================================
+    void selectCurrentBank() override;
+    void setPresetName (int kind, const juce::String& name, int bank, int slot) override;
+    void markFxPresetLoaded() override;
+    void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+
+    /** The names request of one bank: 8 bytes, F0 00 21 07 model cmd arg F7 (cmd 07 with the bank,
+        at most 4, for patches, 12 00 for sequences, 14 00 for FX presets). Raises the device
+        object's pending flag and starts the watchdog; without a device object nothing happens. */
+    void requestPresetDump (int kind, int bank);
+    /** The grid filed the name of this slot of this record while a request was pending: restarts
+        the watchdog, or ends the request at the requested record's last slot. */
+    void nameListProgress (const PresetBank& record, int slot);
+
+    void labelTextChanged (juce::Label* label) override;
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    //==============================================================================
+    DeviceTabLink& getLink() const noexcept { return link; }
+    TwinSynthDevice* deviceObject() const;
+    const PresetPageModel& getModel() const noexcept { return model; }
+    int getNumPatchBanks() const noexcept { return numPatchBanks; }
+
+    int shownKind = 0;
+    juce::uint8 shownBank = 0, lastPatchBank = 0;
+
+    ZarnelButton patchKindButton{ "Patch" }, sequenceKindButton{ "Seq" }, fxKindButton{ "FX" };
+    juce::OwnedArray<ZarnelButton> bankButtons;
+    ZarnelButton sequenceBankButton{ "Seq Bank" }, fxBankButton{ "FX Bank" };
+    ZarnelButton replaceButton{ "Replace" }, swapButton{ "Swap" };
+    std::unique_ptr<TwinSynthPresetListSection> listPane;
+    juce::Viewport listViewport;
+    juce::Label statusLabel{ "PRESET ERROR", "PRESET ERROR" };
+
+    static constexpr int senderCode = 0x100;
+    /** How long the page waits for the next name of a requested bank. */
+    static constexpr int nameWatchdogMs = 2000;
+    /** How long a names request waits for one that is still pending. */
+    static constexpr int deferredRequestMs = 400;
+
+private:
+    enum TimerId
+    {
+        nameWatchdogTimer = 4,
+        deferredRequestTimer = 10
+    };
+
+    void buttonClicked (juce::Button* button) override;
+    void timerCallback (int timerId) override;
+    void showRecord (int kind, int bank);
+    void showKind (int kind);
+    ZarnelButton& kindButton (int kind);
+    struct WideMeasures;
+    WideMeasures measureWide() const;
+
+    DeviceTabLink& link;
+    const PresetPageModel& model;
+    const int numPatchBanks;
+    int retryKind = 0, retryBank = 0;
+    /** The record the pending names request asked for. */
+    int requestedKind = -1, requestedBank = -1;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthPresetSection)
+};
+
+namespace TwinSynthPresetModels
+{
+extern const PresetPageModel zarnel8, ostral8, ostral5;
+}
+
+/** The pages of the three tabs: one implementation, each bound to its model's data. */
+template <const PresetPageModel& pageModel>
+class TwinSynthPresetPage : public TwinSynthPresetSection
+{
+public:
+    TwinSynthPresetPage (DeviceTabLink& l, int deviceIndex) : TwinSynthPresetSection (l, deviceIndex, pageModel) {}
+};
+
+using ZarnelPresetSection = TwinSynthPresetPage<TwinSynthPresetModels::zarnel8>;
+using OstralPresetSection = TwinSynthPresetPage<TwinSynthPresetModels::ostral8>;
+using Ostral5PresetSection = TwinSynthPresetPage<TwinSynthPresetModels::ostral5>;

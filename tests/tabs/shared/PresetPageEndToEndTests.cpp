@@ -1,0 +1,413 @@
+// The preset manager pages of the real Zarnel8, Ostral8 and Ostral5 tabs, through the real window,
+// processor and device manager, against simulated instruments that hold named preset banks: the
+// names arrive bank by bank and land in the bank they belong to, a double press loads, a slow
+// second press renames, and name messages that address no slot of ours change nothing.
+
+#include "TwinSynthTabTestSupport.h"
+#include "core/devices/TwinSynthDevice.h"
+#include "support/SyntheticMouse.h"
+#include "support/sim/SimulatedPresetMemory.h"
+#include "tabs/shared/TwinSynthPresetSection.h"
+
+namespace korvane::test
+{
+namespace
+{
+using S = TwinSynth::PanelSlot;
+
+constexpr int channel = 3;
+
+class PresetPageEndToEnd : public EditorFixture, public ::testing::WithParamInterface<TwinModel>
+{
+protected:
+    int model() const { return GetParam().code; }
+    bool hasFx() const { return model() != 26; }
+    int patchBanks() const { return model() == 26 ? 3 : 5; }
+
+    /** Connects the instrument and opens the tab on its preset page, which asks for the names of
+        the instrument's current bank (0). */
+    void connect (bool answering = true)
+    {
+        synth = &addInstrument ("Synth", model());
+        synth->setChannel (channel);
+        memory = synth->presets();
+        ASSERT_NE (memory, nullptr);
+        memory->setAnswering (answering);
+        openEditor();
+        editor->setSize (1200, 800);
+        ASSERT_TRUE (choosePort ("Synth"));
+        ASSERT_TRUE (waitFor ([&] { return object() != nullptr && device()->midiChannel == channel; }));
+        settle (100);
+
+        tab = tabAs<TwinSynthTab>();
+        ASSERT_NE (tab, nullptr);
+        page = dynamic_cast<TwinSynthPresetSection*> (tab->getPanel (S::preset));
+        ASSERT_NE (page, nullptr);
+        pane = page->listPane.get();
+
+        tab->showWidePage (0);
+        editor->resized();
+        if (answering)
+            ASSERT_TRUE (waitFor ([&] { return record (0, 0)->namesLoaded; }));
+        settle (30);
+        synth->clearReceived();
+    }
+
+    TwinSynthDevice* object() { return device() != nullptr ? device()->getTwinSynthDevice() : nullptr; }
+
+    bool waitFor (const std::function<bool()>& condition, int timeoutMs = 3000)
+    {
+        return pumpUntil ([&] { ports.flushInput(); return condition(); }, timeoutMs);
+    }
+
+    PresetBank* record (int kind, int bank) { return pane->findBank (kind, bank); }
+    ZarnelPresetButton& slot (int i) { return *pane->slotButtons[i]; }
+
+    void click (juce::Button& button)
+    {
+        button.triggerClick();
+        settle (5);
+    }
+
+    /** Shows a bank and waits until its names are in. */
+    void showLoaded (juce::Button& button, int kind, int bank)
+    {
+        click (button);
+        ASSERT_TRUE (waitFor ([&] { return record (kind, bank)->namesLoaded && ! object()->presetRequestPending; }));
+        settle (10);
+    }
+
+    /** A press on a slot button as the pointer makes it: it enters the button, then presses. */
+    void press (int i, juce::ModifierKeys modifiers = {})
+    {
+        auto& button = slot (i);
+        button.modifierKeysChanged (modifiers);
+        SyntheticMouse mouse (button, modifiers);
+        static_cast<juce::Component&> (button).mouseEnter (mouse.eventAt ({ 5.0f, 5.0f }, false, false));
+        mouse.click (5.0f, 5.0f);
+        button.modifierKeysChanged ({});
+    }
+
+    juce::StringArray shownNames (int count = 100)
+    {
+        juce::StringArray names;
+        for (int i = 0; i < count; ++i)
+            names.add (slot (i).nameLabel.getText());
+        return names;
+    }
+
+    static juce::StringArray initialNames (int kind, int bank, int count = 100)
+    {
+        juce::StringArray names;
+        for (int i = 0; i < count; ++i)
+            names.add (SimulatedPresetMemory::initialName (kind, bank, i));
+        return names;
+    }
+
+    juce::StringArray sysExSent (int command)
+    {
+        juce::StringArray hex;
+        for (const auto& m : synth->receivedSysEx())
+            if (m.getRawDataSize() > 6 && m.getRawData()[5] == command)
+                hex.add (packed (m));
+        return hex;
+    }
+
+    static juce::String packed (const juce::MidiMessage& m) { return toHex (m).removeCharacters (" "); }
+
+    juce::String header() const
+    {
+        return "F0002107" + juce::String::toHexString (model()).paddedLeft ('0', 2).toUpperCase();
+    }
+
+    SimulatedInstrument* synth = nullptr;
+    SimulatedPresetMemory* memory = nullptr;
+    TwinSynthTab* tab = nullptr;
+    TwinSynthPresetSection* page = nullptr;
+    TwinSynthPresetListSection* pane = nullptr;
+};
+} // namespace
+
+TEST_P (PresetPageEndToEnd, namesArriveBankByBankAndALoadedBankIsShownWithoutAskingAgain)
+{
+    connect();
+    EXPECT_EQ (memory->requests(), juce::StringArray ({ "0 0" }));
+    EXPECT_EQ (shownNames(), initialNames (0, 0));
+    EXPECT_EQ (slot (42).numberLabel.getText(), "042");
+
+    showLoaded (*page->bankButtons[2], 0, 2);
+    EXPECT_EQ (sysExSent (0x07), juce::StringArray ({ header() + "0702F7" }));
+    EXPECT_EQ (shownNames(), initialNames (0, 2));
+    EXPECT_EQ (slot (7).numberLabel.getText(), "207");
+    EXPECT_EQ (record (0, 2)->slots[7].number, PresetSlot::makeNumber (2, 7));
+    EXPECT_EQ (record (0, 0)->slots[7].name, "P0-7") << "the first bank keeps its names";
+
+    showLoaded (page->sequenceKindButton, 1, 0);
+    EXPECT_EQ (shownNames(), initialNames (1, 0));
+    EXPECT_FALSE (page->bankButtons[0]->isVisible());
+    EXPECT_TRUE (page->sequenceBankButton.isVisible());
+    if (hasFx())
+    {
+        showLoaded (page->fxKindButton, 2, 0);
+        EXPECT_EQ (shownNames(), initialNames (2, 0));
+        EXPECT_TRUE (page->fxBankButton.isVisible());
+        EXPECT_FALSE (page->sequenceBankButton.isVisible());
+    }
+
+    // Back to the patches: the bank shown last, from its record.
+    const auto asked = memory->requests();
+    click (page->patchKindButton);
+    click (*page->bankButtons[0]);
+    click (*page->bankButtons[2]);
+    settle (50);
+    EXPECT_EQ (memory->requests(), asked);
+    EXPECT_TRUE (page->bankButtons[2]->getToggleState());
+    EXPECT_EQ (shownNames(), initialNames (0, 2));
+    EXPECT_EQ (asked, juce::StringArray (hasFx() ? juce::StringArray{ "0 0", "0 2", "1 0", "2 0" } : juce::StringArray{ "0 0", "0 2", "1 0" }));
+}
+
+TEST_P (PresetPageEndToEnd, aRequestMetByAPendingOneWaitsAndASilentInstrumentIsGivenUpAfterTheWatchdog)
+{
+    connect (false);
+    EXPECT_TRUE (object()->presetRequestPending);
+
+    click (*page->bankButtons[1]);
+    EXPECT_EQ (memory->requests(), juce::StringArray ({ "0 0" })) << "put off while bank 0 is pending";
+    EXPECT_EQ (slot (3).numberLabel.getText(), "103") << "an unloaded bank shows its own numbers";
+    EXPECT_EQ (slot (3).nameLabel.getText(), "Blank");
+    ASSERT_TRUE (waitFor ([&] { return memory->requests().size() == 2; }, 1000));
+    EXPECT_EQ (memory->requests()[1], "0 1");
+
+    // Nothing answers: 2000 ms after the last request the page stops waiting.
+    ASSERT_TRUE (waitFor ([&] { return ! object()->presetRequestPending; }, 3000));
+    EXPECT_FALSE (record (0, 1)->namesLoaded);
+
+    // The bank is asked for again when it is shown again, and then it loads.
+    memory->setAnswering (true);
+    click (*page->bankButtons[0]);
+    ASSERT_TRUE (waitFor ([&] { return record (0, 0)->namesLoaded && ! object()->presetRequestPending; }));
+    showLoaded (*page->bankButtons[1], 0, 1);
+    EXPECT_EQ (shownNames(), initialNames (0, 1));
+}
+
+TEST_P (PresetPageEndToEnd, aNameListFilesIntoItsOwnBankAndReachesTheButtonsOnlyWhileThatBankIsShown)
+{
+    connect();
+    memory->setAnswering (false);
+    click (*page->bankButtons[1]); // asks for bank 1, which stays unanswered
+    click (*page->bankButtons[2]); // shows bank 2 while bank 1's names come in
+    for (int s = 0; s < 100; ++s)
+        synth->send (SimulatedPresetMemory::nameReport (model(), 0, 1, s, "Late " + juce::String (s)));
+    ASSERT_TRUE (waitFor ([&] { return record (0, 1)->namesLoaded; }));
+    settle (20);
+
+    EXPECT_EQ (shownNames (3), juce::StringArray ({ "Blank", "Blank", "Blank" }));
+    EXPECT_EQ (slot (1).numberLabel.getText(), "201");
+    EXPECT_EQ (record (0, 1)->slots[99].name, "Late 99");
+
+    // The instrument's own report of a patch in another bank changes that bank only.
+    page->setPresetName (0, "Elsewhere", 0, 5);
+    EXPECT_EQ (record (0, 0)->slots[5].name, "Elsewhere");
+    EXPECT_NE (slot (5).nameLabel.getText(), "Elsewhere");
+    page->setPresetName (0, "Here", 2, 5);
+    EXPECT_EQ (slot (5).nameLabel.getText(), "Here");
+}
+
+TEST_P (PresetPageEndToEnd, nameMessagesThatAddressNoSlotOfOursChangeNothing)
+{
+    connect();
+    memory->setAnswering (false);
+    click (*page->bankButtons[1]); // a request is pending: name messages are list entries
+
+    const juce::uint8 model8 = (juce::uint8) model();
+    struct Case
+    {
+        const char* what;
+        std::vector<juce::uint8> bytes;
+        int numBytes; // -1: the message's length
+        bool viaPort; // also sent through the instrument's port, where every layer sees it
+    };
+    const Case cases[] = {
+        { "slot 200", { 0xf0, 0, 0x21, 7, model8, 0x03, 1, 200, 0, 'X', 0xf7 }, -1, false },
+        { "patch bank 9", { 0xf0, 0, 0x21, 7, model8, 0x03, 9, 4, 0, 'X', 0xf7 }, -1, true },
+        { "sequence bank 1", { 0xf0, 0, 0x21, 7, model8, 0x11, 1, 4, 0, 'X', 0xf7 }, -1, true },
+        { "short", { 0xf0, 0, 0x21, 7, model8, 0x03, 1 }, -1, false },
+        { "no name byte", { 0xf0, 0, 0x21, 7, model8, 0x03, 1, 4, 0xf7 }, -1, true },
+        { "length beyond the message", { 0xf0, 0, 0x21, 7, model8, 0x03, 1, 4, 0 }, 4000, false },
+        { "no closing F7", { 0xf0, 0, 0x21, 7, model8, 0x03, 1, 4, 0, 0x58, 0x58 }, -1, false },
+        { "another model", { 0xf0, 0, 0x21, 7, (juce::uint8) (model8 + 1), 0x03, 1, 4, 0, 'X', 0xf7 }, -1, false },
+    };
+    for (const auto& c : cases)
+    {
+        const juce::MidiMessage m (c.bytes.data(), (int) c.bytes.size());
+        page->handleIncomingMidiMessage (m, c.numBytes < 0 ? m.getRawDataSize() : c.numBytes);
+        if (c.viaPort)
+            synth->send (m);
+    }
+    settle (50);
+
+    for (int b = 0; b < patchBanks(); ++b)
+        for (const auto& entry : record (0, b)->slots)
+            if (b != 0)
+                ASSERT_TRUE (entry.isNone() && entry.name == "Blank") << "bank " << b;
+    for (const auto& entry : record (1, 0)->slots)
+        ASSERT_TRUE (entry.isNone()) << "sequences";
+    EXPECT_EQ (record (0, 0)->slots[4].name, "P0-4");
+    EXPECT_EQ (shownNames (5), juce::StringArray ({ "Blank", "Blank", "Blank", "Blank", "Blank" }));
+    EXPECT_TRUE (object()->presetRequestPending) << "only the requested bank's last slot ends the request";
+}
+
+TEST_P (PresetPageEndToEnd, aDoublePressLoadsThePresetOfTheShownKindAndMarksIt)
+{
+    connect();
+    showLoaded (*page->bankButtons[2], 0, 2);
+    synth->clearReceived();
+
+    press (5);
+    settle (100);
+    press (5);
+    ASSERT_TRUE (waitFor ([&] { return synth->received().size() >= 2; }));
+    settle (20);
+    const auto sent = synth->received();
+    ASSERT_EQ (sent.size(), 2);
+    EXPECT_EQ (packed (sent[0]), "B20002") << "bank select on the instrument's channel";
+    EXPECT_EQ (packed (sent[1]), "C205");
+    EXPECT_EQ (tab->header.presetNumberLabel.getText(), "205");
+    EXPECT_EQ (tab->header.presetNameLabel.getText(), "P2-5");
+    EXPECT_TRUE (slot (5).loadedHighlight);
+    EXPECT_TRUE (pane->selection.isEmpty());
+
+    click (*page->bankButtons[0]);
+    EXPECT_FALSE (slot (5).loadedHighlight) << "the loaded patch is in bank 2";
+
+    synth->clearReceived();
+    showLoaded (page->sequenceKindButton, 1, 0);
+    press (12);
+    settle (100);
+    press (12);
+    ASSERT_TRUE (waitFor ([&] { return synth->received().size() >= 4; }));
+    juce::StringArray nrpn;
+    for (const auto& m : synth->received())
+        if (m.isController())
+            nrpn.add (packed (m));
+    EXPECT_EQ (nrpn, juce::StringArray ({ "B26323", "B26200", "B2260C", "B20600" }));
+
+    if (hasFx())
+    {
+        synth->clearReceived();
+        showLoaded (page->fxKindButton, 2, 0);
+        press (3);
+        settle (100);
+        press (3);
+        ASSERT_TRUE (waitFor ([&] { return ! sysExSent (0x30).isEmpty(); }));
+        EXPECT_EQ (sysExSent (0x30), juce::StringArray ({ header() + "3003F7" }));
+    }
+}
+
+TEST_P (PresetPageEndToEnd, aSlowSecondPressRenamesTheSlotOnTheInstrumentInTheRecordAndInTheSelection)
+{
+    connect();
+    showLoaded (*page->bankButtons[2], 0, 2);
+    synth->clearReceived();
+
+    press (7);
+    settle (320); // past the load window, inside the rename window
+    press (7);
+    ASSERT_TRUE (slot (7).nameLabel.isBeingEdited());
+    EXPECT_TRUE (synth->received().isEmpty()) << "no load";
+
+    auto* editorField = slot (7).nameLabel.getCurrentTextEditor();
+    ASSERT_NE (editorField, nullptr);
+    editorField->setText ("Lead", false);
+    slot (7).nameLabel.hideEditor (false);
+    ASSERT_TRUE (waitFor ([&] { return memory->name (0, 2, 7) == "Lead"; }));
+
+    EXPECT_EQ (sysExSent (0x15), juce::StringArray ({ header() + "150002074C656164F7" }));
+    EXPECT_EQ (record (0, 2)->slots[7].name, "Lead");
+    ASSERT_EQ (pane->selection.size(), 1);
+    EXPECT_EQ (pane->selection[0].name, "Lead");
+
+    // A third press long after is a first press again: it neither loads nor edits.
+    settle (600);
+    synth->clearReceived();
+    press (7);
+    EXPECT_FALSE (slot (7).nameLabel.isBeingEdited());
+    settle (50);
+    EXPECT_TRUE (synth->received().isEmpty());
+}
+
+TEST_P (PresetPageEndToEnd, theSelectionSpansBanksAndEachBankLightsItsOwnEntries)
+{
+    connect();
+    showLoaded (*page->bankButtons[1], 0, 1);
+    press (5);
+    press (8, juce::ModifierKeys::shiftModifier);
+    EXPECT_EQ (pane->selection.size(), 4) << "slots 5 to 8";
+
+    showLoaded (*page->bankButtons[2], 0, 2);
+    EXPECT_EQ (pane->selection.size(), 4) << "switching the bank keeps the selection";
+    for (int i : { 5, 6, 7, 8 })
+        EXPECT_FALSE (slot (i).getToggleState()) << i;
+
+    press (9, juce::ModifierKeys::commandModifier);
+    press (8, juce::ModifierKeys::shiftModifier); // from slot 9 of bank 2 back to 8
+    ASSERT_EQ (pane->selection.size(), 6);
+    EXPECT_TRUE (pane->selection[4].isSamePreset ({ "", 2, 9 }));
+    EXPECT_TRUE (pane->selection[5].isSamePreset ({ "", 2, 8 }));
+    EXPECT_EQ (pane->selection[5].name, "P2-8");
+    EXPECT_TRUE (slot (8).getToggleState() && slot (9).getToggleState());
+    EXPECT_FALSE (slot (5).getToggleState());
+
+    press (9, juce::ModifierKeys::commandModifier);
+    EXPECT_EQ (pane->selection.size(), 5);
+    EXPECT_FALSE (slot (9).getToggleState());
+
+    click (*page->bankButtons[1]);
+    for (int i : { 5, 6, 7 })
+        EXPECT_TRUE (slot (i).getToggleState()) << i;
+    EXPECT_TRUE (slot (8).getToggleState()) << "bank 1's slot 8, not bank 2's";
+
+    click (page->sequenceKindButton);
+    EXPECT_TRUE (pane->selection.isEmpty()) << "switching the kind clears it";
+}
+
+TEST_P (PresetPageEndToEnd, showingThePageSelectsTheInstrumentsBankButASingleBankKindKeepsItsView)
+{
+    connect();
+    // The instrument reports its patch: bank 2, slot 4.
+    synth->send (SimulatedPresetMemory::nameReport (model(), 0, 2, 4, "Current"));
+    ASSERT_TRUE (waitFor ([&] { return object()->currentBank == 2; }));
+
+    tab->showWidePage (1);
+    tab->showWidePage (0);
+    ASSERT_TRUE (waitFor ([&] { return record (0, 2)->namesLoaded && ! object()->presetRequestPending; }));
+    EXPECT_TRUE (page->bankButtons[2]->getToggleState());
+    EXPECT_FALSE (page->bankButtons[0]->getToggleState());
+    EXPECT_EQ (page->shownBank, 2);
+    EXPECT_EQ (page->lastPatchBank, 2);
+    settle (20);
+    EXPECT_TRUE (slot (4).loadedHighlight);
+
+    showLoaded (page->sequenceKindButton, 1, 0);
+    tab->showWidePage (1);
+    tab->showWidePage (0);
+    settle (30);
+    EXPECT_EQ (page->shownKind, 1);
+    EXPECT_EQ (page->shownBank, 0) << "the sequence kind has one bank";
+    EXPECT_EQ (shownNames (2), initialNames (1, 0, 2));
+
+    // A rename there carries bank 0, and "Patch" returns to the instrument's bank.
+    synth->clearReceived();
+    juce::Label report;
+    report.setText ("12Arp", juce::dontSendNotification);
+    page->labelTextChanged (&report);
+    ASSERT_TRUE (waitFor ([&] { return ! sysExSent (0x15).isEmpty(); }));
+    EXPECT_EQ (sysExSent (0x15)[0], header() + "1501000C417270F7");
+    click (page->patchKindButton);
+    EXPECT_EQ (page->shownBank, 2);
+    EXPECT_TRUE (page->bankButtons[2]->getToggleState());
+}
+
+INSTANTIATE_TEST_SUITE_P (TwinTabs, PresetPageEndToEnd, ::testing::ValuesIn (twinModels),
+                          [] (const auto& info) { return std::string (info.param.name); });
+} // namespace korvane::test
