@@ -75,6 +75,8 @@ const TabModel& Ostral5Section::model()
         true,
         true,
         juce::Justification::centred,
+        NameNumbering::prefix,
+        false,
     };
     return ostral5;
 }

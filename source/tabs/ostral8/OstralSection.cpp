@@ -82,6 +82,8 @@ const TabModel& OstralSection::model()
         false,
         true,
         juce::Justification::centredLeft,
+        NameNumbering::anywhere,
+        false,
     };
     return ostral8;
 }

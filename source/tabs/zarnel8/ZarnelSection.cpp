@@ -145,6 +145,8 @@ const TabModel& ZarnelSection::model()
         true,
         false,
         juce::Justification::centredLeft,
+        NameNumbering::prefix,
+        true,
     };
     return zarnel8;
 }

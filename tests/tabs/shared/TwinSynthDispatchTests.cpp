@@ -597,11 +597,13 @@ TEST_P (TwinSynthDispatchTest, aFirmwareReportRunsThePanelGatesInTheModelsOrder)
     tab->log.clear();
     tab->tab->showFirmwareVersion ("3.1", {}, false);
 
-    const juce::StringArray zarnel8{ "lfo1 version 3.1", "lfo2 version 3.1", "osc version 3.1", "filter version 3.1",
+    const juce::StringArray zarnel8{ "settings auto load on", "settings firmware 3.1", "lfo1 version 3.1",
+                                     "lfo2 version 3.1", "osc version 3.1", "filter version 3.1",
                                      "live version 3.1", "keyboard version 3.1" };
-    const juce::StringArray ostral8{ "fx version 3.1", "keyboard version 3.1", "live version 3.1", "osc version 3.1",
-                                     "filter version 3.1" };
-    EXPECT_EQ (tab->log.lines, model() == 24 ? zarnel8 : (model() == 25 ? ostral8 : juce::StringArray()));
+    const juce::StringArray ostral8{ "settings firmware 3.1", "fx version 3.1", "keyboard version 3.1",
+                                     "live version 3.1", "osc version 3.1", "filter version 3.1" };
+    const juce::StringArray ostral5{ "settings firmware 3.1" };
+    EXPECT_EQ (tab->log.lines, model() == 24 ? zarnel8 : (model() == 25 ? ostral8 : ostral5));
 }
 
 TEST_P (TwinSynthDispatchTest, goingOutOfViewHidesThePresetPagesBusyAlertAndEndsTheOverlay)

@@ -1,0 +1,54 @@
+#include "PresetDumpRequest.h"
+#include "core/SysExHeader.h"
+#include "core/devices/TwinSynthDevice.h"
+#include "ui/shell/DeviceTabLink.h"
+
+namespace
+{
+struct RequestRow
+{
+    juce::uint8 command;
+    bool takesBank;
+};
+
+constexpr RequestRow requests[] = {
+    { 0x07, true }, // patch names of one bank
+    { 0x12, false }, // sequence names
+    { 0x14, false }, // FX-preset names
+};
+
+constexpr unsigned int lastPatchBank = 4;
+} // namespace
+
+PresetDumpRequest::PresetDumpRequest (DeviceTabLink& l, int model) : link (l),
+                                                                     modelCode (model) {}
+
+PresetDumpRequest::~PresetDumpRequest()
+{
+    stopTimer();
+}
+
+void PresetDumpRequest::request (int kind, int bank)
+{
+    auto* object = link.getTwinSynthDevice();
+    if (object == nullptr || ! juce::isPositiveAndBelow (kind, (int) std::size (requests)))
+        return;
+
+    const auto& row = requests[(size_t) kind];
+    object->presetRequestPending = true;
+
+    juce::Array<juce::uint8> data;
+    writeSysExHeader (data, modelCode);
+    data.add (row.command);
+    data.add (row.takesBank ? (juce::uint8) juce::jmin ((unsigned int) bank, lastPatchBank) : 0);
+
+    startTimer (watchdogMs);
+    link.send (0, juce::MidiMessage::createSysExMessage (data.getRawDataPointer(), data.size()));
+}
+
+void PresetDumpRequest::timerCallback()
+{
+    stopTimer();
+    if (auto* object = link.getTwinSynthDevice())
+        object->presetRequestPending = false;
+}
