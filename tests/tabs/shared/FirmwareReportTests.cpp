@@ -191,6 +191,49 @@ TEST_P (FirmwareReportTest, theWatchdogOnlyLowersTheFlagOfARequestThatWasNeverAn
     EXPECT_EQ (tab->tab->header.presetNumberLabel.getText(), "105");
 }
 
+//==============================================================================
+TEST_P (FirmwareReportTest, withoutAnInstrumentTheHeaderWritesNothingAndSaveModeStillEnds)
+{
+    auto& h = tab->tab->header;
+    auto click = [&] (juce::Button& b) {
+        b.triggerClick();
+        pumpFor (5);
+    };
+
+    // Levels, transport and patch selection need the port; the send path's messages still
+    // reach the link (which writes nothing without a port).
+    h.volumeSlider.setValue (10, juce::sendNotificationSync);
+    h.patchGainSlider.setValue (10, juce::sendNotificationSync);
+    click (h.playButton);
+    click (h.plusButton);
+    click (h.minusButton);
+    EXPECT_TRUE (tab->link->sent.empty());
+    EXPECT_EQ (h.volumeLabel.getText(), "Volume");
+
+    click (h.initButton);
+    h.tempoSlider.setValue (121, juce::sendNotificationSync);
+    ASSERT_EQ (tab->link->sent.size(), 3u);
+    EXPECT_EQ (toHex (tab->link->sent[1].message), "B0 4C 28");
+    EXPECT_EQ (toHex (tab->link->sent[2].message), "B0 4D 40");
+    tab->link->clear();
+
+    click (h.saveButton);
+    EXPECT_TRUE (tab->tab->saveMode);
+    click (h.plusButton);
+    EXPECT_EQ (h.presetNumberLabel.getText(), "001");
+    EXPECT_EQ (h.presetNameLabel.getText(), "Init Patch 001");
+    click (h.saveButton);
+    EXPECT_FALSE (tab->tab->saveMode);
+    EXPECT_FALSE (h.exitButton.isVisible());
+
+    click (h.saveButton);
+    click (h.exitButton);
+    EXPECT_FALSE (tab->tab->saveMode);
+    EXPECT_FALSE (h.saveButton.getToggleState());
+    EXPECT_EQ (h.presetNameLabel.getText(), "Init Patch 001") << "no instrument patch to return to";
+    EXPECT_TRUE (tab->link->sent.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P (EveryTwin, FirmwareReportTest, ::testing::ValuesIn (twinModels),
                           [] (const auto& info) { return std::string (info.param.name); });
 } // namespace
