@@ -15,9 +15,6 @@ constexpr Route nrpn36[] = {
     { 3, Route::Target::linkedSequence, S::osc, Route::Form::nrpn },
 };
 
-// Only the settings page shows the firmware version.
-constexpr PanelSlot gates[] = { S::settings };
-
 constexpr Place widePlaces[] = {
     { Part::exitButton, 0, 0, 14, 2, 4 },
     placePanel (S::joystick, 40, 0, 16, 20),
@@ -55,8 +52,8 @@ const TabModel& Ostral5Section::model()
         false,
         56,
         5,
-        gates,
-        (int) std::size (gates),
+        nullptr, // no panel of the Ostral5 depends on the firmware: only the settings page shows it
+        0,
         { { { "Preset Manager", slotBit (S::preset) },
             { "Modulation", modulationPage },
             { "FX", slotBits ({ S::joystick, S::fx }) },
@@ -78,6 +75,8 @@ const TabModel& Ostral5Section::model()
         true,
         true,
         juce::Justification::centred,
+        NameNumbering::prefix,
+        false,
     };
     return ostral5;
 }

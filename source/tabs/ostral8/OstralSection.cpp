@@ -18,7 +18,7 @@ constexpr Route nrpn36[] = {
     { 11, Route::Target::panel, S::filter, Route::Form::internalNumber },
 };
 
-constexpr PanelSlot gates[] = { S::settings, S::fx, S::keyboard, S::live, S::osc, S::filter };
+constexpr PanelSlot gates[] = { S::fx, S::keyboard, S::live, S::osc, S::filter };
 
 constexpr Place widePlaces[] = {
     { Part::exitButton, 0, 0, 14, 2, 4 },
@@ -82,6 +82,8 @@ const TabModel& OstralSection::model()
         false,
         true,
         juce::Justification::centredLeft,
+        NameNumbering::anywhere,
+        false,
     };
     return ostral8;
 }

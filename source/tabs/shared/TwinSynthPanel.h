@@ -31,6 +31,18 @@ public:
     /** The panel's firmware gate: the instrument reported this version (every report again). */
     virtual void setVersion (const juce::String& version) { juce::ignoreUnused (version); }
 
+    /** The settings page: the instrument's firmware version to keep and show ("v3.1"), and
+        whether an update was recommended with it; the page's own firmware gate runs here too (by
+        default its setVersion). Not called for a report whose latest version is an error. */
+    virtual void setCurrentFirmwareVersion (const juce::String& version, bool updateRecommended)
+    {
+        juce::ignoreUnused (updateRecommended);
+        setVersion (version);
+    }
+
+    /** The settings page of a model whose "Auto Load" follows the firmware: enabled or not. */
+    virtual void setAutoLoadEnabled (bool enabled) { juce::ignoreUnused (enabled); }
+
     /** Which view the compact page shows before the frame lays the panel out again: the FX panel
         0 (every slot) to 3 (slot 3 alone); the live page 1 (voice view, beside the keyboard
         panel) or 0 (keyboard view); the settings page 0 (MIDI) or 1 (Settings). */

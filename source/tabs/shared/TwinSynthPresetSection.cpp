@@ -1,4 +1,5 @@
 #include "TwinSynthPresetSection.h"
+#include "PresetDumpRequest.h"
 
 #include "core/ModelTable.h"
 #include "core/SysExHeader.h"
@@ -20,10 +21,7 @@ namespace
 enum Command
 {
     patchNames = 0x03,
-    requestPatchNames = 0x07,
     sequenceNames = 0x11,
-    requestSequenceNames = 0x12,
-    requestFxPresetNames = 0x14,
     renameSlot = 0x15,
     fxPresetNames = 0x31
 };
@@ -111,25 +109,15 @@ TwinSynthDevice* TwinSynthPresetSection::deviceObject() const { return link.getT
 void TwinSynthPresetSection::requestPresetDump (int kind, int bank)
 {
     auto* object = deviceObject();
-    if (object == nullptr || ! juce::isPositiveAndBelow (kind, 3) || (kind == PresetKind::fxPreset && ! model.hasFxPresets))
+    const auto message = PresetDumpRequest::makeMessage (model.modelCode, kind, bank);
+    if (object == nullptr || ! message.has_value() || (kind == PresetKind::fxPreset && ! model.hasFxPresets))
         return;
-
-    int command = requestPatchNames, argument = juce::jmin ((unsigned int) bank, 4u);
-    if (kind != PresetKind::patch)
-    {
-        command = kind == PresetKind::sequence ? requestSequenceNames : requestFxPresetNames;
-        argument = 0;
-    }
 
     object->presetRequestPending = true;
     requestedKind = kind;
-    requestedBank = kind == PresetKind::patch ? argument : 0;
+    requestedBank = kind == PresetKind::patch ? PresetDumpRequest::requestedBank (bank) : 0;
 
-    juce::Array<juce::uint8> bytes;
-    writeSysExHeader (bytes, model.modelCode);
-    bytes.add ((juce::uint8) command);
-    bytes.add ((juce::uint8) argument);
-    link.send (senderCode, juce::MidiMessage::createSysExMessage (bytes.getRawDataPointer(), bytes.size()));
+    link.send (senderCode, *message);
     startTimer (nameWatchdogTimer, nameWatchdogMs);
 }
 

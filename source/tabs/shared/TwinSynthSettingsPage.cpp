@@ -474,12 +474,12 @@ void TwinSynthSettingsPage::setVersion (const juce::String& version)
             control->slider->setRange (0.0, withMaster ? 4.0 : 3.0, 1.0);
             control->slider->setValue (control->slider->getValue(), juce::dontSendNotification);
         });
+}
 
+void TwinSynthSettingsPage::setAutoLoadEnabled (bool enabled)
+{
     if (const auto* control = find (Effect::autoLoad))
-    {
-        const auto fields = VersionGate::readMajorMinor (version);
-        control->toggle->setEnabled (fields.major > 2 || fields.minor > 2);
-    }
+        control->toggle->setEnabled (enabled);
 }
 
 void TwinSynthSettingsPage::setView (int view) { compactView = view; }

@@ -37,6 +37,7 @@ public:
     /** Shows the version; on the Zarnel8 also offers "Master" as clock source from 2.4 and
         enables "Auto Load" when either of the first two fields is above 2. */
     void setVersion (const juce::String& version) override;
+    void setAutoLoadEnabled (bool enabled) override;
     void setView (int view) override;
 
     void paint (juce::Graphics&) override;

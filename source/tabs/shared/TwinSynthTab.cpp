@@ -58,7 +58,8 @@ TwinSynthTab::TwinSynthTab (WexenManager& m, KorvanePluginAudioProcessorEditor& 
       model (tabModel),
       manager (m),
       layoutService (*WexenAppLayoutHelper::getInstance()),
-      header (tabModel)
+      header (tabModel),
+      presetDumpRequest (*getLink(), tabModel.modelCode)
 {
     if (midiDevice != nullptr)
     {
@@ -365,6 +366,9 @@ void TwinSynthTab::visibilityChanged()
 //==============================================================================
 void TwinSynthTab::buttonClicked (juce::Button* button)
 {
+    if (handleHeaderButton (button))
+        return;
+
     for (int i = 0; i < (int) header.pageButtons.size(); ++i)
         if (button == header.pageButtons[(size_t) i])
             return showWidePage (i);
@@ -375,18 +379,6 @@ void TwinSynthTab::buttonClicked (juce::Button* button)
     const int menuIndex = pageMenuButtons.indexOf (static_cast<WexenImageTextButton*> (button));
     if (menuIndex >= 0)
         return showCompactPage (menuIndex);
-}
-
-void TwinSynthTab::sliderValueChanged (juce::Slider*) {}
-void TwinSynthTab::labelTextChanged (juce::Label*) {}
-void TwinSynthTab::editorShown (juce::Label*, juce::TextEditor&) {}
-void TwinSynthTab::wexenAlertWindowCallback (int, int) {}
-
-void TwinSynthTab::showFirmwareVersion (const juce::String& currentVersion, const juce::String&, bool)
-{
-    for (int i = 0; i < model.numGates; ++i)
-        if (auto* panel = getPanel (model.gateOrder[i]))
-            panel->setVersion (currentVersion);
 }
 
 void TwinSynthTab::setDevice (juce::WeakReference<MidiDevice> newDevice)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PresetDumpRequest.h"
+#include "TapTempo.h"
 #include "TwinSynthFrameLayout.h"
 #include "TwinSynthHeader.h"
 #include "ui/sequencer/SequencerInterface.h"
@@ -86,6 +88,10 @@ public:
     /** The sequencer's paced messages, through the send path with sender code 0. */
     void sendMessage (const juce::MidiMessage& message) override;
 
+    /** Asks the instrument for the names of a preset bank (kind 0 patches of `bank`, 1
+        sequences, 2 FX presets), watched for 2000 ms; see PresetDumpRequest. */
+    void requestPresetDump (int kind, int bank);
+
     /** The data bytes of the controllers that make up a detected NRPN, in the order the
         framework's generator gives them: parameter LSB, parameter MSB, then the value LSB and
         the value MSB of a 14-bit value, or the value of a 7-bit one. out has four entries and is
@@ -118,6 +124,15 @@ public:
     juce::uint8 tempoCoarse = 0;
 
     TwinSynthHeader header;
+
+    /** Save mode of the patch strip: the slot a store writes and the name it writes. They keep
+        their last values after save mode ends; entering it sets them afresh. */
+    bool saveMode = false;
+    int saveBank = 0, saveProgram = 0;
+    juce::String pendingPatchName;
+
+    TapTempo tapTempo;
+    PresetDumpRequest presetDumpRequest;
     juce::StringArray pageMenuNames;
     juce::Array<juce::Image> pageMenuIcons;
     juce::OwnedArray<WexenImageTextButton> pageMenuButtons;
@@ -145,6 +160,24 @@ private:
     void deliverNrpn (TwinSynth::PanelSlot slot, const juce::MidiRPNMessage& nrpn);
 
     static int tempoFromControllers (int coarse, int fine);
+
+    // The header strip
+    bool handleHeaderButton (juce::Button* button);
+    void sendTempo (int bpm);
+    void sendLinkedSequence (int value);
+    void stepPatch (int direction);
+    void enterSaveMode();
+    void storePatch();
+    void exitSaveMode();
+    void endSaveModeControls();
+    void moveSaveSlot (int direction);
+    void writeToDevice (const juce::MidiMessage& message);
+    void writeLevel (int controller, int value);
+    int deviceChannel() const;
+    int patchBanks() const;
+
+    // Firmware
+    void showUpdatePrompt (const juce::String& latestVersion);
 
     TwinSynth::FrameLayout lastLayout;
     juce::MidiRPNDetector incomingRpnDetector;

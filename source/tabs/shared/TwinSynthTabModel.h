@@ -184,6 +184,13 @@ enum class HeaderStyle : juce::uint8
     ostral // the strip colours over the control background 0x21070003
 };
 
+/** Which pending names save mode renumbers after the slot ("Init Patch 041" to "Init Patch 042"). */
+enum class NameNumbering : juce::uint8
+{
+    prefix, // names that begin with "Init Patch" or "User Patch"
+    anywhere // names that contain either
+};
+
 //==============================================================================
 /** One page of the wide layout's page buttons. */
 struct WidePage
@@ -243,6 +250,13 @@ struct TabModel
     bool closeButtonShowsCross;
     /** juce::Justification flags of the preset name label. */
     int nameLabelJustification;
+
+    // Save mode and firmware
+    /** Where "Init Patch" or "User Patch" must stand in a pending name for save mode to number
+        it after the save slot. */
+    NameNumbering nameNumbering = NameNumbering::prefix;
+    /** The settings page's "Auto Load" is enabled by the firmware's first two fields. */
+    bool firmwareGatesAutoLoad = false;
 };
 
 //==============================================================================

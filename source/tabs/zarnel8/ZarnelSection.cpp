@@ -73,7 +73,7 @@ constexpr Route nrpn36[] = {
     { 11, Route::Target::panel, S::filter, Route::Form::internalNumber },
 };
 
-constexpr PanelSlot gates[] = { S::settings, S::lfo1, S::lfo2, S::osc, S::filter, S::live, S::keyboard };
+constexpr PanelSlot gates[] = { S::lfo1, S::lfo2, S::osc, S::filter, S::live, S::keyboard };
 
 constexpr Place widePlaces[] = {
     { Part::exitButton, 0, 0, 12, 4, 4 },
@@ -145,6 +145,8 @@ const TabModel& ZarnelSection::model()
         true,
         false,
         juce::Justification::centredLeft,
+        NameNumbering::prefix,
+        true,
     };
     return zarnel8;
 }

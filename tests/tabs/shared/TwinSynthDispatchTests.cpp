@@ -597,12 +597,12 @@ TEST_P (TwinSynthDispatchTest, aFirmwareReportRunsThePanelGatesInTheModelsOrder)
     tab->log.clear();
     tab->tab->showFirmwareVersion ("3.1", {}, false);
 
-    // The settings page shows the version before the panels' gates run.
-    const juce::StringArray zarnel8{ "settings version 3.1", "lfo1 version 3.1", "lfo2 version 3.1", "osc version 3.1",
-                                     "filter version 3.1", "live version 3.1", "keyboard version 3.1" };
-    const juce::StringArray ostral8{ "settings version 3.1", "fx version 3.1", "keyboard version 3.1",
+    const juce::StringArray zarnel8{ "settings auto load on", "settings firmware 3.1", "lfo1 version 3.1",
+                                     "lfo2 version 3.1", "osc version 3.1", "filter version 3.1",
+                                     "live version 3.1", "keyboard version 3.1" };
+    const juce::StringArray ostral8{ "settings firmware 3.1", "fx version 3.1", "keyboard version 3.1",
                                      "live version 3.1", "osc version 3.1", "filter version 3.1" };
-    const juce::StringArray ostral5{ "settings version 3.1" };
+    const juce::StringArray ostral5{ "settings firmware 3.1" };
     EXPECT_EQ (tab->log.lines, model() == 24 ? zarnel8 : (model() == 25 ? ostral8 : ostral5));
 }
 

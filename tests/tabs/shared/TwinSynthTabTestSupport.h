@@ -32,6 +32,11 @@ public:
         add (toHex (m) + (m.isSysEx() ? " (" + juce::String (numBytes) + ")" : juce::String()));
     }
     void setVersion (const juce::String& version) override { add ("version " + version); }
+    void setCurrentFirmwareVersion (const juce::String& version, bool updateRecommended) override
+    {
+        add ("firmware " + version + (updateRecommended ? " update" : ""));
+    }
+    void setAutoLoadEnabled (bool enabled) override { add (juce::String ("auto load ") + (enabled ? "on" : "off")); }
     void setView (int view) override
     {
         viewValue = view;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+/** Ends a tapping run: 2000 ms after the last counted tap it forgets the run's tempos and puts
+    the ring position back to 0, so that the next run averages only its own taps. It refers to
+    the state of the TapTempo that owns it and owns nothing; it is never shown. */
+class TapTempoTimer : public juce::Component,
+                      public juce::Timer
+{
+public:
+    TapTempoTimer (juce::Array<int>& tapTempos, int& tapPosition);
+    ~TapTempoTimer() override;
+
+    void timerCallback() override;
+
+    static constexpr int intervalMs = 2000;
+
+private:
+    juce::Array<int>& tempos;
+    int& position;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TapTempoTimer)
+};
+
+using OstralTapTempoTimer = TapTempoTimer;
+using Ostral5TapTempoTimer = TapTempoTimer;
+
+/** The tempo from taps on a Tap button: every tap that follows the one before within 1500 ms
+    gives a tempo (60000 / interval, 40 to 295); the tempo shown is the whole-number average of
+    the last four such values. A tap after a longer pause, or the very first one, only starts a
+    run. Two taps in the same millisecond count as one. */
+class TapTempo
+{
+public:
+    TapTempo();
+
+    /** One tap: the tempo to set, or -1 when this tap only started a run (or was ignored). */
+    int tap();
+
+    /** The millisecond counter the taps are timed with (the system's by default). */
+    std::function<juce::uint32()> clock;
+
+    static constexpr juce::uint32 maxIntervalMs = 1500;
+    static constexpr int minTempo = 40, maxTempo = 295;
+    static constexpr int ringSize = 4;
+
+    juce::uint32 previousTapTime = 0, currentTapTime = 0;
+    bool hasTapped = false;
+    int tapPosition = 0;
+    juce::Array<int> tapTempos;
+    TapTempoTimer tapTempoTimer;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TapTempo)
+};
