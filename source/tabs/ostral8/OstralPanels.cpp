@@ -4,6 +4,7 @@
 #include "OstralSection.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
+#include "OstralFxSection.h"
 
 using namespace TwinSynth;
 using S = PanelSlot;
@@ -24,7 +25,7 @@ const PanelTable& OstralSection::panelTable()
         { S::keyboard, P::make<S::keyboard> },
         { S::depth, P::make<S::depth> },
         { S::joystick, P::makeWithCompanion },
-        { S::fx, P::make<S::fx> },
+        { S::fx, makePanel<OstralFxSection> },
         { S::live, P::make<S::live> },
         { S::sequencer, makePanel<TwinSynthSequencerPage> },
         { S::preset, P::make<S::preset> },

@@ -4,6 +4,7 @@
 #include "ZarnelSection.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
+#include "ZarnelFxSection.h"
 
 using namespace TwinSynth;
 using S = PanelSlot;
@@ -24,7 +25,7 @@ const PanelTable& ZarnelSection::panelTable()
         { S::keyboard, P::make<S::keyboard> },
         { S::depth, P::make<S::depth> },
         { S::joystick, P::make<S::joystick> },
-        { S::fx, P::make<S::fx> },
+        { S::fx, makePanel<ZarnelFxSection> },
         { S::live, P::make<S::live> },
         { S::sequencer, makePanel<TwinSynthSequencerPage> },
         { S::preset, P::make<S::preset> },
