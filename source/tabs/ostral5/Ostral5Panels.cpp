@@ -4,6 +4,7 @@
 #include "Ostral5Section.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
+#include "Ostral5FxSection.h"
 
 using namespace TwinSynth;
 using S = PanelSlot;
@@ -24,7 +25,7 @@ const PanelTable& Ostral5Section::panelTable()
         { S::keyboard, P::make<S::keyboard> },
         { S::depth, P::make<S::depth> },
         { S::joystick, P::make<S::joystick> },
-        { S::fx, P::make<S::fx> },
+        { S::fx, makePanel<Ostral5FxSection> },
         { S::live, P::make<S::live> },
         { S::sequencer, makePanel<TwinSynthSequencerPage> },
         { S::preset, P::make<S::preset> },
