@@ -6,6 +6,7 @@
 #include "tabs/shared/TwinSynthPresetSection.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
 #include "tabs/shared/TwinSynthSettingsPage.h"
+#include "OstralFxSection.h"
 
 using namespace TwinSynth;
 using S = PanelSlot;
@@ -26,7 +27,7 @@ const PanelTable& OstralSection::panelTable()
         { S::keyboard, P::make<S::keyboard> },
         { S::depth, P::make<S::depth> },
         { S::joystick, P::makeWithCompanion },
-        { S::fx, P::make<S::fx> },
+        { S::fx, makePanel<OstralFxSection> },
         { S::live, P::make<S::live> },
         { S::sequencer, makePanel<TwinSynthSequencerPage> },
         { S::preset, makePanel<OstralPresetSection> },

@@ -4,6 +4,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -66,6 +67,10 @@ public:
         the name and number). */
     virtual void fxPresetLoaded (const juce::String& name, int bank, int slot) { juce::ignoreUnused (name, bank, slot); }
 
+    /** Set by the frame on the FX panel: the loaded FX preset was edited (the preset page then
+        drops its loaded-FX marker). */
+    std::function<void()> fxPresetDropped;
+
     //==============================================================================
     // The preset manager page.
 
@@ -82,6 +87,10 @@ public:
     /** The instrument loaded an FX preset: the list marks the loaded FX preset's bank as 0 and
         refreshes its highlights. */
     virtual void markFxPresetLoaded() {}
+
+    /** The loaded FX preset was edited: the list marks no FX preset as loaded and refreshes its
+        highlights. */
+    virtual void markFxPresetDropped() {}
 
     /** The alert the page shows while it is busy with the instrument, while it still shows it;
         null otherwise. The frame hides it when the tab goes out of view. */

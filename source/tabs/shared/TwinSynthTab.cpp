@@ -142,6 +142,12 @@ void TwinSynthTab::buildPanels()
         if (auto* companion = panel->getCompanion())
             addAndMakeVisible (companion);
     }
+
+    if (auto* fx = getPanel (PanelSlot::fx))
+        fx->fxPresetDropped = [this] {
+            if (auto* preset = getPanel (PanelSlot::preset))
+                preset->markFxPresetDropped();
+        };
 }
 
 TwinSynthPanel* TwinSynthTab::getPanel (PanelSlot slot) const noexcept

@@ -6,6 +6,7 @@
 #include "tabs/shared/TwinSynthPresetSection.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
 #include "tabs/shared/TwinSynthSettingsPage.h"
+#include "ZarnelFxSection.h"
 
 using namespace TwinSynth;
 using S = PanelSlot;
@@ -26,7 +27,7 @@ const PanelTable& ZarnelSection::panelTable()
         { S::keyboard, P::make<S::keyboard> },
         { S::depth, P::make<S::depth> },
         { S::joystick, P::make<S::joystick> },
-        { S::fx, P::make<S::fx> },
+        { S::fx, makePanel<ZarnelFxSection> },
         { S::live, P::make<S::live> },
         { S::sequencer, makePanel<TwinSynthSequencerPage> },
         { S::preset, makePanel<ZarnelPresetSection> },

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "FxTypes.h"
+#include "TwinSynthPanel.h"
+#include "ui/sequencer/PresetEditor.h"
+#include "ui/tkx/ZarnelRotarySlider.h"
+#include "ui/tkx/ZarnelRotaryTextSlider.h"
+#include "ui/tkx/ZarnelTextSlider.h"
+
+#include <array>
+#include <memory>
+
+class DeviceTabLink;
+class WexenManager;
+
+/** What differs between the three-slot FX panels of the Zarnel8 and the Ostral8. */
+struct FxPanelModel
+{
+    int modelCode;
+    /** The Zarnel8 has a "Distortion" knob (CC 12) among its global controls. */
+    bool hasDistortion;
+    /** The Ostral8's type list follows its firmware (1.3 and 2.0); the Zarnel8's is fixed. */
+    bool hasFirmwareGate;
+    /** The colour of the wide layout's column outlines. */
+    int columnOutlineColourId;
+    /** Columns of "Distortion", "FX Level" and "Audio In": in the compact grid (row 29, 4 wide)
+        and in the wide global grid (row 7, 2 wide). */
+    std::array<int, 3> compactColumns;
+    std::array<int, 3> wideColumns;
+};
+
+/** The effects page of the Zarnel8 and Ostral8: the FX preset strip, the global controls and three
+    slots, each with a type selector, six knobs captioned by the slot's type and, for the delays, a
+    Time knob in place of the second knob (0 to 127 clock divisions, 128 to 255 free times).
+
+    A slot's type is previewed while its selector is dragged, judged by the slot rules, and sent
+    only when the drag ends; a refused type is taken back and the reason shown over the slot for
+    two seconds. Every slot remembers its effect by table row, so that a firmware gate that
+    changes the list keeps each slot's effect (or None, when the new list lacks it). */
+class TwinFxSection : public TwinSynthPanel,
+                      public juce::Slider::Listener,
+                      public juce::Timer,
+                      public PresetEditor::Listener
+{
+public:
+    TwinFxSection (const FxPanelModel& model, WexenManager& manager, DeviceTabLink& link, int deviceIndex);
+    ~TwinFxSection() override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    void sliderValueChanged (juce::Slider*) override;
+    void sliderDragStarted (juce::Slider*) override;
+    void sliderDragEnded (juce::Slider*) override;
+    void timerCallback() override;
+
+    void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+    void sendPresetMessage (const juce::MidiMessage& message) override;
+
+    void setVersion (const juce::String& version) override;
+    void setView (int view) override { shownPage = view; }
+    void fxPresetLoaded (const juce::String& name, int bank, int slot) override;
+
+    /** Rebuilds the type list for a level and refills the three selectors, each keeping its effect. */
+    void setTypeListLevel (int level);
+
+    /** The time a Time knob sends, and the knob value that shows a received time. */
+    static int timeValueToSend (int knobValue) noexcept;
+    static int knobValueForTime (int time, bool sync) noexcept;
+
+    /** The wide layout's rectangles of the slot columns (the first is the global column). */
+    std::array<juce::Rectangle<int>, 4> wideColumns() const;
+
+    const FxPanelModel& model;
+    WexenManager& manager;
+    DeviceTabLink& link;
+    const int deviceIndex;
+
+    /** -1 until the tab chose a compact page; 0 the global page, 1 to 3 a slot. */
+    int shownPage = -1;
+
+    PresetEditor presetEditor;
+    ZarnelTextSlider delayModeSelector;
+    ZarnelRotarySlider distortionKnob, fxLevelKnob, audioInKnob;
+    std::array<juce::Label, 3> slotTitles;
+    std::array<ZarnelTextSlider, 3> typeSelectors;
+    std::array<std::array<ZarnelRotarySlider, 6>, 3> parameterKnobs;
+    std::array<ZarnelRotaryTextSlider, 3> timeKnobs;
+
+    juce::MidiRPNDetector nrpnDetector;
+    juce::String errorText;
+    juce::Label errorLabel{ "FX ERROR", "FX ERROR" };
+    int errorSlot = 0;
+
+    /** Each slot's effect (table row) and knob values when its type drag began. */
+    std::array<int, 3> dragStartType{};
+    std::array<std::array<int, 6>, 3> dragStartValues{};
+
+    bool fxPresetCleared = false;
+    bool syncOn = false;
+    int listLevel = FxTypes::levelAll;
+    std::vector<FxTypeInfo> typeList;
+
+    static constexpr int senderCode = 0x80;
+    static constexpr int errorDisplayMs = 2000;
+
+private:
+    const FxTypeInfo& typeOfSlot (int slot) const;
+    std::array<int, 3> selectorPositions() const;
+    bool slotOnScreen (int slot) const;
+    /** The Time knob for a delay, else the second knob, while the slot is on screen. */
+    void showSecondParameter (int slot);
+    void captionKnobs (int slot, const FxTypeInfo& type);
+    void applyDefaults (int slot, const FxTypeInfo& type);
+    void setAllowedColour (int slot, bool allowed);
+
+    void fillSlotTypeSelector (int slot);
+    void beginTypeDrag (int slot);
+    void previewSlotType (int slot);
+    void commitSlotType (int slot);
+    void restoreSlot (int slot, bool showError);
+    void setSlotTypeFromDevice (int deviceType, int slot);
+    void dropLoadedPreset();
+    void handleNrpn (int slot, int index, int value);
+    void handleController (int controller, int value);
+
+    void sendController (int controller, int value);
+    void sendFxNrpn (int slot, int index, int value);
+
+    void layOutCompact();
+    void layOutWide();
+
+    int slotOfSelector (const juce::Slider*) const;
+    int slotOfTimeKnob (const juce::Slider*) const;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinFxSection)
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tabs/shared/TwinFxSection.h"
+
+/** The Zarnel8's effects page: all 27 types whatever the firmware, and a "Distortion" knob. */
+class ZarnelFxSection : public TwinFxSection
+{
+public:
+    ZarnelFxSection (WexenManager& manager, DeviceTabLink& link, int deviceIndex);
+
+    static const FxPanelModel panelModel;
+};
