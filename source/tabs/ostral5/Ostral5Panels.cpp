@@ -2,6 +2,7 @@
 // panel exists; a panel replaces it with its own factory, e.g.
 //     { S::aeg, makePanel<Ostral5AegSection> },
 #include "Ostral5Section.h"
+#include "tabs/shared/TwinSynthLfoPanel.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
 
@@ -17,8 +18,8 @@ const PanelTable& Ostral5Section::panelTable()
         { S::feg, P::make<S::feg> },
         { S::aeg, P::make<S::aeg> },
         { S::meg, P::make<S::meg> },
-        { S::lfo1, P::make<S::lfo1> },
-        { S::lfo2, P::make<S::lfo2> },
+        { S::lfo1, makePanel<Ostral5Lfo1Section> },
+        { S::lfo2, makePanel<Ostral5Lfo2Section> },
         { S::lfo3, nullptr },
         { S::mod, P::make<S::mod> },
         { S::keyboard, P::make<S::keyboard> },
