@@ -3,6 +3,7 @@
 //     { S::aeg, makePanel<Ostral5AegSection> },
 #include "Ostral5Section.h"
 #include "tabs/shared/TwinSynthLfoPanel.h"
+#include "tabs/shared/TwinSynthModPanel.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
 
@@ -21,7 +22,7 @@ const PanelTable& Ostral5Section::panelTable()
         { S::lfo1, makePanel<Ostral5Lfo1Section> },
         { S::lfo2, makePanel<Ostral5Lfo2Section> },
         { S::lfo3, nullptr },
-        { S::mod, P::make<S::mod> },
+        { S::mod, makePanel<Ostral5ModSection> },
         { S::keyboard, P::make<S::keyboard> },
         { S::depth, P::make<S::depth> },
         { S::joystick, P::make<S::joystick> },

@@ -3,6 +3,7 @@
 //     { S::aeg, makePanel<OstralAegSection> },
 #include "OstralSection.h"
 #include "tabs/shared/TwinSynthLfoPanel.h"
+#include "tabs/shared/TwinSynthModPanel.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
 
@@ -21,7 +22,7 @@ const PanelTable& OstralSection::panelTable()
         { S::lfo1, makePanel<OstralLfo1Section> },
         { S::lfo2, makePanel<OstralLfo2Section> },
         { S::lfo3, makePanel<OstralLfo3Section> },
-        { S::mod, P::make<S::mod> },
+        { S::mod, makePanel<OstralModSection> },
         { S::keyboard, P::make<S::keyboard> },
         { S::depth, P::make<S::depth> },
         { S::joystick, P::makeWithCompanion },

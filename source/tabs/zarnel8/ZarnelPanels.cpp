@@ -3,6 +3,7 @@
 //     { S::aeg, makePanel<ZarnelAegSection> },
 #include "ZarnelSection.h"
 #include "tabs/shared/TwinSynthLfoPanel.h"
+#include "tabs/shared/TwinSynthModPanel.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
 
@@ -21,7 +22,7 @@ const PanelTable& ZarnelSection::panelTable()
         { S::lfo1, makePanel<ZarnelLfo1Section> },
         { S::lfo2, makePanel<ZarnelLfo2Section> },
         { S::lfo3, nullptr },
-        { S::mod, P::make<S::mod> },
+        { S::mod, makePanel<ZarnelModSection> },
         { S::keyboard, P::make<S::keyboard> },
         { S::depth, P::make<S::depth> },
         { S::joystick, P::make<S::joystick> },
