@@ -3,6 +3,7 @@
 //     { S::aeg, makePanel<OstralAegSection> },
 #include "OstralSection.h"
 #include "tabs/shared/TwinSynthLfoPanel.h"
+#include "tabs/shared/TwinSynthLivePanel.h"
 #include "tabs/shared/TwinSynthModPanel.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
@@ -27,7 +28,7 @@ const PanelTable& OstralSection::panelTable()
         { S::depth, P::make<S::depth> },
         { S::joystick, P::makeWithCompanion },
         { S::fx, P::make<S::fx> },
-        { S::live, P::make<S::live> },
+        { S::live, makePanel<OstralLiveSection> },
         { S::sequencer, makePanel<TwinSynthSequencerPage> },
         { S::preset, P::make<S::preset> },
         { S::settings, P::make<S::settings> },
