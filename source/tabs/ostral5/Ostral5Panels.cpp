@@ -2,6 +2,9 @@
 // panel exists; a panel replaces it with its own factory, e.g.
 //     { S::aeg, makePanel<Ostral5AegSection> },
 #include "Ostral5Section.h"
+#include "tabs/shared/TwinSynthLfoPanel.h"
+#include "tabs/shared/TwinSynthLivePanel.h"
+#include "tabs/shared/TwinSynthModPanel.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthPresetSection.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
@@ -20,15 +23,15 @@ const PanelTable& Ostral5Section::panelTable()
         { S::feg, P::make<S::feg> },
         { S::aeg, P::make<S::aeg> },
         { S::meg, P::make<S::meg> },
-        { S::lfo1, P::make<S::lfo1> },
-        { S::lfo2, P::make<S::lfo2> },
+        { S::lfo1, makePanel<Ostral5Lfo1Section> },
+        { S::lfo2, makePanel<Ostral5Lfo2Section> },
         { S::lfo3, nullptr },
-        { S::mod, P::make<S::mod> },
+        { S::mod, makePanel<Ostral5ModSection> },
         { S::keyboard, P::make<S::keyboard> },
         { S::depth, P::make<S::depth> },
         { S::joystick, P::make<S::joystick> },
         { S::fx, makePanel<Ostral5FxSection> },
-        { S::live, P::make<S::live> },
+        { S::live, makePanel<Ostral5LiveSection> },
         { S::sequencer, makePanel<TwinSynthSequencerPage> },
         { S::preset, makePanel<Ostral5PresetSection> },
         { S::settings, makePanel<Ostral5SettingsSection> },

@@ -2,6 +2,9 @@
 // panel exists; a panel replaces it with its own factory, e.g.
 //     { S::aeg, makePanel<OstralAegSection> },
 #include "OstralSection.h"
+#include "tabs/shared/TwinSynthLfoPanel.h"
+#include "tabs/shared/TwinSynthLivePanel.h"
+#include "tabs/shared/TwinSynthModPanel.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthPresetSection.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
@@ -20,15 +23,15 @@ const PanelTable& OstralSection::panelTable()
         { S::feg, P::make<S::feg> },
         { S::aeg, P::make<S::aeg> },
         { S::meg, P::make<S::meg> },
-        { S::lfo1, P::make<S::lfo1> },
-        { S::lfo2, P::make<S::lfo2> },
-        { S::lfo3, P::make<S::lfo3> },
-        { S::mod, P::make<S::mod> },
+        { S::lfo1, makePanel<OstralLfo1Section> },
+        { S::lfo2, makePanel<OstralLfo2Section> },
+        { S::lfo3, makePanel<OstralLfo3Section> },
+        { S::mod, makePanel<OstralModSection> },
         { S::keyboard, P::make<S::keyboard> },
         { S::depth, P::make<S::depth> },
         { S::joystick, P::makeWithCompanion },
         { S::fx, makePanel<OstralFxSection> },
-        { S::live, P::make<S::live> },
+        { S::live, makePanel<OstralLiveSection> },
         { S::sequencer, makePanel<TwinSynthSequencerPage> },
         { S::preset, makePanel<OstralPresetSection> },
         { S::settings, makePanel<OstralSettingsSection> },

@@ -55,7 +55,7 @@ const TabModel& OstralSection::model()
         numThreeLfoRouteBits,
         nrpn36,
         (int) std::size (nrpn36),
-        -1,
+        52, // the LFOs share their clock-sync flags on this controller
         true,
         19,
         8,

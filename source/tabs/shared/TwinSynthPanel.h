@@ -112,14 +112,17 @@ struct PanelContext
     /** The tab's sequencer queue, and the voices of the model's sequencer, for the sequencer page. */
     SequencerInterface& sequencerInterface;
     int sequencerVoices;
+    /** The tab's LFO clock-sync flags, which the LFO panels of the models that share one
+        controller read and write. */
+    juce::uint32& clockSyncBits;
 };
 
 /** Builds one panel for a slot of a model's panel table. */
 using PanelFactory = std::unique_ptr<TwinSynthPanel> (*) (const PanelContext& context);
 
 /** The factory of a panel class for a panel table: the class is built with (link, deviceIndex),
-    with (manager, link, deviceIndex) when it has such a constructor, or, for the sequencer page,
-    with (sequencer interface, model code, voices). */
+    with (manager, link, deviceIndex) or (link, deviceIndex, clock-sync flags) when it has such a
+    constructor, or, for the sequencer page, with (sequencer interface, model code, voices). */
 template <typename Panel>
 std::unique_ptr<TwinSynthPanel> makePanel (const PanelContext& c)
 {
@@ -130,6 +133,8 @@ std::unique_ptr<TwinSynthPanel> makePanel (const PanelContext& c)
         return std::make_unique<Panel> (&c.sequencerInterface, c.modelCode, c.sequencerVoices);
     else if constexpr (std::is_constructible_v<Panel, WexenManager&, DeviceTabLink&, int>)
         return std::make_unique<Panel> (c.manager, c.link, c.deviceIndex);
+    else if constexpr (std::is_constructible_v<Panel, DeviceTabLink&, int, juce::uint32&>)
+        return std::make_unique<Panel> (c.link, c.deviceIndex, c.clockSyncBits);
     else
         return std::make_unique<Panel> (c.link, c.deviceIndex);
 }

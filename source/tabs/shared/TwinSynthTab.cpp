@@ -113,7 +113,8 @@ TwinSynthTab::~TwinSynthTab()
 
 void TwinSynthTab::buildPanels()
 {
-    const PanelContext context{ *getLink(), deviceIndex, manager, model.modelCode, sequencerInterface, model.sequencerVoices };
+    const PanelContext context{ *getLink(), deviceIndex, manager, model.modelCode,
+                                sequencerInterface, model.sequencerVoices, clockSyncBits };
     constexpr auto builtHidden = slotBit (PanelSlot::fx) | slotBit (PanelSlot::live) | slotBit (PanelSlot::sequencer)
         | slotBit (PanelSlot::preset) | slotBit (PanelSlot::settings);
 

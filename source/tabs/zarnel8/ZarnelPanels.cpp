@@ -2,6 +2,9 @@
 // panel exists; a panel replaces it with its own factory, e.g.
 //     { S::aeg, makePanel<ZarnelAegSection> },
 #include "ZarnelSection.h"
+#include "tabs/shared/TwinSynthLfoPanel.h"
+#include "tabs/shared/TwinSynthLivePanel.h"
+#include "tabs/shared/TwinSynthModPanel.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthPresetSection.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
@@ -20,15 +23,15 @@ const PanelTable& ZarnelSection::panelTable()
         { S::feg, P::make<S::feg> },
         { S::aeg, P::make<S::aeg> },
         { S::meg, P::make<S::meg> },
-        { S::lfo1, P::make<S::lfo1> },
-        { S::lfo2, P::make<S::lfo2> },
+        { S::lfo1, makePanel<ZarnelLfo1Section> },
+        { S::lfo2, makePanel<ZarnelLfo2Section> },
         { S::lfo3, nullptr },
-        { S::mod, P::make<S::mod> },
+        { S::mod, makePanel<ZarnelModSection> },
         { S::keyboard, P::make<S::keyboard> },
         { S::depth, P::make<S::depth> },
         { S::joystick, P::make<S::joystick> },
         { S::fx, makePanel<ZarnelFxSection> },
-        { S::live, P::make<S::live> },
+        { S::live, makePanel<ZarnelLiveSection> },
         { S::sequencer, makePanel<TwinSynthSequencerPage> },
         { S::preset, makePanel<ZarnelPresetSection> },
         { S::settings, makePanel<ZarnelSettingsSection> },

@@ -230,10 +230,10 @@ TEST_P (TwinSynthDispatchTest, theHeaderTakesVolumeRecordTempoAndGainWithoutAPan
     EXPECT_TRUE (tab->link->sent.empty()) << "nothing goes back to the instrument";
 }
 
-TEST_P (TwinSynthDispatchTest, theOstral5KeepsItsLfoClockSyncFromController52)
+TEST_P (TwinSynthDispatchTest, theOstralsKeepTheirLfoClockSyncFromController52)
 {
     receivedFor (juce::MidiMessage::controllerEvent (1, 52, 0x7d));
-    EXPECT_EQ (tab->tab->clockSyncBits, model() == 26 ? 5u : 0u);
+    EXPECT_EQ (tab->tab->clockSyncBits, model() != 24 ? 5u : 0u) << "the Zarnel8's LFOs have a controller each";
 }
 
 TEST_P (TwinSynthDispatchTest, transportAndPitchBendReachTheirPanelsAndOtherMessagesNothing)
