@@ -26,6 +26,7 @@ enum Command
     fxPresetNames = 0x31
 };
 
+constexpr int noLoadedBank = 255;
 constexpr int outlineColourId = 0x21070009;
 constexpr int backgroundColourId = 0x21070010;
 constexpr int kindRadioGroup = 1, bankRadioGroup = 2, modeRadioGroup = 3, sequenceCaptionGroup = 4,
@@ -288,6 +289,13 @@ void TwinSynthPresetSection::setPresetName (int kind, const juce::String& name, 
 void TwinSynthPresetSection::markFxPresetLoaded()
 {
     listPane->loadedFxPreset.number = PresetSlot::makeNumber (0, listPane->loadedFxPreset.getSlot());
+    listPane->refreshLoadedPresetHighlight();
+}
+
+void TwinSynthPresetSection::markFxPresetDropped()
+{
+    // A bank no record has: the edited FX preset is no longer the one in any slot.
+    listPane->loadedFxPreset.number = PresetSlot::makeNumber (noLoadedBank, listPane->loadedFxPreset.getSlot());
     listPane->refreshLoadedPresetHighlight();
 }
 

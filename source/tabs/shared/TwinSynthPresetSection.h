@@ -40,6 +40,7 @@ public:
     void selectCurrentBank() override;
     void setPresetName (int kind, const juce::String& name, int bank, int slot) override;
     void markFxPresetLoaded() override;
+    void markFxPresetDropped() override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
 
     /** The names request of one bank: 8 bytes, F0 00 21 07 model cmd arg F7 (cmd 07 with the bank,

@@ -408,6 +408,24 @@ TEST_P (PresetPageEndToEnd, showingThePageSelectsTheInstrumentsBankButASingleBan
     EXPECT_TRUE (page->bankButtons[2]->getToggleState());
 }
 
+TEST_P (PresetPageEndToEnd, anEditedFxPresetIsNoLongerMarkedAsLoadedAndALoadMarksItAgain)
+{
+    if (! hasFx())
+        GTEST_SKIP() << "the Ostral5 has no FX presets";
+
+    connect();
+    showLoaded (page->fxKindButton, 2, 0);
+    pane->loadedFxPreset = PresetSlot ({}, 0, 6);
+    pane->refreshLoadedPresetHighlight();
+    ASSERT_TRUE (slot (6).loadedHighlight);
+
+    page->markFxPresetDropped();
+    EXPECT_FALSE (slot (6).loadedHighlight) << "the edited preset is in no slot any more";
+
+    page->markFxPresetLoaded();
+    EXPECT_TRUE (slot (6).loadedHighlight);
+}
+
 INSTANTIATE_TEST_SUITE_P (TwinTabs, PresetPageEndToEnd, ::testing::ValuesIn (twinModels),
                           [] (const auto& info) { return std::string (info.param.name); });
 } // namespace korvane::test
