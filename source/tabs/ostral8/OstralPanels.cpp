@@ -2,6 +2,7 @@
 // panel exists; a panel replaces it with its own factory, e.g.
 //     { S::aeg, makePanel<OstralAegSection> },
 #include "OstralSection.h"
+#include "tabs/shared/TwinSynthEnvelopePanel.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
 
@@ -14,9 +15,9 @@ const PanelTable& OstralSection::panelTable()
     static constexpr PanelTable table{ {
         { S::osc, P::make<S::osc> },
         { S::filter, P::make<S::filter> },
-        { S::feg, P::make<S::feg> },
-        { S::aeg, P::make<S::aeg> },
-        { S::meg, P::make<S::meg> },
+        { S::feg, makePanel<OstralFegSection> },
+        { S::aeg, makePanel<OstralAegSection> },
+        { S::meg, makePanel<OstralMegSection> },
         { S::lfo1, P::make<S::lfo1> },
         { S::lfo2, P::make<S::lfo2> },
         { S::lfo3, P::make<S::lfo3> },
