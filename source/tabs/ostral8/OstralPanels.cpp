@@ -2,6 +2,7 @@
 // panel exists; a panel replaces it with its own factory, e.g.
 //     { S::aeg, makePanel<OstralAegSection> },
 #include "OstralSection.h"
+#include "tabs/shared/TwinSynthDepthPanel.h"
 #include "tabs/shared/TwinSynthEnvelopePanel.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
@@ -23,7 +24,7 @@ const PanelTable& OstralSection::panelTable()
         { S::lfo3, P::make<S::lfo3> },
         { S::mod, P::make<S::mod> },
         { S::keyboard, P::make<S::keyboard> },
-        { S::depth, P::make<S::depth> },
+        { S::depth, makePanel<OstralDepthSection> },
         { S::joystick, P::makeWithCompanion },
         { S::fx, P::make<S::fx> },
         { S::live, P::make<S::live> },

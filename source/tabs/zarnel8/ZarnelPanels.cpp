@@ -2,6 +2,7 @@
 // panel exists; a panel replaces it with its own factory, e.g.
 //     { S::aeg, makePanel<ZarnelAegSection> },
 #include "ZarnelSection.h"
+#include "tabs/shared/TwinSynthDepthPanel.h"
 #include "tabs/shared/TwinSynthEnvelopePanel.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
@@ -23,7 +24,7 @@ const PanelTable& ZarnelSection::panelTable()
         { S::lfo3, nullptr },
         { S::mod, P::make<S::mod> },
         { S::keyboard, P::make<S::keyboard> },
-        { S::depth, P::make<S::depth> },
+        { S::depth, makePanel<ZarnelDepthSection> },
         { S::joystick, P::make<S::joystick> },
         { S::fx, P::make<S::fx> },
         { S::live, P::make<S::live> },
