@@ -4,6 +4,7 @@
 #include "Ostral5Section.h"
 #include "tabs/shared/TwinSynthDepthPanel.h"
 #include "tabs/shared/TwinSynthEnvelopePanel.h"
+#include "tabs/shared/TwinSynthKeyboardPanel.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
 
@@ -23,7 +24,7 @@ const PanelTable& Ostral5Section::panelTable()
         { S::lfo2, P::make<S::lfo2> },
         { S::lfo3, nullptr },
         { S::mod, P::make<S::mod> },
-        { S::keyboard, P::make<S::keyboard> },
+        { S::keyboard, makePanel<Ostral5KeyboardSection> },
         { S::depth, makePanel<Ostral5DepthSection> },
         { S::joystick, P::make<S::joystick> },
         { S::fx, P::make<S::fx> },

@@ -4,6 +4,7 @@
 #include "OstralSection.h"
 #include "tabs/shared/TwinSynthDepthPanel.h"
 #include "tabs/shared/TwinSynthEnvelopePanel.h"
+#include "tabs/shared/TwinSynthKeyboardPanel.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
 
@@ -23,7 +24,7 @@ const PanelTable& OstralSection::panelTable()
         { S::lfo2, P::make<S::lfo2> },
         { S::lfo3, P::make<S::lfo3> },
         { S::mod, P::make<S::mod> },
-        { S::keyboard, P::make<S::keyboard> },
+        { S::keyboard, makePanel<OstralKeyboardSection> },
         { S::depth, makePanel<OstralDepthSection> },
         { S::joystick, P::makeWithCompanion },
         { S::fx, P::make<S::fx> },

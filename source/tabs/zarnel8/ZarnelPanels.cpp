@@ -4,6 +4,7 @@
 #include "ZarnelSection.h"
 #include "tabs/shared/TwinSynthDepthPanel.h"
 #include "tabs/shared/TwinSynthEnvelopePanel.h"
+#include "tabs/shared/TwinSynthKeyboardPanel.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
 
@@ -23,7 +24,7 @@ const PanelTable& ZarnelSection::panelTable()
         { S::lfo2, P::make<S::lfo2> },
         { S::lfo3, nullptr },
         { S::mod, P::make<S::mod> },
-        { S::keyboard, P::make<S::keyboard> },
+        { S::keyboard, makePanel<ZarnelKeyboardSection> },
         { S::depth, makePanel<ZarnelDepthSection> },
         { S::joystick, P::make<S::joystick> },
         { S::fx, P::make<S::fx> },
