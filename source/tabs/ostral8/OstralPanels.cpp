@@ -4,6 +4,7 @@
 #include "OstralSection.h"
 #include "tabs/shared/TwinSynthDepthPanel.h"
 #include "tabs/shared/TwinSynthEnvelopePanel.h"
+#include "tabs/shared/TwinSynthJoystickPanel.h"
 #include "tabs/shared/TwinSynthKeyboardPanel.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
@@ -26,7 +27,7 @@ const PanelTable& OstralSection::panelTable()
         { S::mod, P::make<S::mod> },
         { S::keyboard, makePanel<OstralKeyboardSection> },
         { S::depth, makePanel<OstralDepthSection> },
-        { S::joystick, P::makeWithCompanion },
+        { S::joystick, makePanel<OstralJoystickSection> },
         { S::fx, P::make<S::fx> },
         { S::live, P::make<S::live> },
         { S::sequencer, makePanel<TwinSynthSequencerPage> },

@@ -4,6 +4,7 @@
 #include "ZarnelSection.h"
 #include "tabs/shared/TwinSynthDepthPanel.h"
 #include "tabs/shared/TwinSynthEnvelopePanel.h"
+#include "tabs/shared/TwinSynthJoystickPanel.h"
 #include "tabs/shared/TwinSynthKeyboardPanel.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
@@ -26,7 +27,7 @@ const PanelTable& ZarnelSection::panelTable()
         { S::mod, P::make<S::mod> },
         { S::keyboard, makePanel<ZarnelKeyboardSection> },
         { S::depth, makePanel<ZarnelDepthSection> },
-        { S::joystick, P::make<S::joystick> },
+        { S::joystick, makePanel<ZarnelJoystickSection> },
         { S::fx, P::make<S::fx> },
         { S::live, P::make<S::live> },
         { S::sequencer, makePanel<TwinSynthSequencerPage> },
