@@ -5,6 +5,10 @@
 #include "tabs/shared/TwinSynthLfoPanel.h"
 #include "tabs/shared/TwinSynthLivePanel.h"
 #include "tabs/shared/TwinSynthModPanel.h"
+#include "tabs/shared/TwinSynthDepthPanel.h"
+#include "tabs/shared/TwinSynthEnvelopePanel.h"
+#include "tabs/shared/TwinSynthJoystickPanel.h"
+#include "tabs/shared/TwinSynthKeyboardPanel.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthPresetSection.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
@@ -20,16 +24,16 @@ const PanelTable& Ostral5Section::panelTable()
     static constexpr PanelTable table{ {
         { S::osc, P::make<S::osc> },
         { S::filter, P::make<S::filter> },
-        { S::feg, P::make<S::feg> },
-        { S::aeg, P::make<S::aeg> },
-        { S::meg, P::make<S::meg> },
+        { S::feg, makePanel<Ostral5FegSection> },
+        { S::aeg, makePanel<Ostral5AegSection> },
+        { S::meg, makePanel<Ostral5MegSection> },
         { S::lfo1, makePanel<Ostral5Lfo1Section> },
         { S::lfo2, makePanel<Ostral5Lfo2Section> },
         { S::lfo3, nullptr },
         { S::mod, makePanel<Ostral5ModSection> },
-        { S::keyboard, P::make<S::keyboard> },
-        { S::depth, P::make<S::depth> },
-        { S::joystick, P::make<S::joystick> },
+        { S::keyboard, makePanel<Ostral5KeyboardSection> },
+        { S::depth, makePanel<Ostral5DepthSection> },
+        { S::joystick, makePanel<Ostral5JoystickSection> },
         { S::fx, makePanel<Ostral5FxSection> },
         { S::live, makePanel<Ostral5LiveSection> },
         { S::sequencer, makePanel<TwinSynthSequencerPage> },

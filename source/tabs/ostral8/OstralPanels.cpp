@@ -5,6 +5,10 @@
 #include "tabs/shared/TwinSynthLfoPanel.h"
 #include "tabs/shared/TwinSynthLivePanel.h"
 #include "tabs/shared/TwinSynthModPanel.h"
+#include "tabs/shared/TwinSynthDepthPanel.h"
+#include "tabs/shared/TwinSynthEnvelopePanel.h"
+#include "tabs/shared/TwinSynthJoystickPanel.h"
+#include "tabs/shared/TwinSynthKeyboardPanel.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthPresetSection.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
@@ -20,16 +24,16 @@ const PanelTable& OstralSection::panelTable()
     static constexpr PanelTable table{ {
         { S::osc, P::make<S::osc> },
         { S::filter, P::make<S::filter> },
-        { S::feg, P::make<S::feg> },
-        { S::aeg, P::make<S::aeg> },
-        { S::meg, P::make<S::meg> },
+        { S::feg, makePanel<OstralFegSection> },
+        { S::aeg, makePanel<OstralAegSection> },
+        { S::meg, makePanel<OstralMegSection> },
         { S::lfo1, makePanel<OstralLfo1Section> },
         { S::lfo2, makePanel<OstralLfo2Section> },
         { S::lfo3, makePanel<OstralLfo3Section> },
         { S::mod, makePanel<OstralModSection> },
-        { S::keyboard, P::make<S::keyboard> },
-        { S::depth, P::make<S::depth> },
-        { S::joystick, P::makeWithCompanion },
+        { S::keyboard, makePanel<OstralKeyboardSection> },
+        { S::depth, makePanel<OstralDepthSection> },
+        { S::joystick, makePanel<OstralJoystickSection> },
         { S::fx, makePanel<OstralFxSection> },
         { S::live, makePanel<OstralLiveSection> },
         { S::sequencer, makePanel<TwinSynthSequencerPage> },

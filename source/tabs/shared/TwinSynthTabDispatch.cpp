@@ -21,7 +21,8 @@ enum Command
     joystickRange = 0x22,
     settingsDump = 0x2e,
     fxPresetName = 0x31,
-    sequencerData = 0x40
+    sequencerData = 0x40,
+    zLocking = 0x4d
 };
 
 enum NameKind
@@ -268,6 +269,11 @@ void TwinSynthTab::handleSysEx (const juce::MidiMessage& message, int numBytes)
             handleSettingsDump (message, numBytes);
             break;
         case sequencerData: deliver (PanelSlot::sequencer, message, numBytes); break;
+        case zLocking:
+            // A setting, and what the Ostral5's joystick does with its third axis.
+            deliver (PanelSlot::settings, message, numBytes);
+            deliver (PanelSlot::joystick, message, numBytes);
+            break;
         default: deliver (PanelSlot::settings, message, numBytes); break;
     }
 

@@ -5,6 +5,10 @@
 #include "tabs/shared/TwinSynthLfoPanel.h"
 #include "tabs/shared/TwinSynthLivePanel.h"
 #include "tabs/shared/TwinSynthModPanel.h"
+#include "tabs/shared/TwinSynthDepthPanel.h"
+#include "tabs/shared/TwinSynthEnvelopePanel.h"
+#include "tabs/shared/TwinSynthJoystickPanel.h"
+#include "tabs/shared/TwinSynthKeyboardPanel.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthPresetSection.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
@@ -20,16 +24,16 @@ const PanelTable& ZarnelSection::panelTable()
     static constexpr PanelTable table{ {
         { S::osc, P::make<S::osc> },
         { S::filter, P::make<S::filter> },
-        { S::feg, P::make<S::feg> },
-        { S::aeg, P::make<S::aeg> },
-        { S::meg, P::make<S::meg> },
+        { S::feg, makePanel<ZarnelFegSection> },
+        { S::aeg, makePanel<ZarnelAegSection> },
+        { S::meg, makePanel<ZarnelMegSection> },
         { S::lfo1, makePanel<ZarnelLfo1Section> },
         { S::lfo2, makePanel<ZarnelLfo2Section> },
         { S::lfo3, nullptr },
         { S::mod, makePanel<ZarnelModSection> },
-        { S::keyboard, P::make<S::keyboard> },
-        { S::depth, P::make<S::depth> },
-        { S::joystick, P::make<S::joystick> },
+        { S::keyboard, makePanel<ZarnelKeyboardSection> },
+        { S::depth, makePanel<ZarnelDepthSection> },
+        { S::joystick, makePanel<ZarnelJoystickSection> },
         { S::fx, makePanel<ZarnelFxSection> },
         { S::live, makePanel<ZarnelLiveSection> },
         { S::sequencer, makePanel<TwinSynthSequencerPage> },

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "TwinSynthSoundPanel.h"
+#include "ui/tkx/ZarnelRotarySlider.h"
+
+#include <array>
+
+namespace TwinSynth
+{
+/** The modulation sources of the depth panel, in the order the panel builds its knobs. */
+enum DepthSource
+{
+    velocity,
+    aftertouch,
+    note,
+    expression, // the Ostral5's joystick Z
+    xMinus,
+    xPlus,
+    yMinus,
+    yPlus,
+    numDepthSources
+};
+
+/** One model's depth panel: the data-entry MSB that names each source on the instrument. */
+struct DepthSpec
+{
+    const char* expressionCaption;
+    std::array<int, numDepthSources> sourceNumbers;
+    /** The knobs run from -63 to this. */
+    int maximum;
+    PanelStyle style;
+};
+
+namespace Depths
+{
+extern const DepthSpec zarnel, ostral, ostral5;
+} // namespace Depths
+} // namespace TwinSynth
+
+/** The modulation depths of the three synth tabs: eight bipolar knobs on one NRPN, 32/12, whose
+    data-entry MSB names the source and whose LSB carries the depth + 63. */
+class TwinSynthDepthPanel : public TwinSynthSoundPanel,
+                            private juce::Slider::Listener
+{
+public:
+    static constexpr int senderCode = 0x8000;
+
+    TwinSynthDepthPanel (DeviceTabLink& tabLink, int index, const TwinSynth::DepthSpec& spec);
+    ~TwinSynthDepthPanel() override;
+
+    void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+    void resized() override;
+
+    ZarnelRotarySlider& knob (TwinSynth::DepthSource source) { return knobs[(size_t) source]; }
+
+    const TwinSynth::DepthSpec& spec;
+    std::array<ZarnelRotarySlider, TwinSynth::numDepthSources> knobs;
+
+private:
+    void sliderValueChanged (juce::Slider*) override;
+
+    juce::MidiRPNDetector nrpnDetector;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthDepthPanel)
+};
+
+using ZarnelDepthSection = SoundPanelOf<TwinSynthDepthPanel, TwinSynth::Depths::zarnel>;
+using OstralDepthSection = SoundPanelOf<TwinSynthDepthPanel, TwinSynth::Depths::ostral>;
+using Ostral5DepthSection = SoundPanelOf<TwinSynthDepthPanel, TwinSynth::Depths::ostral5>;

@@ -1,0 +1,236 @@
+#include "TwinSynthEnvelopePanel.h"
+#include "ui/sequencer/LayoutGrid.h"
+#include "ui/shell/DeviceTabLink.h"
+#include "ui/shell/WexenAppLayoutHelper.h"
+
+#include <iostream>
+
+namespace TwinSynth::Envelopes
+{
+using St = PanelStyle;
+// title, SysEx line, attack to release, depth, curve, sender, bipolar depth, release to bottom,
+// title at the bottom left, style
+const EnvelopeSpec zarnelAeg{ "AEG", "[ZarnelAegSection] Got Sysex.", { 26, 27, 28, 29 }, 51, 80, 0x40, true, true, false, St::zarnel };
+const EnvelopeSpec zarnelFeg{ "FEG", "[ZarnelFegSection] Got Sysex.", { 22, 23, 24, 25 }, 32, 81, 0x20, true, false, false, St::zarnel };
+const EnvelopeSpec zarnelMeg{ "MEG", "[ZarnelMegSection] Got Sysex.", { 43, 44, 45, 46 }, 49, 82, 0x400, true, false, false, St::zarnel };
+const EnvelopeSpec ostralAeg{ "AEG", "[WexenSynthAegSection] Got Sysex.", { 26, 27, 28, 29 }, 51, 80, 0x40, false, false, false, St::ostral };
+const EnvelopeSpec ostralFeg{ "FEG", "[WexenSynthFegSection] Got Sysex.", { 22, 23, 24, 25 }, 32, 81, 0x20, true, false, true, St::ostral };
+const EnvelopeSpec ostralMeg{ "MEG", "[WexenSynthMegSection] Got Sysex.", { 43, 44, 45, 46 }, 49, 82, 0x400, true, false, false, St::ostral };
+const EnvelopeSpec ostral5Aeg{ "AEG", nullptr, { 26, 27, 28, 29 }, 51, 80, 0x40, false, false, false, St::ostral };
+const EnvelopeSpec ostral5Feg{ "FEG", nullptr, { 22, 23, 24, 25 }, 32, 81, 0x20, true, false, true, St::ostral };
+const EnvelopeSpec ostral5Meg{ "MEG", "[Ostral5MegSection] Got Sysex.", { 43, 44, 45, 46 }, 49, 82, 0x400, true, false, false, St::ostral };
+} // namespace TwinSynth::Envelopes
+
+namespace
+{
+/** The controllers 84 to 87 reach the stages of every envelope of the tab. */
+constexpr int sharedStageController = 84;
+
+bool isMakerSysEx (const juce::MidiMessage& message)
+{
+    const auto* d = message.getRawData();
+    return message.getRawDataSize() >= 4 && d[1] == 0x00 && d[2] == 0x21 && d[3] == 0x07;
+}
+} // namespace
+
+const char* const TwinSynthEnvelopePanel::curveNames[numCurves] = { "Expo", "Snap", "Soft", "Lin", "ExpoL", "SnapL", "SoftL", "LinL" };
+
+TwinSynthEnvelopePanel::TwinSynthEnvelopePanel (DeviceTabLink& tabLink, int index, const TwinSynth::EnvelopeSpec& envelope)
+    : TwinSynthSoundPanel (tabLink, index, envelope.style, envelope.title,
+                           envelope.titleBottomLeft ? juce::Justification::bottomLeft : juce::Justification::centredLeft),
+      spec (envelope)
+{
+    const char* captions[] = { "Attack", "Decay", "Sustain", "Release" };
+    auto knobs = stageKnobs();
+    for (size_t i = 0; i < knobs.size(); ++i)
+    {
+        addAndMakeVisible (*knobs[i]);
+        knobs[i]->nameLabel->setText (captions[i], juce::dontSendNotification);
+        knobs[i]->setRange (0.0, 127.0, 1.0);
+        knobs[i]->addListener (this);
+        knobs[i]->setValueAndText (0.0, juce::dontSendNotification);
+    }
+    addAndMakeVisible (depthKnob);
+    depthKnob.nameLabel->setText ("Depth", juce::dontSendNotification);
+    depthKnob.setRange (spec.bipolarDepth ? -63.0 : 0.0, spec.bipolarDepth ? 64.0 : 127.0, 1.0);
+    depthKnob.addListener (this);
+    depthKnob.setValueAndText (0.0, juce::dontSendNotification);
+
+    for (auto* button : { &linButton, &expButton })
+    {
+        addChildComponent (*button);
+        button->setClickingTogglesState (true);
+        button->setRadioGroupId (1);
+    }
+    linButton.setToggleState (true, juce::dontSendNotification);
+
+    addAndMakeVisible (envelopeGraph);
+    envelopeGraph.setAttackSlider (&attackKnob);
+    envelopeGraph.setDecaySlider (&decayKnob);
+    envelopeGraph.setSustainSlider (&sustainKnob);
+    envelopeGraph.setReleaseSlider (&releaseKnob);
+    envelopeGraph.setReleaseToBottom (spec.releaseToBottom);
+    envelopeGraph.setInverted (false);
+
+    addAndMakeVisible (titleLabel);
+
+    for (int i = 0; i < numCurves; ++i)
+        curveSelector.addItem (curveNames[i], i + 1);
+    curveSelector.setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
+    curveSelector.setJustificationType (juce::Justification::centred);
+    curveSelector.setSelectedId (1, juce::dontSendNotification);
+    curveSelector.addListener (this);
+    addAndMakeVisible (curveSelector);
+}
+
+TwinSynthEnvelopePanel::~TwinSynthEnvelopePanel() = default;
+
+//==============================================================================
+void TwinSynthEnvelopePanel::send (int controller, int value)
+{
+    link.send (spec.senderCode, juce::MidiMessage (0xb0, controller & 0x7f, value & 0x7f));
+}
+
+void TwinSynthEnvelopePanel::followDepthSign (bool negative)
+{
+    if (spec.bipolarDepth && negative != envelopeGraph.inverted)
+        envelopeGraph.setInverted (negative);
+}
+
+void TwinSynthEnvelopePanel::sliderValueChanged (juce::Slider* slider)
+{
+    const int value = (int) slider->getValue();
+    if (slider == &depthKnob)
+    {
+        followDepthSign (value < 0);
+        send (spec.depthController, value + depthOffset());
+        return;
+    }
+
+    auto knobs = stageKnobs();
+    for (size_t i = 0; i < knobs.size(); ++i)
+        if (slider == knobs[i])
+            send (spec.stageControllers[i], value);
+}
+
+void TwinSynthEnvelopePanel::comboBoxChanged (juce::ComboBox* box)
+{
+    if (box != &curveSelector)
+        return;
+    envelopeGraph.repaint();
+    send (spec.curveController, curveSelector.getSelectedId() - 1);
+}
+
+void TwinSynthEnvelopePanel::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
+{
+    if (isMakerSysEx (message))
+    {
+        if (spec.sysExLine != nullptr)
+            std::cerr << spec.sysExLine << std::endl;
+        return;
+    }
+
+    const auto* d = message.getRawData();
+    if (numBytes != 3 || message.getRawDataSize() < 3 || (d[0] & 0xf0) != 0xb0)
+        return;
+
+    const int controller = d[1], value = d[2];
+    auto knobs = stageKnobs();
+    for (size_t i = 0; i < knobs.size(); ++i)
+        if (controller == spec.stageControllers[i] || controller == sharedStageController + (int) i)
+            knobs[i]->setValueAndText (value, juce::dontSendNotification);
+
+    if (controller == spec.depthController)
+    {
+        depthKnob.setValueAndText (value - depthOffset(), juce::dontSendNotification);
+        followDepthSign (value < depthOffset());
+    }
+    else if (controller == spec.curveController)
+    {
+        // A value past the last curve selects no item: the selector shows nothing.
+        curveSelector.setSelectedId (value + 1, juce::dontSendNotification);
+    }
+
+    envelopeGraph.updateEnvelope();
+    envelopeGraph.repaint();
+}
+
+//==============================================================================
+void TwinSynthEnvelopePanel::resized()
+{
+    if (compact())
+        layOutCompact();
+    else if (style == TwinSynth::PanelStyle::zarnel)
+        layOutWideProportional();
+    else
+        layOutWideGrid();
+}
+
+void TwinSynthEnvelopePanel::layOutCompact()
+{
+    depthKnob.splitFactor = 6.0;
+    depthKnob.resized();
+
+    LayoutGrid grid (36, 16);
+    grid.place (&titleLabel, 0, 0, 14, 4);
+    grid.place (&envelopeGraph, 21, 2, 12, 6);
+    auto knobs = stageKnobs();
+    for (int i = 0; i < 4; ++i)
+        grid.place (knobs[(size_t) i], 29, 4 * i, 4, 6);
+    grid.place (&depthKnob, 8, 0, 16, 12);
+    grid.place (&curveSelector, 5, 6, 4, 2);
+    layOutWithoutGaps (grid);
+
+    titleLabel.setJustificationType (juce::Justification::centredLeft);
+    styleCompactTitle();
+}
+
+void TwinSynthEnvelopePanel::layOutWideProportional()
+{
+    const int w = getWidth(), h = getHeight();
+    const double t = h / 6.0, q = w / 4.0;
+    const int T = juce::roundToInt (t);
+    auto r = [] (double x) { return juce::roundToInt (x); };
+    auto bounds = [] (int x, int y, int width, int height) {
+        return juce::Rectangle<int> (x, y, juce::jmax (0, width), juce::jmax (0, height));
+    };
+
+    titleLabel.setBounds (bounds (0, 0, w, T));
+    titleLabel.setJustificationType (juce::Justification::bottomLeft);
+    titleLabel.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
+    titleLabel.setBorderSize (juce::BorderSize<int> (0, titleBorder(), 0, titleBorder()));
+    titleLabel.setFont (juce::Font (juce::jlimit (0.1f, 10000.0f, 0.5f * (float) T)));
+
+    envelopeGraph.setBounds (bounds (r (0.5 * q), T / 2, r (2.5 * q) - r (0.5 * q), r (2.5 * t) - T / 2));
+
+    depthKnob.splitFactor = 3.0;
+    depthKnob.resized();
+    depthKnob.setBounds (bounds (r (2.5 * q), T / 2, r (3.5 * q) - r (2.5 * q), r (4.0 * t) - T));
+
+    const int k = r (2.25 * t) - r (0.75 * t);
+    linButton.setBounds (bounds (r (3.0 * q), r (0.75 * t), w - r (3.0 * q), k / 2));
+    expButton.setBounds (bounds (r (3.0 * q), r (0.75 * t) + k / 2, w - r (3.0 * q), k - k / 2));
+
+    const int edges[] = { 0, r (q), r (2.0 * q), r (3.0 * q), w };
+    auto knobs = stageKnobs();
+    for (int i = 0; i < 4; ++i)
+        knobs[(size_t) i]->setBounds (bounds (edges[i], r (3.0 * t), edges[i + 1] - edges[i], h - r (3.0 * t)));
+
+    LayoutGrid grid (12, 32);
+    grid.place (&curveSelector, 1, 26, 5, 2);
+    grid.grid.performLayout (juce::Rectangle<int> (1, 1, juce::jmax (0, w - 2), juce::jmax (0, h - 2)));
+}
+
+void TwinSynthEnvelopePanel::layOutWideGrid()
+{
+    styleWideTitleFont();
+    LayoutGrid grid (12, 32);
+    grid.place (&titleLabel, 0, 0, 4, 2);
+    grid.place (&curveSelector, 1, 26, 5, 2);
+    grid.place (&envelopeGraph, 1, 4, 14, 4);
+    grid.place (&depthKnob, 1, 20, 8, 6);
+    auto knobs = stageKnobs();
+    for (int i = 0; i < 4; ++i)
+        grid.place (knobs[(size_t) i], 6, 8 * i, 8, 6);
+    layOutWithoutGaps (grid);
+}

@@ -1,0 +1,264 @@
+#include "TwinSynthKeyboardPanel.h"
+#include "VersionGate.h"
+#include "core/devices/PatchMaps.h"
+#include "ui/sequencer/LayoutGrid.h"
+#include "ui/shell/DeviceTabLink.h"
+#include "ui/shell/WexenAppLayoutHelper.h"
+
+using namespace TwinSynth;
+
+namespace TwinSynth::Keyboards
+{
+// 127 / 7 and 127 / 8 for the seven modes, 127 / 5 and 127 / 6 for the Ostral5's five.
+const KeyboardSpec zarnel{ { "Mono", "Poly", "Unison-2", "Unison-4", "Unison-8", "Stack-2", "Stack-4" },
+                           18.142857142857142,
+                           15.875,
+                           false,
+                           true,
+                           false,
+                           true,
+                           true,
+                           false,
+                           "3.0",
+                           0xb1,
+                           PanelStyle::zarnel };
+const KeyboardSpec ostral{ { "Mono", "Poly", "Unison-2", "Unison-4", "Unison-8", "Stack-2", "Stack-4" },
+                           18.142857142857142,
+                           15.875,
+                           false,
+                           false,
+                           false,
+                           true,
+                           false,
+                           true,
+                           "2.0",
+                           0xb0,
+                           PanelStyle::ostral };
+const KeyboardSpec ostral5{ { "Mono", "Poly", "Stack-2", "Unison-2", "Unison-4" },
+                            25.4,
+                            21.166666666666668,
+                            true,
+                            true,
+                            true,
+                            false,
+                            false,
+                            true,
+                            nullptr,
+                            0xb0,
+                            PanelStyle::ostral };
+} // namespace TwinSynth::Keyboards
+
+namespace
+{
+constexpr int voiceController = 9, arpController = 58, glideController = 5;
+
+void buildKnob (juce::Component& owner, ZarnelRotarySlider& knob, const char* caption, double minimum, double maximum,
+                juce::Slider::Listener* listener)
+{
+    owner.addAndMakeVisible (knob);
+    knob.nameLabel->setText (caption, juce::dontSendNotification);
+    knob.setRange (minimum, maximum, 1.0);
+    knob.addListener (listener);
+    knob.setValueAndText (0.0, juce::dontSendNotification);
+}
+} // namespace
+
+TwinSynthKeyboardPanel::TwinSynthKeyboardPanel (DeviceTabLink& tabLink, int index, const KeyboardSpec& keyboard)
+    : TwinSynthSoundPanel (tabLink, index, keyboard.style, {}),
+      spec (keyboard)
+{
+    if (spec.voiceAsTextSlider)
+    {
+        voiceModeSlider.nameLabel.setText ("Voice", juce::dontSendNotification);
+        addAndMakeVisible (voiceModeSlider);
+        voiceModeSlider.setRange (0.0, spec.voiceModes.size() - 1, 1.0);
+        for (int i = 0; i < spec.voiceModes.size(); ++i)
+            voiceModeSlider.setValueName (i, spec.voiceModes[i]);
+        voiceModeSlider.setValue (0.0, juce::dontSendNotification);
+        voiceModeSlider.addListener (this);
+    }
+    else
+    {
+        addAndMakeVisible (voiceModeSelector);
+        voiceModeSelector.setJustificationType (juce::Justification::centred);
+        for (int i = 0; i < spec.voiceModes.size(); ++i)
+            voiceModeSelector.addItem (spec.voiceModes[i], i + 1);
+        voiceModeSelector.setSelectedId (spec.voiceShownAtStart ? 1 : 0, juce::dontSendNotification);
+        voiceModeSelector.addListener (this);
+    }
+
+    if (spec.hasWidth)
+    {
+        addAndMakeVisible (widthSlider);
+        widthSlider.nameLabel.setText ("Width", juce::dontSendNotification);
+        widthSlider.setRange (0.0, 127.0, 1.0);
+        for (int i = 0; i < 128; ++i)
+            widthSlider.setValueName (i, juce::String (i));
+        widthSlider.setValue (0.0, juce::dontSendNotification);
+        widthSlider.addListener (this);
+    }
+    if (spec.hasDrift)
+        buildKnob (*this, driftKnob, "Drift", 0.0, 127.0, this);
+    if (spec.hasGlide)
+        buildKnob (*this, glideKnob, "Glide", -63.0, 64.0, this);
+    if (spec.vintageFrom != nullptr)
+        buildKnob (*this, vintageKnob, "Vintage", 0.0, 127.0, this);
+
+    auto& arp = arpControl();
+    addAndMakeVisible (arp);
+    arp.setClickingTogglesState (true);
+    arp.addListener (this);
+}
+
+TwinSynthKeyboardPanel::~TwinSynthKeyboardPanel() = default;
+
+juce::Component& TwinSynthKeyboardPanel::voiceControl()
+{
+    return spec.voiceAsTextSlider ? static_cast<juce::Component&> (voiceModeSlider) : voiceModeSelector;
+}
+
+juce::Button& TwinSynthKeyboardPanel::arpControl()
+{
+    return spec.arpAsToggleBox ? static_cast<juce::Button&> (arpToggle) : arpButton;
+}
+
+int TwinSynthKeyboardPanel::voiceMode() const
+{
+    return spec.voiceAsTextSlider ? (int) voiceModeSlider.getValue() : voiceModeSelector.getSelectedId() - 1;
+}
+
+bool TwinSynthKeyboardPanel::arpIsOn() const
+{
+    return spec.arpAsToggleBox ? arpToggle.getToggleState() : arpButton.getToggleState();
+}
+
+//==============================================================================
+void TwinSynthKeyboardPanel::sendVoiceMode (int mode)
+{
+    link.send (senderCode, juce::MidiMessage (0xb0, voiceController, juce::jlimit (0, 127, (int) (mode * spec.sendFactor + 1.0))));
+}
+
+void TwinSynthKeyboardPanel::sendNrpn (int internalNumber, int value)
+{
+    const juce::uint8 input[3] = { spec.nrpnStatus, (juce::uint8) internalNumber, (juce::uint8) (value & 0x7f) };
+    juce::uint8 nrpn[12];
+    if (convertNrpn (link.getModelCode(), input, nrpn))
+        link.sendNrpn (nrpn, senderCode);
+}
+
+void TwinSynthKeyboardPanel::sliderValueChanged (juce::Slider* slider)
+{
+    const int value = (int) slider->getValue();
+    if (slider == &voiceModeSlider)
+        sendVoiceMode (value);
+    else if (slider == &glideKnob)
+        link.send (senderCode, juce::MidiMessage (0xb0, glideController, (value + 63) & 0x7f));
+    else if (slider == &widthSlider)
+        sendNrpn (widthNumber, value);
+    else if (slider == &driftKnob)
+        sendNrpn (driftNumber, value);
+    else if (slider == &vintageKnob)
+        sendNrpn (vintageNumber, value);
+}
+
+void TwinSynthKeyboardPanel::comboBoxChanged (juce::ComboBox* box)
+{
+    if (box == &voiceModeSelector && voiceModeSelector.getSelectedId() > 0)
+        sendVoiceMode (voiceModeSelector.getSelectedId() - 1);
+}
+
+void TwinSynthKeyboardPanel::buttonClicked (juce::Button* button)
+{
+    if (button == &arpControl())
+        link.send (senderCode, juce::MidiMessage (0xb0, arpController, button->getToggleState() ? 127 : 0));
+}
+
+void TwinSynthKeyboardPanel::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
+{
+    const auto* d = message.getRawData();
+    if (message.getRawDataSize() < 3 || (d[0] & 0xf0) != 0xb0)
+        return;
+
+    const int number = d[1], value = d[2];
+    switch (number)
+    {
+        case voiceController:
+        {
+            const int mode = juce::jmin ((int) (value / spec.receiveDivisor), spec.voiceModes.size() - 1);
+            if (spec.voiceAsTextSlider)
+                voiceModeSlider.setValue (mode, juce::dontSendNotification);
+            else
+                voiceModeSelector.setSelectedId (mode + 1, juce::dontSendNotification);
+            break;
+        }
+        case arpController:
+            arpControl().setToggleState (spec.arpAsToggleBox ? value == 127 : value != 0, juce::dontSendNotification);
+            break;
+        case glideController:
+            if (spec.hasGlide)
+                glideKnob.setValueAndText (value - 63, juce::dontSendNotification);
+            break;
+        case widthNumber:
+            if (spec.hasWidth)
+                widthSlider.setValue (value, juce::dontSendNotification);
+            break;
+        case driftNumber:
+            if (spec.hasDrift)
+                driftKnob.setValueAndText (value, juce::dontSendNotification);
+            break;
+        case vintageNumber:
+            if (spec.vintageFrom != nullptr)
+                vintageKnob.setValueAndText (value, juce::dontSendNotification);
+            break;
+        default: break;
+    }
+}
+
+void TwinSynthKeyboardPanel::setVersion (const juce::String& version)
+{
+    if (spec.vintageFrom != nullptr)
+        checkMinimumVersion (version, spec.vintageFrom, [this] (bool shown) { vintageKnob.setVisible (shown); });
+}
+
+//==============================================================================
+void TwinSynthKeyboardPanel::resized()
+{
+    if (spec.voiceAsTextSlider)
+    {
+        // The Ostral5's three controls stand in one column.
+        if (compact())
+        {
+            LayoutGrid grid (36, 16);
+            grid.place (&voiceModeSlider, 5, 2, 4, 4);
+            grid.place (&arpControl(), 10, 2, 4, 4);
+            grid.place (&glideKnob, 20, 2, 4, 6);
+            layOutWithoutGaps (grid);
+            return;
+        }
+        const int x0 = juce::roundToInt (0.15 * getWidth()), x1 = juce::roundToInt (0.85 * getWidth());
+        const float u = (float) getHeight() / 12.0f;
+        auto row = [&] (juce::Component& c, float top, float bottom) {
+            const int y = juce::roundToInt (top * u);
+            c.setBounds (x0, y, x1 - x0, juce::jmax (0, juce::roundToInt (bottom * u) - y));
+        };
+        row (voiceModeSlider, 0.5f, 2.5f);
+        row (arpControl(), 3.0f, 5.0f);
+        row (glideKnob, 7.0f, 10.0f);
+        return;
+    }
+
+    // The Zarnel8 and Ostral8: the knob of "Drift" or "Glide" in one cell, "Vintage" below it
+    // whether it is shown or not.
+    auto* middleKnob = spec.hasDrift ? static_cast<juce::Component*> (&driftKnob) : &glideKnob;
+    const bool tall = compact();
+    LayoutGrid grid (tall ? 36 : 48, tall ? 16 : 8);
+    grid.place (&voiceModeSelector, tall ? 4 : 2, 1, 6, tall ? 6 : 4);
+    grid.place (&arpButton, tall ? 10 : 8, tall ? 3 : 2, tall ? 3 : 4, tall ? 3 : 4);
+    grid.place (&widthSlider, tall ? 14 : 13, tall ? 3 : 2, tall ? 3 : 4, tall ? 6 : 8);
+    grid.place (middleKnob, tall ? 20 : 22, tall ? 2 : 1, tall ? 4 : 6, tall ? 6 : 12);
+    grid.place (&vintageKnob, tall ? 27 : 36, tall ? 2 : 1, tall ? 4 : 6, tall ? 6 : 12);
+    if (tall)
+        layOutWithoutGaps (grid);
+    else
+        grid.grid.performLayout (getLocalBounds());
+}
