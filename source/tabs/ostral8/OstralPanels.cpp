@@ -2,6 +2,7 @@
 // panel exists; a panel replaces it with its own factory, e.g.
 //     { S::aeg, makePanel<OstralAegSection> },
 #include "OstralSection.h"
+#include "OstralFilterSection.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
 
@@ -13,7 +14,7 @@ const PanelTable& OstralSection::panelTable()
 {
     static constexpr PanelTable table{ {
         { S::osc, P::make<S::osc> },
-        { S::filter, P::make<S::filter> },
+        { S::filter, makePanel<OstralFilterSection> },
         { S::feg, P::make<S::feg> },
         { S::aeg, P::make<S::aeg> },
         { S::meg, P::make<S::meg> },

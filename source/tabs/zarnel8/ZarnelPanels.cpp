@@ -2,6 +2,7 @@
 // panel exists; a panel replaces it with its own factory, e.g.
 //     { S::aeg, makePanel<ZarnelAegSection> },
 #include "ZarnelSection.h"
+#include "ZarnelFilterSection.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
 
@@ -13,7 +14,7 @@ const PanelTable& ZarnelSection::panelTable()
 {
     static constexpr PanelTable table{ {
         { S::osc, P::make<S::osc> },
-        { S::filter, P::make<S::filter> },
+        { S::filter, makePanel<ZarnelFilterSection> },
         { S::feg, P::make<S::feg> },
         { S::aeg, P::make<S::aeg> },
         { S::meg, P::make<S::meg> },

@@ -1,0 +1,173 @@
+// The filter panels in the real Zarnel8, Ostral8 and Ostral5 tabs, through the real
+// window, processor and device manager, against the simulated instruments: the instrument's full
+// dump fills the panels without an echo, its firmware report gates them, and an edit reaches the
+// instrument on its channel.
+
+#include "TwinSynthTabTestSupport.h"
+#include "core/devices/PatchMaps.h"
+#include "support/SyntheticMouse.h"
+#include "support/sim/InstrumentDumps.h"
+#include "tabs/shared/TreeFilterPanel.h"
+#include "tabs/zarnel8/ZarnelFilterSection.h"
+#include "ui/tkx/TKX_Filter_Drawer.h"
+
+namespace juce
+{
+// Failures show the messages, not the array's bytes.
+inline void PrintTo (const StringArray& lines, std::ostream* out) { *out << lines.joinIntoString (" | "); }
+} // namespace juce
+
+namespace korvane::test
+{
+namespace
+{
+using S = TwinSynth::PanelSlot;
+constexpr int channel = 5; // the panels build on channel 1; the instrument hears B4
+
+/** The patch value that travels as this controller or internal number. */
+int patchIndexOf (int model, int number)
+{
+    const auto* map = PatchMaps::patchMap (model);
+    for (int i = 0; i < PatchMaps::patchMapSize (model); ++i)
+        if (map[i] == number)
+            return i;
+    return -1;
+}
+
+struct Firmware
+{
+    int newerMajor, newerMinor, olderMajor, olderMinor;
+};
+
+class SoundPanelsEndToEnd : public EditorFixture, public ::testing::WithParamInterface<TwinModel>
+{
+protected:
+    ~SoundPanelsEndToEnd() override { WexenAppLayoutHelper::getInstance()->compactLayout = false; }
+
+    int model() const { return GetParam().code; }
+    Firmware firmware() const { return model() == 24 ? Firmware{ 3, 1, 2, 5 } : Firmware{ 2, 0, 1, 9 }; }
+
+    /** The type the instrument's patch holds: one past the old firmware's four where there is a gate. */
+    int patchType() const { return model() == 24 ? 6 : model() == 25 ? 27
+                                                                     : 2; }
+
+    void setPatchValue (int number, int value)
+    {
+        const int index = patchIndexOf (model(), number);
+        ASSERT_GE (index, 0) << number;
+        content.patchValues.set (index, (juce::uint8) value);
+    }
+
+    /** Connects the instrument with a patch that holds the values the tests look for, and
+        whatever more the test sets. */
+    void connect (const std::function<void()>& morePatchValues = {})
+    {
+        content = InstrumentContent::makeRealistic (model(), 3);
+        content.channel = channel;
+        content.useAlternateChannel = false;
+        content.firmwareMajor = firmware().newerMajor;
+        content.firmwareMinor = firmware().newerMinor;
+        setPatchValue (34, 100);
+        setPatchValue (35, 20);
+        setPatchValue (42, patchType());
+        if (morePatchValues)
+            morePatchValues();
+
+        synth = &addInstrument ("Synth", model());
+        synth->setChannel (channel);
+        synth->setDeviceData (content.fullSet());
+        openEditor();
+        editor->setSize (1200, 800);
+        ASSERT_TRUE (choosePort ("Synth"));
+        ASSERT_TRUE (pumpUntil ([&] {
+            ports.flushInput();
+            return device() != nullptr && device()->getTwinSynthDevice() != nullptr && device()->midiChannel == channel;
+        }));
+        tab = tabAs<TwinSynthTab>();
+        ASSERT_NE (tab, nullptr);
+        editor->resized();
+        ASSERT_TRUE (waitFor ([&] { return cutoff().getValue() == 100.0 && type().getValue() == patchType(); }));
+        settle (60);
+    }
+
+    bool waitFor (const std::function<bool()>& condition, int timeoutMs = 3000)
+    {
+        return pumpUntil ([&] { ports.flushInput(); return condition(); }, timeoutMs);
+    }
+
+    juce::Slider& cutoff()
+    {
+        if (auto* z = dynamic_cast<ZarnelFilterSection*> (tab->getPanel (S::filter)))
+            return z->cutoffKnob;
+        return *dynamic_cast<TreeFilterPanel&> (*tab->getPanel (S::filter)).cutoffSlider;
+    }
+    juce::Slider& type()
+    {
+        if (auto* z = dynamic_cast<ZarnelFilterSection*> (tab->getPanel (S::filter)))
+            return z->typeSelector;
+        return *dynamic_cast<TreeFilterPanel&> (*tab->getPanel (S::filter)).filterTypeSlider;
+    }
+
+    /** What the instrument received on the given controllers. */
+    juce::StringArray received (std::initializer_list<int> controllers)
+    {
+        juce::StringArray hex;
+        for (const auto& m : synth->received())
+            if (m.isController() && std::find (controllers.begin(), controllers.end(), m.getControllerNumber()) != controllers.end())
+                hex.add (toHex (m).removeCharacters (" "));
+        return hex;
+    }
+
+    void reportFirmware (int major, int minor)
+    {
+        content.firmwareMajor = major;
+        content.firmwareMinor = minor;
+        synth->send (content.firmwareReport());
+        waitFor ([] { return false; }, 150);
+    }
+
+    InstrumentContent content;
+    SimulatedInstrument* synth = nullptr;
+    TwinSynthTab* tab = nullptr;
+};
+} // namespace
+
+TEST_P (SoundPanelsEndToEnd, theDumpFillsTheFilterAndTheFirmwareReportGatesItWithoutAnEcho)
+{
+    connect();
+    EXPECT_EQ (dynamic_cast<juce::Slider&> (cutoff()).getValue(), 100.0);
+    EXPECT_EQ ((int) type().getMaximum() + 1, model() == 24 ? 8 : model() == 25 ? 31
+                                                                                : 4);
+
+    reportFirmware (firmware().olderMajor, firmware().olderMinor);
+    EXPECT_EQ (type().getMaximum(), 3.0);
+    EXPECT_EQ (type().getValue(), model() == 26 ? 2.0 : 3.0);
+
+    reportFirmware (firmware().newerMajor, firmware().newerMinor);
+    EXPECT_TRUE (waitFor ([&] { return type().getValue() == patchType(); })) << "the instrument's type again";
+    EXPECT_TRUE (received ({ 33, 34, 35, 42, 98, 99 }).isEmpty()) << received ({ 33, 34, 35, 42, 98, 99 }).joinIntoString (" ");
+}
+
+TEST_P (SoundPanelsEndToEnd, aFilterEditReachesTheInstrumentOnItsChannel)
+{
+    connect();
+    synth->clearReceived();
+    cutoff().setValue (77, juce::sendNotificationSync);
+    EXPECT_TRUE (waitFor ([&] { return received ({ 34 }).size() == 1; }));
+    EXPECT_EQ (received ({ 34 }).joinIntoString (" "), (juce::StringArray{ "B4224D" }.joinIntoString (" ")));
+
+    if (model() == 26)
+    {
+        // The drawer edits cutoff and resonance by mouse.
+        auto& drawer = dynamic_cast<TKX_Filter_Drawer&> (*dynamic_cast<TreeFilterPanel&> (*tab->getPanel (S::filter)).filterPicture);
+        ASSERT_TRUE (drawer.isVisible() && ! drawer.getBounds().isEmpty());
+        synth->clearReceived();
+        SyntheticMouse (drawer).click (0.0f, 0.0f);
+        EXPECT_TRUE (waitFor ([&] { return received ({ 34, 35 }).size() == 2; }));
+        EXPECT_EQ ((received ({ 34, 35 }).joinIntoString (" ")), (juce::StringArray{ "B42200", "B4237F" }.joinIntoString (" ")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Models, SoundPanelsEndToEnd, ::testing::ValuesIn (twinModels),
+                          [] (const auto& info) { return std::string (info.param.name); });
+} // namespace korvane::test
