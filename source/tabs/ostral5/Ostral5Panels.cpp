@@ -3,6 +3,7 @@
 //     { S::aeg, makePanel<Ostral5AegSection> },
 #include "Ostral5Section.h"
 #include "Ostral5FilterSection.h"
+#include "Ostral5OscSection.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
 
@@ -13,7 +14,7 @@ using P = TwinSynthPlaceholderPanel;
 const PanelTable& Ostral5Section::panelTable()
 {
     static constexpr PanelTable table{ {
-        { S::osc, P::make<S::osc> },
+        { S::osc, makePanel<Ostral5OscSection> },
         { S::filter, makePanel<Ostral5FilterSection> },
         { S::feg, P::make<S::feg> },
         { S::aeg, P::make<S::aeg> },

@@ -3,6 +3,7 @@
 //     { S::aeg, makePanel<OstralAegSection> },
 #include "OstralSection.h"
 #include "OstralFilterSection.h"
+#include "OstralOscSection.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
 
@@ -13,7 +14,7 @@ using P = TwinSynthPlaceholderPanel;
 const PanelTable& OstralSection::panelTable()
 {
     static constexpr PanelTable table{ {
-        { S::osc, P::make<S::osc> },
+        { S::osc, makePanel<OstralOscSection> },
         { S::filter, makePanel<OstralFilterSection> },
         { S::feg, P::make<S::feg> },
         { S::aeg, P::make<S::aeg> },

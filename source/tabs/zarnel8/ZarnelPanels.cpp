@@ -3,6 +3,7 @@
 //     { S::aeg, makePanel<ZarnelAegSection> },
 #include "ZarnelSection.h"
 #include "ZarnelFilterSection.h"
+#include "ZarnelOscSection.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
 
@@ -13,7 +14,7 @@ using P = TwinSynthPlaceholderPanel;
 const PanelTable& ZarnelSection::panelTable()
 {
     static constexpr PanelTable table{ {
-        { S::osc, P::make<S::osc> },
+        { S::osc, makePanel<ZarnelOscSection> },
         { S::filter, makePanel<ZarnelFilterSection> },
         { S::feg, P::make<S::feg> },
         { S::aeg, P::make<S::aeg> },

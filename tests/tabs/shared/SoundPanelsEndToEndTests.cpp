@@ -1,4 +1,4 @@
-// The filter panels in the real Zarnel8, Ostral8 and Ostral5 tabs, through the real
+// The filter and oscillator panels in the real Zarnel8, Ostral8 and Ostral5 tabs, through the real
 // window, processor and device manager, against the simulated instruments: the instrument's full
 // dump fills the panels without an echo, its firmware report gates them, and an edit reaches the
 // instrument on its channel.
@@ -8,6 +8,8 @@
 #include "support/SyntheticMouse.h"
 #include "support/sim/InstrumentDumps.h"
 #include "tabs/shared/TreeFilterPanel.h"
+#include "tabs/shared/TwinOscPanel.h"
+#include "tabs/zarnel8/ZarnelOscSection.h"
 #include "tabs/zarnel8/ZarnelFilterSection.h"
 #include "ui/tkx/TKX_Filter_Drawer.h"
 
@@ -165,6 +167,53 @@ TEST_P (SoundPanelsEndToEnd, aFilterEditReachesTheInstrumentOnItsChannel)
         SyntheticMouse (drawer).click (0.0f, 0.0f);
         EXPECT_TRUE (waitFor ([&] { return received ({ 34, 35 }).size() == 2; }));
         EXPECT_EQ ((received ({ 34, 35 }).joinIntoString (" ")), (juce::StringArray{ "B42200", "B4237F" }.joinIntoString (" ")));
+    }
+}
+
+TEST_P (SoundPanelsEndToEnd, theDumpFillsTheOscillatorsAndTheirEditsReachTheInstrument)
+{
+    connect ([&] {
+        setPatchValue (14, 66); // coarse step 25
+        setPatchValue (62, 8);
+        setPatchValue (16, 90);
+    });
+    auto* panel = tab->getPanel (S::osc);
+    auto* zarnel = dynamic_cast<ZarnelOscSection*> (panel);
+    auto* twin = dynamic_cast<TwinOscPanel*> (panel);
+    ASSERT_TRUE (zarnel != nullptr || twin != nullptr);
+    juce::Slider& tune = zarnel != nullptr ? (juce::Slider&) zarnel->osc1.tune : twin->oscillators[0].tune;
+    juce::Slider& wave = zarnel != nullptr ? (juce::Slider&) zarnel->osc1.bank : twin->oscillators[0].wave;
+    juce::Slider& shape = zarnel != nullptr ? (juce::Slider&) zarnel->osc1.preview : twin->oscillators[0].shapeA;
+    EXPECT_TRUE (waitFor ([&] { return tune.getValue() == 25.0 && wave.getValue() == 8.0 && shape.getValue() == 90.0; }));
+    EXPECT_TRUE (received ({ 14, 16, 62, 98, 99 }).isEmpty()) << "nothing goes back";
+
+    synth->clearReceived();
+    tune.setValue (30, juce::sendNotificationSync);
+    EXPECT_TRUE (waitFor ([&] { return received ({ 14 }).size() == 1; }));
+    EXPECT_EQ (received ({ 14 }).joinIntoString (" "), (juce::StringArray{ "B40E4F" }.joinIntoString (" ")));
+
+    synth->clearReceived();
+    // The dump may have switched free run on already: the click switches it over.
+    const juce::String freeRun = zarnel != nullptr && zarnel->freeButton.getToggleState() ? "B42600" : "B42601";
+    if (zarnel != nullptr)
+        zarnel->freeButton.triggerClick();
+    else
+        twin->drift.setValue (100, juce::sendNotificationSync);
+    const juce::StringArray nrpn = zarnel != nullptr ? juce::StringArray{ "B46324", "B46209", freeRun, "B40600" }
+                                                     : juce::StringArray{ "B46324", "B46200", "B42664", "B40600" };
+    EXPECT_TRUE (waitFor ([&] { return received ({ 6, 38, 98, 99 }).size() == 4; }));
+    EXPECT_EQ (received ({ 6, 38, 98, 99 }).joinIntoString (" "), nrpn.joinIntoString (" "));
+
+    // An older firmware: the Zarnel8's banks narrow, the Ostral8's free run goes.
+    reportFirmware (firmware().olderMajor, firmware().olderMinor);
+    if (zarnel != nullptr)
+    {
+        EXPECT_TRUE (zarnel->legacyWaveBank);
+        EXPECT_EQ (zarnel->osc1.bank.getMaximum(), 23.0);
+    }
+    if (twin != nullptr && twin->freeButton != nullptr)
+    {
+        EXPECT_FALSE (twin->freeButton->isVisible());
     }
 }
 
