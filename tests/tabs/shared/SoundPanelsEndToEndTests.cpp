@@ -12,6 +12,7 @@
 #include "tabs/zarnel8/ZarnelOscSection.h"
 #include "tabs/zarnel8/ZarnelFilterSection.h"
 #include "ui/tkx/TKX_Filter_Drawer.h"
+#include "ui/widgets/WidgetTestSupport.h"
 
 namespace juce
 {
@@ -215,6 +216,38 @@ TEST_P (SoundPanelsEndToEnd, theDumpFillsTheOscillatorsAndTheirEditsReachTheInst
     {
         EXPECT_FALSE (twin->freeButton->isVisible());
     }
+}
+
+TEST_P (SoundPanelsEndToEnd, thePanelsPicturesShowTheDumpsValues)
+{
+    // Values that give every picture a shape of its own: a ladder or notch type, a high cutoff
+    // with some resonance, PWM-like waves with their shapes half way.
+    connect ([&] {
+        setPatchValue (35, 90);
+        setPatchValue (33, 40);
+        setPatchValue (62, 5);
+        setPatchValue (63, 8);
+        setPatchValue (16, 64);
+        setPatchValue (17, 100);
+    });
+    settle (100);
+
+    const auto folder = snapshotFolder ("tabs");
+    auto save = [&] (const juce::String& name) {
+        editor->resized();
+        settle (60);
+        const auto image = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
+        EXPECT_TRUE (savePng (image, folder.getChildFile (juce::String (GetParam().name) + "-values-" + name + ".png")));
+    };
+    save ("wide");
+
+    auto& service = *WexenAppLayoutHelper::getInstance();
+    editor->setSize (540, 960);
+    service.compactLayout = true;
+    tab->showCompactPage (0);
+    save ("compact-Osc");
+    tab->showCompactPage (1);
+    save ("compact-Filter");
 }
 
 INSTANTIATE_TEST_SUITE_P (Models, SoundPanelsEndToEnd, ::testing::ValuesIn (twinModels),
