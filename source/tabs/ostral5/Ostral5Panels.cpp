@@ -9,6 +9,8 @@
 #include "tabs/shared/TwinSynthEnvelopePanel.h"
 #include "tabs/shared/TwinSynthJoystickPanel.h"
 #include "tabs/shared/TwinSynthKeyboardPanel.h"
+#include "Ostral5FilterSection.h"
+#include "Ostral5OscSection.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthPresetSection.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
@@ -22,8 +24,8 @@ using P = TwinSynthPlaceholderPanel;
 const PanelTable& Ostral5Section::panelTable()
 {
     static constexpr PanelTable table{ {
-        { S::osc, P::make<S::osc> },
-        { S::filter, P::make<S::filter> },
+        { S::osc, makePanel<Ostral5OscSection> },
+        { S::filter, makePanel<Ostral5FilterSection> },
         { S::feg, makePanel<Ostral5FegSection> },
         { S::aeg, makePanel<Ostral5AegSection> },
         { S::meg, makePanel<Ostral5MegSection> },

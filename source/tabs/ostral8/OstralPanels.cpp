@@ -9,6 +9,8 @@
 #include "tabs/shared/TwinSynthEnvelopePanel.h"
 #include "tabs/shared/TwinSynthJoystickPanel.h"
 #include "tabs/shared/TwinSynthKeyboardPanel.h"
+#include "OstralFilterSection.h"
+#include "OstralOscSection.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthPresetSection.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
@@ -22,8 +24,8 @@ using P = TwinSynthPlaceholderPanel;
 const PanelTable& OstralSection::panelTable()
 {
     static constexpr PanelTable table{ {
-        { S::osc, P::make<S::osc> },
-        { S::filter, P::make<S::filter> },
+        { S::osc, makePanel<OstralOscSection> },
+        { S::filter, makePanel<OstralFilterSection> },
         { S::feg, makePanel<OstralFegSection> },
         { S::aeg, makePanel<OstralAegSection> },
         { S::meg, makePanel<OstralMegSection> },

@@ -9,6 +9,8 @@
 #include "tabs/shared/TwinSynthEnvelopePanel.h"
 #include "tabs/shared/TwinSynthJoystickPanel.h"
 #include "tabs/shared/TwinSynthKeyboardPanel.h"
+#include "ZarnelFilterSection.h"
+#include "ZarnelOscSection.h"
 #include "tabs/shared/TwinSynthPlaceholderPanel.h"
 #include "tabs/shared/TwinSynthPresetSection.h"
 #include "tabs/shared/TwinSynthSequencerPage.h"
@@ -22,8 +24,8 @@ using P = TwinSynthPlaceholderPanel;
 const PanelTable& ZarnelSection::panelTable()
 {
     static constexpr PanelTable table{ {
-        { S::osc, P::make<S::osc> },
-        { S::filter, P::make<S::filter> },
+        { S::osc, makePanel<ZarnelOscSection> },
+        { S::filter, makePanel<ZarnelFilterSection> },
         { S::feg, makePanel<ZarnelFegSection> },
         { S::aeg, makePanel<ZarnelAegSection> },
         { S::meg, makePanel<ZarnelMegSection> },
