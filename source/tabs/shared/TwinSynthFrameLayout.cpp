@@ -76,15 +76,19 @@ juce::Rectangle<int> FrameLayout::boundsOf (Part part, int index) const
     return {};
 }
 
-FrameLayout computeWideLayout (const TabModel& model, int width, int height, float previousSpacing)
+FrameLayout computeWideLayout (const TabModel& model, int width, int height, float previousSpacing, int bottomReserve)
 {
     FrameLayout layout;
     const int m = juce::roundToInt (4.0f * previousSpacing);
     const int w = juce::jmax (width - 2 * m, 0);
     const int h = juce::jmax (height - 2 * m, 0);
 
+    // The top strip follows the whole height, so that the header row stays under the editor's
+    // header whatever the bottom band takes.
     layout.topStrip = juce::roundToInt (4.0 * h / 34.0);
-    const juce::Rectangle<int> content (m, m + layout.topStrip, w, juce::jmax (h - layout.topStrip, 0));
+    const int top = m + layout.topStrip;
+    const int bottom = juce::jmin (m + h, height - juce::jmax (bottomReserve, 0));
+    const juce::Rectangle<int> content (m, top, w, juce::jmax (bottom - top, 0));
 
     const float unit = (float) content.getHeight() / 30.0f;
     layout.sectionUnit = unit;
@@ -101,12 +105,13 @@ FrameLayout computeWideLayout (const TabModel& model, int width, int height, flo
     return layout;
 }
 
-FrameLayout computeCompactLayout (const TabModel& model, int width, int height)
+FrameLayout computeCompactLayout (const TabModel& model, int width, int height, int bottomReserve)
 {
     FrameLayout layout;
     layout.compact = true;
     layout.topStrip = juce::roundToInt (2.0 * height / 28.0);
-    const juce::Rectangle<int> grid (0, layout.topStrip, juce::jmax (width, 0), juce::jmax (height - layout.topStrip, 0));
+    const int gridHeight = height - layout.topStrip - juce::jmax (bottomReserve, 0);
+    const juce::Rectangle<int> grid (0, layout.topStrip, juce::jmax (width, 0), juce::jmax (gridHeight, 0));
 
     const float unit = (float) grid.getHeight() / 26.0f;
     layout.sectionUnit = unit;

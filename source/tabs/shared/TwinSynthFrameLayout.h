@@ -38,11 +38,15 @@ struct FrameLayout
 };
 
 /** The wide layout of a tab of this size. Its outer margin is four times the spacing the layout
-    service held before (0 before any layout), so two passes at one size may differ slightly. */
-FrameLayout computeWideLayout (const TabModel& model, int width, int height, float previousSpacing);
+    service held before (0 before any layout), so two passes at one size may differ slightly.
+    Nothing is placed in the bottom band of bottomReserve pixels (the editor's device buttons):
+    the rows below the top strip share what is left. */
+FrameLayout computeWideLayout (const TabModel& model, int width, int height, float previousSpacing,
+                               int bottomReserve = 0);
 
-/** The compact layout of a tab of this size: the 52 by 16 grid under the top strip. */
-FrameLayout computeCompactLayout (const TabModel& model, int width, int height);
+/** The compact layout of a tab of this size: the 52 by 16 grid under the top strip, above a
+    bottom band of bottomReserve pixels. */
+FrameLayout computeCompactLayout (const TabModel& model, int width, int height, int bottomReserve = 0);
 
 /** The top of the tab's painted background in the compact layout: a landscape tab leaves more
     of the editor's header free than the grid does. */

@@ -284,7 +284,7 @@ void TwinSynthTab::resizedCompact()
     for (auto* button : header.pageButtons)
         button->setVisible (false);
 
-    auto layout = computeCompactLayout (model, getWidth(), getHeight());
+    auto layout = computeCompactLayout (model, getWidth(), getHeight(), bottomReserve());
     closePageButton->imageInset = layout.closeImageInset;
     closePageButton->repaint();
     applyLayout (layout);
@@ -305,7 +305,17 @@ void TwinSynthTab::resizedWide()
     for (auto* button : header.pageButtons)
         button->setVisible (true);
 
-    applyLayout (computeWideLayout (model, getWidth(), getHeight(), layoutService.sectionSpacing));
+    applyLayout (computeWideLayout (model, getWidth(), getHeight(), layoutService.sectionSpacing, bottomReserve()));
+}
+
+int TwinSynthTab::bottomReserve() const
+{
+    // The editor's device buttons lie over the bottom of the editor; a tab that reaches down to
+    // it leaves them that band.
+    const auto* parent = getParentComponent();
+    if (parent == nullptr || getBottom() != parent->getHeight())
+        return 0;
+    return juce::jlimit (0, getHeight(), layoutService.footerHeight);
 }
 
 void TwinSynthTab::applyLayout (const FrameLayout& layout)

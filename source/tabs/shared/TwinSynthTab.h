@@ -146,6 +146,8 @@ private:
     void applyLayout (const TwinSynth::FrameLayout& layout);
     void resizedCompact();
     void resizedWide();
+    /** The bottom band the editor's device buttons cover, in the tab's own pixels. */
+    int bottomReserve() const;
 
     SequencerInterface::InputListener* sequencerInput() const;
     TwinSynthDevice* deviceObject() const;

@@ -283,6 +283,9 @@ void KorvanePluginAudioProcessorEditor::resized()
 
     const auto layout = computeLayout (getWidth(), getHeight(), isCompact(), buttonBar != nullptr ? buttonBar->getNumButtons() : 0);
     layoutService->headerHeight = layout.headerBottom;
+    // The tabs keep clear of the device buttons, with a gap that the grid layouts' rounding of
+    // their last row cannot close.
+    layoutService->footerHeight = layout.buttonBar.isEmpty() ? 0 : juce::jmax (getHeight() - layout.buttonBar.getY() + 2, 0);
     layoutControls (layout);
 
     audioProcessor.editorSizeX = getWidth();

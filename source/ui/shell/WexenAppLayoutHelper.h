@@ -58,6 +58,9 @@ public:
     float sectionSpacing = 0.0f;
     float sectionUnit = 0.0f;
     int headerHeight = 0;
+    /** The band at the editor's bottom that its device buttons cover (0 without buttons); a tab
+        places nothing there, so that no control of it lies under them. */
+    int footerHeight = 0;
     juce::Rectangle<int> editorArea;
     /** A label font the tab in view sizes for its panels. */
     juce::Font sharedFont;

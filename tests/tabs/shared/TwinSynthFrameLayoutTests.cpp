@@ -92,6 +92,38 @@ TEST (TwinSynthFrameLayout, theCompactLayoutPlacesTheMenuAndEveryPageOnItsGridUn
     EXPECT_GT (o5.boundsOf (S::lfo1).getY(), o5.boundsOf (Part::menuButton, 5).getY());
 }
 
+TEST (TwinSynthFrameLayout, aBottomBandForTheDeviceButtonsIsLeftEmptyAndTheTopStripStays)
+{
+    for (const auto& twin : twinModels)
+    {
+        SCOPED_TRACE (twin.name);
+
+        // Wide, 1200 by 800, a band of 64: the header row keeps its place, the rows share 642.
+        const auto wide = TwinSynth::computeWideLayout (twin.model(), 1200, 800, 0.0f, 64);
+        EXPECT_EQ (wide.topStrip, 94);
+        EXPECT_FLOAT_EQ (wide.sectionUnit, 642.0f / 30.0f);
+        EXPECT_NEAR (wide.boundsOf (Part::presetNumberLabel).getY(), 94, 1);
+
+        // Compact, 600 by 1000, a band of 71: the grid ends above it.
+        const auto compact = TwinSynth::computeCompactLayout (twin.model(), 600, 1000, 71);
+        EXPECT_EQ (compact.topStrip, 71);
+        EXPECT_FLOAT_EQ (compact.sectionUnit, 858.0f / 26.0f);
+
+        for (const auto* layout : { &wide, &compact })
+        {
+            int lowest = 0;
+            for (const auto& placed : layout->places)
+                lowest = juce::jmax (lowest, placed.bounds.getBottom());
+            EXPECT_NEAR (lowest, layout == &wide ? 736 : 929, 1) << (layout == &wide ? "wide" : "compact");
+        }
+    }
+
+    // A band taller than the tab leaves no negative sizes.
+    const auto squeezed = TwinSynth::computeWideLayout (zarnel(), 400, 100, 0.0f, 500);
+    for (const auto& placed : squeezed.places)
+        EXPECT_GE (placed.bounds.getHeight(), 0);
+}
+
 TEST (TwinSynthFrameLayout, theCompactBackgroundLeavesMoreOfTheHeaderFreeOnALandscapeTab)
 {
     EXPECT_EQ (TwinSynth::compactPaintTop (600, 1000), 71);

@@ -242,6 +242,99 @@ TEST_P (TwinSynthTabTest, theSendPathWritesOnTheInstrumentsChannelAndMovesTheHos
     EXPECT_EQ (processor->parameterUpdates[0].source, 2);
 }
 
+TEST_P (TwinSynthTabTest, nothingOfAnyPageLiesUnderTheEditorsDeviceButtons)
+{
+    auto& tab = connect();
+    auto& service = *WexenAppLayoutHelper::getInstance();
+
+    auto expectClear = [&] (const juce::String& where) {
+        editor->resized();
+        const auto bar = editor->buttonBarViewport.getBounds();
+        ASSERT_FALSE (bar.isEmpty()) << "the connected instrument has its button";
+        for (auto* child : tab.getChildren())
+            if (child->isVisible())
+                EXPECT_FALSE (child->getBounds().intersects (bar))
+                    << where << ": " << child->getName() << " " << child->getBounds().toString() << " under " << bar.toString();
+    };
+
+    for (auto size : { std::pair{ 1200, 800 }, std::pair{ 800, 571 } })
+    {
+        editor->setSize (size.first, size.second);
+        for (int i = 0; i < 6; ++i)
+        {
+            tab.showWidePage (i);
+            expectClear ("wide " + juce::String (size.first) + " page " + juce::String (i));
+        }
+    }
+
+    service.compactLayout = true;
+    editor->setSize (540, 960);
+    tab.showPageMenu();
+    expectClear ("compact menu");
+    for (int i = 0; i < TwinSynth::numCompactPages; ++i)
+    {
+        tab.showCompactPage (i);
+        expectClear ("compact page " + juce::String (i));
+    }
+}
+
+// The rows where the three tabs part ways, sent as a panel sends them through the real tab: which
+// host parameter each NRPN moves on this model, or none.
+TEST_P (TwinSynthTabTest, eachModelsSendPathMovesTheHostParameterItsOwnTableNames)
+{
+    auto& tab = connect (2);
+
+    struct Case
+    {
+        int msb, lsb, dataMsb, dataLsb;
+        int zarnel8, ostral8, ostral5; // internal number, or -1: no host parameter moves
+        int value;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { 36,  4, 0,  12,  -1,  -1,  -1, 12 }, // the host bridge builds it; it moves nothing here
+        { 35,  1, 2,   3, 171, 187, 187,  3 },
+        { 35, 77, 0,   3, 171, 171, 171,  3 },
+        { 32, 12, 0,   5,  -1,  37,  37,  5 }, // a Control Change row, reached by NRPN on the Ostral tabs
+        { 32, 12, 3,   5, 155,  49,  49,  5 },
+        { 32, 12, 11,  5,  -1, 162, 162,  5 },
+        { 32,  0, 5,  64, 177, 177, 177, 69 },
+        { 34,  2, 3, 100, 138, 138, 138, 100 },
+        { 36,  8, 0,  12, 194,  -1,  -1, 12 },
+        { 36,  9, 0,  12, 195, 195,  -1, 12 },
+        { 36, 12, 0,  12,  -1,  -1,  -1, 12 },
+    };
+    // clang-format on
+
+    for (const auto& c : cases)
+    {
+        const int expected = model() == 24 ? c.zarnel8 : (model() == 25 ? c.ostral8 : c.ostral5);
+        SCOPED_TRACE (juce::String (c.msb) + "/" + juce::String (c.lsb) + " data " + juce::String (c.dataMsb));
+        synth->clearReceived();
+        processor->parameterUpdates.clear();
+
+        const juce::uint8 buffer[12] = { 0xb0, 99, (juce::uint8) c.msb, 0xb0, 98, (juce::uint8) c.lsb,
+                                         0xb0, 6, (juce::uint8) c.dataMsb, 0xb0, 38, (juce::uint8) c.dataLsb };
+        if (auto* ostral5 = dynamic_cast<Ostral5Section*> (&tab))
+            ostral5->sendNrpnMessages (buffer);
+        else
+            tab.sendNrpnMessages (buffer, 0x8);
+
+        ASSERT_TRUE (pumpUntil ([&] { return synth->received().size() >= 4; }));
+        EXPECT_EQ (synth->received().size(), 4) << "every row reaches the instrument, listed or not";
+        if (expected < 0)
+        {
+            EXPECT_TRUE (processor->parameterUpdates.empty());
+            continue;
+        }
+        ASSERT_EQ (processor->parameterUpdates.size(), 1u);
+        const auto& update = processor->parameterUpdates[0];
+        EXPECT_EQ (update.number, expected);
+        EXPECT_EQ (update.source, 2);
+        EXPECT_EQ (update.message.getControllerValue(), c.value);
+    }
+}
+
 TEST_P (TwinSynthTabTest, whatTheInstrumentReportsShowsInTheTabAndWhatIsOutOfRangeDoesNot)
 {
     auto& tab = connect (3);

@@ -1,0 +1,135 @@
+// The Zarnel8, Ostral8 and Ostral5 tabs with their instrument connected (a simulated one on
+// in-process ports), beside the Trumil, whose tab is still the placeholder frame, as the floor:
+//  - opening the editor, from its construction to the first painted frame of the tab (the
+//    editor at its default size, painted whole into an image);
+//  - a full patch dump, parsed by the port wrapper beforehand, handed from the tab's inbox to the
+//    tab in one tick, applied to every panel the tab has.
+#include <benchmark/benchmark.h>
+#include "core/KorvanePluginAudioProcessor.h"
+#include "core/MidiDevice.h"
+#include "support/TestSupport.h"
+#include "support/sim/InstrumentDumps.h"
+#include "support/sim/SimulatedInstrument.h"
+#include "ui/shell/DeviceUiTab.h"
+#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+
+#include <memory>
+
+namespace
+{
+/** A processor connected to one simulated instrument of a model, its device object filled. */
+struct Connected
+{
+    explicit Connected (int modelCode)
+        : instrument (ports, "Synth", modelCode),
+          processor (ports, timing())
+    {
+        // The tabs ask for names and settings as they open; the bench needs no answers.
+        for (int command = 0; command < 0x80; ++command)
+            instrument.onCommand (command, -1, [] (const juce::MidiMessage&) {});
+
+        processor.openDevice ("Synth");
+        connected = korvane::test::pumpUntil (
+            [&] {
+                ports.flushInput();
+                auto* device = processor.midiDevices[0];
+                return ! processor.connectedDeviceModels.isEmpty() && device != nullptr && device->hasDeviceObject();
+            },
+            5000);
+        settle();
+    }
+
+    static DeviceLinkTiming timing()
+    {
+        DeviceLinkTiming fast;
+        fast.handshakeDelayMs = 20;
+        fast.scanIntervalMs = 20;
+        return fast;
+    }
+
+    /** Lets what the last step set off (requests, the instrument's answers) run to its end. */
+    void settle()
+    {
+        for (int i = 0; i < 10; ++i)
+        {
+            ports.flushInput();
+            korvane::test::pumpFor (10);
+        }
+    }
+
+    korvane::test::TempHome home;
+    korvane::test::VirtualMidiPortService ports;
+    korvane::test::SimulatedInstrument instrument;
+    KorvanePluginAudioProcessor processor;
+    bool connected = false;
+};
+
+void openEditorToFirstFrame (benchmark::State& state, int modelCode)
+{
+    Connected c (modelCode);
+    if (! c.connected)
+    {
+        state.SkipWithError ("the simulated instrument did not connect");
+        return;
+    }
+
+    for (auto _ : state)
+    {
+        auto editor = std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
+        editor->showDeviceTab (0);
+        if (editor->tabs.isEmpty() || editor->tabs[0]->content == nullptr || ! editor->tabs[0]->content->isVisible())
+        {
+            state.SkipWithError ("no tab was opened");
+            break;
+        }
+        juce::Image frame (juce::Image::ARGB, editor->getWidth(), editor->getHeight(), true);
+        {
+            juce::Graphics g (frame);
+            editor->paintEntireComponent (g, true);
+        }
+        benchmark::DoNotOptimize (frame.getPixelAt (editor->getWidth() / 2, editor->getHeight() / 2));
+
+        state.PauseTiming();
+        editor = nullptr;
+        c.settle();
+        state.ResumeTiming();
+    }
+}
+
+void applyFullPatchDump (benchmark::State& state, int modelCode)
+{
+    Connected c (modelCode);
+    KorvanePluginAudioProcessorEditor editor (c.processor);
+    editor.showDeviceTab (0);
+    c.settle();
+    auto* device = c.processor.midiDevices[0];
+    if (! c.connected || device == nullptr || editor.tabs.isEmpty())
+    {
+        state.SkipWithError ("the simulated instrument did not connect");
+        return;
+    }
+    auto& tab = *editor.tabs[0];
+    tab.stopTimer(); // the bench empties the inbox itself, once per iteration
+    const auto dump = korvane::test::InstrumentContent::makeRealistic (modelCode, 7).patchDump();
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        device->handleIncomingMidiMessage (nullptr, dump);
+        device->handleAsyncUpdate();
+        state.ResumeTiming();
+
+        tab.getInbox()->deliver();
+    }
+}
+} // namespace
+
+BENCHMARK_CAPTURE (openEditorToFirstFrame, floor, 120)->Name ("openTab<Floor:Trumil placeholder>")->Unit (benchmark::kMillisecond)->Iterations (30);
+BENCHMARK_CAPTURE (openEditorToFirstFrame, zarnel8, 24)->Name ("openTab<Zarnel8>")->Unit (benchmark::kMillisecond)->Iterations (30);
+BENCHMARK_CAPTURE (openEditorToFirstFrame, ostral8, 25)->Name ("openTab<Ostral8>")->Unit (benchmark::kMillisecond)->Iterations (30);
+BENCHMARK_CAPTURE (openEditorToFirstFrame, ostral5, 26)->Name ("openTab<Ostral5>")->Unit (benchmark::kMillisecond)->Iterations (30);
+
+BENCHMARK_CAPTURE (applyFullPatchDump, floor, 120)->Name ("patchDump<Floor:Trumil placeholder>")->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (applyFullPatchDump, zarnel8, 24)->Name ("patchDump<Zarnel8>")->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (applyFullPatchDump, ostral8, 25)->Name ("patchDump<Ostral8>")->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (applyFullPatchDump, ostral5, 26)->Name ("patchDump<Ostral5>")->Unit (benchmark::kMillisecond);
