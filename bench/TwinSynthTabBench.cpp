@@ -110,12 +110,22 @@ void applyFullPatchDump (benchmark::State& state, int modelCode)
     }
     auto& tab = *editor.tabs[0];
     tab.stopTimer(); // the bench empties the inbox itself, once per iteration
-    const auto dump = korvane::test::InstrumentContent::makeRealistic (modelCode, 7).patchDump();
+    if (device->getTabSink() != tab.getInbox())
+    {
+        state.SkipWithError ("the instrument's messages do not reach the tab");
+        return;
+    }
+    // Two patches in turn: a control that is handed the value it already shows does no work, so
+    // the same dump twice would measure nothing but the dispatch.
+    const juce::MidiMessage dumps[] = { korvane::test::InstrumentContent::makeRealistic (modelCode, 7).patchDump(),
+                                        korvane::test::InstrumentContent::makeRealistic (modelCode, 8).patchDump() };
+    size_t next = 0;
 
     for (auto _ : state)
     {
         state.PauseTiming();
-        device->handleIncomingMidiMessage (nullptr, dump);
+        device->handleIncomingMidiMessage (nullptr, dumps[next]);
+        next = 1 - next;
         device->handleAsyncUpdate();
         state.ResumeTiming();
 
