@@ -130,6 +130,12 @@ void SimulatedInstrument::onNrpn (int parameterMsb, int parameterLsb, std::funct
     nrpnHandlers[(parameterMsb << 7) | parameterLsb] = std::move (handler);
 }
 
+void SimulatedInstrument::onProgramChange (std::function<void (int, int)> handler)
+{
+    const juce::ScopedLock sl (lock);
+    programChangeHandler = std::move (handler);
+}
+
 void SimulatedInstrument::send (const juce::MidiMessage& message) { service.sendToPlugin (key, message); }
 
 void SimulatedInstrument::send (std::initializer_list<int> bytes)
@@ -186,17 +192,24 @@ void SimulatedInstrument::receiveFromPlugin (const juce::MidiMessage& message)
 {
     juce::Array<juce::MidiMessage> replies;
     std::function<void (const juce::MidiMessage&)> handler;
-    std::function<void()> nrpnReaction;
+    std::function<void()> reaction;
     {
         const juce::ScopedLock sl (lock);
         log.add (message);
 
-        // Notes, controllers and transport are simply played; a completed NRPN may be answered.
+        // Notes, controllers and transport are simply played; a completed NRPN or a program
+        // change may be answered.
         if (! message.isSysEx())
-            nrpnReaction = followNrpn (message);
+            reaction = followNrpn (message);
+        if (message.getChannel() == channel && message.isControllerOfType (0))
+            selectedBank = message.getControllerValue();
+        if (message.getChannel() == channel && message.isProgramChange() && programChangeHandler)
+            reaction = [handler = programChangeHandler, bank = selectedBank, program = message.getProgramChangeNumber()] {
+                handler (bank, program);
+            };
     }
-    if (nrpnReaction)
-        return nrpnReaction();
+    if (reaction)
+        return reaction();
     if (! message.isSysEx())
         return;
 

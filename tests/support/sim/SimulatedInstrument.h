@@ -44,6 +44,9 @@ public:
         is MSB * 128 + LSB when CC 38 came before it, else the MSB alone. The controllers are
         received as always. */
     void onNrpn (int parameterMsb, int parameterLsb, std::function<void (int value)> handler);
+    /** Handles every program change on the instrument's channel, with the bank the last Control
+        Change 0 on that channel selected (0 before any). */
+    void onProgramChange (std::function<void (int bank, int program)> handler);
     /** Sends a message of its own to the plug-in. */
     void send (const juce::MidiMessage& message);
     void send (std::initializer_list<int> bytes);
@@ -93,6 +96,8 @@ private:
     juce::Array<juce::MidiMessage> log;
     std::map<std::pair<int, int>, std::function<void (const juce::MidiMessage&)>> handlers;
     std::map<int, std::function<void (int)>> nrpnHandlers;
+    std::function<void (int, int)> programChangeHandler;
+    int selectedBank = 0;
     /** The NRPN register as the controllers set it: parameter MSB and LSB, data LSB (-1: none since
         the parameter was chosen). */
     int nrpnMsb = -1, nrpnLsb = -1, nrpnDataLsb = -1;

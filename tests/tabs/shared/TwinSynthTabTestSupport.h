@@ -6,6 +6,7 @@
 #include "tabs/ostral8/OstralSection.h"
 #include "tabs/zarnel8/ZarnelSection.h"
 
+#include <functional>
 #include <memory>
 
 namespace korvane::test
@@ -146,6 +147,28 @@ struct RecordingTab
     PanelLog log;
     RecordingTabLink* link = nullptr;
     std::unique_ptr<TwinSynthTab> tab;
+};
+
+/** The window with a twin synthesizer's tab, for suites that reach its panels. */
+class TwinTabEditorFixture : public EditorFixture
+{
+protected:
+    /** Pumps the instrument's messages in until the condition holds. */
+    bool waitFor (const std::function<bool()>& condition, int timeoutMs = 3000)
+    {
+        return pumpUntil ([&] { ports.flushInput(); return condition(); }, timeoutMs);
+    }
+
+    /** The tab's panel in the slot, as the given class. */
+    template <typename Panel>
+    Panel& panel (TwinSynth::PanelSlot slot)
+    {
+        auto* p = dynamic_cast<Panel*> (tab->getPanel (slot));
+        EXPECT_NE (p, nullptr) << TwinSynth::slotTitle (slot);
+        return *p;
+    }
+
+    TwinSynthTab* tab = nullptr;
 };
 
 /** The three models, for suites run over every twin tab. */
