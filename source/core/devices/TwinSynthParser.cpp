@@ -289,6 +289,7 @@ private:
         const juce::String version = juce::String (data[6]) + "." + juce::String (data[7]);
         logLine (juce::String (link.getDeviceIndex()) + " - " + model.logName + " Synth Firmware Version: " + version);
         state.firmwareVersion = version;
+        state.firmwareVersionReported = true;
         link.showFirmwareVersion (version);
     }
 

@@ -50,6 +50,8 @@ struct TwinSynthState
     int alternateChannel = 1;
     int setting70Value = 1;
     juce::String firmwareVersion{ "1.0" };
+    /** Set once the instrument has reported its firmware: until then the version is a default. */
+    bool firmwareVersionReported = false;
     /** Patch index 103 of the last patch dump; -1 until known. */
     int patchVersion = -1;
 
