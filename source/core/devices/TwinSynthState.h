@@ -33,7 +33,8 @@ struct TwinSynthState
     juce::String currentFxPresetName;
     /** -1 until the first FX-preset dump, which only records its number. */
     int currentFxPresetNumber = -1;
-    /** Set by an FX-preset name report, cleared by an FX-preset dump; read by the FX panels. */
+    /** Set by an FX-preset name report; lowered by the tab when it takes the FX-preset dump that
+        follows, after that dump's values. Read by the FX panels. */
     bool fxPresetNameReceived = false;
 
     /** Packed bytes of part 0 and part 1 collected so far in the current dump. */
