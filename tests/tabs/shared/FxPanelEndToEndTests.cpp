@@ -51,7 +51,7 @@ protected:
         c.channel = channel;
         c.firmwareMajor = major;
         c.firmwareMinor = minor;
-        c.fxPresetNumber = 0;
+        c.fxPresetNumber = 7;
         c.fxPresetName = "Big Hall";
         c.useAlternateChannel = false;
         // Delay mode, then each slot's type and six values.
@@ -121,7 +121,7 @@ TEST_P (ThreeSlotFxEndToEnd, anFxPresetLoadedOnTheInstrumentStaysShownUntilTheIn
 
     // The user loads another FX preset on the instrument: its report, then its values.
     auto load = contentFor (GetParam(), 2, 0);
-    load.fxPresetNumber = 0;
+    load.fxPresetNumber = 5;
     load.fxPresetName = "Warm Room";
     load.fxValues = { 1, 12, 33, 20, 30, 40, 50, 61, 0, 0, 0, 0, 0, 0, 0, 0, 7, 7, 7, 7, 7, 7 };
     synth->send (load.fxPresetReport());
@@ -130,6 +130,8 @@ TEST_P (ThreeSlotFxEndToEnd, anFxPresetLoadedOnTheInstrumentStaysShownUntilTheIn
     settle (100);
     EXPECT_EQ ((int) fx->parameterKnobs[0][5].getValue(), 61);
     EXPECT_EQ (strip.getText(), "Warm Room") << "the preset's own values are no edit";
+    EXPECT_EQ (fx->presetEditor.currentBank, 0);
+    EXPECT_EQ (fx->presetEditor.currentSlot, 5);
 
     // An edit on the instrument drops it.
     synth->send (juce::MidiMessage::controllerEvent (channel, 73, 90));
