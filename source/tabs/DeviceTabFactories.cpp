@@ -2,6 +2,7 @@
 
 #include "ui/shell/DeviceTabFactory.h"
 #include "core/MidiDevice.h"
+#include "core/devices/TwinSynthDevice.h"
 #include "core/SysExHeader.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
 #include "tabs/ostral5/Ostral5Section.h"
@@ -20,7 +21,14 @@ std::unique_ptr<DeviceUiTab> makePlaceholder (DeviceTabFactory::Context& c)
 template <typename Tab>
 std::unique_ptr<DeviceUiTab> makeTab (DeviceTabFactory::Context& c)
 {
-    return std::make_unique<Tab> (c.manager, c.editor, &c.device, std::move (c.link));
+    auto tab = std::make_unique<Tab> (c.manager, c.editor, &c.device, std::move (c.link));
+
+    // A report that came before this tab existed reached no tab: it runs once now, as it would
+    // have then, so that the settings page and the panels' gates follow the instrument's firmware.
+    if (const auto* twin = c.device.getTwinSynthDevice(); twin != nullptr && twin->firmwareVersionReported)
+        tab->showFirmwareVersion (twin->firmwareVersion, {}, false);
+
+    return tab;
 }
 
 constexpr DeviceTabFactory factories[] = {

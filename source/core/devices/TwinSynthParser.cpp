@@ -289,6 +289,7 @@ private:
         const juce::String version = juce::String (data[6]) + "." + juce::String (data[7]);
         logLine (juce::String (link.getDeviceIndex()) + " - " + model.logName + " Synth Firmware Version: " + version);
         state.firmwareVersion = version;
+        state.firmwareVersionReported = true;
         link.showFirmwareVersion (version);
     }
 
@@ -436,8 +437,6 @@ private:
         if (size < TwinSynthLayout::fxPresetDumpSize)
             return;
 
-        postFull();
-
         if (! state.transferInProgress && state.currentFxPresetNumber != -1)
         {
             for (int k = 0; k < PatchMaps::fxPresetSize; ++k)
@@ -463,7 +462,10 @@ private:
             }
         }
 
-        state.fxPresetNameReceived = false;
+        // The dump goes to the tab behind its values, and the tab lowers fxPresetNameReceived
+        // when it takes the dump: every value of the loaded preset reaches the FX panel while
+        // the flag still says that the values are the preset's, not edits.
+        postFull();
         state.currentFxPresetNumber = data[6];
     }
 

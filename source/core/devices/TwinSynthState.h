@@ -33,7 +33,8 @@ struct TwinSynthState
     juce::String currentFxPresetName;
     /** -1 until the first FX-preset dump, which only records its number. */
     int currentFxPresetNumber = -1;
-    /** Set by an FX-preset name report, cleared by an FX-preset dump; read by the FX panels. */
+    /** Set by an FX-preset name report; lowered by the tab when it takes the FX-preset dump that
+        follows, after that dump's values. Read by the FX panels. */
     bool fxPresetNameReceived = false;
 
     /** Packed bytes of part 0 and part 1 collected so far in the current dump. */
@@ -50,6 +51,8 @@ struct TwinSynthState
     int alternateChannel = 1;
     int setting70Value = 1;
     juce::String firmwareVersion{ "1.0" };
+    /** Set once the instrument has reported its firmware: until then the version is a default. */
+    bool firmwareVersionReported = false;
     /** Patch index 103 of the last patch dump; -1 until known. */
     int patchVersion = -1;
 

@@ -21,6 +21,7 @@ enum Command
     joystickRange = 0x22,
     settingsDump = 0x2e,
     fxPresetName = 0x31,
+    fxPresetDump = 0x32,
     sequencerData = 0x40,
     zLocking = 0x4d
 };
@@ -261,6 +262,12 @@ void TwinSynthTab::handleSysEx (const juce::MidiMessage& message, int numBytes)
             {
                 deliver (PanelSlot::settings, message, numBytes);
             }
+            break;
+        case fxPresetDump:
+            // Its values came ahead of it: from here on FX values from the instrument are edits.
+            if (auto* object = deviceObject())
+                object->fxPresetNameReceived = false;
+            deliver (PanelSlot::settings, message, numBytes);
             break;
         case joystickRange: deliver (PanelSlot::joystick, message, numBytes); break;
         case settingsDump:

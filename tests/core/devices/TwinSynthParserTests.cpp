@@ -122,7 +122,7 @@ TEST_P (TwinSynthParserTest, aFullDumpSetBringsTheDeviceObjectAndTheTabToTheInst
         { "sequence number", state.currentSequenceNumber, content.sequenceNumber },
         { "fx preset name", state.currentFxPresetName, content.fxPresetName },
         { "fx preset number", state.currentFxPresetNumber, content.fxPresetNumber },
-        { "fx name flag", state.fxPresetNameReceived, false },
+        { "fx name flag, for the tab to lower", state.fxPresetNameReceived, true },
         { "steps index", state.stepsWriteIndex, 0 },
         { "settings index", state.settingsWriteIndex, 0 },
         { "setting 70", state.setting70Value, model == 24 ? content.setting70 : 1 },
@@ -498,7 +498,7 @@ TEST_P (TwinSynthParserTest, onlyTheSecondFxDumpIsMirroredAsOneControllerAndItsN
     EXPECT_TRUE (state.fxPresetNameReceived);
     content.fxPresetNumber = 9;
     feed (content.fxPresetDump());
-    EXPECT_FALSE (state.fxPresetNameReceived);
+    EXPECT_TRUE (state.fxPresetNameReceived) << "the tab lowers it when it takes the dump, behind its values";
     EXPECT_EQ (state.currentFxPresetNumber, 9);
 
     ASSERT_FALSE (link.handedOver.empty());

@@ -137,7 +137,8 @@ juce::MidiMessage InstrumentContent::globalSettings() const
 
 juce::MidiMessage InstrumentContent::fxPresetReport() const
 {
-    juce::Array<juce::uint8> body{ (juce::uint8) fxPresetNumber, 0, 0 };
+    // The one FX bank is bank 0; the preset's slot has its own byte.
+    juce::Array<juce::uint8> body{ 0, (juce::uint8) fxPresetNumber, 0 };
     addName (body, fxPresetName);
     return makerMessage (modelCode, 49, body);
 }

@@ -57,7 +57,7 @@ struct InstrumentContent
     juce::MidiMessage channelReport() const;
     /** Command 46 (twin synthesizers). */
     juce::MidiMessage globalSettings() const;
-    /** Command 49 (twin synthesizers). */
+    /** Command 49 (twin synthesizers): bank 0 in byte 6, the preset number in byte 7. */
     juce::MidiMessage fxPresetReport() const;
     /** Command 50 (twin synthesizers). */
     juce::MidiMessage fxPresetDump() const;

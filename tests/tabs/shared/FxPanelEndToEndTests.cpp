@@ -51,7 +51,7 @@ protected:
         c.channel = channel;
         c.firmwareMajor = major;
         c.firmwareMinor = minor;
-        c.fxPresetNumber = 0;
+        c.fxPresetNumber = 7;
         c.fxPresetName = "Big Hall";
         c.useAlternateChannel = false;
         // Delay mode, then each slot's type and six values.
@@ -109,6 +109,34 @@ TEST_P (ThreeSlotFxEndToEnd, theInstrumentsFxPresetFillsThePanelAndAnEditReaches
         ASSERT_TRUE (waitFor ([&] { return controllersReceived().size() >= 4; }));
         EXPECT_EQ (controllersReceived().joinIntoString (" | "), "B4 63 22 | B4 62 03 | B4 26 18 | B4 06 00");
     }
+}
+
+TEST_P (ThreeSlotFxEndToEnd, anFxPresetLoadedOnTheInstrumentStaysShownUntilTheInstrumentReportsAnEdit)
+{
+    connect (contentFor (GetParam(), 2, 0));
+    auto* fx = dynamic_cast<TwinFxSection*> (tab->getPanel (S::fx));
+    ASSERT_NE (fx, nullptr);
+    const auto& strip = fx->presetEditor.nameLabel;
+    ASSERT_TRUE (waitFor ([&] { return strip.getText() == "Big Hall"; }));
+
+    // The user loads another FX preset on the instrument: its report, then its values.
+    auto load = contentFor (GetParam(), 2, 0);
+    load.fxPresetNumber = 5;
+    load.fxPresetName = "Warm Room";
+    load.fxValues = { 1, 12, 33, 20, 30, 40, 50, 61, 0, 0, 0, 0, 0, 0, 0, 0, 7, 7, 7, 7, 7, 7 };
+    synth->send (load.fxPresetReport());
+    synth->send (load.fxPresetDump());
+    ASSERT_TRUE (waitFor ([&] { return (int) fx->parameterKnobs[0][0].getValue() == 33; }));
+    settle (100);
+    EXPECT_EQ ((int) fx->parameterKnobs[0][5].getValue(), 61);
+    EXPECT_EQ (strip.getText(), "Warm Room") << "the preset's own values are no edit";
+    EXPECT_EQ (fx->presetEditor.currentBank, 0);
+    EXPECT_EQ (fx->presetEditor.currentSlot, 5);
+
+    // An edit on the instrument drops it.
+    synth->send (juce::MidiMessage::controllerEvent (channel, 73, 90));
+    EXPECT_TRUE (waitFor ([&] { return strip.getText() == "No Fx Preset Loaded"; }));
+    EXPECT_EQ ((int) fx->fxLevelKnob.getValue(), 90);
 }
 
 INSTANTIATE_TEST_SUITE_P (ThreeSlotTwins, ThreeSlotFxEndToEnd, ::testing::Values (24, 25),

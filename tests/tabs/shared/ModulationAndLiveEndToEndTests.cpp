@@ -4,6 +4,8 @@
 // panels' edits reach the instrument on its channel.
 
 #include "TwinSynthTabTestSupport.h"
+#include "support/sim/InstrumentDumps.h"
+#include "tabs/shared/TwinSynthJoystickPanel.h"
 #include "tabs/shared/TwinSynthLfoPanel.h"
 #include "tabs/shared/TwinSynthLivePanel.h"
 #include "tabs/shared/TwinSynthModPanel.h"
@@ -170,6 +172,30 @@ TEST_P (PanelsEndToEnd, theLivePagePlaysOnTheInstrumentsChannel)
     instrumentSends (96, 127);
     ASSERT_TRUE (waitFor ([&] { return live.chordLatchToggle.getToggleState(); }));
     EXPECT_EQ (live.directionSlider.getValue(), 2.0);
+}
+
+TEST_P (PanelsEndToEnd, aPatchLoadedOnTheInstrumentReleasesSustainAndTheJoystickLockWithoutSending)
+{
+    connect();
+    auto& live = panel<TwinSynthLivePanel> (S::live);
+    auto& joystick = panel<TwinSynthJoystickPanel> (S::joystick);
+
+    for (int round = 0; round < 2; ++round)
+    {
+        live.sustainButton.setToggleState (true, juce::dontSendNotification);
+        joystick.lockButton.setToggleState (true, juce::dontSendNotification);
+        synth->clearReceived();
+
+        // The patch dump the instrument sends when a patch is loaded on it; the second holds
+        // every value at its top, so no value it carries may switch the buttons on again.
+        auto content = InstrumentContent::makeRealistic (model(), 3);
+        if (round == 1)
+            content.patchValues.fill (127);
+        synth->send (content.patchDump());
+        ASSERT_TRUE (waitFor ([&] { return ! live.sustainButton.getToggleState() && ! joystick.isLocked(); })) << round;
+        pumpFor (50);
+        EXPECT_TRUE (synth->received().isEmpty()) << "nothing goes back";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (ModelsAndChannels, PanelsEndToEnd, ::testing::Combine (::testing::ValuesIn (twinModels), ::testing::Values (1, 16)),

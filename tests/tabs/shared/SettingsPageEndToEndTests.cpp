@@ -414,6 +414,36 @@ TEST_P (SettingsPageEndToEnd, theFirmwareReportShowsTheVersionAndTheZarnelGatesI
     EXPECT_TRUE (heard().isEmpty());
 }
 
+TEST_P (SettingsPageEndToEnd, aFirmwareReportMadeWhileTheWindowWasClosedIsShownAndGatesTheNewTab)
+{
+    connect();
+
+    // The instrument reports its firmware once, while no tab exists; the dump the new tab asks
+    // for carries no report of its own.
+    editor = nullptr;
+    juce::Array<juce::MidiMessage> data;
+    for (const auto& m : SimulatedInstrument::defaultDeviceData (model(), channel))
+        if (! (m.isSysEx() && m.getSysExDataSize() > 4 && m.getSysExData()[4] == 0x09))
+            data.add (m);
+    synth->setDeviceData (data);
+    reply ("09 02 02");
+    ASSERT_TRUE (waitFor ([&] { return device()->getTwinSynthDevice()->firmwareVersion == "2.2"; }));
+
+    openEditor();
+    ASSERT_TRUE (pumpUntil ([&] { editor->timerCallback(); return editor->tabs.size() == 1; }, 2000));
+    tab = tabAs<TwinSynthTab>();
+    ASSERT_NE (tab, nullptr);
+    page = dynamic_cast<TwinSynthSettingsPage*> (tab->getPanel (S::settings));
+    ASSERT_NE (page, nullptr);
+    settle (200);
+
+    EXPECT_EQ (page->versionLabel.getText(), "v2.2");
+    // Below 2.4 the Zarnel8 offers no "Master" clock; "Auto Load" needs a field above 2.
+    const bool zarnel = model() == 24;
+    EXPECT_EQ (page->getSlider ("Clock Source")->getMaximum(), zarnel ? 3.0 : 4.0);
+    EXPECT_EQ (page->getToggle ("Auto Load")->isEnabled(), ! zarnel);
+}
+
 TEST_P (SettingsPageEndToEnd, theKeyboardlessVariantDisablesTheKeyboardSettingsOnEveryPage)
 {
     connect (2);
