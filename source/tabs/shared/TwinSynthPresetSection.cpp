@@ -96,6 +96,8 @@ TwinSynthPresetSection::TwinSynthPresetSection (DeviceTabLink& tabLink, int, con
     statusLabel.setJustificationType (juce::Justification::centred);
     statusLabel.setAlwaysOnTop (true);
     addChildComponent (statusLabel);
+
+    transfer = std::make_unique<PresetTransfer> (*this);
 }
 
 TwinSynthPresetSection::~TwinSynthPresetSection()
@@ -311,7 +313,7 @@ void TwinSynthPresetSection::handleIncomingMidiMessage (const juce::MidiMessage&
         case patchNames:
         case sequenceNames:
         case fxPresetNames: listPane->handleNameMessage (message, numBytes); break;
-        default: break;
+        default: transfer->handleReply (message, numBytes); break;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PresetTransfer.h"
 #include "TwinSynthPanel.h"
 #include "TwinSynthPresetListSection.h"
 #include "ui/tkx/ZarnelButton.h"
@@ -42,6 +43,7 @@ public:
     void markFxPresetLoaded() override;
     void markFxPresetDropped() override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+    WexenAlertWindowComponent* getShownBusyAlert() override { return transfer->shownAlert(); }
 
     /** The names request of one bank: 8 bytes, F0 00 21 07 model cmd arg F7 (cmd 07 with the bank,
         at most 4, for patches, 12 00 for sequences, 14 00 for FX presets). Raises the device
@@ -71,6 +73,8 @@ public:
     std::unique_ptr<TwinSynthPresetListSection> listPane;
     juce::Viewport listViewport;
     juce::Label statusLabel{ "PRESET ERROR", "PRESET ERROR" };
+    /** Replace and Swap between slots of the instrument. */
+    std::unique_ptr<PresetTransfer> transfer;
 
     static constexpr int senderCode = 0x100;
     /** How long the page waits for the next name of a requested bank. */

@@ -7,7 +7,10 @@ namespace korvane::test
 namespace
 {
 constexpr int nameCommands[] = { 0x03, 0x11, 0x31 };
-}
+constexpr int writeCommands[] = { 0x08, 0x13, 0x3d };
+constexpr int dumpCommands[] = { 0x02, 0x10, 0x32 };
+constexpr int patchDataBytes = 128, sequenceDataBytes = 187, fxDataBytes = 22, partsPerSequence = 22;
+} // namespace
 
 SimulatedPresetMemory::SimulatedPresetMemory (SimulatedInstrument& instrument, int banks, bool fx)
     : synth (instrument),
@@ -29,6 +32,146 @@ SimulatedPresetMemory::SimulatedPresetMemory (SimulatedInstrument& instrument, i
         setName (d[6], d[7], d[8], juce::String::fromUTF8 ((const char*) d + 9, size - 10));
     });
     synth.onCommand (0x30, -1, [] (const juce::MidiMessage&) {});
+
+    synth.onCommand (0x17, -1, [this] (const juce::MidiMessage& m) { answerDump (0, m.getRawData()[6], m.getRawData()[7]); });
+    synth.onCommand (0x1b, -1, [this] (const juce::MidiMessage& m) { answerDump (1, 0, m.getRawData()[7]); });
+    synth.onCommand (0x3e, -1, [this] (const juce::MidiMessage& m) { answerDump (2, m.getRawData()[6], m.getRawData()[7]); });
+    for (int kind = 0; kind < 3; ++kind)
+    {
+        synth.onCommand (writeCommands[kind], -1, [this, kind] (const juce::MidiMessage& m) { takeNameWrite (kind, m); });
+        synth.onCommand (dumpCommands[kind], -1, [this, kind] (const juce::MidiMessage& m) { takeData (kind, m); });
+    }
+}
+
+juce::Array<juce::uint8> SimulatedPresetMemory::initialData (int kind, int bank, int slot)
+{
+    const int size = kind == 0 ? patchDataBytes : kind == 1 ? sequenceDataBytes * partsPerSequence
+                                                            : fxDataBytes;
+    juce::Array<juce::uint8> bytes;
+    for (int i = 0; i < size; ++i)
+        bytes.add ((juce::uint8) ((kind * 31 + bank * 17 + slot * 7 + i) & 0x7f));
+    return bytes;
+}
+
+juce::Array<juce::uint8> SimulatedPresetMemory::data (int kind, int bank, int slot) const
+{
+    const juce::ScopedLock sl (lock);
+    const auto found = stored.find ({ kind, bank, slot });
+    return found != stored.end() ? found->second : initialData (kind, bank, slot);
+}
+
+juce::Array<juce::MidiMessage> SimulatedPresetMemory::dump (int kind, int bank, int slot) const
+{
+    const auto bytes = data (kind, bank, slot);
+    const int model = synth.getModelCode();
+    juce::Array<juce::MidiMessage> messages;
+    if (kind == 1)
+    {
+        for (int part = 0; part < partsPerSequence; ++part)
+        {
+            juce::Array<juce::uint8> body{ (juce::uint8) 0x10, (juce::uint8) part, (juce::uint8) slot };
+            body.addArray (bytes.getRawDataPointer() + part * sequenceDataBytes, sequenceDataBytes);
+            messages.add (SimulatedInstrument::makerSysEx (model, body));
+        }
+        return messages;
+    }
+
+    juce::Array<juce::uint8> body{ (juce::uint8) dumpCommands[kind] };
+    if (kind == 0)
+        body.add ((juce::uint8) bank);
+    body.add ((juce::uint8) slot);
+    body.addArray (bytes);
+    messages.add (SimulatedInstrument::makerSysEx (model, body));
+    return messages;
+}
+
+void SimulatedPresetMemory::stopAnsweringTransfersAfter (int acknowledgedWrites)
+{
+    const juce::ScopedLock sl (lock);
+    acksLeft = acknowledgedWrites;
+}
+
+juce::StringArray SimulatedPresetMemory::writes() const
+{
+    const juce::ScopedLock sl (lock);
+    return writeLog;
+}
+
+bool SimulatedPresetMemory::transfersAnswered()
+{
+    const juce::ScopedLock sl (lock);
+    return acksLeft != 0;
+}
+
+void SimulatedPresetMemory::answerDump (int kind, int bank, int slot)
+{
+    if (bank > 0x7f || slot > 0x7f)
+        ADD_FAILURE() << "dump request with a byte above 7F";
+    if (slot >= 100 || (kind == 0 && bank >= patchBanks) || (kind != 0 && bank != 0))
+        return (void) (ADD_FAILURE() << "dump of kind " << kind << " bank " << bank << " slot " << slot
+                                     << " asked of an instrument that has no such slot");
+    if (! transfersAnswered())
+        return;
+    for (const auto& m : dump (kind, bank, slot))
+        synth.send (m);
+}
+
+void SimulatedPresetMemory::takeNameWrite (int kind, const juce::MidiMessage& m)
+{
+    const auto* d = m.getRawData();
+    const int size = m.getRawDataSize();
+    if (size < 10 || d[6] != 0x01)
+        return (void) (ADD_FAILURE() << "malformed name write " << toHex (m));
+    if (d[8] >= 100 || (kind == 0 && d[7] >= patchBanks) || (kind != 0 && d[7] != 0))
+        return (void) (ADD_FAILURE() << "name write to a slot the instrument has not: " << toHex (m));
+
+    const juce::ScopedLock sl (lock);
+    writeKind = kind;
+    writeBank = d[7];
+    writeSlot = d[8];
+    writeName = juce::String::fromUTF8 ((const char*) d + 9, size - 10);
+    sequenceParts.clear();
+}
+
+void SimulatedPresetMemory::takeData (int kind, const juce::MidiMessage& m)
+{
+    const auto* d = m.getRawData();
+    const int size = m.getRawDataSize();
+    juce::MidiMessage ack;
+    {
+        const juce::ScopedLock sl (lock);
+        if (writeKind != kind)
+            return (void) (ADD_FAILURE() << "preset data without its name write " << toHex (m));
+
+        juce::Array<juce::uint8> bytes;
+        if (kind == 1)
+        {
+            if (d[6] != 0x02)
+                ADD_FAILURE() << "a stored sequence message carries " << (int) d[6] << " in position 6";
+            sequenceParts.add (m);
+            if (sequenceParts.size() < partsPerSequence)
+                return;
+            for (const auto& part : sequenceParts)
+                bytes.addArray (part.getRawData() + 8, part.getRawDataSize() - 9);
+        }
+        else
+        {
+            const int start = kind == 0 ? 8 : 7;
+            bytes.addArray (d + start, size - start - 1);
+        }
+
+        stored[{ kind, writeBank, writeSlot }] = bytes;
+        renamed[{ kind, writeBank, writeSlot }] = writeName;
+        writeLog.add (juce::String (kind) + " " + juce::String (writeBank) + " " + juce::String (writeSlot) + " " + writeName);
+        ack = SimulatedInstrument::makerSysEx (synth.getModelCode(), { writeCommands[kind], 0x02, writeBank, writeSlot });
+        writeKind = -1;
+        sequenceParts.clear();
+        if (acksLeft == 0)
+            return;
+        if (acksLeft > 0)
+            --acksLeft;
+    }
+    synth.send (ack);
 }
 
 juce::String SimulatedPresetMemory::initialName (int kind, int bank, int slot)

@@ -1,0 +1,525 @@
+#include "PresetTransfer.h"
+#include "TwinSynthPresetSection.h"
+#include "TwinSynthTab.h"
+
+#include "core/AppPaths.h"
+#include "core/ModelTable.h"
+#include "core/SysExHeader.h"
+#include "core/devices/ParserSupport.h"
+#include "core/devices/TwinSynthDevice.h"
+#include "ui/shell/DeviceTabLink.h"
+#include "ui/shell/LoadingBar.h"
+
+namespace
+{
+/** Per kind (patch, sequence, FX preset): the dump request, the dump or data message, and the
+    name write whose acknowledgement carries the same command. */
+struct KindCommands
+{
+    int request, dump, nameWrite;
+    const char* caption;
+};
+
+constexpr KindCommands kindCommands[] = { { 0x17, 0x02, 0x08, "Patch" },
+                                          { 0x1b, 0x10, 0x13, "Sequence" },
+                                          { 0x3e, 0x32, 0x3d, "FX preset" } };
+
+constexpr int transferModeController = 127, transferModeStart = 3, transferModeEnd = 4;
+constexpr int nameWriteGapMs = 10, sequenceGapMs = 50, nextWriteGapMs = 50, closeAlertMs = 500;
+constexpr const char* alertTitle = "Preset Manager";
+} // namespace
+
+PresetTransfer::PresetTransfer (TwinSynthPresetSection& owner) : page (owner),
+                                                                 modelCode (owner.getModel().modelCode)
+{
+}
+
+PresetTransfer::~PresetTransfer()
+{
+    for (int id : { watchdogTimer, patchDataTimer, sequenceDataTimer, fxDataTimer, nextWriteTimer, closeAlertTimer })
+        stopTimer (id);
+    // The instrument's own reports must reach the tab again when the page goes mid-operation.
+    if (active)
+        if (auto* object = page.deviceObject())
+            object->transferInProgress = false;
+    if (auto* alert = progressAlert.getComponent())
+        alert->removeListener (this);
+}
+
+juce::File PresetTransfer::recoveryFolder() { return getAppSupportDirectory().getChildFile ("Preset Recovery"); }
+
+juce::String PresetTransfer::fileNameFor (const PresetSlot& preset)
+{
+    return juce::File::createLegalFileName (toZeroPaddedString (preset.getOrder(), 3) + "-" + preset.name + ".syx");
+}
+
+//==============================================================================
+bool PresetTransfer::begin (Mode newMode, int newKind, const juce::Array<PresetSlot>& from, const juce::Array<PresetSlot>& to)
+{
+    if (active || busy || (newMode != replace && newMode != swap) || from.isEmpty() || from.size() != to.size()
+        || ! juce::isPositiveAndBelow (newKind, 3) || (newKind == PresetKind::fxPreset && ! page.getModel().hasFxPresets))
+        return false;
+
+    // Every address goes into a SysEx: it must name a slot the instrument has.
+    const int banks = newKind == PresetKind::patch ? page.getNumPatchBanks() : 1;
+    for (const auto* list : { &from, &to })
+        for (const auto& entry : *list)
+            if (entry.isNone() || entry.getBank() >= banks || entry.getSlot() >= PresetSlot::slotsPerBank)
+                return false;
+
+    mode = newMode;
+    kind = newKind;
+    sources = from;
+    targets = to;
+    const int perPreset = kind == PresetKind::sequence ? 2 * messagesPerSequence + 1 : 2;
+    totalSteps = sources.size() * perPreset * (mode == swap ? 2 : 1);
+
+    if (yesToAll)
+    {
+        startOperation();
+        return true;
+    }
+
+    setTabEnabled (false);
+    const auto question = juce::String ("Are you sure you want to ") + (mode == swap ? "swap " : "replace ")
+        + juce::String (sources.size()) + (sources.size() == 1 ? " preset?" : " presets?");
+    progressAlert = page.getLink().showAlert (this, confirmAlertId, alertTitle, question, "Yes to all", "Yes", "No",
+                                              true, false, false, &page.getLookAndFeel());
+    busy = progressAlert != nullptr;
+    if (auto* alert = progressAlert.getComponent())
+        alert->messageLabel.setText (question, juce::dontSendNotification);
+    return true;
+}
+
+void PresetTransfer::wexenAlertWindowCallback (int alertId, int result)
+{
+    busy = false;
+    if (alertId != confirmAlertId || active || mode == idle)
+        return;
+
+    if (result == 1 || result == 2)
+    {
+        yesToAll = yesToAll || result == 1;
+        startOperation();
+        return;
+    }
+
+    // "No": the queued operation is dropped and nothing is sent.
+    mode = idle;
+    sources.clear();
+    targets.clear();
+    setTabEnabled (true);
+}
+
+void PresetTransfer::startOperation()
+{
+    if (! transferModeOn)
+    {
+        send (juce::MidiMessage::controllerEvent (1, transferModeController, transferModeStart));
+        transferModeOn = true;
+    }
+
+    active = true;
+    if (auto* object = page.deviceObject())
+        object->transferInProgress = true;
+
+    showProgressAlert();
+    phase = fetchingSources;
+    setAlertMessage (juce::String ("Requesting presets from ") + ModelTable::get (modelCode).shortName + "...");
+    request (sources.getReference (0));
+}
+
+void PresetTransfer::showProgressAlert()
+{
+    setTabEnabled (false);
+    progressAlert = page.getLink().showAlert (this, progressAlertId, alertTitle, {}, "Done", {}, {}, true, false, true,
+                                              &page.getLookAndFeel());
+    auto* alert = progressAlert.getComponent();
+    busy = alert != nullptr;
+    if (alert == nullptr)
+        return;
+
+    if (auto* button = alert->getButton (0))
+        button->setVisible (false);
+    alert->totalSteps = alert->remainingSteps = totalSteps;
+    if (alert->loadingBar != nullptr)
+        alert->loadingBar->progress = 0.0;
+    alert->addListener (this);
+}
+
+void PresetTransfer::setAlertMessage (const juce::String& text)
+{
+    if (auto* alert = progressAlert.getComponent())
+        alert->messageLabel.setText (text, juce::dontSendNotification);
+}
+
+void PresetTransfer::progressStep()
+{
+    auto* alert = progressAlert.getComponent();
+    if (alert == nullptr || alert->getAlertId() != progressAlertId)
+        return;
+
+    alert->remainingSteps = juce::jmax (0, alert->remainingSteps - 1);
+    const double fraction = alert->totalSteps > 0 ? 1.0 - (double) alert->remainingSteps / alert->totalSteps : 1.0;
+    if (alert->loadingBar != nullptr)
+    {
+        alert->loadingBar->progress = juce::jlimit (0.0, 1.0, fraction);
+        alert->loadingBar->repaint();
+    }
+}
+
+//==============================================================================
+void PresetTransfer::request (const PresetSlot& slot)
+{
+    const auto& commands = kindCommands[kind];
+    juce::Array<juce::uint8> bytes;
+    writeSysExHeader (bytes, modelCode);
+    bytes.add ((juce::uint8) commands.request);
+    bytes.add ((juce::uint8) (kind == PresetKind::sequence ? 0 : slot.getBank()));
+    bytes.add ((juce::uint8) slot.getSlot());
+    send (juce::MidiMessage::createSysExMessage (bytes.getRawDataPointer(), bytes.size()));
+    awaitingReply = true;
+    startTimer (watchdogTimer, watchdogMs);
+}
+
+bool PresetTransfer::handleReply (const juce::MidiMessage& message, int numBytes)
+{
+    // The device link hands some replies on with a count shorter than the message; the
+    // positions read below are checked against the message itself.
+    juce::ignoreUnused (numBytes);
+    const auto* data = message.getRawData();
+    const int size = message.getRawDataSize();
+    if (size < 8 || data[0] != 0xf0 || ! hasMakerHeader (data, size) || data[4] != modelCode)
+        return false;
+
+    const int command = data[5];
+    const auto& commands = kindCommands[kind];
+    const bool isDump = command == 0x02 || command == 0x10 || command == 0x32;
+    const bool isAck = command == 0x08 || command == 0x13 || command == 0x3d;
+    if (! isDump && ! isAck)
+        return false;
+
+    // Only the messages of the kind being moved take part: another kind's dump or
+    // acknowledgement must never be written or counted as this one.
+    if (! active || command != (isDump ? commands.dump : commands.nameWrite))
+        return true;
+
+    if (isDump && phase != notFetching)
+    {
+        if (kind == PresetKind::sequence)
+            takeSequenceMessage (message);
+        else
+            takeDump (message);
+    }
+    else if (isAck && phase == notFetching && size >= 10)
+    {
+        acknowledge (message);
+    }
+    return true;
+}
+
+void PresetTransfer::takeDump (const juce::MidiMessage& dump)
+{
+    const auto* data = dump.getRawData();
+    const auto& head = phase == fetchingSources ? sources.getReference (nextSource) : targets.getReference (nextPartner);
+    // A patch dump carries bank and slot; an FX preset dump only its slot (one bank).
+    const bool matches = kind == PresetKind::patch ? data[6] == head.getBank() && data[7] == head.getSlot()
+                                                   : data[6] == head.getSlot();
+    if (! matches || ! awaitingReply)
+        return startTimer (watchdogTimer, watchdogMs);
+
+    progressStep();
+    fetched ({ dump });
+}
+
+void PresetTransfer::takeSequenceMessage (const juce::MidiMessage& received)
+{
+    const auto& head = phase == fetchingSources ? sources.getReference (nextSource) : targets.getReference (nextPartner);
+    if (received.getRawData()[7] != head.getSlot() || ! awaitingReply)
+        return startTimer (watchdogTimer, watchdogMs);
+
+    // Stored sequence messages carry 02 in position 6 on their way back.
+    juce::Array<juce::uint8> bytes (received.getRawData(), received.getRawDataSize());
+    bytes.set (6, 0x02);
+    sequenceInProgress.add (juce::MidiMessage (bytes.getRawDataPointer(), bytes.size()));
+    progressStep();
+
+    if (sequenceInProgress.size() < messagesPerSequence)
+        return startTimer (watchdogTimer, watchdogMs);
+
+    auto complete = sequenceInProgress;
+    sequenceInProgress.clear();
+    fetched (complete);
+}
+
+void PresetTransfer::fetched (juce::Array<juce::MidiMessage> data)
+{
+    awaitingReply = false;
+    if (phase == fetchingSources)
+    {
+        sourceData.push_back (std::move (data));
+        ++nextSource;
+    }
+    else
+    {
+        partnerData.push_back (std::move (data));
+        ++nextPartner;
+    }
+    requestNextOrSave();
+}
+
+void PresetTransfer::requestNextOrSave()
+{
+    if (phase == fetchingSources && nextSource < sources.size())
+        return request (sources.getReference (nextSource));
+
+    if (phase == fetchingSources && mode == swap)
+        phase = fetchingPartners;
+
+    if (phase == fetchingPartners && nextPartner < targets.size())
+        return request (targets.getReference (nextPartner));
+
+    startSaving();
+}
+
+std::vector<PresetTransfer::Write> PresetTransfer::unwritten() const
+{
+    if (phase == notFetching)
+        return { writes.begin() + (std::ptrdiff_t) juce::jmin (nextWrite, writes.size()), writes.end() };
+
+    // Still fetching: each preset fetched so far with the slot it was bound for. A source goes
+    // to its target; a swap partner goes back to its source's slot.
+    std::vector<Write> pending;
+    for (size_t i = 0; i < sourceData.size(); ++i)
+        pending.push_back ({ sources[(int) i], targets[(int) i], sourceData[i] });
+    for (size_t i = 0; i < partnerData.size(); ++i)
+        pending.push_back ({ targets[(int) i], sources[(int) i], partnerData[i] });
+    return pending;
+}
+
+void PresetTransfer::startSaving()
+{
+    writes = unwritten();
+    nextWrite = 0;
+    phase = notFetching;
+    setAlertMessage (juce::String ("Saving presets to ") + ModelTable::get (modelCode).shortName + "...");
+    startTimer (nextWriteTimer, nextWriteGapMs);
+}
+
+juce::MidiMessage PresetTransfer::nameWrite (const Write& write) const
+{
+    juce::Array<juce::uint8> bytes;
+    writeSysExHeader (bytes, modelCode);
+    for (int b : { kindCommands[kind].nameWrite, 0x01, write.target.getBank(), write.target.getSlot() })
+        bytes.add ((juce::uint8) b);
+    for (auto character : write.preset.name)
+        if (character >= 1 && character <= 127)
+            bytes.add ((juce::uint8) character);
+    return juce::MidiMessage::createSysExMessage (bytes.getRawDataPointer(), bytes.size());
+}
+
+void PresetTransfer::writeNext()
+{
+    if (nextWrite >= writes.size())
+        return finishOperation (true);
+
+    const auto& write = writes[nextWrite];
+    sentSequenceMessages = 0;
+    writeOut = false;
+    send (nameWrite (write));
+    page.setPresetName (kind, write.preset.name, write.target.getBank(), write.target.getSlot());
+    startTimer (watchdogTimer, watchdogMs);
+
+    if (kind == PresetKind::sequence)
+        startTimer (sequenceDataTimer, sequenceGapMs);
+    else
+        startTimer (kind == PresetKind::patch ? patchDataTimer : fxDataTimer, nameWriteGapMs);
+}
+
+void PresetTransfer::sendSequenceMessage()
+{
+    const auto& data = writes[nextWrite].data;
+    if (sentSequenceMessages >= juce::jmin (data.size(), messagesPerSequence))
+        return;
+
+    send (data.getReference (sentSequenceMessages++));
+    writeOut = sentSequenceMessages == juce::jmin (data.size(), messagesPerSequence);
+    progressStep();
+    startTimer (watchdogTimer, watchdogMs);
+}
+
+void PresetTransfer::acknowledge (const juce::MidiMessage& reply)
+{
+    const auto* data = reply.getRawData();
+    if (nextWrite >= writes.size())
+        return;
+
+    // Only the acknowledgement of the slot being written, once all of its data is out, moves on.
+    const auto& target = writes[nextWrite].target;
+    if (! writeOut || data[7] != target.getBank() || data[8] != target.getSlot())
+        return startTimer (watchdogTimer, watchdogMs);
+
+    stopTimer (sequenceDataTimer);
+    awaitingReply = false;
+    writeOut = false;
+    progressStep();
+    ++nextWrite;
+
+    if (nextWrite < writes.size())
+        startTimer (nextWriteTimer, nextWriteGapMs);
+    else
+        finishOperation (true);
+}
+
+//==============================================================================
+void PresetTransfer::timerCallback (int timerId)
+{
+    switch (timerId)
+    {
+        case watchdogTimer:
+            stopTimer (timerId);
+            return fail();
+        case patchDataTimer:
+        case fxDataTimer:
+            stopTimer (timerId);
+            if (active && nextWrite < writes.size())
+            {
+                send (writes[nextWrite].data.getFirst());
+                awaitingReply = writeOut = true;
+                startTimer (watchdogTimer, watchdogMs);
+            }
+            return;
+        case sequenceDataTimer:
+            if (active && nextWrite < writes.size())
+                sendSequenceMessage();
+            return;
+        case nextWriteTimer:
+            stopTimer (timerId);
+            if (active)
+                writeNext();
+            return;
+        case closeAlertTimer:
+            stopTimer (timerId);
+            if (auto* alert = progressAlert.getComponent())
+            {
+                alert->setVisible (false);
+                page.getLink().setOverlayActive (false);
+            }
+            busy = false;
+            return;
+        default: stopTimer (timerId); return;
+    }
+}
+
+void PresetTransfer::fail()
+{
+    if (errorMessage.isEmpty())
+        errorMessage = "Operation timed out";
+    finishOperation (false);
+}
+
+juce::String PresetTransfer::saveUnwritten()
+{
+    const auto pending = unwritten();
+    if (pending.empty())
+        return {};
+
+    const auto folder = recoveryFolder();
+    const bool folderReady = folder.createDirectory().wasOk();
+    juce::String report ("\nNot written:");
+
+    for (const auto& write : pending)
+    {
+        auto file = folder.getChildFile (fileNameFor (write.preset));
+        if (file.exists())
+            file = file.getNonexistentSibling (true);
+
+        bool saved = false;
+        if (folderReady)
+        {
+            juce::FileOutputStream out (file);
+            saved = out.openedOk();
+            for (const auto& m : write.data)
+                saved = saved && out.write (m.getRawData(), (size_t) m.getRawDataSize());
+            out.flush();
+            saved = saved && out.getStatus().wasOk();
+        }
+
+        const auto slotText = juce::String (kindCommands[kind].caption) + " "
+            + toZeroPaddedString (write.target.getOrder(), 3);
+        report << "\n"
+               << slotText << ": " << (saved ? "saved in " + file.getFullPathName() : "could not be saved");
+        ParserSupport::logLine ("[PresetManager] " + slotText + " not written; "
+                                + (saved ? "its preset is in " + file.getFullPathName() : "saving its preset failed"));
+    }
+    return report;
+}
+
+void PresetTransfer::finishOperation (bool success)
+{
+    // Nothing reaches the instrument after the end, a failure above all.
+    for (int id : { nextWriteTimer, sequenceDataTimer, patchDataTimer, fxDataTimer, watchdogTimer })
+        stopTimer (id);
+
+    juce::String text = success ? juce::String ("All operations complete!")
+                                : (errorMessage.isNotEmpty() ? errorMessage : juce::String ("Operation Failed"));
+    if (! success)
+        text << saveUnwritten();
+
+    if (auto* alert = progressAlert.getComponent())
+    {
+        if (alert->loadingBar != nullptr)
+        {
+            alert->loadingBar->setVisible (false);
+            alert->loadingBar->progress = 0.0;
+        }
+        alert->messageLabel.setText (text, juce::dontSendNotification);
+        alert->resized();
+    }
+
+    errorMessage.clear();
+    sentSequenceMessages = 0;
+    sequenceInProgress.clear();
+    if (auto* object = page.deviceObject())
+        object->transferInProgress = false;
+    sources.clear();
+    targets.clear();
+    sourceData.clear();
+    partnerData.clear();
+    writes.clear();
+    nextSource = nextPartner = 0;
+    nextWrite = 0;
+    active = awaitingReply = writeOut = false;
+    phase = notFetching;
+    mode = idle;
+
+    if (! yesToAll || ! success)
+    {
+        if (auto* alert = progressAlert.getComponent())
+            if (auto* button = alert->getButton (0))
+            {
+                button->setButtonText ("Done");
+                alert->firstButtonResult = 2;
+                button->setVisible (true);
+            }
+    }
+    else
+    {
+        startTimer (closeAlertTimer, closeAlertMs);
+    }
+
+    setTabEnabled (true);
+    if (transferModeOn)
+    {
+        send (juce::MidiMessage::controllerEvent (1, transferModeController, transferModeEnd));
+        transferModeOn = false;
+    }
+}
+
+void PresetTransfer::send (const juce::MidiMessage& message) { page.getLink().send (TwinSynthPresetSection::senderCode, message); }
+
+void PresetTransfer::setTabEnabled (bool enabled)
+{
+    if (auto* tab = page.findParentComponentOfClass<TwinSynthTab>())
+        tab->setEnabled (enabled);
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "PresetTypes.h"
+#include "ui/shell/WexenAlertWindowComponent.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+#include <juce_events/juce_events.h>
+
+#include <vector>
+
+class TwinSynthPresetSection;
+
+/** Moves presets between slots of a twin synthesizer: it fetches the dump of every preset
+    involved, then writes each one, name first and data second, into its new slot and waits for
+    the instrument's acknowledgement before the next write. One request, write or reply is out at a
+    time, each watched for 2000 ms; a progress alert follows the operation.
+
+    When the instrument stops answering part-way, every preset that was fetched but not written
+    back is saved as a .syx file in the recovery folder, the failure alert names each slot that was
+    not written and the file that holds its preset, and nothing more is written to the instrument.
+
+    Message thread only. */
+class PresetTransfer : private juce::MultiTimer,
+                       public WexenAlertWindowComponent::Listener
+{
+public:
+    enum Mode
+    {
+        replace = 0,
+        swap = 1,
+        idle = 4
+    };
+
+    explicit PresetTransfer (TwinSynthPresetSection& page);
+    ~PresetTransfer() override;
+
+    /** Puts sources[i] into targets[i] (Replace), or exchanges each pair (Swap), after the user's
+        confirmation; each entry carries its name and its own bank and slot. Refused (false) while
+        an operation runs, for lists of different sizes or empty, or for an address the model has
+        no slot for. */
+    bool begin (Mode mode, int kind, const juce::Array<PresetSlot>& sources, const juce::Array<PresetSlot>& targets);
+
+    /** A SysEx of the instrument; true when it was a reply of the transfer protocol. */
+    bool handleReply (const juce::MidiMessage& message, int numBytes);
+
+    void wexenAlertWindowCallback (int alertId, int result) override;
+
+    bool isRunning() const noexcept { return active; }
+    /** The alert of this page that is open, while it still exists. */
+    WexenAlertWindowComponent* shownAlert() const { return busy ? progressAlert.getComponent() : nullptr; }
+    WexenAlertWindowComponent* lastAlert() const { return progressAlert.getComponent(); }
+    int getTotalSteps() const noexcept { return totalSteps; }
+
+    /** Where the presets of a failed operation are kept: beside the local libraries. */
+    static juce::File recoveryFolder();
+    /** The file name the export gives a preset: three-digit number, "-", name, ".syx". */
+    static juce::String fileNameFor (const PresetSlot& preset);
+
+    bool yesToAll = false;
+
+    static constexpr int watchdogMs = 2000;
+    static constexpr int messagesPerSequence = 22;
+    static constexpr int confirmAlertId = 0, progressAlertId = 1;
+
+private:
+    enum Phase
+    {
+        notFetching = 0,
+        fetchingSources = 1,
+        fetchingPartners = 2
+    };
+
+    enum TimerId
+    {
+        watchdogTimer = 4,
+        patchDataTimer = 5,
+        sequenceDataTimer = 6,
+        fxDataTimer = 7,
+        nextWriteTimer = 9,
+        closeAlertTimer = 11
+    };
+
+    /** One pending write: the preset's name and own address, where it goes, and its messages. */
+    struct Write
+    {
+        PresetSlot preset;
+        PresetSlot target;
+        juce::Array<juce::MidiMessage> data;
+    };
+
+    void timerCallback (int timerId) override;
+    void startOperation();
+    void showProgressAlert();
+    void setAlertMessage (const juce::String& text);
+    void progressStep();
+    void request (const PresetSlot& slot);
+    void takeDump (const juce::MidiMessage& dump);
+    void takeSequenceMessage (const juce::MidiMessage& message);
+    void fetched (juce::Array<juce::MidiMessage> data);
+    void requestNextOrSave();
+    void startSaving();
+    void writeNext();
+    void sendSequenceMessage();
+    void acknowledge (const juce::MidiMessage& reply);
+    void fail();
+    void finishOperation (bool success);
+    juce::String saveUnwritten();
+    std::vector<Write> unwritten() const;
+    void send (const juce::MidiMessage& message);
+    void setTabEnabled (bool enabled);
+    juce::MidiMessage nameWrite (const Write& write) const;
+
+    TwinSynthPresetSection& page;
+    const int modelCode;
+
+    Mode mode = idle;
+    int kind = PresetKind::patch;
+    bool active = false, awaitingReply = false, transferModeOn = false, busy = false;
+    Phase phase = notFetching;
+    juce::Array<PresetSlot> sources, targets;
+    int nextSource = 0, nextPartner = 0;
+    std::vector<juce::Array<juce::MidiMessage>> sourceData, partnerData;
+    juce::Array<juce::MidiMessage> sequenceInProgress;
+    std::vector<Write> writes;
+    size_t nextWrite = 0;
+    int sentSequenceMessages = 0;
+    bool writeOut = false;
+    int totalSteps = 0;
+    juce::String errorMessage;
+    juce::Component::SafePointer<WexenAlertWindowComponent> progressAlert;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetTransfer)
+};
