@@ -64,6 +64,6 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthDepthPanel)
 };
 
-using ZarnelDepthSection = SoundPanelOf<TwinSynthDepthPanel, TwinSynth::Depths::zarnel>;
-using OstralDepthSection = SoundPanelOf<TwinSynthDepthPanel, TwinSynth::Depths::ostral>;
-using Ostral5DepthSection = SoundPanelOf<TwinSynthDepthPanel, TwinSynth::Depths::ostral5>;
+using ZarnelDepthSection = TwinSynthPanelOf<TwinSynthDepthPanel, TwinSynth::Depths::zarnel>;
+using OstralDepthSection = TwinSynthPanelOf<TwinSynthDepthPanel, TwinSynth::Depths::ostral>;
+using Ostral5DepthSection = TwinSynthPanelOf<TwinSynthDepthPanel, TwinSynth::Depths::ostral5>;

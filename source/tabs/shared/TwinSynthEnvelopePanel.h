@@ -78,12 +78,12 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthEnvelopePanel)
 };
 
-using ZarnelAegSection = SoundPanelOf<TwinSynthEnvelopePanel, TwinSynth::Envelopes::zarnelAeg>;
-using ZarnelFegSection = SoundPanelOf<TwinSynthEnvelopePanel, TwinSynth::Envelopes::zarnelFeg>;
-using ZarnelMegSection = SoundPanelOf<TwinSynthEnvelopePanel, TwinSynth::Envelopes::zarnelMeg>;
-using OstralAegSection = SoundPanelOf<TwinSynthEnvelopePanel, TwinSynth::Envelopes::ostralAeg>;
-using OstralFegSection = SoundPanelOf<TwinSynthEnvelopePanel, TwinSynth::Envelopes::ostralFeg>;
-using OstralMegSection = SoundPanelOf<TwinSynthEnvelopePanel, TwinSynth::Envelopes::ostralMeg>;
-using Ostral5AegSection = SoundPanelOf<TwinSynthEnvelopePanel, TwinSynth::Envelopes::ostral5Aeg>;
-using Ostral5FegSection = SoundPanelOf<TwinSynthEnvelopePanel, TwinSynth::Envelopes::ostral5Feg>;
-using Ostral5MegSection = SoundPanelOf<TwinSynthEnvelopePanel, TwinSynth::Envelopes::ostral5Meg>;
+using ZarnelAegSection = TwinSynthPanelOf<TwinSynthEnvelopePanel, TwinSynth::Envelopes::zarnelAeg>;
+using ZarnelFegSection = TwinSynthPanelOf<TwinSynthEnvelopePanel, TwinSynth::Envelopes::zarnelFeg>;
+using ZarnelMegSection = TwinSynthPanelOf<TwinSynthEnvelopePanel, TwinSynth::Envelopes::zarnelMeg>;
+using OstralAegSection = TwinSynthPanelOf<TwinSynthEnvelopePanel, TwinSynth::Envelopes::ostralAeg>;
+using OstralFegSection = TwinSynthPanelOf<TwinSynthEnvelopePanel, TwinSynth::Envelopes::ostralFeg>;
+using OstralMegSection = TwinSynthPanelOf<TwinSynthEnvelopePanel, TwinSynth::Envelopes::ostralMeg>;
+using Ostral5AegSection = TwinSynthPanelOf<TwinSynthEnvelopePanel, TwinSynth::Envelopes::ostral5Aeg>;
+using Ostral5FegSection = TwinSynthPanelOf<TwinSynthEnvelopePanel, TwinSynth::Envelopes::ostral5Feg>;
+using Ostral5MegSection = TwinSynthPanelOf<TwinSynthEnvelopePanel, TwinSynth::Envelopes::ostral5Meg>;

@@ -101,6 +101,6 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthJoystickPanel)
 };
 
-using ZarnelJoystickSection = SoundPanelOf<TwinSynthJoystickPanel, TwinSynth::Joysticks::zarnel>;
-using OstralJoystickSection = SoundPanelOf<TwinSynthJoystickPanel, TwinSynth::Joysticks::ostral>;
-using Ostral5JoystickSection = SoundPanelOf<TwinSynthJoystickPanel, TwinSynth::Joysticks::ostral5>;
+using ZarnelJoystickSection = TwinSynthPanelOf<TwinSynthJoystickPanel, TwinSynth::Joysticks::zarnel>;
+using OstralJoystickSection = TwinSynthPanelOf<TwinSynthJoystickPanel, TwinSynth::Joysticks::ostral>;
+using Ostral5JoystickSection = TwinSynthPanelOf<TwinSynthJoystickPanel, TwinSynth::Joysticks::ostral5>;

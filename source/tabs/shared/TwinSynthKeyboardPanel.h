@@ -78,6 +78,6 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthKeyboardPanel)
 };
 
-using ZarnelKeyboardSection = SoundPanelOf<TwinSynthKeyboardPanel, TwinSynth::Keyboards::zarnel>;
-using OstralKeyboardSection = SoundPanelOf<TwinSynthKeyboardPanel, TwinSynth::Keyboards::ostral>;
-using Ostral5KeyboardSection = SoundPanelOf<TwinSynthKeyboardPanel, TwinSynth::Keyboards::ostral5>;
+using ZarnelKeyboardSection = TwinSynthPanelOf<TwinSynthKeyboardPanel, TwinSynth::Keyboards::zarnel>;
+using OstralKeyboardSection = TwinSynthPanelOf<TwinSynthKeyboardPanel, TwinSynth::Keyboards::ostral>;
+using Ostral5KeyboardSection = TwinSynthPanelOf<TwinSynthKeyboardPanel, TwinSynth::Keyboards::ostral5>;

@@ -99,6 +99,15 @@ public:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthPanel)
 };
 
+/** A shared panel configured with one model's data, as a class a panel table can build: the
+    panel is constructed with (link, deviceIndex, modelData). */
+template <class Panel, const auto& modelData>
+class TwinSynthPanelOf : public Panel
+{
+public:
+    TwinSynthPanelOf (DeviceTabLink& tabLink, int deviceIndex) : Panel (tabLink, deviceIndex, modelData) {}
+};
+
 namespace TwinSynth
 {
 /** Everything a panel of the frame is built from. */

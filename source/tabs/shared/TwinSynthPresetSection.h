@@ -113,13 +113,6 @@ extern const PresetPageModel zarnel8, ostral8, ostral5;
 }
 
 /** The pages of the three tabs: one implementation, each bound to its model's data. */
-template <const PresetPageModel& pageModel>
-class TwinSynthPresetPage : public TwinSynthPresetSection
-{
-public:
-    TwinSynthPresetPage (DeviceTabLink& l, int deviceIndex) : TwinSynthPresetSection (l, deviceIndex, pageModel) {}
-};
-
-using ZarnelPresetSection = TwinSynthPresetPage<TwinSynthPresetModels::zarnel8>;
-using OstralPresetSection = TwinSynthPresetPage<TwinSynthPresetModels::ostral8>;
-using Ostral5PresetSection = TwinSynthPresetPage<TwinSynthPresetModels::ostral5>;
+using ZarnelPresetSection = TwinSynthPanelOf<TwinSynthPresetSection, TwinSynthPresetModels::zarnel8>;
+using OstralPresetSection = TwinSynthPanelOf<TwinSynthPresetSection, TwinSynthPresetModels::ostral8>;
+using Ostral5PresetSection = TwinSynthPanelOf<TwinSynthPresetSection, TwinSynthPresetModels::ostral5>;

@@ -126,14 +126,6 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthSettingsPage)
 };
 
-/** A model's page as a panel class for the panel tables. */
-template <const TwinSynthSettings::Model& settingsModel>
-class TwinSynthSettingsPageFor : public TwinSynthSettingsPage
-{
-public:
-    TwinSynthSettingsPageFor (DeviceTabLink& l, int index) : TwinSynthSettingsPage (l, index, settingsModel) {}
-};
-
-using ZarnelSettingsSection = TwinSynthSettingsPageFor<TwinSynthSettings::zarnel8>;
-using OstralSettingsSection = TwinSynthSettingsPageFor<TwinSynthSettings::ostral8>;
-using Ostral5SettingsSection = TwinSynthSettingsPageFor<TwinSynthSettings::ostral5>;
+using ZarnelSettingsSection = TwinSynthPanelOf<TwinSynthSettingsPage, TwinSynthSettings::zarnel8>;
+using OstralSettingsSection = TwinSynthPanelOf<TwinSynthSettingsPage, TwinSynthSettings::ostral8>;
+using Ostral5SettingsSection = TwinSynthPanelOf<TwinSynthSettingsPage, TwinSynthSettings::ostral5>;

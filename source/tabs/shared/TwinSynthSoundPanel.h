@@ -43,11 +43,3 @@ protected:
     /** Lays the grid out over the whole panel with both gaps 0. */
     void layOutWithoutGaps (LayoutGrid& grid);
 };
-
-/** A sound panel configured with one model's data, as a class a panel table can build. */
-template <class Panel, const auto& modelData>
-class SoundPanelOf : public Panel
-{
-public:
-    SoundPanelOf (DeviceTabLink& tabLink, int index) : Panel (tabLink, index, modelData) {}
-};
