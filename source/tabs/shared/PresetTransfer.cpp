@@ -54,6 +54,12 @@ juce::String PresetTransfer::fileNameFor (const PresetSlot& preset)
 }
 
 //==============================================================================
+bool PresetTransfer::beginExport (int, const juce::Array<PresetSlot>&) { return false; }
+
+bool PresetTransfer::beginImport (int, const juce::Array<PresetSlot>&, bool) { return false; }
+
+void PresetTransfer::setFileDialogs (std::unique_ptr<PresetFileDialogs> dialogs) { fileDialogs = std::move (dialogs); }
+
 bool PresetTransfer::begin (Mode newMode, int newKind, const juce::Array<PresetSlot>& from, const juce::Array<PresetSlot>& to)
 {
     if (active || busy || (newMode != replace && newMode != swap) || from.isEmpty() || from.size() != to.size()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PresetFileDialogs.h"
 #include "PresetTypes.h"
 #include "ui/shell/WexenAlertWindowComponent.h"
 
@@ -28,6 +29,8 @@ public:
     {
         replace = 0,
         swap = 1,
+        exportPresets = 2,
+        importPresets = 3,
         idle = 4
     };
 
@@ -39,6 +42,15 @@ public:
         an operation runs, for lists of different sizes or empty, or for an address the model has
         no slot for. */
     bool begin (Mode mode, int kind, const juce::Array<PresetSlot>& sources, const juce::Array<PresetSlot>& targets);
+
+    /** Writes each source into a .syx file of a folder the user picks, after the confirmation:
+        every source is fetched from the instrument and written as soon as it arrives. */
+    bool beginExport (int kind, const juce::Array<PresetSlot>& sources);
+    /** Lets the user pick .syx files (and folders, for a whole bank), asks, checks every file,
+        then writes the i-th file into the i-th target in preset order. */
+    bool beginImport (int kind, const juce::Array<PresetSlot>& targets, bool wholeBank);
+    /** Replaces the platform's file choosers (tests). */
+    void setFileDialogs (std::unique_ptr<PresetFileDialogs> dialogs);
 
     /** A SysEx of the instrument; true when it was a reply of the transfer protocol. */
     bool handleReply (const juce::MidiMessage& message, int numBytes);
@@ -128,6 +140,7 @@ private:
     int totalSteps = 0;
     juce::String errorMessage;
     juce::Component::SafePointer<WexenAlertWindowComponent> progressAlert;
+    std::unique_ptr<PresetFileDialogs> fileDialogs;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetTransfer)
 };

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "PresetTypes.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+/** The .syx files of the twin synthesizers' preset pages: one preset per file (a patch or an FX
+    preset as one message, a sequence as its 22 messages back to back); a bank travels as a folder
+    of such files. An import checks every file completely before anything of it may be sent; an
+    export never lets a name from the instrument place a file outside the chosen folder. */
+namespace PresetFiles
+{
+/** What one model's files look like and how its refusals read. */
+struct Rules
+{
+    int modelCode;
+    /** The word the refusal texts use for the instrument ("OSTRAL"). */
+    juce::String modelWord;
+    bool hasFxPresets;
+    /** Which refusal a wrong model byte and a wrong message type give: the Ostral5 names the kind
+        for a wrong model ("' is not an OSTRAL patch.") and the message for a wrong type; the
+        Zarnel8 and Ostral8 the other way round. */
+    bool modelByteNamesKind;
+};
+
+/** The rules of model 24, 25 or 26; null for any other model. */
+const Rules* rulesFor (int modelCode);
+
+/** Size in bytes of a file of this kind: 137, 4318 or 30; 0 for a kind the model has no file of. */
+int fileSizeFor (const Rules&, int kind);
+
+/** A file that passed every check, or the one text that names why it was refused. */
+struct CheckedFile
+{
+    juce::String error;
+    juce::String name;
+    juce::Array<juce::MidiMessage> messages;
+
+    bool isAccepted() const noexcept { return error.isEmpty(); }
+};
+
+/** Reads and checks one file of this kind. Nothing outside the returned value changes. */
+CheckedFile checkFile (const juce::File& file, int kind, const Rules&);
+
+/** The preset name a file stands for: without the "NNN-" prefix, before the first ".", at most
+    16 characters; may be empty or hold characters a name cannot have (see isValidName). */
+juce::String nameFromFileName (const juce::String& fileName);
+bool isValidName (const juce::String& name);
+
+/** The number a slot shows in file names and prompts: bank * 100 + slot, three digits at least. */
+juce::String numberText (const PresetSlot&);
+
+/** Replaces every character that a file name cannot hold; true when the name changed. */
+bool replaceUnsupportedFileNameCharacters (juce::String& name);
+/** The characters that replaceUnsupportedFileNameCharacters replaces, for the notice after an
+    export that had to change names. */
+juce::String unsupportedFileNameCharacters();
+
+/** The file a preset is exported to: folder + "/" + number + "-" + cleaned name + ".syx".
+    nameChanged tells whether the name had to be cleaned. A path that would not lie directly inside
+    the folder gives an empty File. */
+juce::File exportFileFor (const juce::File& folder, const PresetSlot& preset, bool& nameChanged);
+
+/** Writes the messages back to back, replacing the file. Empty when every byte was written;
+    otherwise the text that names the file that failed. */
+juce::String writeFile (const juce::File& file, const juce::Array<juce::MidiMessage>& messages);
+
+/** The chosen results in their order, each existing folder standing for the .syx files directly
+    inside it, ordered by full path ignoring case. */
+juce::Array<juce::File> collectImportFiles (const juce::Array<juce::File>& chosen);
+} // namespace PresetFiles

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "PresetTypes.h"
+
+/** The question every operation of a preset page asks before it starts. */
+namespace PresetPrompt
+{
+enum Operation
+{
+    replace = 0,
+    swap = 1,
+    exportPresets = 2,
+    importPresets = 3
+};
+
+/** "Are you sure you want to " + verb + noun + ending + " " + the presets + "?" for the operation
+    on these lists: sources are the presets taken (drag sources, presets to export), targets the
+    slots that receive; numFiles counts the files chosen for an import. */
+juce::String confirmationText (Operation operation,
+                               int kind,
+                               const juce::Array<PresetSlot>& sources,
+                               const juce::Array<PresetSlot>& targets,
+                               int numFiles);
+
+/** True when every entry's bank * 100 + slot is the first entry's plus its index. */
+bool isContiguous (const juce::Array<PresetSlot>& list);
+} // namespace PresetPrompt
