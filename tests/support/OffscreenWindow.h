@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <dlfcn.h>
+
 namespace korvane::test
 {
 /** A top-level component on the desktop without a native window: its peer lives in memory, so a
@@ -13,6 +15,10 @@ class OffscreenWindow : public juce::Component
 public:
     explicit OffscreenWindow (juce::Rectangle<int> bounds)
     {
+        // The framework also gives the peer's native window to the platform (the mouse cursor
+        // of a drag, for one); a hidden real window stands in for it.
+        ignorePlatformWindowErrors();
+        nativeStandIn.addToDesktop (0);
         setBounds (bounds);
         setVisible (true);
         addToDesktop (0);
@@ -39,6 +45,22 @@ public:
         getPeer()->handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, where, juce::Time::currentTimeMillis(), details);
     }
 
+    /** Real windows (this one's stand-in, popup menus) under a bare X server: the server refuses
+        some window-manager requests, which a JUCE application ignores, but a test program gets
+        Xlib's default handler, which ends the process. The test program ignores them the same way. */
+    static void ignorePlatformWindowErrors()
+    {
+        [[maybe_unused]] static const bool installed = [] {
+            using Handler = int (*) (void*, void*);
+            using SetHandler = Handler (*) (Handler);
+            auto* library = dlopen ("libX11.so.6", RTLD_LAZY);
+            auto set = library != nullptr ? reinterpret_cast<SetHandler> (dlsym (library, "XSetErrorHandler")) : nullptr;
+            if (set != nullptr)
+                set ([] (void*, void*) { return 0; });
+            return set != nullptr;
+        }();
+    }
+
 private:
     static void mouse (juce::ComponentPeer* peer, juce::Point<float> where, juce::ModifierKeys mods)
     {
@@ -50,9 +72,14 @@ private:
     class Peer : public juce::ComponentPeer
     {
     public:
-        Peer (juce::Component& c, int flags) : juce::ComponentPeer (c, flags) {}
+        Peer (OffscreenWindow& c, int flags) : juce::ComponentPeer (c, flags),
+                                               window (c) {}
 
-        void* getNativeHandle() const override { return nullptr; }
+        void* getNativeHandle() const override
+        {
+            auto* standIn = window.nativeStandIn.getPeer();
+            return standIn != nullptr ? standIn->getNativeHandle() : nullptr;
+        }
         void setVisible (bool) override {}
         void setTitle (const juce::String&) override {}
         void setBounds (const juce::Rectangle<int>& r, bool) override { bounds = r; }
@@ -79,9 +106,12 @@ private:
         juce::StringArray getAvailableRenderingEngines() override { return { "Software" }; }
 
     private:
+        OffscreenWindow& window;
         juce::Rectangle<int> bounds;
     };
 
     juce::ComponentPeer* createNewPeer (int styleFlags, void*) override { return new Peer (*this, styleFlags); }
+
+    juce::Component nativeStandIn;
 };
 } // namespace korvane::test

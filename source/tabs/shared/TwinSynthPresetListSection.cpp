@@ -29,6 +29,8 @@ TwinSynthPresetListSection::TwinSynthPresetListSection (TwinSynthPresetSection& 
         button->nameLabel.setColour (renameHighlightColourId, highlight);
         button->addListener (this);
         button->labelListener = &page;
+        // The page opens the drop-down menu and drags presets from the slot buttons.
+        button->addMouseListener (&page, true);
         addAndMakeVisible (button);
     }
 
@@ -55,6 +57,40 @@ int TwinSynthPresetListSection::shownBankNumber() const
 {
     const auto* record = shownRecord();
     return record != nullptr ? record->bank : page.shownBank;
+}
+
+bool TwinSynthPresetListSection::isSelectedInShownBank (int slot) const
+{
+    const PresetSlot entry{ {}, shownBankNumber(), slot };
+    return juce::isPositiveAndBelow (slot, PresetSlot::slotsPerBank) && contains (selection, entry);
+}
+
+ZarnelPresetButton* TwinSynthPresetListSection::asSlotButton (juce::Component* component) const
+{
+    for (auto* c = component; c != nullptr && c != this; c = c->getParentComponent())
+        if (auto* button = dynamic_cast<ZarnelPresetButton*> (c))
+            return slotButtons.contains (button) ? button : nullptr;
+    return nullptr;
+}
+
+ZarnelPresetButton* TwinSynthPresetListSection::slotButtonAt (juce::Component& area, juce::Point<int> localPoint) const
+{
+    return asSlotButton (area.getComponentAt (localPoint));
+}
+
+bool TwinSynthPresetListSection::isPopupMenuClick (const juce::ModifierKeys& mods)
+{
+    return mods.isRightButtonDown() || (mods.isCtrlDown() && ! mods.isCommandDown());
+}
+
+bool TwinSynthPresetListSection::isPopupMenuPressDown()
+{
+    // A slot button reports its press before the page sees the mouse event, so the press is
+    // read from the pointer that makes it.
+    for (auto& source : juce::Desktop::getInstance().getMouseSources())
+        if (source.isDragging() && isPopupMenuClick (source.getCurrentModifiers()))
+            return true;
+    return false;
 }
 
 ZarnelPresetButton* TwinSynthPresetListSection::buttonAt (int slot) const
@@ -223,7 +259,7 @@ void TwinSynthPresetListSection::buttonStateChanged (juce::Button* button)
 void TwinSynthPresetListSection::handleSlotPress (juce::Button* pressed)
 {
     auto* button = dynamic_cast<ZarnelPresetButton*> (pressed);
-    if (button == nullptr || ! slotButtons.contains (button))
+    if (button == nullptr || ! slotButtons.contains (button) || isPopupMenuPressDown())
         return;
 
     const int slot = button->index;
@@ -347,6 +383,35 @@ void TwinSynthPresetListSection::timerCallback()
         clickState = 2;
     else
         endClick();
+}
+
+void TwinSynthPresetListSection::clearDropTargets()
+{
+    for (int slot : dropTargetSlots)
+        if (auto* button = buttonAt (slot))
+        {
+            button->dropTargetMarked = false;
+            button->dropTargetAllowed = true;
+            button->repaint();
+        }
+    dropTargetSlots.clearQuick();
+}
+
+void TwinSynthPresetListSection::markDropTargets (int first, int end)
+{
+    clearDropTargets();
+
+    const bool swapping = page.swapButton.getToggleState();
+    for (int slot = juce::jmax (first, 0); slot < juce::jmin (end, PresetSlot::slotsPerBank); ++slot)
+    {
+        auto* button = slotButtons[slot];
+        if (swapping && isSelectedInShownBank (slot))
+            button->dropTargetAllowed = false;
+        else
+            button->dropTargetMarked = true;
+        button->repaint();
+        dropTargetSlots.add (slot);
+    }
 }
 
 void TwinSynthPresetListSection::modifierKeysChanged (const juce::ModifierKeys& keys) { modifiers = keys.getRawFlags(); }

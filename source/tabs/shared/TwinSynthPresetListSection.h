@@ -28,6 +28,8 @@ public:
         none. */
     PresetBank* findBank (int kind, int bank) const;
     PresetBank* shownRecord() const;
+    /** The bank of the shown record (the page's shownBank when there is none). */
+    int shownBankNumber() const;
 
     /** Puts the shown record's names and numbers on the 100 buttons. */
     void showBank();
@@ -40,8 +42,26 @@ public:
         addresses a record the model has. */
     void handleNameMessage (const juce::MidiMessage& message, int numBytes);
 
-    /** The press logic of a slot button, as the button's press reaches it. */
+    /** The press logic of a slot button, as the button's press reaches it. A popup-menu press
+        changes nothing here: the page's menu acts on the selection as it was. */
     void handleSlotPress (juce::Button* button);
+
+    /** Clears the previous drop marks, then marks the slots from first up to, not including,
+        end (within 0 to 99); in Swap mode a selected slot of the shown bank is marked as refused
+        instead. */
+    void markDropTargets (int first, int end);
+    void clearDropTargets();
+
+    /** The slot button at a point of the given component, or null. */
+    ZarnelPresetButton* slotButtonAt (juce::Component& area, juce::Point<int> localPoint) const;
+    /** The slot button this component is or lies in, or null. */
+    ZarnelPresetButton* asSlotButton (juce::Component* component) const;
+    /** True when the selection holds this slot of the shown bank. */
+    bool isSelectedInShownBank (int slot) const;
+
+    /** A press that asks for the drop-down menu: the right button, or ctrl where ctrl is not
+        the command key. */
+    static bool isPopupMenuClick (const juce::ModifierKeys& mods);
 
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -51,6 +71,7 @@ public:
     juce::OwnedArray<PresetBank> banks;
     juce::Array<PresetSlot> selection;
     PresetSlot loadedPatch{ {}, 0 }, loadedSequence{ {}, 0 }, loadedFxPreset{ {}, 0 };
+    juce::Array<int> dropTargetSlots;
     int slotWidth = 0;
 
     static constexpr int clickIntervalMs = 250;
@@ -62,7 +83,7 @@ private:
     void loadPreset (int slot, const juce::String& name);
     void endClick();
     void clearLoadedMarks();
-    int shownBankNumber() const;
+    static bool isPopupMenuPressDown();
     ZarnelPresetButton* buttonAt (int slot) const;
     static bool contains (const juce::Array<PresetSlot>& list, const PresetSlot& entry);
 

@@ -9,11 +9,13 @@
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
+#include <algorithm>
+
 namespace TwinSynthPresetModels
 {
-const PresetPageModel zarnel8{ DeviceModel::zarnel8, true, 0, 2 };
-const PresetPageModel ostral8{ DeviceModel::ostral8, true, 0, 2 };
-const PresetPageModel ostral5{ DeviceModel::ostral5, false, 1, 2 };
+const PresetPageModel zarnel8{ DeviceModel::zarnel8, true, 0, 2, false };
+const PresetPageModel ostral8{ DeviceModel::ostral8, true, 0, 2, false };
+const PresetPageModel ostral5{ DeviceModel::ostral5, false, 1, 2, true };
 } // namespace TwinSynthPresetModels
 
 namespace
@@ -32,6 +34,10 @@ constexpr int backgroundColourId = 0x21070010;
 constexpr int kindRadioGroup = 1, bankRadioGroup = 2, modeRadioGroup = 3, sequenceCaptionGroup = 4,
               fxCaptionGroup = 5;
 constexpr int modeRows[] = { 3, 4 };
+constexpr int autoScrollMaxSpeed = 10;
+constexpr int menuExport = 1, menuImport = 2, menuRename = 3;
+constexpr int selectionMenu = 0, bankMenu = 1;
+const char* const swapRefusedText = "Preset management error:\nCannot swap with selected presets";
 
 void makeToggle (juce::Component& page, ZarnelButton& button, int radioGroup, bool on, juce::Button::Listener* listener)
 {
@@ -69,6 +75,7 @@ TwinSynthPresetSection::TwinSynthPresetSection (DeviceTabLink& tabLink, int, con
         button->index = n;
         button->label.setText ("Bank " + juce::String (n), juce::dontSendNotification);
         makeToggle (*this, *button, bankRadioGroup, n == 0, this);
+        button->addMouseListener (this, true);
     }
 
     makeToggle (*this, replaceButton, modeRadioGroup, true, this);
@@ -77,11 +84,13 @@ TwinSynthPresetSection::TwinSynthPresetSection (DeviceTabLink& tabLink, int, con
     sequenceBankButton.setName ("SeqBank");
     makeToggle (*this, sequenceBankButton, sequenceCaptionGroup, true, this);
     sequenceBankButton.setVisible (false);
+    sequenceBankButton.addMouseListener (this, true);
     if (model.hasFxPresets)
     {
         fxBankButton.setName ("FxBank");
         makeToggle (*this, fxBankButton, fxCaptionGroup, true, this);
         fxBankButton.setVisible (false);
+        fxBankButton.addMouseListener (this, true);
     }
 
     addAndMakeVisible (listViewport);
@@ -102,8 +111,8 @@ TwinSynthPresetSection::TwinSynthPresetSection (DeviceTabLink& tabLink, int, con
 
 TwinSynthPresetSection::~TwinSynthPresetSection()
 {
-    stopTimer (nameWatchdogTimer);
-    stopTimer (deferredRequestTimer);
+    for (int id : { autoScrollTimer, nameWatchdogTimer, statusTimer, deferredRequestTimer })
+        stopTimer (id);
 }
 
 TwinSynthDevice* TwinSynthPresetSection::deviceObject() const { return link.getTwinSynthDevice(); }
@@ -143,7 +152,24 @@ void TwinSynthPresetSection::nameListProgress (const PresetBank& record, int slo
 
 void TwinSynthPresetSection::timerCallback (int timerId)
 {
+    if (timerId == autoScrollTimer)
+    {
+        if (listViewport.getScreenBounds().contains (lastDragPosition))
+        {
+            const auto position = listViewport.getLocalPoint (nullptr, lastDragPosition);
+            listViewport.autoScroll (position.x, position.y, listPane->slotWidth / 2, autoScrollMaxSpeed);
+        }
+        return;
+    }
+
     stopTimer (timerId);
+
+    if (timerId == statusTimer)
+    {
+        statusLabel.setText ({}, juce::dontSendNotification);
+        statusLabel.setVisible (false);
+        return;
+    }
 
     if (timerId == deferredRequestTimer)
     {
@@ -435,4 +461,292 @@ void TwinSynthPresetSection::paint (juce::Graphics& g)
     };
     join (0, lastKindRow);
     join (modeRows[0], modeRows[1]);
+}
+
+//==============================================================================
+ZarnelButton* TwinSynthPresetSection::bankButtonOf (juce::Component* component) const
+{
+    for (auto* button : bankButtons)
+        if (component == button || button->isParentOf (component))
+            return button;
+    return nullptr;
+}
+
+void TwinSynthPresetSection::setBankHighlights (bool on)
+{
+    for (auto* button : bankButtons)
+    {
+        button->highlightOutline = on;
+        button->repaint();
+    }
+}
+
+void TwinSynthPresetSection::showStatus (const juce::String& text)
+{
+    statusLabel.setText (text, juce::dontSendNotification);
+    statusLabel.setVisible (true);
+    resized();
+    startTimer (statusTimer, statusMs);
+}
+
+void TwinSynthPresetSection::mouseDown (const juce::MouseEvent& event)
+{
+    if (! TwinSynthPresetListSection::isPopupMenuClick (event.mods))
+        return;
+
+    const auto inViewport = listViewport.getLocalPoint (nullptr, event.getScreenPosition());
+    if (auto* button = listPane->slotButtonAt (listViewport, inViewport))
+    {
+        // The menu of a slot acts on the selection, so an unselected slot has none.
+        if (! listPane->isSelectedInShownBank (button->index))
+            return;
+
+        menuFromSelection = true;
+        menuButton = button;
+        button->setEnabled (false);
+        displayDropDownMenu (event, selectionMenu, 0);
+        return;
+    }
+
+    if (shownKind != PresetKind::patch)
+    {
+        displayDropDownMenu (event, bankMenu, 0);
+        return;
+    }
+
+    if (auto* bank = bankButtonOf (event.eventComponent))
+        displayDropDownMenu (event, bankMenu, bank->index);
+}
+
+juce::PopupMenu TwinSynthPresetSection::buildDropDownMenu (int source)
+{
+    juce::PopupMenu menu;
+    menu.addItem (menuExport, "Export");
+    menu.addItem (menuImport, "Import");
+    if (source != bankMenu)
+        menu.addItem (menuRename, "Rename");
+    return menu;
+}
+
+void TwinSynthPresetSection::displayDropDownMenu (const juce::MouseEvent& event, int source, int bank)
+{
+    auto menu = buildDropDownMenu (source);
+    menu.setLookAndFeel (&getLookAndFeel());
+    menuSource = source;
+    menuBank = bank;
+
+    auto* target = event.eventComponent != nullptr ? event.eventComponent : this;
+    menu.showMenuAsync (juce::PopupMenu::Options()
+                            .withTargetComponent (target)
+                            .withItemThatMustBeVisible (0)
+                            .withMinimumWidth (target->getWidth()),
+                        [page = juce::Component::SafePointer<TwinSynthPresetSection> (this)] (int result) {
+                            if (page != nullptr)
+                                page->menuItemChosen (result);
+                        });
+}
+
+juce::Array<PresetSlot> TwinSynthPresetSection::menuEntries() const
+{
+    if (menuSource != bankMenu)
+        return listPane->selection;
+
+    // Every slot of the bank, reported or not, by its own address in that bank.
+    juce::Array<PresetSlot> entries;
+    if (const auto* record = listPane->findBank (shownKind, menuBank))
+        for (int slot = 0; slot < PresetSlot::slotsPerBank; ++slot)
+            entries.add (record->addressOf (slot));
+    return entries;
+}
+
+void TwinSynthPresetSection::menuItemChosen (int result)
+{
+    switch (result)
+    {
+        case menuExport: transfer->beginExport (shownKind, menuEntries()); break;
+        case menuImport: transfer->beginImport (shownKind, menuEntries(), menuSource == bankMenu); break;
+        case menuRename:
+            if (menuSource == selectionMenu && menuButton != nullptr)
+                menuButton->nameLabel.showEditor();
+            break;
+        default: break;
+    }
+}
+
+//==============================================================================
+void TwinSynthPresetSection::mouseDrag (const juce::MouseEvent& event)
+{
+    lastDragPosition = event.getScreenPosition();
+    if (event.source.isTouch())
+        return;
+
+    listViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::never);
+
+    if (! dragStarted)
+    {
+        if (event.getDistanceFromDragStart() <= dragThreshold)
+            return;
+        startDragFromSelection (event.getMouseDownScreenPosition());
+        if (! dragStarted)
+            return;
+    }
+
+    if (pressedButton != nullptr)
+        pressedButton->setState (juce::Button::buttonNormal);
+
+    hoverAt (lastDragPosition);
+}
+
+void TwinSynthPresetSection::startDragFromSelection (juce::Point<int> pressPosition)
+{
+    const int bank = listPane->shownBankNumber();
+    juce::Array<ZarnelPresetButton*> dragged;
+    for (const auto& entry : listPane->selection)
+        if (! entry.isNone() && (shownKind != PresetKind::patch || entry.getBank() == bank))
+            if (auto* button = listPane->slotButtons[entry.getSlot()])
+                dragged.addIfNotAlreadyThere (button);
+
+    pressedButton = listPane->slotButtonAt (listViewport, listViewport.getLocalPoint (nullptr, pressPosition));
+    if (pressedButton == nullptr || ! listPane->isSelectedInShownBank (pressedButton->index))
+        return;
+
+    dragKind = shownKind;
+    dragStarted = true;
+    // The images show the slots as selected, not pressed, and let the slots under them show through.
+    pressedButton->setState (juce::Button::buttonNormal);
+    for (auto* button : dragged)
+    {
+        auto image = button->createComponentSnapshot (button->getLocalBounds(), true, 1.0f).convertedToFormat (juce::Image::ARGB);
+        image.multiplyAllAlphas (0.6f);
+        // Each image keeps the pointer where it pressed, as far as the image reaches.
+        const auto offset = -button->getLocalPoint (nullptr, pressPosition);
+        startDragging (button->getName(), button, juce::ScaledImage (image, 1.0), false, &offset);
+    }
+}
+
+void TwinSynthPresetSection::dragOperationStarted (const juce::DragAndDropTarget::SourceDetails&)
+{
+    startTimer (autoScrollTimer, autoScrollMs);
+    listViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::never);
+    setBankHighlights (true);
+}
+
+void TwinSynthPresetSection::hoverAt (juce::Point<int> screenPosition)
+{
+    auto* under = getComponentAt (getLocalPoint (nullptr, screenPosition));
+    const int count = listPane->selection.size();
+
+    if (auto* bank = bankButtonOf (under))
+    {
+        // Also when the bank was hovered in an earlier drag but another one is shown now: the
+        // drop on a bank button writes into that button's bank, and the list shows it.
+        if (bank->index != hoveredBank || bank->index != shownBank)
+            bank->triggerClick();
+        hoveredBank = bank->index;
+        listPane->markDropTargets (0, count);
+        return;
+    }
+
+    if (auto* slotButton = listPane->asSlotButton (under))
+    {
+        if (slotButton->index != hoveredSlot)
+            listPane->markDropTargets (slotButton->index, slotButton->index + count);
+        hoveredSlot = slotButton->index;
+        return;
+    }
+
+    listPane->clearDropTargets();
+}
+
+void TwinSynthPresetSection::mouseUp (const juce::MouseEvent&)
+{
+    if (menuFromSelection)
+    {
+        menuFromSelection = false;
+        if (menuButton != nullptr)
+            menuButton->setEnabled (true);
+    }
+
+    // Whatever the pointer is released over, a drag that started ends here.
+    if (! dragStarted)
+        return;
+
+    endDrag();
+    drop();
+}
+
+void TwinSynthPresetSection::endDrag()
+{
+    listPane->clearDropTargets();
+    dragStarted = false;
+    stopTimer (autoScrollTimer);
+    listViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
+    setBankHighlights (false);
+}
+
+void TwinSynthPresetSection::drop()
+{
+    // Presets of one kind never land in slots of another.
+    if (shownKind != dragKind)
+        return;
+
+    int first = -1;
+    const PresetBank* record = listPane->shownRecord();
+    if (auto* slotButton = listPane->slotButtonAt (listViewport, listViewport.getLocalPoint (nullptr, lastDragPosition)))
+    {
+        first = slotButton->index;
+    }
+    else if (auto* under = getComponentAt (getLocalPoint (nullptr, lastDragPosition));
+             under != nullptr && under->getName().startsWith ("Bank"))
+    {
+        first = 0;
+        if (auto* bank = bankButtonOf (under))
+            record = listPane->findBank (shownKind, bank->index);
+    }
+
+    auto& selection = listPane->selection;
+    if (first < 0 || record == nullptr || selection.isEmpty())
+        return;
+
+    if (selection.size() > 1)
+    {
+        struct ByOrder
+        {
+            static int compareElements (const PresetSlot& a, const PresetSlot& b) { return a.getOrder() - b.getOrder(); }
+        } order;
+        selection.sort (order, true);
+    }
+
+    const int end = juce::jmin (first + selection.size(), PresetSlot::slotsPerBank);
+    juce::Array<PresetSlot> sources, targets;
+    for (int slot = first; slot < end; ++slot)
+    {
+        targets.add (record->addressOf (slot));
+        sources.add (selection[slot - first]);
+    }
+
+    auto isSelected = [&] (const PresetSlot& target) {
+        for (const auto& entry : selection)
+            if (entry.isSamePreset (target))
+                return true;
+        return false;
+    };
+    const bool onlyOntoItself = std::all_of (targets.begin(), targets.end(), isSelected);
+    const bool swapping = swapButton.getToggleState();
+
+    if (onlyOntoItself && ! (swapping && model.swapCheckBeforeSelfDrop))
+        return;
+
+    if (swapping && std::any_of (targets.begin(), targets.end(), isSelected))
+    {
+        showStatus (swapRefusedText);
+        return;
+    }
+
+    const auto mode = swapping ? PresetTransfer::swap : PresetTransfer::replace;
+    if (! transfer->begin (mode, shownKind, sources, targets))
+        return;
+
+    selection.clearQuick();
+    listPane->refreshSelectionHighlight();
 }

@@ -21,14 +21,23 @@ struct PresetPageModel
         stands for the one bank of the sequence and FX kinds. */
     int firstBankRow;
     int captionRow;
+    /** In Swap mode, a drop of the selection onto itself is refused with the swap error (true)
+        rather than ignored like any other drop onto itself. */
+    bool swapCheckBeforeSelfDrop;
 };
 
 /** The preset manager page of a twin-synthesizer tab: the kind buttons ("Patch", "Seq" and, where
     the model has them, "FX"), the patch bank buttons, the "Replace" and "Swap" toggles and the slot
     grid in its viewport. It shows one record at a time, asks the instrument for the names of a
     bank the first time the bank is shown (one request at a time, watched for 2000 ms), renames
-    slots and hands name reports to the grid. */
+    slots and hands name reports to the grid.
+
+    It is the mouse listener of its slot and bank buttons: a popup-menu click opens the drop-down
+    menu ("Export", "Import" and, on a selected slot, "Rename"), and the selected slots of the
+    shown bank are dragged onto a slot or a bank button, where the drop becomes a Replace or a Swap
+    of the transfer engine. */
 class TwinSynthPresetSection : public TwinSynthPanel,
+                               public juce::DragAndDropContainer,
                                private juce::MultiTimer,
                                private juce::Button::Listener,
                                public juce::Label::Listener
@@ -58,6 +67,27 @@ public:
     void resized() override;
 
     //==============================================================================
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
+    void dragOperationStarted (const juce::DragAndDropTarget::SourceDetails&) override;
+
+    /** The items of the drop-down menu: 1 "Export", 2 "Import" and, unless it is a bank's menu
+        (source 1), 3 "Rename". */
+    static juce::PopupMenu buildDropDownMenu (int source);
+    /** Shows the menu for the selection (source 0) or for a bank (source 1) next to the component
+        that was clicked; its answer goes to menuItemChosen. */
+    void displayDropDownMenu (const juce::MouseEvent& event, int source, int bank);
+    /** The answer of the drop-down menu (0: dismissed). */
+    void menuItemChosen (int result);
+    /** The presets the last menu acts on: the 100 slots of its bank's record, or the selection in
+        the order it was made. */
+    juce::Array<PresetSlot> menuEntries() const;
+
+    /** Shows an error over the list for 2000 ms. */
+    void showStatus (const juce::String& text);
+
+    //==============================================================================
     DeviceTabLink& getLink() const noexcept { return link; }
     TwinSynthDevice* deviceObject() const;
     const PresetPageModel& getModel() const noexcept { return model; }
@@ -81,11 +111,27 @@ public:
     static constexpr int nameWatchdogMs = 2000;
     /** How long a names request waits for one that is still pending. */
     static constexpr int deferredRequestMs = 400;
+    /** A press must move further than this, to the nearest pixel, to start a drag. */
+    static constexpr int dragThreshold = 10;
+    static constexpr int autoScrollMs = 33, statusMs = 2000;
+
+    /** The drag: its last position on the screen, whether it runs, and the bank button and slot
+        hovered last (kept from one drag to the next). */
+    juce::Point<int> lastDragPosition;
+    bool dragStarted = false;
+    int hoveredBank = -1, hoveredSlot = 0;
+    /** The menu: what it was opened on (0 the selection, 1 a bank), the bank, and the slot button
+        that was clicked, disabled until the next mouse-up. */
+    int menuSource = 0, menuBank = 0;
+    bool menuFromSelection = false;
+    juce::Component::SafePointer<ZarnelPresetButton> menuButton, pressedButton;
 
 private:
     enum TimerId
     {
+        autoScrollTimer = 0,
         nameWatchdogTimer = 4,
+        statusTimer = 8,
         deferredRequestTimer = 10
     };
 
@@ -97,12 +143,21 @@ private:
     struct WideMeasures;
     WideMeasures measureWide() const;
 
+    void startDragFromSelection (juce::Point<int> pressPosition);
+    void hoverAt (juce::Point<int> screenPosition);
+    void endDrag();
+    void drop();
+    ZarnelButton* bankButtonOf (juce::Component* component) const;
+    void setBankHighlights (bool on);
+
     DeviceTabLink& link;
     const PresetPageModel& model;
     const int numPatchBanks;
     int retryKind = 0, retryBank = 0;
     /** The record the pending names request asked for. */
     int requestedKind = -1, requestedBank = -1;
+    /** The kind the running drag took its presets from. */
+    int dragKind = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthPresetSection)
 };
