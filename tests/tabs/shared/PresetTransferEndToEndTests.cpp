@@ -102,6 +102,39 @@ TEST_P (PresetTransferEndToEnd, aReplaceOfPatchesOfTwoBanksFetchesThenWritesName
     EXPECT_FALSE (object()->transferInProgress);
 }
 
+TEST_P (PresetTransferEndToEnd, aPatchWrittenIntoTheInstrumentsCurrentSlotBecomesTheEditorsSound)
+{
+    connect();
+    // The instrument reports that it plays patch 1-10.
+    synth->send (SimulatedInstrument::makerSysEx (model(), { 0x03, 0x01, 0x0a, 0x00, 'C', 'u', 'r' }));
+    ASSERT_TRUE (waitFor ([&] { return object()->currentBank == 1 && object()->currentProgram == 10; }));
+
+    const auto a = patch (0, 3), b = patch (2, 5);
+    const auto dataA = memory->data (0, 0, 3);
+    ASSERT_NE (dataA, memory->data (0, 2, 5));
+    auto editorSound = [&] {
+        juce::Array<juce::uint8> values;
+        for (auto v : object()->currentPatchValues)
+            values.add ((juce::uint8) v);
+        return values;
+    };
+
+    // The first write replaces the current sound; the second goes elsewhere and must not.
+    run (PresetTransfer::replace, 0, { a, b }, { entry ({}, 1, 10), entry ({}, 0, 11) });
+    ASSERT_TRUE (waitUntilFinished());
+    EXPECT_EQ (alertText(), "All operations complete!");
+    EXPECT_EQ (editorSound(), dataA) << "the overwritten current sound is the editor's sound";
+    EXPECT_FALSE (object()->transferInProgress);
+
+    // A write elsewhere leaves the editor's sound alone.
+    transfer().lastAlert()->getButton (0)->triggerClick();
+    ASSERT_TRUE (waitFor ([&] { return page->getShownBusyAlert() == nullptr; }));
+    run (PresetTransfer::replace, 0, { b }, { entry ({}, 0, 12) });
+    ASSERT_TRUE (waitUntilFinished());
+    EXPECT_EQ (alertText(), "All operations complete!");
+    EXPECT_EQ (editorSound(), dataA);
+}
+
 TEST_P (PresetTransferEndToEnd, aSwapExchangesDataAndNamesOfEachKindAndYesToAllSkipsTheNextConfirmation)
 {
     connect();
