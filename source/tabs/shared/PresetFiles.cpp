@@ -50,9 +50,9 @@ juce::String wordOf (int modelCode)
     return juce::String (ModelTable::get (modelCode).displayName).trimCharactersAtEnd ("0123456789");
 }
 
-Rules makeRules (int modelCode, bool hasFxPresets, bool modelByteNamesKind, int promptTailFrom, bool promptItemForms)
+Rules makeRules (int modelCode, bool hasFxPresets, bool modelByteNamesKind, bool promptItemForms)
 {
-    return { modelCode, wordOf (modelCode), hasFxPresets, modelByteNamesKind, promptTailFrom, promptItemForms };
+    return { modelCode, wordOf (modelCode), hasFxPresets, modelByteNamesKind, promptItemForms };
 }
 
 /** The byte at position i, or -1 past the end, so that a short message fails the check that
@@ -117,11 +117,11 @@ bool isAsciiDigit (juce::juce_wchar c) { return c >= '0' && c <= '9'; }
 
 const Rules* rulesFor (int modelCode)
 {
-    // The Ostral5 names the kind for a wrong model byte, and lists five presets with a tail.
+    // The Ostral5 names the kind for a wrong model byte.
     static const Rules rows[] = {
-        makeRules (DeviceModel::zarnel8, true, false, 6, false),
-        makeRules (DeviceModel::ostral8, true, false, 6, false),
-        makeRules (DeviceModel::ostral5, false, true, 5, true),
+        makeRules (DeviceModel::zarnel8, true, false, false),
+        makeRules (DeviceModel::ostral8, true, false, false),
+        makeRules (DeviceModel::ostral5, false, true, true),
     };
     for (const auto& row : rows)
         if (row.modelCode == modelCode)

@@ -22,9 +22,6 @@ struct Rules
         for a wrong model ("' is not an OSTRAL patch.") and the message for a wrong type; the
         Zarnel8 and Ostral8 the other way round. */
     bool modelByteNamesKind;
-    /** How many presets a shortened list of the confirmation prompt must stand for before it
-        ends with "... " and the last of them. */
-    int promptTailFrom;
     /** Whether the prompt writes a replace target, a single exported preset and the entries of a
         shortened list as bank + two-digit slot ("105") rather than as bank * 100 + slot; the two
         forms differ only for an entry no instrument reported ("255255" against "25755"). */

@@ -26,9 +26,9 @@ juce::String range (const juce::Array<PresetSlot>& list, Form form)
     return form (list.getReference (0)) + " to " + form (list.getLast());
 }
 
-/** The first itemCount entries, four at most; a list that stands for tailCount presets, from
-    the model's threshold on, also names tailEntry after "... ". */
-juce::String shortenedList (const PresetFiles::Rules& rules, const juce::Array<PresetSlot>& list, int itemCount, int tailCount, const PresetSlot& tailEntry, Form form)
+/** The first itemCount entries, four at most; a list that stands for more than four presets
+    (tailCount) also names tailEntry after "... ". */
+juce::String shortenedList (const juce::Array<PresetSlot>& list, int itemCount, int tailCount, const PresetSlot& tailEntry, Form form)
 {
     const int named = juce::jmin (itemCount, mostNamed, list.size());
     juce::String text;
@@ -38,7 +38,7 @@ juce::String shortenedList (const PresetFiles::Rules& rules, const juce::Array<P
             text << (i == named - 1 ? " and " : ", ");
         text << form (list.getReference (i));
     }
-    if (tailCount >= rules.promptTailFrom)
+    if (tailCount > mostNamed)
         text = text.replace (" and ", ", ") + "... " + form (tailEntry);
     return text;
 }
@@ -66,7 +66,7 @@ juce::String confirmationText (const PresetFiles::Rules& rules, Operation operat
             if (nT > 0)
             {
                 if (! isContiguous (sources))
-                    presets = shortenedList (rules, sources, nT, nT, sources.getLast(), item);
+                    presets = shortenedList (sources, nT, nT, sources.getLast(), item);
                 else if (plural && nS > 0)
                     presets = range (sources, number);
                 else
@@ -76,7 +76,7 @@ juce::String confirmationText (const PresetFiles::Rules& rules, Operation operat
             break;
         case exportPresets:
             if (! isContiguous (sources))
-                presets = shortenedList (rules, sources, nS, nS, sources.getLast(), item);
+                presets = shortenedList (sources, nS, nS, sources.getLast(), item);
             else
                 presets = plural ? range (sources, number) : first (sources, item);
             break;
@@ -86,7 +86,7 @@ juce::String confirmationText (const PresetFiles::Rules& rules, Operation operat
             if (m == 1)
                 presets = first (targets, number);
             else if (m > 1)
-                presets = isContiguous (targets) ? range (targets, number) : shortenedList (rules, targets, m, nT, targets.getLast(), item);
+                presets = isContiguous (targets) ? range (targets, number) : shortenedList (targets, m, nT, targets.getLast(), item);
             break;
         }
     }

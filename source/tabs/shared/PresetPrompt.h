@@ -17,8 +17,9 @@ enum Operation
 /** "Are you sure you want to " + verb + noun + ending + " " + the presets + "?" for the operation
     on these lists, as the model's rules write it: sources are the presets taken (drag sources,
     presets to export), targets the slots that receive (sorted, for an import); numFiles counts the
-    files chosen for an import. Lists of up to four presets are named in full; a longer one names
-    its first four and, from the model's promptTailFrom on, "... " and its last. */
+    files chosen for an import. A shortened list names four presets at most; one that stands for
+    more also names the last of them after "... ", so that no prompt reads as if it named every
+    preset concerned while it leaves one out. */
 juce::String confirmationText (const PresetFiles::Rules& rules,
                                Operation operation,
                                int kind,

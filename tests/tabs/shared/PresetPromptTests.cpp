@@ -67,8 +67,7 @@ TEST (PresetPrompt, theQuestionNamesTheOperationTheKindAndThePresetsAsEachModelW
         { all, exportPresets, PresetKind::patch, slots ({ 101, 105 }), {}, 0, "export patches 101 and 105?" },
         { all, exportPresets, PresetKind::patch, slots ({ 105, 107, 120 }), {}, 0, "export patches 105, 107 and 120?" },
         { all, exportPresets, PresetKind::patch, slots ({ 101, 103, 105, 107 }), {}, 0, "export patches 101, 103, 105 and 107?" },
-        { twins8, exportPresets, PresetKind::patch, scatteredFive, {}, 0, "export patches 101, 103, 105 and 107?" },
-        { only5, exportPresets, PresetKind::patch, scatteredFive, {}, 0, "export patches 101, 103, 105, 107... 109?" },
+        { all, exportPresets, PresetKind::patch, scatteredFive, {}, 0, "export patches 101, 103, 105, 107... 109?" },
         { all, exportPresets, PresetKind::patch, scatteredSeven, {}, 0, "export patches 105, 107, 109, 111... 130?" },
         { all, exportPresets, PresetKind::patch, slots ({ 110, 105 }), {}, 0, "export patches 110 and 105?" },
 
@@ -80,8 +79,8 @@ TEST (PresetPrompt, theQuestionNamesTheOperationTheKindAndThePresetsAsEachModelW
         { all, importPresets, PresetKind::patch, {}, slots ({ 105 }), 4, "overwrite patch 105?" },
         { all, importPresets, PresetKind::patch, {}, slots ({ 103, 107 }), 2, "overwrite patches 103 and 107?" },
         { all, importPresets, PresetKind::patch, {}, slots ({ 103, 107, 120 }), 2, "overwrite patches 103 and 107?" },
-        { twins8, importPresets, PresetKind::patch, {}, slots ({ 101, 103, 105, 107, 109 }), 2, "overwrite patches 101 and 103?" },
-        { only5, importPresets, PresetKind::patch, {}, slots ({ 101, 103, 105, 107, 109 }), 2, "overwrite patches 101, 103... 109?" },
+        { all, importPresets, PresetKind::patch, {}, slots ({ 101, 103, 105, 107, 109 }), 2, "overwrite patches 101, 103... 109?" },
+        { all, importPresets, PresetKind::patch, {}, slots ({ 101, 103, 105, 107, 109 }), 5, "overwrite patches 101, 103, 105, 107... 109?" },
         { all, importPresets, PresetKind::patch, {}, slots ({ 101, 103, 105, 107, 109, 111 }), 5, "overwrite patches 101, 103, 105, 107... 111?" },
         { all, importPresets, PresetKind::sequence, {}, slots ({ 1, 3, 5, 7, 9, 11, 13 }), 20, "overwrite sequences 001, 003, 005, 007... 013?" },
 
