@@ -47,7 +47,8 @@ const OwnSysExHandler ownSysExHandlers[] = { { DeviceModel::zarnel8, &MidiDevice
 } // namespace
 
 PresetTransfer::PresetTransfer (TwinSynthPresetSection& owner) : page (owner),
-                                                                 modelCode (owner.getModel().modelCode)
+                                                                 modelCode (owner.getModel().modelCode),
+                                                                 rules (PresetFiles::rulesFor (modelCode))
 {
 }
 
@@ -73,7 +74,7 @@ juce::String PresetTransfer::fileNameFor (const PresetSlot& preset)
 //==============================================================================
 bool PresetTransfer::canBegin (int newKind) const
 {
-    return ! isPending() && ! busy && juce::isPositiveAndBelow (newKind, 3)
+    return rules != nullptr && ! isPending() && ! busy && juce::isPositiveAndBelow (newKind, 3)
         && (newKind != PresetKind::fxPreset || page.getModel().hasFxPresets);
 }
 
@@ -147,8 +148,8 @@ void PresetTransfer::askForConfirmation()
     if (yesToAll)
         return wexenAlertWindowCallback (confirmAlertId, 2);
 
-    const auto question = PresetPrompt::confirmationText ((PresetPrompt::Operation) mode, kind, sources, targets,
-                                                          importFiles.size());
+    const auto question = PresetPrompt::confirmationText (*rules, (PresetPrompt::Operation) mode, kind, sources,
+                                                          targets, importFiles.size());
     progressAlert = page.getLink().showAlert (this, confirmAlertId, alertTitle, question, "Yes to all", "Yes", "No",
                                               true, false, false, &page.getLookAndFeel());
     busy = progressAlert != nullptr;
@@ -247,24 +248,16 @@ bool PresetTransfer::writeExportFile (const PresetSlot& preset, const juce::Arra
 {
     bool nameChanged = false;
     const auto file = PresetFiles::exportFileFor (exportFolder, preset, nameChanged);
-    const auto fileName = file != juce::File() ? file.getFileName()
-                                               : PresetFiles::numberText (preset) + "-" + preset.name + ".syx";
-
-    // Checked before every file: writing must not bring back a folder the user removed.
-    if (! exportFolder.isDirectory())
-    {
-        errorMessage = "'" + fileName + "' could not be written: the folder '" + exportFolder.getFullPathName()
-            + "' no longer exists.";
-        return false;
-    }
     if (file == juce::File())
     {
-        errorMessage = "'" + fileName + "' could not be written: its name gives no file inside the folder.";
+        errorMessage = "'" + PresetFiles::numberText (preset) + "-" + preset.name
+            + ".syx' could not be written: its name gives no file inside the folder.";
         return false;
     }
 
     exportNamesChanged = exportNamesChanged || nameChanged;
     lastFolder = exportFolder;
+    // A folder removed since it was chosen fails here too: it is never made again.
     errorMessage = PresetFiles::writeFile (file, data);
     return errorMessage.isEmpty();
 }
@@ -315,10 +308,9 @@ void PresetTransfer::runImport()
     showProgressAlert();
 
     // Every file that will be used is read and checked before anything of any file is sent.
-    const auto* rules = PresetFiles::rulesFor (modelCode);
     const int n = juce::jmin (targets.size(), importFiles.size());
     writes.clear();
-    for (int i = 0; i < n && rules != nullptr; ++i)
+    for (int i = 0; i < n; ++i)
     {
         auto checked = PresetFiles::checkFile (importFiles.getReference (i), kind, *rules);
         if (! checked.isAccepted())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PresetFileDialogs.h"
+#include "PresetFiles.h"
 #include "PresetTypes.h"
 #include "ui/shell/WexenAlertWindowComponent.h"
 
@@ -152,6 +153,8 @@ private:
 
     TwinSynthPresetSection& page;
     const int modelCode;
+    /** The model's files and prompt texts. */
+    const PresetFiles::Rules* const rules;
 
     Mode mode = idle;
     int kind = PresetKind::patch;
