@@ -4,20 +4,15 @@
 // operation on only when they belong to the slot it waits for, and an instrument that stops
 // answering part-way loses nothing: the presets not written back are in the recovery folder.
 
-#include "PresetPageTestSupport.h"
-#include "support/TestSupport.h"
-#include "tabs/shared/PresetTransfer.h"
+#include "PresetTransferTestSupport.h"
 
 namespace korvane::test
 {
 namespace
 {
-class PresetTransferEndToEnd : public PresetPageEndToEnd
+class PresetTransferEndToEnd : public PresetTransferFixture
 {
 protected:
-    PresetTransfer& transfer() { return *page->transfer; }
-
-    static PresetSlot entry (const juce::String& name, int bank, int slot) { return { name, bank, slot }; }
     PresetSlot patch (int bank, int slot) { return entry (memory->name (0, bank, slot), bank, slot); }
 
     /** Starts an operation and answers its confirmation with the alert's button (1 "Yes to all",
@@ -41,25 +36,6 @@ protected:
         return waitFor ([&] { return ! transfer().isRunning(); }, timeoutMs);
     }
 
-    juce::String alertText() { return transfer().lastAlert() != nullptr ? transfer().lastAlert()->messageLabel.getText() : "(none)"; }
-
-    /** The transfer messages sent (requests, writes, data), as command and address bytes. */
-    juce::StringArray transferTraffic()
-    {
-        juce::StringArray lines;
-        for (const auto& m : synth->received())
-        {
-            const auto* d = m.getRawData();
-            if (m.isController() && m.getControllerNumber() == 127)
-                lines.add ("CC127=" + juce::String (m.getControllerValue()));
-            else if (m.isSysEx() && m.getRawDataSize() > 8 && d[5] != 0x07 && d[5] != 0x12 && d[5] != 0x14)
-                lines.add (juce::String::toHexString (d + 5, isNameWrite (d[5]) ? 4 : 3).toUpperCase().removeCharacters (" "));
-        }
-        return lines;
-    }
-
-    static bool isNameWrite (int command) { return command == 0x08 || command == 0x13 || command == 0x3d; }
-
     static juce::MemoryBlock bytesOf (const juce::Array<juce::MidiMessage>& messages)
     {
         juce::MemoryBlock block;
@@ -67,8 +43,6 @@ protected:
             block.append (m.getRawData(), (size_t) m.getRawDataSize());
         return block;
     }
-
-    TempHome home;
 };
 } // namespace
 
