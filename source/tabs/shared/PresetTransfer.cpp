@@ -68,7 +68,10 @@ juce::File PresetTransfer::recoveryFolder() { return getAppSupportDirectory().ge
 
 juce::String PresetTransfer::fileNameFor (const PresetSlot& preset)
 {
-    return juce::File::createLegalFileName (toZeroPaddedString (preset.getOrder(), 3) + "-" + preset.name + ".syx");
+    bool nameChanged = false;
+    const auto file = PresetFiles::exportFileFor (recoveryFolder(), preset, nameChanged);
+    return file != juce::File() ? file.getFileName()
+                                : juce::File::createLegalFileName (PresetFiles::numberText (preset) + ".syx");
 }
 
 //==============================================================================
