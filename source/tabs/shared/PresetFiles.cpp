@@ -1,36 +1,282 @@
 #include "PresetFiles.h"
 
+#include "core/ModelTable.h"
+#include "core/devices/ParserSupport.h"
+
+#include <algorithm>
+
 namespace PresetFiles
 {
-const Rules* rulesFor (int) { return nullptr; }
-
-int fileSizeFor (const Rules&, int) { return 0; }
-
-CheckedFile checkFile (const juce::File& file, int, const Rules&)
+namespace
 {
-    return { "'" + file.getFileName() + "' has an incorrect file size.", {}, {} };
+constexpr int sysExStart = 0xf0, sysExEnd = 0xf7;
+constexpr int patchFileSize = 137, sequenceFileSize = 4318, fxPresetFileSize = 30;
+constexpr int messagesPerSequence = 22;
+constexpr int maxNameLength = 16;
+constexpr juce::uint8 manufacturerId[] = { 0x00, 0x21, 0x07 };
+constexpr int modelPosition = 4, typePosition = 5;
+
+const char* const allowedNameCharacters = " !#&'()*+,-.0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]_abcdefghijklmnopqrstuvwxyz{}~";
+
+// The characters no file system the plug-in may write to accepts in a name, path separators of
+// every platform among them, and the one each is written as.
+const char* const unsupportedCharacters = "/\\:*?\"<>|";
+const char* const replacementCharacters = "_________";
+
+struct KindFacts
+{
+    int fileSize;
+    int messageType;
+    const char* noun;
+};
+
+constexpr KindFacts kindFacts[] = {
+    { patchFileSize, 0x02, "patch" },
+    { sequenceFileSize, 0x10, "sequence" },
+    { fxPresetFileSize, 0x32, "fx preset" },
+};
+
+const KindFacts* factsFor (const Rules& rules, int kind)
+{
+    if (! juce::isPositiveAndBelow (kind, (int) std::size (kindFacts)))
+        return nullptr;
+    if (kind == PresetKind::fxPreset && ! rules.hasFxPresets)
+        return nullptr;
+    return &kindFacts[kind];
 }
 
-juce::String nameFromFileName (const juce::String&) { return {}; }
-
-bool isValidName (const juce::String&) { return false; }
-
-juce::String numberText (const PresetSlot& preset) { return toZeroPaddedString (preset.getOrder(), 3); }
-
-bool replaceUnsupportedFileNameCharacters (juce::String&) { return false; }
-
-juce::String unsupportedFileNameCharacters() { return "/"; }
-
-juce::File exportFileFor (const juce::File&, const PresetSlot&, bool& nameChanged)
+juce::String wordOf (int modelCode)
 {
-    nameChanged = false;
+    return juce::String (ModelTable::get (modelCode).displayName).trimCharactersAtEnd ("0123456789");
+}
+
+Rules makeRules (int modelCode, bool hasFxPresets, bool modelByteNamesKind, bool promptItemForms)
+{
+    return { modelCode, wordOf (modelCode), hasFxPresets, modelByteNamesKind, promptItemForms };
+}
+
+/** The byte at position i, or -1 past the end, so that a short message fails the check that
+    looks at the missing byte instead of reading beyond it. */
+int byteAt (const juce::MemoryBlock& message, size_t i)
+{
+    return i < message.getSize() ? (int) (juce::uint8) message[i] : -1;
+}
+
+/** Only the framing bytes may be high: a status byte inside would end or split the message on
+    the instrument's side. */
+bool isWellFormed (const juce::MemoryBlock& message)
+{
+    const auto size = message.getSize();
+    if (size < 2 || byteAt (message, 0) != sysExStart || byteAt (message, size - 1) != sysExEnd)
+        return false;
+    for (size_t i = 1; i + 1 < size; ++i)
+        if (byteAt (message, i) >= 0x80)
+            return false;
+    return true;
+}
+
+/** Cuts the bytes before every F0: bytes in front of the first F0 make a message of their own. */
+juce::Array<juce::MemoryBlock> splitAtStarts (const juce::MemoryBlock& data)
+{
+    juce::Array<juce::MemoryBlock> messages;
+    size_t start = 0;
+    for (size_t i = 1; i <= data.getSize(); ++i)
+        if (i == data.getSize() || byteAt (data, i) == sysExStart)
+        {
+            messages.add (juce::MemoryBlock (data.begin() + start, i - start));
+            start = i;
+        }
+    return messages;
+}
+
+/** The refusal of one message's framing and header checks, in their order; empty when it passes. */
+juce::String headerError (const juce::MemoryBlock& message, const KindFacts& facts, const Rules& rules)
+{
+    if (! isWellFormed (message))
+        return "' is a malformed SysEx.";
+    for (size_t i = 0; i < std::size (manufacturerId); ++i)
+        if (byteAt (message, i + 1) != manufacturerId[i])
+            return "' is not a Korvane Electronics SysEx Message.";
+
+    const auto messageText = "' is not an " + rules.modelWord + " SysEx message.";
+    const auto kindText = "' is not an " + rules.modelWord + " " + facts.noun + ".";
+    if (byteAt (message, modelPosition) != rules.modelCode)
+        return rules.modelByteNamesKind ? kindText : messageText;
+    if (byteAt (message, typePosition) != facts.messageType)
+        return rules.modelByteNamesKind ? messageText : kindText;
     return {};
 }
 
-juce::String writeFile (const juce::File& file, const juce::Array<juce::MidiMessage>&)
+juce::String invalidNameText (const juce::String& fileName)
 {
-    return "'" + file.getFileName() + "' could not be written.";
+    return "Invalid characters in '" + fileName + "'\nMust be alphanumeric characters, or the following symbols:\n !#&'()*+,-.:;<=>?@[]_{}~";
 }
 
-juce::Array<juce::File> collectImportFiles (const juce::Array<juce::File>& chosen) { return chosen; }
+bool isAsciiDigit (juce::juce_wchar c) { return c >= '0' && c <= '9'; }
+} // namespace
+
+const Rules* rulesFor (int modelCode)
+{
+    // The Ostral5 names the kind for a wrong model byte.
+    static const Rules rows[] = {
+        makeRules (DeviceModel::zarnel8, true, false, false),
+        makeRules (DeviceModel::ostral8, true, false, false),
+        makeRules (DeviceModel::ostral5, false, true, true),
+    };
+    for (const auto& row : rows)
+        if (row.modelCode == modelCode)
+            return &row;
+    return nullptr;
+}
+
+int fileSizeFor (const Rules& rules, int kind)
+{
+    const auto* facts = factsFor (rules, kind);
+    return facts != nullptr ? facts->fileSize : 0;
+}
+
+CheckedFile checkFile (const juce::File& file, int kind, const Rules& rules)
+{
+    const auto fileName = file.getFileName();
+    const auto refusal = [&fileName] (const juce::String& text) { return CheckedFile{ "'" + fileName + text, {}, {} }; };
+
+    // A folder, a missing file or a path that cannot be examined counts as size 0; so does
+    // every file of a kind the model keeps no files of.
+    const auto* facts = factsFor (rules, kind);
+    const auto sizeOnDisk = file.existsAsFile() ? file.getSize() : 0;
+    if (facts == nullptr || sizeOnDisk != facts->fileSize)
+        return refusal ("' has an incorrect file size.");
+
+    juce::MemoryBlock data;
+    {
+        juce::FileInputStream stream (file);
+        if (! stream.openedOk() || stream.readIntoMemoryBlock (data, facts->fileSize) != (size_t) facts->fileSize)
+            return refusal ("' is a malformed SysEx.");
+    }
+
+    const bool isSequence = kind == PresetKind::sequence;
+    const auto parts = isSequence ? splitAtStarts (data) : juce::Array<juce::MemoryBlock>{ data };
+    const auto name = nameFromFileName (fileName);
+
+    CheckedFile result{ {}, name, {} };
+    bool nameChecked = false;
+    for (const auto& part : parts)
+    {
+        const auto error = headerError (part, *facts, rules);
+        if (error.isEmpty())
+        {
+            ParserSupport::logLine (isSequence ? "Valid Ostral seq data Sysex" : "Valid Trumil patch data Sysex");
+            if (! nameChecked && result.error.isEmpty() && ! isValidName (name))
+                result.error = invalidNameText (fileName);
+            nameChecked = true;
+            result.messages.add (juce::MidiMessage (part.getData(), (int) part.getSize()));
+        }
+        else if (result.error.isEmpty())
+        {
+            result.error = "'" + fileName + error;
+        }
+    }
+
+    // The instrument stores a sequence as exactly this many messages and names it at the last.
+    if (result.error.isEmpty() && isSequence && parts.size() != messagesPerSequence)
+        result.error = "'" + fileName + "' is a malformed SysEx.";
+
+    if (! result.isAccepted())
+        return { result.error, {}, {} };
+    return result;
+}
+
+juce::String nameFromFileName (const juce::String& fileName)
+{
+    auto name = fileName;
+    if (name.length() >= 4 && isAsciiDigit (name[0]) && isAsciiDigit (name[1]) && isAsciiDigit (name[2]) && name[3] == '-')
+        name = name.substring (4);
+    return name.upToFirstOccurrenceOf (".", false, false).substring (0, maxNameLength);
+}
+
+bool isValidName (const juce::String& name)
+{
+    return name.isNotEmpty() && name.containsOnly (allowedNameCharacters);
+}
+
+juce::String numberText (const PresetSlot& preset) { return toZeroPaddedString (preset.getOrder(), 3); }
+
+juce::String itemText (const PresetSlot& preset) { return juce::String (preset.getBank()) + toZeroPaddedString (preset.getSlot(), 2); }
+
+bool replaceUnsupportedFileNameCharacters (juce::String& name)
+{
+    const auto cleaned = name.replaceCharacters (unsupportedCharacters, replacementCharacters);
+    const bool changed = cleaned != name;
+    name = cleaned;
+    return changed;
+}
+
+juce::String unsupportedFileNameCharacters() { return unsupportedCharacters; }
+
+juce::File exportFileFor (const juce::File& folder, const PresetSlot& preset, bool& nameChanged)
+{
+    auto name = preset.name;
+    nameChanged = replaceUnsupportedFileNameCharacters (name);
+    if (folder == juce::File())
+        return {};
+
+    // The number in front keeps "." and ".." from ever standing alone; the check below holds
+    // whatever the clean-up lists become.
+    const auto fileName = numberText (preset) + "-" + name + ".syx";
+    const auto file = folder.getChildFile (fileName);
+    if (file.getParentDirectory() != folder || file.getFileName() != fileName)
+        return {};
+    return file;
+}
+
+juce::String writeFile (const juce::File& file, const juce::Array<juce::MidiMessage>& messages)
+{
+    const auto fileName = "'" + file.getFileName() + "'";
+    if (file == juce::File())
+        return "The file name is not allowed.";
+    if (! file.getParentDirectory().isDirectory())
+        return fileName + " could not be written: its folder no longer exists.";
+    if (file.isDirectory())
+        return fileName + " could not be written: a folder of that name is in the way.";
+
+    // Written beside the file and moved over it only when complete, so an old file is replaced
+    // whole or left as it was, never extended or cut short.
+    juce::TemporaryFile temporary (file, juce::TemporaryFile::useHiddenFile);
+    {
+        juce::FileOutputStream stream (temporary.getFile());
+        if (! stream.openedOk())
+            return fileName + " could not be created.";
+        for (const auto& message : messages)
+            if (! stream.write (message.getRawData(), (size_t) message.getRawDataSize()))
+                return fileName + " could not be written.";
+        stream.flush();
+        if (stream.getStatus().failed())
+            return fileName + " could not be written.";
+    }
+    if (! temporary.overwriteTargetFileWithTemporary())
+        return fileName + " could not be written.";
+    return {};
+}
+
+juce::Array<juce::File> collectImportFiles (const juce::Array<juce::File>& chosen)
+{
+    juce::Array<juce::File> files;
+    for (const auto& item : chosen)
+    {
+        if (! item.isDirectory())
+        {
+            files.add (item);
+            continue;
+        }
+        auto inside = item.findChildFiles (juce::File::findFiles, false, "*.syx");
+        // The listing's own order differs between file systems; names equal but for case keep
+        // one order too.
+        std::sort (inside.begin(), inside.end(), [] (const juce::File& a, const juce::File& b) {
+            const auto byCase = a.getFullPathName().compareIgnoreCase (b.getFullPathName());
+            return byCase != 0 ? byCase < 0 : a.getFullPathName().compare (b.getFullPathName()) < 0;
+        });
+        files.addArray (inside);
+    }
+    return files;
+}
 } // namespace PresetFiles

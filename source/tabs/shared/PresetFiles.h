@@ -10,17 +10,22 @@
     export never lets a name from the instrument place a file outside the chosen folder. */
 namespace PresetFiles
 {
-/** What one model's files look like and how its refusals read. */
+/** What one model's files look like and how its refusals and prompts read. */
 struct Rules
 {
     int modelCode;
-    /** The word the refusal texts use for the instrument ("OSTRAL"). */
+    /** The word the refusal texts use for the instrument ("OSTRAL"): its display name without
+        the trailing model digit. */
     juce::String modelWord;
     bool hasFxPresets;
     /** Which refusal a wrong model byte and a wrong message type give: the Ostral5 names the kind
         for a wrong model ("' is not an OSTRAL patch.") and the message for a wrong type; the
         Zarnel8 and Ostral8 the other way round. */
     bool modelByteNamesKind;
+    /** Whether the prompt writes a replace target, a single exported preset and the entries of a
+        shortened list as bank + two-digit slot ("105") rather than as bank * 100 + slot; the two
+        forms differ only for an entry no instrument reported ("255255" against "25755"). */
+    bool promptItemForms;
 };
 
 /** The rules of model 24, 25 or 26; null for any other model. */
@@ -49,6 +54,8 @@ bool isValidName (const juce::String& name);
 
 /** The number a slot shows in file names and prompts: bank * 100 + slot, three digits at least. */
 juce::String numberText (const PresetSlot&);
+/** The bank in decimal followed by the slot in two digits at least: numberText for every real slot. */
+juce::String itemText (const PresetSlot&);
 
 /** Replaces every character that a file name cannot hold; true when the name changed. */
 bool replaceUnsupportedFileNameCharacters (juce::String& name);
@@ -61,8 +68,9 @@ juce::String unsupportedFileNameCharacters();
     the folder gives an empty File. */
 juce::File exportFileFor (const juce::File& folder, const PresetSlot& preset, bool& nameChanged);
 
-/** Writes the messages back to back, replacing the file. Empty when every byte was written;
-    otherwise the text that names the file that failed. */
+/** Writes the messages back to back, replacing the file (an old file stays as it was when the
+    new one cannot be written completely). Empty when every byte was written; otherwise the text
+    that names the file that failed. */
 juce::String writeFile (const juce::File& file, const juce::Array<juce::MidiMessage>& messages);
 
 /** The chosen results in their order, each existing folder standing for the .syx files directly

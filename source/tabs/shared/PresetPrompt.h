@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PresetFiles.h"
 #include "PresetTypes.h"
 
 /** The question every operation of a preset page asks before it starts. */
@@ -14,9 +15,13 @@ enum Operation
 };
 
 /** "Are you sure you want to " + verb + noun + ending + " " + the presets + "?" for the operation
-    on these lists: sources are the presets taken (drag sources, presets to export), targets the
-    slots that receive; numFiles counts the files chosen for an import. */
-juce::String confirmationText (Operation operation,
+    on these lists, as the model's rules write it: sources are the presets taken (drag sources,
+    presets to export), targets the slots that receive (sorted, for an import); numFiles counts the
+    files chosen for an import. A shortened list names four presets at most; one that stands for
+    more also names the last of them after "... ", so that no prompt reads as if it named every
+    preset concerned while it leaves one out. */
+juce::String confirmationText (const PresetFiles::Rules& rules,
+                               Operation operation,
                                int kind,
                                const juce::Array<PresetSlot>& sources,
                                const juce::Array<PresetSlot>& targets,

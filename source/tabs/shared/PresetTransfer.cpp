@@ -1,14 +1,19 @@
 #include "PresetTransfer.h"
+#include "PresetFiles.h"
+#include "PresetPrompt.h"
 #include "TwinSynthPresetSection.h"
 #include "TwinSynthTab.h"
 
 #include "core/AppPaths.h"
+#include "core/MidiDevice.h"
 #include "core/ModelTable.h"
 #include "core/SysExHeader.h"
 #include "core/devices/ParserSupport.h"
 #include "core/devices/TwinSynthDevice.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/LoadingBar.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -27,10 +32,23 @@ constexpr KindCommands kindCommands[] = { { 0x17, 0x02, 0x08, "Patch" },
 constexpr int transferModeController = 127, transferModeStart = 3, transferModeEnd = 4;
 constexpr int nameWriteGapMs = 10, sequenceGapMs = 50, nextWriteGapMs = 50, closeAlertMs = 500;
 constexpr const char* alertTitle = "Preset Manager";
+
+/** The port wrapper's handler of each model's own SysEx, to which a patch written into the
+    instrument's current slot is handed as if the instrument had sent it. */
+struct OwnSysExHandler
+{
+    int modelCode;
+    void (MidiDevice::*handle) (const juce::MidiMessage&);
+};
+
+const OwnSysExHandler ownSysExHandlers[] = { { DeviceModel::zarnel8, &MidiDevice::handleZarnelSysEx },
+                                             { DeviceModel::ostral8, &MidiDevice::handleOstralSysEx },
+                                             { DeviceModel::ostral5, &MidiDevice::handleOstral5SysEx } };
 } // namespace
 
 PresetTransfer::PresetTransfer (TwinSynthPresetSection& owner) : page (owner),
-                                                                 modelCode (owner.getModel().modelCode)
+                                                                 modelCode (owner.getModel().modelCode),
+                                                                 rules (PresetFiles::rulesFor (modelCode))
 {
 }
 
@@ -50,28 +68,34 @@ juce::File PresetTransfer::recoveryFolder() { return getAppSupportDirectory().ge
 
 juce::String PresetTransfer::fileNameFor (const PresetSlot& preset)
 {
-    return juce::File::createLegalFileName (toZeroPaddedString (preset.getOrder(), 3) + "-" + preset.name + ".syx");
+    bool nameChanged = false;
+    const auto file = PresetFiles::exportFileFor (recoveryFolder(), preset, nameChanged);
+    return file != juce::File() ? file.getFileName()
+                                : juce::File::createLegalFileName (PresetFiles::numberText (preset) + ".syx");
 }
 
 //==============================================================================
-bool PresetTransfer::beginExport (int, const juce::Array<PresetSlot>&) { return false; }
+bool PresetTransfer::canBegin (int newKind) const
+{
+    return rules != nullptr && ! isPending() && ! busy && juce::isPositiveAndBelow (newKind, 3)
+        && (newKind != PresetKind::fxPreset || page.getModel().hasFxPresets);
+}
 
-bool PresetTransfer::beginImport (int, const juce::Array<PresetSlot>&, bool) { return false; }
-
-void PresetTransfer::setFileDialogs (std::unique_ptr<PresetFileDialogs> dialogs) { fileDialogs = std::move (dialogs); }
+bool PresetTransfer::isAddressable (int newKind, const juce::Array<PresetSlot>& list) const
+{
+    // Every address goes into a SysEx: it must name a slot the instrument has.
+    const int banks = newKind == PresetKind::patch ? page.getNumPatchBanks() : 1;
+    for (const auto& entry : list)
+        if (entry.isNone() || entry.getBank() >= banks || entry.getSlot() >= PresetSlot::slotsPerBank)
+            return false;
+    return ! list.isEmpty();
+}
 
 bool PresetTransfer::begin (Mode newMode, int newKind, const juce::Array<PresetSlot>& from, const juce::Array<PresetSlot>& to)
 {
-    if (active || busy || (newMode != replace && newMode != swap) || from.isEmpty() || from.size() != to.size()
-        || ! juce::isPositiveAndBelow (newKind, 3) || (newKind == PresetKind::fxPreset && ! page.getModel().hasFxPresets))
+    if (! canBegin (newKind) || (newMode != replace && newMode != swap) || from.size() != to.size()
+        || ! isAddressable (newKind, from) || ! isAddressable (newKind, to))
         return false;
-
-    // Every address goes into a SysEx: it must name a slot the instrument has.
-    const int banks = newKind == PresetKind::patch ? page.getNumPatchBanks() : 1;
-    for (const auto* list : { &from, &to })
-        for (const auto& entry : *list)
-            if (entry.isNone() || entry.getBank() >= banks || entry.getSlot() >= PresetSlot::slotsPerBank)
-                return false;
 
     mode = newMode;
     kind = newKind;
@@ -79,45 +103,87 @@ bool PresetTransfer::begin (Mode newMode, int newKind, const juce::Array<PresetS
     targets = to;
     const int perPreset = kind == PresetKind::sequence ? 2 * messagesPerSequence + 1 : 2;
     totalSteps = sources.size() * perPreset * (mode == swap ? 2 : 1);
+    askForConfirmation();
+    return true;
+}
 
-    if (yesToAll)
-    {
-        startOperation();
-        return true;
-    }
+bool PresetTransfer::beginExport (int newKind, const juce::Array<PresetSlot>& from)
+{
+    if (! canBegin (newKind) || ! isAddressable (newKind, from))
+        return false;
 
+    mode = exportPresets;
+    kind = newKind;
+    sources = from;
+    totalSteps = sources.size() * (kind == PresetKind::sequence ? messagesPerSequence : 1);
+    askForConfirmation();
+    return true;
+}
+
+bool PresetTransfer::beginImport (int newKind, const juce::Array<PresetSlot>& to, bool wholeBank)
+{
+    if (! canBegin (newKind) || ! isAddressable (newKind, to))
+        return false;
+
+    mode = importPresets;
+    kind = newKind;
+    targets = to;
+    dialogs().chooseImportFiles (lastFolder, wholeBank, [this, token = alive] (const juce::Array<juce::File>& chosen) {
+        if (*token)
+            importFilesChosen (chosen);
+    });
+    return true;
+}
+
+void PresetTransfer::setFileDialogs (std::unique_ptr<PresetFileDialogs> dialogs) { fileDialogs = std::move (dialogs); }
+
+PresetFileDialogs& PresetTransfer::dialogs()
+{
+    if (fileDialogs == nullptr)
+        fileDialogs = PresetFileDialogs::createNative();
+    return *fileDialogs;
+}
+
+void PresetTransfer::askForConfirmation()
+{
+    errorMessage.clear();
     setTabEnabled (false);
-    const auto question = juce::String ("Are you sure you want to ") + (mode == swap ? "swap " : "replace ")
-        + juce::String (sources.size()) + (sources.size() == 1 ? " preset?" : " presets?");
+    if (yesToAll)
+        return wexenAlertWindowCallback (confirmAlertId, 2);
+
+    const auto question = PresetPrompt::confirmationText (*rules, (PresetPrompt::Operation) mode, kind, sources,
+                                                          targets, importFiles.size());
     progressAlert = page.getLink().showAlert (this, confirmAlertId, alertTitle, question, "Yes to all", "Yes", "No",
                                               true, false, false, &page.getLookAndFeel());
     busy = progressAlert != nullptr;
     if (auto* alert = progressAlert.getComponent())
+    {
         alert->messageLabel.setText (question, juce::dontSendNotification);
-    return true;
+        alert->addListener (this);
+    }
 }
 
 void PresetTransfer::wexenAlertWindowCallback (int alertId, int result)
 {
     busy = false;
+    if (alertId == progressAlertId && (result == 1 || result == 2))
+        return showNamesNoticeIfNeeded();
+
     if (alertId != confirmAlertId || active || mode == idle)
         return;
 
     if (result == 1 || result == 2)
     {
         yesToAll = yesToAll || result == 1;
-        startOperation();
-        return;
+        return confirmed();
     }
 
     // "No": the queued operation is dropped and nothing is sent.
-    mode = idle;
-    sources.clear();
-    targets.clear();
-    setTabEnabled (true);
+    if (result == 3)
+        dropOperation();
 }
 
-void PresetTransfer::startOperation()
+void PresetTransfer::confirmed()
 {
     if (! transferModeOn)
     {
@@ -125,6 +191,37 @@ void PresetTransfer::startOperation()
         transferModeOn = true;
     }
 
+    switch (mode)
+    {
+        case replace:
+        case swap: return startOperation();
+        case exportPresets:
+            return dialogs().chooseExportFolder (lastFolder, &page, [this, token = alive] (const juce::Array<juce::File>& chosen) {
+                if (*token)
+                    exportFolderChosen (chosen);
+            });
+        case importPresets: return runImport();
+        case idle: return;
+    }
+}
+
+void PresetTransfer::dropOperation()
+{
+    mode = idle;
+    sources.clear();
+    targets.clear();
+    importFiles.clear();
+    exportFolder = juce::File();
+    setTabEnabled (true);
+    if (transferModeOn)
+    {
+        send (juce::MidiMessage::controllerEvent (1, transferModeController, transferModeEnd));
+        transferModeOn = false;
+    }
+}
+
+void PresetTransfer::startOperation()
+{
     active = true;
     if (auto* object = page.deviceObject())
         object->transferInProgress = true;
@@ -133,6 +230,107 @@ void PresetTransfer::startOperation()
     phase = fetchingSources;
     setAlertMessage (juce::String ("Requesting presets from ") + ModelTable::get (modelCode).shortName + "...");
     request (sources.getReference (0));
+}
+
+//==============================================================================
+void PresetTransfer::exportFolderChosen (const juce::Array<juce::File>& chosen)
+{
+    if (mode != exportPresets || active)
+        return;
+
+    // A cancelled chooser, or anything but a folder, ends the export with nothing fetched.
+    const auto folder = chosen.isEmpty() ? juce::File() : chosen.getFirst();
+    if (! folder.isDirectory())
+        return dropOperation();
+
+    exportFolder = folder;
+    startOperation();
+}
+
+bool PresetTransfer::writeExportFile (const PresetSlot& preset, const juce::Array<juce::MidiMessage>& data)
+{
+    bool nameChanged = false;
+    const auto file = PresetFiles::exportFileFor (exportFolder, preset, nameChanged);
+    if (file == juce::File())
+    {
+        errorMessage = "'" + PresetFiles::numberText (preset) + "-" + preset.name
+            + ".syx' could not be written: its name gives no file inside the folder.";
+        return false;
+    }
+
+    exportNamesChanged = exportNamesChanged || nameChanged;
+    lastFolder = exportFolder;
+    // A folder removed since it was chosen fails here too: it is never made again.
+    errorMessage = PresetFiles::writeFile (file, data);
+    return errorMessage.isEmpty();
+}
+
+void PresetTransfer::showNamesNoticeIfNeeded()
+{
+    if (! exportNamesChanged)
+        return;
+
+    exportNamesChanged = false;
+    stopTimer (closeAlertTimer);
+    const auto text = "Export complete - Preset names changed:\nThe following characters are not supported by your OS:\n"
+        + PresetFiles::unsupportedFileNameCharacters();
+    progressAlert = page.getLink().showAlert (this, namesNoticeAlertId, alertTitle, {}, "Ok", {}, {}, true, false, true,
+                                              &page.getLookAndFeel());
+    busy = progressAlert != nullptr;
+    if (auto* alert = progressAlert.getComponent())
+    {
+        alert->messageLabel.setText (text, juce::dontSendNotification);
+        alert->addListener (this);
+    }
+}
+
+//==============================================================================
+void PresetTransfer::importFilesChosen (const juce::Array<juce::File>& chosen)
+{
+    if (mode != importPresets || active)
+        return;
+
+    importFiles = PresetFiles::collectImportFiles (chosen);
+    if (importFiles.isEmpty())
+        return dropOperation();
+
+    std::stable_sort (targets.begin(), targets.end(), [] (const PresetSlot& a, const PresetSlot& b) {
+        return a.getOrder() < b.getOrder();
+    });
+    lastFolder = importFiles.getFirst().getParentDirectory();
+    const int n = juce::jmin (targets.size(), importFiles.size());
+    totalSteps = n * (kind == PresetKind::sequence ? messagesPerSequence : 1);
+    askForConfirmation();
+}
+
+void PresetTransfer::runImport()
+{
+    active = true;
+    if (auto* object = page.deviceObject())
+        object->transferInProgress = true;
+    showProgressAlert();
+
+    // Every file that will be used is read and checked before anything of any file is sent.
+    const int n = juce::jmin (targets.size(), importFiles.size());
+    writes.clear();
+    for (int i = 0; i < n; ++i)
+    {
+        auto checked = PresetFiles::checkFile (importFiles.getReference (i), kind, *rules);
+        if (! checked.isAccepted())
+        {
+            errorMessage = checked.error;
+            writes.clear();
+            return finishOperation (false);
+        }
+        writes.push_back ({ { checked.name, PresetSlot::none }, targets.getReference (i), std::move (checked.messages) });
+    }
+
+    if (writes.empty())
+    {
+        errorMessage = "No sysexes chosen to send";
+        return finishOperation (false);
+    }
+    beginWriting();
 }
 
 void PresetTransfer::showProgressAlert()
@@ -261,6 +459,22 @@ void PresetTransfer::takeSequenceMessage (const juce::MidiMessage& received)
 void PresetTransfer::fetched (juce::Array<juce::MidiMessage> data)
 {
     awaitingReply = false;
+    if (mode == exportPresets)
+    {
+        if (! writeExportFile (sources.getReference (nextSource++), data))
+            return finishOperation (false);
+        if (nextSource < sources.size())
+            return request (sources.getReference (nextSource));
+
+        finishOperation (true);
+        // A patch export closes its alert by itself, as its "Done" button would.
+        if (kind == PresetKind::patch)
+            if (auto* alert = progressAlert.getComponent())
+                if (auto* button = alert->getButton (0))
+                    button->triggerClick();
+        return;
+    }
+
     if (phase == fetchingSources)
     {
         sourceData.push_back (std::move (data));
@@ -306,6 +520,11 @@ std::vector<PresetTransfer::Write> PresetTransfer::unwritten() const
 void PresetTransfer::startSaving()
 {
     writes = unwritten();
+    beginWriting();
+}
+
+void PresetTransfer::beginWriting()
+{
     nextWrite = 0;
     phase = notFetching;
     setAlertMessage (juce::String ("Saving presets to ") + ModelTable::get (modelCode).shortName + "...");
@@ -369,12 +588,43 @@ void PresetTransfer::acknowledge (const juce::MidiMessage& reply)
     awaitingReply = false;
     writeOut = false;
     progressStep();
+    handOverCurrentPatch (writes[nextWrite]);
     ++nextWrite;
 
     if (nextWrite < writes.size())
         startTimer (nextWriteTimer, nextWriteGapMs);
     else
         finishOperation (true);
+}
+
+void PresetTransfer::handOverCurrentPatch (const Write& write)
+{
+    const auto* object = page.deviceObject();
+    if (kind != PresetKind::patch || object == nullptr || write.data.isEmpty()
+        || object->currentBank != write.target.getBank() || object->currentProgram != write.target.getSlot())
+        return;
+
+    // The acknowledgement arrives from inside the port wrapper's delivery to the tab, which must
+    // not be entered again: the written patch goes back to it from the message loop.
+    juce::MessageManager::callAsync ([this, token = alive, dump = write.data.getFirst()] {
+        if (*token)
+            takeAsInstrumentSound (dump);
+    });
+}
+
+void PresetTransfer::takeAsInstrumentSound (const juce::MidiMessage& dump)
+{
+    auto* object = page.deviceObject();
+    auto* device = page.getLink().getMidiDevice();
+    const auto* handler = std::find_if (std::begin (ownSysExHandlers), std::end (ownSysExHandlers),
+                                        [this] (const auto& entry) { return entry.modelCode == modelCode; });
+    if (object == nullptr || device == nullptr || handler == std::end (ownSysExHandlers))
+        return;
+
+    // The device object applies a patch dump to the editor only outside a transfer.
+    object->transferInProgress = false;
+    (device->*(handler->handle)) (dump);
+    object->transferInProgress = active;
 }
 
 //==============================================================================
@@ -406,12 +656,16 @@ void PresetTransfer::timerCallback (int timerId)
             return;
         case closeAlertTimer:
             stopTimer (timerId);
-            if (auto* alert = progressAlert.getComponent())
+            if (auto* alert = progressAlert.getComponent(); alert == nullptr || alert->getAlertId() == progressAlertId)
             {
-                alert->setVisible (false);
-                page.getLink().setOverlayActive (false);
+                if (alert != nullptr)
+                {
+                    alert->setVisible (false);
+                    page.getLink().setOverlayActive (false);
+                }
+                busy = false;
+                showNamesNoticeIfNeeded();
             }
-            busy = false;
             return;
         default: stopTimer (timerId); return;
     }
@@ -469,7 +723,9 @@ void PresetTransfer::finishOperation (bool success)
 
     juce::String text = success ? juce::String ("All operations complete!")
                                 : (errorMessage.isNotEmpty() ? errorMessage : juce::String ("Operation Failed"));
-    if (! success)
+    // An import's presets are still in their files and an export writes each one as it arrives:
+    // only a Replace or Swap can hold presets that exist nowhere else.
+    if (! success && (mode == replace || mode == swap))
         text << saveUnwritten();
 
     if (auto* alert = progressAlert.getComponent())
@@ -493,6 +749,8 @@ void PresetTransfer::finishOperation (bool success)
     sourceData.clear();
     partnerData.clear();
     writes.clear();
+    importFiles.clear();
+    exportFolder = juce::File();
     nextSource = nextPartner = 0;
     nextWrite = 0;
     active = awaitingReply = writeOut = false;

@@ -1,24 +1,34 @@
 #pragma once
 
 #include "PresetFileDialogs.h"
+#include "PresetFiles.h"
 #include "PresetTypes.h"
 #include "ui/shell/WexenAlertWindowComponent.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_events/juce_events.h>
 
+#include <memory>
 #include <vector>
 
 class TwinSynthPresetSection;
 
-/** Moves presets between slots of a twin synthesizer: it fetches the dump of every preset
-    involved, then writes each one, name first and data second, into its new slot and waits for
-    the instrument's acknowledgement before the next write. One request, write or reply is out at a
-    time, each watched for 2000 ms; a progress alert follows the operation.
+/** Moves presets between slots of a twin synthesizer, and between the instrument and .syx files:
+    it fetches the dump of every preset involved, then writes each one, name first and data second,
+    into its new slot and waits for the instrument's acknowledgement before the next write. One
+    request, write or reply is out at a time, each watched for 2000 ms; every operation is
+    confirmed first and a progress alert follows it.
 
-    When the instrument stops answering part-way, every preset that was fetched but not written
-    back is saved as a .syx file in the recovery folder, the failure alert names each slot that was
-    not written and the file that holds its preset, and nothing more is written to the instrument.
+    An export writes each fetched preset into its file at once and fails, naming the file, when one
+    cannot be written. An import checks every file it will use before anything is sent.
+
+    When the instrument stops answering part-way through a Replace or Swap, every preset that was
+    fetched but not written back is saved as a .syx file in the recovery folder, the failure alert
+    names each slot that was not written and the file that holds its preset, and nothing more is
+    written to the instrument.
+
+    A patch written into the instrument's current bank and program is handed to the device link
+    as if the instrument had sent it, so the editor shows the sound the instrument now plays.
 
     Message thread only. */
 class PresetTransfer : private juce::MultiTimer,
@@ -39,18 +49,21 @@ public:
 
     /** Puts sources[i] into targets[i] (Replace), or exchanges each pair (Swap), after the user's
         confirmation; each entry carries its name and its own bank and slot. Refused (false) while
-        an operation runs, for lists of different sizes or empty, or for an address the model has
-        no slot for. */
+        an operation runs or waits for an answer, for lists of different sizes or empty, or for an
+        address the model has no slot for. */
     bool begin (Mode mode, int kind, const juce::Array<PresetSlot>& sources, const juce::Array<PresetSlot>& targets);
 
     /** Writes each source into a .syx file of a folder the user picks, after the confirmation:
         every source is fetched from the instrument and written as soon as it arrives. */
     bool beginExport (int kind, const juce::Array<PresetSlot>& sources);
     /** Lets the user pick .syx files (and folders, for a whole bank), asks, checks every file,
-        then writes the i-th file into the i-th target in preset order. */
+        then writes the i-th file into the i-th target in preset order. Refused as begin is. */
     bool beginImport (int kind, const juce::Array<PresetSlot>& targets, bool wholeBank);
     /** Replaces the platform's file choosers (tests). */
     void setFileDialogs (std::unique_ptr<PresetFileDialogs> dialogs);
+    /** Where both choosers open: the last export folder, or the folder of the last import's first
+        file. */
+    juce::File getLastFolder() const { return lastFolder; }
 
     /** A SysEx of the instrument; true when it was a reply of the transfer protocol. */
     bool handleReply (const juce::MidiMessage& message, int numBytes);
@@ -58,6 +71,8 @@ public:
     void wexenAlertWindowCallback (int alertId, int result) override;
 
     bool isRunning() const noexcept { return active; }
+    /** From the start of an operation until its end or its drop: confirmation and choosers too. */
+    bool isPending() const noexcept { return mode != idle || active; }
     /** The alert of this page that is open, while it still exists. */
     WexenAlertWindowComponent* shownAlert() const { return busy ? progressAlert.getComponent() : nullptr; }
     WexenAlertWindowComponent* lastAlert() const { return progressAlert.getComponent(); }
@@ -72,7 +87,7 @@ public:
 
     static constexpr int watchdogMs = 2000;
     static constexpr int messagesPerSequence = 22;
-    static constexpr int confirmAlertId = 0, progressAlertId = 1;
+    static constexpr int confirmAlertId = 0, progressAlertId = 1, namesNoticeAlertId = 2;
 
 private:
     enum Phase
@@ -101,6 +116,19 @@ private:
     };
 
     void timerCallback (int timerId) override;
+    bool canBegin (int kind) const;
+    bool isAddressable (int kind, const juce::Array<PresetSlot>& list) const;
+    void askForConfirmation();
+    void confirmed();
+    void dropOperation();
+    PresetFileDialogs& dialogs();
+    void exportFolderChosen (const juce::Array<juce::File>& results);
+    void importFilesChosen (const juce::Array<juce::File>& results);
+    void runImport();
+    bool writeExportFile (const PresetSlot& preset, const juce::Array<juce::MidiMessage>& data);
+    void showNamesNoticeIfNeeded();
+    void handOverCurrentPatch (const Write& write);
+    void takeAsInstrumentSound (const juce::MidiMessage& dump);
     void startOperation();
     void showProgressAlert();
     void setAlertMessage (const juce::String& text);
@@ -111,6 +139,7 @@ private:
     void fetched (juce::Array<juce::MidiMessage> data);
     void requestNextOrSave();
     void startSaving();
+    void beginWriting();
     void writeNext();
     void sendSequenceMessage();
     void acknowledge (const juce::MidiMessage& reply);
@@ -124,6 +153,8 @@ private:
 
     TwinSynthPresetSection& page;
     const int modelCode;
+    /** The model's files and prompt texts. */
+    const PresetFiles::Rules* const rules;
 
     Mode mode = idle;
     int kind = PresetKind::patch;
@@ -141,6 +172,11 @@ private:
     juce::String errorMessage;
     juce::Component::SafePointer<WexenAlertWindowComponent> progressAlert;
     std::unique_ptr<PresetFileDialogs> fileDialogs;
+    juce::File lastFolder, exportFolder;
+    juce::Array<juce::File> importFiles;
+    bool exportNamesChanged = false;
+    /** Shared with the choosers' answers, which may come after this object is gone. */
+    std::shared_ptr<bool> alive = std::make_shared<bool> (true);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetTransfer)
 };

@@ -9,7 +9,13 @@ namespace
 constexpr int nameCommands[] = { 0x03, 0x11, 0x31 };
 constexpr int writeCommands[] = { 0x08, 0x13, 0x3d };
 constexpr int dumpCommands[] = { 0x02, 0x10, 0x32 };
-constexpr int patchDataBytes = 128, sequenceDataBytes = 187, fxDataBytes = 22, partsPerSequence = 22;
+constexpr int patchDataBytes = 128, fxDataBytes = 22, partsPerSequence = 22;
+
+// The parts of a sequence differ in length, as the instrument's do: the 22 messages of one
+// sequence take 4318 bytes, the size of a sequence file.
+constexpr int sequencePartBytes (int part) { return part < 20 ? 187 : 190; }
+constexpr int sequenceDataBytes = 20 * sequencePartBytes (0) + 2 * sequencePartBytes (21);
+static_assert (sequenceDataBytes + partsPerSequence * 9 == 4318);
 } // namespace
 
 SimulatedPresetMemory::SimulatedPresetMemory (SimulatedInstrument& instrument, int banks, bool fx)
@@ -45,7 +51,7 @@ SimulatedPresetMemory::SimulatedPresetMemory (SimulatedInstrument& instrument, i
 
 juce::Array<juce::uint8> SimulatedPresetMemory::initialData (int kind, int bank, int slot)
 {
-    const int size = kind == 0 ? patchDataBytes : kind == 1 ? sequenceDataBytes * partsPerSequence
+    const int size = kind == 0 ? patchDataBytes : kind == 1 ? sequenceDataBytes
                                                             : fxDataBytes;
     juce::Array<juce::uint8> bytes;
     for (int i = 0; i < size; ++i)
@@ -67,10 +73,10 @@ juce::Array<juce::MidiMessage> SimulatedPresetMemory::dump (int kind, int bank, 
     juce::Array<juce::MidiMessage> messages;
     if (kind == 1)
     {
-        for (int part = 0; part < partsPerSequence; ++part)
+        for (int part = 0, start = 0; part < partsPerSequence; start += sequencePartBytes (part++))
         {
             juce::Array<juce::uint8> body{ (juce::uint8) 0x10, (juce::uint8) part, (juce::uint8) slot };
-            body.addArray (bytes.getRawDataPointer() + part * sequenceDataBytes, sequenceDataBytes);
+            body.addArray (bytes.getRawDataPointer() + start, sequencePartBytes (part));
             messages.add (SimulatedInstrument::makerSysEx (model, body));
         }
         return messages;

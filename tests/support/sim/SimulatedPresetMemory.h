@@ -13,7 +13,7 @@ namespace korvane::test
 
     It also holds each slot's preset data and speaks the transfer protocol: a dump request (17 bank
     slot, 1B 00 slot, 3E bank slot) is answered with the slot's dump (02 bank slot and 128 data
-    bytes; 22 messages 10 <n> slot ...; 32 slot and 22 data bytes); a name write (08, 13 or 3D,
+    bytes; 22 messages 10 <n> slot ... in 4318 bytes; 32 slot and 22 data bytes); a name write (08, 13 or 3D,
     then 01 bank slot name) followed by the data (the dump, or 22 sequence messages) stores both
     into the slot the name write addressed and is acknowledged with the write's command, 02, bank
     and slot. Data that arrives without its name write fails the test.

@@ -4,20 +4,15 @@
 // operation on only when they belong to the slot it waits for, and an instrument that stops
 // answering part-way loses nothing: the presets not written back are in the recovery folder.
 
-#include "PresetPageTestSupport.h"
-#include "support/TestSupport.h"
-#include "tabs/shared/PresetTransfer.h"
+#include "PresetTransferTestSupport.h"
 
 namespace korvane::test
 {
 namespace
 {
-class PresetTransferEndToEnd : public PresetPageEndToEnd
+class PresetTransferEndToEnd : public PresetTransferFixture
 {
 protected:
-    PresetTransfer& transfer() { return *page->transfer; }
-
-    static PresetSlot entry (const juce::String& name, int bank, int slot) { return { name, bank, slot }; }
     PresetSlot patch (int bank, int slot) { return entry (memory->name (0, bank, slot), bank, slot); }
 
     /** Starts an operation and answers its confirmation with the alert's button (1 "Yes to all",
@@ -41,25 +36,6 @@ protected:
         return waitFor ([&] { return ! transfer().isRunning(); }, timeoutMs);
     }
 
-    juce::String alertText() { return transfer().lastAlert() != nullptr ? transfer().lastAlert()->messageLabel.getText() : "(none)"; }
-
-    /** The transfer messages sent (requests, writes, data), as command and address bytes. */
-    juce::StringArray transferTraffic()
-    {
-        juce::StringArray lines;
-        for (const auto& m : synth->received())
-        {
-            const auto* d = m.getRawData();
-            if (m.isController() && m.getControllerNumber() == 127)
-                lines.add ("CC127=" + juce::String (m.getControllerValue()));
-            else if (m.isSysEx() && m.getRawDataSize() > 8 && d[5] != 0x07 && d[5] != 0x12 && d[5] != 0x14)
-                lines.add (juce::String::toHexString (d + 5, isNameWrite (d[5]) ? 4 : 3).toUpperCase().removeCharacters (" "));
-        }
-        return lines;
-    }
-
-    static bool isNameWrite (int command) { return command == 0x08 || command == 0x13 || command == 0x3d; }
-
     static juce::MemoryBlock bytesOf (const juce::Array<juce::MidiMessage>& messages)
     {
         juce::MemoryBlock block;
@@ -67,8 +43,6 @@ protected:
             block.append (m.getRawData(), (size_t) m.getRawDataSize());
         return block;
     }
-
-    TempHome home;
 };
 } // namespace
 
@@ -100,6 +74,39 @@ TEST_P (PresetTransferEndToEnd, aReplaceOfPatchesOfTwoBanksFetchesThenWritesName
     EXPECT_EQ (slot (11).nameLabel.getText(), "P2-5") << "the shown bank shows the written name";
     EXPECT_EQ (record (0, 1)->slots[10].name, "P0-3");
     EXPECT_FALSE (object()->transferInProgress);
+}
+
+TEST_P (PresetTransferEndToEnd, aPatchWrittenIntoTheInstrumentsCurrentSlotBecomesTheEditorsSound)
+{
+    connect();
+    // The instrument reports that it plays patch 1-10.
+    synth->send (SimulatedInstrument::makerSysEx (model(), { 0x03, 0x01, 0x0a, 0x00, 'C', 'u', 'r' }));
+    ASSERT_TRUE (waitFor ([&] { return object()->currentBank == 1 && object()->currentProgram == 10; }));
+
+    const auto a = patch (0, 3), b = patch (2, 5);
+    const auto dataA = memory->data (0, 0, 3);
+    ASSERT_NE (dataA, memory->data (0, 2, 5));
+    auto editorSound = [&] {
+        juce::Array<juce::uint8> values;
+        for (auto v : object()->currentPatchValues)
+            values.add ((juce::uint8) v);
+        return values;
+    };
+
+    // The first write replaces the current sound; the second goes elsewhere and must not.
+    run (PresetTransfer::replace, 0, { a, b }, { entry ({}, 1, 10), entry ({}, 0, 11) });
+    ASSERT_TRUE (waitUntilFinished());
+    EXPECT_EQ (alertText(), "All operations complete!");
+    EXPECT_EQ (editorSound(), dataA) << "the overwritten current sound is the editor's sound";
+    EXPECT_FALSE (object()->transferInProgress);
+
+    // A write elsewhere leaves the editor's sound alone.
+    transfer().lastAlert()->getButton (0)->triggerClick();
+    ASSERT_TRUE (waitFor ([&] { return page->getShownBusyAlert() == nullptr; }));
+    run (PresetTransfer::replace, 0, { b }, { entry ({}, 0, 12) });
+    ASSERT_TRUE (waitUntilFinished());
+    EXPECT_EQ (alertText(), "All operations complete!");
+    EXPECT_EQ (editorSound(), dataA);
 }
 
 TEST_P (PresetTransferEndToEnd, aSwapExchangesDataAndNamesOfEachKindAndYesToAllSkipsTheNextConfirmation)
