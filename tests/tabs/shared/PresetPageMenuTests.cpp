@@ -4,6 +4,9 @@
 // they act on, each by its own address.
 
 #include "PresetPageTestSupport.h"
+#include "support/ScriptedPresetFileDialogs.h"
+#include "support/TestSupport.h"
+#include "tabs/shared/PresetFiles.h"
 
 namespace korvane::test
 {
@@ -36,6 +39,53 @@ protected:
         return shown;
     }
 
+    /** The page in its window, with file choosers that answer as the test prepares them. */
+    void connectWithDialogs()
+    {
+        connectInWindow();
+        auto scripted = std::make_unique<ScriptedPresetFileDialogs>();
+        dialogs = scripted.get();
+        page->transfer->setFileDialogs (std::move (scripted));
+        folder = home.home().getChildFile ("Presets");
+        ASSERT_TRUE (folder.createDirectory().wasOk());
+    }
+
+    /** Answers the menu as the user does, after a popup click that opened it. */
+    void choose (int item, juce::Point<float> where)
+    {
+        ASSERT_TRUE (rightClick (where));
+        page->menuItemChosen (item);
+        settle (5);
+    }
+
+    /** Says "Yes" to the question that comes up, then waits until the operation is over. */
+    void confirmAndWait()
+    {
+        ASSERT_TRUE (waitFor ([&] {
+            auto* alert = page->getShownBusyAlert();
+            return alert != nullptr && alert->getAlertId() == PresetTransfer::confirmAlertId;
+        })) << "no confirmation";
+        page->transfer->lastAlert()->getButton (1)->triggerClick();
+        ASSERT_TRUE (waitFor ([&] { return ! page->transfer->isPending(); }, 8000));
+        if (auto* alert = page->getShownBusyAlert())
+            alert->getButton (0)->triggerClick();
+        settle (20);
+    }
+
+    juce::File fileOf (int bank, int slot) const
+    {
+        const PresetSlot preset (memory->name (0, bank, slot), bank, slot);
+        return folder.getChildFile (PresetFiles::numberText (preset) + "-" + preset.name + ".syx");
+    }
+
+    juce::MemoryBlock dumpBytes (int bank, int slot) const
+    {
+        juce::MemoryBlock block;
+        for (const auto& m : memory->dump (0, bank, slot))
+            block.append (m.getRawData(), (size_t) m.getRawDataSize());
+        return block;
+    }
+
     static juce::StringArray numbersOf (const juce::Array<PresetSlot>& entries)
     {
         juce::StringArray numbers;
@@ -43,6 +93,10 @@ protected:
             numbers.add (juce::String (e.getBank()) + "/" + juce::String (e.getSlot()));
         return numbers;
     }
+
+    TempHome home;
+    ScriptedPresetFileDialogs* dialogs = nullptr;
+    juce::File folder;
 };
 } // namespace
 
@@ -123,6 +177,68 @@ TEST_P (PresetPageMenu, aBanksMenuActsOnEverySlotOfItsBankByItsOwnAddressAndTheS
     ASSERT_EQ (bank.size(), 100);
     for (int i = 0; i < 100; ++i)
         ASSERT_TRUE (bank[i].isSamePreset ({ {}, 2, i })) << i;
+}
+
+TEST_P (PresetPageMenu, theSelectionMenusExportWritesTheSelectedPresetsAndItsImportPutsChosenFilesIntoTheSelectedSlots)
+{
+    connectWithDialogs();
+    select ({ 8, 2 });
+    dialogs->answer ({ folder });
+    choose (1, centreOf (slot (2)));
+    confirmAndWait();
+    ASSERT_EQ (dialogs->opened().size(), 1u);
+    EXPECT_EQ (dialogs->opened()[0].title, "Export Preset");
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), 2);
+    for (int s : { 2, 8 })
+    {
+        juce::MemoryBlock written;
+        ASSERT_TRUE (fileOf (0, s).loadFileAsData (written)) << fileOf (0, s).getFullPathName();
+        EXPECT_EQ (written, dumpBytes (0, s)) << s;
+    }
+    EXPECT_TRUE (memory->writes().isEmpty());
+
+    // The files of 8 and 2, chosen in that order, go into the selected slots 41 and 40 in the
+    // order they were chosen, the slots in preset order.
+    select ({ 41, 40 });
+    dialogs->answer ({ fileOf (0, 8), fileOf (0, 2) });
+    choose (2, centreOf (slot (40)));
+    confirmAndWait();
+    ASSERT_EQ (dialogs->opened().size(), 2u);
+    EXPECT_EQ (dialogs->opened()[1].title, "Import Presets");
+    EXPECT_FALSE (dialogs->opened()[1].foldersAllowed) << "a selection takes files only";
+    EXPECT_EQ (memory->writes(), juce::StringArray ({ "0 0 40 P0-8", "0 0 41 P0-2" }));
+    EXPECT_EQ (memory->data (0, 0, 40), memory->data (0, 0, 8));
+}
+
+TEST_P (PresetPageMenu, aBanksImportTakesAFolderIntoItsFirstSlotsAndAnAnswerOfNoOrNoChoiceDoesNothing)
+{
+    connectWithDialogs();
+    for (int s : { 5, 6 })
+        ASSERT_TRUE (PresetFiles::writeFile (fileOf (0, s), memory->dump (0, 0, s)).isEmpty());
+
+    const int bank = patchBanks() - 1;
+    dialogs->answer ({ folder });
+    choose (2, centreOf (*page->bankButtons[bank]));
+    confirmAndWait();
+    ASSERT_EQ (dialogs->opened().size(), 1u);
+    EXPECT_TRUE (dialogs->opened()[0].foldersAllowed) << "a bank takes folders too";
+    const auto b = juce::String (bank);
+    EXPECT_EQ (memory->writes(), juce::StringArray (juce::String ("0 " + b + " 0 P0-5"), juce::String ("0 " + b + " 1 P0-6")));
+
+    // A cancelled chooser asks nothing; "No" to an export opens no chooser.
+    dialogs->cancel();
+    choose (2, centreOf (*page->bankButtons[bank]));
+    settle (50);
+    EXPECT_EQ (page->getShownBusyAlert(), nullptr);
+    EXPECT_FALSE (page->transfer->isPending());
+
+    choose (1, centreOf (*page->bankButtons[bank]));
+    ASSERT_TRUE (waitFor ([&] { return page->getShownBusyAlert() != nullptr; }));
+    page->transfer->lastAlert()->getButton (2)->triggerClick();
+    settle (50);
+    EXPECT_EQ (dialogs->opened().size(), 2u);
+    EXPECT_FALSE (page->transfer->isPending());
+    EXPECT_EQ (memory->writes().size(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P (TwinTabs, PresetPageMenu, ::testing::ValuesIn (twinModels),
