@@ -222,6 +222,28 @@ TEST_P (PresetFileTransferEndToEnd, aHostileFileAmongTheChosenOnesSendsNothingAn
     }
 }
 
+TEST_P (PresetFileTransferEndToEnd, anInstrumentFallingSilentDuringAnImportEndsItAsFailed)
+{
+    connectWithDialogs();
+    const auto a = preset (0, 0, 1), b = preset (0, 0, 2);
+    exportPresets (PresetKind::patch, { a, b });
+    closeShownAlert();
+
+    memory->stopAnsweringTransfersAfter (1);
+    dialogs->answer ({ exportFile (a), exportFile (b) });
+    ASSERT_TRUE (transfer().beginImport (PresetKind::patch, { entry ({}, 2, 0), entry ({}, 2, 1) }, false));
+    answerConfirmation (2);
+    ASSERT_TRUE (waitUntilDone (4000)) << alertText();
+
+    EXPECT_EQ (alertText(), "Operation timed out");
+    ASSERT_NE (page->getShownBusyAlert(), nullptr);
+    EXPECT_EQ (page->getShownBusyAlert()->getButton (0)->getButtonText(), "Done");
+    EXPECT_EQ (memory->data (0, 2, 0), memory->data (0, 0, 1));
+    EXPECT_FALSE (PresetTransfer::recoveryFolder().exists()) << "an import's presets are still in their files";
+    EXPECT_TRUE (tab->isEnabled());
+    EXPECT_FALSE (object()->transferInProgress);
+}
+
 TEST_P (PresetFileTransferEndToEnd, anExportIntoAFolderRemovedMidWayFailsNamingTheFileItCouldNotWrite)
 {
     connectWithDialogs();
