@@ -54,6 +54,7 @@ PresetTransfer::PresetTransfer (TwinSynthPresetSection& owner) : page (owner),
 
 PresetTransfer::~PresetTransfer()
 {
+    *alive = false;
     for (int id : { watchdogTimer, patchDataTimer, sequenceDataTimer, fxDataTimer, nextWriteTimer, closeAlertTimer })
         stopTimer (id);
     // The instrument's own reports must reach the tab again when the page goes mid-operation.

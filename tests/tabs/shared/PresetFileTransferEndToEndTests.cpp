@@ -222,6 +222,28 @@ TEST_P (PresetFileTransferEndToEnd, aHostileFileAmongTheChosenOnesSendsNothingAn
     }
 }
 
+TEST_P (PresetFileTransferEndToEnd, anInstrumentFallingSilentDuringAnImportEndsItAsFailed)
+{
+    connectWithDialogs();
+    const auto a = preset (0, 0, 1), b = preset (0, 0, 2);
+    exportPresets (PresetKind::patch, { a, b });
+    closeShownAlert();
+
+    memory->stopAnsweringTransfersAfter (1);
+    dialogs->answer ({ exportFile (a), exportFile (b) });
+    ASSERT_TRUE (transfer().beginImport (PresetKind::patch, { entry ({}, 2, 0), entry ({}, 2, 1) }, false));
+    answerConfirmation (2);
+    ASSERT_TRUE (waitUntilDone (4000)) << alertText();
+
+    EXPECT_EQ (alertText(), "Operation timed out");
+    ASSERT_NE (page->getShownBusyAlert(), nullptr);
+    EXPECT_EQ (page->getShownBusyAlert()->getButton (0)->getButtonText(), "Done");
+    EXPECT_EQ (memory->data (0, 2, 0), memory->data (0, 0, 1));
+    EXPECT_FALSE (PresetTransfer::recoveryFolder().exists()) << "an import's presets are still in their files";
+    EXPECT_TRUE (tab->isEnabled());
+    EXPECT_FALSE (object()->transferInProgress);
+}
+
 TEST_P (PresetFileTransferEndToEnd, anExportIntoAFolderRemovedMidWayFailsNamingTheFileItCouldNotWrite)
 {
     connectWithDialogs();
@@ -253,22 +275,28 @@ TEST_P (PresetFileTransferEndToEnd, aNameThatCannotBeAFileNameIsWrittenInsideThe
     const auto notice = "Export complete - Preset names changed:\nThe following characters are not supported by your OS:\n"
         + PresetFiles::unsupportedFileNameCharacters();
 
-    // A patch export closes its alert by itself; a sequence export waits for "Done".
-    for (int kind : { PresetKind::patch, PresetKind::sequence })
+    // A patch export closes its alert by itself; a sequence export waits for "Done", or after
+    // "Yes to all" closes its alert 500 ms later: the notice follows in each case.
+    for (int run = 0; run < 3; ++run)
     {
-        SCOPED_TRACE (kind);
+        SCOPED_TRACE (run);
+        const int kind = run == 0 ? PresetKind::patch : PresetKind::sequence;
+        transfer().yesToAll = run == 2;
         folder.deleteRecursively();
         folder.createDirectory();
         exportPresets (kind, { entry ("../A/B", 0, 7) });
         if (kind == PresetKind::sequence)
         {
             EXPECT_EQ (alertText(), "All operations complete!");
-            EXPECT_NE (alertId(), PresetTransfer::namesNoticeAlertId) << "the notice waits for \"Done\"";
-            transfer().lastAlert()->getButton (0)->triggerClick();
+            EXPECT_NE (alertId(), PresetTransfer::namesNoticeAlertId) << "the notice waits for the alert to close";
+            if (! transfer().yesToAll)
+                transfer().lastAlert()->getButton (0)->triggerClick();
         }
         ASSERT_TRUE (waitFor ([&] { return alertId() == PresetTransfer::namesNoticeAlertId; })) << alertText();
         EXPECT_EQ (alertText(), notice);
         EXPECT_NE (page->getShownBusyAlert(), nullptr);
+        settle (600);
+        EXPECT_NE (page->getShownBusyAlert(), nullptr) << "the notice waits for \"Ok\"";
 
         const auto files = folder.findChildFiles (juce::File::findFilesAndDirectories, true);
         ASSERT_EQ (files.size(), 1) << "one file, directly inside the folder";
