@@ -117,6 +117,17 @@ target_link_libraries(korvane_ui PUBLIC korvane_core korvane_juce_gui PRIVATE ju
 add_library(korvane_tabs STATIC ${KORVANE_TABS_SOURCES})
 target_link_libraries(korvane_tabs PUBLIC korvane_ui PRIVATE juce::juce_recommended_config_flags)
 
+# The JUCE module headers are most of what every one of our files compiles, so each layer parses
+# them once, into a precompiled header. The tabs are compiled with the UI layer's very flags and
+# share its header; the plug-in (whose plug-in defines differ) and the tests build their own.
+set(KORVANE_CORE_PCH_HEADERS
+    <juce_core/juce_core.h> <juce_events/juce_events.h> <juce_data_structures/juce_data_structures.h>
+    <juce_audio_basics/juce_audio_basics.h>)
+set(KORVANE_GUI_PCH_HEADERS ${KORVANE_CORE_PCH_HEADERS} <juce_graphics/juce_graphics.h> <juce_gui_basics/juce_gui_basics.h>)
+target_precompile_headers(korvane_core PRIVATE ${KORVANE_CORE_PCH_HEADERS})
+target_precompile_headers(korvane_ui PRIVATE ${KORVANE_GUI_PCH_HEADERS})
+target_precompile_headers(korvane_tabs REUSE_FROM korvane_ui)
+
 if(EXISTS ${CMAKE_SOURCE_DIR}/resources/CMakeLists.txt)
     add_subdirectory(resources)
 endif()
@@ -145,6 +156,10 @@ juce_add_plugin(KORVANEplugin
 
 target_sources(KORVANEplugin PRIVATE ${KORVANE_PLUGIN_FILES})
 target_link_libraries(KORVANEplugin PUBLIC korvane_tabs PRIVATE juce::juce_recommended_config_flags)
+target_precompile_headers(KORVANEplugin PRIVATE ${KORVANE_GUI_PCH_HEADERS})
+# JUCE's own file in the plug-in target is compiled as upstream wrote it, without our header.
+set_source_files_properties(${KORVANE_JUCE_MODULE_PATH}/juce_audio_plugin_client/juce_audio_plugin_client_utils.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 
 # Lets other targets (tests, benchmarks, fuzzers) compile against the shared code exactly as
 # the plug-in wrappers do: the module headers and generated defines, and every layer.

@@ -14,10 +14,20 @@ seconds="${FUZZ_SECONDS:-20}"
 jobs="${FUZZ_BUILD_JOBS:-$(nproc)}"
 build=build-fuzz
 
+# The picture generator is a build tool, not fuzzed code: the test build's copy (scripts/test.sh
+# builds it first) renders the same pictures, so this build need not compile JUCE for it again.
+generator=build-tests/resources/korvane_asset_generator_artefacts/Release/korvane_asset_generator
+generator_option=()
+[ -x "$generator" ] && generator_option=(-DKORVANE_ASSET_GENERATOR="$PWD/$generator")
+
+started=$(date +%s)
+# Line tables are all a report's stack needs, and cost less to compile than full debug information.
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DKORVANE_FUZZ=ON -DKORVANE_BUILD_TESTS=OFF -DKORVANE_SANITIZE=address \
+    -DKORVANE_SANITIZE_DEBUG_INFO=-gline-tables-only "${generator_option[@]}" \
     -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
 cmake --build "$build" --target korvane_fuzzers --parallel "$jobs"
+echo "fuzz: build took $(($(date +%s) - started)) s" >&2
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

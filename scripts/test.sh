@@ -1,20 +1,36 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds the plug-in and the test suite, and runs every test
 # (GUI tests under a virtual X display). Fuzz targets run briefly when clang is present.
+# Each stage reports its wall time in one line on stderr.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+started=$(date +%s)
+stage_start=$started
+stage_done() {
+    local now
+    now=$(date +%s)
+    echo "test.sh: stage $1 took $((now - stage_start)) s ($((now - started)) s in all)" >&2
+    stage_start=$now
+}
+
 bash scripts/install-deps.sh
+stage_done install-deps
 bash scripts/check-format.sh
+stage_done format
 
 jobs=$(nproc)
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BUILD_TESTS=ON
+stage_done configure
 cmake --build build-tests --parallel "$jobs"
+stage_done build
 
 cd build-tests
 xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure --parallel "$jobs" --timeout 600
 cd ..
+stage_done ctest
 
 if [ -x scripts/fuzz.sh ]; then
     bash scripts/fuzz.sh
 fi
+stage_done fuzz
