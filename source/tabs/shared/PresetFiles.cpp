@@ -1,6 +1,7 @@
 #include "PresetFiles.h"
 
 #include "core/ModelTable.h"
+#include "core/SysExHeader.h"
 #include "core/devices/ParserSupport.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@ constexpr int sysExStart = 0xf0, sysExEnd = 0xf7;
 constexpr int patchFileSize = 137, sequenceFileSize = 4318, fxPresetFileSize = 30;
 constexpr int messagesPerSequence = 22;
 constexpr int maxNameLength = 16;
-constexpr juce::uint8 manufacturerId[] = { 0x00, 0x21, 0x07 };
 constexpr int modelPosition = 4, typePosition = 5;
 
 const char* const allowedNameCharacters = " !#&'()*+,-.0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]_abcdefghijklmnopqrstuvwxyz{}~";
@@ -94,8 +94,8 @@ juce::String headerError (const juce::MemoryBlock& message, const KindFacts& fac
 {
     if (! isWellFormed (message))
         return "' is a malformed SysEx.";
-    for (size_t i = 0; i < std::size (manufacturerId); ++i)
-        if (byteAt (message, i + 1) != manufacturerId[i])
+    for (size_t i = 0; i < std::size (SysExHeader::manufacturerId); ++i)
+        if (byteAt (message, i + 1) != SysExHeader::manufacturerId[i])
             return "' is not a Korvane Electronics SysEx Message.";
 
     const auto messageText = "' is not an " + rules.modelWord + " SysEx message.";

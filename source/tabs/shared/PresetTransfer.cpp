@@ -5,15 +5,12 @@
 #include "TwinSynthTab.h"
 
 #include "core/AppPaths.h"
-#include "core/MidiDevice.h"
 #include "core/ModelTable.h"
 #include "core/SysExHeader.h"
 #include "core/devices/ParserSupport.h"
 #include "core/devices/TwinSynthDevice.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/LoadingBar.h"
-
-#include <algorithm>
 
 namespace
 {
@@ -32,18 +29,6 @@ constexpr KindCommands kindCommands[] = { { 0x17, 0x02, 0x08, "Patch" },
 constexpr int transferModeController = 127, transferModeStart = 3, transferModeEnd = 4;
 constexpr int nameWriteGapMs = 10, sequenceGapMs = 50, nextWriteGapMs = 50, closeAlertMs = 500;
 constexpr const char* alertTitle = "Preset Manager";
-
-/** The port wrapper's handler of each model's own SysEx, to which a patch written into the
-    instrument's current slot is handed as if the instrument had sent it. */
-struct OwnSysExHandler
-{
-    int modelCode;
-    void (MidiDevice::*handle) (const juce::MidiMessage&);
-};
-
-const OwnSysExHandler ownSysExHandlers[] = { { DeviceModel::zarnel8, &MidiDevice::handleZarnelSysEx },
-                                             { DeviceModel::ostral8, &MidiDevice::handleOstralSysEx },
-                                             { DeviceModel::ostral5, &MidiDevice::handleOstral5SysEx } };
 } // namespace
 
 PresetTransfer::PresetTransfer (TwinSynthPresetSection& owner) : page (owner),
@@ -154,14 +139,26 @@ void PresetTransfer::askForConfirmation()
 
     const auto question = PresetPrompt::confirmationText (*rules, (PresetPrompt::Operation) mode, kind, sources,
                                                           targets, importFiles.size());
-    progressAlert = page.getLink().showAlert (this, confirmAlertId, alertTitle, question, "Yes to all", "Yes", "No",
-                                              true, false, false, &page.getLookAndFeel());
-    busy = progressAlert != nullptr;
-    if (auto* alert = progressAlert.getComponent())
+    showPageAlert (confirmAlertId, question, "Yes to all", "Yes", "No", false);
+}
+
+WexenAlertWindowComponent* PresetTransfer::showPageAlert (int alertId,
+                                                          const juce::String& text,
+                                                          const juce::String& button1,
+                                                          const juce::String& button2,
+                                                          const juce::String& button3,
+                                                          bool withLoadingBar)
+{
+    progressAlert = page.getLink().showAlert (this, alertId, alertTitle, {}, button1, button2, button3, true, false,
+                                              withLoadingBar, &page.getLookAndFeel());
+    auto* alert = progressAlert.getComponent();
+    busy = alert != nullptr;
+    if (alert != nullptr)
     {
-        alert->messageLabel.setText (question, juce::dontSendNotification);
+        alert->messageLabel.setText (text, juce::dontSendNotification);
         alert->addListener (this);
     }
+    return alert;
 }
 
 void PresetTransfer::wexenAlertWindowCallback (int alertId, int result)
@@ -275,14 +272,7 @@ void PresetTransfer::showNamesNoticeIfNeeded()
     stopTimer (closeAlertTimer);
     const auto text = "Export complete - Preset names changed:\nThe following characters are not supported by your OS:\n"
         + PresetFiles::unsupportedFileNameCharacters();
-    progressAlert = page.getLink().showAlert (this, namesNoticeAlertId, alertTitle, {}, "Ok", {}, {}, true, false, true,
-                                              &page.getLookAndFeel());
-    busy = progressAlert != nullptr;
-    if (auto* alert = progressAlert.getComponent())
-    {
-        alert->messageLabel.setText (text, juce::dontSendNotification);
-        alert->addListener (this);
-    }
+    showPageAlert (namesNoticeAlertId, text, "Ok", {}, {}, true);
 }
 
 //==============================================================================
@@ -295,9 +285,7 @@ void PresetTransfer::importFilesChosen (const juce::Array<juce::File>& chosen)
     if (importFiles.isEmpty())
         return dropOperation();
 
-    std::stable_sort (targets.begin(), targets.end(), [] (const PresetSlot& a, const PresetSlot& b) {
-        return a.getOrder() < b.getOrder();
-    });
+    sortByOrder (targets);
     lastFolder = importFiles.getFirst().getParentDirectory();
     const int n = juce::jmin (targets.size(), importFiles.size());
     totalSteps = n * (kind == PresetKind::sequence ? messagesPerSequence : 1);
@@ -337,10 +325,7 @@ void PresetTransfer::runImport()
 void PresetTransfer::showProgressAlert()
 {
     setTabEnabled (false);
-    progressAlert = page.getLink().showAlert (this, progressAlertId, alertTitle, {}, "Done", {}, {}, true, false, true,
-                                              &page.getLookAndFeel());
-    auto* alert = progressAlert.getComponent();
-    busy = alert != nullptr;
+    auto* alert = showPageAlert (progressAlertId, {}, "Done", {}, {}, true);
     if (alert == nullptr)
         return;
 
@@ -349,7 +334,6 @@ void PresetTransfer::showProgressAlert()
     alert->totalSteps = alert->remainingSteps = totalSteps;
     if (alert->loadingBar != nullptr)
         alert->loadingBar->progress = 0.0;
-    alert->addListener (this);
 }
 
 void PresetTransfer::setAlertMessage (const juce::String& text)
@@ -615,16 +599,14 @@ void PresetTransfer::handOverCurrentPatch (const Write& write)
 
 void PresetTransfer::takeAsInstrumentSound (const juce::MidiMessage& dump)
 {
+    // The model's own parser, the one the port wrapper hands the instrument's dumps to.
     auto* object = page.deviceObject();
-    auto* device = page.getLink().getMidiDevice();
-    const auto* handler = std::find_if (std::begin (ownSysExHandlers), std::end (ownSysExHandlers),
-                                        [this] (const auto& entry) { return entry.modelCode == modelCode; });
-    if (object == nullptr || device == nullptr || handler == std::end (ownSysExHandlers))
+    if (object == nullptr)
         return;
 
     // The device object applies a patch dump to the editor only outside a transfer.
     object->transferInProgress = false;
-    (device->*(handler->handle)) (dump);
+    object->parseSysEx (dump);
     object->transferInProgress = active;
 }
 
@@ -695,16 +677,7 @@ juce::String PresetTransfer::saveUnwritten()
         if (file.exists())
             file = file.getNonexistentSibling (true);
 
-        bool saved = false;
-        if (folderReady)
-        {
-            juce::FileOutputStream out (file);
-            saved = out.openedOk();
-            for (const auto& m : write.data)
-                saved = saved && out.write (m.getRawData(), (size_t) m.getRawDataSize());
-            out.flush();
-            saved = saved && out.getStatus().wasOk();
-        }
+        const bool saved = folderReady && PresetFiles::writeFile (file, write.data).isEmpty();
 
         const auto slotText = juce::String (kindCommands[kind].caption) + " "
             + toZeroPaddedString (write.target.getOrder(), 3);

@@ -119,6 +119,13 @@ private:
     bool canBegin (int kind) const;
     bool isAddressable (int kind, const juce::Array<PresetSlot>& list) const;
     void askForConfirmation();
+    /** Shows one of the page's alerts with this text, listened to by the transfer. */
+    WexenAlertWindowComponent* showPageAlert (int alertId,
+                                              const juce::String& text,
+                                              const juce::String& button1,
+                                              const juce::String& button2,
+                                              const juce::String& button3,
+                                              bool withLoadingBar);
     void confirmed();
     void dropOperation();
     PresetFileDialogs& dialogs();

@@ -708,14 +708,7 @@ void TwinSynthPresetSection::drop()
     if (first < 0 || record == nullptr || selection.isEmpty())
         return;
 
-    if (selection.size() > 1)
-    {
-        struct ByOrder
-        {
-            static int compareElements (const PresetSlot& a, const PresetSlot& b) { return a.getOrder() - b.getOrder(); }
-        } order;
-        selection.sort (order, true);
-    }
+    sortByOrder (selection);
 
     const int end = juce::jmin (first + selection.size(), PresetSlot::slotsPerBank);
     juce::Array<PresetSlot> sources, targets;
