@@ -4,7 +4,7 @@
 // into an image with the software renderer, on this one thread. Also the one-off cost of making a
 // wave-table set, which the pictures pay the first time they show it.
 #include <benchmark/benchmark.h>
-#include "tabs/ostral5/Ostral5WaveformSlider.h"
+#include "ui/tkx/Ostral5WaveformSlider.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/tkx/TKX_Filter_Drawer.h"
 #include "ui/tkx/TKX_Filter_Plotter.h"

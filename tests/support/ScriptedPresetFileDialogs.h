@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs/shared/PresetFileDialogs.h"
+#include "tabs/twinsynth/PresetFileDialogs.h"
 
 #include <gtest/gtest.h>
 

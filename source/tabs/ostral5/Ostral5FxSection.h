@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Ostral5XYPad.h"
-#include "tabs/shared/TwinSynthPanel.h"
+#include "tabs/twinsynth/TwinSynthPanel.h"
 #include "ui/tkx/ZarnelLedButton.h"
 #include "ui/tkx/ZarnelRotarySlider.h"
 

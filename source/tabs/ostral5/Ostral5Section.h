@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs/shared/TwinSynthTab.h"
+#include "tabs/twinsynth/TwinSynthTab.h"
 
 /** The Ostral5's tab (model code 26): the twin-synthesizer frame with the Ostral5's panels,
     routing (its LFO clock sync kept from controller 52), pages and layout. Its send path takes no

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs/shared/TwinSynthTab.h"
+#include "tabs/twinsynth/TwinSynthTab.h"
 
 /** The Ostral8's tab (model code 25): the twin-synthesizer frame with the Ostral8's panels (three
     LFOs, the joystick with its settings beside it), routing, pages and layout. */

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs/shared/TwinSynthPanel.h"
+#include "tabs/twinsynth/TwinSynthPanel.h"
 #include "ui/tkx/ZarnelFilterGraph.h"
 #include "ui/tkx/ZarnelRotarySlider.h"
 #include "ui/tkx/ZarnelTextSlider.h"

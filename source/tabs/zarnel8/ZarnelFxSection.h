@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs/shared/TwinFxSection.h"
+#include "tabs/twinsynth/TwinFxSection.h"
 
 /** The Zarnel8's effects page: all 27 types whatever the firmware, and a "Distortion" knob. */
 class ZarnelFxSection : public TwinFxSection

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tabs/shared/SoundPanelSupport.h"
-#include "tabs/shared/TwinSynthPanel.h"
+#include "tabs/twinsynth/SoundPanelSupport.h"
+#include "tabs/twinsynth/TwinSynthPanel.h"
 #include "ui/tkx/ZarnelDetuneSlider.h"
 #include "ui/tkx/ZarnelLedButton.h"
 #include "ui/tkx/ZarnelRotarySlider.h"

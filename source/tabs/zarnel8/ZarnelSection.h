@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs/shared/TwinSynthTab.h"
+#include "tabs/twinsynth/TwinSynthTab.h"
 
 /** The Zarnel8's tab (model code 24): the twin-synthesizer frame with the Zarnel8's panels,
     routing, pages and layout. */

@@ -5,7 +5,7 @@
 #include "ui/shell/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
-#include "tabs/shared/TwinSynthTab.h"
+#include "tabs/twinsynth/TwinSynthTab.h"
 #include "ui/shell/WexenButtonBar.h"
 
 using Editor = KorvanePluginAudioProcessorEditor;

@@ -1,5 +1,5 @@
-#include "tabs/ostral5/Ostral5RotarySlider.h"
-#include "tabs/ostral5/Ostral5TextSlider.h"
+#include "ui/tkx/Ostral5RotarySlider.h"
+#include "ui/tkx/Ostral5TextSlider.h"
 #include "tabs/ostral5/Ostral5XYPad.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/tkx/OstralRotarySlider.h"

@@ -1,4 +1,4 @@
-#include "tabs/ostral5/Ostral5RotarySlider.h"
+#include "ui/tkx/Ostral5RotarySlider.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/tkx/ControlLook.h"
 #include "ui/tkx/OstralRotarySlider.h"

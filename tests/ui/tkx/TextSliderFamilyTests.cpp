@@ -1,4 +1,4 @@
-#include "tabs/ostral5/Ostral5TextSlider.h"
+#include "ui/tkx/Ostral5TextSlider.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/tkx/OstralTextSlider.h"
 #include "ui/tkx/ZarnelRotaryTextSlider.h"

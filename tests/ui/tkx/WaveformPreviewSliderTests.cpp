@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestSupport.h"
-#include "tabs/ostral5/Ostral5WaveformSlider.h"
+#include "ui/tkx/Ostral5WaveformSlider.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/tkx/OstralWaveformSlider.h"
 #include "ui/tkx/PictureTestSupport.h"

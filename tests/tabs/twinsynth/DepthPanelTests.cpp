@@ -1,0 +1,142 @@
+// The modulation-depth panels of the Zarnel8, Ostral8 and Ostral5: one NRPN, 32/12, whose data
+// MSB names the source on each model's own numbering.
+
+#include "SoundPanelTestSupport.h"
+#include "TwinSynthTabTestSupport.h"
+#include "tabs/twinsynth/TwinSynthDepthPanel.h"
+
+namespace korvane::test
+{
+namespace
+{
+using namespace TwinSynth;
+
+struct DepthCase
+{
+    const char* name;
+    const DepthSpec* spec;
+    int model;
+    /** The knob captions by source number 3 to 11 ("" where the model has none). */
+    std::array<const char*, 9> captionBySource;
+};
+
+const DepthCase depthCases[] = {
+    { "Zarnel8", &Depths::zarnel, 24, { "Note", "Velo", "Expr", "AftT", "X-", "X+", "Y-", "Y+", "" } },
+    { "Ostral8", &Depths::ostral, 25, { "", "Note", "Velo", "Expr", "AftT", "X+", "X-", "Y+", "Y-" } },
+    { "Ostral5", &Depths::ostral5, 26, { "Note", "Velo", "Z", "AftT", "X+", "X-", "Y+", "Y-", "" } },
+};
+
+void PrintTo (const DepthCase& c, std::ostream* out) { *out << c.name; }
+
+class DepthPanelTest : public ::testing::TestWithParam<DepthCase>
+{
+protected:
+    ZarnelRotarySlider* knobCaptioned (const juce::String& caption)
+    {
+        for (auto& k : panel.knobs)
+            if (k.nameLabel->getText() == caption)
+                return &k;
+        return nullptr;
+    }
+
+    void receive (int valueMsb, int valueLsb, bool withLsb = true, int channel = 1)
+    {
+        for (const auto& m : nrpnSeries (32, 12, valueMsb, valueLsb, withLsb, channel))
+            panel.handleIncomingMidiMessage (m, 3);
+    }
+
+    juce::StringArray depthsShown()
+    {
+        juce::StringArray values;
+        for (auto& k : panel.knobs)
+            values.add (juce::String ((int) k.getValue()));
+        return values;
+    }
+
+    RecordingTabLink link{ GetParam().model };
+    TwinSynthDepthPanel panel{ link, 0, *GetParam().spec };
+};
+
+TEST_P (DepthPanelTest, eachKnobSendsItsSourceNumberAndTheDepthOffsetBy63)
+{
+    const auto& captions = GetParam().captionBySource;
+    for (int source = 3; source <= 11; ++source)
+    {
+        auto* k = knobCaptioned (captions[(size_t) source - 3]);
+        if (*captions[(size_t) source - 3] == 0)
+            continue;
+        ASSERT_NE (k, nullptr) << captions[(size_t) source - 3];
+
+        const auto sourceHex = juce::String::toHexString (source).paddedLeft ('0', 2).toUpperCase();
+        k->setValue (-63, juce::sendNotificationSync);
+        EXPECT_EQ (takeSent (link), lines ({ "8000: B1 63 20", "8000: B1 62 0C", "8000: B1 26 00", "8000: B1 06 " + sourceHex }));
+        k->setValue (GetParam().spec->maximum, juce::sendNotificationSync);
+        EXPECT_EQ (takeSent (link)[2], GetParam().spec->maximum == 64 ? "8000: B1 26 7F" : "8000: B1 26 7E");
+    }
+}
+
+TEST_P (DepthPanelTest, anInstrumentNrpnSetsTheKnobOfTheSourceItNamesWithoutSending)
+{
+    const auto& captions = GetParam().captionBySource;
+    for (int source = 3; source <= 11; ++source)
+    {
+        if (*captions[(size_t) source - 3] == 0)
+            continue;
+        receive (source, 70, true, 1 + source); // any channel
+        EXPECT_EQ ((int) knobCaptioned (captions[(size_t) source - 3])->getValue(), 7) << source;
+    }
+
+    // The top byte lands on the knob's top, 0 on its bottom.
+    receive (GetParam().spec->sourceNumbers[velocity], 127);
+    EXPECT_EQ ((int) panel.knob (velocity).getValue(), GetParam().spec->maximum);
+    receive (GetParam().spec->sourceNumbers[velocity], 0);
+    EXPECT_EQ ((int) panel.knob (velocity).getValue(), -63);
+    EXPECT_TRUE (link.sent.empty());
+}
+
+TEST_P (DepthPanelTest, sourcesOfNoKnobSevenBitValuesAndLoneControllersChangeNothing)
+{
+    const auto before = depthsShown();
+    receive (2, 100);
+    receive (12, 100);
+    receive (GetParam().spec->sourceNumbers[note], 100, false); // no value LSB
+    panel.handleIncomingMidiMessage (cc (38, 100), 3);
+    panel.handleIncomingMidiMessage (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 3);
+    EXPECT_EQ (depthsShown(), before);
+
+    // A value LSB after a completed series is kept for the next value MSB.
+    receive (GetParam().spec->sourceNumbers[note], 70);
+    panel.handleIncomingMidiMessage (cc (38, 73), 3);
+    EXPECT_EQ ((int) panel.knob (note).getValue(), 7);
+    panel.handleIncomingMidiMessage (cc (6, GetParam().spec->sourceNumbers[note]), 3);
+    EXPECT_EQ ((int) panel.knob (note).getValue(), 10);
+    EXPECT_TRUE (link.sent.empty());
+}
+
+TEST_P (DepthPanelTest, theWideArrangementReadsVeloAftTNoteExprThenXPlusXMinusYPlusYMinus)
+{
+    panel.setBounds (0, 0, 800, 100);
+    juce::Array<ZarnelRotarySlider*> byX;
+    for (auto& k : panel.knobs)
+        byX.add (&k);
+    std::sort (byX.begin(), byX.end(), [] (auto* a, auto* b) { return a->getX() < b->getX(); });
+    juce::StringArray order;
+    for (auto* k : byX)
+        order.add (k->nameLabel->getText());
+    EXPECT_EQ (order.joinIntoString (" "), juce::String ("Velo AftT Note ") + GetParam().spec->expressionCaption + " X+ X- Y+ Y-");
+}
+
+INSTANTIATE_TEST_SUITE_P (AllModels, DepthPanelTest, ::testing::ValuesIn (depthCases),
+                          [] (const auto& info) { return std::string (info.param.name); });
+
+TEST (DepthPanelLayout, theZarnelWideKnobsShareTheStripUnderTheTitle)
+{
+    RecordingTabLink link (24);
+    TwinSynthDepthPanel panel (link, 0, Depths::zarnel);
+    panel.setBounds (0, 0, 800, 100);
+    EXPECT_EQ (panel.titleLabel.getBounds(), juce::Rectangle<int> (0, 0, 800, 25));
+    EXPECT_EQ (panel.knob (velocity).getBounds(), juce::Rectangle<int> (0, 25, 100, 75));
+    EXPECT_EQ (panel.knob (yMinus).getBounds(), juce::Rectangle<int> (700, 25, 100, 75));
+}
+} // namespace
+} // namespace korvane::test

@@ -1,0 +1,289 @@
+// The live pages of the three synth tabs, driven offscreen through a recording tab link: the
+// arpeggiator's direction over two controllers and its mode lists by firmware, what each control
+// sends, how reports set them, and the keyboard's zoom.
+
+#include <gtest/gtest.h>
+
+#include "support/RecordingTabLink.h"
+#include "support/TestSupport.h"
+#include "support/sim/SimulatedInstrument.h"
+#include "tabs/twinsynth/TwinSynthLivePanel.h"
+#include "tabs/twinsynth/TwinSynthTabTestSupport.h"
+
+namespace korvane::test
+{
+namespace
+{
+using D = TwinSynthLivePanel::Descriptor;
+
+struct LiveFixture
+{
+    explicit LiveFixture (const D& d) : panel (d, link) { panel.setSize (1200, 300); }
+
+    void receive (int controller, int value) { panel.handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (1, controller, value), 3); }
+
+    juce::StringArray move (juce::Slider& slider, double value)
+    {
+        link.clear();
+        slider.setValue (value, juce::sendNotificationSync);
+        return sent();
+    }
+
+    juce::StringArray click (juce::Button& button)
+    {
+        link.clear();
+        button.triggerClick();
+        pumpFor (10);
+        return sent();
+    }
+
+    juce::StringArray sent() const
+    {
+        juce::StringArray hex;
+        for (const auto& s : link.sent)
+            hex.add (toHex (s.message));
+        return hex;
+    }
+
+    juce::String directionText() const { return panel.directionSlider.valueLabel.getText(); }
+
+    RecordingTabLink link;
+    TwinSynthLivePanel panel;
+};
+
+juce::String cc (int controller, int value) { return toHex (juce::MidiMessage (0xb0, controller, value)); }
+
+struct Model
+{
+    const char* name;
+    const D* descriptor;
+};
+const Model models[] = {
+    { "Zarnel8", &TwinSynthLivePanel::zarnel8 },
+    { "Ostral8", &TwinSynthLivePanel::ostral8 },
+    { "Ostral5", &TwinSynthLivePanel::ostral5 },
+};
+
+//==============================================================================
+TEST (LiveDirection, theListsFollowTheFirmwareGates)
+{
+    struct Case
+    {
+        const D* model;
+        const char* version;
+        int modes;
+        const char *first, *last, *eighth;
+    };
+    const Case cases[] = {
+        { &TwinSynthLivePanel::zarnel8, "3.0", 15, "Fwd 1", "N-RvPend2 4", "Chord 1" },
+        { &TwinSynthLivePanel::zarnel8, "2.9", 8, "Fwd 1", "N-Pend 4", "Fwd 2" },
+        { &TwinSynthLivePanel::zarnel8, "", 8, "Fwd 1", "N-Pend 4", "Fwd 2" },
+        { &TwinSynthLivePanel::ostral8, "2.0", 15, "Fwd 1", "N-RvPend2 4", "Chord 1" },
+        { &TwinSynthLivePanel::ostral8, "1.9", 8, "Fwd 1", "N-Pend 4", "Fwd 2" },
+        { &TwinSynthLivePanel::ostral5, "1.0", 8, "FWD 1", "N-PEND 4", "FWD 2" },
+        { &TwinSynthLivePanel::ostral5, "9.9", 8, "FWD 1", "N-PEND 4", "FWD 2" },
+    };
+    for (const auto& c : cases)
+    {
+        LiveFixture f (*c.model);
+        EXPECT_EQ (f.panel.getModeCount(), c.model == &TwinSynthLivePanel::ostral5 ? 8 : 15) << "as built";
+        f.panel.directionSlider.setValue (40, juce::dontSendNotification);
+        f.panel.setVersion (c.version);
+        EXPECT_EQ (f.panel.getModeCount(), c.modes) << c.version;
+        EXPECT_EQ (f.panel.directionSlider.getMaximum(), 4.0 * c.modes - 1.0) << c.version;
+        EXPECT_EQ (f.panel.directionSlider.getValue(), juce::jmin (40.0, 4.0 * c.modes - 1.0)) << "kept within the range";
+        EXPECT_EQ (f.panel.directionSlider.valueNames[0], c.first) << c.version;
+        EXPECT_EQ (f.panel.directionSlider.valueNames[4 * c.modes - 1], c.last) << c.version;
+        EXPECT_EQ (f.panel.directionSlider.valueNames[8], c.eighth) << c.version;
+        EXPECT_EQ (f.directionText(), f.panel.directionSlider.valueNames[(int) f.panel.directionSlider.getValue()]);
+        EXPECT_TRUE (f.sent().isEmpty());
+    }
+}
+
+TEST (LiveDirection, theOctaveRangeGoesOutOnlyWhenItChanges)
+{
+    LiveFixture o8 (TwinSynthLivePanel::ostral8);
+    EXPECT_EQ (o8.move (o8.panel.directionSlider, 1), juce::StringArray (cc (60, 1)));
+    EXPECT_EQ (o8.move (o8.panel.directionSlider, 14), juce::StringArray (cc (60, 14)));
+    EXPECT_EQ (o8.move (o8.panel.directionSlider, 15), juce::StringArray (cc (59, 1), cc (60, 0)));
+    EXPECT_EQ (o8.move (o8.panel.directionSlider, 59), juce::StringArray (cc (59, 3), cc (60, 14)));
+
+    LiveFixture o5 (TwinSynthLivePanel::ostral5);
+    o5.move (o5.panel.directionSlider, 9);
+    EXPECT_EQ (o5.move (o5.panel.directionSlider, 13), juce::StringArray (cc (60, 5)));
+    o5.move (o5.panel.directionSlider, 7);
+    EXPECT_EQ (o5.move (o5.panel.directionSlider, 8), juce::StringArray (cc (59, 1), cc (60, 0)));
+    for (const auto& s : o5.link.sent)
+        EXPECT_EQ (s.senderCode, 0x200);
+}
+
+TEST (LiveDirection, reportsOfRangeAndModePlaceTheSelector)
+{
+    // The Ostral8 and Zarnel8 shift by whole ranges and ignore a range above 4.
+    for (const auto* d : { &TwinSynthLivePanel::ostral8, &TwinSynthLivePanel::zarnel8 })
+    {
+        LiveFixture f (*d);
+        f.panel.directionSlider.setValue (3, juce::dontSendNotification);
+        f.receive (59, 2);
+        EXPECT_EQ (f.panel.directionSlider.getValue(), 33.0);
+        EXPECT_EQ (f.directionText(), "Pend2 3");
+        f.receive (59, 4);
+        EXPECT_EQ (f.panel.directionSlider.getValue(), 33.0);
+        f.receive (59, 1);
+        f.receive (60, 20);
+        EXPECT_EQ (f.panel.directionSlider.getValue(), 29.0) << "a mode past the list is the last";
+        EXPECT_EQ (f.directionText(), "N-RvPend2 2");
+        EXPECT_TRUE (f.sent().isEmpty());
+    }
+
+    // The Ostral5 keeps the reported mode and range apart.
+    LiveFixture o5 (TwinSynthLivePanel::ostral5);
+    o5.receive (59, 2);
+    o5.receive (60, 3);
+    EXPECT_EQ (o5.panel.directionSlider.getValue(), 19.0);
+    EXPECT_EQ (o5.directionText(), "SHUF 3");
+    o5.receive (59, 5);
+    EXPECT_EQ (o5.panel.directionSlider.getValue(), 31.0);
+    EXPECT_EQ (o5.directionText(), "N-PEND 4");
+    EXPECT_TRUE (o5.sent().isEmpty());
+}
+
+//==============================================================================
+class EveryLivePage : public ::testing::TestWithParam<Model>
+{
+};
+
+TEST_P (EveryLivePage, eachControlSendsItsMessage)
+{
+    const auto& d = *GetParam().descriptor;
+    LiveFixture f (d);
+    auto& p = f.panel;
+
+    EXPECT_EQ (f.move (p.octaveSlider, 0), juce::StringArray (cc (40, d.octaveOffset)));
+    EXPECT_EQ (f.move (p.octaveSlider, 7), juce::StringArray (cc (40, 7 * d.octaveStep + d.octaveOffset)));
+    EXPECT_EQ (f.move (p.octaveSlider, 3), juce::StringArray (cc (40, 3 * d.octaveStep + d.octaveOffset)));
+    EXPECT_EQ (p.octaveSlider.valueLabel.getText(), "0");
+    EXPECT_EQ (f.move (p.gateSlider, 50), juce::StringArray (cc (53, 63)));
+    EXPECT_EQ (f.move (p.gateSlider, 1), juce::StringArray (cc (53, 1)));
+    EXPECT_EQ (f.move (p.transposeSlider, 0), juce::StringArray (cc (75, 0)));
+    EXPECT_EQ (f.move (p.transposeSlider, 24), juce::StringArray (cc (75, 48)));
+    EXPECT_EQ (f.move (p.swingSlider, 0), juce::StringArray (cc (78, 0)));
+    EXPECT_EQ (f.move (p.divisionSlider, 15), juce::StringArray (cc (61, 15)));
+    EXPECT_EQ (p.divisionSlider.valueLabel.getText(), "1/1");
+
+    EXPECT_EQ (f.move (p.pitchBendSlider, -8192), juce::StringArray ("E0 00 00"));
+    EXPECT_EQ (f.move (p.pitchBendSlider, 8191), juce::StringArray ("E0 7F 7F"));
+    EXPECT_EQ (f.move (p.pitchBendSlider, 0), juce::StringArray ("E0 00 40"));
+    EXPECT_TRUE (f.move (p.modWheelSlider, 100).isEmpty()) << "no instrument behind the tab";
+
+    EXPECT_EQ (f.click (p.sustainButton), juce::StringArray (cc (64, 127)));
+    EXPECT_EQ (f.click (p.sustainButton), juce::StringArray (cc (64, 0)));
+    EXPECT_EQ (f.click (p.chordLatchToggle), juce::StringArray (cc (96, 127)));
+    EXPECT_EQ (f.click (p.arpToggle), juce::StringArray (cc (58, 127)));
+    EXPECT_EQ (f.click (p.arpRestButton), juce::StringArray ("B1 63 24", "B1 62 06", "B1 26 7F", "B1 06 00"));
+    EXPECT_EQ (f.click (p.arpRestButton), juce::StringArray ("B1 63 24", "B1 62 06", "B1 26 7F", "B1 06 00"));
+    EXPECT_EQ (f.click (p.arpPatternButton), juce::StringArray ("B1 63 24", "B1 62 05", "B1 26 7F", "B1 06 00"));
+    EXPECT_EQ (f.click (p.arpPatternButton), juce::StringArray ("B1 63 24", "B1 62 05", "B1 26 00", "B1 06 00"));
+
+    // Chord set holds the pedal with the latch off, and on leaving releases it and latches.
+    EXPECT_EQ (f.click (p.chordSetButton), juce::StringArray (cc (96, 0), cc (64, 127)));
+    EXPECT_FALSE (p.chordLatchToggle.getToggleState());
+    EXPECT_TRUE (p.sustainButton.getToggleState());
+    EXPECT_EQ (f.click (p.chordSetButton), juce::StringArray (cc (96, 127), cc (64, 0)));
+    EXPECT_TRUE (p.chordLatchToggle.getToggleState());
+    EXPECT_FALSE (p.sustainButton.getToggleState());
+
+    if (d.hasChordInvert)
+    {
+        EXPECT_EQ (f.move (p.chordInvertSlider, 12), juce::StringArray ("B1 63 24", "B1 62 07", "B1 26 0C", "B1 06 00"));
+    }
+
+    f.link.clear();
+    p.keyboardState.noteOn (1, 60, 1.0f);
+    EXPECT_TRUE (f.sent().isEmpty()) << "no instrument: no notes";
+    p.keyboardState.noteOff (1, 60, 0.0f);
+    for (const auto& s : f.link.sent)
+        EXPECT_EQ (s.senderCode, 0x200);
+}
+
+TEST_P (EveryLivePage, reportsSetTheControlsWithoutSending)
+{
+    const auto& d = *GetParam().descriptor;
+    LiveFixture f (d);
+    auto& p = f.panel;
+
+    struct Octave
+    {
+        int value;
+        const char* text;
+    };
+    for (auto o : { Octave{ 15, "-3" }, Octave{ 16, "-2" }, Octave{ 53, "0" }, Octave{ 127, "4" }, Octave{ 0, "-3" } })
+    {
+        f.receive (40, o.value);
+        EXPECT_EQ (p.octaveSlider.valueLabel.getText(), o.text) << o.value;
+    }
+    f.receive (53, 0);
+    EXPECT_EQ (p.gateSlider.valueLabel.getText(), "1%");
+    f.receive (53, 63);
+    EXPECT_EQ (p.gateSlider.getValue(), 50.0);
+    f.receive (53, 127);
+    EXPECT_EQ (p.gateSlider.valueLabel.getText(), "100%");
+    f.receive (75, 48);
+    EXPECT_EQ (p.transposeSlider.valueLabel.getText(), "0");
+    f.receive (78, 0);
+    EXPECT_EQ (p.swingSlider.valueLabel.getText(), "-63");
+    f.receive (61, 4);
+    EXPECT_EQ (p.divisionSlider.valueLabel.getText(), "3/32");
+
+    f.receive (58, 100);
+    EXPECT_FALSE (p.arpToggle.getToggleState()) << "only 127 turns the arpeggiator on";
+    f.receive (58, 127);
+    EXPECT_TRUE (p.arpToggle.getToggleState());
+    f.receive (64, 100);
+    EXPECT_EQ (p.sustainButton.getToggleState(), d.onThreshold <= 100);
+    f.receive (96, 127);
+    EXPECT_TRUE (p.chordLatchToggle.getToggleState());
+    f.receive (96, 63);
+    EXPECT_FALSE (p.chordLatchToggle.getToggleState());
+
+    for (const auto& m : nrpnSeries (36, 7, 0, 12))
+        p.handleIncomingMidiMessage (m, 3);
+    if (d.hasChordInvert)
+    {
+        EXPECT_EQ (p.chordInvertSlider.valueLabel.getText(), "Oct 2 : 4");
+    }
+    for (const auto& m : nrpnSeries (36, 5, 0, 127))
+        p.handleIncomingMidiMessage (m, 3);
+    EXPECT_FALSE (p.arpPatternButton.getToggleState()) << "the pattern is not followed";
+
+    p.handleIncomingMidiMessage (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 3);
+    f.receive (41, 100);
+    p.sustainButton.setToggleState (true, juce::dontSendNotification);
+    p.releaseHeldButtons();
+    EXPECT_FALSE (p.sustainButton.getToggleState());
+    EXPECT_TRUE (f.sent().isEmpty());
+}
+
+TEST_P (EveryLivePage, theZoomSetsTheKeyWidthAndKeepsTheLeftKey)
+{
+    LiveFixture f (*GetParam().descriptor);
+    auto& p = f.panel;
+    WexenAppLayoutHelper::getInstance()->compactLayout = false;
+    p.setSize (1050, 300); // a keyboard area of 700 pixels
+    p.resized();
+    EXPECT_EQ (p.keyboardViewport.getWidth(), 700);
+    EXPECT_EQ (p.keyboard.getKeyWidth(), 33.0f) << "zoom 3: 21 white keys";
+    EXPECT_EQ (p.keyboard.getWidth(), 2475);
+    EXPECT_EQ (p.keyboardViewport.getViewPositionX(), 924) << "white key 28, note 48, at the left";
+
+    p.zoomButtons[0].setToggleState (true, juce::sendNotificationSync);
+    EXPECT_EQ (p.keyboard.getKeyWidth(), 100.0f);
+    EXPECT_EQ (p.keyboard.getWidth(), 7500);
+    EXPECT_EQ (p.keyboardViewport.getViewPositionX(), 2800) << "the same white key stays at the left";
+    EXPECT_TRUE (f.sent().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P (Models, EveryLivePage, ::testing::ValuesIn (models),
+                          [] (const auto& info) { return std::string (info.param.name); });
+} // namespace
+} // namespace korvane::test

@@ -1,0 +1,246 @@
+// The drop-down menu of the preset pages of the real Zarnel8, Ostral8 and Ostral5 tabs: which
+// popup-menu clicks open it and for what (the selection, or a bank), what it offers, and what its
+// answers do: Rename edits the clicked slot's name, Export and Import hand the engine the presets
+// they act on, each by its own address.
+
+#include "PresetPageTestSupport.h"
+#include "support/ScriptedPresetFileDialogs.h"
+#include "support/TestSupport.h"
+#include "tabs/twinsynth/PresetFiles.h"
+
+namespace korvane::test
+{
+namespace
+{
+class PresetPageMenu : public PresetPagePointer
+{
+protected:
+    ~PresetPageMenu() override { juce::PopupMenu::dismissAllActiveMenus(); }
+
+    static juce::StringArray itemsOf (const juce::PopupMenu& menu)
+    {
+        juce::StringArray items;
+        for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+            items.add (juce::String (it.getItem().itemID) + " " + it.getItem().text
+                       + (it.getItem().isEnabled ? "" : " (disabled)") + (it.getItem().isTicked ? " (ticked)" : ""));
+        return items;
+    }
+
+    /** A right-click as the pointer makes it; true when a menu came up (it is closed again, which
+        answers it with 0). */
+    bool rightClick (juce::Point<float> where, std::function<void()> whilePressed = {})
+    {
+        pressAt (where, juce::ModifierKeys::rightButtonModifier);
+        if (whilePressed)
+            whilePressed();
+        releasePointer();
+        const bool shown = juce::PopupMenu::dismissAllActiveMenus();
+        settle (20);
+        return shown;
+    }
+
+    /** The page in its window, with file choosers that answer as the test prepares them. */
+    void connectWithDialogs()
+    {
+        connectInWindow();
+        auto scripted = std::make_unique<ScriptedPresetFileDialogs>();
+        dialogs = scripted.get();
+        page->transfer->setFileDialogs (std::move (scripted));
+        folder = home.home().getChildFile ("Presets");
+        ASSERT_TRUE (folder.createDirectory().wasOk());
+    }
+
+    /** Answers the menu as the user does, after a popup click that opened it. */
+    void choose (int item, juce::Point<float> where)
+    {
+        ASSERT_TRUE (rightClick (where));
+        page->menuItemChosen (item);
+        settle (5);
+    }
+
+    /** Says "Yes" to the question that comes up, then waits until the operation is over. */
+    void confirmAndWait()
+    {
+        ASSERT_TRUE (waitFor ([&] {
+            auto* alert = page->getShownBusyAlert();
+            return alert != nullptr && alert->getAlertId() == PresetTransfer::confirmAlertId;
+        })) << "no confirmation";
+        page->transfer->lastAlert()->getButton (1)->triggerClick();
+        ASSERT_TRUE (waitFor ([&] { return ! page->transfer->isPending(); }, 8000));
+        if (auto* alert = page->getShownBusyAlert())
+            alert->getButton (0)->triggerClick();
+        settle (20);
+    }
+
+    juce::File fileOf (int bank, int slot) const
+    {
+        const PresetSlot preset (memory->name (0, bank, slot), bank, slot);
+        return folder.getChildFile (PresetFiles::numberText (preset) + "-" + preset.name + ".syx");
+    }
+
+    juce::MemoryBlock dumpBytes (int bank, int slot) const
+    {
+        juce::MemoryBlock block;
+        for (const auto& m : memory->dump (0, bank, slot))
+            block.append (m.getRawData(), (size_t) m.getRawDataSize());
+        return block;
+    }
+
+    static juce::StringArray numbersOf (const juce::Array<PresetSlot>& entries)
+    {
+        juce::StringArray numbers;
+        for (const auto& e : entries)
+            numbers.add (juce::String (e.getBank()) + "/" + juce::String (e.getSlot()));
+        return numbers;
+    }
+
+    TempHome home;
+    ScriptedPresetFileDialogs* dialogs = nullptr;
+    juce::File folder;
+};
+} // namespace
+
+TEST_P (PresetPageMenu, theSelectionMenuOffersRenameAndABanksMenuOnlyExportAndImport)
+{
+    EXPECT_EQ (itemsOf (TwinSynthPresetSection::buildDropDownMenu (0)), juce::StringArray ({ "1 Export", "2 Import", "3 Rename" }));
+    EXPECT_EQ (itemsOf (TwinSynthPresetSection::buildDropDownMenu (1)), juce::StringArray ({ "1 Export", "2 Import" }));
+}
+
+TEST_P (PresetPageMenu, aRightClickOnASelectedSlotOpensTheSelectionMenuAndDisablesTheSlotUntilTheRelease)
+{
+    connectInWindow();
+    select ({ 4, 6 });
+
+    bool disabledWhilePressed = false;
+    ASSERT_TRUE (rightClick (centreOf (slot (6)), [&] { disabledWhilePressed = ! slot (6).isEnabled(); }));
+    EXPECT_TRUE (disabledWhilePressed);
+    EXPECT_TRUE (slot (6).isEnabled()) << "enabled again by the release";
+    EXPECT_EQ (page->menuSource, 0);
+    EXPECT_EQ (pane->selection.size(), 2) << "the right-click keeps the selection as it was";
+
+    // Dismissed: nothing happens.
+    EXPECT_EQ (page->transfer->lastAlert(), nullptr);
+    EXPECT_FALSE (slot (6).nameLabel.isBeingEdited());
+
+    // "Rename" edits the name of the slot that was clicked.
+    page->menuItemChosen (3);
+    EXPECT_TRUE (slot (6).nameLabel.isBeingEdited());
+    slot (6).nameLabel.hideEditor (true);
+}
+
+TEST_P (PresetPageMenu, popupClicksOpenTheMenuOnlyWhereItHasSomethingToActOn)
+{
+    connectInWindow();
+    showLoaded (*page->bankButtons[1], 0, 1);
+    select ({ 9 });
+    click (*page->bankButtons[0]);
+    settle (TwinSynthPresetListSection::clickIntervalMs * 2 + 50);
+
+    // Slot 9 is selected in bank 1, not in the bank shown; the background is no bank.
+    EXPECT_FALSE (rightClick (centreOf (slot (9))));
+    EXPECT_TRUE (slot (9).isEnabled());
+    ASSERT_EQ (pane->selection.size(), 1);
+    EXPECT_TRUE (pane->selection[0].isSamePreset ({ {}, 1, 9 })) << "an unselected slot is not selected by it";
+    EXPECT_FALSE (rightClick (at (*page, { 3, page->getHeight() - 3 })));
+
+    const int lastBank = patchBanks() - 1;
+    page->menuBank = -1;
+    ASSERT_TRUE (rightClick (centreOf (*page->bankButtons[lastBank])));
+    EXPECT_EQ (page->menuSource, 1);
+    EXPECT_EQ (page->menuBank, lastBank);
+
+    // With a kind of one bank, any popup click outside the slots is that bank's.
+    showLoaded (page->sequenceKindButton, 1, 0);
+    page->menuBank = -1;
+    ASSERT_TRUE (rightClick (at (*page, { 3, page->getHeight() - 3 })));
+    EXPECT_EQ (page->menuSource, 1);
+    EXPECT_EQ (page->menuBank, 0);
+    ASSERT_TRUE (rightClick (centreOf (page->sequenceBankButton)));
+    EXPECT_EQ (page->menuBank, 0);
+}
+
+TEST_P (PresetPageMenu, aBanksMenuActsOnEverySlotOfItsBankByItsOwnAddressAndTheSelectionMenuOnTheSelectionInItsOrder)
+{
+    connectInWindow();
+    select ({ 8, 2, 5 });
+    ASSERT_TRUE (rightClick (centreOf (slot (2))));
+    EXPECT_EQ (numbersOf (page->menuEntries()), juce::StringArray ({ "0/8", "0/2", "0/5" }));
+    EXPECT_EQ (page->menuEntries()[0].name, "P0-8");
+
+    // Bank 2 was never shown and stays unreported (the click on its button shows it, and nothing
+    // answers): each of its slots still has its address.
+    memory->setAnswering (false);
+    ASSERT_TRUE (rightClick (centreOf (*page->bankButtons[2])));
+    ASSERT_FALSE (record (0, 2)->namesLoaded);
+    ASSERT_TRUE (record (0, 2)->slots[0].isNone());
+    const auto bank = page->menuEntries();
+    ASSERT_EQ (bank.size(), 100);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE (bank[i].isSamePreset ({ {}, 2, i })) << i;
+}
+
+TEST_P (PresetPageMenu, theSelectionMenusExportWritesTheSelectedPresetsAndItsImportPutsChosenFilesIntoTheSelectedSlots)
+{
+    connectWithDialogs();
+    select ({ 8, 2 });
+    dialogs->answer ({ folder });
+    choose (1, centreOf (slot (2)));
+    confirmAndWait();
+    ASSERT_EQ (dialogs->opened().size(), 1u);
+    EXPECT_EQ (dialogs->opened()[0].title, "Export Preset");
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), 2);
+    for (int s : { 2, 8 })
+    {
+        juce::MemoryBlock written;
+        ASSERT_TRUE (fileOf (0, s).loadFileAsData (written)) << fileOf (0, s).getFullPathName();
+        EXPECT_EQ (written, dumpBytes (0, s)) << s;
+    }
+    EXPECT_TRUE (memory->writes().isEmpty());
+
+    // The files of 8 and 2, chosen in that order, go into the selected slots 41 and 40 in the
+    // order they were chosen, the slots in preset order.
+    select ({ 41, 40 });
+    dialogs->answer ({ fileOf (0, 8), fileOf (0, 2) });
+    choose (2, centreOf (slot (40)));
+    confirmAndWait();
+    ASSERT_EQ (dialogs->opened().size(), 2u);
+    EXPECT_EQ (dialogs->opened()[1].title, "Import Presets");
+    EXPECT_FALSE (dialogs->opened()[1].foldersAllowed) << "a selection takes files only";
+    EXPECT_EQ (memory->writes(), juce::StringArray ({ "0 0 40 P0-8", "0 0 41 P0-2" }));
+    EXPECT_EQ (memory->data (0, 0, 40), memory->data (0, 0, 8));
+}
+
+TEST_P (PresetPageMenu, aBanksImportTakesAFolderIntoItsFirstSlotsAndAnAnswerOfNoOrNoChoiceDoesNothing)
+{
+    connectWithDialogs();
+    for (int s : { 5, 6 })
+        ASSERT_TRUE (PresetFiles::writeFile (fileOf (0, s), memory->dump (0, 0, s)).isEmpty());
+
+    const int bank = patchBanks() - 1;
+    dialogs->answer ({ folder });
+    choose (2, centreOf (*page->bankButtons[bank]));
+    confirmAndWait();
+    ASSERT_EQ (dialogs->opened().size(), 1u);
+    EXPECT_TRUE (dialogs->opened()[0].foldersAllowed) << "a bank takes folders too";
+    const auto b = juce::String (bank);
+    EXPECT_EQ (memory->writes(), juce::StringArray (juce::String ("0 " + b + " 0 P0-5"), juce::String ("0 " + b + " 1 P0-6")));
+
+    // A cancelled chooser asks nothing; "No" to an export opens no chooser.
+    dialogs->cancel();
+    choose (2, centreOf (*page->bankButtons[bank]));
+    settle (50);
+    EXPECT_EQ (page->getShownBusyAlert(), nullptr);
+    EXPECT_FALSE (page->transfer->isPending());
+
+    choose (1, centreOf (*page->bankButtons[bank]));
+    ASSERT_TRUE (waitFor ([&] { return page->getShownBusyAlert() != nullptr; }));
+    page->transfer->lastAlert()->getButton (2)->triggerClick();
+    settle (50);
+    EXPECT_EQ (dialogs->opened().size(), 2u);
+    EXPECT_FALSE (page->transfer->isPending());
+    EXPECT_EQ (memory->writes().size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P (TwinTabs, PresetPageMenu, ::testing::ValuesIn (twinModels),
+                          [] (const auto& info) { return std::string (info.param.name); });
+} // namespace korvane::test

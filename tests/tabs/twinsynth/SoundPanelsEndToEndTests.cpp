@@ -1,0 +1,270 @@
+// The envelope, depth, keyboard and joystick panels in the real Zarnel8, Ostral8 and Ostral5
+// tabs, through the real window, processor and device link, against the simulated instruments:
+// a patch dump sets every control of these panels, edits reach the instrument on its channel,
+// and the instrument's lock release answers with the joystick's centre.
+
+#include "SoundPanelTestSupport.h"
+#include "TwinSynthTabTestSupport.h"
+#include "core/devices/PatchMaps.h"
+#include "parameters/NrpnMap.h"
+#include "support/SyntheticMouse.h"
+#include "support/sim/InstrumentDumps.h"
+#include "tabs/twinsynth/TwinSynthDepthPanel.h"
+#include "tabs/twinsynth/TwinSynthEnvelopePanel.h"
+#include "tabs/twinsynth/TwinSynthJoystickPanel.h"
+#include "tabs/twinsynth/TwinSynthKeyboardPanel.h"
+
+#include <map>
+#include <tuple>
+
+namespace korvane::test
+{
+namespace
+{
+using S = TwinSynth::PanelSlot;
+constexpr int channel = 6; // the panels build on channel 1 or 2; the instrument hears B5
+
+/** What a patch dump means, read from the model's patch map: controller values and NRPN values
+    by (parameter MSB, LSB, data MSB). */
+struct PatchMeaning
+{
+    std::map<int, int> controllers;
+    std::map<std::tuple<int, int, int>, int> nrpns;
+
+    PatchMeaning (int model, const juce::Array<juce::uint8>& values)
+    {
+        const auto* map = PatchMaps::patchMap (model);
+        for (int i = 0; i < PatchMaps::twinSynthPatchSize; ++i)
+        {
+            const int entry = map[i], value = values[i];
+            if (entry > 0 && entry < 128)
+                controllers[entry] = value;
+            else if (entry >= 128)
+                if (auto a = NrpnMap::addressFor (NrpnMap::patchConversion, model, entry, value))
+                    nrpns[{ a->parameterMsb, a->parameterLsb, a->dataMsb }] = a->dataLsb;
+        }
+    }
+    int cc (int number) const { return controllers.at (number); }
+    bool hasCc (int number) const { return controllers.count (number) != 0; }
+    const int* nrpn (int msb, int lsb, int dataMsb) const
+    {
+        auto it = nrpns.find ({ msb, lsb, dataMsb });
+        return it == nrpns.end() ? nullptr : &it->second;
+    }
+};
+
+class SoundPanelsEndToEnd : public EditorFixture, public ::testing::WithParamInterface<TwinModel>
+{
+protected:
+    ~SoundPanelsEndToEnd() override { WexenAppLayoutHelper::getInstance()->compactLayout = false; }
+
+    int model() const { return GetParam().code; }
+
+    void connect()
+    {
+        synth = &addInstrument ("Synth", model());
+        synth->setChannel (channel);
+        synth->onCommand (0x22, -1, [] (const juce::MidiMessage&) {}); // the joystick's range
+        openEditor();
+        editor->setSize (1200, 800);
+        ASSERT_TRUE (choosePort ("Synth"));
+        ASSERT_TRUE (waitFor ([&] {
+            return device() != nullptr && device()->getTwinSynthDevice() != nullptr && device()->midiChannel == channel;
+        }));
+        settle (100);
+        tab = tabAs<TwinSynthTab>();
+        ASSERT_NE (tab, nullptr);
+        tab->showWidePage (1); // the modulation page: joystick, envelope, depths
+        editor->resized();
+        settle (50);
+        synth->clearReceived();
+    }
+
+    bool waitFor (const std::function<bool()>& condition, int timeoutMs = 3000)
+    {
+        return pumpUntil ([&] { ports.flushInput(); return condition(); }, timeoutMs);
+    }
+
+    template <typename Panel>
+    Panel& panel (S slot)
+    {
+        auto* p = dynamic_cast<Panel*> (tab->getPanel (slot));
+        EXPECT_NE (p, nullptr) << TwinSynth::slotTitle (slot);
+        return *p;
+    }
+
+    /** The controllers the instrument heard, as hex, after waiting for at least `count`. */
+    juce::StringArray heard (int count)
+    {
+        waitFor ([&] { return controllersHeard().size() >= count; });
+        settle (60);
+        return controllersHeard();
+    }
+    juce::StringArray controllersHeard()
+    {
+        juce::StringArray hex;
+        for (const auto& m : synth->received())
+            if (m.isController() || m.isSysEx())
+                hex.add (toHex (m));
+        return hex;
+    }
+    juce::String status() const { return "B" + juce::String::toHexString (channel - 1).toUpperCase(); }
+
+    SimulatedInstrument* synth = nullptr;
+    TwinSynthTab* tab = nullptr;
+};
+
+TEST_P (SoundPanelsEndToEnd, aPatchDumpSetsEveryControlOfTheEnvelopeDepthKeyboardAndJoystickPanels)
+{
+    connect();
+    auto& aeg = panel<TwinSynthEnvelopePanel> (S::aeg);
+    auto& joystick = panel<TwinSynthJoystickPanel> (S::joystick);
+    joystick.lockButton.setToggleState (true, juce::sendNotificationSync);
+    settle (50);
+    synth->clearReceived();
+
+    auto content = InstrumentContent::makeRealistic (model(), 11);
+    content.channel = channel;
+    const PatchMeaning patch (model(), content.patchValues);
+    ASSERT_TRUE (patch.hasCc (aeg.spec.stageControllers[0]));
+    synth->send (content.patchDump());
+    ASSERT_TRUE (waitFor ([&] { return (int) aeg.attackKnob.getValue() == patch.cc (aeg.spec.stageControllers[0]) && ! joystick.isLocked(); }));
+    settle (100);
+
+    for (auto slot : { S::aeg, S::feg, S::meg })
+    {
+        auto& env = panel<TwinSynthEnvelopePanel> (slot);
+        const ZarnelRotarySlider* stages[] = { &env.attackKnob, &env.decayKnob, &env.sustainKnob, &env.releaseKnob };
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ ((int) stages[i]->getValue(), patch.cc (env.spec.stageControllers[(size_t) i])) << env.spec.title << i;
+        const int depth = patch.cc (env.spec.depthController) - (env.spec.bipolarDepth ? 63 : 0);
+        EXPECT_EQ ((int) env.depthKnob.getValue(), depth) << env.spec.title;
+        EXPECT_EQ (env.envelopeGraph.inverted, env.spec.bipolarDepth && depth < 0) << env.spec.title;
+        const int curve = patch.cc (env.spec.curveController);
+        EXPECT_EQ (env.curveSelector.getSelectedId(), curve <= 7 ? curve + 1 : 0) << env.spec.title << " curve " << curve;
+    }
+
+    auto& depths = panel<TwinSynthDepthPanel> (S::depth);
+    juce::Array<int> absentSources;
+    for (int source = 0; source < TwinSynth::numDepthSources; ++source)
+    {
+        if (const auto* v = patch.nrpn (32, 12, depths.spec.sourceNumbers[(size_t) source]))
+        {
+            EXPECT_EQ ((int) depths.knobs[(size_t) source].getValue(), juce::jmin (*v - 63, depths.spec.maximum)) << source;
+        }
+        else
+        {
+            absentSources.add (depths.spec.sourceNumbers[(size_t) source]);
+        }
+    }
+    // The device link numbers the Ostral5's depths in a patch 4 to 11, as the Ostral8's; its
+    // panel names them 3 to 10, so a dump never carries "Note" (3).
+    EXPECT_EQ (absentSources, model() == 26 ? juce::Array<int>{ 3 } : juce::Array<int>());
+
+    auto& keyboard = panel<TwinSynthKeyboardPanel> (S::keyboard);
+    const auto& k = keyboard.spec;
+    EXPECT_EQ (keyboard.voiceMode(), juce::jmin ((int) (patch.cc (9) / k.receiveDivisor), k.voiceModes.size() - 1));
+    EXPECT_EQ (keyboard.arpIsOn(), k.arpAsToggleBox ? patch.cc (58) == 127 : patch.cc (58) != 0);
+    if (k.hasGlide)
+    {
+        EXPECT_EQ ((int) keyboard.glideKnob.getValue(), patch.cc (5) - 63);
+    }
+    struct Knob
+    {
+        bool present;
+        juce::Slider& slider;
+        int lsb;
+    };
+    for (const Knob& knob : { Knob{ k.hasWidth, keyboard.widthSlider, 2 }, Knob{ k.hasDrift, keyboard.driftKnob, 0 },
+                              Knob{ k.vintageFrom != nullptr, keyboard.vintageKnob, 10 } })
+        if (knob.present)
+        {
+            const auto* v = patch.nrpn (36, knob.lsb, 0);
+            ASSERT_NE (v, nullptr) << knob.lsb;
+            EXPECT_EQ ((int) knob.slider.getValue(), *v) << knob.lsb;
+        }
+
+    // The loaded patch released the lock, on the button and in the graph, and nothing went back.
+    EXPECT_FALSE (joystick.joystickGraph.latched);
+    if (const auto* v = patch.nrpn (36, 1, 0))
+    {
+        if (joystick.spec.pitchBendSwitch)
+        {
+            EXPECT_EQ (joystick.pitchBendButton.getToggleState(), *v == 127);
+        }
+        else
+        {
+            EXPECT_EQ ((int) joystick.patchModeSlider.getValue(), juce::jmin (*v, 5));
+        }
+    }
+    EXPECT_TRUE (controllersHeard().isEmpty()) << controllersHeard().joinIntoString (", ");
+}
+
+TEST_P (SoundPanelsEndToEnd, editsOnThePanelsReachTheInstrumentOnItsChannel)
+{
+    connect();
+    auto& aeg = panel<TwinSynthEnvelopePanel> (S::aeg);
+    aeg.decayKnob.setValue (100, juce::sendNotificationSync);
+    EXPECT_EQ (heard (1), juce::StringArray (status() + " 1B 64"));
+    synth->clearReceived();
+
+    auto& depths = panel<TwinSynthDepthPanel> (S::depth);
+    depths.knob (TwinSynth::velocity).setValue (-10, juce::sendNotificationSync);
+    const auto source = juce::String::toHexString (depths.spec.sourceNumbers[TwinSynth::velocity]).paddedLeft ('0', 2).toUpperCase();
+    EXPECT_EQ (heard (4), lines ({ status() + " 63 20", status() + " 62 0C", status() + " 26 35", status() + " 06 " + source }));
+    synth->clearReceived();
+
+    auto& joystick = panel<TwinSynthJoystickPanel> (S::joystick);
+    joystick.xSlider.setValue (-20, juce::sendNotificationSync);
+    EXPECT_EQ (heard (1), juce::StringArray (status() + " 75 14"));
+    synth->clearReceived();
+
+    // Dragged to the top right and let go: the graph springs back and the centre goes out.
+    auto area = joystick.joystickGraph.graphArea;
+    ASSERT_FALSE (area.isEmpty());
+    joystick.xSlider.setValue (0, juce::dontSendNotification);
+    SyntheticMouse mouse (joystick.joystickGraph);
+    mouse.press (area.getRight(), area.getY());
+    EXPECT_EQ (heard (2), lines ({ status() + " 74 7F", status() + " 01 7F" }));
+    synth->clearReceived();
+    mouse.release();
+    EXPECT_EQ (heard (2), lines ({ status() + " 74 00", status() + " 01 00" }));
+    synth->clearReceived();
+
+    joystick.rangeSelector.setValue (joystick.spec.rangeMinimum + 4, juce::sendNotificationSync);
+    const int rangeByte = joystick.spec.rangeMinimum + 4 + joystick.spec.rangeSendOffset;
+    const auto modelHex = juce::String::toHexString (model()).toUpperCase();
+    EXPECT_EQ (heard (1), juce::StringArray ("F0 00 21 07 " + modelHex + " 22 0" + juce::String (rangeByte) + " F7"));
+}
+
+TEST_P (SoundPanelsEndToEnd, theInstrumentReleasingTheLockRecentresTheJoystickWhichReportsItsCentre)
+{
+    connect();
+    auto& joystick = panel<TwinSynthJoystickPanel> (S::joystick);
+    for (const auto& m : nrpnSeries (36, 1, 1, 127, true, channel))
+        synth->send (m);
+    ASSERT_TRUE (waitFor ([&] { return joystick.isLocked(); }));
+    synth->send (juce::MidiMessage::controllerEvent (channel, 117, 30));
+    synth->send (juce::MidiMessage::controllerEvent (channel, 1, 50));
+    ASSERT_TRUE (waitFor ([&] { return (int) joystick.xSlider.getValue() == -30 && (int) joystick.ySlider.getValue() == 50; }));
+    settle (60);
+    EXPECT_TRUE (controllersHeard().isEmpty()) << "the instrument's own movements are not sent back";
+
+    for (const auto& m : nrpnSeries (36, 1, 1, 0, true, channel))
+        synth->send (m);
+    EXPECT_EQ (heard (2), lines ({ status() + " 74 00", status() + " 01 00" }));
+    EXPECT_FALSE (joystick.isLocked());
+    EXPECT_FALSE (joystick.joystickGraph.latched);
+
+    // The instrument's range report shows without an answer.
+    synth->clearReceived();
+    synth->send (SimulatedInstrument::makerSysEx (model(), { 0x22, 7 }));
+    ASSERT_TRUE (waitFor ([&] { return joystick.rangeSelector.valueLabel.getText() == juce::String (model() == 24 ? 7 : 7 + joystick.spec.rangeReceiveOffset + joystick.spec.rangeTextOffset); }));
+    settle (60);
+    EXPECT_TRUE (controllersHeard().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P (TwinModels, SoundPanelsEndToEnd, ::testing::ValuesIn (twinModels),
+                          [] (const auto& info) { return std::string (info.param.name); });
+} // namespace
+} // namespace korvane::test
