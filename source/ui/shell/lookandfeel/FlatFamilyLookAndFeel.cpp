@@ -4,13 +4,10 @@
 
 namespace lnf = korvane::lookandfeel;
 
-FlatFamilyLookAndFeel::FlatFamilyLookAndFeel (juce::Typeface::Ptr familyTypeface, const juce::String& fontName,
+FlatFamilyLookAndFeel::FlatFamilyLookAndFeel (lnf::assets::TypefaceSource source, const juce::String& fontName,
                                               Style styleOfFamily)
     : familyStyle (styleOfFamily),
-      typeface (std::move (familyTypeface)),
-      keyboardImage (lnf::assets::keyboardPicture()),
-      folderImage (lnf::assets::folderIcon()),
-      fileImage (lnf::assets::fileIcon()),
+      typefaceSource (source),
       familyFont (fontName, 15.0f, juce::Font::plain)
 {
 }
@@ -32,6 +29,13 @@ void FlatFamilyLookAndFeel::drawScrollbar (juce::Graphics& g, juce::ScrollBar& s
 
 juce::Typeface::Ptr FlatFamilyLookAndFeel::getTypefaceForFont (const juce::Font& f)
 {
+    if (! typefaceFetched)
+    {
+        typefaceFetched = true;
+        if (typefaceSource != nullptr)
+            typeface = typefaceSource();
+    }
+
     if (typeface != nullptr)
         return typeface;
 
@@ -51,6 +55,11 @@ void FlatFamilyLookAndFeel::drawFileBrowserRow (juce::Graphics& g, int width, in
                                                 bool isItemSelected, int, juce::DirectoryContentsDisplayComponent& list)
 {
     const auto font = familyStyle.fileRowsInFamilyFont ? familyFont : g.getCurrentFont().withHeight ((float) height * 0.5f);
+    if (! folderImage.isValid())
+    {
+        folderImage = lnf::assets::folderIcon();
+        fileImage = lnf::assets::fileIcon();
+    }
     lnf::drawIconFileRow (*this, g, width, height, filename, fileSizeDescription, fileTimeDescription, isDirectory,
                           isItemSelected, list, folderImage, fileImage, font);
 }
