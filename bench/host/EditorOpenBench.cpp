@@ -97,6 +97,14 @@ struct ConnectedZarnel
 int runChild (bool floor, int opens)
 {
     juce::ScopedJuceInitialiser_GUI juceInit;
+    // A host has its own window up and the plug-in's wrapper has connected to the display by the
+    // time the window is asked for; the first open is measured from there, for both windows.
+    juce::Desktop::getInstance();
+    {
+        juce::Image warm (juce::Image::ARGB, 1, 1, true);
+        juce::Graphics g (warm);
+        g.fillAll (juce::Colours::black);
+    }
     std::unique_ptr<ConnectedZarnel> zarnel;
     if (! floor)
     {
