@@ -23,6 +23,8 @@ void FlatFamilyLookAndFeel::drawScrollbar (juce::Graphics& g, juce::ScrollBar& s
                                            int height, bool isScrollbarVertical, int thumbStartPosition,
                                            int thumbSize, bool isMouseOver, bool isMouseDown)
 {
+    if (! keyboardImage.isValid())
+        keyboardImage = lnf::assets::keyboardPicture();
     lnf::drawKeyboardScrollbar (g, scrollbar, x, y, width, height, isScrollbarVertical, thumbStartPosition,
                                 thumbSize, isMouseOver, isMouseDown, keyboardImage, true);
 }
