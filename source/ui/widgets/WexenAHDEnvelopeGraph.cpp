@@ -220,6 +220,7 @@ void WexenAHDEnvelopeGraph::paint (juce::Graphics& g)
     }
 
     g.setColour (lineColour);
-    for (const juce::Point<float> node : { juce::Point<float> (n.attackX, ay), { n.holdX, ay }, { n.decayX, bottom } })
+    const juce::Point<float> nodes[] = { juce::Point<float> (n.attackX, ay), { n.holdX, ay }, { n.decayX, bottom } };
+    for (auto node : nodes)
         graph::fillCircle (g, node, 8.0f);
 }

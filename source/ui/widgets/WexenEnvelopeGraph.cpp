@@ -52,6 +52,7 @@ void WexenEnvelopeGraph::paint (juce::Graphics& g)
     }
 
     g.setColour (lineColour);
-    for (const juce::Point<float> node : { juce::Point<float> (n.attackX, n.peakY), { n.releaseX, n.releaseEndY }, { n.decayX, n.sustainY }, { n.sustainEndX, n.sustainY } })
+    const juce::Point<float> nodes[] = { juce::Point<float> (n.attackX, n.peakY), { n.releaseX, n.releaseEndY }, { n.decayX, n.sustainY }, { n.sustainEndX, n.sustainY } };
+    for (auto node : nodes)
         graph::fillCircle (g, node, 8.0f);
 }

@@ -6,7 +6,7 @@ namespace korvane::test
 {
 namespace
 {
-const juce::StringArray waveNames{ "SINE", "TRI", "SAW", "SQUARE", "PULSE", "NOISE" };
+const juce::StringArray waveNames{ "SINE", "TRI", "SAW", "SQR", "PLS", "NOIS" };
 } // namespace
 
 ControlWidgetGallery::Set::Set (GraphColours colours, RowGraphSection& live, WexenFilterGraph::Owner& filterOwner)
@@ -138,8 +138,8 @@ void ControlWidgetGallery::Set::resized()
 }
 
 ControlWidgetGallery::ControlWidgetGallery (GraphColours colours)
-    : enabledSet (std::make_unique<Set> (colours, *this, filterOwner)),
-      disabledSet (std::make_unique<Set> (colours, *this, filterOwner))
+    : enabledSet (std::make_unique<Set> (colours, livePage, filterOwner)),
+      disabledSet (std::make_unique<Set> (colours, livePage, filterOwner))
 {
     addAndMakeVisible (*enabledSet);
     addAndMakeVisible (*disabledSet);

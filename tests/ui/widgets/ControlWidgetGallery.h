@@ -30,7 +30,7 @@ struct GraphColours
 
 /** Every value control, graph and pad of the Wexen and Trumil families with the values and
     colours a page gives them, once enabled and once disabled, on the family's page colour. */
-class ControlWidgetGallery : public juce::Component, private RowGraphSection
+class ControlWidgetGallery : public juce::Component
 {
 public:
     explicit ControlWidgetGallery (GraphColours colours);
@@ -63,10 +63,12 @@ public:
         KorvaneSeqParamGraph steps;
     };
 
+    /** The step graphs' owner; the gallery draws nothing into them. */
+    struct IdleLivePage : public RowGraphSection
+    {
+        void setStepValue (int, int) override {}
+    } livePage;
     RecordingFilterOwner filterOwner;
     std::unique_ptr<Set> enabledSet, disabledSet;
-
-private:
-    void setStepValue (int, int) override {}
 };
 } // namespace korvane::test

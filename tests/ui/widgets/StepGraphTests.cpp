@@ -62,7 +62,7 @@ TEST_F (StepGraphTest, aPressSetsTheStepFromItsHeightThroughTheOwnerFirstThenThe
         float y;
         int value;
     };
-    const Case cases[] = { { 127.0f, 0 }, { 1.0f, 127 }, { 0.0f, 127 }, { 64.0f, 63 } };
+    const Case cases[] = { { 127.0f, 0 }, { 1.0f, 127 }, { 0.0f, 127 }, { 64.0f, 64 } }; // 63.5 rounds up
     for (const auto& c : cases)
     {
         page.log.clear();

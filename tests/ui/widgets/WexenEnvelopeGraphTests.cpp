@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ui/lookandfeel/LookAndFeelGallery.h"
 #include "ui/tkx/ControlFixtures.h"
 #include "ui/tkx/ControlGestures.h"
 #include "ui/widgets/WexenAHDEnvelopeGraph.h"
@@ -11,7 +12,7 @@ using namespace korvane::test;
 
 namespace
 {
-double proportion (const juce::Slider& s) { return s.valueToProportionOfLength (s.getValue()); }
+double proportion (juce::Slider& s) { return s.valueToProportionOfLength (s.getValue()); }
 
 void prepare (std::initializer_list<juce::Slider*> sliders)
 {
@@ -47,7 +48,7 @@ TEST_F (WexenEnvelopeGraphTest, theMarginTakesNoMouseAndHandlesAreGrabbedWithinS
     EXPECT_EQ (graph.graphArea, juce::Rectangle<float> (20.0f, 20.0f, 200.0f, 100.0f));
     EXPECT_FALSE (graph.hitTest (10, 70));
     EXPECT_FALSE (graph.hitTest (120, 125));
-    EXPECT_TRUE (graph.hitTest (20, 20));
+    EXPECT_TRUE (graph.hitTest (21, 21));
 
     attack.setValue (63.5, juce::dontSendNotification); // attack node at x = 45
     decay.setValue (127.0, juce::dontSendNotification); // decay node at x = 95

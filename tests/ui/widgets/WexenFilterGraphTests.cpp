@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ui/lookandfeel/LookAndFeelGallery.h"
 #include "ui/tkx/ControlFixtures.h"
 #include "ui/tkx/ControlGestures.h"
 #include "ui/widgets/TrumilBoxSlider.h"
