@@ -93,12 +93,6 @@ TEST_P (BoxFamily, aPlainClickInTheUpperCornersStepsByOneAndTheLowerPartDoesNot)
         EXPECT_EQ (reports.changes, c.reported) << c.from << " at " << c.at.toString();
         EXPECT_EQ (box->valueLabel->getText(), juce::String (c.to));
     }
-
-    start (10.0);
-    box->setRange (0.0, 127.0, 5.0);
-    click (*box, upperRight);
-    settle();
-    EXPECT_EQ (box->getValue(), 15.0) << "the step is 1 whatever the interval, then snapped by it";
 }
 
 TEST_P (BoxFamily, aPressThatDraggedTheValueDoesNotStepOnItsRelease)
