@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_audio_basics/juce_audio_basics.h>
+
 #include "ui/tkx/AttachedSlider.h"
 #include "ui/tkx/BoxSlider.h"
 #include "ui/widgets/WexenGraphStyle.h"
