@@ -10,6 +10,12 @@ juce::Colour colourOf (const juce::Component& control, int colourId)
     return juce::Colours::black;
 }
 
+juce::Colour lookAndFeelColour (const juce::Component& control, int colourId)
+{
+    auto& lookAndFeel = control.getLookAndFeel();
+    return lookAndFeel.isColourSpecified (colourId) ? lookAndFeel.findColour (colourId) : juce::Colours::black;
+}
+
 StateColourIds stateColourIds (bool mouseOver, bool changed)
 {
     if (! mouseOver)
@@ -87,6 +93,21 @@ void addButtonLabel (juce::Button& button, juce::Label& label, const juce::Strin
     label.setFont (juce::Font (10.0f));
     label.setText (text, juce::dontSendNotification);
     setUpLabel (label, colourOf (button, 0x21070005), justification);
+}
+
+bool stepByHalves (juce::Slider& slider, const juce::Path& leftHalf, const juce::Path& rightHalf,
+                   juce::Point<float> releasePoint, double step)
+{
+    const double value = slider.getValue();
+
+    if (leftHalf.contains (releasePoint))
+        slider.setValue (juce::jmax (slider.getMinimum(), value - step), juce::sendNotification);
+    else if (rightHalf.contains (releasePoint))
+        slider.setValue (juce::jmin (slider.getMaximum(), value + step), juce::sendNotification);
+    else
+        return false;
+
+    return true;
 }
 
 juce::String valueNameAt (const juce::StringArray& names, int index)

@@ -13,6 +13,10 @@ namespace tkx
 /** The control's colour for the identifier, or opaque black when nothing defines it. */
 juce::Colour colourOf (const juce::Component& control, int colourId);
 
+/** The look-and-feel's colour for the identifier, whatever the control itself sets, or opaque
+    black when the look-and-feel leaves it undefined. */
+juce::Colour lookAndFeelColour (const juce::Component& control, int colourId);
+
 struct StateColourIds
 {
     int fill, text;
@@ -50,6 +54,11 @@ void setUpLabel (juce::Label& label, juce::Colour textColour, juce::Justificatio
     family's button text colour (0x21070005), set up as setUpLabel does. */
 void addButtonLabel (juce::Button& button, juce::Label& label, const juce::String& text,
                      juce::Justification justification);
+
+/** A click's step: a release in leftHalf sets the value less step, in rightHalf the value plus
+    step, limited to the range and notified; anywhere else nothing. True when it stepped. */
+bool stepByHalves (juce::Slider& slider, const juce::Path& leftHalf, const juce::Path& rightHalf,
+                   juce::Point<float> releasePoint, double step);
 
 /** Entry index of the list, or the empty text outside it. */
 juce::String valueNameAt (const juce::StringArray& names, int index);

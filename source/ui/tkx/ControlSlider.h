@@ -10,8 +10,9 @@
     the mouse is over the control) and activeState (1 once the value changed since the last
     enter, exit, press or release; the control raises it in its sliderValueChanged).
 
-    Alt-click resets the value (each control says to what) and still starts a drag; a disabled
-    control is neither reset nor dragged, and its release is not handed to the slider. */
+    Alt-click resets the value (each control says to what) and still starts a drag, and its
+    release steps nothing; a disabled control is neither reset nor dragged, and its release is not
+    handed to the slider. */
 template <class SliderBase>
 class ControlSlider : public SliderBase,
                       public juce::Slider::Listener
@@ -47,7 +48,8 @@ public:
 
     void mouseDown (const juce::MouseEvent& e) override
     {
-        if (e.mods.isAltDown() && this->isEnabled())
+        pressWasReset = altClickResets && e.mods.isAltDown() && this->isEnabled();
+        if (pressWasReset)
             resetByAltClick();
 
         activeState = 0.0;
@@ -76,6 +78,11 @@ public:
 protected:
     /** Sets the value an Alt-click resets to, with notification. */
     virtual void resetByAltClick() = 0;
+
+    /** Whether an Alt-click resets at all; a control without the reset takes it as a plain press. */
+    bool altClickResets = true;
+    /** Set by a press that reset the value, so that its release does not also step it. */
+    bool pressWasReset = false;
 
     JUCE_DECLARE_NON_COPYABLE (ControlSlider)
 };

@@ -27,7 +27,9 @@ int ValueNameSlider<SliderBase>::valueRowHeight() const
 template <class SliderBase>
 void ValueNameSlider<SliderBase>::showValueName()
 {
-    valueLabel.setText (tkx::valueNameAt (valueNames, juce::roundToInt (this->getValue())), juce::dontSendNotification);
+    const double value = this->getValue();
+    const int index = truncateToEntry ? (int) value : juce::roundToInt (value);
+    valueLabel.setText (tkx::valueNameAt (valueNames, index), juce::dontSendNotification);
 }
 
 template <class SliderBase>
@@ -88,8 +90,8 @@ void ValueNameSlider<SliderBase>::setUnderlineVisible (bool shouldBeVisible)
 template <class SliderBase>
 void ValueNameSlider<SliderBase>::mouseDown (const juce::MouseEvent& e)
 {
-    pressWasReset = e.mods.isAltDown() && this->isEnabled();
-    if (pressWasReset)
+    this->pressWasReset = this->altClickResets && e.mods.isAltDown() && this->isEnabled();
+    if (this->pressWasReset)
         resetByAltClick();
 
     activeState = 0.0;
@@ -110,18 +112,10 @@ void ValueNameSlider<SliderBase>::mouseUp (const juce::MouseEvent& e)
         return;
     }
 
-    if (activeState == 0.0 && ! pressWasReset)
-    {
-        const double value = this->getValue();
-        const juce::Point<float> at ((float) e.x, (float) e.y);
+    if (activeState == 0.0 && ! this->pressWasReset)
+        tkx::stepByHalves (*this, leftHalf, rightHalf, { (float) e.x, (float) e.y }, clickStep);
 
-        if (leftHalf.contains (at))
-            SliderBase::setValue (juce::jmax (this->getMinimum(), value - clickStep), juce::sendNotification);
-        else if (rightHalf.contains (at))
-            SliderBase::setValue (juce::jmin (this->getMaximum(), value + clickStep), juce::sendNotification);
-    }
-
-    pressWasReset = false;
+    this->pressWasReset = false;
     SliderBase::mouseUp (e);
     this->repaint();
     activeState = 0.0;

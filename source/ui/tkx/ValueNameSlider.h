@@ -66,6 +66,8 @@ public:
 protected:
     /** Puts the entry for the current value into valueLabel. */
     void showValueName();
+    /** The entry shown is that of the value truncated toward zero instead of rounded. */
+    bool truncateToEntry = false;
     /** Sets 0 (limited by the range) with the notification and shows its entry. */
     void setToZero (juce::NotificationType notification);
     void resetByAltClick() override { setToZero (juce::sendNotification); }
@@ -73,8 +75,6 @@ protected:
 private:
     void buildChildren();
     int valueRowHeight() const;
-
-    bool pressWasReset = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ValueNameSlider)
 };

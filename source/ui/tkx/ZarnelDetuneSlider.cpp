@@ -2,36 +2,8 @@
 
 #include "ControlLook.h"
 
-namespace
-{
-juce::String textOfStep (const juce::Array<juce::String>& texts, double value)
-{
-    const int step = (int) value; // toward zero
-    return juce::isPositiveAndBelow (step, texts.size()) ? texts[step] : juce::String();
-}
-} // namespace
-
 ZarnelDetuneSlider::ZarnelDetuneSlider()
 {
-    const auto idleText = tkx::colourOf (*this, controlTextColourId);
-
-    valueLabel = std::make_unique<juce::Label>();
-    addAndMakeVisible (*valueLabel);
-    valueLabel->setFont (juce::Font (0.4f * (float) getHeight()));
-    valueLabel->setText (juce::String (getValue(), 0), juce::dontSendNotification);
-    tkx::setUpLabel (*valueLabel, idleText, juce::Justification::centred);
-    valueLabel->setEditable (true, true, true);
-
-    intervalLabel = std::make_unique<juce::Label>();
-    nameLabel = std::make_unique<juce::Label>();
-    for (auto [label, text] : { std::pair (intervalLabel.get(), "MAJ"), std::pair (nameLabel.get(), "DETUNE") })
-    {
-        addAndMakeVisible (*label);
-        label->setText (text, juce::dontSendNotification);
-        tkx::setUpLabel (*label, idleText, juce::Justification::centred);
-        label->setEditable (false, false, false);
-    }
-
     setRange (0.0, (double) (numSteps - 1), 1.0);
 
     for (int step = 0; step < numSteps; ++step)
@@ -41,26 +13,12 @@ ZarnelDetuneSlider::ZarnelDetuneSlider()
     }
 }
 
-void ZarnelDetuneSlider::showStepTexts()
-{
-    valueLabel->setText (textOfStep (valueNames, getValue()), juce::dontSendNotification);
-    intervalLabel->setText (textOfStep (intervalNames, getValue()), juce::dontSendNotification);
-}
-
 void ZarnelDetuneSlider::setValue (double newValue, juce::NotificationType notification)
 {
-    juce::Slider::setValue (newValue, notification);
-    showStepTexts();
-    resized();
+    setValueAndLayOut (newValue, notification);
 }
 
-void ZarnelDetuneSlider::sliderValueChanged (juce::Slider*)
-{
-    activeState = 1.0;
-    showStepTexts();
-    resized();
-    repaint();
-}
+void ZarnelDetuneSlider::sliderValueChanged (juce::Slider*) { showChangedValue(); }
 
 int ZarnelDetuneSlider::knobBottom() const { return juce::roundToInt (getHeight() / splitFactor * (splitFactor - 1.0)); }
 
@@ -86,7 +44,7 @@ void ZarnelDetuneSlider::resized()
     for (auto* label : { valueLabel.get(), intervalLabel.get(), nameLabel.get() })
         label->setFont (font);
 
-    if (textOfStep (intervalNames, getValue()).isNotEmpty())
+    if (hasIntervalText())
     {
         const int valueBottom = bottom - juce::roundToInt (0.15 * h);
         const int top = juce::jmin (area.getY(), valueBottom);

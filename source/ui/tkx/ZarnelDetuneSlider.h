@@ -1,14 +1,12 @@
 #pragma once
 
-#include "ControlSlider.h"
-
-#include <memory>
+#include "DetuneSliderBase.h"
 
 /** The detune knob of the oscillator panels: 49 steps, 0 to 48, the middle step 24 meaning no
     detune. The arc runs from the middle position to the value; the step shows as a signed
     number over the knob (-24 through 0 to +24) and the title below it. Alt-click returns to
     step 24. A disabled knob draws no arc and takes no gesture. */
-class ZarnelDetuneSlider : public ControlSlider<juce::Slider>
+class ZarnelDetuneSlider : public DetuneSliderBase
 {
 public:
     ZarnelDetuneSlider();
@@ -24,17 +22,8 @@ public:
     static constexpr int middleStep = 24;
     static constexpr int numSteps = 2 * middleStep + 1;
 
-    /** Title below the knob; owners replace its text. */
-    std::unique_ptr<juce::Label> nameLabel;
-    std::unique_ptr<juce::Label> valueLabel;
-    /** A second text over the lower part of the knob, from intervalNames. */
-    std::unique_ptr<juce::Label> intervalLabel;
     /** The knob area takes (splitFactor - 1) / splitFactor of the height, the title the rest. */
     double splitFactor = 3.0;
-    /** The text of valueLabel per step. */
-    juce::Array<juce::String> valueNames;
-    /** The text of intervalLabel per step; empty unless an owner fills it. */
-    juce::Array<juce::String> intervalNames;
 
 protected:
     void resetByAltClick() override;
@@ -42,7 +31,6 @@ protected:
 private:
     juce::Rectangle<int> knobArea() const;
     int knobBottom() const;
-    void showStepTexts();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZarnelDetuneSlider)
 };

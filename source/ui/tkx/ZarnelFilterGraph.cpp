@@ -1,5 +1,7 @@
 #include "ui/tkx/ZarnelFilterGraph.h"
 
+#include "ui/tkx/FilterGraphEditing.h"
+
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
 
@@ -171,15 +173,15 @@ void ZarnelFilterGraph::updatePath()
 
 void ZarnelFilterGraph::editValue (BoxSlider& knob, int& stored, int controller, double proportion)
 {
-    const int value = limitToMidiRange (juce::roundToInt (knob.proportionOfLengthToValue (juce::jlimit (0.0, 1.0, proportion))));
-    if (value == stored)
-        return;
+    const auto send = [this, controller] (int value) {
+        tabLink.send (senderCode, juce::MidiMessage::controllerEvent (1, controller, value));
+    };
 
-    stored = value;
-    tabLink.send (senderCode, juce::MidiMessage::controllerEvent (1, controller, value));
-    knob.setValueAndText (value, juce::dontSendNotification);
-    updatePath();
-    repaint();
+    if (tkx::editFilterValue (knob, stored, proportion, send))
+    {
+        updatePath();
+        repaint();
+    }
 }
 
 void ZarnelFilterGraph::setFromMouse (juce::Point<int> position)
@@ -251,21 +253,11 @@ void ZarnelFilterGraph::mouseWheelMove (const juce::MouseEvent&, const juce::Mou
     if (! isEnabled() || morphSlider == nullptr)
         return;
 
-    auto& knob = *morphSlider;
-    const double current = knob.getValue();
-    float delta = std::abs (wheel.deltaX) > std::abs (wheel.deltaY) ? -wheel.deltaX : wheel.deltaY;
-    if (wheel.isReversed)
-        delta = -delta;
-
-    const double proportion = juce::jlimit (0.0, 1.0, knob.valueToProportionOfLength (current) + delta * 0.15f);
-    const double target = knob.proportionOfLengthToValue (proportion);
-    if (target == current)
-        return;
-
-    // Every wheel event moves the morph by exactly one step, whatever the wheel's speed.
-    knob.setValueAndText (target > current ? current + 1.0 : current - 1.0, juce::sendNotification);
-    updatePath();
-    repaint();
+    if (tkx::stepByWheel (*morphSlider, wheel))
+    {
+        updatePath();
+        repaint();
+    }
 }
 
 void ZarnelFilterGraph::paint (juce::Graphics& g)

@@ -2,10 +2,5 @@
 
 bool ZarnelRotarySlider::setValueAndText (double value, juce::NotificationType notification)
 {
-    if (value == getValue())
-        return false;
-
-    juce::Slider::setValue (value, notification);
-    valueLabel->setText (valueText (getValue()), juce::dontSendNotification);
-    return true;
+    return setValueShowingText (value, notification);
 }

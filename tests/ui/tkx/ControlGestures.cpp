@@ -56,5 +56,35 @@ void wheel (juce::Component& component, juce::Point<float> position, float delta
     component.mouseWheelMove (mouseEventAt (component, position, {}, position), details);
 }
 
+void move (juce::Component& component, juce::Point<float> position)
+{
+    component.mouseMove (mouseEventAt (component, position, {}, position));
+}
+
+void dragThrough (juce::Component& component, juce::Point<float> from, std::initializer_list<juce::Point<float>> path)
+{
+    component.mouseDown (mouseEventAt (component, from, leftButton(), from));
+    auto last = from;
+    for (const auto& at : path)
+    {
+        component.mouseDrag (mouseEventAt (component, at, leftButton(), from, 1, true));
+        last = at;
+    }
+    component.mouseUp (mouseEventAt (component, last, {}, from, 1, true));
+}
+
+void typeInto (juce::TextEditor& editor, const juce::String& text)
+{
+    editor.selectAll();
+    editor.insertTextAtCaret (text);
+    settle();
+}
+
+void pressKey (juce::TextEditor& editor, int keyCode)
+{
+    editor.keyPressed (juce::KeyPress (keyCode));
+    settle();
+}
+
 void settle() { pumpFor (30); }
 } // namespace korvane::test

@@ -22,6 +22,17 @@ void doubleClick (juce::Component& component, juce::Point<float> position);
 /** One wheel notch up (positive) or down (negative). */
 void wheel (juce::Component& component, juce::Point<float> position, float deltaY);
 
+/** The pointer moving over the component to a point, without a button held. */
+void move (juce::Component& component, juce::Point<float> position);
+/** Press at a point, drag through the given points (left button held) and release at the last. */
+void dragThrough (juce::Component& component, juce::Point<float> from, std::initializer_list<juce::Point<float>> path);
+
+/** Replaces the text of an open typed-entry field as the user would type it, and lets the field
+    tell its listeners. */
+void typeInto (juce::TextEditor& editor, const juce::String& text);
+/** A key pressed in the field (return, escape), told to its listeners. */
+void pressKey (juce::TextEditor& editor, int keyCode);
+
 /** Runs the message loop long enough for asynchronous notifications to arrive. */
 void settle();
 } // namespace korvane::test

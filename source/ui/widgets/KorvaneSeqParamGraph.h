@@ -1,0 +1,79 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class RowGraphSection;
+
+/** One sound parameter of the instrument's step sequence as a bar graph over the steps, drawn by
+    the user: a press or drag in a step's column sets that step from the vertical position (the
+    bottom row is the minimum, the top the maximum) and shows the value in the column while the
+    button is held. A drag keeps setting the column under the pointer, at the range's end above or
+    below the graph.
+
+    The graph does not keep a drawn value itself: it hands it to its owner (RowGraphSection),
+    which writes it back into the graph of the lane it has selected, and then tells its listeners,
+    the last added first, which send it to the instrument.
+
+    Steps: numSteps columns (1 to 64) and a closing entry after the last that mirrors step 0, so
+    the last column's ramp returns to the first step's level. A step outside 0 to 64 is ignored.
+    Values given to setStepValue are not limited and may be drawn outside the columns. A graph too
+    low to tell rows apart (2 pixels or less) sets every press to the minimum; a range whose ends
+    are equal draws flat. A disabled graph takes no gesture. Message thread only. */
+class KorvaneSeqParamGraph : public juce::Component
+{
+public:
+    class Listener
+    {
+    public:
+        virtual ~Listener() = default;
+        virtual void stepValueChanged (KorvaneSeqParamGraph* graph, int step, int value) = 0;
+    };
+
+    explicit KorvaneSeqParamGraph (RowGraphSection* ownerSection);
+    ~KorvaneSeqParamGraph() override;
+
+    static constexpr int maxSteps = 64;
+
+    /** Stores the value and its level at the step and redraws; step 0 also sets the closing
+        entry. */
+    void setStepValue (int step, int value);
+
+    /** Adds the listener unless it is null or already there. */
+    void addListener (Listener* listener);
+    void removeListener (Listener* listener);
+
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    /** The y of a value for the current height and range. */
+    int levelOf (int value) const;
+    /** The value a press at the height y sets, limited to the range. */
+    int valueAt (int y) const;
+
+    RowGraphSection* const ownerSection;
+    /** The number of columns; the owner writes it, then calls resized (which keeps it 1 to 64). */
+    int numSteps = 16;
+    /** One value per step and the closing entry at numSteps. */
+    juce::Array<int> stepValues;
+    /** The y of each step's value, with the same closing entry. */
+    juce::Array<int> stepLevels;
+    juce::Array<juce::Rectangle<int>> stepCells;
+    juce::OwnedArray<juce::Label> valueLabels;
+    /** The steps that get stems, both included; the step after loopEnd returns to loopStart's level. */
+    int loopStart = 0, loopEnd = 15;
+    int minValue = 0, maxValue = 127;
+    juce::Path barsPath, stepLinePath, stemsPath;
+
+private:
+    void rebuildPaths();
+    /** The zero line's y, unrounded. */
+    float zeroLine() const;
+    void drawAt (juce::Point<int> position, bool columnOnly);
+
+    juce::ListenerList<Listener> listeners;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KorvaneSeqParamGraph)
+};

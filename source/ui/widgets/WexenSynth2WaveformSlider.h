@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/widgets/WaveformPictureSlider.h"
+
+/** The waveform slider of the WS2 oscillator page (see WaveformPictureSlider), one per oscillator:
+    nine banks of 128 pictures, "ws2_WF" followed by the bank (waveSet + 1), the wave (value + 1)
+    and "_png", stretched to the knob's square. The page sets waveSet (0 to 8) from its bank
+    selector and repaints; a set outside the nine banks shows no picture, since its name would
+    run into another bank's. */
+class WexenSynth2WaveformSlider : public WaveformPictureSlider
+{
+public:
+    explicit WexenSynth2WaveformSlider (int waveSet);
+
+    static constexpr int numBanks = 9;
+
+    /** Sets the value with the given notification and shows its name (the value rounded). */
+    void setValueAndText (double value, juce::NotificationType notification);
+
+protected:
+    juce::String pictureName (int value) const override;
+    juce::RectanglePlacement picturePlacement() const override { return juce::RectanglePlacement::stretchToFit; }
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenSynth2WaveformSlider)
+};
