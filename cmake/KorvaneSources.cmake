@@ -88,6 +88,7 @@ set(KORVANE_PLUGIN_FILES
     ${CMAKE_SOURCE_DIR}/source/core/KorvanePluginAudioProcessorAudio.cpp
     ${CMAKE_SOURCE_DIR}/source/core/KorvanePluginAudioProcessorState.cpp
     ${CMAKE_SOURCE_DIR}/source/core/KorvanePluginAudioProcessorParameters.cpp
+    ${CMAKE_SOURCE_DIR}/source/core/HostParameterTree.cpp
     ${CMAKE_SOURCE_DIR}/source/ui/shell/KorvanePluginAudioProcessorEditor.cpp
     ${CMAKE_SOURCE_DIR}/source/ui/shell/KorvanePluginAudioProcessorEditorDevices.cpp
     ${CMAKE_SOURCE_DIR}/source/ui/shell/EditorTabLink.cpp
@@ -153,6 +154,14 @@ juce_add_plugin(KORVANEplugin
     NEEDS_CURL TRUE
     VST3_CATEGORIES Instrument Tools
     COPY_PLUGIN_AFTER_BUILD FALSE)
+
+# The VST3 binary exports its entry points only. Every other symbol of ours and of the framework is
+# then bound inside the binary when it is linked, not looked up by name each time a host loads it,
+# and a host or another plug-in with a framework copy of its own can never be bound to ours.
+if(TARGET KORVANEplugin_VST3 AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    target_link_options(KORVANEplugin_VST3 PRIVATE "-Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/vst3-exports.map")
+    set_property(TARGET KORVANEplugin_VST3 APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/vst3-exports.map)
+endif()
 
 target_sources(KORVANEplugin PRIVATE ${KORVANE_PLUGIN_FILES})
 target_link_libraries(KORVANEplugin PUBLIC korvane_tabs PRIVATE juce::juce_recommended_config_flags)

@@ -42,7 +42,7 @@ KorvanePluginAudioProcessor::KorvanePluginAudioProcessor (std::unique_ptr<MidiPo
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), false)
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), false)),
       WexenManager (external != nullptr ? *external : *ownedPortService, timing),
-      parameters (*this, nullptr, "PARAMETERS", createParameterLayout()),
+      parameters (*this, "PARAMETERS", createParameterLayout()),
       timedSender ([this] (const juce::MidiMessage& m) {
           DeviceAccess device (*this);
           if (device)
@@ -101,9 +101,10 @@ float KorvanePluginAudioProcessor::defaultTextToValue (const juce::String& text)
     return (float) korvane::converters::leadingInteger (text);
 }
 
-juce::AudioProcessorValueTreeState::ParameterLayout KorvanePluginAudioProcessor::createParameterLayout()
+std::vector<std::unique_ptr<HostParameter>> KorvanePluginAudioProcessor::createParameterLayout()
 {
-    juce::AudioProcessorValueTreeState::ParameterLayout layout;
+    std::vector<std::unique_ptr<HostParameter>> layout;
+    layout.reserve (hostParameterTable().size());
 
     for (const auto& row : hostParameterTable())
     {
@@ -113,19 +114,19 @@ juce::AudioProcessorValueTreeState::ParameterLayout KorvanePluginAudioProcessor:
         auto toText = row.valueToText;
         auto fromText = row.textToValue;
 
-        auto attributes = juce::AudioProcessorValueTreeStateParameterAttributes()
+        auto attributes = juce::AudioParameterFloatAttributes()
                               .withStringFromValueFunction ([toText] (float v, int) { return toText != nullptr ? toText (v) : defaultValueToText (v); })
                               .withValueFromStringFunction ([fromText] (const juce::String& t) { return fromText != nullptr ? fromText (t) : defaultTextToValue (t); })
-                              .withAutomatable (row.automatable)
-                              .withDiscrete (row.discrete)
-                              .withBoolean (row.boolean);
+                              .withAutomatable (row.automatable);
 
-        layout.add (std::make_unique<juce::AudioProcessorValueTreeState::Parameter> (
+        layout.push_back (std::make_unique<HostParameter> (
             juce::ParameterID{ row.parameterId, 1 },
             row.name,
             juce::NormalisableRange<float> ((float) row.minimum, (float) row.maximum, (float) row.step),
             (float) row.defaultValue,
-            attributes));
+            attributes,
+            row.discrete,
+            row.boolean));
     }
 
     return layout;

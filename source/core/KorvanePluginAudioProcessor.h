@@ -1,6 +1,7 @@
 #pragma once
 
 #include <juce_audio_processors/juce_audio_processors.h>
+#include "HostParameterTree.h"
 #include "HostSync.h"
 #include "TimedMidiSender.h"
 #include "WexenManager.h"
@@ -43,7 +44,8 @@ public:
     explicit KorvanePluginAudioProcessor (MidiPortService& portService, DeviceLinkTiming timing = {});
     ~KorvanePluginAudioProcessor() override;
 
-    static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
+    /** One parameter per enabled row of the host-parameter table, in table order. */
+    static std::vector<std::unique_ptr<HostParameter>> createParameterLayout();
     static juce::String defaultValueToText (float value);
     static float defaultTextToValue (const juce::String& text);
 
@@ -109,7 +111,7 @@ public:
     /** Two per table slot: a value that came from the instrument, one that came from host MIDI. */
     std::array<std::array<std::atomic<bool>, 2>, hostParameterCount> echoFlags{};
 
-    juce::AudioProcessorValueTreeState parameters;
+    HostParameterTree parameters;
 
     std::atomic<bool> portsChanged{ false };
     std::atomic<bool> transportSyncChanged{ false }, clockSyncChanged{ false };

@@ -62,7 +62,7 @@ void KorvanePluginAudioProcessor::setStateInformation (const void* data, int siz
 {
     auto xml = getXmlFromBinary (data, sizeInBytes);
 
-    if (xml != nullptr && xml->hasTagName (parameters.state.getType()))
+    if (xml != nullptr && xml->hasTagName (parameters.getStateType().toString()))
     {
         parameters.replaceState (juce::ValueTree::fromXml (*xml));
 

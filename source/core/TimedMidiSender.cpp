@@ -6,13 +6,17 @@ TimedMidiSender::TimedMidiSender (SendFunction sendFunction)
     : juce::Thread ("TimedMidiSender"),
       send (std::move (sendFunction))
 {
-    waiting.reserve (capacity);
 }
 
 void TimedMidiSender::start()
 {
-    if (! isThreadRunning())
-        startThread (juce::Thread::Priority::high);
+    if (isThreadRunning())
+        return;
+
+    // Only the sending thread uses the due-time list, and only once it runs: an instance that
+    // never reaches an instrument sets none aside.
+    waiting.reserve (capacity);
+    startThread (juce::Thread::Priority::high);
 }
 
 TimedMidiSender::~TimedMidiSender()

@@ -87,8 +87,9 @@ WexenManager::WexenManager (MidiPortService& portService, DeviceLinkTiming timin
     wexen2Updater = std::make_unique<Wexen2Updater> (*this);
     trumilUpdater = std::make_unique<TrumilUpdater> (*this);
 
+    // The scan starts with the first instrument or window (startPortScan): an instance that
+    // never sees either, as most inserts in a host, runs no timer and so starts no thread.
     refreshPortLists (false);
-    startTimer (timing.scanIntervalMs);
 }
 
 WexenManager::WexenManager()
@@ -108,6 +109,16 @@ WexenManager::~WexenManager()
     wexen2Updater = nullptr;
     trumilUpdater = nullptr;
     wexenUpdater = nullptr;
+}
+
+void WexenManager::startPortScan()
+{
+    if (isTimerRunning())
+        return;
+
+    // What changed since the last scan is seen now, not a tick later.
+    refreshPortLists (true);
+    startTimer (timing.scanIntervalMs);
 }
 
 //==============================================================================
@@ -235,6 +246,8 @@ void WexenManager::openDeviceNow (const juce::String& name)
 
     if (name.isEmpty() || name == noneDeviceText || name.contains (notConnectedText))
         return;
+
+    startPortScan();
 
     const int inIndex = inputPortNames.indexOf (name);
     const int outIndex = outputPortNames.indexOf (name);

@@ -48,6 +48,11 @@ public:
 
     void timerCallback() override;
 
+    /** Starts the periodic port scan (a first scan runs at once) unless it runs already. The
+        first opened instrument and the first window start it; it then runs for the manager's
+        life, so a lost instrument is found again with or without a window. */
+    void startPortScan();
+
     /** Rebuilds the port lists when the number of ports of a direction changed; returns true when
         either direction was rebuilt. With notify, midiPortsChanged() follows a new input list. */
     bool refreshPortLists (bool notify);

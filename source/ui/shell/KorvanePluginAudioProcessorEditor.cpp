@@ -99,6 +99,8 @@ KorvanePluginAudioProcessorEditor::KorvanePluginAudioProcessorEditor (KorvanePlu
     deviceSelector.onChange = [this] { portChosen(); };
     deviceSelector.setAlwaysOnTop (true);
     deviceSelector.setColour (juce::ComboBox::backgroundColourId, controlGrey);
+    // The selector lists the ports as they are now, and follows them while the window is open.
+    audioProcessor.startPortScan();
     audioProcessor.portsChanged = true;
 
     setUpCaption (deviceCaption, "DEVICE");

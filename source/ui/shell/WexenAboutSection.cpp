@@ -9,7 +9,6 @@ WexenAboutSection::WexenAboutSection (KorvanePluginAudioProcessorEditor& owner, 
 {
     setLookAndFeel (&globalLookAndFeel);
     logo = loadLogo();
-    vstLogo = juce::ImageCache::getFromMemory (BinaryData::vstBadge_png, BinaryData::vstBadge_pngSize);
     setName ("WexenAboutSection");
     addMouseListener (this, true);
 }
@@ -76,6 +75,9 @@ void WexenAboutSection::paint (juce::Graphics& g)
     g.setFont (juce::Font (copyrightFontHeight (ph)));
     g.drawFittedText (getCopyrightText(), { px, py + ph / 2 + ph / 8, pw, ph / 8 }, juce::Justification::centred, 8, 1.0f);
 
+    // The panel is hidden until the menu asks for it; most windows never show it.
+    if (showsVstLogo() && ! vstLogo.isValid())
+        vstLogo = juce::ImageCache::getFromMemory (BinaryData::vstBadge_png, BinaryData::vstBadge_pngSize);
     if (showsVstLogo() && vstLogo.isValid())
         g.drawImageWithin (vstLogo, px + pw / 2 - ph / 8, py + ph / 2 + ph / 4, ph / 4, ph / 4, juce::RectanglePlacement::centred, false);
 }

@@ -1,6 +1,6 @@
 #include "WexenGlobalLookAndFeel.h"
 
-#include <BinaryData.h>
+#include "ui/shell/lookandfeel/FamilyAssets.h"
 
 namespace
 {
@@ -61,44 +61,19 @@ constexpr ColourEntry programColours[] = {
     { 0x21070019, 0xffffffff },
 };
 
-enum class Face
+namespace assets = korvane::lookandfeel::assets;
+
+/** One of the three faces built into the plug-in, shared with every other style of the process.
+    Should the embedded data ever fail to load, the face stands in as a distinct face of the
+    system's default family, so that every name still maps to a typeface of its own. */
+juce::Typeface::Ptr createFace (assets::EmbeddedFace face)
 {
-    display,
-    condensed,
-    light
-};
+    if (auto typeface = assets::embeddedTypeface (face))
+        return typeface;
 
-/** One of the three faces built into the plug-in. Should the embedded data ever fail to load,
-    the face stands in as a distinct face of the system's default family, so that every name still
-    maps to a typeface of its own. */
-juce::Typeface::Ptr createFace (Face face)
-{
-    const void* data = nullptr;
-    int size = 0;
-
-    switch (face)
-    {
-        case Face::display:
-            data = BinaryData::PlayBold_ttf;
-            size = BinaryData::PlayBold_ttfSize;
-            break;
-        case Face::condensed:
-            data = BinaryData::RobotoCondensedBold_ttf;
-            size = BinaryData::RobotoCondensedBold_ttfSize;
-            break;
-        case Face::light:
-            data = BinaryData::CantarellLight_otf;
-            size = BinaryData::CantarellLight_otfSize;
-            break;
-    }
-
-    if (data != nullptr && size > 0)
-        if (auto typeface = juce::Typeface::createSystemTypefaceFor (data, (size_t) size))
-            return typeface;
-
-    const auto style = face == Face::condensed ? juce::Font::bold : juce::Font::plain;
-    const auto family = face == Face::light ? juce::Font::getDefaultSerifFontName()
-                                            : juce::Font::getDefaultSansSerifFontName();
+    const auto style = face == assets::EmbeddedFace::condensed ? juce::Font::bold : juce::Font::plain;
+    const auto family = face == assets::EmbeddedFace::light ? juce::Font::getDefaultSerifFontName()
+                                                            : juce::Font::getDefaultSansSerifFontName();
     return juce::Font::getDefaultTypefaceForFont (juce::Font (family, 12.0f, style));
 }
 
@@ -110,9 +85,9 @@ bool isBarStyle (juce::Slider::SliderStyle style) noexcept
 
 WexenGlobalLookAndFeel::WexenGlobalLookAndFeel()
 {
-    displayTypeface = createFace (Face::display);
-    condensedTypeface = createFace (Face::condensed);
-    lightTypeface = createFace (Face::light);
+    displayTypeface = createFace (assets::EmbeddedFace::display);
+    condensedTypeface = createFace (assets::EmbeddedFace::condensed);
+    lightTypeface = createFace (assets::EmbeddedFace::light);
 
     for (const auto& entry : frameworkColours)
         setColour (entry.id, juce::Colour (entry.argb));

@@ -168,6 +168,8 @@ TEST_F (DeviceLinkTest, APortThatVanishesIsRememberedAndReopenedWhenItComesBack)
 TEST_F (DeviceLinkTest, BeforeTheFirstReplyTheRememberedPortIsFoundByNameOnly)
 {
     makeProcessor();
+    // A port is only remembered once an instrument was open, which started the scan.
+    processor->startPortScan();
     processor->rememberedPortName = "Synth";
     processor->rememberedPortIdentifier = "another-id";
 
@@ -180,6 +182,7 @@ TEST_F (DeviceLinkTest, BeforeTheFirstReplyTheRememberedPortIsFoundByNameOnly)
 TEST_F (DeviceLinkTest, AfterTheFirstReplyTheRememberedPortIsFoundByIdentifierOnly)
 {
     makeProcessor();
+    processor->startPortScan();
     processor->awaitingFirstReply = false;
     processor->rememberedPortName = "Synth";
     processor->rememberedPortIdentifier = "another-id";

@@ -2,6 +2,8 @@
 
 #include <BinaryData.h>
 
+#include <array>
+
 namespace korvane::lookandfeel::assets
 {
 namespace
@@ -12,16 +14,56 @@ struct Resource
     int size = 0;
 };
 
-juce::Typeface::Ptr typefaceFrom (const Resource& resource)
+Resource resourceOf (EmbeddedFace face)
 {
+    switch (face)
+    {
+        case EmbeddedFace::display: return { BinaryData::PlayBold_ttf, BinaryData::PlayBold_ttfSize };
+        case EmbeddedFace::condensed: return { BinaryData::RobotoCondensedBold_ttf, BinaryData::RobotoCondensedBold_ttfSize };
+        case EmbeddedFace::light: break;
+    }
+    return { BinaryData::CantarellLight_otf, BinaryData::CantarellLight_otfSize };
+}
+
+juce::Typeface::Ptr loadFace (EmbeddedFace face)
+{
+    const auto resource = resourceOf (face);
     if (resource.data != nullptr && resource.size > 0)
-        if (auto face = juce::Typeface::createSystemTypefaceFor (resource.data, (size_t) resource.size))
-            return face;
+        return juce::Typeface::createSystemTypefaceFor (resource.data, (size_t) resource.size);
+    return {};
+}
+
+juce::Typeface::Ptr orDefaultFace (juce::Typeface::Ptr face)
+{
+    if (face != nullptr)
+        return face;
 
     // The framework's own sans-serif face keeps every text drawable without the resource.
     return juce::Font::getDefaultTypefaceForFont (juce::Font (juce::Font::getDefaultSansSerifFontName(), 15.0f,
                                                               juce::Font::plain));
 }
+
+/** The process's one copy of each embedded face, released with the framework's other singletons. */
+class SharedFaces : public juce::DeletedAtShutdown
+{
+public:
+    ~SharedFaces() override { clearSingletonInstance(); }
+
+    juce::Typeface::Ptr get (EmbeddedFace face)
+    {
+        auto& slot = faces[(size_t) face];
+        if (slot == nullptr)
+            slot = loadFace (face);
+        return slot;
+    }
+
+    JUCE_DECLARE_SINGLETON_SINGLETHREADED_MINIMAL (SharedFaces)
+
+private:
+    std::array<juce::Typeface::Ptr, 3> faces;
+};
+
+JUCE_IMPLEMENT_SINGLETON (SharedFaces)
 
 juce::Image imageFrom (const Resource& resource, juce::Image (*fallback)())
 {
@@ -106,9 +148,14 @@ juce::Image renderFile()
 }
 } // namespace
 
-juce::Typeface::Ptr createDisplayTypeface() { return typefaceFrom ({ BinaryData::PlayBold_ttf, BinaryData::PlayBold_ttfSize }); }
-juce::Typeface::Ptr createCondensedTypeface() { return typefaceFrom ({ BinaryData::RobotoCondensedBold_ttf, BinaryData::RobotoCondensedBold_ttfSize }); }
-juce::Typeface::Ptr createLightTypeface() { return typefaceFrom ({ BinaryData::CantarellLight_otf, BinaryData::CantarellLight_otfSize }); }
+juce::Typeface::Ptr createDisplayTypeface() { return orDefaultFace (loadFace (EmbeddedFace::display)); }
+juce::Typeface::Ptr createCondensedTypeface() { return orDefaultFace (loadFace (EmbeddedFace::condensed)); }
+juce::Typeface::Ptr createLightTypeface() { return orDefaultFace (loadFace (EmbeddedFace::light)); }
+
+juce::Typeface::Ptr embeddedTypeface (EmbeddedFace face) { return SharedFaces::getInstance()->get (face); }
+juce::Typeface::Ptr sharedDisplayTypeface() { return orDefaultFace (embeddedTypeface (EmbeddedFace::display)); }
+juce::Typeface::Ptr sharedCondensedTypeface() { return orDefaultFace (embeddedTypeface (EmbeddedFace::condensed)); }
+juce::Typeface::Ptr sharedLightTypeface() { return orDefaultFace (embeddedTypeface (EmbeddedFace::light)); }
 
 juce::Image drawnKeyboardPicture() { return cachedDrawing (0x4b7f0001, renderKeyboard); }
 juce::Image drawnFolderIcon() { return cachedDrawing (0x4b7f0002, renderFolder); }

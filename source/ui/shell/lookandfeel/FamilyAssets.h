@@ -15,6 +15,26 @@ juce::Typeface::Ptr createCondensedTypeface();
 /** The light face. */
 juce::Typeface::Ptr createLightTypeface();
 
+enum class EmbeddedFace
+{
+    display,
+    condensed,
+    light
+};
+
+/** The face built into the plug-in, one object for the whole process, parsed from the resource on
+    the first call (and again after the framework has shut down); null when it does not load.
+    Every style that draws in a face shares it, and a style that never draws parses nothing.
+    Message thread. */
+juce::Typeface::Ptr embeddedTypeface (EmbeddedFace face);
+
+/** The three shared faces with the fallback of the create functions above. */
+juce::Typeface::Ptr sharedDisplayTypeface();
+juce::Typeface::Ptr sharedCondensedTypeface();
+juce::Typeface::Ptr sharedLightTypeface();
+/** A shared face's getter, for styles that fetch their face when they first draw text. */
+using TypefaceSource = juce::Typeface::Ptr (*)();
+
 /** The picture of the 128-note keyboard: black keys and key outlines opaque, white keys clear. */
 juce::Image keyboardPicture();
 /** Directory icon for file-browser rows (only its alpha channel is used). */

@@ -4,13 +4,10 @@
 
 namespace lnf = korvane::lookandfeel;
 
-FlatFamilyLookAndFeel::FlatFamilyLookAndFeel (juce::Typeface::Ptr familyTypeface, const juce::String& fontName,
+FlatFamilyLookAndFeel::FlatFamilyLookAndFeel (lnf::assets::TypefaceSource source, const juce::String& fontName,
                                               Style styleOfFamily)
     : familyStyle (styleOfFamily),
-      typeface (std::move (familyTypeface)),
-      keyboardImage (lnf::assets::keyboardPicture()),
-      folderImage (lnf::assets::folderIcon()),
-      fileImage (lnf::assets::fileIcon()),
+      typefaceSource (source),
       familyFont (fontName, 15.0f, juce::Font::plain)
 {
 }
@@ -26,12 +23,21 @@ void FlatFamilyLookAndFeel::drawScrollbar (juce::Graphics& g, juce::ScrollBar& s
                                            int height, bool isScrollbarVertical, int thumbStartPosition,
                                            int thumbSize, bool isMouseOver, bool isMouseDown)
 {
+    if (! keyboardImage.isValid())
+        keyboardImage = lnf::assets::keyboardPicture();
     lnf::drawKeyboardScrollbar (g, scrollbar, x, y, width, height, isScrollbarVertical, thumbStartPosition,
                                 thumbSize, isMouseOver, isMouseDown, keyboardImage, true);
 }
 
 juce::Typeface::Ptr FlatFamilyLookAndFeel::getTypefaceForFont (const juce::Font& f)
 {
+    if (! typefaceFetched)
+    {
+        typefaceFetched = true;
+        if (typefaceSource != nullptr)
+            typeface = typefaceSource();
+    }
+
     if (typeface != nullptr)
         return typeface;
 
@@ -51,6 +57,11 @@ void FlatFamilyLookAndFeel::drawFileBrowserRow (juce::Graphics& g, int width, in
                                                 bool isItemSelected, int, juce::DirectoryContentsDisplayComponent& list)
 {
     const auto font = familyStyle.fileRowsInFamilyFont ? familyFont : g.getCurrentFont().withHeight ((float) height * 0.5f);
+    if (! folderImage.isValid())
+    {
+        folderImage = lnf::assets::folderIcon();
+        fileImage = lnf::assets::fileIcon();
+    }
     lnf::drawIconFileRow (*this, g, width, height, filename, fileSizeDescription, fileTimeDescription, isDirectory,
                           isItemSelected, list, folderImage, fileImage, font);
 }

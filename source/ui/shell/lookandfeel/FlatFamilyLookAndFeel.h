@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "ui/shell/lookandfeel/FamilyAssets.h"
 #include "ui/shell/lookandfeel/FamilyDrawing.h"
 
 /** What the Trumil, WS2, Zarnel and Ostral styles share: one typeface for every font, one
@@ -21,8 +22,11 @@ public:
         bool fileRowsInFamilyFont = false;
     };
 
-    /** typeface may be null: every font then gets the framework's own typeface. */
-    FlatFamilyLookAndFeel (juce::Typeface::Ptr typeface, const juce::String& fontName, Style style);
+    /** The face comes from typefaceSource when the style first draws a text, the pictures when it
+        first draws a scroll bar or a file row, so that building a style costs next to nothing.
+        typefaceSource may be null, or give null: every font then gets the framework's own face. */
+    FlatFamilyLookAndFeel (korvane::lookandfeel::assets::TypefaceSource typefaceSource, const juce::String& fontName,
+                           Style style);
     ~FlatFamilyLookAndFeel() override;
 
     /** The family font: popup items, combo boxes and, in some families, buttons and labels. */
@@ -69,7 +73,9 @@ public:
 
 private:
     const Style familyStyle;
+    const korvane::lookandfeel::assets::TypefaceSource typefaceSource;
     juce::Typeface::Ptr typeface;
+    bool typefaceFetched = false;
     juce::Image keyboardImage;
     juce::Image folderImage, fileImage;
     juce::Font familyFont;

@@ -12,7 +12,7 @@ const juce::String fontName ("TrumilFont");
 }
 
 TrumilFamilyLookAndFeel::TrumilFamilyLookAndFeel (juce::Colour accentColour)
-    : FlatFamilyLookAndFeel (lnf::assets::createCondensedTypeface(), fontName,
+    : FlatFamilyLookAndFeel (lnf::assets::sharedCondensedTypeface, fontName,
                              { lnf::TextIndents::narrowAware, true, false }),
       accent (accentColour),
       // Clear, shaded and accent backgrounds mark buttons that must not react to the mouse.

@@ -14,8 +14,7 @@ constexpr juce::uint32 navy = 0xFF001C2D, lightNavy = 0xFF04283D, blue = 0xFF005
 }
 
 WexenLookAndFeel::WexenLookAndFeel()
-    : WexenStyleLookAndFeel ({ 1.0f, 0.1f, false }),
-      scrollbarTexture (lnf::assets::keyboardPicture())
+    : WexenStyleLookAndFeel ({ 1.0f, 0.1f, false })
 {
     lnf::applyPalette (*this, lnf::wexenPalette());
 }
@@ -26,6 +25,8 @@ void WexenLookAndFeel::drawScrollbar (juce::Graphics& g, juce::ScrollBar& scroll
                                       int height, bool isScrollbarVertical, int thumbStartPosition, int thumbSize,
                                       bool isMouseOver, bool isMouseDown)
 {
+    if (! scrollbarTexture.isValid())
+        scrollbarTexture = lnf::assets::keyboardPicture();
     // The keys are drawn as they are (black on clear) at the track colour's opacity.
     lnf::drawKeyboardScrollbar (g, scrollbar, x, y, width, height, isScrollbarVertical, thumbStartPosition,
                                 thumbSize, isMouseOver, isMouseDown, scrollbarTexture, false);

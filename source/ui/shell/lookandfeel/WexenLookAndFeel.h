@@ -65,7 +65,7 @@ public:
                                  const juce::String& keyDescription) override;
 
 private:
-    juce::Image scrollbarTexture;
+    juce::Image scrollbarTexture; // fetched when a scroll bar is first drawn
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenLookAndFeel)
 };

@@ -12,9 +12,7 @@ constexpr juce::uint32 panel = 0xFF1A1A1A, raised = 0xFF2A2A2A, orange = 0xFFF47
 }
 
 WexenRhythmLookAndFeel::WexenRhythmLookAndFeel()
-    : WexenStyleLookAndFeel ({ 1.7f, 0.2f, true }),
-      folderImage (lnf::assets::folderIcon()),
-      fileImage (lnf::assets::fileIcon())
+    : WexenStyleLookAndFeel ({ 1.7f, 0.2f, true })
 {
     lnf::applyPalette (*this, lnf::wexenRhythmPalette());
 }
@@ -48,6 +46,11 @@ void WexenRhythmLookAndFeel::drawFileBrowserRow (juce::Graphics& g, int width, i
                                                  bool isItemSelected, int,
                                                  juce::DirectoryContentsDisplayComponent& list)
 {
+    if (! folderImage.isValid())
+    {
+        folderImage = lnf::assets::folderIcon();
+        fileImage = lnf::assets::fileIcon();
+    }
     lnf::drawIconFileRow (*this, g, width, height, filename, fileSizeDescription, fileTimeDescription, isDirectory,
                           isItemSelected, list, folderImage, fileImage, juce::Font ((float) height * 0.5f));
 }

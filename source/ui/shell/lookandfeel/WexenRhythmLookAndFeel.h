@@ -35,7 +35,7 @@ public:
                            float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
 
 private:
-    juce::Image folderImage, fileImage;
+    juce::Image folderImage, fileImage; // fetched when a file row is first drawn
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenRhythmLookAndFeel)
 };

@@ -6,8 +6,7 @@
 namespace lnf = korvane::lookandfeel;
 
 WexenStyleLookAndFeel::WexenStyleLookAndFeel (Traits t)
-    : traits (t),
-      typeface (lnf::assets::createDisplayTypeface())
+    : traits (t)
 {
 }
 
@@ -15,6 +14,12 @@ WexenStyleLookAndFeel::~WexenStyleLookAndFeel() = default;
 
 juce::Typeface::Ptr WexenStyleLookAndFeel::getTypefaceForFont (const juce::Font& font)
 {
+    if (! typefaceFetched)
+    {
+        typefaceFetched = true;
+        typeface = lnf::assets::sharedDisplayTypeface();
+    }
+
     if (typeface != nullptr)
         return typeface;
 

@@ -38,7 +38,8 @@ public:
 
 private:
     const Traits traits;
-    juce::Typeface::Ptr typeface;
+    juce::Typeface::Ptr typeface; // fetched when the style first draws a text
+    bool typefaceFetched = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenStyleLookAndFeel)
 };

@@ -8,7 +8,7 @@ namespace lnf = korvane::lookandfeel;
 using WexenColourIds::family;
 
 ZarnelFamilyLookAndFeel::ZarnelFamilyLookAndFeel (Variant v)
-    : FlatFamilyLookAndFeel (lnf::assets::createLightTypeface(), "ZarnelFont", { lnf::TextIndents::standard, false, true }),
+    : FlatFamilyLookAndFeel (lnf::assets::sharedLightTypeface, "ZarnelFont", { lnf::TextIndents::standard, false, true }),
       variant (v)
 {
     lnf::applyPalette (*this, variant == Variant::zarnel ? lnf::zarnelPalette() : lnf::ostralPalette());

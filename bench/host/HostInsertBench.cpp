@@ -1,0 +1,287 @@
+// What a host user waits for when inserting the plug-in: the built VST3 bundle loaded through
+// JUCE's own VST3 hosting, as a DAW loads it, beside a floor bundle of the same shape built by the
+// same build (the same framework, buses, wrapper settings and 515 plain float parameters).
+//
+// Each measuring process is fresh, so its first round includes loading the binary and everything
+// a process sets up once; later rounds insert one more instance beside an earlier one of the same
+// bundle, as a host does on a further track. The two bundles alternate within a process and the one
+// that goes first alternates between processes, so neither pays the host's own first-time costs
+// more often. A round times, for one bundle:
+// instantiate, prepareToPlay, the first processBlock, getStateInformation, setStateInformation of
+// a saved state and the release. Printed: the medians of the later rounds, the medians of the
+// first rounds, their ratios to the floor, and the threads an insert left running.
+//
+//   korvane_host_bench [--rounds 20] [--processes 6] [--cpu N] [--product BUNDLE]
+//   korvane_host_bench --describe FILE    writes the two bundles' descriptions, for running one
+//                                         measuring process by hand (under a profiler):
+//   korvane_host_bench --child FILE 1 20  (product first, 20 rounds)
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include "support/TestSupport.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <sched.h>
+
+namespace
+{
+const char* const stepNames[] = { "instantiate", "prepareToPlay", "processBlock", "getState", "setState", "release" };
+constexpr int stepCount = (int) std::size (stepNames);
+const char* const bundleNames[] = { "product", "floor" };
+
+int threadCount()
+{
+    return juce::File ("/proc/self/task").getNumberOfChildFiles (juce::File::findDirectories);
+}
+
+void pinToCpu (int cpu)
+{
+    cpu_set_t set;
+    CPU_ZERO (&set);
+    CPU_SET (cpu, &set);
+    if (sched_setaffinity (0, sizeof (set), &set) != 0)
+        std::cerr << "korvane_host_bench: could not pin to cpu " << cpu << std::endl;
+}
+
+double median (std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort (values.begin(), values.end());
+    const auto n = values.size();
+    return n % 2 == 1 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
+}
+
+//==============================================================================
+/** One measuring process: prints "R round bundle step ms" and "T round bundle threads" lines. */
+int runChild (const juce::File& descriptionsFile, bool productFirst, int rounds)
+{
+    juce::ScopedJuceInitialiser_GUI juceInit;
+
+    const auto xml = juce::parseXML (descriptionsFile);
+    if (xml == nullptr || xml->getNumChildElements() != 2)
+        return 2;
+    juce::PluginDescription descriptions[2];
+    for (int b = 0; b < 2; ++b)
+        descriptions[b].loadFromXml (*xml->getChildElement (b));
+
+    juce::VST3PluginFormat format;
+    juce::MemoryBlock savedState[2];
+    std::unique_ptr<juce::AudioPluginInstance> earlierInserts[2];
+
+    for (int round = 0; round < rounds; ++round)
+    {
+        // After the first round an earlier insert of each bundle stays in the "project", as in a
+        // host where the plug-in is already on another track: what a process shares between its
+        // instances (the wrapper's message thread and display connection, the libraries) is then
+        // there, and each later round measures what one more insert costs.
+        if (round == 1)
+        {
+            for (int b = 0; b < 2; ++b)
+            {
+                juce::String error;
+                earlierInserts[b] = format.createInstanceFromDescription (descriptions[b], 48000.0, 512, error);
+            }
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+        }
+
+        for (int turn = 0; turn < 2; ++turn)
+        {
+            const int b = (turn == 0) == productFirst ? 0 : 1;
+            double ms[stepCount]{};
+            auto clock = std::chrono::steady_clock::now();
+            auto lap = [&clock] {
+                const auto now = std::chrono::steady_clock::now();
+                const double elapsed = std::chrono::duration<double, std::milli> (now - clock).count();
+                clock = now;
+                return elapsed;
+            };
+
+            const int threadsBefore = threadCount();
+            juce::String error;
+            clock = std::chrono::steady_clock::now();
+            auto plugin = format.createInstanceFromDescription (descriptions[b], 48000.0, 512, error);
+            ms[0] = lap();
+            if (plugin == nullptr)
+            {
+                std::cerr << "korvane_host_bench: " << bundleNames[b] << ": " << error << std::endl;
+                return 3;
+            }
+
+            plugin->enableAllBuses();
+            plugin->setRateAndBufferSizeDetails (48000.0, 512);
+            plugin->prepareToPlay (48000.0, 512);
+            ms[1] = lap();
+
+            juce::AudioBuffer<float> buffer (juce::jmax (2, plugin->getTotalNumOutputChannels()), 512);
+            buffer.clear();
+            juce::MidiBuffer midi;
+            midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 90), 0);
+            plugin->processBlock (buffer, midi);
+            ms[2] = lap();
+
+            juce::MemoryBlock state;
+            plugin->getStateInformation (state);
+            ms[3] = lap();
+            if (savedState[b].isEmpty())
+                savedState[b] = state;
+
+            plugin->setStateInformation (savedState[b].getData(), (int) savedState[b].getSize());
+            ms[4] = lap();
+
+            const int threadsAfter = threadCount();
+            plugin->releaseResources();
+            plugin = nullptr;
+            ms[5] = lap();
+
+            for (int s = 0; s < stepCount; ++s)
+                std::printf ("R %d %d %d %.4f\n", round, b, s, ms[s]);
+            std::printf ("T %d %d %d\n", round, b, threadsAfter - threadsBefore);
+            std::fflush (stdout);
+
+            // What the insert posted runs now, as it would in a host between two user actions.
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        }
+    }
+
+    for (auto& insert : earlierInserts)
+        insert = nullptr;
+    return 0;
+}
+
+//==============================================================================
+struct Samples
+{
+    // [bundle][step]: later rounds, first rounds
+    std::vector<double> later[2][stepCount + 1], first[2][stepCount + 1];
+    std::vector<int> threads[2];
+};
+
+void printTable (const char* title, std::vector<double> (&values)[2][stepCount + 1])
+{
+    std::printf ("\n%s\n", title);
+    std::printf ("  %-14s %10s %10s %8s\n", "step", "product", "floor", "ratio");
+    for (int s = 0; s <= stepCount; ++s)
+    {
+        const double p = median (values[0][s]), f = median (values[1][s]);
+        std::printf ("  %-14s %8.2f ms %7.2f ms %7.2fx\n", s < stepCount ? stepNames[s] : "total", p, f, f > 0 ? p / f : 0.0);
+    }
+}
+
+int runParent (int rounds, int processes, int cpu, const juce::String& productBundle, const juce::String& describeOnly)
+{
+    juce::ScopedJuceInitialiser_GUI juceInit;
+    // Every process works in one fresh home; the scan below makes the product's files there, so
+    // the measured inserts find them as a user's later sessions do.
+    korvane::test::TempHome home;
+
+    const juce::File bundles[2] = { juce::File (productBundle.isNotEmpty() ? productBundle : juce::String (KORVANE_VST3_BUNDLE)),
+                                    juce::File (KORVANE_FLOOR_BUNDLE) };
+    juce::XmlElement list ("DESCRIPTIONS");
+    {
+        juce::VST3PluginFormat format;
+        for (const auto& bundle : bundles)
+        {
+            juce::OwnedArray<juce::PluginDescription> types;
+            format.findAllTypesForFile (types, bundle.getFullPathName());
+            if (types.isEmpty())
+            {
+                std::cerr << "korvane_host_bench: no plug-in in " << bundle.getFullPathName() << std::endl;
+                return 1;
+            }
+            list.addChildElement (types[0]->createXml().release());
+        }
+    }
+    if (describeOnly.isNotEmpty())
+        return list.writeTo (juce::File::getCurrentWorkingDirectory().getChildFile (describeOnly)) ? 0 : 1;
+    juce::TemporaryFile descriptions (".xml");
+    list.writeTo (descriptions.getFile());
+
+    const auto self = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName();
+    Samples samples;
+
+    for (int p = 0; p < processes; ++p)
+    {
+        juce::StringArray command{ self, "--child", descriptions.getFile().getFullPathName(), p % 2 == 0 ? "1" : "0", juce::String (rounds) };
+        if (cpu >= 0)
+            command.addArray ({ "--cpu", juce::String (cpu) });
+
+        juce::ChildProcess child;
+        if (! child.start (command, juce::ChildProcess::wantStdOut))
+            return 1;
+        const auto output = child.readAllProcessOutput();
+        child.waitForProcessToFinish (120000);
+        if (child.getExitCode() != 0)
+        {
+            std::cerr << "korvane_host_bench: measuring process " << p << " failed (" << (int) child.getExitCode() << ")" << std::endl;
+            return 1;
+        }
+
+        std::map<std::pair<int, int>, double> totals;
+        for (const auto& line : juce::StringArray::fromLines (output))
+        {
+            auto tokens = juce::StringArray::fromTokens (line, " ", "");
+            if (tokens.size() == 5 && tokens[0] == "R")
+            {
+                const int round = tokens[1].getIntValue(), b = tokens[2].getIntValue(), s = tokens[3].getIntValue();
+                const double ms = tokens[4].getDoubleValue();
+                auto& target = round == 0 ? samples.first : samples.later;
+                target[b][s].push_back (ms);
+                totals[{ round, b }] += ms;
+            }
+            else if (tokens.size() == 4 && tokens[0] == "T")
+            {
+                samples.threads[tokens[2].getIntValue()].push_back (tokens[3].getIntValue());
+            }
+        }
+        for (const auto& [key, total] : totals)
+            (key.first == 0 ? samples.first : samples.later)[key.second][stepCount].push_back (total);
+    }
+
+    std::printf ("insert through the VST3 host: %d processes x %d rounds, each bundle once per round%s\n", processes, rounds,
+                 cpu >= 0 ? (", pinned to cpu " + std::to_string (cpu)).c_str() : "");
+    printTable ("later inserts in a process, beside an earlier one (median of rounds 2 and on)", samples.later);
+    printTable ("first insert in a process (the binary's first load; median over the processes)", samples.first);
+
+    for (int b = 0; b < 2; ++b)
+    {
+        const auto& t = samples.threads[b];
+        std::printf ("\n%s: threads still running after an insert, before its release: %d to %d", bundleNames[b],
+                     t.empty() ? 0 : *std::min_element (t.begin(), t.end()), t.empty() ? 0 : *std::max_element (t.begin(), t.end()));
+    }
+
+    const double later = median (samples.later[0][stepCount]) / median (samples.later[1][stepCount]);
+    const double first = median (samples.first[0][stepCount]) / median (samples.first[1][stepCount]);
+    std::printf ("\n\nratio later insert / floor: %.2fx (target at most 1.2x)\n", later);
+    std::printf ("ratio first insert / floor: %.2fx (target at most 2x)\n", first);
+    return 0;
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    const juce::StringArray args (argv + 1, argc - 1);
+    const int cpuIndex = args.indexOf ("--cpu");
+    const int cpu = cpuIndex >= 0 ? args[cpuIndex + 1].getIntValue() : -1;
+
+    if (args[0] == "--child")
+    {
+        if (cpu >= 0)
+            pinToCpu (cpu);
+        return runChild (juce::File (args[1]), args[2] == "1", args[3].getIntValue());
+    }
+
+    auto option = [&args] (const char* name, int fallback) {
+        const int i = args.indexOf (name);
+        return i >= 0 ? args[i + 1].getIntValue() : fallback;
+    };
+    auto text = [&args] (const char* name) {
+        const int i = args.indexOf (name);
+        return i >= 0 ? args[i + 1] : juce::String();
+    };
+    return runParent (juce::jmax (2, option ("--rounds", 20)), juce::jmax (1, option ("--processes", 6)), cpu,
+                      text ("--product"), text ("--describe"));
+}
