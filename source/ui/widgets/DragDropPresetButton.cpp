@@ -247,7 +247,7 @@ void DragDropPresetButtonOf<Model>::resized()
     innerButton.setBounds (nameLabel.getBounds());
 
     const bool compact = layoutHelper->compactLayout;
-    const juce::Font font ((float) h * (compact ? 0.3f : 0.4f), juce::Font::plain);
+    const auto font = korvane::widgets::plainFont ((compact ? 0.3 : 0.4) * h);
     numberLabel.setFont (font);
     nameLabel.setFont (font);
 

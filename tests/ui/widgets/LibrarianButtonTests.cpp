@@ -5,6 +5,7 @@
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/widgets/DragDropBankButton.h"
 #include "ui/widgets/DragDropPresetButton.h"
+#include "ui/widgets/PointerWindow.h"
 
 #include <vector>
 
@@ -459,5 +460,71 @@ TYPED_TEST (LibrarianButtons, aSlotDropIsReportedUnchangedAndAListenerMayRemoveI
     slot->itemDropped (source.details ("again"));
     EXPECT_EQ (slot, nullptr);
     EXPECT_EQ (kept.events.size(), 1);
+}
+/** A librarian page as far as drags go: it starts each drag the buttons hand it, with the
+    pressed component's name as the description, as the pages do. */
+class DragPage : public juce::Component,
+                 public juce::DragAndDropContainer
+{
+public:
+    void mouseDrag (const juce::MouseEvent& e) override
+    {
+        if (! isDragAndDropActive() && e.eventComponent != this)
+            startDragging (e.eventComponent->getName(), e.eventComponent, juce::ScaledImage(), false);
+    }
+};
+
+TYPED_TEST (LibrarianButtons, aPointerDragCarriesThePressedButtonsNameToTheTargetThatTakesIt)
+{
+    DragPage page;
+    page.setBounds (0, 0, 400, 200);
+    typename TestFixture::Slot from (4, "Lead", &page), local (0, "Init", &page), sameGroup (9, "Init", &page), toolbox (3, "Init", &page);
+    typename TestFixture::Bank bank ("BANK 2", &page);
+    from.setName (named<TypeParam> ("{D} PATCH 4"));
+    local.setName ("LOCAL PATCH 0");
+    sameGroup.setName (named<TypeParam> ("{D} PATCH 9"));
+    toolbox.setName ("TOOLBOX PATCH 3");
+    bank.setName (named<TypeParam> ("{D} PATCH BANK 2"));
+    bank.innerButton.setName (bank.getName());
+
+    const juce::Rectangle<int> places[] = { { 10, 10, 150, 30 }, { 10, 60, 150, 30 }, { 10, 110, 150, 30 }, { 200, 10, 150, 30 }, { 200, 110, 150, 30 } };
+    juce::Component* buttons[] = { &from, &local, &sameGroup, &toolbox, &bank };
+    for (int i = 0; i < 5; ++i)
+    {
+        buttons[i]->setBounds (places[i]);
+        page.addAndMakeVisible (buttons[i]);
+    }
+    typename TestFixture::SlotListener heard;
+    for (auto* target : { &local, &sameGroup, &toolbox })
+        target->addListener (&heard);
+
+    PointerWindow window (page.getBounds());
+    window.addAndMakeVisible (page);
+
+    struct Case
+    {
+        juce::Component* source;
+        juce::Component* target;
+        juce::String heard;
+    };
+    const Case cases[] = {
+        { &from, &local, "drop LOCAL PATCH 0: " + from.getName() },
+        { &from, &sameGroup, {} },
+        { &bank, &toolbox, "drop TOOLBOX PATCH 3: " + bank.getName() },
+        { &bank, &local, {} },
+    };
+    for (const auto& c : cases)
+    {
+        heard.events.clear();
+        window.press (window.centreOf (*c.source));
+        window.dragBy (10.0f, 0.0f);
+        window.dragBy (25.0f, 0.0f);
+        ASSERT_TRUE (page.isDragAndDropActive()) << c.source->getName();
+        window.dragTo (window.centreOf (*c.target));
+        window.release();
+        pumpUntil ([&] { return ! page.isDragAndDropActive(); }, 2000);
+        EXPECT_EQ (heard.events.joinIntoString ("|"), c.heard) << c.source->getName() << " onto " << c.target->getName();
+    }
+    window.removeChildComponent (&page);
 }
 } // namespace

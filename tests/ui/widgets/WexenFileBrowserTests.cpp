@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/senders/AudioTestFiles.h"
-#include "support/OffscreenWindow.h"
 #include "support/TestSupport.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
+#include "ui/widgets/PointerWindow.h"
 #include "ui/widgets/ScriptedFolderChooser.h"
 #include "core/WavFileFilter.h"
 #include "ui/widgets/WexenFileBrowser.h"
@@ -387,7 +387,7 @@ protected:
         writeFolders (samples(), samples());
 
         browser = makeBrowser();
-        window = std::make_unique<OffscreenWindow> (juce::Rectangle<int> (0, 0, 300, 440));
+        window = std::make_unique<PointerWindow> (juce::Rectangle<int> (0, 0, 300, 440));
         browser->setBounds (window->getLocalBounds());
         window->addAndMakeVisible (*browser);
         ASSERT_TRUE (listed (*browser));
@@ -396,7 +396,7 @@ protected:
 
     void TearDown() override
     {
-        pointer (last, {});
+        window->release();
         window->removeChildComponent (browser.get());
     }
 
@@ -405,25 +405,12 @@ protected:
     juce::Point<float> rowCentre (int row)
     {
         auto& list = browser->getDisplay();
-        return window->getLocalPoint (&list, list.getRowPosition (row, true).getCentre()).toFloat();
+        return window->at (list, list.getRowPosition (row, true).getCentre());
     }
 
-    void pointer (juce::Point<float> where, juce::ModifierKeys buttons)
-    {
-        window->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, where, buttons,
-                                             juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                                             juce::Time::currentTimeMillis());
-        last = where;
-    }
-
-    void press (juce::Point<float> where)
-    {
-        pointer ({ -20.0f, -20.0f }, {});
-        pointer (where, {});
-        pointer (where, juce::ModifierKeys::leftButtonModifier);
-    }
-    void dragBy (float dx, float dy) { pointer (last + juce::Point<float> (dx, dy), juce::ModifierKeys::leftButtonModifier); }
-    void release() { pointer (last, {}); }
+    void press (juce::Point<float> where) { window->press (where); }
+    void dragBy (float dx, float dy) { window->dragBy (dx, dy); }
+    void release() { window->release(); }
     void click (int row)
     {
         press (rowCentre (row));
@@ -433,8 +420,7 @@ protected:
     bool timerRunning (int id) const { return browser->isTimerRunning (id); }
 
     std::unique_ptr<WexenFileBrowser> browser;
-    std::unique_ptr<OffscreenWindow> window;
-    juce::Point<float> last;
+    std::unique_ptr<PointerWindow> window;
 };
 
 TEST_F (SampleBrowserPointer, aHeldRowThatMovesMoreThan30PixelsPreparesADragOfTheChosenFiles)
