@@ -74,6 +74,23 @@ void waitUntil (const std::function<bool()>& done)
 //==============================================================================
 void SampleFolderListing_Floor (benchmark::State& state)
 {
+    size_t names = 0;
+    for (auto _ : state)
+    {
+        juce::StringArray found;
+        for (const auto& entry : juce::RangedDirectoryIterator (twoThousandSamples(), false, "*", juce::File::findFilesAndDirectories))
+            found.add (entry.getFile().getFileName());
+        names = (size_t) found.size();
+        benchmark::DoNotOptimize (found.begin());
+    }
+    state.counters["rows"] = (double) names;
+}
+BENCHMARK (SampleFolderListing_Floor)->Name ("SampleFolderListing<NamesFloor>")->Unit (benchmark::kMillisecond)->UseRealTime();
+
+/** The framework's contents list on its own thread, with no file check: what the browser's list
+    costs before it opens a single file. */
+void SampleFolderListing_ContentsList (benchmark::State& state)
+{
     juce::TimeSliceThread thread ("listing");
     thread.startThread (juce::Thread::Priority::normal);
     juce::DirectoryContentsList list (nullptr, thread);
@@ -87,7 +104,7 @@ void SampleFolderListing_Floor (benchmark::State& state)
     }
     state.counters["rows"] = list.getNumFiles();
 }
-BENCHMARK (SampleFolderListing_Floor)->Name ("SampleFolderListing<NamesFloor>")->Unit (benchmark::kMillisecond)->UseRealTime();
+BENCHMARK (SampleFolderListing_ContentsList)->Name ("SampleFolderListing<JuceContentsListUnfiltered>")->Unit (benchmark::kMillisecond)->UseRealTime();
 
 void SampleFolderListing_Browser (benchmark::State& state)
 {
