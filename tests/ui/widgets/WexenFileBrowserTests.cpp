@@ -472,6 +472,8 @@ TEST_F (SampleBrowserPointer, aLongPressTogglesMultiSelectInWhichClicksAddRowsAn
     click (2);
     click (3);
     EXPECT_EQ (browser->getChosenFiles(), juce::Array<juce::File> ({ file (1), file (2), file (3) }));
+    ASSERT_EQ (browser->getNumSelectedFiles(), 3);
+    EXPECT_EQ (browser->getSelectedFile (1), file (2)) << "each chosen file by itself, not the list of names";
 
     // Pressing a chosen row to drag them flips it off; the drag takes the choice as it was.
     press (rowCentre (3));
