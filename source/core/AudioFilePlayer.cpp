@@ -55,13 +55,20 @@ void AudioFilePlayer::changeListenerCallback (juce::ChangeBroadcaster* source)
 
     if (transportSource.isPlaying())
     {
-        state = playing;
+        // A start reported after a stop was asked for does not undo the stop.
+        if (fadeState.load() == noFade)
+            state = playing;
         return;
     }
 
     if (state == stopped)
         return;
 
+    showStopped();
+}
+
+void AudioFilePlayer::showStopped()
+{
     state = stopped;
     playButton.setEnabled (true);
     transportSource.setPosition (0.0); // does nothing until a sample rate is known
@@ -78,6 +85,10 @@ void AudioFilePlayer::buttonClicked (juce::Button* button)
 
 void AudioFilePlayer::timerCallback()
 {
+    // A fading stop is finished once the output has faded out, or has stopped pulling audio.
+    if (state == stopping && fadeState.load() != noFade && (fadeState.load() == fadeDone || ! audioCallbackIsRunning()))
+        finishStop();
+
     if (! transportSource.isPlaying())
     {
         positionLabel.setText ("Stopped", juce::dontSendNotification);
@@ -109,16 +120,26 @@ void AudioFilePlayer::releaseResources()
 
 void AudioFilePlayer::getNextAudioBlock (const juce::AudioSourceChannelInfo& bufferToFill)
 {
-    // The message thread holds the lock only to flip the loop flag, so a miss costs one block of
-    // preview and the audio thread never waits.
+    lastAudioBlockTicks = juce::Time::getHighResolutionTicks();
+
+    // The message thread holds the lock only to flip the loop flag or to stop without an output,
+    // so a miss costs one block of preview and the audio thread never waits.
     const juce::ScopedTryLock loopGuard (loopLock);
-    if (! hasSource.load() || ! loopGuard.isLocked())
+    const auto fade = fadeState.load();
+    if (! hasSource.load() || ! loopGuard.isLocked() || halted.load() || fade == fadeDone)
     {
         bufferToFill.clearActiveBufferRegion();
         return;
     }
 
     transportSource.getNextAudioBlock (bufferToFill);
+
+    if (fade == fadeRequested)
+    {
+        for (int ch = 0; ch < bufferToFill.buffer->getNumChannels(); ++ch)
+            bufferToFill.buffer->applyGainRamp (ch, bufferToFill.startSample, bufferToFill.numSamples, 1.0f, 0.0f);
+        fadeState = fadeDone;
+    }
 
     // Only the region asked for belongs to us: the rest of the buffer is the caller's.
     const auto gain = previewGain.load();
@@ -139,15 +160,20 @@ void AudioFilePlayer::playButtonClicked()
     else
     {
         state = stopping;
-        transportSource.stop();
+        stopTransport();
     }
 }
 
 void AudioFilePlayer::requestStart()
 {
+    // A stop still fading out is finished first, so the file plays again from its start.
+    if (fadeState.load() != noFade)
+        finishStop();
+
     state = starting;
     playButton.setButtonText ("Stop");
     ensureOutputOpen();
+    halted = false;
     transportSource.start();
 }
 
@@ -161,6 +187,7 @@ bool AudioFilePlayer::loadAndPlay (const juce::File& file)
         {
             auto newSource = std::make_unique<juce::AudioFormatReaderSource> (reader, true);
             transportSource.setSource (newSource.get(), 0, nullptr, reader->sampleRate);
+            loadedSampleRate = reader->sampleRate;
             playButton.setEnabled (true);
             readerSource = std::move (newSource); // the transport has already let go of the old one
             hasSource = true;
@@ -179,8 +206,40 @@ void AudioFilePlayer::stopIfPlaying()
     if (state == playing)
     {
         state = stopping;
-        transportSource.stop();
+        stopTransport();
     }
+}
+
+bool AudioFilePlayer::audioCallbackIsRunning() const noexcept
+{
+    const auto last = lastAudioBlockTicks.load();
+    const auto timeout = juce::Time::secondsToHighResolutionTicks (audioCallbackTimeoutSeconds);
+    return last != std::numeric_limits<juce::int64>::min() && juce::Time::getHighResolutionTicks() - last < timeout;
+}
+
+void AudioFilePlayer::stopTransport()
+{
+    // The transport's own stop would wait for the audio thread to take it, up to a second when
+    // no output runs at all; the message thread never waits for it here.
+    if (audioCallbackIsRunning())
+        fadeState = fadeRequested;
+    else
+        finishStop();
+}
+
+void AudioFilePlayer::finishStop()
+{
+    {
+        const juce::ScopedLock sl (loopLock);
+        halted = true;
+        fadeState = noFade;
+    }
+    // Handing the transport its source again stops it without waiting, and rewinds it as a
+    // stop does.
+    transportSource.setSource (nullptr);
+    if (readerSource != nullptr)
+        transportSource.setSource (readerSource.get(), 0, nullptr, loadedSampleRate);
+    showStopped();
 }
 
 void AudioFilePlayer::setPreviewGain (float newGain)

@@ -6,6 +6,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <atomic>
+#include <limits>
 
 /** The preview strip of the drum machine's sample page: a "Play"/"Stop" button and a "Loop"
     toggle side by side, a position label (placed by the owner) and a transport playing the
@@ -73,16 +74,41 @@ public:
     juce::AudioFormatManager formatManager;
     juce::AudioTransportSource transportSource;
 
+    /** An output that has pulled audio this recently is taken to be running: a stop lets it fade
+        the sound out over its next block. Otherwise the stop is made at once. */
+    static constexpr double audioCallbackTimeoutSeconds = 0.25;
+
 private:
     void applyLoopToggle();
     void requestStart();
     void ensureOutputOpen();
+    /** Stops without ever waiting on the audio thread: a running output fades out its next
+        block and the timer finishes the stop; without one the stop is finished at once. */
+    void stopTransport();
+    /** Stops and rewinds the transport without waiting for an output to take it. */
+    void finishStop();
+    bool audioCallbackIsRunning() const noexcept;
+    void showStopped();
+
+    enum FadeState
+    {
+        noFade,
+        fadeRequested,
+        fadeDone
+    };
 
     std::unique_ptr<juce::AudioFormatReaderSource> readerSource;
     std::atomic<bool> hasSource{ false };
     /** The reader source's loop flag is a plain bool the audio thread reads while it renders. */
     juce::CriticalSection loopLock;
     TransportState state = stopped;
+    double loadedSampleRate = 0.0;
+    /** A stop asked of the audio thread: it fades its next block out and then stays quiet. */
+    std::atomic<int> fadeState{ noFade };
+    /** Set once a stop is finished: the audio side leaves the transport alone until the next
+        start. */
+    std::atomic<bool> halted{ false };
+    std::atomic<juce::int64> lastAudioBlockTicks{ std::numeric_limits<juce::int64>::min() };
     std::atomic<float> previewGain{ 0.7f };
 
     const bool useDefaultOutput;

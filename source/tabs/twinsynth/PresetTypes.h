@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include "core/NumberText.h"
+
 #include <array>
 #include <optional>
 
@@ -64,7 +66,3 @@ struct PresetBank
 
 /** Sorts the list by bank * 100 + slot, lowest first, keeping the order of equal entries. */
 void sortByOrder (juce::Array<PresetSlot>& list);
-
-/** The decimal text of value, with "0" put after its sign until it has minLength characters:
-    (7, 3) "007", (1234, 3) "1234", (-5, 3) "-05". */
-juce::String toZeroPaddedString (int value, int minLength);

@@ -4,6 +4,7 @@
 #include "core/AudioFilePlayer.h"
 #include "core/WavFileFilter.h"
 
+using korvane::test::pumpFor;
 using korvane::test::pumpUntil;
 using korvane::test::writeAudioFile;
 
@@ -163,7 +164,10 @@ TEST_F (AudioFilePlayerTest, StopAskedWhileStartingEndsStoppedAtTheStart)
     ASSERT_TRUE (player.loadAndPlay (writeConstant (0.1f)));
     // The audio side keeps pulling, so the stop is acknowledged at once.
     std::atomic<bool> pulling{ true };
-    std::thread audio ([&] { while (pulling) { juce::AudioBuffer<float> b (2, 64); player.getNextAudioBlock (juce::AudioSourceChannelInfo (b)); juce::Thread::sleep (1); } });
+    std::atomic<int> pulls{ 0 };
+    std::thread audio ([&] { while (pulling) { juce::AudioBuffer<float> b (2, 64); player.getNextAudioBlock (juce::AudioSourceChannelInfo (b)); ++pulls; juce::Thread::sleep (1); } });
+    while (pulls == 0)
+        juce::Thread::yield();
 
     player.playButtonClicked(); // before the transport's "playing" report has arrived
     EXPECT_EQ (player.getState(), AudioFilePlayer::stopping);
@@ -175,6 +179,70 @@ TEST_F (AudioFilePlayerTest, StopAskedWhileStartingEndsStoppedAtTheStart)
     EXPECT_EQ (player.transportSource.getCurrentPosition(), 0.0);
     player.timerCallback();
     EXPECT_EQ (player.positionLabel.getText(), "Stopped");
+}
+
+TEST_F (AudioFilePlayerTest, WithoutAnAudioOutputAStopIsMadeAtOnceAndLeavesNothingToPlay)
+{
+    ASSERT_TRUE (player.loadAndPlay (writeConstant (0.5f)));
+    ASSERT_TRUE (pumpUntil ([&] { return player.getState() == AudioFilePlayer::playing; }));
+
+    // Nothing pulls audio: a stop that waited for the output would hold this thread for a second
+    // and leave the player "stopping".
+    player.stopIfPlaying();
+    EXPECT_EQ (player.getState(), AudioFilePlayer::stopped);
+    EXPECT_EQ (player.playButton.getButtonText(), "Play");
+    EXPECT_TRUE (player.playButton.isEnabled());
+    EXPECT_FALSE (player.transportSource.isPlaying());
+    player.timerCallback();
+    EXPECT_EQ (player.positionLabel.getText(), "Stopped");
+
+    // Stopped while starting, it stops at once too, and the transport's late reports change
+    // nothing.
+    player.playButtonClicked();
+    EXPECT_EQ (player.getState(), AudioFilePlayer::starting);
+    player.playButtonClicked();
+    EXPECT_EQ (player.getState(), AudioFilePlayer::stopped);
+    pumpFor (20);
+    EXPECT_EQ (player.getState(), AudioFilePlayer::stopped);
+
+    // An output that starts later hears silence, not the start of the file, until the file is
+    // played again.
+    EXPECT_EQ (pull (0.9f).getSample (0, 20), 0.0f);
+    player.playButtonClicked();
+    player.setPreviewGain (1.0f);
+    EXPECT_FLOAT_EQ (pull (0.0f).getSample (0, 20), 0.5f);
+}
+
+TEST_F (AudioFilePlayerTest, WithAnOutputRunningAStopReturnsAtOnceAndTheNextBlockFadesOut)
+{
+    ASSERT_TRUE (player.loadAndPlay (writeConstant (0.5f)));
+    player.setPreviewGain (1.0f);
+    ASSERT_TRUE (pumpUntil ([&] { return player.getState() == AudioFilePlayer::playing; }));
+    pull (0.0f);
+
+    player.stopIfPlaying();
+    EXPECT_EQ (player.getState(), AudioFilePlayer::stopping);
+    const auto faded = pull (0.0f);
+    EXPECT_FLOAT_EQ (faded.getSample (0, 16), 0.5f);
+    for (int i = 17; i < 48; ++i)
+        EXPECT_LT (faded.getSample (1, i), faded.getSample (1, i - 1)) << i;
+    EXPECT_NEAR (faded.getSample (0, 47), 0.0f, 0.02f);
+    EXPECT_EQ (pull (0.9f).getSample (0, 20), 0.0f);
+
+    player.timerCallback();
+    EXPECT_EQ (player.getState(), AudioFilePlayer::stopped);
+    EXPECT_EQ (player.playButton.getButtonText(), "Play");
+    EXPECT_EQ (player.transportSource.getCurrentPosition(), 0.0);
+
+    // Played again while a stop is still fading, it plays on at once.
+    player.playButtonClicked();
+    ASSERT_TRUE (pumpUntil ([&] { return player.getState() == AudioFilePlayer::playing; }));
+    pull (0.0f);
+    player.stopIfPlaying();
+    player.playButtonClicked();
+    EXPECT_EQ (player.getState(), AudioFilePlayer::starting);
+    EXPECT_FLOAT_EQ (pull (0.0f).getSample (0, 47), 0.5f);
+    ASSERT_TRUE (pumpUntil ([&] { return player.getState() == AudioFilePlayer::playing; }));
 }
 
 TEST_F (AudioFilePlayerTest, UnreadableFileKeepsThePreviousOneAndLoopFollowsTheToggle)
