@@ -74,6 +74,7 @@ MidiDevice::~MidiDevice()
     zarnel = nullptr;
     ostral = nullptr;
     ostral5 = nullptr;
+    wexenSynthRecord = nullptr;
 
     std::unique_ptr<MidiPortService::Output> output;
     {
@@ -275,6 +276,7 @@ void MidiDevice::handleFirstGenerationSysEx (const juce::MidiMessage& message)
         if (readable > 6 && data[5] == 0x01 && data[6] == 0x02)
         {
             modelCode = data[4];
+            createFirstGenerationState (data[4]);
             manager->addDeviceModel (deviceIndex, data[4]);
             unidentified = false;
             responding = true;
@@ -369,6 +371,18 @@ bool MidiDevice::createDeviceObject (int model, int variant)
             return true;
         default:
             return false;
+    }
+}
+
+void MidiDevice::createFirstGenerationState (int model)
+{
+    switch (model)
+    {
+        case DeviceModel::wexenSynth:
+            if (wexenSynthRecord == nullptr)
+                wexenSynthRecord = std::make_unique<WexenSynthRecord>();
+            break;
+        default: break;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "devices/Ostral.h"
 #include "devices/Ostral5.h"
 #include "devices/Trumil.h"
+#include "devices/WexenSynthRecord.h"
 #include "devices/WexenSynth2.h"
 #include "devices/Zarnel.h"
 
@@ -133,6 +134,8 @@ public:
     Zarnel::Ptr zarnel;
     Ostral::Ptr ostral;
     Ostral5::Ptr ostral5;
+    /** The sound of an identified Wexen Synth; null for every other model. Message thread. */
+    std::unique_ptr<WexenSynthRecord> wexenSynthRecord;
 
     /** 1 to 16; only setReportedChannel and the owner's settings code write it. */
     std::atomic<int> midiChannel{ 1 };
@@ -166,6 +169,8 @@ private:
     void handleSessionModelSysEx (const juce::MidiMessage& message);
     /** The device object of a model that answered the handshake; false for a model without one. */
     bool createDeviceObject (int model, int variant);
+    /** What a first-generation model keeps of its state once its answer identified it. */
+    void createFirstGenerationState (int model);
     void handleHandshakeReply (const juce::uint8* data, int size);
     void handleBootLoaderReply (const juce::uint8* data, int size);
     void refuse();

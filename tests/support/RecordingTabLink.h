@@ -4,6 +4,7 @@
 #include "core/devices/Ostral5.h"
 #include "core/devices/Zarnel.h"
 #include "core/SysExHeader.h"
+#include "core/devices/WexenSynthRecord.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
@@ -43,6 +44,15 @@ public:
 
     MidiDevice* getMidiDevice() const override { return nullptr; }
     TwinSynthDevice* getTwinSynthDevice() const override { return twinSynth.get(); }
+    WexenSynthRecord* getWexenSynthRecord() const override { return wexenSynthRecord.get(); }
+    void writeToDevice (const juce::MidiMessage& message) override { written.push_back (message); }
+    void setDeviceChannel (int channel) override
+    {
+        if (channel >= 1 && channel <= 16)
+            deviceChannel = channel;
+    }
+    void startFirmwareCheck (const juce::String& currentVersion) override { firmwareChecks.add (currentVersion); }
+    bool isFirmwareServerReachable() const override { return serverReachable; }
     WexenAppLayoutHelper& getLayoutService() const override { return *WexenAppLayoutHelper::getInstance(); }
 
     WexenAlertWindowComponent* showAlert (WexenAlertWindowComponent::Listener*, int alertId, const juce::String& title,
@@ -80,6 +90,7 @@ public:
     {
         sent.clear();
         paced.clear();
+        written.clear();
     }
 
     struct Alert
@@ -95,5 +106,13 @@ public:
     std::vector<Alert> alerts;
     bool overlayActive = false;
     juce::ReferenceCountedObjectPtr<TwinSynthDevice> twinSynth;
+    /** A first-generation Wexen Synth's record, when a test gives the link one. */
+    std::unique_ptr<WexenSynthRecord> wexenSynthRecord;
+    /** Every message written past the send path, in order. */
+    std::vector<juce::MidiMessage> written;
+    int deviceChannel = 1;
+    /** The version of every firmware check asked for. */
+    juce::StringArray firmwareChecks;
+    bool serverReachable = true;
 };
 } // namespace korvane::test

@@ -1,6 +1,7 @@
 #include "TwinSynthTab.h"
 #include "core/MidiDevice.h"
 #include "ui/shell/FamilyStyles.h"
+#include "ui/shell/SilentTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
 
@@ -10,37 +11,6 @@ using namespace TwinSynth;
 
 namespace
 {
-/** The link of a tab built without one: it sends nothing and has no instrument. */
-class SilentTabLink : public DeviceTabLink
-{
-public:
-    explicit SilentTabLink (int model) : modelCode (model) {}
-    int getModelCode() const override { return modelCode; }
-    void send (int, const juce::MidiMessage&) override {}
-    void sendNrpn (const juce::uint8*, int) override {}
-    void sendPaced (std::vector<PacedMidiSender::Item>) override {}
-    MidiDevice* getMidiDevice() const override { return nullptr; }
-    TwinSynthDevice* getTwinSynthDevice() const override { return nullptr; }
-    WexenAppLayoutHelper& getLayoutService() const override { return *WexenAppLayoutHelper::getInstance(); }
-    WexenAlertWindowComponent* showAlert (WexenAlertWindowComponent::Listener*, int, const juce::String&,
-                                          const juce::String&, const juce::String&, const juce::String&,
-                                          const juce::String&, bool, bool, bool, juce::LookAndFeel*) override
-    {
-        return nullptr;
-    }
-    void setOverlayActive (bool) override {}
-
-private:
-    const int modelCode;
-};
-
-std::unique_ptr<DeviceTabLink> orSilent (std::unique_ptr<DeviceTabLink> link, int modelCode)
-{
-    if (link == nullptr)
-        return std::make_unique<SilentTabLink> (modelCode);
-    return link;
-}
-
 juce::Image embeddedImage (const char* resourceName)
 {
     int size = 0;
@@ -54,7 +24,7 @@ constexpr juce::uint32 wideOutline = 0xFF505050;
 //==============================================================================
 TwinSynthTab::TwinSynthTab (WexenManager& m, KorvanePluginAudioProcessorEditor& owner, MidiDevice* midiDevice,
                             std::unique_ptr<DeviceTabLink> tabLink, const TabModel& tabModel)
-    : DeviceUiTab (owner, orSilent (std::move (tabLink), tabModel.modelCode)),
+    : DeviceUiTab (owner, SilentTabLink::orSilent (std::move (tabLink), tabModel.modelCode)),
       model (tabModel),
       manager (m),
       layoutService (*WexenAppLayoutHelper::getInstance()),

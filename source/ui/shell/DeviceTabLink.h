@@ -11,6 +11,7 @@
 class MidiDevice;
 class TwinSynthDevice;
 class WexenAppLayoutHelper;
+class WexenSynthRecord;
 
 /** What a device tab and its panels need of the rest of the program, behind one small interface.
 
@@ -55,6 +56,28 @@ public:
     /** The Zarnel8, Ostral8 or Ostral5 device object; null before the handshake reply, after the
         port closed, or for another family. */
     virtual TwinSynthDevice* getTwinSynthDevice() const = 0;
+
+    /** The first-generation Wexen Synth's sound record; null for another model, before the
+        instrument identified itself and after the port closed. */
+    virtual WexenSynthRecord* getWexenSynthRecord() const = 0;
+
+    /** Writes the message straight to the instrument, with the instrument's channel put into a
+        channel message, and tells the processor nothing: the few messages that are no host
+        parameter's business (the first-generation tabs' volume, notes and settings). Without a
+        live port nothing is written. */
+    virtual void writeToDevice (const juce::MidiMessage& message) = 0;
+
+    /** Sets the channel (1 to 16) the program puts into the instrument's channel messages from
+        now on; any other value changes nothing. */
+    virtual void setDeviceChannel (int channel) = 0;
+
+    /** Asks the firmware updater of the tab's model for a version check of this instrument; the
+        answer comes back to the tab's showFirmwareVersion through its inbox. */
+    virtual void startFirmwareCheck (const juce::String& currentVersion) = 0;
+
+    /** Whether the firmware server of the tab's model answered its last connection check (true
+        until one failed); false for a model without an updater. */
+    virtual bool isFirmwareServerReachable() const = 0;
 
     /** The process-wide layout service (compact flag, the measures the tab publishes, fonts). */
     virtual WexenAppLayoutHelper& getLayoutService() const = 0;

@@ -93,6 +93,35 @@ TwinSynthDevice* EditorTabLink::getTwinSynthDevice() const
     return d != nullptr ? d->getTwinSynthDevice() : nullptr;
 }
 
+WexenSynthRecord* EditorTabLink::getWexenSynthRecord() const
+{
+    auto* d = device.get();
+    return d != nullptr ? d->wexenSynthRecord.get() : nullptr;
+}
+
+void EditorTabLink::writeToDevice (const juce::MidiMessage& message)
+{
+    if (auto* d = device.get())
+        d->sendMessage (message);
+}
+
+void EditorTabLink::setDeviceChannel (int channel)
+{
+    if (auto* d = device.get(); d != nullptr && channel >= 1 && channel <= 16)
+        d->midiChannel = channel;
+}
+
+void EditorTabLink::startFirmwareCheck (const juce::String& currentVersion)
+{
+    if (auto* d = device.get())
+        manager.startFirmwareUpdate (d->deviceIndex, modelCode, currentVersion);
+}
+
+bool EditorTabLink::isFirmwareServerReachable() const
+{
+    return manager.isFirmwareServerReachable (modelCode);
+}
+
 WexenAppLayoutHelper& EditorTabLink::getLayoutService() const
 {
     return *WexenAppLayoutHelper::getInstance();

@@ -26,6 +26,11 @@ public:
     void sendPaced (std::vector<PacedMidiSender::Item> items) override;
     MidiDevice* getMidiDevice() const override;
     TwinSynthDevice* getTwinSynthDevice() const override;
+    WexenSynthRecord* getWexenSynthRecord() const override;
+    void writeToDevice (const juce::MidiMessage& message) override;
+    void setDeviceChannel (int channel) override;
+    void startFirmwareCheck (const juce::String& currentVersion) override;
+    bool isFirmwareServerReachable() const override;
     WexenAppLayoutHelper& getLayoutService() const override;
     WexenAlertWindowComponent* showAlert (WexenAlertWindowComponent::Listener* listener, int alertId,
                                           const juce::String& title, const juce::String& message,
