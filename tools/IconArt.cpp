@@ -218,14 +218,30 @@ std::vector<IconArt::Icon> IconArt::allIcons() const
         g.drawEllipse (s.reduced (s.getWidth() * 0.17f), 3.5f);
         g.drawEllipse (s, 3.5f);
     });
-    add ("setupIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) {
-        const auto s = square (r, 0.12f);
+    // Three faders; the update-available picture adds a badge with an upward arrow.
+    auto drawFaders = [] (juce::Graphics& g, juce::Rectangle<float> s) {
         for (int i = 0; i < 3; ++i)
         {
             const float x = s.getX() + s.getWidth() * (0.2f + 0.3f * (float) i);
             g.fillRect (x - 1.5f, s.getY(), 3.0f, s.getHeight());
             g.fillRect (x - 7.0f, s.getY() + s.getHeight() * (0.25f + 0.25f * (float) ((i * 2) % 3)), 14.0f, 8.0f);
         }
+    };
+    add ("setupIcon.png", 96, 79, [drawFaders] (juce::Graphics& g, juce::Rectangle<float> r) { drawFaders (g, square (r, 0.12f)); });
+    add ("setupUpdateIcon.png", 96, 79, [drawFaders] (juce::Graphics& g, juce::Rectangle<float> r) {
+        const auto s = square (r, 0.12f);
+        drawFaders (g, s.withTrimmedRight (s.getWidth() * 0.28f));
+        const auto badge = juce::Rectangle<float> (s.getRight() - s.getWidth() * 0.42f, s.getY(), s.getWidth() * 0.42f,
+                                                   s.getWidth() * 0.42f);
+        // The arrow is a hole in the badge, so the picture's shape shows it.
+        const auto inner = badge.reduced (badge.getWidth() * 0.22f);
+        juce::Path shape;
+        shape.addEllipse (badge);
+        shape.addTriangle (inner.getCentreX(), inner.getY(), inner.getRight(), inner.getCentreY(), inner.getX(), inner.getCentreY());
+        shape.addRectangle (inner.getCentreX() - inner.getWidth() * 0.14f, inner.getCentreY(), inner.getWidth() * 0.28f,
+                            inner.getHeight() * 0.5f);
+        shape.setUsingNonZeroWinding (false);
+        g.fillPath (shape);
     });
     add ("managerIcon.png", 96, 79, [] (juce::Graphics& g, juce::Rectangle<float> r) {
         const auto s = square (r, 0.12f);

@@ -7,6 +7,7 @@
 #include "ui/shell/PlaceholderDeviceTab.h"
 #include "tabs/ostral5/Ostral5Section.h"
 #include "tabs/ostral8/OstralSection.h"
+#include "tabs/wexensynth/WexenSynthSection.h"
 #include "tabs/zarnel8/ZarnelSection.h"
 
 namespace
@@ -31,11 +32,17 @@ std::unique_ptr<DeviceUiTab> makeTab (DeviceTabFactory::Context& c)
     return tab;
 }
 
+std::unique_ptr<DeviceUiTab> makeWexenSynth (DeviceTabFactory::Context& c)
+{
+    return std::make_unique<WexenSynthSection> (c.manager, c.editor, juce::WeakReference<MidiDevice> (&c.device),
+                                                c.device.deviceIndex, std::move (c.link));
+}
+
 constexpr DeviceTabFactory factories[] = {
     { DeviceModel::zarnel8, makeTab<ZarnelSection> },
     { DeviceModel::ostral8, makeTab<OstralSection> },
     { DeviceModel::ostral5, makeTab<Ostral5Section> },
-    { DeviceModel::wexenSynth, makePlaceholder },
+    { DeviceModel::wexenSynth, makeWexenSynth },
     { DeviceModel::wexenRhythm, makePlaceholder },
     { DeviceModel::ws2, makePlaceholder },
     { DeviceModel::trumil, makePlaceholder },

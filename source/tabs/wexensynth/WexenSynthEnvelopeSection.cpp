@@ -1,0 +1,163 @@
+#include "WexenSynthEnvelopeSection.h"
+#include "WexenSynthPage.h"
+#include "ui/shell/WexenAppLayoutHelper.h"
+
+using namespace WexenSynthPage;
+
+namespace
+{
+constexpr WexenSynthEnvelopeSection::Model makeAmpEnvelope()
+{
+    WexenSynthEnvelopeSection::Model m{};
+    m.title = "AEG";
+    m.logName = "WexenSynthAegSection";
+    m.controllers = { 26, 27, 28, 29 };
+    m.invertController = -1;
+    m.senderId = WexenSynthSender::aeg;
+    return m;
+}
+
+constexpr WexenSynthEnvelopeSection::Model makeFilterEnvelope()
+{
+    WexenSynthEnvelopeSection::Model m{};
+    m.title = "FEG";
+    m.logName = "WexenSynthFegSection";
+    m.controllers = { 22, 23, 24, 25 };
+    m.invertController = 32;
+    m.senderId = WexenSynthSender::feg;
+    return m;
+}
+} // namespace
+
+const WexenSynthEnvelopeSection::Model WexenSynthEnvelopeSection::ampEnvelope = makeAmpEnvelope();
+const WexenSynthEnvelopeSection::Model WexenSynthEnvelopeSection::filterEnvelope = makeFilterEnvelope();
+
+namespace
+{
+constexpr const char* boxNames[] = { "ATTACK", "DECAY", "SUSTAIN", "RELEASE" };
+}
+
+WexenSynthEnvelopeSection::WexenSynthEnvelopeSection (const Model& m, WexenSynthPageLink& sendPath, int index)
+    : model (m),
+      tab (sendPath),
+      deviceIndex (index),
+      senderId (m.senderId)
+{
+    addAndMakeVisible (titleLabel);
+    styleLabel (titleLabel, model.title);
+
+    std::unique_ptr<WexenBoxSlider>* members[] = { &attackSlider, &decaySlider, &sustainSlider, &releaseSlider };
+    for (int i = 0; i < 4; ++i)
+    {
+        *members[i] = std::make_unique<WexenBoxSlider>();
+        boxes[i] = members[i]->get();
+        addAndMakeVisible (*boxes[i]);
+        setUpBox (*boxes[i], boxNames[i], *this);
+    }
+
+    if (model.invertController >= 0)
+    {
+        invertButton = std::make_unique<juce::TextButton> ("INV");
+        addAndMakeVisible (*invertButton);
+        invertButton->setClickingTogglesState (true);
+        invertButton->setToggleState (false, juce::dontSendNotification);
+        invertButton->addListener (this);
+    }
+
+    envelopeGraph = std::make_unique<WexenEnvelopeGraph>();
+    addAndMakeVisible (*envelopeGraph);
+    envelopeGraph->setAttackSlider (attackSlider.get());
+    envelopeGraph->setDecaySlider (decaySlider.get());
+    envelopeGraph->setSustainSlider (sustainSlider.get());
+    envelopeGraph->setReleaseSlider (releaseSlider.get());
+    envelopeGraph->setInverted (false);
+    refreshGraph();
+}
+
+WexenSynthEnvelopeSection::~WexenSynthEnvelopeSection()
+{
+    envelopeGraph = nullptr;
+}
+
+void WexenSynthEnvelopeSection::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (pageColour));
+}
+
+void WexenSynthEnvelopeSection::resized()
+{
+    const int w = getWidth(), h = getHeight();
+    const bool compact = tab.getLayoutService().compactLayout;
+    const int rowH = nearest ((float) h / (compact ? 13.0f : 11.0f));
+
+    if (invertButton != nullptr)
+    {
+        const int split = nearest ((float) w * 0.25f * 3.5f);
+        titleLabel.setBounds (0, 0, split, rowH);
+        invertButton->setBounds (split, 0, juce::jmax (0, w - split), rowH);
+    }
+    else
+    {
+        titleLabel.setBounds (0, 0, w, rowH);
+    }
+    setHalfHeightFont (titleLabel);
+
+    // The graph draws inside its bounds less 20 pixels on every side: that inner area is the band.
+    const int bandH = juce::jmax (rowH * (compact ? 9 : 7) - rowH, 0);
+    envelopeGraph->setBounds (-20, rowH - 20, w + 40, bandH + 40);
+
+    const int y = rowH + bandH, boxH = juce::jmax (h - y, 0);
+    int edges[5] = { 0, nearest ((float) w * 0.25f), nearest ((float) w * 0.25f * 2.0f), nearest ((float) w * 0.25f * 3.0f), w };
+    for (int i = 0; i < 4; ++i)
+        boxes[i]->setBounds (edges[i], y, juce::jmax (0, edges[i + 1] - edges[i]), boxH);
+}
+
+void WexenSynthEnvelopeSection::sliderValueChanged (juce::Slider* slider)
+{
+    for (int i = 0; i < 4; ++i)
+        if (slider == boxes[i])
+            tab.sendMidiMessage (senderId, controllerMessage (model.controllers[(size_t) i], (int) slider->getValue()));
+}
+
+void WexenSynthEnvelopeSection::buttonClicked (juce::Button* button)
+{
+    if (invertButton == nullptr || button != invertButton.get())
+        return;
+
+    const bool on = invertButton->getToggleState();
+    envelopeGraph->setInverted (on);
+    refreshGraph();
+    tab.sendMidiMessage (senderId, controllerMessage (model.invertController, on ? 127 : 0));
+}
+
+void WexenSynthEnvelopeSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
+{
+    if (isMakerSysEx (message))
+    {
+        logMakerSysEx (model.logName);
+        return;
+    }
+
+    if (! isController (message, numBytes))
+        return;
+
+    const int controller = message.getRawData()[1], value = message.getRawData()[2];
+    for (int i = 0; i < 4; ++i)
+        if (controller == model.controllers[(size_t) i])
+            boxes[i]->setValueAndText (value, juce::dontSendNotification);
+
+    if (invertButton != nullptr && controller == model.invertController)
+    {
+        invertButton->setToggleState (value > 63, juce::dontSendNotification);
+        envelopeGraph->setInverted (invertButton->getToggleState());
+    }
+
+    // A box set without notification does not tell the graph.
+    refreshGraph();
+}
+
+void WexenSynthEnvelopeSection::refreshGraph()
+{
+    envelopeGraph->updatePath();
+    envelopeGraph->repaint();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "WexenSynthPageLink.h"
+#include "ui/shell/UiSection.h"
+#include "ui/widgets/WexenBoxSlider.h"
+#include "ui/widgets/WexenEnvelopeGraph.h"
+
+#include <array>
+#include <memory>
+
+/** The amp and the filter envelope page of the Wexen Synth tab: one page bound to its envelope's
+    row (title, the four controllers of attack, decay, sustain and release, and for the filter
+    envelope the "INV" toggle on its own controller). The graph draws from the four boxes and a
+    drag on it moves them, so it sends exactly as the boxes do. The live page embeds a second pair
+    that sends under its own sender id; apart from that id the pair behaves the same. */
+class WexenSynthEnvelopeSection : public juce::Component,
+                                  public juce::Slider::Listener,
+                                  public juce::Button::Listener,
+                                  public UiSection
+{
+public:
+    struct Model
+    {
+        const char* title;
+        /** The class name the SysEx log line gives. */
+        const char* logName;
+        std::array<int, 4> controllers;
+        /** The "INV" toggle's controller, -1 for an envelope without one. */
+        int invertController;
+        int senderId;
+    };
+
+    static const Model ampEnvelope, filterEnvelope;
+
+    WexenSynthEnvelopeSection (const Model& model, WexenSynthPageLink& tab, int deviceIndex);
+    ~WexenSynthEnvelopeSection() override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void sliderValueChanged (juce::Slider*) override;
+    void buttonClicked (juce::Button*) override;
+    void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+
+    const Model& model;
+    WexenSynthPageLink& tab;
+    int deviceIndex;
+    /** The live page gives its embedded pair its own id. */
+    int senderId;
+    /** Set by the live page on the pair it embeds; the layout is the same either way. */
+    bool embeddedInLivePage = false;
+
+    juce::Label titleLabel;
+    std::unique_ptr<WexenBoxSlider> attackSlider, decaySlider, sustainSlider, releaseSlider;
+    /** Null on the amp envelope. */
+    std::unique_ptr<juce::TextButton> invertButton;
+    std::unique_ptr<WexenEnvelopeGraph> envelopeGraph;
+
+private:
+    WexenBoxSlider* boxes[4];
+    void refreshGraph();
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenSynthEnvelopeSection)
+};
+
+/** The amp envelope page. */
+class WexenSynthAegSection : public WexenSynthEnvelopeSection
+{
+public:
+    WexenSynthAegSection (WexenSynthPageLink& pageLink, int index) : WexenSynthEnvelopeSection (ampEnvelope, pageLink, index) {}
+};
+
+/** The filter envelope page. */
+class WexenSynthFegSection : public WexenSynthEnvelopeSection
+{
+public:
+    WexenSynthFegSection (WexenSynthPageLink& pageLink, int index) : WexenSynthEnvelopeSection (filterEnvelope, pageLink, index) {}
+};

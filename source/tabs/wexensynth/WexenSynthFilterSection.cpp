@@ -1,0 +1,111 @@
+#include "WexenSynthFilterSection.h"
+#include "WexenSynthPage.h"
+#include "ui/shell/WexenAppLayoutHelper.h"
+
+using namespace WexenSynthPage;
+
+WexenSynthFilterSection::WexenSynthFilterSection (WexenSynthPageLink& sendPath, int index)
+    : tab (sendPath),
+      deviceIndex (index)
+{
+    addAndMakeVisible (titleLabel);
+    styleLabel (titleLabel, "FILTER");
+
+    auto makeBox = [this] (const char* name) {
+        auto box = std::make_unique<WexenBoxSlider>();
+        addAndMakeVisible (*box);
+        setUpBox (*box, name, *this);
+        return box;
+    };
+    cutoffSlider = makeBox ("CUTOFF");
+    resonanceSlider = makeBox ("RESO");
+    morphSlider = makeBox ("MORPH");
+
+    // Added last, the graph lies over the title and the boxes; outside its drawing area it lets
+    // clicks through to them.
+    filterGraph = std::make_unique<WexenFilterGraph> (WexenFilterGraph::wexenSynthOwner, *this);
+    addAndMakeVisible (*filterGraph);
+    filterGraph->setAreaColour (juce::Colour (0x00000000));
+    filterGraph->setGridColour (juce::Colour (outlineColour));
+    filterGraph->setLineColours (juce::Colour (0xFFFFFFFF), juce::Colour (0x10FFFFFF));
+    filterGraph->setCutoffSlider (cutoffSlider.get());
+    filterGraph->setResonanceSlider (resonanceSlider.get());
+    filterGraph->setMorphSlider (morphSlider.get());
+    filterGraph->updatePath();
+}
+
+WexenSynthFilterSection::~WexenSynthFilterSection()
+{
+    filterGraph = nullptr;
+}
+
+void WexenSynthFilterSection::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (pageColour));
+}
+
+void WexenSynthFilterSection::resized()
+{
+    const int w = getWidth(), h = getHeight();
+    const bool compact = tab.getLayoutService().compactLayout;
+    const int bandEnd = compact ? 9 : 7;
+    const int r = nearest ((float) h / (compact ? 13.0f : 11.0f));
+    const float third = (float) w / 3.0f;
+    const int c1 = nearest (third), c2 = nearest (2.0f * third);
+
+    titleLabel.setBounds (0, 0, w, r);
+    setHalfHeightFont (titleLabel);
+    // The band of rows 1 to bandEnd - 1 is the graph's drawing area; its 20-pixel margins lie
+    // above and below it.
+    filterGraph->setBounds (0, r - 20, w, juce::jmax (0, (bandEnd - 1) * r + 40));
+
+    const int y = bandEnd * r, boxH = juce::jmax (0, h - y);
+    cutoffSlider->setBounds (0, y, c1, boxH);
+    resonanceSlider->setBounds (c1, y, juce::jmax (0, c2 - c1), boxH);
+    morphSlider->setBounds (c2, y, juce::jmax (0, w - c2), boxH);
+}
+
+void WexenSynthFilterSection::sliderValueChanged (juce::Slider* slider)
+{
+    int controller = -1;
+    if (slider == morphSlider.get())
+        controller = morphController;
+    else if (slider == cutoffSlider.get())
+        controller = cutoffController;
+    else if (slider == resonanceSlider.get())
+        controller = resonanceController;
+
+    if (controller >= 0)
+        tab.sendMidiMessage (senderId, controllerMessage (controller, (int) slider->getValue()));
+}
+
+void WexenSynthFilterSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
+{
+    if (isMakerSysEx (message))
+    {
+        logMakerSysEx ("WexenSynthFilterSection");
+        return;
+    }
+
+    if (! isController (message, numBytes))
+        return;
+
+    WexenBoxSlider* box = nullptr;
+    switch (message.getRawData()[1])
+    {
+        case morphController: box = morphSlider.get(); break;
+        case cutoffController: box = cutoffSlider.get(); break;
+        case resonanceController: box = resonanceSlider.get(); break;
+        default: return;
+    }
+
+    if (box->setValueAndText (message.getRawData()[2], juce::dontSendNotification))
+        filterGraph->refreshFromSliders();
+}
+
+void WexenSynthFilterSection::sendMidiMessage (int senderCode, const juce::MidiMessage& message)
+{
+    // The graph's own edits: through the tab's path like the boxes', so the record and the live
+    // page see them.
+    tab.sendMidiMessage (senderCode, message);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "WexenSynthPageLink.h"
+#include "ui/shell/UiSection.h"
+#include "ui/widgets/WexenBoxSlider.h"
+#include "ui/widgets/WexenFilterGraph.h"
+
+#include <memory>
+
+/** The filter page of the Wexen Synth tab: cutoff, resonance and morph in value boxes, and the
+    response graph over them, which is also an editor. A drag in the graph sends cutoff and
+    resonance itself, through this page's send path under the page's sender id, and shows them on
+    the boxes silently; the wheel moves the morph box, which then sends as any box does. */
+class WexenSynthFilterSection : public juce::Component,
+                                public juce::Slider::Listener,
+                                public UiSection,
+                                public WexenFilterGraph::Owner
+{
+public:
+    WexenSynthFilterSection (WexenSynthPageLink& tab, int deviceIndex);
+    ~WexenSynthFilterSection() override;
+
+    static constexpr int senderId = WexenSynthSender::filter;
+    static constexpr int morphController = 33, cutoffController = 34, resonanceController = 35;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void sliderValueChanged (juce::Slider*) override;
+    void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+
+    WexenSynthPageLink& tab;
+    int deviceIndex;
+
+    juce::Label titleLabel;
+    std::unique_ptr<WexenBoxSlider> cutoffSlider, resonanceSlider, morphSlider;
+    std::unique_ptr<WexenFilterGraph> filterGraph;
+
+    /** The graph's edits: through the tab's send path, as the boxes'. */
+    void sendMidiMessage (int senderCode, const juce::MidiMessage& message) override;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenSynthFilterSection)
+};

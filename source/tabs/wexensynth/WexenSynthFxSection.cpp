@@ -1,0 +1,135 @@
+#include "WexenSynthFxSection.h"
+#include "WexenSynthPage.h"
+#include "ui/shell/WexenAppLayoutHelper.h"
+
+using namespace WexenSynthPage;
+
+WexenSynthFxSection::WexenSynthFxSection (WexenSynthPageLink& sendPath, int index)
+    : tab (sendPath),
+      deviceIndex (index)
+{
+    addAndMakeVisible (titleLabel);
+    styleLabel (titleLabel, "FX");
+    addAndMakeVisible (syncLabel);
+    styleLabel (syncLabel, "SYNC");
+
+    std::unique_ptr<WexenBoxSlider>* boxMembers[] = { &distortSlider, &delaySlider, &timeSlider, &feedbackSlider };
+    const char* names[] = { "DISTORT", "DELAY", "TIME", "FEEDBACK" };
+    for (size_t i = 0; i < 4; ++i)
+    {
+        *boxMembers[i] = std::make_unique<WexenBoxSlider>();
+        boxes[i] = boxMembers[i]->get();
+        addAndMakeVisible (*boxes[i]);
+        setUpBox (*boxes[i], names[i], *this);
+    }
+
+    std::unique_ptr<juce::Slider>* barMembers[] = { &distortBar, &delayBar, &timeBar, &feedbackBar };
+    for (size_t i = 0; i < 4; ++i)
+    {
+        *barMembers[i] = std::make_unique<juce::Slider> (juce::Slider::LinearBarVertical, juce::Slider::NoTextBox);
+        bars[i] = barMembers[i]->get();
+        addAndMakeVisible (*bars[i]);
+        bars[i]->setRange (0.0, 127.0, 1.0);
+        bars[i]->addListener (this);
+        bars[i]->setValue (0.0, juce::dontSendNotification);
+    }
+    for (auto* bar : bars)
+        bar->setVisible (false);
+
+    syncButton = std::make_unique<juce::TextButton> ("OFF");
+    addAndMakeVisible (*syncButton);
+    syncButton->setClickingTogglesState (true);
+    syncButton->setToggleState (false, juce::dontSendNotification);
+    syncButton->addListener (this);
+}
+
+WexenSynthFxSection::~WexenSynthFxSection() = default;
+
+void WexenSynthFxSection::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (pageColour));
+}
+
+void WexenSynthFxSection::resized()
+{
+    const int w = getWidth(), h = getHeight();
+    const bool compact = tab.getLayoutService().compactLayout;
+    const float quarter = (float) w * 0.25f;
+    const int edges[5] = { 0, nearest (quarter), nearest (2.0f * quarter), nearest (3.0f * quarter), w };
+    const int b7 = nearest (3.5f * quarter);
+    const int r = nearest ((float) h / (compact ? 13.0f : 5.0f));
+
+    titleLabel.setBounds (0, 0, edges[3], r);
+    syncLabel.setBounds (edges[3], 0, juce::jmax (0, b7 - edges[3]), r);
+    syncButton->setBounds (b7, 0, juce::jmax (0, w - b7), r);
+
+    const int boxTop = compact ? 9 * r : r;
+    for (size_t i = 0; i < 4; ++i)
+    {
+        const int x = edges[i], width = juce::jmax (0, edges[i + 1] - edges[i]);
+        bars[i]->setVisible (compact);
+        bars[i]->setBounds (x, r, width, 8 * r);
+        boxes[i]->setBounds (x, boxTop, width, juce::jmax (0, h - boxTop));
+    }
+
+    setHalfHeightFont (titleLabel);
+    setHalfHeightFont (syncLabel);
+}
+
+void WexenSynthFxSection::sliderValueChanged (juce::Slider* slider)
+{
+    for (size_t i = 0; i < 4; ++i)
+    {
+        if (slider == boxes[i])
+            bars[i]->setValue (slider->getValue(), juce::dontSendNotification);
+        else if (slider == bars[i])
+            boxes[i]->setValueAndText (slider->getValue(), juce::dontSendNotification);
+        else
+            continue;
+
+        tab.sendMidiMessage (senderId, controllerMessage (firstController + (int) i, (int) slider->getValue()));
+        return;
+    }
+}
+
+void WexenSynthFxSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
+{
+    if (! isController (message, numBytes))
+        return;
+
+    const int controller = message.getRawData()[1], value = message.getRawData()[2];
+
+    if (controller >= firstController && controller < firstController + 4)
+    {
+        const auto i = (size_t) (controller - firstController);
+        boxes[i]->setValueAndText (value, juce::dontSendNotification);
+        bars[i]->setValue (value, juce::dontSendNotification);
+        return;
+    }
+
+    if (controller != syncController)
+        return;
+
+    bool lfoOn = false, fxOn = false;
+    if (! readSync (value, lfoOn, fxOn))
+        return;
+
+    syncButton->setToggleState (fxOn, juce::dontSendNotification);
+    showSync (fxOn);
+    lfoSyncOn = lfoOn;
+}
+
+void WexenSynthFxSection::buttonClicked (juce::Button* button)
+{
+    if (button != syncButton.get())
+        return;
+
+    const bool on = syncButton->getToggleState();
+    showSync (on);
+    tab.sendMidiMessage (senderId, controllerMessage (syncController, syncValue (lfoSyncOn, on)));
+}
+
+void WexenSynthFxSection::showSync (bool on)
+{
+    syncButton->setButtonText (on ? "AUTO" : "OFF");
+}

@@ -1,0 +1,249 @@
+#include "WexenSynthLfoSection.h"
+#include "WexenSynthPage.h"
+
+using namespace WexenSynthPage;
+
+namespace
+{
+constexpr const char* destinationNames[] = { "AMP", "FRQ", "CUT", "FM", "MIX", "PWM" };
+constexpr int destinationValues[] = { 10, 30, 50, 70, 90, 110 };
+constexpr int destinationHighest[] = { 21, 42, 64, 85, 106 };
+/** By shapeIndex: what is sent, and the highest received value that selects it. */
+constexpr int shapeValues[] = { 10, 20, 40, 50, 70, 85, 100, 122 };
+constexpr int shapeHighest[] = { 14, 31, 47, 63, 79, 95, 120 };
+constexpr int sawButton = 2;
+
+constexpr const char* rateSteps[] = { "RT/8", "RT/4", "RT/2", "ROOT", "RT*1.5", "RT*2", "RT*2.5", "RT*3" };
+constexpr int firstNamedRate = 64;
+
+std::unique_ptr<juce::TextButton> makeToggle (juce::Component& page, juce::Button::Listener& listener, const char* text)
+{
+    auto button = std::make_unique<juce::TextButton> (text);
+    page.addAndMakeVisible (*button);
+    button->setClickingTogglesState (true);
+    button->addListener (&listener);
+    return button;
+}
+} // namespace
+
+WexenSynthLfoSection::WexenSynthLfoSection (WexenSynthPageLink& sendPath, int index)
+    : tab (sendPath),
+      deviceIndex (index)
+{
+    addAndMakeVisible (titleLabel);
+    styleLabel (titleLabel, "LFO");
+    for (auto [label, text, background] : { std::tuple<juce::Label*, const char*, juce::uint32>{ &shapeLabel, "SHAPE", pageColour },
+                                            { &destinationLabel, "DESTINATION", pageColour },
+                                            { &syncLabel, "SYNC", titleColour } })
+    {
+        addAndMakeVisible (*label);
+        styleLabel (*label, text, background);
+        label->setFont (juce::Font (6.5f, juce::Font::plain));
+    }
+
+    sineImage = embeddedImage ("waveSine_png");
+    triangleImage = embeddedImage ("waveTriangle_png");
+    sawImage = embeddedImage ("waveSaw_png");
+    squareImage = embeddedImage ("waveSquare_png");
+    const juce::Image images[] = { sineImage, triangleImage, sawImage, squareImage };
+    for (size_t i = 0; i < shapeButtons.size(); ++i)
+    {
+        shapeButtons[i] = std::make_unique<WexenCircleImageButton> (images[i]);
+        addAndMakeVisible (*shapeButtons[i]);
+        shapeButtons[i]->setClickingTogglesState (true);
+        shapeButtons[i]->setRadioGroupId (1);
+        shapeButtons[i]->addListener (this);
+    }
+    shapeButtons[0]->setToggleState (true, juce::dontSendNotification);
+
+    rateSlider = std::make_unique<WexenTextSlider>();
+    addAndMakeVisible (*rateSlider);
+    rateSlider->nameLabel.setText ("RATE", juce::dontSendNotification);
+    rateSlider->setRange (0.0, 127.0, 1.0);
+    for (int value = 0; value < 128; ++value)
+        rateSlider->valueNames.add (value < firstNamedRate ? juce::String (value) : juce::String (rateSteps[(value - firstNamedRate) / 8]));
+    rateSlider->addListener (this);
+    rateSlider->setValueAndText (0.0);
+    updateRateDisplay();
+
+    depthSlider = std::make_unique<WexenBoxSlider>();
+    addAndMakeVisible (*depthSlider);
+    setUpBox (*depthSlider, "DEPTH", *this);
+
+    for (size_t i = 0; i < destinationButtons.size(); ++i)
+    {
+        destinationButtons[i] = makeToggle (*this, *this, destinationNames[i]);
+        destinationButtons[i]->setRadioGroupId (2);
+        destinationButtons[i]->setColour (juce::TextButton::buttonColourId, juce::Colour (pageColour));
+    }
+    destinationButtons[0]->setToggleState (true, juce::dontSendNotification);
+
+    invertButton = makeToggle (*this, *this, "INV");
+    syncButton = makeToggle (*this, *this, "OFF");
+
+    updatePictureOrientation();
+}
+
+WexenSynthLfoSection::~WexenSynthLfoSection() = default;
+
+void WexenSynthLfoSection::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (pageColour));
+}
+
+void WexenSynthLfoSection::resized()
+{
+    const int w = juce::jmax (0, getWidth()), h = juce::jmax (0, getHeight());
+    const int r = nearest ((float) h / 13.0f);
+    const float quarter = (float) w * 0.25f;
+    const int x1 = nearest (quarter * 1.5f), x2 = nearest (quarter * 2.0f), x3 = nearest (quarter * 3.0f),
+              x4 = nearest (quarter * 3.5f);
+    const int l = x2 / 2, t = 7 * r / 2, m = (w - x2) / 2, s = (h - 2 * r) / 3;
+    auto place = [] (juce::Component& c, int x, int y, int width, int height) {
+        c.setBounds (x, y, juce::jmax (0, width), juce::jmax (0, height));
+    };
+
+    place (titleLabel, 0, 0, x3, r);
+    place (syncLabel, x3, 0, x4 - x3, r);
+    place (*syncButton, x4, 0, w - x4, r);
+    place (shapeLabel, 0, r, x1, r);
+    place (*invertButton, x1, r, x2 - x1, r);
+    place (destinationLabel, x2, r, w - x2, r);
+
+    place (*shapeButtons[0], 0, 2 * r, l, t);
+    place (*shapeButtons[1], l, 2 * r, x2 - l, t);
+    place (*shapeButtons[2], 0, 2 * r + t, l, 7 * r - t);
+    place (*shapeButtons[3], l, 2 * r + t, x2 - l, 7 * r - t);
+    place (*rateSlider, 0, 9 * r, l, h - 9 * r);
+    place (*depthSlider, l, 9 * r, x2 - l, h - 9 * r);
+
+    for (int i = 0; i < 6; ++i)
+    {
+        const int row = i / 2, x = i % 2 == 0 ? x2 : x2 + m;
+        const int width = i % 2 == 0 ? m : w - x2 - m;
+        const int height = row < 2 ? s : h - 2 * r - 2 * s;
+        place (*destinationButtons[(size_t) i], x, 2 * r + row * s, width, height);
+    }
+
+    for (auto* label : { &titleLabel, &shapeLabel, &destinationLabel, &syncLabel })
+        setHalfHeightFont (*label);
+}
+
+void WexenSynthLfoSection::sliderValueChanged (juce::Slider* slider)
+{
+    if (slider == rateSlider.get())
+    {
+        updateRateDisplay();
+        tab.sendMidiMessage (senderId, controllerMessage (rateController, (int) slider->getValue()));
+    }
+    else if (slider == depthSlider.get())
+    {
+        tab.sendMidiMessage (senderId, controllerMessage (depthController, (int) slider->getValue()));
+    }
+}
+
+void WexenSynthLfoSection::buttonClicked (juce::Button* button)
+{
+    if (button == invertButton.get())
+    {
+        updatePictureOrientation();
+        shapeIndex ^= 1; // the same wave with the other invert state
+        sendShape();
+        return;
+    }
+
+    if (button == syncButton.get())
+    {
+        const bool on = syncButton->getToggleState();
+        syncButton->setButtonText (on ? "AUTO" : "OFF");
+        tab.sendMidiMessage (senderId, controllerMessage (syncController, syncValue (on, fxSyncOn)));
+        return;
+    }
+
+    // A radio group turns the previous choice off first; only the button now on sends.
+    if (! button->getToggleState())
+        return;
+
+    for (size_t i = 0; i < destinationButtons.size(); ++i)
+        if (button == destinationButtons[i].get())
+            tab.sendMidiMessage (senderId, controllerMessage (destinationController, destinationValues[i]));
+
+    for (size_t i = 0; i < shapeButtons.size(); ++i)
+        if (button == shapeButtons[i].get())
+        {
+            shapeIndex = 2 * (int) i + (invertButton->getToggleState() ? 1 : 0);
+            sendShape();
+        }
+}
+
+void WexenSynthLfoSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
+{
+    if (isMakerSysEx (message))
+    {
+        logMakerSysEx ("WexenSynthLfoSection");
+        return;
+    }
+
+    if (! isController (message, numBytes))
+        return;
+
+    const int value = message.getRawData()[2];
+    switch (message.getRawData()[1])
+    {
+        case rateController:
+            rateSlider->setValueAndText (value);
+            updateRateDisplay();
+            break;
+        case depthController: depthSlider->setValueAndText (value, juce::dontSendNotification); break;
+        case destinationController:
+            destinationButtons[(size_t) rangeIndex (destinationHighest, 6, value)]->setToggleState (true, juce::dontSendNotification);
+            break;
+        case shapeController:
+        {
+            shapeIndex = rangeIndex (shapeHighest, 8, value);
+            const bool inverted = (shapeIndex & 1) != 0;
+            if (invertButton->getToggleState() != inverted)
+            {
+                invertButton->setToggleState (inverted, juce::dontSendNotification);
+                updatePictureOrientation();
+            }
+            shapeButtons[(size_t) (shapeIndex / 2)]->setToggleState (true, juce::dontSendNotification);
+            break;
+        }
+        case syncController:
+        {
+            bool lfoOn = false, fxOn = false;
+            if (readSync (value, lfoOn, fxOn))
+            {
+                syncButton->setToggleState (lfoOn, juce::dontSendNotification);
+                syncButton->setButtonText (lfoOn ? "AUTO" : "OFF");
+                fxSyncOn = fxOn;
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+void WexenSynthLfoSection::updatePictureOrientation()
+{
+    // The sawtooth's picture is a falling ramp, so it is its plain form that is drawn flipped.
+    const bool inverted = invertButton->getToggleState();
+    for (size_t i = 0; i < shapeButtons.size(); ++i)
+    {
+        shapeButtons[i]->flipVertically = (i == sawButton) != inverted;
+        shapeButtons[i]->repaint();
+    }
+}
+
+void WexenSynthLfoSection::updateRateDisplay()
+{
+    const bool named = rateSlider->getValue() >= firstNamedRate;
+    rateSlider->setTextHeightFactor (named ? 0.2 : 0.4);
+    rateSlider->clickStep = named ? 8 : 1;
+}
+
+void WexenSynthLfoSection::sendShape()
+{
+    tab.sendMidiMessage (senderId, controllerMessage (shapeController, shapeValues[shapeIndex]));
+}

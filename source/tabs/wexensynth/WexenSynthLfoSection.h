@@ -1,0 +1,61 @@
+#pragma once
+
+#include "WexenSynthPageLink.h"
+#include "ui/shell/UiSection.h"
+#include "ui/widgets/WexenBoxSlider.h"
+#include "ui/widgets/WexenCircleImageButton.h"
+#include "ui/widgets/WexenTextSlider.h"
+
+#include <array>
+#include <memory>
+
+/** The LFO page of the Wexen Synth tab: shape (four waves, each plain or inverted), destination,
+    rate, depth and the page's sync switch.
+
+    The shape controller carries the wave and the "INV" toggle in one value (shapeIndex: the plain
+    wave's even index, the inverted one above it), so the toggle, the wave buttons and shapeIndex
+    always change together. The sync controller carries this page's switch and the effects page's,
+    which the page keeps as last received and puts back into every value it sends. */
+class WexenSynthLfoSection : public juce::Component,
+                             public juce::Slider::Listener,
+                             public juce::Button::Listener,
+                             public UiSection
+{
+public:
+    WexenSynthLfoSection (WexenSynthPageLink& tab, int deviceIndex);
+    ~WexenSynthLfoSection() override;
+
+    static constexpr int senderId = WexenSynthSender::lfo;
+    static constexpr int rateController = 36, depthController = 37, destinationController = 38, shapeController = 39;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void sliderValueChanged (juce::Slider*) override;
+    void buttonClicked (juce::Button*) override;
+    void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+
+    WexenSynthPageLink& tab;
+    int deviceIndex;
+
+    juce::Label titleLabel, shapeLabel, destinationLabel, syncLabel;
+    std::unique_ptr<WexenBoxSlider> depthSlider;
+    std::unique_ptr<WexenTextSlider> rateSlider;
+    std::unique_ptr<juce::TextButton> invertButton;
+    /** "AMP", "FRQ", "CUT", "FM", "MIX", "PWM". */
+    std::array<std::unique_ptr<juce::TextButton>, 6> destinationButtons;
+    std::unique_ptr<juce::TextButton> syncButton;
+    /** Sine, triangle, sawtooth, square. */
+    std::array<std::unique_ptr<WexenCircleImageButton>, 4> shapeButtons;
+    juce::Image sineImage, triangleImage, sawImage, squareImage;
+    /** 0 to 7: the wave (index / 2) and whether it is inverted (odd). */
+    int shapeIndex = 0;
+    bool fxSyncOn = false;
+
+private:
+    void updatePictureOrientation();
+    /** Below 64 the rate is a number; above, a step of the root rate eight values wide. */
+    void updateRateDisplay();
+    void sendShape();
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenSynthLfoSection)
+};

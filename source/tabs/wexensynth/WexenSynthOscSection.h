@@ -1,0 +1,69 @@
+#pragma once
+
+#include "WexenSynthPageLink.h"
+#include "ui/shell/UiSection.h"
+#include "ui/widgets/WexenBoxSlider.h"
+#include "ui/widgets/WexenCircleImageButton.h"
+#include "ui/widgets/WexenDetuneSlider.h"
+#include "ui/widgets/WexenPWSlider.h"
+
+#include <array>
+#include <memory>
+
+/** The oscillator page of the Wexen Synth tab: the waves of both oscillators (oscillator 1's pulse
+    with its width), mix, FM, the detune of oscillator 2 (a noise filter while it plays noise: one
+    controller, two views) and the fine tuning.
+
+    The pulse-width slider lies over the pulse button: it takes the mouse only while the pulse is
+    selected, so the first click on the pulse selects it and later drags set its width. Both are
+    oscillator 1's wave controller, whose values above 63 are pulses of width 204 minus the
+    value. */
+class WexenSynthOscSection : public juce::Component,
+                             public juce::Slider::Listener,
+                             public juce::Button::Listener,
+                             public UiSection
+{
+public:
+    WexenSynthOscSection (WexenSynthPageLink& tab, int deviceIndex);
+    ~WexenSynthOscSection() override;
+
+    static constexpr int senderId = WexenSynthSender::osc;
+    static constexpr int wave1Controller = 16, wave2Controller = 17, mixController = 18, fmController = 19,
+                         detuneController = 30, fineController = 31;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void sliderValueChanged (juce::Slider*) override;
+    void buttonClicked (juce::Button*) override;
+    void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+
+    /** The pulse-width slider takes the mouse exactly while the pulse is selected. */
+    void updatePulseWidthState();
+    /** The noise filter box replaces the detune slider exactly while oscillator 2 plays noise. */
+    void updateNoiseFilterVisibility();
+
+    /** Fine tuning -50 to 50 as its controller value, and back. */
+    static int fineToController (int fine) noexcept;
+    static int controllerToFine (int value) noexcept;
+    /** The pulse width 77 to 127 as oscillator 1's wave value; the same rule maps back. */
+    static int pulseWidthToController (int width) noexcept;
+
+    WexenSynthPageLink& tab;
+    int deviceIndex;
+
+    juce::Label titleLabel, osc1Label, osc2Label;
+    juce::Image sineImage, triangleImage, sawImage, squareImage, noiseImage;
+    /** Sine, triangle, sawtooth, pulse. */
+    std::array<std::unique_ptr<WexenCircleImageButton>, 4> osc1Buttons;
+    std::unique_ptr<WexenPWSlider> pulseWidthSlider;
+    /** Sine, triangle, sawtooth, square, noise. */
+    std::array<std::unique_ptr<WexenCircleImageButton>, 5> osc2Buttons;
+    std::unique_ptr<WexenBoxSlider> mixSlider, fmSlider, noiseFilterSlider;
+    std::unique_ptr<WexenDetuneSlider> detuneSlider;
+    std::unique_ptr<WexenBoxSlider> fineSlider;
+
+private:
+    int waveValueOf (juce::Button* button) const;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenSynthOscSection)
+};

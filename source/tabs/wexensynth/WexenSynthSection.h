@@ -1,0 +1,139 @@
+#pragma once
+
+#include "WexenSynthEnvelopeSection.h"
+#include "WexenSynthFilterSection.h"
+#include "WexenSynthFxSection.h"
+#include "WexenSynthKeybSection.h"
+#include "WexenSynthLayout.h"
+#include "WexenSynthLfoSection.h"
+#include "WexenSynthLiveSection.h"
+#include "WexenSynthOscSection.h"
+#include "WexenSynthPageLink.h"
+#include "WexenSynthPresetSection.h"
+#include "WexenSynthSettingsSection.h"
+#include "ui/shell/DeviceUiTab.h"
+#include "ui/widgets/WexenBoxSlider.h"
+#include "ui/widgets/WexenImageButton.h"
+
+#include <array>
+#include <memory>
+
+class KorvanePluginAudioProcessorEditor;
+class WexenManager;
+class WexenSynthRecord;
+
+/** The device tab of the first-generation Wexen Synth, an instrument driven by plain Control
+    Changes: its sound pages, the settings page, the librarian and the live page, the volume, and
+    the page selector of the compact layout.
+
+    The tab is its pages' link (WexenSynthPageLink): everything a page sends goes through
+    sendMidiMessage, which writes it to the instrument through the tab link (the processor keeps a
+    host parameter in step; model 100 has none), stores a patch controller in the instrument's
+    record, and mirrors it: the pages that show the controller but did not send it get it through
+    the tab's own inbox, the keyboard page the notes others play, and the live page everything
+    but its own. Whatever the instrument sends reaches the pages through handleIncomingMidiMessage
+    by the controller-to-page table, without anything being sent back (but the volume answer).
+    The volume controls, notes and the settings page's messages go to the instrument directly.
+
+    SysEx from the instrument is checked before a byte of it is read. Message thread only. */
+class WexenSynthSection : public juce::Component,
+                          public juce::Slider::Listener,
+                          public juce::Button::Listener,
+                          public DeviceUiTab,
+                          public WexenSynthPageLink
+{
+public:
+    /** Built by the tab factory for an identified instrument (device may be empty in tests, and
+        deviceIndex -1: the tab then reaches the instrument only through the link). */
+    WexenSynthSection (WexenManager& manager, KorvanePluginAudioProcessorEditor& editor,
+                       juce::WeakReference<MidiDevice> device, int deviceIndex, std::unique_ptr<DeviceTabLink> link);
+    ~WexenSynthSection() override;
+
+    static constexpr int volumeController = 7;
+
+    //==============================================================================
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void sliderValueChanged (juce::Slider*) override;
+    void buttonClicked (juce::Button*) override;
+
+    void showFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,
+                              bool updateAvailable) override;
+    void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+    void setDevice (juce::WeakReference<MidiDevice> newDevice) override;
+    void storeControllerValue (const juce::MidiMessage& message) override;
+
+    /** The pages' one send path (see the class note). */
+    void sendMidiMessage (int senderId, const juce::MidiMessage& message) override;
+    WexenAppLayoutHelper& getLayoutService() const override;
+
+    /** The live page is left: the editing pages come back (nothing happens while it is hidden). */
+    void leaveLivePage();
+
+    /** The arrangement last applied. */
+    const WexenSynthLayout::Frame& getLastLayout() const noexcept { return lastLayout; }
+    /** The component an element of the layout stands for. */
+    juce::Component* getComponent (WexenSynthLayout::Element element) const;
+
+    //==============================================================================
+    WexenManager& manager;
+    /** Set on the tab before any child exists, and set back before it goes. */
+    std::unique_ptr<juce::LookAndFeel> lookAndFeel;
+
+    /** osc, LFO, filter, keyboard, FEG, AEG, FX and the librarian, in the order the tab hands a
+        controller to them. */
+    juce::Array<UiSection*> sectionList;
+
+    std::unique_ptr<WexenSynthOscSection> oscSection;
+    std::unique_ptr<WexenSynthLfoSection> lfoSection;
+    std::unique_ptr<WexenSynthFilterSection> filterSection;
+    std::unique_ptr<WexenSynthKeybSection> keybSection;
+    std::unique_ptr<WexenSynthFegSection> fegSection;
+    std::unique_ptr<WexenSynthAegSection> aegSection;
+    std::unique_ptr<WexenSynthFxSection> fxSection;
+    std::unique_ptr<WexenSynthPresetSection> presetSection;
+    std::unique_ptr<WexenSynthLiveSection> liveSection;
+    std::unique_ptr<WexenSynthSettingsSection> settingsSection;
+
+    juce::Label phonesLabel, liveLabel, setupLabel;
+    juce::Image liveImage, setupImage, setupUpdateImage;
+    std::unique_ptr<WexenImageButton> liveButton, setupButton;
+    WexenBoxSlider volumeBox;
+    juce::Slider volumeBar;
+    /** "OSC", "LFO", "FILTER", "KEYB", "FEG", "AEG", "FX", "PRESET": the compact layout's pages. */
+    std::array<std::unique_ptr<juce::TextButton>, 8> pageButtons;
+
+private:
+    enum PageButton
+    {
+        oscPage,
+        lfoPage,
+        filterPage,
+        keyboardPage,
+        fegPage,
+        aegPage,
+        fxPage,
+        presetPage
+    };
+
+    /** The sound pages a page button shows or hides, in page-button order; null for the keyboard,
+        which is never hidden. */
+    juce::Component* pageOf (int pageButton) const;
+    void showOnly (juce::Component* page);
+    int selectedPageButton() const;
+    /** The band at the editor's bottom that its device buttons cover, in the tab's own pixels. */
+    int bottomReserve() const;
+    /** The desktop's allowed orientations: landscape only while the live page shows. */
+    void applyOrientations (bool landscapeOnly) const;
+    void writeVolume (int value);
+
+    /** Hands a message to a page of sectionList (a "get": with length 3). */
+    void deliver (UiSection* page, const juce::MidiMessage& message);
+    void handleController (const juce::MidiMessage& message, int numBytes);
+    void handleSysEx (const juce::MidiMessage& message, int numBytes);
+    WexenSynthRecord* record() const;
+
+    WexenSynthLayout::Frame lastLayout;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenSynthSection)
+};

@@ -1,0 +1,179 @@
+// The Wexen Synth tab's message paths: what it does with each message of the instrument, the
+// record of the instrument's sound, and the one send path of its pages.
+
+#include "WexenSynthRouting.h"
+#include "WexenSynthSection.h"
+#include "core/SysExHeader.h"
+#include "core/devices/WexenSynthRecord.h"
+
+namespace
+{
+constexpr int handshakeCommand = 0x01;
+constexpr int firstUnmaskedController = WexenSynthRouting::numMaskedControllers;
+constexpr int firstLibrarianController = 88;
+constexpr int octaveController = 40, syncController = 86;
+
+/** The SysEx's bytes without its closing F7: byte n is readable exactly when n is below this. */
+int readableBytes (const juce::MidiMessage& message) noexcept
+{
+    const int size = message.getRawDataSize();
+    return size > 0 && message.getRawData()[size - 1] == 0xf7 ? size - 1 : size;
+}
+
+bool isNote (const juce::MidiMessage& message) noexcept
+{
+    return message.getRawDataSize() >= 3 && (message.getRawData()[0] & 0xe0) == 0x80;
+}
+} // namespace
+
+WexenSynthRecord* WexenSynthSection::record() const
+{
+    return getLink()->getWexenSynthRecord();
+}
+
+void WexenSynthSection::deliver (UiSection* page, const juce::MidiMessage& message)
+{
+    if (page != nullptr)
+        page->handleIncomingMidiMessage (message, 3);
+}
+
+//==============================================================================
+void WexenSynthSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
+{
+    if (message.getRawDataSize() <= 0)
+        return;
+
+    if (isNote (message))
+    {
+        deliver (keybSection.get(), message);
+        return;
+    }
+
+    if (message.isController())
+    {
+        handleController (message, numBytes);
+        return;
+    }
+
+    if (message.isSysEx())
+    {
+        handleSysEx (message, numBytes);
+        return;
+    }
+
+    if (message.isPitchWheel())
+        liveSection->handleIncomingMidiMessage (message, numBytes);
+}
+
+void WexenSynthSection::handleController (const juce::MidiMessage& message, int numBytes)
+{
+    storeControllerValue (message);
+
+    const int controller = message.getControllerNumber(), value = message.getControllerValue();
+
+    if (controller == volumeController)
+    {
+        if (value > 0)
+        {
+            volumeBox.setValueAndText (value, juce::dontSendNotification);
+            volumeBar.setValue (value, juce::dontSendNotification);
+        }
+        else
+        {
+            // The instrument asks for the volume the tab shows.
+            writeVolume ((int) volumeBox.getValue());
+        }
+        liveSection->handleIncomingMidiMessage (message, numBytes);
+        return;
+    }
+
+    if (controller < firstUnmaskedController)
+    {
+        const auto pages = WexenSynthRouting::pagesOf (controller);
+        constexpr int pageBits[] = { WexenSynthSender::osc, WexenSynthSender::lfo, WexenSynthSender::filter,
+                                     WexenSynthSender::keyboard, WexenSynthSender::feg, WexenSynthSender::aeg,
+                                     WexenSynthSender::fx, WexenSynthSender::librarian };
+        for (int i = 0; i < sectionList.size(); ++i)
+            if ((pages & (juce::uint32) pageBits[i]) != 0)
+                deliver (sectionList[i], message);
+    }
+    else if (controller >= firstLibrarianController)
+    {
+        deliver (presetSection.get(), message);
+        deliver (settingsSection.get(), message);
+    }
+    // 87 has no page of its own: only the live page takes it.
+
+    liveSection->handleIncomingMidiMessage (message, numBytes);
+}
+
+void WexenSynthSection::handleSysEx (const juce::MidiMessage& message, int numBytes)
+{
+    presetSection->handleIncomingMidiMessage (message, numBytes);
+
+    const auto* data = message.getRawData();
+    const int size = message.getRawDataSize();
+    const int readable = readableBytes (message);
+
+    // Nothing past the header is read before the message is known to hold it.
+    if (hasMakerHeader (data, size) && readable > 6 && data[5] == WexenSynthSettingsSection::channelCommand)
+    {
+        const int channel = data[6];
+        if (channel >= 1 && channel <= WexenSynthSettingsSection::numChannels)
+        {
+            settingsSection->showChannel (channel);
+            // The program sends on the channel the instrument listens on from now on.
+            getLink()->setDeviceChannel (channel);
+        }
+    }
+
+    // The handshake and session family is the device link's.
+    if (readable > 5 && data[5] == handshakeCommand)
+        return;
+
+    liveSection->handleIncomingMidiMessage (message, numBytes);
+}
+
+//==============================================================================
+void WexenSynthSection::storeControllerValue (const juce::MidiMessage& message)
+{
+    if (! message.isController())
+        return;
+
+    if (auto* r = record())
+        r->storeControllerValue (message.getControllerNumber(), message.getControllerValue());
+}
+
+void WexenSynthSection::sendMidiMessage (int senderId, const juce::MidiMessage& message)
+{
+    auto& tabLink = *getLink();
+
+    if (isNote (message))
+    {
+        // Notes go to the instrument only: they are no host parameter's business.
+        tabLink.writeToDevice (message);
+    }
+    else
+    {
+        tabLink.send (senderId, message);
+        if (message.isController())
+            storeControllerValue (message);
+    }
+
+    if (message.isController())
+    {
+        const int controller = message.getControllerNumber();
+        // The pages of the controller that did not send it follow through the inbox; the octave
+        // and the sync switches go back to their sender too.
+        if ((WexenSynthRouting::pagesOf (controller) & (juce::uint32) senderId) == 0 || controller == octaveController
+            || controller == syncController)
+            postMidiMessage (message, 3);
+    }
+    else if (isNote (message) && (senderId & WexenSynthSender::keyboard) == 0)
+    {
+        keybSection->handleIncomingMidiMessage (message, message.getRawDataSize());
+    }
+
+    if (senderId != WexenSynthSender::live)
+        liveSection->handleIncomingMidiMessage (message, message.getRawDataSize());
+}
