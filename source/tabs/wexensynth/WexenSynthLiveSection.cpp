@@ -8,7 +8,9 @@ WexenSynthLiveSection::WexenSynthLiveSection (WexenSynthSection& owner, WexenSyn
       deviceIndex (index)
 {
     editorImage = WexenSynthPage::embeddedImage ("editorIcon_png");
-    editorButton = std::make_unique<WexenImageTextButton> ("EDITOR", editorImage);
+    // The picture is the word itself: no caption under it.
+    editorButton = std::make_unique<WexenImageTextButton> (juce::String(), editorImage);
+    editorButton->setName ("EDITOR");
     addAndMakeVisible (*editorButton);
     editorButton->setClickingTogglesState (false);
     editorButton->addListener (this);

@@ -85,7 +85,7 @@ WexenSynthOscSection::~WexenSynthOscSection() = default;
 
 int WexenSynthOscSection::fineToController (int fine) noexcept
 {
-    return (int) ((float) (fine + 50) * 127.0f / 100.0f);
+    return juce::jlimit (0, 127, nearest ((float) (fine + 50) * 127.0f / 100.0f));
 }
 
 int WexenSynthOscSection::controllerToFine (int value) noexcept

@@ -42,7 +42,9 @@ public:
     /** The noise filter box replaces the detune slider exactly while oscillator 2 plays noise. */
     void updateNoiseFilterVisibility();
 
-    /** Fine tuning -50 to 50 as its controller value, and back. */
+    /** Fine tuning -50 to 50 as its controller value, and back. Both ways round to the nearest,
+        so a value comes back from the instrument's echo as it was sent (a truncating scale
+        would read every positive setting back one lower). */
     static int fineToController (int fine) noexcept;
     static int controllerToFine (int value) noexcept;
     /** The pulse width 77 to 127 as oscillator 1's wave value; the same rule maps back. */

@@ -232,7 +232,6 @@ void WexenSynthSection::resized()
         phonesLabel.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
         phonesLabel.setText ("VOLUME", juce::dontSendNotification);
         phonesLabel.setFont (font);
-        phonesLabel.toFront (false);
 
         const int selected = selectedPageButton();
         if (selected == filterPage && liveSection->isVisible())

@@ -1,0 +1,169 @@
+// The filter and effects pages of the Wexen Synth tab, driven offscreen through a recording page
+// link.
+
+#include "WexenSynthTestSupport.h"
+#include "support/TestSupport.h"
+#include "tabs/wexensynth/WexenSynthFilterSection.h"
+#include "tabs/wexensynth/WexenSynthFxSection.h"
+
+namespace korvane::test
+{
+TEST (WexenSynthFilterPage, theBoxesAndTheGraphSendThroughThePageUnderItsSenderId)
+{
+    RecordingPageLink link;
+    WexenSynthFilterSection page (link, 0);
+    page.setSize (300, 550);
+
+    userSets (*page.morphSlider, 20);
+    userSets (*page.cutoffSlider, 90);
+    userSets (*page.resonanceSlider, 7);
+    EXPECT_EQ (link.hex(), juce::StringArray (ccHex (33, 20), ccHex (34, 90), ccHex (35, 7)));
+
+    // A drag in the graph's area sends each value that changed once, through this page's link.
+    link.clear();
+    const auto area = page.filterGraph->graphArea;
+    SyntheticMouse mouse (*page.filterGraph);
+    mouse.press (area.getX(), area.getY());
+    mouse.drag (area.getX(), area.getY());
+    mouse.drag (area.getRight(), area.getY());
+    mouse.release();
+    EXPECT_EQ (link.hex(), juce::StringArray (ccHex (34, 0), ccHex (35, 127), ccHex (34, 127)));
+    EXPECT_EQ (link.senders(), std::vector<int>{ WexenSynthSender::filter });
+    EXPECT_EQ (page.cutoffSlider->getValue(), 127.0);
+    EXPECT_EQ (page.resonanceSlider->getValue(), 127.0);
+}
+
+TEST (WexenSynthFilterPage, incomingValuesSetTheBoxesAndTheCurveWithoutSending)
+{
+    RecordingPageLink link;
+    WexenSynthFilterSection page (link, 0);
+    page.setSize (300, 550);
+
+    page.handleIncomingMidiMessage (cc (34, 64), 3);
+    page.handleIncomingMidiMessage (cc (35, 100), 3);
+    page.handleIncomingMidiMessage (cc (33, 70), 3);
+    EXPECT_EQ (page.cutoffSlider->getValue(), 64.0);
+    EXPECT_EQ (page.filterGraph->cutoff, 64);
+    EXPECT_EQ (page.filterGraph->resonance, 100);
+    EXPECT_EQ (page.morphSlider->getValue(), 70.0);
+
+    page.handleIncomingMidiMessage (cc (36, 10), 3);
+    page.handleIncomingMidiMessage (cc (34, 10), 2);
+    EXPECT_EQ (page.cutoffSlider->getValue(), 64.0);
+
+    StderrCapture log;
+    page.handleIncomingMidiMessage (SimulatedInstrument::makerSysEx (100, { 0x03 }), 7);
+    EXPECT_EQ (log.lines(), juce::StringArray ("[WexenSynthFilterSection] Got Sysex."));
+    EXPECT_TRUE (link.sent.empty());
+}
+
+TEST (WexenSynthFilterPage, theLayoutFollowsTheCompactFlag)
+{
+    RecordingPageLink link;
+    WexenSynthFilterSection page (link, 0);
+    {
+        CompactLayout wide (false);
+        page.setSize (100, 550);
+        EXPECT_EQ (page.titleLabel.getHeight(), 50);
+        EXPECT_EQ (page.filterGraph->getBounds(), juce::Rectangle<int> (0, 30, 100, 340));
+        EXPECT_EQ (page.cutoffSlider->getBounds(), juce::Rectangle<int> (0, 350, 33, 200));
+        EXPECT_EQ (page.resonanceSlider->getBounds(), juce::Rectangle<int> (33, 350, 34, 200));
+        EXPECT_EQ (page.morphSlider->getBounds(), juce::Rectangle<int> (67, 350, 33, 200));
+    }
+    {
+        CompactLayout compact (true);
+        page.setSize (100, 650);
+        EXPECT_EQ (page.filterGraph->getBounds(), juce::Rectangle<int> (0, 30, 100, 440));
+        EXPECT_EQ (page.cutoffSlider->getY(), 450);
+        EXPECT_EQ (page.cutoffSlider->getHeight(), 200);
+    }
+}
+
+//==============================================================================
+TEST (WexenSynthFxPage, aBoxAndItsBarShowOneValueAndEachChangeIsSentOnce)
+{
+    RecordingPageLink link;
+    WexenSynthFxSection page (link, 0);
+
+    userSets (*page.delayBar, 40);
+    EXPECT_EQ (page.delaySlider->getValue(), 40.0);
+    userSets (*page.feedbackSlider, 9);
+    EXPECT_EQ (page.feedbackBar->getValue(), 9.0);
+    EXPECT_EQ (link.hex(), juce::StringArray (ccHex (13, 40), ccHex (15, 9)));
+    EXPECT_EQ (link.senders(), std::vector<int>{ WexenSynthSender::fx });
+
+    link.clear();
+    page.handleIncomingMidiMessage (cc (14, 64), 3);
+    EXPECT_EQ (page.timeSlider->getValue(), 64.0);
+    EXPECT_EQ (page.timeBar->getValue(), 64.0);
+    page.handleIncomingMidiMessage (cc (12, 30), 2);
+    EXPECT_EQ (page.distortSlider->getValue(), 0.0);
+    EXPECT_TRUE (link.sent.empty());
+}
+
+TEST (WexenSynthFxPage, theSyncControllerCarriesBothSwitches)
+{
+    struct Step
+    {
+        int received; // -1: a click instead
+        bool on;
+        const char* text;
+        bool lfoSyncOn;
+        int sent; // -1: nothing
+    };
+    // Received values set both switches; any other value changes neither; a click keeps the
+    // LFO page's switch in the value it sends.
+    const Step steps[] = {
+        { -1, true, "AUTO", false, 80 },
+        { -1, false, "OFF", false, 20 },
+        { 50, false, "OFF", true, -1 },
+        { -1, true, "AUTO", true, 110 },
+        { 110, true, "AUTO", true, -1 },
+        { 80, true, "AUTO", false, -1 },
+        { 21, true, "AUTO", false, -1 },
+        { 0, true, "AUTO", false, -1 },
+        { -1, false, "OFF", false, 20 },
+    };
+
+    RecordingPageLink link;
+    WexenSynthFxSection page (link, 0);
+    page.setSize (400, 300);
+    int i = 0;
+    for (const auto& step : steps)
+    {
+        link.clear();
+        if (step.received >= 0)
+            page.handleIncomingMidiMessage (cc (86, step.received), 3);
+        else
+            clickButton (*page.syncButton);
+
+        EXPECT_EQ (page.syncButton->getToggleState(), step.on) << "step " << i;
+        EXPECT_EQ (page.syncButton->getButtonText(), step.text) << "step " << i;
+        EXPECT_EQ (page.lfoSyncOn, step.lfoSyncOn) << "step " << i;
+        EXPECT_EQ (link.hex(), step.sent < 0 ? juce::StringArray() : juce::StringArray (ccHex (86, step.sent))) << "step " << i;
+        ++i;
+    }
+}
+
+TEST (WexenSynthFxPage, theBarsShowOnlyInTheCompactLayout)
+{
+    RecordingPageLink link;
+    WexenSynthFxSection page (link, 0);
+    {
+        CompactLayout wide (false);
+        page.setSize (800, 500);
+        EXPECT_EQ (page.titleLabel.getBounds(), juce::Rectangle<int> (0, 0, 600, 100));
+        EXPECT_EQ (page.syncLabel.getBounds(), juce::Rectangle<int> (600, 0, 100, 100));
+        EXPECT_EQ (page.syncButton->getBounds(), juce::Rectangle<int> (700, 0, 100, 100));
+        EXPECT_EQ (page.delaySlider->getBounds(), juce::Rectangle<int> (200, 100, 200, 400));
+        EXPECT_FALSE (page.delayBar->isVisible());
+    }
+    {
+        CompactLayout compact (true);
+        page.setSize (800, 650);
+        EXPECT_TRUE (page.delayBar->isVisible());
+        EXPECT_EQ (page.delayBar->getBounds(), juce::Rectangle<int> (200, 50, 200, 400));
+        EXPECT_EQ (page.delaySlider->getBounds(), juce::Rectangle<int> (200, 450, 200, 200));
+    }
+}
+} // namespace korvane::test

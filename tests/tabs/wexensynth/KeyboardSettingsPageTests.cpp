@@ -1,0 +1,249 @@
+// The keyboard and settings pages of the Wexen Synth tab, driven offscreen through a recording
+// page link and a recording tab link.
+
+#include "WexenSynthTestSupport.h"
+#include "support/RecordingTabLink.h"
+#include "support/TestSupport.h"
+#include "tabs/wexensynth/WexenSynthKeybSection.h"
+#include "tabs/wexensynth/WexenSynthSettingsSection.h"
+
+namespace korvane::test
+{
+namespace
+{
+struct KeyboardRig
+{
+    KeyboardRig()
+    {
+        CompactLayout wide (false);
+        page.setSize (600, 330);
+    }
+
+    std::vector<int> notes() const
+    {
+        std::vector<int> n;
+        for (auto note : page.padNotes)
+            n.push_back (note);
+        return n;
+    }
+
+    juce::StringArray padTexts() const
+    {
+        juce::StringArray texts;
+        for (auto& pad : page.pads)
+            texts.add (pad->label.getText());
+        return texts;
+    }
+
+    void press (int pad)
+    {
+        SyntheticMouse mouse (*page.pads[(size_t) pad]);
+        page.mouseDown (mouse.eventAt ({ 10.0f, 10.0f }, true, false));
+    }
+    void release (int pad)
+    {
+        SyntheticMouse mouse (*page.pads[(size_t) pad]);
+        page.mouseUp (mouse.eventAt ({ 10.0f, 10.0f }, true, false));
+    }
+
+    RecordingPageLink link;
+    WexenSynthKeybSection page{ link, 0 };
+};
+} // namespace
+
+TEST (WexenSynthKeyboardPage, aScaleSetsThePadsAndIsSentAsItsValue)
+{
+    KeyboardRig rig;
+    EXPECT_EQ (rig.page.scaleCombo->getText(), "MAJOR");
+    EXPECT_EQ (rig.notes(), (std::vector<int>{ 48, 50, 52, 55, 57 }));
+    EXPECT_EQ (rig.padTexts(), juce::StringArray ({ "C", "D", "E", "G", "A" }));
+    EXPECT_EQ (rig.page.octaveSlider->valueLabel.getText(), "-2");
+    EXPECT_EQ (rig.page.spreadSlider->valueLabel.getText(), "0");
+
+    rig.page.scaleCombo->setSelectedId (5, juce::sendNotificationSync);
+    EXPECT_EQ (rig.notes(), (std::vector<int>{ 48, 51, 53, 54, 58 }));
+    EXPECT_EQ (rig.padTexts(), juce::StringArray ({ "C", "Eb", "F", "F#", "Bb" }));
+    EXPECT_EQ (rig.link.hex(), juce::StringArray (ccHex (41, 110)));
+
+    // From the instrument: each value range picks its scale, and nothing goes back.
+    rig.link.clear();
+    const std::pair<int, const char*> received[] = { { 24, "MAJOR" }, { 25, "MINOR" }, { 74, "DIMINISHED" }, { 75, "AUGMENTED" }, { 127, "BLUES" } };
+    for (auto [value, name] : received)
+    {
+        rig.page.handleIncomingMidiMessage (cc (41, value), 3);
+        EXPECT_EQ (rig.page.scaleCombo->getText(), name) << value;
+    }
+    EXPECT_EQ (rig.page.scaleIndex, 4);
+    EXPECT_TRUE (rig.link.sent.empty());
+}
+
+TEST (WexenSynthKeyboardPage, padsPlayTheirNotesAndNotesLightThePads)
+{
+    KeyboardRig rig;
+    rig.page.handleIncomingMidiMessage (cc (41, 30), 3); // MINOR
+    rig.press (2);
+    rig.release (2);
+    EXPECT_EQ (rig.link.hex(), juce::StringArray ({ "90 33 7F", "80 33 7F" }));
+    EXPECT_EQ (rig.link.senders(), std::vector<int>{ WexenSynthSender::keyboard });
+
+    rig.link.clear();
+    rig.page.handleIncomingMidiMessage (juce::MidiMessage::noteOn (5, 55, (juce::uint8) 90), 3);
+    EXPECT_TRUE (rig.page.pads[3]->getToggleState());
+    rig.page.handleIncomingMidiMessage (juce::MidiMessage::noteOn (5, 55, (juce::uint8) 0), 3);
+    EXPECT_FALSE (rig.page.pads[3]->getToggleState());
+    rig.page.handleIncomingMidiMessage (juce::MidiMessage::noteOn (1, 57, (juce::uint8) 90), 3);
+    for (auto& pad : rig.page.pads)
+        EXPECT_FALSE (pad->getToggleState());
+    EXPECT_TRUE (rig.link.sent.empty());
+}
+
+TEST (WexenSynthKeyboardPage, octaveAndSpreadStepByTheirNamedRanges)
+{
+    KeyboardRig rig;
+    rig.page.handleIncomingMidiMessage (cc (40, 60), 3);
+    EXPECT_EQ (rig.page.octaveSlider->getValue(), 66.0);
+    EXPECT_EQ (rig.page.octaveSlider->valueLabel.getText(), "1");
+    rig.page.handleIncomingMidiMessage (cc (40, 10), 3);
+    EXPECT_EQ (rig.page.octaveSlider->getValue(), 0.0);
+
+    // A click without a drag steps by the click step on the half it is in; the slider tells its
+    // listeners as the message loop runs.
+    auto clickHalf = [] (juce::Slider& slider, bool right) {
+        SyntheticMouse (slider).click (right ? (float) slider.getWidth() * 0.75f : (float) slider.getWidth() * 0.25f,
+                                       (float) slider.getHeight() / 2.0f);
+        pumpFor (20);
+    };
+    rig.page.handleIncomingMidiMessage (cc (40, 110), 3);
+    clickHalf (*rig.page.octaveSlider, true);
+    EXPECT_EQ (rig.page.octaveSlider->getValue(), 127.0);
+    clickHalf (*rig.page.octaveSlider, false);
+    EXPECT_EQ (rig.page.octaveSlider->getValue(), 110.0);
+
+    rig.page.handleIncomingMidiMessage (cc (20, 64), 3);
+    EXPECT_EQ (rig.page.spreadSlider->valueLabel.getText(), "MAJOR");
+    clickHalf (*rig.page.spreadSlider, false);
+    EXPECT_EQ (rig.page.spreadSlider->getValue(), 51.0);
+    clickHalf (*rig.page.spreadSlider, true);
+    EXPECT_EQ (rig.page.spreadSlider->getValue(), 52.0);
+    EXPECT_EQ (rig.link.hex(), juce::StringArray (ccHex (40, 127), ccHex (40, 110), ccHex (20, 51), ccHex (20, 52)));
+}
+
+TEST (WexenSynthKeyboardPage, theScaleButtonSwapsPadsForTheChooserInTheWideLayoutOnly)
+{
+    KeyboardRig rig;
+    CompactLayout wide (false);
+    rig.page.resized();
+    EXPECT_TRUE (rig.page.scaleButton->isVisible());
+    EXPECT_FALSE (rig.page.scaleCombo->isVisible());
+
+    clickButton (*rig.page.scaleButton);
+    EXPECT_EQ (rig.page.scaleButton->getButtonText(), "DONE");
+    EXPECT_TRUE (rig.page.scaleCombo->isVisible());
+    EXPECT_FALSE (rig.page.pads[0]->isVisible());
+
+    // The compact layout shows the chooser and leaves the pads as the button left them.
+    CompactLayout compact (true);
+    rig.page.setSize (300, 520);
+    EXPECT_FALSE (rig.page.scaleButton->isVisible());
+    EXPECT_TRUE (rig.page.scaleCombo->isVisible());
+    EXPECT_FALSE (rig.page.pads[0]->isVisible());
+    EXPECT_TRUE (rig.link.sent.empty());
+}
+
+//==============================================================================
+namespace
+{
+struct SettingsRig
+{
+    SettingsRig() { page.setSize (400, 600); }
+
+    RecordingPageLink pageLink;
+    RecordingTabLink link{ 100 };
+    WexenSynthSettingsSection page{ pageLink, link, 0 };
+};
+} // namespace
+
+TEST (WexenSynthSettingsPage, aChannelTheUserTurnsOnIsSetAndSentWithALogLine)
+{
+    SettingsRig rig;
+    StderrCapture log;
+    clickButton (*rig.page.channelButtons[15]);
+    EXPECT_EQ (rig.link.deviceChannel, 16);
+    ASSERT_EQ (rig.link.written.size(), 1u);
+    EXPECT_EQ (toHex (rig.link.written[0]), "F0 00 21 07 64 0A 10 F7");
+    EXPECT_EQ (log.lines(), juce::StringArray ("Setting synth 0 MIDI Channel: 16"));
+
+    // The button already on sends again; the one a new choice turns off sends nothing.
+    clickButton (*rig.page.channelButtons[15]);
+    clickButton (*rig.page.channelButtons[2]);
+    ASSERT_EQ (rig.link.written.size(), 3u);
+    EXPECT_EQ (toHex (rig.link.written[1]), "F0 00 21 07 64 0A 10 F7");
+    EXPECT_EQ (toHex (rig.link.written[2]), "F0 00 21 07 64 0A 03 F7");
+    EXPECT_EQ (rig.link.deviceChannel, 3);
+    EXPECT_FALSE (rig.page.channelButtons[15]->getToggleState());
+}
+
+TEST (WexenSynthSettingsPage, theInstrumentsChannelAndController119SendNothing)
+{
+    SettingsRig rig;
+    StderrCapture log;
+    rig.page.showChannel (5);
+    EXPECT_TRUE (rig.page.channelButtons[4]->getToggleState());
+    for (int outside : { 0, 17, -1 })
+        rig.page.showChannel (outside);
+    EXPECT_TRUE (rig.page.channelButtons[4]->getToggleState());
+
+    rig.page.handleIncomingMidiMessage (cc (119, 0), 3);
+    for (juce::Component* c : { (juce::Component*) &rig.page.versionCaption, (juce::Component*) &rig.page.updateCaption,
+                                (juce::Component*) &rig.page.updateButton, (juce::Component*) &rig.page.versionLabel })
+        EXPECT_FALSE (c->isEnabled());
+    EXPECT_TRUE (rig.page.channelButtons[0]->isEnabled());
+    EXPECT_TRUE (rig.page.titleLabel.isEnabled());
+
+    // Other controllers, short messages, notes and SysEx change nothing.
+    rig.page.handleIncomingMidiMessage (cc (118, 1), 3);
+    rig.page.handleIncomingMidiMessage (cc (119, 1), 2);
+    rig.page.handleIncomingMidiMessage (juce::MidiMessage::noteOn (1, 119, (juce::uint8) 1), 3);
+    rig.page.handleIncomingMidiMessage (SimulatedInstrument::makerSysEx (100, { 0x0a, 0x02 }), 8);
+    EXPECT_FALSE (rig.page.updateButton.isEnabled());
+    EXPECT_TRUE (rig.page.channelButtons[4]->getToggleState());
+
+    rig.page.handleIncomingMidiMessage (cc (119, 1), 3);
+    EXPECT_TRUE (rig.page.updateButton.isEnabled());
+    EXPECT_TRUE (rig.link.written.empty());
+    EXPECT_TRUE (log.lines().isEmpty());
+}
+
+TEST (WexenSynthSettingsPage, eachArrangementCutsItsRows)
+{
+    struct Case
+    {
+        bool compact;
+        int width, height;
+        juce::Rectangle<int> versionLabel, updateButton, firstChannel, lastChannel;
+    };
+    const Case cases[] = {
+        // 26 rows of 30.77, buttons 1-8 in rows 12-13 and 9-16 in rows 14-15, eight columns.
+        { true, 400, 800, { 0, 62, 400, 123 }, { 0, 215, 400, 123 }, { 0, 369, 50, 62 }, { 350, 431, 50, 61 } },
+        // 14 rows of 30: label left of the middle, button right, rows 2-4.
+        { true, 800, 420, { 0, 60, 400, 90 }, { 400, 60, 400, 90 }, { 0, 180, 100, 90 }, { 700, 270, 100, 90 } },
+        // 40 whole rows of 20: split at four eighths (eighth 75), sixteen columns in rows 7-9.
+        { false, 600, 800, { 0, 40, 300, 80 }, { 300, 40, 300, 80 }, { 0, 140, 38, 60 }, { 562, 140, 38, 60 } },
+        // 29 whole rows of 20: split at four elevenths (eleventh 100).
+        { false, 1100, 580, { 0, 40, 400, 80 }, { 400, 40, 700, 80 }, { 0, 140, 69, 60 }, { 1031, 140, 69, 60 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        CompactLayout layout (c.compact);
+        SettingsRig rig;
+        rig.page.setSize (c.width, c.height);
+        rig.page.resized();
+        const auto name = juce::String (c.compact ? "compact " : "wide ") + juce::String (c.width) + "x" + juce::String (c.height);
+        EXPECT_EQ (rig.page.versionLabel.getBounds(), c.versionLabel) << name;
+        EXPECT_EQ (rig.page.updateButton.getBounds(), c.updateButton) << name;
+        EXPECT_EQ (rig.page.channelButtons[0]->getBounds(), c.firstChannel) << name;
+        EXPECT_EQ (rig.page.channelButtons[15]->getBounds(), c.lastChannel) << name;
+    }
+}
+} // namespace korvane::test

@@ -1,0 +1,140 @@
+// The Wexen Synth tab's frame in the real window: which pages show in each layout, the page
+// buttons, the SETUP and LIVE buttons, and that the tab keeps clear of the editor's device
+// buttons.
+
+#include "WexenSynthTabTestSupport.h"
+#include "ui/shell/WexenAppLayoutHelper.h"
+
+namespace korvane::test
+{
+namespace
+{
+using L = WexenSynthLayout::Element;
+
+class WexenSynthFrameTest : public WexenSynthTabFixture
+{
+protected:
+    void useLayout (bool compact, int width, int height)
+    {
+        WexenAppLayoutHelper::getInstance()->compactLayout = compact;
+        editor->setSize (width, height);
+        editor->resized();
+        tab->resized();
+    }
+
+    bool shown (L element) const { return tab->getComponent (element)->isVisible(); }
+
+    /** The sound pages (osc, LFO, filter, FEG, AEG, FX) and the librarian that are visible. */
+    juce::StringArray visiblePages() const
+    {
+        const std::pair<L, const char*> pages[] = { { L::osc, "osc" }, { L::lfo, "lfo" }, { L::filter, "filter" }, { L::feg, "feg" }, { L::aeg, "aeg" }, { L::fx, "fx" }, { L::librarian, "librarian" } };
+        juce::StringArray names;
+        for (auto [element, name] : pages)
+            if (shown (element))
+                names.add (name);
+        return names;
+    }
+
+    int zOrder (juce::Component* child) const { return tab->getIndexOfChildComponent (child); }
+
+    juce::TextButton& pageButton (int i) const { return *tab->pageButtons[(size_t) i]; }
+};
+} // namespace
+
+TEST_F (WexenSynthFrameTest, everyControlLiesWhereTheLayoutPutsItAndAboveTheDeviceButtons)
+{
+    for (const auto& size : { juce::Point<int> (1100, 760), juce::Point<int> (760, 1100) })
+        for (const bool compact : { false, true })
+        {
+            useLayout (compact, size.x, size.y);
+            const auto& frame = tab->getLastLayout();
+            const int footer = WexenAppLayoutHelper::getInstance()->footerHeight;
+            EXPECT_GT (footer, 0) << "the editor shows its device buttons";
+            const int bottom = tab->getHeight() - footer;
+            EXPECT_EQ (frame.compact, compact);
+            for (int e = 0; e < L::numElements; ++e)
+            {
+                auto* c = tab->getComponent ((L) e);
+                ASSERT_NE (c, nullptr) << e;
+                EXPECT_EQ (c->getBounds(), frame.bounds[(size_t) e]) << e;
+                if (c->isVisible())
+                {
+                    EXPECT_LE (c->getBottom(), bottom) << "element " << e << " at " << size.toString();
+                }
+            }
+        }
+}
+
+TEST_F (WexenSynthFrameTest, theDesktopShowsEveryPageAndTheCompactLayoutTheSelectedOne)
+{
+    useLayout (false, 1100, 760);
+    EXPECT_EQ (visiblePages(), juce::StringArray ({ "osc", "lfo", "filter", "feg", "aeg", "fx", "librarian" }));
+    EXPECT_FALSE (shown (L::volumeBar));
+    EXPECT_FALSE (pageButton (0).isVisible());
+    EXPECT_EQ (tab->phonesLabel.getText(), "PHONES");
+
+    useLayout (true, 540, 960);
+    EXPECT_EQ (visiblePages(), juce::StringArray ("osc"));
+    EXPECT_TRUE (shown (L::volumeBar));
+    EXPECT_FALSE (shown (L::volumeBox));
+    EXPECT_TRUE (pageButton (7).isVisible());
+    EXPECT_EQ (tab->phonesLabel.getText(), "VOLUME");
+
+    const char* expected[] = { "osc", "lfo", "filter", nullptr, "feg", "aeg", "fx", "librarian" };
+    for (int i = 0; i < 8; ++i)
+    {
+        clickButton (pageButton (i));
+        EXPECT_EQ (visiblePages(), expected[i] != nullptr ? juce::StringArray (expected[i]) : juce::StringArray())
+            << pageButton (i).getButtonText();
+        // The keyboard page lies behind the others and is never hidden.
+        EXPECT_TRUE (shown (L::keyboard));
+    }
+
+    // Back to the desktop: the pages come back whichever button was on.
+    useLayout (false, 1100, 760);
+    EXPECT_EQ (visiblePages().size(), 7);
+}
+
+TEST_F (WexenSynthFrameTest, theLivePageHidesTheFilterUntilItIsLeft)
+{
+    useLayout (true, 540, 960);
+    clickButton (pageButton (2));
+    clickButton (*tab->liveButton);
+    EXPECT_TRUE (tab->liveSection->isVisible());
+    EXPECT_FALSE (shown (L::filter));
+
+    tab->resized();
+    EXPECT_TRUE (visiblePages().isEmpty());
+
+    clickButton (*tab->liveSection->editorButton);
+    EXPECT_FALSE (tab->liveSection->isVisible());
+    EXPECT_EQ (visiblePages(), juce::StringArray ("filter"));
+    EXPECT_LT (zOrder (tab->liveSection.get()), zOrder (tab->presetSection.get()));
+
+    // Leaving a page that is not showing changes nothing.
+    tab->leaveLivePage();
+    EXPECT_EQ (visiblePages(), juce::StringArray ("filter"));
+
+    // In the compact layout another selected page stays the only one after leaving.
+    clickButton (pageButton (0));
+    clickButton (*tab->liveButton);
+    tab->leaveLivePage();
+    EXPECT_EQ (visiblePages(), juce::StringArray ("osc"));
+}
+
+TEST_F (WexenSynthFrameTest, theSetupButtonBringsTheSettingsPageToTheFrontAndTakesItBehindTheLibrarian)
+{
+    useLayout (false, 1100, 760);
+    EXPECT_FALSE (tab->settingsSection->isVisible());
+
+    clickButton (*tab->setupButton);
+    EXPECT_TRUE (tab->settingsSection->isVisible());
+    EXPECT_GT (zOrder (tab->settingsSection.get()), zOrder (tab->presetSection.get()));
+    EXPECT_GT (zOrder (tab->setupButton.get()), zOrder (tab->settingsSection.get()));
+
+    clickButton (*tab->setupButton);
+    EXPECT_FALSE (tab->settingsSection->isVisible());
+    EXPECT_LT (zOrder (tab->settingsSection.get()), zOrder (tab->presetSection.get()));
+    EXPECT_LT (zOrder (tab->setupButton.get()), zOrder (tab->presetSection.get()));
+}
+} // namespace korvane::test

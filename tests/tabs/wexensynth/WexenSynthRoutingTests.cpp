@@ -1,0 +1,36 @@
+// The Wexen Synth tab's controller-to-page table against the patch record: a patch controller no
+// page shows could never be edited, and one shown by no page would never be mirrored.
+
+#include "core/devices/WexenSynthRecord.h"
+#include "tabs/wexensynth/WexenSynthPageLink.h"
+#include "tabs/wexensynth/WexenSynthRouting.h"
+
+#include <gtest/gtest.h>
+
+namespace korvane::test
+{
+TEST (WexenSynthRouting, everyPatchControllerIsShownByAPageAndNothingElseIs)
+{
+    for (int controller = 0; controller < 128; ++controller)
+    {
+        const bool inPatch = WexenSynthRecord::indexOfController (controller) >= 0;
+        EXPECT_EQ (WexenSynthRouting::pagesOf (controller) != 0, inPatch) << "controller " << controller;
+    }
+    EXPECT_EQ (WexenSynthRouting::pagesOf (-1), 0u);
+    EXPECT_EQ (WexenSynthRouting::pagesOf (1000), 0u);
+}
+
+TEST (WexenSynthRouting, theSharedControllersNameBothTheirPages)
+{
+    using namespace WexenSynthSender;
+    struct Case
+    {
+        int controller;
+        juce::uint32 pages;
+    };
+    const Case cases[] = { { 5, lfo | keyboard }, { 40, keyboard | librarian }, { 86, lfo | fx }, { 36, lfo }, { 33, filter }, { 32, feg }, { 26, aeg }, { 12, fx }, { 16, osc } };
+    for (const auto& c : cases)
+        EXPECT_EQ (WexenSynthRouting::pagesOf (c.controller), c.pages) << "controller " << c.controller;
+}
+
+} // namespace korvane::test

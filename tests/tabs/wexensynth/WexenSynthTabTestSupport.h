@@ -1,0 +1,75 @@
+#pragma once
+
+#include "WexenSynthTestSupport.h"
+#include "core/MidiDevice.h"
+#include "core/devices/WexenSynthRecord.h"
+#include "support/EditorFixture.h"
+#include "tabs/wexensynth/WexenSynthSection.h"
+
+namespace korvane::test
+{
+/** The window with a simulated Wexen Synth chosen in it and its tab built. The instrument takes
+    the channel message of the settings page; everything else it is sent it simply plays. */
+class WexenSynthTabFixture : public EditorFixture
+{
+protected:
+    ~WexenSynthTabFixture() override { WexenAppLayoutHelper::getInstance()->compactLayout = false; }
+
+    void SetUp() override { ASSERT_TRUE (connectSynth()); }
+
+    bool connectSynth()
+    {
+        openEditor();
+        editor->setSize (1100, 760);
+        synth = &addInstrument ("Synth", DeviceModel::wexenSynth);
+        synth->onCommand (0x0a, -1, [this] (const juce::MidiMessage& m) { channelMessages.add (toHex (m)); });
+        if (! choosePort ("Synth"))
+            return false;
+        tab = tabAs<WexenSynthSection>();
+        settle (60);
+        synth->clearReceived();
+        return tab != nullptr;
+    }
+
+    /** The instrument sends these; returns once the tab has taken them in. The port wrapper's
+        update and the tab's tick are run here rather than waited for. */
+    void fromInstrument (std::initializer_list<juce::MidiMessage> messages)
+    {
+        for (const auto& m : messages)
+            synth->send (m);
+        ports.flushInput();
+        device()->handleAsyncUpdate();
+        deliverInbox();
+    }
+
+    /** The tab's tick: whatever waits in its inbox is handed over now. */
+    void deliverInbox() { tab->getInbox()->deliver(); }
+
+    /** Everything the instrument was sent since the last call. */
+    juce::StringArray takeReceived()
+    {
+        settle (40);
+        auto hex = writtenHex (*synth);
+        synth->clearReceived();
+        return hex;
+    }
+
+    WexenSynthRecord& record()
+    {
+        auto* r = device()->wexenSynthRecord.get();
+        EXPECT_NE (r, nullptr);
+        static WexenSynthRecord none;
+        return r != nullptr ? *r : none;
+    }
+
+    int recorded (int controller)
+    {
+        return record().editValues[(size_t) WexenSynthRecord::indexOfController (controller)];
+    }
+
+    SimulatedInstrument* synth = nullptr;
+    WexenSynthSection* tab = nullptr;
+    /** The channel messages the instrument took, in order. */
+    juce::StringArray channelMessages;
+};
+} // namespace korvane::test
