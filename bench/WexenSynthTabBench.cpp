@@ -1,0 +1,209 @@
+// The Wexen Synth tab with its instrument connected (a simulated one on in-process ports), each
+// beside a floor built for the same device:
+//  - opening the editor, from its construction to the first painted frame of the tab, against the
+//    same with the placeholder frame as the device's tab;
+//  - the 32 patch controllers coming from the instrument, handed from the tab's inbox to every
+//    page in one tick, against the same tick into a tab whose handler does nothing.
+#include <benchmark/benchmark.h>
+#include "core/KorvanePluginAudioProcessor.h"
+#include "core/MidiDevice.h"
+#include "core/devices/WexenSynthRecord.h"
+#include "support/TestSupport.h"
+#include "support/sim/SimulatedInstrument.h"
+#include "ui/shell/DeviceTabFactory.h"
+#include "ui/shell/DeviceUiTab.h"
+#include "ui/shell/EditorTabLink.h"
+#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "ui/shell/PlaceholderDeviceTab.h"
+
+#include <memory>
+
+namespace
+{
+constexpr int wexenSynth = DeviceModel::wexenSynth;
+
+struct ConnectedSynth
+{
+    ConnectedSynth() : instrument (ports, "Synth", wexenSynth),
+                       processor (ports, timing())
+    {
+        processor.openDevice ("Synth");
+        connected = korvane::test::pumpUntil (
+            [&] {
+                ports.flushInput();
+                auto* device = processor.midiDevices[0];
+                return ! processor.connectedDeviceModels.isEmpty() && device != nullptr
+                    && device->wexenSynthRecord != nullptr;
+            },
+            5000);
+        settle();
+    }
+
+    static DeviceLinkTiming timing()
+    {
+        DeviceLinkTiming fast;
+        fast.handshakeDelayMs = 20;
+        fast.scanIntervalMs = 20;
+        return fast;
+    }
+
+    void settle()
+    {
+        for (int i = 0; i < 10; ++i)
+        {
+            ports.flushInput();
+            korvane::test::pumpFor (10);
+        }
+    }
+
+    MidiDevice& device() { return *processor.midiDevices[0]; }
+
+    korvane::test::TempHome home;
+    korvane::test::VirtualMidiPortService ports;
+    korvane::test::SimulatedInstrument instrument;
+    KorvanePluginAudioProcessor processor;
+    bool connected = false;
+};
+
+/** The floor of the dispatch: a tab that takes every message and does nothing with it. */
+class IdleTab : public DeviceUiTab
+{
+public:
+    using DeviceUiTab::DeviceUiTab;
+    void showFirmwareVersion (const juce::String&, const juce::String&, bool) override {}
+    void handleIncomingMidiMessage (const juce::MidiMessage&, int) override {}
+    void setDevice (juce::WeakReference<MidiDevice>) override {}
+    void storeControllerValue (const juce::MidiMessage&) override {}
+};
+
+enum class TabKind
+{
+    wexenSynth,
+    placeholder,
+    idle
+};
+
+std::unique_ptr<DeviceUiTab> makeTab (TabKind kind, KorvanePluginAudioProcessorEditor& editor, ConnectedSynth& c)
+{
+    auto link = std::make_unique<EditorTabLink> (editor, c.processor, c.device(), wexenSynth);
+    switch (kind)
+    {
+        case TabKind::wexenSynth:
+        {
+            DeviceTabFactory::Context context{ c.processor, editor, c.device(), std::move (link), wexenSynth, {} };
+            return findDeviceTabFactory (wexenSynth)->make (context);
+        }
+        case TabKind::placeholder:
+            return std::make_unique<PlaceholderDeviceTab> (editor, wexenSynth, c.device().inputName, juce::String(),
+                                                           std::move (link));
+        case TabKind::idle: return std::make_unique<IdleTab> (editor, std::move (link));
+    }
+    return {};
+}
+
+/** The editor with one tab of this kind for the connected device, put in as the editor puts its
+    own: the editor is built while the device's model is hidden from it, so it builds none. */
+std::unique_ptr<KorvanePluginAudioProcessorEditor> openEditorWith (TabKind kind, ConnectedSynth& c)
+{
+    const auto models = c.processor.connectedDeviceModels;
+    const auto indices = c.processor.connectedDeviceIndices;
+    c.processor.connectedDeviceModels.clear();
+    c.processor.connectedDeviceIndices.clear();
+    auto editor = std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
+    c.processor.connectedDeviceModels = models;
+    c.processor.connectedDeviceIndices = indices;
+
+    auto tab = makeTab (kind, *editor, c);
+    tab->bindDevice (juce::WeakReference<MidiDevice> (&c.device()));
+    c.device().setTabSink (tab->getInbox());
+    auto* added = editor->tabs.add (tab.release());
+    if (added->content != nullptr)
+        editor->addChildComponent (added->content);
+    editor->resized();
+    editor->showDeviceTab (0);
+    return editor;
+}
+
+void openEditorToFirstFrame (benchmark::State& state, TabKind kind)
+{
+    ConnectedSynth c;
+    if (! c.connected)
+    {
+        state.SkipWithError ("the simulated instrument did not connect");
+        return;
+    }
+
+    for (auto _ : state)
+    {
+        auto editor = openEditorWith (kind, c);
+        if (editor->tabs.isEmpty() || editor->tabs[0]->content == nullptr || ! editor->tabs[0]->content->isVisible())
+        {
+            state.SkipWithError ("no tab was opened");
+            break;
+        }
+        juce::Image frame (juce::Image::ARGB, editor->getWidth(), editor->getHeight(), true);
+        {
+            juce::Graphics g (frame);
+            editor->paintEntireComponent (g, true);
+        }
+        benchmark::DoNotOptimize (frame.getPixelAt (editor->getWidth() / 2, editor->getHeight() / 2));
+
+        state.PauseTiming();
+        c.device().setTabSink (nullptr);
+        editor = nullptr;
+        c.settle();
+        state.ResumeTiming();
+    }
+}
+
+void deliverPatchControllers (benchmark::State& state, TabKind kind)
+{
+    ConnectedSynth c;
+    if (! c.connected)
+    {
+        state.SkipWithError ("the simulated instrument did not connect");
+        return;
+    }
+    auto editor = openEditorWith (kind, c);
+    auto& tab = *editor->tabs[0];
+    tab.stopTimer(); // the bench empties the inbox itself, once per iteration
+    c.settle();
+
+    // Two patches in turn: a control handed the value it already shows does no work.
+    juce::Array<juce::MidiMessage> patches[2];
+    for (int p = 0; p < 2; ++p)
+        for (int i = 0; i < WexenSynthRecord::numValues; ++i)
+            patches[p].add (juce::MidiMessage::controllerEvent (1, libraryTables::synthPatchControllers[i],
+                                                                (i * 37 + p * 64) % 128));
+    int next = 0;
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        for (const auto& m : patches[next])
+            tab.postMidiMessage (m, 3);
+        next = 1 - next;
+        state.ResumeTiming();
+
+        tab.getInbox()->deliver();
+    }
+
+    c.device().setTabSink (nullptr);
+}
+} // namespace
+
+BENCHMARK_CAPTURE (openEditorToFirstFrame, floor, TabKind::placeholder)
+    ->Name ("openTab<Floor:WexenSynth placeholder>")
+    ->Unit (benchmark::kMillisecond)
+    ->Iterations (30);
+BENCHMARK_CAPTURE (openEditorToFirstFrame, wexenSynth, TabKind::wexenSynth)
+    ->Name ("openTab<WexenSynth>")
+    ->Unit (benchmark::kMillisecond)
+    ->Iterations (30);
+
+BENCHMARK_CAPTURE (deliverPatchControllers, floor, TabKind::idle)
+    ->Name ("patchControllers<Floor:idle tab>")
+    ->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (deliverPatchControllers, wexenSynth, TabKind::wexenSynth)
+    ->Name ("patchControllers<WexenSynth>")
+    ->Unit (benchmark::kMillisecond);
