@@ -109,6 +109,43 @@ TEST_F (WexenSynthTabTest, aPageEditGoesOutOnceIsRecordedAndReachesOnlyThePagesT
     EXPECT_EQ (takeReceived(), juce::StringArray (ccHex (5, 31), ccHex (5, 31)));
 }
 
+TEST_F (WexenSynthTabTest, aDragInTheFilterGraphGoesOutAndIntoTheRecordLikeTheBoxes)
+{
+    editor->resized();
+    auto& graph = *tab->filterSection->filterGraph;
+    const auto area = graph.graphArea;
+    SyntheticMouse mouse (graph);
+    mouse.press (area.getX(), area.getY());
+    mouse.drag (area.getRight(), area.getY());
+    mouse.release();
+
+    // A press in the top-left corner raises the resonance, the drag to the right the cutoff.
+    EXPECT_EQ (takeReceived(), juce::StringArray (ccHex (35, 127), ccHex (34, 127)));
+    EXPECT_EQ (recorded (34), 127);
+    EXPECT_EQ (recorded (35), 127);
+    EXPECT_EQ ((int) tab->filterSection->cutoffSlider->getValue(), 127);
+}
+
+TEST_F (WexenSynthTabTest, anInstrumentThatEchoesEveryEditSettlesAtOnce)
+{
+    userSets (*tab->lfoSection->depthSlider, 99);
+    userSets (*tab->oscSection->fineSlider, 1);
+    clickButton (*tab->fxSection->syncButton);
+    userSets (*tab->keybSection->octaveSlider, 66);
+    deliverInbox();
+    const auto sent = synth->received();
+    ASSERT_FALSE (sent.isEmpty());
+    synth->clearReceived();
+
+    // The instrument plays each edit back: the pages show what they already show, nothing more goes out.
+    for (const auto& m : sent)
+        fromInstrument ({ m });
+    EXPECT_TRUE (takeReceived().isEmpty());
+    EXPECT_EQ ((int) tab->lfoSection->depthSlider->getValue(), 99);
+    EXPECT_EQ ((int) tab->oscSection->fineSlider->getValue(), 1);
+    EXPECT_TRUE (tab->fxSection->syncButton->getToggleState());
+}
+
 TEST_F (WexenSynthTabTest, whileTheLibrarianComparesEditsGoToTheLoadedValues)
 {
     record().compareActive = true;
