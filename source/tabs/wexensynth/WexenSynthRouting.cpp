@@ -1,5 +1,6 @@
 #include "WexenSynthRouting.h"
 #include "WexenSynthPageLink.h"
+#include "tabs/frame/TabRouting.h"
 
 namespace WexenSynthRouting
 {
@@ -7,14 +8,8 @@ namespace
 {
 using namespace WexenSynthSender;
 
-struct Range
-{
-    int first, last;
-    juce::uint32 pages;
-};
-
 // clang-format off
-constexpr Range ranges[] = {
+constexpr TabRouting::ControllerRun runs[] = {
     { 5, 5,   lfo | keyboard },
     { 12, 15, fx },
     { 16, 19, osc },
@@ -31,17 +26,9 @@ constexpr Range ranges[] = {
 };
 // clang-format on
 
-constexpr std::array<juce::uint32, numMaskedControllers> makeMasks()
-{
-    std::array<juce::uint32, numMaskedControllers> masks{};
-    for (const auto& range : ranges)
-        for (int controller = range.first; controller <= range.last; ++controller)
-            masks[(size_t) controller] = range.pages;
-    return masks;
-}
 } // namespace
 
-const std::array<juce::uint32, numMaskedControllers> controllerPageMasks = makeMasks();
+const std::array<juce::uint32, 128> controllerPageMasks = TabRouting::makeRouting (runs);
 
 juce::uint32 pagesOf (int controller) noexcept
 {

@@ -14,7 +14,8 @@ namespace WexenSynthRouting
 {
 constexpr int numMaskedControllers = 87;
 
-extern const std::array<juce::uint32, numMaskedControllers> controllerPageMasks;
+/** Every controller's pages; the entries from numMaskedControllers on are empty. */
+extern const std::array<juce::uint32, 128> controllerPageMasks;
 
 /** The pages of a controller; 0 for one without an entry. */
 juce::uint32 pagesOf (int controller) noexcept;

@@ -5,7 +5,6 @@
 #include "WexenSynthPage.h"
 #include "core/SysExHeader.h"
 #include "ui/shell/FamilyStyles.h"
-#include "ui/shell/SilentTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 using namespace WexenSynthPage;
@@ -36,17 +35,10 @@ std::unique_ptr<WexenImageButton> makeImageButton (juce::Component& tab, juce::B
 }
 } // namespace
 
-WexenSynthSection::WexenSynthSection (WexenManager& m, KorvanePluginAudioProcessorEditor& owner,
-                                      juce::WeakReference<MidiDevice> midiDevice, int index,
-                                      std::unique_ptr<DeviceTabLink> tabLink)
-    : DeviceUiTab (owner, SilentTabLink::orSilent (std::move (tabLink), DeviceModel::wexenSynth)),
-      manager (m),
+WexenSynthSection::WexenSynthSection (KorvanePluginAudioProcessorEditor& owner, std::unique_ptr<DeviceTabLink> tabLink)
+    : TabFrame (owner, std::move (tabLink), DeviceModel::wexenSynth, 0),
       lookAndFeel (FamilyStyles::makeOwnLookAndFeel (DeviceModel::wexenSynth))
 {
-    device = midiDevice;
-    deviceIndex = index;
-    modelCode = DeviceModel::wexenSynth;
-    content = this;
     setName ("WexenSynthSection");
     // Before any child exists, so that every page and control draws in the tab's style.
     setLookAndFeel (lookAndFeel.get());
@@ -119,6 +111,8 @@ WexenSynthSection::WexenSynthSection (WexenManager& m, KorvanePluginAudioProcess
 
 WexenSynthSection::~WexenSynthSection()
 {
+    // A page that sends while it goes must not reach a record through a half-destroyed tab.
+    stopStoringSends();
     // Nothing may refer to the tab's own style once it goes.
     setLookAndFeel (nullptr);
 }
@@ -156,8 +150,8 @@ juce::Component* WexenSynthSection::getComponent (WexenSynthLayout::Element elem
 
 juce::Component* WexenSynthSection::pageOf (int pageButton) const
 {
-    constexpr L pages[] = { L::osc, L::lfo, L::filter, L::keyboard, L::feg, L::aeg, L::fx, L::librarian };
-    return pageButton == keyboardPage ? nullptr : getComponent (pages[pageButton]);
+    constexpr L shownBy[] = { L::osc, L::lfo, L::filter, L::keyboard, L::feg, L::aeg, L::fx, L::librarian };
+    return pageButton == keyboardPage ? nullptr : getComponent (shownBy[pageButton]);
 }
 
 void WexenSynthSection::showOnly (juce::Component* page)
@@ -179,16 +173,6 @@ int WexenSynthSection::selectedPageButton() const
 WexenAppLayoutHelper& WexenSynthSection::getLayoutService() const
 {
     return getLink()->getLayoutService();
-}
-
-int WexenSynthSection::bottomReserve() const
-{
-    // The editor's device buttons lie over the bottom of the editor; a tab that reaches down to
-    // it leaves them that band.
-    const auto* parent = getParentComponent();
-    if (parent == nullptr || getBottom() != parent->getHeight())
-        return 0;
-    return juce::jlimit (0, getHeight(), getLayoutService().footerHeight);
 }
 
 //==============================================================================
@@ -324,7 +308,7 @@ void WexenSynthSection::sliderValueChanged (juce::Slider* slider)
 void WexenSynthSection::writeVolume (int value)
 {
     // The volume is the tab's own: straight to the instrument, no host parameter, record or page.
-    getLink()->writeToDevice (juce::MidiMessage::controllerEvent (1, volumeController, juce::jlimit (0, 127, value)));
+    getLink()->writeDirect (juce::MidiMessage::controllerEvent (1, volumeController, juce::jlimit (0, 127, value)));
 }
 
 //==============================================================================

@@ -11,7 +11,7 @@
 #include "WexenSynthPageLink.h"
 #include "WexenSynthPresetSection.h"
 #include "WexenSynthSettingsSection.h"
-#include "ui/shell/DeviceUiTab.h"
+#include "tabs/frame/TabFrame.h"
 #include "ui/widgets/WexenBoxSlider.h"
 #include "ui/widgets/WexenImageButton.h"
 
@@ -19,7 +19,6 @@
 #include <memory>
 
 class KorvanePluginAudioProcessorEditor;
-class WexenManager;
 class WexenSynthRecord;
 
 /** The device tab of the first-generation Wexen Synth, an instrument driven by plain Control
@@ -36,17 +35,15 @@ class WexenSynthRecord;
     The volume controls, notes and the settings page's messages go to the instrument directly.
 
     SysEx from the instrument is checked before a byte of it is read. Message thread only. */
-class WexenSynthSection : public juce::Component,
+class WexenSynthSection : public TabFrame,
                           public juce::Slider::Listener,
                           public juce::Button::Listener,
-                          public DeviceUiTab,
                           public WexenSynthPageLink
 {
 public:
-    /** Built by the tab factory for an identified instrument (device may be empty in tests, and
-        deviceIndex -1: the tab then reaches the instrument only through the link). */
-    WexenSynthSection (WexenManager& manager, KorvanePluginAudioProcessorEditor& editor,
-                       juce::WeakReference<MidiDevice> device, int deviceIndex, std::unique_ptr<DeviceTabLink> link);
+    /** Built by the tab factory for an identified instrument; it reaches the instrument only
+        through the link (a tab built without one sends nothing). */
+    WexenSynthSection (KorvanePluginAudioProcessorEditor& editor, std::unique_ptr<DeviceTabLink> link);
     ~WexenSynthSection() override;
 
     static constexpr int volumeController = 7;
@@ -76,7 +73,6 @@ public:
     juce::Component* getComponent (WexenSynthLayout::Element element) const;
 
     //==============================================================================
-    WexenManager& manager;
     /** Set on the tab before any child exists, and set back before it goes. */
     std::unique_ptr<juce::LookAndFeel> lookAndFeel;
 
@@ -121,8 +117,6 @@ private:
     juce::Component* pageOf (int pageButton) const;
     void showOnly (juce::Component* page);
     int selectedPageButton() const;
-    /** The band at the editor's bottom that its device buttons cover, in the tab's own pixels. */
-    int bottomReserve() const;
     /** The desktop's allowed orientations: landscape only while the live page shows. */
     void applyOrientations (bool landscapeOnly) const;
     void writeVolume (int value);

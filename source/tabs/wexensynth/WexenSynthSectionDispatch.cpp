@@ -89,12 +89,12 @@ void WexenSynthSection::handleController (const juce::MidiMessage& message, int 
 
     if (controller < firstUnmaskedController)
     {
-        const auto pages = WexenSynthRouting::pagesOf (controller);
+        const auto receivers = WexenSynthRouting::pagesOf (controller);
         constexpr int pageBits[] = { WexenSynthSender::osc, WexenSynthSender::lfo, WexenSynthSender::filter,
                                      WexenSynthSender::keyboard, WexenSynthSender::feg, WexenSynthSender::aeg,
                                      WexenSynthSender::fx, WexenSynthSender::librarian };
         for (int i = 0; i < sectionList.size(); ++i)
-            if ((pages & (juce::uint32) pageBits[i]) != 0)
+            if ((receivers & (juce::uint32) pageBits[i]) != 0)
                 deliver (sectionList[i], message);
     }
     else if (controller >= firstLibrarianController)
@@ -151,13 +151,12 @@ void WexenSynthSection::sendMidiMessage (int senderId, const juce::MidiMessage& 
     if (isNote (message))
     {
         // Notes go to the instrument only: they are no host parameter's business.
-        tabLink.writeToDevice (message);
+        tabLink.writeDirect (message);
     }
     else
     {
+        // The link hands what it sent to storeControllerValue, so the record follows.
         tabLink.send (senderId, message);
-        if (message.isController())
-            storeControllerValue (message);
     }
 
     if (message.isController())

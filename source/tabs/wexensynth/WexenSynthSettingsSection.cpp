@@ -154,7 +154,7 @@ void WexenSynthSettingsSection::chooseChannel (int channel)
     writeSysExHeader (bytes, DeviceModel::wexenSynth);
     bytes.add (channelCommand);
     bytes.add ((juce::uint8) channel);
-    link.writeToDevice (juce::MidiMessage::createSysExMessage (bytes.getRawDataPointer(), bytes.size()));
+    link.writeDirect (juce::MidiMessage::createSysExMessage (bytes.getRawDataPointer(), bytes.size()));
 }
 
 void WexenSynthSettingsSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)

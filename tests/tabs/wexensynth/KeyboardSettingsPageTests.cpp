@@ -155,7 +155,11 @@ namespace
 {
 struct SettingsRig
 {
-    SettingsRig() { page.setSize (400, 600); }
+    SettingsRig()
+    {
+        link.connected = true;
+        page.setSize (400, 600);
+    }
 
     RecordingPageLink pageLink;
     RecordingTabLink link{ 100 };
@@ -168,18 +172,18 @@ TEST (WexenSynthSettingsPage, aChannelTheUserTurnsOnIsSetAndSentWithALogLine)
     SettingsRig rig;
     StderrCapture log;
     clickButton (*rig.page.channelButtons[15]);
-    EXPECT_EQ (rig.link.deviceChannel, 16);
-    ASSERT_EQ (rig.link.written.size(), 1u);
-    EXPECT_EQ (toHex (rig.link.written[0]), "F0 00 21 07 64 0A 10 F7");
+    EXPECT_EQ (rig.link.channel, 16);
+    ASSERT_EQ (rig.link.direct.size(), 1u);
+    EXPECT_EQ (toHex (rig.link.direct[0]), "F0 00 21 07 64 0A 10 F7");
     EXPECT_EQ (log.lines(), juce::StringArray ("Setting synth 0 MIDI Channel: 16"));
 
     // The button already on sends again; the one a new choice turns off sends nothing.
     clickButton (*rig.page.channelButtons[15]);
     clickButton (*rig.page.channelButtons[2]);
-    ASSERT_EQ (rig.link.written.size(), 3u);
-    EXPECT_EQ (toHex (rig.link.written[1]), "F0 00 21 07 64 0A 10 F7");
-    EXPECT_EQ (toHex (rig.link.written[2]), "F0 00 21 07 64 0A 03 F7");
-    EXPECT_EQ (rig.link.deviceChannel, 3);
+    ASSERT_EQ (rig.link.direct.size(), 3u);
+    EXPECT_EQ (toHex (rig.link.direct[1]), "F0 00 21 07 64 0A 10 F7");
+    EXPECT_EQ (toHex (rig.link.direct[2]), "F0 00 21 07 64 0A 03 F7");
+    EXPECT_EQ (rig.link.channel, 3);
     EXPECT_FALSE (rig.page.channelButtons[15]->getToggleState());
 }
 
@@ -210,7 +214,7 @@ TEST (WexenSynthSettingsPage, theInstrumentsChannelAndController119SendNothing)
 
     rig.page.handleIncomingMidiMessage (cc (119, 1), 3);
     EXPECT_TRUE (rig.page.updateButton.isEnabled());
-    EXPECT_TRUE (rig.link.written.empty());
+    EXPECT_TRUE (rig.link.direct.empty());
     EXPECT_TRUE (log.lines().isEmpty());
 }
 

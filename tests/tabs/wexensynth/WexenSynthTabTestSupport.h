@@ -3,14 +3,15 @@
 #include "WexenSynthTestSupport.h"
 #include "core/MidiDevice.h"
 #include "core/devices/WexenSynthRecord.h"
-#include "support/EditorFixture.h"
+#include "support/ModelTabFixture.h"
+#include "support/sim/SimulatedWexenSynth.h"
 #include "tabs/wexensynth/WexenSynthSection.h"
 
 namespace korvane::test
 {
 /** The window with a simulated Wexen Synth chosen in it and its tab built. The instrument takes
     the channel message of the settings page; everything else it is sent it simply plays. */
-class WexenSynthTabFixture : public EditorFixture
+class WexenSynthTabFixture : public ModelTabFixture
 {
 protected:
     ~WexenSynthTabFixture() override { WexenAppLayoutHelper::getInstance()->compactLayout = false; }
@@ -19,17 +20,13 @@ protected:
 
     bool connectSynth()
     {
-        openEditor();
-        editor->setSize (1100, 760);
-        synth = &addInstrument ("Synth", DeviceModel::wexenSynth);
-        synth->onCommand (0x0a, -1, [this] (const juce::MidiMessage& m) { channelMessages.add (toHex (m)); });
-        if (! choosePort ("Synth"))
-            return false;
-        tab = tabAs<WexenSynthSection>();
-        settle (60);
+        addModel (DeviceModel::wexenSynth);
+        tab = connectTab<WexenSynthSection> (60, 1100, 760);
         synth->clearReceived();
         return tab != nullptr;
     }
+
+    SimulatedWexenSynth& instrument() const { return *synth->modelState<SimulatedWexenSynth>(); }
 
     /** The instrument sends these; returns once the tab has taken them in. The port wrapper's
         update and the tab's tick are run here rather than waited for. */
@@ -67,9 +64,6 @@ protected:
         return record().editValues[(size_t) WexenSynthRecord::indexOfController (controller)];
     }
 
-    SimulatedInstrument* synth = nullptr;
     WexenSynthSection* tab = nullptr;
-    /** The channel messages the instrument took, in order. */
-    juce::StringArray channelMessages;
 };
 } // namespace korvane::test

@@ -198,7 +198,8 @@ TEST_F (WexenSynthTabTest, aChosenChannelIsSentAndUsedForEverythingThatFollows)
     clickButton (*tab->settingsSection->channelButtons[15]);
     settle (40);
 
-    EXPECT_EQ (channelMessages, juce::StringArray (channelMessage (16)));
+    EXPECT_EQ (instrument().channelMessages(), juce::StringArray (channelMessage (16)));
+    EXPECT_EQ (instrument().listeningChannel(), 16);
     EXPECT_TRUE (log.lines().contains ("Setting synth 0 MIDI Channel: 16"));
     EXPECT_EQ (device()->midiChannel.load(), 16);
 
@@ -211,11 +212,12 @@ TEST_F (WexenSynthTabTest, aChosenChannelIsSentAndUsedForEverythingThatFollows)
 TEST_F (WexenSynthTabTest, theInstrumentsChannelReportTurnsItsButtonOnAndSetsThePortsChannel)
 {
     StderrCapture log;
-    fromInstrument ({ SimulatedInstrument::makerSysEx (100, { 0x0a, 0x05 }) });
+    instrument().reportChannel (5);
+    fromInstrument ({});
 
     EXPECT_TRUE (tab->settingsSection->channelButtons[4]->getToggleState());
     EXPECT_EQ (device()->midiChannel.load(), 5);
-    EXPECT_TRUE (channelMessages.isEmpty());
+    EXPECT_TRUE (instrument().channelMessages().isEmpty());
     EXPECT_FALSE (log.text().contains ("MIDI Channel"));
     EXPECT_TRUE (takeReceived().isEmpty());
 }
