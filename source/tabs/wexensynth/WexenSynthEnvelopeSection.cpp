@@ -132,16 +132,10 @@ void WexenSynthEnvelopeSection::buttonClicked (juce::Button* button)
 
 void WexenSynthEnvelopeSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
 {
-    if (isMakerSysEx (message))
-    {
-        logMakerSysEx (model.logName);
-        return;
-    }
-
-    if (! isController (message, numBytes))
+    int controller = 0, value = 0;
+    if (! readController (message, numBytes, model.logName, controller, value))
         return;
 
-    const int controller = message.getRawData()[1], value = message.getRawData()[2];
     for (int i = 0; i < 4; ++i)
         if (controller == model.controllers[(size_t) i])
             boxes[i]->setValueAndText (value, juce::dontSendNotification);

@@ -81,17 +81,12 @@ void WexenSynthFilterSection::sliderValueChanged (juce::Slider* slider)
 
 void WexenSynthFilterSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
 {
-    if (isMakerSysEx (message))
-    {
-        logMakerSysEx ("WexenSynthFilterSection");
-        return;
-    }
-
-    if (! isController (message, numBytes))
+    int controller = 0, value = 0;
+    if (! readController (message, numBytes, "WexenSynthFilterSection", controller, value))
         return;
 
     WexenBoxSlider* box = nullptr;
-    switch (message.getRawData()[1])
+    switch (controller)
     {
         case morphController: box = morphSlider.get(); break;
         case cutoffController: box = cutoffSlider.get(); break;
@@ -99,7 +94,7 @@ void WexenSynthFilterSection::handleIncomingMidiMessage (const juce::MidiMessage
         default: return;
     }
 
-    if (box->setValueAndText (message.getRawData()[2], juce::dontSendNotification))
+    if (box->setValueAndText (value, juce::dontSendNotification))
         filterGraph->refreshFromSliders();
 }
 

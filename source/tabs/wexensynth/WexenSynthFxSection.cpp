@@ -94,10 +94,9 @@ void WexenSynthFxSection::sliderValueChanged (juce::Slider* slider)
 
 void WexenSynthFxSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
 {
-    if (! isController (message, numBytes))
+    int controller = 0, value = 0;
+    if (! readController (message, numBytes, nullptr, controller, value))
         return;
-
-    const int controller = message.getRawData()[1], value = message.getRawData()[2];
 
     if (controller >= firstController && controller < firstController + 4)
     {

@@ -178,17 +178,11 @@ void WexenSynthLfoSection::buttonClicked (juce::Button* button)
 
 void WexenSynthLfoSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
 {
-    if (isMakerSysEx (message))
-    {
-        logMakerSysEx ("WexenSynthLfoSection");
-        return;
-    }
-
-    if (! isController (message, numBytes))
+    int controller = 0, value = 0;
+    if (! readController (message, numBytes, "WexenSynthLfoSection", controller, value))
         return;
 
-    const int value = message.getRawData()[2];
-    switch (message.getRawData()[1])
+    switch (controller)
     {
         case rateController:
             rateSlider->setValueAndText (value);

@@ -198,17 +198,11 @@ int WexenSynthOscSection::waveValueOf (juce::Button* button) const
 
 void WexenSynthOscSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
 {
-    if (isMakerSysEx (message))
-    {
-        logMakerSysEx ("WexenSynthOscSection");
-        return;
-    }
-
-    if (! isController (message, numBytes))
+    int controller = 0, value = 0;
+    if (! readController (message, numBytes, "WexenSynthOscSection", controller, value))
         return;
 
-    const int value = message.getRawData()[2];
-    switch (message.getRawData()[1])
+    switch (controller)
     {
         case wave1Controller:
         {

@@ -57,9 +57,29 @@ void logMakerSysEx (const char* pageClass)
     std::fflush (stderr);
 }
 
+namespace
+{
+/** What a page's handler acts on: a Control Change its caller says is three bytes long. */
 bool isController (const juce::MidiMessage& message, int numBytes) noexcept
 {
     return numBytes == 3 && message.getRawDataSize() >= 3 && (message.getRawData()[0] & 0xf0) == 0xb0;
+}
+} // namespace
+
+bool readController (const juce::MidiMessage& message, int numBytes, const char* pageClass, int& controller, int& value)
+{
+    if (pageClass != nullptr && isMakerSysEx (message))
+    {
+        logMakerSysEx (pageClass);
+        return false;
+    }
+
+    if (! isController (message, numBytes))
+        return false;
+
+    controller = message.getRawData()[1];
+    value = message.getRawData()[2];
+    return true;
 }
 
 int rangeIndex (const int* highestValues, int count, int value) noexcept

@@ -42,8 +42,11 @@ bool isMakerSysEx (const juce::MidiMessage& message) noexcept;
 /** Writes "[<page class>] Got Sysex." to standard error, flushed. */
 void logMakerSysEx (const char* pageClass);
 
-/** What a page's handler acts on: a Control Change its caller says is three bytes long. */
-bool isController (const juce::MidiMessage& message, int numBytes) noexcept;
+/** How a page's handler begins: a maker SysEx is logged under the page's class (when it names
+    one) and goes no further; a Control Change handed with its three bytes gives its controller
+    and value (true); nothing else is the page's (false). */
+bool readController (const juce::MidiMessage& message, int numBytes, const char* pageClass, int& controller,
+                     int& value);
 
 /** The entry (0 to count - 1) whose range holds the value, given the highest value of every
     entry but the last in ascending order. */

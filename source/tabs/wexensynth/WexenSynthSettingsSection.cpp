@@ -159,10 +159,11 @@ void WexenSynthSettingsSection::chooseChannel (int channel)
 
 void WexenSynthSettingsSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
 {
-    if (! isController (message, numBytes) || message.getRawData()[1] != localControlController)
+    int controller = 0, value = 0;
+    if (! readController (message, numBytes, nullptr, controller, value) || controller != localControlController)
         return;
 
-    const bool enabled = message.getRawData()[2] != 0;
+    const bool enabled = value != 0;
     for (juce::Component* c : { (juce::Component*) &versionCaption, (juce::Component*) &updateCaption,
                                 (juce::Component*) &updateButton, (juce::Component*) &versionLabel })
         c->setEnabled (enabled);
