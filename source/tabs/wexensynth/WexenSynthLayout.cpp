@@ -16,13 +16,42 @@ juce::Rectangle<int> span (int x0, int x1, int y0, int y1)
     return { x0, y0, juce::jmax (0, x1 - x0), juce::jmax (0, y1 - y0) };
 }
 
-void desktopPortrait (Frame& f, int m, int w, int h)
+/** The row edges of an arrangement of `units` rows over an inner height h whose bottom `reserve`
+    pixels are the device buttons'. The band of the first `topUnits` rows lies under the editor's
+    header and keeps its height; the rows below it share what is left above the buttons, so that
+    without buttons every edge is the plain k * h / units. */
+struct Rows
 {
-    const float u = (float) h / 44.0f, e = (float) w / 8.0f;
+    Rows (int h, int reserve, float units, float topUnits)
+        : unit ((float) h / units),
+          top (topUnits),
+          lowerUnit (reserve > 0 ? ((float) (h - reserve) - topUnits * unit) / (units - topUnits) : unit),
+          plain (reserve <= 0)
+    {
+    }
+
+    int operator() (float k) const
+    {
+        if (plain || k <= top)
+            return nearest (k * unit);
+        return nearest (top * unit + (k - top) * lowerUnit);
+    }
+
+    /** The height of k rows below the header band. */
+    int height (float k) const { return nearest (k * (plain ? unit : lowerUnit)); }
+
+    float unit, top, lowerUnit;
+    bool plain;
+};
+
+void desktopPortrait (Frame& f, int m, int w, int fullHeight, int reserve)
+{
+    const Rows Y (fullHeight, reserve, 44.0f, 4.0f);
+    const int h = juce::jmax (0, fullHeight - reserve);
+    const float e = (float) w / 8.0f;
     auto X = [&] (float eighths) { return nearest (eighths * e); };
-    auto Y = [&] (float units) { return nearest (units * u); };
     auto at = [&] (int x0, int x1, int y0, int y1) { return span (m + x0, m + x1, m + y0, m + y1); };
-    const int half = nearest ((float) w / 2.0f), labelTop = Y (39.0f), labelBottom = labelTop + Y (1.0f);
+    const int half = nearest ((float) w / 2.0f), labelTop = Y (39.0f), labelBottom = labelTop + Y.height (1.0f);
     auto& b = f.bounds;
 
     b[osc] = at (0, half, Y (4.0f), Y (17.0f));
@@ -42,13 +71,14 @@ void desktopPortrait (Frame& f, int m, int w, int h)
     b[setupButton] = at (X (7.0f), w, labelBottom, h);
 }
 
-void desktopLandscape (Frame& f, int m, int w, int h)
+void desktopLandscape (Frame& f, int m, int w, int fullHeight, int reserve)
 {
-    const float u = (float) h / 33.0f, k = (float) w / 11.0f;
+    const Rows Y (fullHeight, reserve, 33.0f, 4.0f);
+    const int h = juce::jmax (0, fullHeight - reserve);
+    const float k = (float) w / 11.0f;
     auto X = [&] (float columns) { return nearest (columns * k); };
-    auto Y = [&] (float units) { return nearest (units * u); };
     auto at = [&] (int x0, int x1, int y0, int y1) { return span (m + x0, m + x1, m + y0, m + y1); };
-    const int labelTop = Y (28.0f), labelBottom = labelTop + Y (1.0f);
+    const int labelTop = Y (28.0f), labelBottom = labelTop + Y.height (1.0f);
     const int phonesRight = X (7.0f) + nearest ((float) m + k);
     auto& b = f.bounds;
 
@@ -70,11 +100,10 @@ void desktopLandscape (Frame& f, int m, int w, int h)
 }
 
 /** Compact: x from the given edges, y from the tab's top edge, the bottom at m + h. */
-void compactPortrait (Frame& f, int m, int w, int h)
+void compactPortrait (Frame& f, int m, int w, int fullHeight, int reserve)
 {
-    const float u = (float) h / 28.0f;
-    auto Y = [&] (float units) { return nearest (units * u); };
-    const int bottom = m + h;
+    const Rows Y (fullHeight, reserve, 28.0f, 2.0f);
+    const int bottom = m + juce::jmax (0, fullHeight - reserve);
     // The two middle edges are measured from the tab's left edge, not from the margin.
     const int edges[] = { m, m + nearest ((float) w / 4.0f), nearest ((float) w / 2.0f), nearest (3.0f * (float) w / 4.0f), m + w };
     auto& b = f.bounds;
@@ -97,12 +126,12 @@ void compactPortrait (Frame& f, int m, int w, int h)
     b[setupButton] = span (edges[3], edges[4], Y (26.0f), bottom);
 }
 
-void compactLandscape (Frame& f, int m, int w, int h)
+void compactLandscape (Frame& f, int m, int w, int fullHeight, int reserve)
 {
-    const float u = (float) h / 16.0f, k = (float) w / 7.0f;
+    const Rows Y (fullHeight, reserve, 16.0f, 2.0f);
+    const float k = (float) w / 7.0f;
     auto X = [&] (float columns) { return nearest (columns * k); };
-    auto Y = [&] (float units) { return nearest (units * u); };
-    const int bottom = m + h;
+    const int bottom = m + juce::jmax (0, fullHeight - reserve);
     // The third button column starts at 6k from the tab's left edge, the others from the margin.
     const int columns[] = { m + X (4.0f), m + X (5.0f), X (6.0f), m + w };
     auto& b = f.bounds;
@@ -126,28 +155,33 @@ void compactLandscape (Frame& f, int m, int w, int h)
 }
 } // namespace
 
-Frame compute (int width, int height, bool compact)
+Frame compute (int width, int height, bool compact, int bottomReserve)
 {
     Frame f;
     f.compact = compact;
-    f.margin = juce::jmax (0, height) * (compact ? 1 : 2) / 100;
+    const int reserve = juce::jlimit (0, juce::jmax (0, height), bottomReserve);
+    const int above = juce::jmax (0, height) - reserve;
+    // Without the device buttons the margin and the orientation are the tab's own; with them
+    // they are those of the part above the buttons, as before the header band was kept.
+    f.margin = above * (compact ? 1 : 2) / 100;
     const int w = juce::jmax (0, width - 2 * f.margin), h = juce::jmax (0, height - 2 * f.margin);
-    const bool portrait = w < h;
+    const int r = reserve;
+    const bool portrait = w < h - r;
 
     if (compact)
     {
         if (portrait)
-            compactPortrait (f, f.margin, w, h);
+            compactPortrait (f, f.margin, w, h, r);
         else
-            compactLandscape (f, f.margin, w, h);
+            compactLandscape (f, f.margin, w, h, r);
         f.labelFontHeight = (float) f.bounds[phonesLabel].getHeight() * 0.3f;
     }
     else
     {
         if (portrait)
-            desktopPortrait (f, f.margin, w, h);
+            desktopPortrait (f, f.margin, w, h, r);
         else
-            desktopLandscape (f, f.margin, w, h);
+            desktopLandscape (f, f.margin, w, h, r);
         f.labelFontHeight = (float) f.bounds[liveLabel].getHeight() * 0.5f;
     }
     return f;

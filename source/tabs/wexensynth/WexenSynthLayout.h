@@ -8,8 +8,9 @@
     them are visible: the desktop and the compact arrangement, each portrait (narrower than high)
     or landscape.
 
-    The tab's height here is what lies above the editor's device buttons, so no control of the tab
-    lies under them. A margin of 2 % (compact 1 %) of it goes round an inner area that the
+    No control of the tab lies under the editor's device buttons, nor does the band at the top
+    that the editor's header covers shrink for them. A margin of 2 % (compact 1 %) of the height
+    above the buttons goes round an inner area that the
     arrangements cut into rows and columns, every edge taken to the nearest pixel (halves to
     even). In the compact arrangement the rows are measured from the tab's top edge: the sound
     pages share one place, and the keyboard, settings, live and librarian pages the larger one
@@ -49,6 +50,8 @@ struct Frame
     float labelFontHeight = 0.0f;
 };
 
-/** The arrangement for a tab of this size (its height above the device buttons). */
-Frame compute (int width, int height, bool compact);
+/** The arrangement for a tab of this size whose bottom bottomReserve pixels are the editor's
+    device buttons': the header band keeps the height it has without them, and the rows below it
+    share what is left above the buttons. */
+Frame compute (int width, int height, bool compact, int bottomReserve = 0);
 } // namespace WexenSynthLayout

@@ -195,7 +195,7 @@ void WexenSynthSection::paint (juce::Graphics& g)
 void WexenSynthSection::resized()
 {
     const bool compact = getLayoutService().compactLayout;
-    lastLayout = WexenSynthLayout::compute (getWidth(), getHeight() - bottomReserve(), compact);
+    lastLayout = WexenSynthLayout::compute (getWidth(), getHeight(), compact, bottomReserve());
 
     for (int e = 0; e < L::numElements; ++e)
         if (auto* c = getComponent ((L) e))

@@ -137,17 +137,40 @@ TEST (WexenSynthLayout, theSoundPagesShareOnePlaceInTheCompactArrangement)
     }
 }
 
+// The editor's header covers the tab's top band whether or not its device buttons cover the
+// bottom one: with the buttons the band must not shrink (the pages would slide under the header),
+// and nothing may reach into the buttons' band.
+TEST_P (WexenSynthLayoutTest, theDeviceButtonsTakeTheBottomBandAndLeaveTheHeaderBand)
+{
+    const auto& c = GetParam();
+    constexpr int reserve = 80;
+    const auto plain = compute (c.width, c.height, c.compact);
+    const auto withButtons = compute (c.width, c.height, c.compact, reserve);
+    const int bottom = c.height - reserve - withButtons.margin;
+
+    const Element firstRow = c.compact ? oscButton : osc;
+    EXPECT_NEAR (withButtons.bounds[firstRow].getY(), plain.bounds[firstRow].getY(), 2);
+    EXPECT_EQ (withButtons.bounds[setupButton].getBottom(), bottom);
+    for (int e = 0; e < numElements; ++e)
+        EXPECT_LE (withButtons.bounds[(size_t) e].getBottom(), bottom) << "element " << e;
+    for (auto page : { osc, lfo, filter, feg, aeg, fx, keyboard })
+        EXPECT_GT (withButtons.bounds[page].getHeight(), 0) << "page " << (int) page;
+}
+
 TEST (WexenSynthLayout, degenerateSizesGiveEmptyRectanglesNotNegativeOnes)
 {
     for (const bool compact : { false, true })
         for (const auto size : { juce::Point<int> (0, 0), juce::Point<int> (1, 1), juce::Point<int> (3, 500),
                                  juce::Point<int> (500, 3), juce::Point<int> (-10, -10) })
         {
-            const auto frame = compute (size.x, size.y, compact);
-            for (const auto& r : frame.bounds)
+            for (const int reserve : { 0, 80 })
             {
-                EXPECT_GE (r.getWidth(), 0) << size.toString() << (compact ? " compact" : " desktop");
-                EXPECT_GE (r.getHeight(), 0) << size.toString() << (compact ? " compact" : " desktop");
+                const auto frame = compute (size.x, size.y, compact, reserve);
+                for (const auto& r : frame.bounds)
+                {
+                    EXPECT_GE (r.getWidth(), 0) << size.toString() << (compact ? " compact" : " desktop") << reserve;
+                    EXPECT_GE (r.getHeight(), 0) << size.toString() << (compact ? " compact" : " desktop") << reserve;
+                }
             }
         }
 }
