@@ -107,7 +107,10 @@ NoPorts ports;
 KorvanePluginAudioProcessor* processor = nullptr;
 KorvanePluginAudioProcessorEditor* editor = nullptr;
 MidiDevice* device = nullptr;
-std::unique_ptr<DeviceUiTab> tab;
+// Kept for the process's life, like the processor and the editor: destroyed by the exit
+// handlers it would run after JUCE's own statics are gone (a tab that sets its look-and-feel
+// back on the way out makes its combo boxes build labels).
+DeviceUiTab* tab = nullptr;
 
 void receive (const juce::MidiMessage& m)
 {
@@ -159,7 +162,7 @@ extern "C" int LLVMFuzzerInitialize (int*, char***)
         __builtin_trap(); // the model has no tab
 
     DeviceTabFactory::Context context{ *processor, *editor, *device, std::make_unique<CountingLink> (*editor, *processor, *device, model), model, {} };
-    tab = factory->make (context);
+    tab = factory->make (context).release();
     tab->stopTimer();
     tab->bindDevice (juce::WeakReference<MidiDevice> (device));
     device->setTabSink (tab->getInbox());

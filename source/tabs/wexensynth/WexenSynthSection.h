@@ -34,7 +34,35 @@ class WexenSynthRecord;
     by the controller-to-page table, without anything being sent back (but the volume answer).
     The volume controls, notes and the settings page's messages go to the instrument directly.
 
-    SysEx from the instrument is checked before a byte of it is read. Message thread only. */
+    SysEx from the instrument is checked before a byte of it is read. Message thread only.
+
+    The librarian (presetSection) and the live page (liveSection) hold their places already; what
+    they are given, so that they can be built without touching the tab's paths:
+    - Construction: after the seven sound pages and the settings page, the librarian from (tab,
+      device index), then the live page from (tab, librarian, device index), hidden. The members'
+      order destroys the live page before the librarian. The pages reach everything else through
+      the tab: getLink() (the instrument's channel, getWexenSynthRecord, getLibraries for the
+      local patch library, writeDirect, showAlert) and getLayoutService().
+    - Handed to the librarian: every SysEx from the instrument, before anything of it is read
+      here (patch and name replies are its own to check); the controllers whose pages include
+      WexenSynthSender::librarian (the octave, 40); every controller from 88 up (the settings
+      page gets those too). Each as a 3-byte message.
+    - Handed to the live page, once each: every controller (7 and 87 too) after the pages, every
+      SysEx but the handshake, pitch bend, and everything any other page sends through
+      sendMidiMessage; what it sends itself (WexenSynthSender::live) it is not handed back.
+      Notes from the instrument go to the keyboard page only.
+    - Sending: sendMidiMessage with the page's own sender id (librarian 0x080, live 0x100): the
+      record, the host and the sibling pages follow as for any page. A whole patch is the 32
+      controllers of libraryTables::synthPatchControllers, each through sendMidiMessage; the init
+      patch is libraryTables::synthInitPatchValues (the tab keeps no copy).
+    - The record: the tab writes every patch controller into its edit values, or into the loaded
+      values while compareActive is set; the librarian owns compareActive, dumpActive and the
+      loaded values (set them when a local patch is loaded).
+    - Showing: the librarian lies over the whole inner area in front of the sound pages (the
+      compact "PRESET" button shows it alone); the live page takes the pages' place on "LIVE"
+      and leaves with leaveLivePage(), which also gives the desktop its orientations back. The
+      live page's own envelope pages set WexenSynthEnvelopeSection::embeddedInLivePage.
+    - setDevice rewrites the deviceIndex of both. */
 class WexenSynthSection : public TabFrame,
                           public juce::Slider::Listener,
                           public juce::Button::Listener,
