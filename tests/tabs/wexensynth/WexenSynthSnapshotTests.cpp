@@ -1,6 +1,7 @@
 // Pictures of the Wexen Synth tab in the real window against a simulated instrument, in the four
 // arrangements (desktop and compact, each landscape and portrait): every sound page, the settings
-// page and the live page, in build-tests/snapshots/tabs/WexenSynth-<arrangement>-<page>.png.
+// page (also with an update found) and the live page, in
+// build-tests/snapshots/tabs/WexenSynth-<arrangement>-<page>.png.
 // Look at them after changing a page's layout or drawing.
 
 #include "WexenSynthTabTestSupport.h"
@@ -64,6 +65,15 @@ TEST_P (WexenSynthSnapshotTest, everyPageIsDrawn)
     clickButton (*tab->setupButton);
     save ("settings");
     clickButton (*tab->setupButton);
+
+    // A check that found newer firmware: the SETUP picture carries the badge, the page names the
+    // version.
+    tab->showFirmwareVersion ("1.0", "1.3", true);
+    save ("updateAvailable");
+    clickButton (*tab->setupButton);
+    save ("settingsUpdate");
+    clickButton (*tab->setupButton);
+    tab->showFirmwareVersion ("1.0", "1.0", false);
 
     clickButton (*tab->liveButton);
     save ("live");
