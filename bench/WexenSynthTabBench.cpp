@@ -5,6 +5,7 @@
 //  - the 32 patch controllers coming from the instrument, handed from the tab's inbox to every
 //    page in one tick, against the same tick into a tab whose handler does nothing.
 #include <benchmark/benchmark.h>
+#include "ConnectedInstrument.h"
 #include "core/KorvanePluginAudioProcessor.h"
 #include "core/MidiDevice.h"
 #include "core/devices/WexenSynthRecord.h"
@@ -22,47 +23,13 @@ namespace
 {
 constexpr int wexenSynth = DeviceModel::wexenSynth;
 
-struct ConnectedSynth
+/** A processor connected to a simulated Wexen Synth, identified: its record exists. */
+struct ConnectedSynth : ConnectedInstrument
 {
-    ConnectedSynth() : instrument (ports, "Synth", wexenSynth),
-                       processor (ports, timing())
+    ConnectedSynth()
+        : ConnectedInstrument (wexenSynth, [] (const MidiDevice& device) { return device.wexenSynthRecord != nullptr; })
     {
-        processor.openDevice ("Synth");
-        connected = korvane::test::pumpUntil (
-            [&] {
-                ports.flushInput();
-                auto* device = processor.midiDevices[0];
-                return ! processor.connectedDeviceModels.isEmpty() && device != nullptr
-                    && device->wexenSynthRecord != nullptr;
-            },
-            5000);
-        settle();
     }
-
-    static DeviceLinkTiming timing()
-    {
-        DeviceLinkTiming fast;
-        fast.handshakeDelayMs = 20;
-        fast.scanIntervalMs = 20;
-        return fast;
-    }
-
-    void settle()
-    {
-        for (int i = 0; i < 10; ++i)
-        {
-            ports.flushInput();
-            korvane::test::pumpFor (10);
-        }
-    }
-
-    MidiDevice& device() { return *processor.midiDevices[0]; }
-
-    korvane::test::TempHome home;
-    korvane::test::VirtualMidiPortService ports;
-    korvane::test::SimulatedInstrument instrument;
-    KorvanePluginAudioProcessor processor;
-    bool connected = false;
 };
 
 /** The floor of the dispatch: a tab that takes every message and does nothing with it. */

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/KorvanePluginAudioProcessor.h"
+#include "core/MidiDevice.h"
+#include "support/TestSupport.h"
+#include "support/sim/SimulatedInstrument.h"
+
+#include <functional>
+
+/** A processor connected to one simulated instrument of a model on in-process ports, in a
+    temporary home: what the tab benchmarks measure against. `connected` says whether the device
+    became ready (the model's test of its port wrapper) within five seconds. */
+struct ConnectedInstrument
+{
+    using Ready = std::function<bool (const MidiDevice&)>;
+
+    ConnectedInstrument (int modelCode, const Ready& ready)
+        : instrument (ports, "Synth", modelCode),
+          processor (ports, timing())
+    {
+        // The tabs ask for names and settings as they open; the benchmarks need no answers.
+        for (int command = 0; command < 0x80; ++command)
+            instrument.onCommand (command, -1, [] (const juce::MidiMessage&) {});
+
+        processor.openDevice ("Synth");
+        connected = korvane::test::pumpUntil (
+            [&] {
+                ports.flushInput();
+                auto* device = processor.midiDevices[0];
+                return ! processor.connectedDeviceModels.isEmpty() && device != nullptr && ready (*device);
+            },
+            5000);
+        settle();
+    }
+
+    static DeviceLinkTiming timing()
+    {
+        DeviceLinkTiming fast;
+        fast.handshakeDelayMs = 20;
+        fast.scanIntervalMs = 20;
+        return fast;
+    }
+
+    /** Lets what the last step set off (requests, the instrument's answers) run to its end. */
+    void settle()
+    {
+        for (int i = 0; i < 10; ++i)
+        {
+            ports.flushInput();
+            korvane::test::pumpFor (10);
+        }
+    }
+
+    MidiDevice& device() { return *processor.midiDevices[0]; }
+
+    korvane::test::TempHome home;
+    korvane::test::VirtualMidiPortService ports;
+    korvane::test::SimulatedInstrument instrument;
+    KorvanePluginAudioProcessor processor;
+    bool connected = false;
+};
