@@ -161,8 +161,7 @@ Frame compute (int width, int height, bool compact, int bottomReserve)
     f.compact = compact;
     const int reserve = juce::jlimit (0, juce::jmax (0, height), bottomReserve);
     const int above = juce::jmax (0, height) - reserve;
-    // Without the device buttons the margin and the orientation are the tab's own; with them
-    // they are those of the part above the buttons, as before the header band was kept.
+    // The margin and the orientation are those of the part above the device buttons.
     f.margin = above * (compact ? 1 : 2) / 100;
     const int w = juce::jmax (0, width - 2 * f.margin), h = juce::jmax (0, height - 2 * f.margin);
     const int r = reserve;
