@@ -4,8 +4,11 @@
 #include "core/MidiDevice.h"
 #include "support/TestSupport.h"
 #include "support/sim/SimulatedInstrument.h"
+#include "ui/shell/DeviceUiTab.h"
+#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
 
 #include <functional>
+#include <memory>
 
 /** A processor connected to one simulated instrument of a model on in-process ports, in a
     temporary home: what the tab benchmarks measure against. `connected` says whether the device
@@ -52,6 +55,30 @@ struct ConnectedInstrument
     }
 
     MidiDevice& device() { return *processor.midiDevices[0]; }
+
+    /** The editor with the tab `makeTab` builds in it for the connected device, put in as the
+        editor puts its own: the editor is built while the device's model is hidden from it, so
+        that it builds none of its own. */
+    std::unique_ptr<KorvanePluginAudioProcessorEditor>
+    openEditorWith (const std::function<std::unique_ptr<DeviceUiTab> (KorvanePluginAudioProcessorEditor&)>& makeTab)
+    {
+        const auto models = processor.connectedDeviceModels;
+        const auto indices = processor.connectedDeviceIndices;
+        processor.connectedDeviceModels.clear();
+        processor.connectedDeviceIndices.clear();
+        auto editor = std::make_unique<KorvanePluginAudioProcessorEditor> (processor);
+        processor.connectedDeviceModels = models;
+        processor.connectedDeviceIndices = indices;
+
+        auto tab = makeTab (*editor);
+        tab->bindDevice (juce::WeakReference<MidiDevice> (&device()));
+        device().setTabSink (tab->getInbox());
+        auto* added = editor->tabs.add (tab.release());
+        if (added->content != nullptr)
+            editor->addChildComponent (added->content);
+        editor->resized();
+        return editor;
+    }
 
     korvane::test::TempHome home;
     korvane::test::VirtualMidiPortService ports;

@@ -68,25 +68,9 @@ std::unique_ptr<DeviceUiTab> makeTab (TabKind kind, KorvanePluginAudioProcessorE
     return {};
 }
 
-/** The editor with one tab of this kind for the connected device, put in as the editor puts its
-    own: the editor is built while the device's model is hidden from it, so it builds none. */
 std::unique_ptr<KorvanePluginAudioProcessorEditor> openEditorWith (TabKind kind, ConnectedSynth& c)
 {
-    const auto models = c.processor.connectedDeviceModels;
-    const auto indices = c.processor.connectedDeviceIndices;
-    c.processor.connectedDeviceModels.clear();
-    c.processor.connectedDeviceIndices.clear();
-    auto editor = std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
-    c.processor.connectedDeviceModels = models;
-    c.processor.connectedDeviceIndices = indices;
-
-    auto tab = makeTab (kind, *editor, c);
-    tab->bindDevice (juce::WeakReference<MidiDevice> (&c.device()));
-    c.device().setTabSink (tab->getInbox());
-    auto* added = editor->tabs.add (tab.release());
-    if (added->content != nullptr)
-        editor->addChildComponent (added->content);
-    editor->resized();
+    auto editor = c.openEditorWith ([&] (KorvanePluginAudioProcessorEditor& e) { return makeTab (kind, e, c); });
     editor->showDeviceTab (0);
     return editor;
 }
