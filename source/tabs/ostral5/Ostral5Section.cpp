@@ -13,6 +13,7 @@ constexpr Route nrpn36[] = {
     { 1, Route::Target::panel, S::joystick, Route::Form::nrpn },
     { 2, Route::Target::panel, S::keyboard, Route::Form::nrpn },
     { 3, Route::Target::linkedSequence, S::osc, Route::Form::nrpn },
+    { 7, Route::Target::panel, S::live, Route::Form::nrpn },
 };
 
 constexpr Place widePlaces[] = {

@@ -13,6 +13,7 @@ constexpr Route nrpn36[] = {
     { 1, Route::Target::panel, S::joystick, Route::Form::nrpn },
     { 2, Route::Target::panel, S::keyboard, Route::Form::internalNumber },
     { 3, Route::Target::linkedSequence, S::osc, Route::Form::nrpn },
+    { 7, Route::Target::panel, S::live, Route::Form::nrpn },
     { 9, Route::Target::panel, S::osc, Route::Form::internalNumber },
     { 10, Route::Target::panel, S::keyboard, Route::Form::internalNumber },
     { 11, Route::Target::panel, S::filter, Route::Form::internalNumber },
