@@ -5,6 +5,7 @@
 #include "core/ModelTable.h"
 #include "support/RecordingTabLink.h"
 #include "support/TestSupport.h"
+#include "support/sim/SimulatedInstrument.h"
 #include "tabs/frame/ControlBinding.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 
 #include "support/RecordingTabLink.h"
 #include "support/TestSupport.h"
+#include "support/sim/SimulatedInstrument.h"
 #include "tabs/frame/PresetDumpRequest.h"
 #include "tabs/frame/PresetFileDialogs.h"
 #include "tabs/frame/PresetTypes.h"
