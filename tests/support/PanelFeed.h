@@ -7,7 +7,7 @@
 namespace korvane::test
 {
 /** Hands one page the instrument's messages the way its tab does, for a test that drives the page
-    without a tab: the controllers of an NRPN (or an RPN: the page decides what it takes) are
+    without a tab: the controllers of an NRPN (6, 38, 98 and 99, as the tab takes them) are
     assembled once and reach the page as one message through handleIncomingNrpn; every other
     message reaches handleIncomingMidiMessage as it is. */
 class PanelFeed
@@ -28,8 +28,8 @@ public:
 
     static bool isParameterController (int controller) noexcept
     {
-        return controller == 6 || controller == 38 || controller == 98 || controller == 99 || controller == 100
-            || controller == 101;
+        // Controllers 100 and 101 are parameters of their own on these instruments, never an RPN.
+        return controller == 6 || controller == 38 || controller == 98 || controller == 99;
     }
 
 private:

@@ -130,7 +130,8 @@ void TwinOscPanel::bindControls()
         binding.add (r.tune, { O::coarseToController, O::coarseFromController });
         binding.add (r.fine, { [fineKind] (int v) { return O::fineToController (fineKind, v); }, [fineKind] (int v) { return O::fineFromController (fineKind, v); } });
 
-        binding.attach (osc.wave, r.wave.node);
+        // Its own setValue shows the wave's name as well.
+        binding.attach (osc.wave, r.wave.node, [&wave = osc.wave] (int v) { wave.setValue (v, juce::dontSendNotification); });
         // The preview is dragged to set shape A and draws both shapes.
         binding.attach (osc.shapeA, r.shapeA.node, showing (osc.shapeA));
         binding.attach (preview, r.shapeA.node, [&preview] (int v) { preview.setValue (v, juce::dontSendNotification, 0); });

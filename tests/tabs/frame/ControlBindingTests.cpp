@@ -152,8 +152,9 @@ TEST (ControlBinding, aRuleSendsTheWireValueAndTheControlShowsWhatTheInstrumentW
     page.binding.receive (juce::MidiMessage::controllerEvent (1, 15, 0));
     EXPECT_EQ (page.slider.getValue(), -63.0);
     EXPECT_TRUE (page.link.sent.empty());
+    // The edit is reported with the value the control is left showing.
     ASSERT_FALSE (changes.empty());
-    EXPECT_EQ (changes.front(), std::make_pair (10, false));
+    EXPECT_EQ (changes.front(), std::make_pair (9, false));
     EXPECT_EQ (changes.back(), std::make_pair (-63, true));
 }
 
