@@ -31,25 +31,13 @@ struct Connected : ConnectedInstrument
 };
 
 /** The editor on the connection with the placeholder tab for the instrument's model in place of
-    the model's own: the editor is built while the connection names no model, so that it builds
-    no tab, and the bench then builds the placeholder and binds it as the editor would. */
+    the model's own. */
 std::unique_ptr<KorvanePluginAudioProcessorEditor> openEditorWithPlaceholder (Connected& c, int modelCode)
 {
-    auto models = c.processor.connectedDeviceModels;
-    c.processor.connectedDeviceModels.fill (-1);
-    auto editor = std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
-    c.processor.connectedDeviceModels = models;
-
-    auto& device = *c.processor.midiDevices[0];
-    auto tab = std::make_unique<PlaceholderDeviceTab> (
-        *editor, modelCode, device.inputName, juce::String(),
-        std::make_unique<EditorTabLink> (*editor, c.processor, device, modelCode));
-    tab->bindDevice (juce::WeakReference<MidiDevice> (&device));
-    device.setTabSink (tab->getInbox());
-    auto* added = editor->tabs.add (tab.release());
-    editor->addChildComponent (added->content);
-    editor->resized();
-    return editor;
+    return c.openEditorWith ([&] (KorvanePluginAudioProcessorEditor& editor) -> std::unique_ptr<DeviceUiTab> {
+        return std::make_unique<PlaceholderDeviceTab> (editor, modelCode, c.device().inputName, juce::String(),
+                                                       std::make_unique<EditorTabLink> (editor, c.processor, c.device(), modelCode));
+    });
 }
 
 void openEditorToFirstFrame (benchmark::State& state, int modelCode, bool floor)
