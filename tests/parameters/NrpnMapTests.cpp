@@ -25,7 +25,7 @@ const Case addressed[] = {
     { 162, 24, 64, 32, 12, 10, 64 },
     { 155, 25, 64, 32, 12, 4, 64 },
     { 162, 25, 64, 32, 12, 11, 64 },
-    { 157, 26, 1, 32, 12, 6, 1 },
+    { 157, 26, 1, 32, 12, 5, 1 }, // and on the Ostral5, as its depth panel numbers them
     { 163, 24, 63, 32, 13, 0, 63 },
     { 166, 26, 0, 32, 13, 3, 0 },
     { 167, 24, 200, 33, 4, 1, 72 }, // eight-bit values split over both data bytes
@@ -129,12 +129,12 @@ TEST (NrpnMap, theTabSendPathsMapTheirNrpnsAsEachTabDoes)
     const Case cases[] = {
         { 32,  0, 10,  64, 177, 177, 177, 74 },  // bit 6 from the data LSB
         { 32,  0, 10,  63, 177, 177, 177, 10 },
-        { 32, 12,  0,   5,  -1,  37,  37,  5 },  // the Ostral tabs reach four Control Change rows here
+        { 32, 12,  0,   5,  -1,  37,  37,  5 },  // the Ostral tabs reach Control Change rows here
         { 32, 12,  2,   5,  -1,  13,  13,  5 },
-        { 32, 12,  3,   5, 155,  49,  49,  5 },
-        { 32, 12,  4,   5, 156, 155, 155,  5 },
-        { 32, 12, 10,   5, 162, 161, 161,  5 },
-        { 32, 12, 11,   5,  -1, 162, 162,  5 },
+        { 32, 12,  3,   5, 155,  49, 155,  5 },  // the Ostral5's depth sources start at 3 ("Note")
+        { 32, 12,  4,   5, 156, 155, 156,  5 },
+        { 32, 12, 10,   5, 162, 161, 162,  5 },
+        { 32, 12, 11,   5,  -1, 162,  -1,  5 },
         { 32, 12, 12,   5,  -1,  -1,  -1,  5 },
         { 32, 13,  3,   9, 166, 166, 166,  9 },
         { 32, 13,  4,   9,  -1,  -1,  -1,  9 },

@@ -427,7 +427,7 @@ private:
 
         if (! state.presetRequestPending)
         {
-            state.fxPresetNameReceived = true;
+            state.fxPresetLoadsPending = juce::jmin (state.fxPresetLoadsPending + 1, TwinSynthState::maxFxPresetLoadsPending);
             state.currentFxPresetName = readName (data, size, 9);
         }
     }
@@ -462,7 +462,7 @@ private:
             }
         }
 
-        // The dump goes to the tab behind its values, and the tab lowers fxPresetNameReceived
+        // The dump goes to the tab behind its values, and the tab lowers fxPresetLoadsPending
         // when it takes the dump: every value of the loaded preset reaches the FX panel while
         // the flag still says that the values are the preset's, not edits.
         postFull();

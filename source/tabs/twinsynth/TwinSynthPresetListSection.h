@@ -75,6 +75,9 @@ public:
     int slotWidth = 0;
 
     static constexpr int clickIntervalMs = 250;
+    /** Whether the next press on the last pressed slot would continue its click (load or rename)
+        rather than start a new one. */
+    bool isClickPending() const noexcept { return clickState != 0; }
 
 private:
     void timerCallback() override;

@@ -10,6 +10,8 @@
 #include "ui/widgets/TrumilRoundRectangleMask.h"
 #include "ui/widgets/WexenImageTextButton.h"
 
+#include <optional>
+
 class KorvanePluginAudioProcessorEditor;
 class TwinSynthDevice;
 class WexenAppLayoutHelper;
@@ -69,6 +71,7 @@ public:
     void buttonClicked (juce::Button*) override;
     void labelTextChanged (juce::Label*) override;
     void editorShown (juce::Label*, juce::TextEditor&) override;
+    void editorHidden (juce::Label*, juce::TextEditor&) override;
 
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
     void setDevice (juce::WeakReference<MidiDevice> newDevice) override;
@@ -130,6 +133,9 @@ public:
     bool saveMode = false;
     int saveBank = 0, saveProgram = 0;
     juce::String pendingPatchName;
+    /** The loaded patch's name as the instrument last reported it while the user was typing a
+        name: it shows once that edit ends without a typed name of its own. */
+    std::optional<juce::String> reportedNameWhileEditing;
 
     TapTempo tapTempo;
     PresetDumpRequest presetDumpRequest;
@@ -157,6 +163,7 @@ private:
     void handleNrpn (const juce::MidiRPNMessage& nrpn);
     void handleSysEx (const juce::MidiMessage& message, int numBytes);
     bool handleName (const juce::MidiMessage& message, int kind);
+    void showReportedPatchName (const juce::String& name);
     void handleSettingsDump (const juce::MidiMessage& message, int numBytes);
     void deliver (TwinSynth::PanelSlot slot, const juce::MidiMessage& message, int numBytes);
     void deliverNrpn (TwinSynth::PanelSlot slot, const juce::MidiRPNMessage& nrpn);

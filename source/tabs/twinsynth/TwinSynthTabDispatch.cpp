@@ -266,7 +266,7 @@ void TwinSynthTab::handleSysEx (const juce::MidiMessage& message, int numBytes)
         case fxPresetDump:
             // Its values came ahead of it: from here on FX values from the instrument are edits.
             if (auto* object = deviceObject())
-                object->fxPresetNameReceived = false;
+                object->fxPresetLoadsPending = juce::jmax (0, object->fxPresetLoadsPending - 1);
             deliver (PanelSlot::settings, message, numBytes);
             break;
         case joystickRange: deliver (PanelSlot::joystick, message, numBytes); break;
@@ -285,6 +285,15 @@ void TwinSynthTab::handleSysEx (const juce::MidiMessage& message, int numBytes)
     }
 
     deliver (PanelSlot::preset, message, numBytes);
+}
+
+void TwinSynthTab::showReportedPatchName (const juce::String& name)
+{
+    // Setting a label's text ends its edit and throws the typed text away.
+    if (header.presetNameLabel.isBeingEdited())
+        reportedNameWhileEditing = name;
+    else
+        header.presetNameLabel.setText (name, juce::dontSendNotification);
 }
 
 bool TwinSynthTab::handleName (const juce::MidiMessage& message, int kind)
@@ -311,7 +320,7 @@ bool TwinSynthTab::handleName (const juce::MidiMessage& message, int kind)
         if (! idle)
             return true;
 
-        header.presetNameLabel.setText (name, juce::dontSendNotification);
+        showReportedPatchName (name);
         header.showPresetNumber (bank, slot);
         if (preset != nullptr)
             preset->setPresetName (kind, name, bank, slot);

@@ -149,6 +149,17 @@ void TwinSynthTab::labelTextChanged (juce::Label* label)
     }
 }
 
+void TwinSynthTab::editorHidden (juce::Label* label, juce::TextEditor&)
+{
+    // The label takes the reported name now; an edit that ends with Enter or by losing the
+    // focus then writes the typed text over it, an Escape leaves it.
+    if (label == &header.presetNameLabel && reportedNameWhileEditing.has_value())
+    {
+        pendingPatchName = sevenBitName (*std::exchange (reportedNameWhileEditing, std::nullopt));
+        label->setText (pendingPatchName, juce::dontSendNotification);
+    }
+}
+
 void TwinSynthTab::editorShown (juce::Label* label, juce::TextEditor& textEditor)
 {
     if (label == &header.tempoLabel)
