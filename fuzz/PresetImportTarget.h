@@ -78,7 +78,8 @@ inline bool presetImport (const uint8_t* data, size_t size)
         const auto checked = PresetFiles::checkFile (f, kind, *rules);
         if (! checked.isAccepted())
         {
-            if (! checked.messages.isEmpty() || ! checked.error.startsWith ("'" + f.getFileName() + "'"))
+            // A refusal names the file and hands over nothing of it.
+            if (! checked.messages.isEmpty() || ! checked.error.contains (f.getFileName()))
                 return false;
             continue;
         }

@@ -103,7 +103,8 @@ private:
 Marks marksOf (juce::Component& c)
 {
     Marks marks;
-    juce::Graphics g (std::make_unique<MarkRecorder> (marks));
+    MarkRecorder recorder (marks);
+    juce::Graphics g (recorder);
     // The component's own painting only: its children are looked at one by one.
     static_cast<juce::Component&> (c).paint (g);
     return marks;
@@ -126,12 +127,13 @@ juce::String pathOf (const juce::Component& c, const juce::Component& root)
 
 bool isShownUnder (const juce::Component& c, const juce::Component& root)
 {
+    // The root itself need not be on the screen: its pictures are taken off screen too.
     for (auto* p = &c; p != nullptr; p = p->getParentComponent())
     {
-        if (! p->isVisible() || p->getWidth() <= 0 || p->getHeight() <= 0)
-            return false;
         if (p == &root)
             return true;
+        if (! p->isVisible() || p->getWidth() <= 0 || p->getHeight() <= 0)
+            return false;
     }
     return false;
 }

@@ -453,7 +453,12 @@ TEST_P (HeaderStripEndToEnd, aNameTheInstrumentReportsWhileANameIsTypedWaitsUnti
     const Case cases[] = {
         { "Enter", [] (juce::TextEditor& e) { e.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)); }, "Typed" },
         { "Escape", [] (juce::TextEditor& e) { e.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)); }, "Lead" },
-        { "focus lost", [&] (juce::TextEditor& e) { h.presetNameLabel.textEditorFocusLost (e); }, "Typed" },
+        { "focus lost",
+          [&] (juce::TextEditor& e) {
+              static_cast<juce::Component&> (e).focusLost (juce::Component::focusChangedDirectly);
+              settle (20);
+          },
+          "Typed" },
     };
     for (const auto& c : cases)
     {

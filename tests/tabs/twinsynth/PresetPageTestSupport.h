@@ -59,6 +59,12 @@ protected:
         return pumpUntil ([&] { ports.flushInput(); return condition(); }, timeoutMs);
     }
 
+    /** Waits until a further press is a first press again, however late the click's timer runs. */
+    void waitForClickToEnd()
+    {
+        ASSERT_TRUE (waitFor ([&] { return ! pane->isClickPending(); }, 10000)) << "the click never ended";
+    }
+
     PresetBank* record (int kind, int bank) { return pane->findBank (kind, bank); }
     ZarnelPresetButton& slot (int i) { return *pane->slotButtons[i]; }
 
@@ -218,12 +224,6 @@ protected:
             first = false;
         }
         waitForClickToEnd();
-    }
-
-    /** Waits until a further press is a first press again, however late the click's timer runs. */
-    void waitForClickToEnd()
-    {
-        ASSERT_TRUE (waitFor ([&] { return ! pane->isClickPending(); }, 10000)) << "the click never ended";
     }
 
     juce::StringArray markedSlots()

@@ -232,7 +232,7 @@ TEST_P (SoundPanelsEndToEnd, editsOnThePanelsReachTheInstrumentOnItsChannel)
     synth->clearReceived();
 
     joystick.rangeSelector.setValue (joystick.spec.rangeMinimum + 4, juce::sendNotificationSync);
-    const int rangeByte = joystick.spec.rangeMinimum + 4 + joystick.spec.rangeSendOffset;
+    const int rangeByte = joystick.spec.rangeMinimum + 4 + joystick.spec.rangeWireOffset;
     const auto modelHex = juce::String::toHexString (model()).toUpperCase();
     EXPECT_EQ (heard (1), juce::StringArray ("F0 00 21 07 " + modelHex + " 22 0" + juce::String (rangeByte) + " F7"));
 }
@@ -259,7 +259,7 @@ TEST_P (SoundPanelsEndToEnd, theInstrumentReleasingTheLockRecentresTheJoystickWh
     // The instrument's range report shows without an answer.
     synth->clearReceived();
     synth->send (SimulatedInstrument::makerSysEx (model(), { 0x22, 7 }));
-    ASSERT_TRUE (waitFor ([&] { return joystick.rangeSelector.valueLabel.getText() == juce::String (model() == 24 ? 7 : 7 + joystick.spec.rangeReceiveOffset + joystick.spec.rangeTextOffset); }));
+    ASSERT_TRUE (waitFor ([&] { return joystick.rangeSelector.valueLabel.getText() == juce::String (7 - joystick.spec.rangeWireOffset + joystick.spec.rangeTextOffset); }));
     settle (60);
     EXPECT_TRUE (controllersHeard().isEmpty());
 }
