@@ -20,6 +20,7 @@ struct Marks
         int number;
         juce::Font font;
         juce::Rectangle<float> box;
+        float baseline;
     };
     std::vector<Glyph> glyphs;
     std::vector<juce::Rectangle<float>> ink;
@@ -82,7 +83,8 @@ public:
         const auto toPlace = juce::AffineTransform::scale (font.getHeight() * font.getHorizontalScale(), font.getHeight())
                                  .followedBy (t)
                                  .followedBy (state().transform);
-        marks.glyphs.push_back ({ glyphNumber, font, outline.getBoundsTransformed (toPlace) });
+        auto origin = juce::Point<float>().transformedBy (toPlace);
+        marks.glyphs.push_back ({ glyphNumber, font, outline.getBoundsTransformed (toPlace), origin.y });
     }
 
 private:
@@ -202,10 +204,28 @@ void check (juce::Component& c, juce::Component& root, juce::StringArray& misfit
         for (auto box : picturesIn (parentMarks, parent->getLocalBounds().toFloat()))
             pictures.push_back (box - offset);
     }
+    // A disc or plate the whole text sits on is its background; a picture that only some of the
+    // text touches is in its way.
+    auto textInk = marks.glyphs.front().box;
     for (const auto& glyph : marks.glyphs)
-        for (const auto& picture : pictures)
-            if (glyph.box.reduced (0.5f).intersects (picture.reduced (0.5f)))
-                return report ("drawn over a picture or shape");
+        textInk = textInk.getUnion (glyph.box);
+    for (const auto& picture : pictures)
+    {
+        if (picture.expanded (0.5f).contains (textInk))
+            continue;
+        // An underline may cross descenders, as it does in print; above the baseline it strikes
+        // the text through.
+        const bool isRule = picture.getHeight() <= 3.0f;
+        for (const auto& glyph : marks.glyphs)
+        {
+            auto ink = glyph.box.reduced (0.5f);
+            if (isRule)
+                ink.setBottom (juce::jmin (ink.getBottom(), glyph.baseline - 0.5f));
+            if (! ink.isEmpty() && ink.intersects (picture.reduced (0.5f)))
+                return report ("drawn over a picture or shape at " + picture.toString() + " (text at "
+                               + textInk.toString() + ")");
+        }
+    }
 }
 
 void walk (juce::Component& c, juce::Component& root, juce::StringArray& misfits)
