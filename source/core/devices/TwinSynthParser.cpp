@@ -427,7 +427,7 @@ private:
 
         if (! state.presetRequestPending)
         {
-            state.fxPresetLoadsPending = juce::jmin (state.fxPresetLoadsPending + 1, TwinSynthState::maxFxPresetLoadsPending);
+            state.fxPresetNameReceived = true;
             state.currentFxPresetName = readName (data, size, 9);
         }
     }
@@ -462,7 +462,7 @@ private:
             }
         }
 
-        // The dump goes to the tab behind its values, and the tab lowers fxPresetLoadsPending
+        // The dump goes to the tab behind its values, and the tab lowers fxPresetNameReceived
         // when it takes the dump: every value of the loaded preset reaches the FX panel while
         // the flag still says that the values are the preset's, not edits.
         postFull();

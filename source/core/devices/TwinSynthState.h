@@ -33,12 +33,9 @@ struct TwinSynthState
     juce::String currentFxPresetName;
     /** -1 until the first FX-preset dump, which only records its number. */
     int currentFxPresetNumber = -1;
-    /** FX-preset name reports whose dump the tab has not taken yet: raised by each report,
-        lowered by the tab as it takes each FX-preset dump, after that dump's values. While it is
-        above 0 the FX values from the instrument belong to a preset it loads, not to edits, also
-        when a second load's report comes in before the first load's dump reached the tab. */
-    int fxPresetLoadsPending = 0;
-    static constexpr int maxFxPresetLoadsPending = 8;
+    /** Set by an FX-preset name report; lowered by the tab when it takes the FX-preset dump that
+        follows, after that dump's values. Read by the FX panels. */
+    bool fxPresetNameReceived = false;
 
     /** Packed bytes of part 0 and part 1 collected so far in the current dump. */
     int stepsWriteIndex = 0, settingsWriteIndex = 0;

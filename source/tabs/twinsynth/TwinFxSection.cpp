@@ -432,7 +432,7 @@ void TwinFxSection::dropLoadedPreset()
         return;
 
     // The values that come with an FX preset the instrument is loading do not drop it.
-    if (const auto* device = link.getTwinSynthDevice(); device != nullptr && device->fxPresetLoadsPending > 0)
+    if (const auto* device = link.getTwinSynthDevice(); device != nullptr && device->fxPresetNameReceived)
         return;
 
     fxPresetCleared = true;

@@ -136,6 +136,7 @@ public:
     /** The loaded patch's name as the instrument last reported it while the user was typing a
         name: it shows once that edit ends without a typed name of its own. */
     std::optional<juce::String> reportedNameWhileEditing;
+    juce::String nameAtEditStart;
 
     TapTempo tapTempo;
     PresetDumpRequest presetDumpRequest;

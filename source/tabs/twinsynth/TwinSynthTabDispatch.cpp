@@ -266,7 +266,7 @@ void TwinSynthTab::handleSysEx (const juce::MidiMessage& message, int numBytes)
         case fxPresetDump:
             // Its values came ahead of it: from here on FX values from the instrument are edits.
             if (auto* object = deviceObject())
-                object->fxPresetLoadsPending = juce::jmax (0, object->fxPresetLoadsPending - 1);
+                object->fxPresetNameReceived = false;
             deliver (PanelSlot::settings, message, numBytes);
             break;
         case joystickRange: deliver (PanelSlot::joystick, message, numBytes); break;

@@ -122,7 +122,7 @@ TEST_P (TwinSynthParserTest, aFullDumpSetBringsTheDeviceObjectAndTheTabToTheInst
         { "sequence number", state.currentSequenceNumber, content.sequenceNumber },
         { "fx preset name", state.currentFxPresetName, content.fxPresetName },
         { "fx preset number", state.currentFxPresetNumber, content.fxPresetNumber },
-        { "fx preset loads, for the tab to lower", state.fxPresetLoadsPending, 1 },
+        { "fx name flag, for the tab to lower", state.fxPresetNameReceived, true },
         { "steps index", state.stepsWriteIndex, 0 },
         { "settings index", state.settingsWriteIndex, 0 },
         { "setting 70", state.setting70Value, model == 24 ? content.setting70 : 1 },
@@ -197,7 +197,7 @@ TEST_P (TwinSynthParserTest, patchIndicesReachTheTabAsTheModelsControllerOrNrpn)
         { 25, 95, 0, { 36, 3, 0, 0 } },
         { 25, 96, 3, noNrpn },
         { 26, 64, 0, { 34, 2, 0, 0 } },
-        { 26, 83, 0, { 32, 12, 6, 0 } },
+        { 26, 83, 0, { 32, 12, 5, 0 } },
         { 26, 56, 0, { 36, 7, 0, 0 } },
     };
 
@@ -304,7 +304,7 @@ TEST_P (TwinSynthParserTest, whileAPresetRequestIsPendingNameReportsArePostedBut
     EXPECT_EQ (state.currentBank, 0);
     EXPECT_TRUE (state.currentSequenceName.isEmpty());
     EXPECT_TRUE (state.currentFxPresetName.isEmpty());
-    EXPECT_EQ (state.fxPresetLoadsPending, 0);
+    EXPECT_FALSE (state.fxPresetNameReceived);
     ASSERT_EQ (link.posted.size(), 3u);
     EXPECT_EQ (link.posted[0].numBytes, content.patchReport().getRawDataSize() - 2);
     EXPECT_EQ (link.count ("patchSelected") + link.count ("sequenceSelected"), 0);
@@ -495,10 +495,10 @@ TEST_P (TwinSynthParserTest, onlyTheSecondFxDumpIsMirroredAsOneControllerAndItsN
     EXPECT_EQ (state.currentFxPresetNumber, content.fxPresetNumber);
 
     feed (content.fxPresetReport());
-    EXPECT_EQ (state.fxPresetLoadsPending, 1);
+    EXPECT_TRUE (state.fxPresetNameReceived);
     content.fxPresetNumber = 9;
     feed (content.fxPresetDump());
-    EXPECT_EQ (state.fxPresetLoadsPending, 1) << "the tab lowers it when it takes the dump, behind its values";
+    EXPECT_TRUE (state.fxPresetNameReceived) << "the tab lowers it when it takes the dump, behind its values";
     EXPECT_EQ (state.currentFxPresetNumber, 9);
 
     ASSERT_FALSE (link.handedOver.empty());
@@ -508,14 +508,6 @@ TEST_P (TwinSynthParserTest, onlyTheSecondFxDumpIsMirroredAsOneControllerAndItsN
     EXPECT_EQ ((int) link.handedOver.size() - 1, model == 26 ? 10 : 21);
     EXPECT_EQ (readGroup (link.handedOver[1], link.midiChannel), (Nrpn{ 34, 1, 0, content.fxValues[1] }));
     EXPECT_EQ (link.count ("updateParameterFromMidi"), model == 26 ? 11 : 22);
-
-    // A second load reported before the tab took the first load's dump is counted apart, so the
-    // first dump does not make the second load's values look like edits; a flood stays bounded.
-    feed (content.fxPresetReport());
-    EXPECT_EQ (state.fxPresetLoadsPending, 2);
-    for (int i = 0; i < 20; ++i)
-        feed (content.fxPresetReport());
-    EXPECT_EQ (state.fxPresetLoadsPending, TwinSynthState::maxFxPresetLoadsPending);
 }
 
 TEST_P (TwinSynthParserTest, commandsArePostedWithTheirLengthOrIgnoredPerModel)

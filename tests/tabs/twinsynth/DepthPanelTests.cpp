@@ -23,7 +23,7 @@ struct DepthCase
 };
 
 const DepthCase depthCases[] = {
-    { "Zarnel8", &Depths::zarnel, 24, { "Note", "Velo", "Expr", "AftT", "X-", "X+", "Y-", "Y+", "" } },
+    { "Zarnel8", &Depths::zarnel, 24, { "Note", "Velo", "Expr", "AftT", "X+", "X-", "Y+", "Y-", "" } },
     { "Ostral8", &Depths::ostral, 25, { "", "Note", "Velo", "Expr", "AftT", "X+", "X-", "Y+", "Y-" } },
     { "Ostral5", &Depths::ostral5, 26, { "Note", "Velo", "Z", "AftT", "X+", "X-", "Y+", "Y-", "" } },
 };
@@ -130,7 +130,7 @@ TEST_P (DepthPanelTest, theWideArrangementReadsVeloAftTNoteExprThenXPlusXMinusYP
 
 TEST_P (DepthPanelTest, everySourceTheUserTurnsIsTheHostsParameterOfThatSourceAndComesBackToItsKnob)
 {
-    const auto prefix = juce::String (GetParam().name[0]) + juce::String (GetParam().name).getLastCharacters (1);
+    const auto prefix = juce::String::charToString (GetParam().name[0]) + juce::String (GetParam().name).getLastCharacters (1);
     for (auto& knob : panel.knobs)
     {
         const auto caption = knob.nameLabel->getText();

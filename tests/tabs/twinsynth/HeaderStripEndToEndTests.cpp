@@ -454,10 +454,7 @@ TEST_P (HeaderStripEndToEnd, aNameTheInstrumentReportsWhileANameIsTypedWaitsUnti
         { "Enter", [] (juce::TextEditor& e) { e.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)); }, "Typed" },
         { "Escape", [] (juce::TextEditor& e) { e.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)); }, "Lead" },
         { "focus lost",
-          [&] (juce::TextEditor& e) {
-              static_cast<juce::Component&> (e).focusLost (juce::Component::focusChangedDirectly);
-              settle (20);
-          },
+          [&] (juce::TextEditor& e) { static_cast<juce::Component&> (e).focusLost (juce::Component::focusChangedDirectly); },
           "Typed" },
     };
     for (const auto& c : cases)
@@ -473,7 +470,8 @@ TEST_P (HeaderStripEndToEnd, aNameTheInstrumentReportsWhileANameIsTypedWaitsUnti
         EXPECT_EQ (editor->getText(), "Typed") << c.ending;
 
         c.end (*editor);
-        EXPECT_FALSE (h.presetNameLabel.isBeingEdited()) << c.ending;
+        // The editor hands Enter and Escape on through the message queue.
+        EXPECT_TRUE (waitFor ([&] { return ! h.presetNameLabel.isBeingEdited(); }, 10000)) << c.ending;
         EXPECT_EQ (h.presetNameLabel.getText(), c.shownAfter) << c.ending;
         EXPECT_EQ (tab->pendingPatchName, c.shownAfter) << c.ending << ": what a store would write";
     }

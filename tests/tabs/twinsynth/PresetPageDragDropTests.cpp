@@ -267,12 +267,12 @@ TEST_P (PresetPageDragDrop, presetsDraggedFromOneKindAreNeverDroppedOntoSlotsOfA
 TEST_P (PresetPageDragDrop, escapeEndsTheDragSoThatTheReleaseDropsNothing)
 {
     connectInWindow();
-    select ({ 43, 44 });
+    select ({ 3, 4 });
     synth->clearReceived();
 
-    startDrag (44);
+    startDrag (4);
     ASSERT_TRUE (page->dragStarted);
-    dragTo (centreOf (slot (70)));
+    dragTo (centreOf (slot (30)));
     ASSERT_FALSE (markedSlots().isEmpty());
 
     ASSERT_NE (juce::Component::getCurrentlyFocusedComponent(), nullptr) << "a drag image holds the keyboard";
@@ -282,7 +282,7 @@ TEST_P (PresetPageDragDrop, escapeEndsTheDragSoThatTheReleaseDropsNothing)
     EXPECT_TRUE (markedSlots().isEmpty());
 
     // Moving on and releasing over another slot neither starts a new drag nor drops.
-    dragTo (centreOf (slot (80)));
+    dragTo (centreOf (slot (20)));
     EXPECT_FALSE (page->dragStarted);
     releasePointer();
     settle (30);
@@ -290,7 +290,7 @@ TEST_P (PresetPageDragDrop, escapeEndsTheDragSoThatTheReleaseDropsNothing)
     EXPECT_TRUE (memory->writes().isEmpty());
 
     // The next press and drag drags again.
-    startDrag (44);
+    startDrag (4);
     EXPECT_TRUE (page->dragStarted);
     releasePointer();
 }

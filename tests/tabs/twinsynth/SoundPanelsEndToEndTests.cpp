@@ -157,9 +157,8 @@ TEST_P (SoundPanelsEndToEnd, aPatchDumpSetsEveryControlOfTheEnvelopeDepthKeyboar
             absentSources.add (depths.spec.sourceNumbers[(size_t) source]);
         }
     }
-    // The device link numbers the Ostral5's depths in a patch 4 to 11, as the Ostral8's; its
-    // panel names them 3 to 10, so a dump never carries "Note" (3).
-    EXPECT_EQ (absentSources, model() == 26 ? juce::Array<int>{ 3 } : juce::Array<int>());
+    // Every source the panel shows comes with the dump, the Ostral5's "Note" (3) among them.
+    EXPECT_TRUE (absentSources.isEmpty()) << "first absent source: " << absentSources[0];
 
     auto& keyboard = panel<TwinSynthKeyboardPanel> (S::keyboard);
     const auto& k = keyboard.spec;

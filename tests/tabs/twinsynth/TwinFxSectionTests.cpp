@@ -175,10 +175,10 @@ TEST_P (FxPanel, globalControlsSendTheirControllersAndOnlyTheFirstEditDropsTheLo
 
     // A new report; the values the instrument sends with a preset it loads keep it loaded.
     panel->fxPresetLoaded ("Hall", 0, 6);
-    link.makeTwinSynthDevice().fxPresetLoadsPending = 1;
+    link.makeTwinSynthDevice().fxPresetNameReceived = true;
     receiveFx (1, 3, 40);
     EXPECT_EQ (panel->presetEditor.nameLabel.getText(), "Hall");
-    link.twinSynth->fxPresetLoadsPending = 0;
+    link.twinSynth->fxPresetNameReceived = false;
     receive (juce::MidiMessage::controllerEvent (1, 73, 5));
     EXPECT_EQ (panel->presetEditor.nameLabel.getText(), "No Fx Preset Loaded");
     EXPECT_EQ ((int) panel->fxLevelKnob.getValue(), 5);

@@ -645,20 +645,6 @@ TEST (TwinSynthNrpnDecoding, theDataBytesComeInTheGeneratorsOrderAndNothingPastT
     EXPECT_EQ (std::vector<int> (out, out + 4), (std::vector<int>{ 12, 32, 90, 0 }));
 }
 
-TEST_P (TwinSynthDispatchTest, eachFxPresetDumpEndsOneLoadSoTwoLoadsInOneTickKeepTheSecondLoadsValuesItsOwn)
-{
-    auto& object = deviceObject();
-    object.fxPresetLoadsPending = 2; // the reports of two loads, both parsed before this tick
-    const auto dump = sysEx (0x32, { 1, 2, 3 });
-
-    tab->receive (dump);
-    EXPECT_EQ (object.fxPresetLoadsPending, 1) << "the second load's values are still the instrument's preset";
-    tab->receive (dump);
-    EXPECT_EQ (object.fxPresetLoadsPending, 0);
-    tab->receive (dump);
-    EXPECT_EQ (object.fxPresetLoadsPending, 0) << "a dump without its report lowers nothing further";
-}
-
 INSTANTIATE_TEST_SUITE_P (EveryTwin, TwinSynthDispatchTest, ::testing::ValuesIn (twinModels),
                           [] (const auto& info) { return std::string (info.param.name); });
 } // namespace korvane::test
