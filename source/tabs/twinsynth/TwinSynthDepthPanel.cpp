@@ -8,7 +8,7 @@ using namespace TwinSynth;
 namespace TwinSynth::Depths
 {
 // Velo, AftT, Note, Expr (Z), X-, X+, Y-, Y+
-const DepthSpec zarnel{ "Expr", { 4, 6, 3, 5, 8, 7, 10, 9 }, 63, PanelStyle::zarnel };
+const DepthSpec zarnel{ "Expr", { 4, 6, 3, 5, 7, 8, 9, 10 }, 63, PanelStyle::zarnel };
 const DepthSpec ostral{ "Expr", { 5, 7, 4, 6, 9, 8, 11, 10 }, 63, PanelStyle::ostral };
 const DepthSpec ostral5{ "Z", { 4, 6, 3, 5, 8, 7, 10, 9 }, 64, PanelStyle::ostral };
 } // namespace TwinSynth::Depths

@@ -10,6 +10,7 @@
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace TwinSynthPresetModels
 {
@@ -641,6 +642,8 @@ void TwinSynthPresetSection::dragOperationEnded (const juce::DragAndDropTarget::
     {
         endDrag();
         dragCancelled = true;
+        // The press goes on until its release, and the list does not pan under it meanwhile.
+        listViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::never);
     }
 }
 
@@ -673,7 +676,8 @@ void TwinSynthPresetSection::hoverAt (juce::Point<int> screenPosition)
 
 void TwinSynthPresetSection::mouseUp (const juce::MouseEvent&)
 {
-    dragCancelled = false;
+    if (std::exchange (dragCancelled, false))
+        listViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
 
     if (menuFromSelection)
     {

@@ -23,7 +23,7 @@ struct DepthCase
 };
 
 const DepthCase depthCases[] = {
-    { "Zarnel8", &Depths::zarnel, 24, { "Note", "Velo", "Expr", "AftT", "X+", "X-", "Y+", "Y-", "" } },
+    { "Zarnel8", &Depths::zarnel, 24, { "Note", "Velo", "Expr", "AftT", "X-", "X+", "Y-", "Y+", "" } },
     { "Ostral8", &Depths::ostral, 25, { "", "Note", "Velo", "Expr", "AftT", "X+", "X-", "Y+", "Y-" } },
     { "Ostral5", &Depths::ostral5, 26, { "Note", "Velo", "Z", "AftT", "X+", "X-", "Y+", "Y-", "" } },
 };

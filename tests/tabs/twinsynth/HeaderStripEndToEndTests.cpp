@@ -447,7 +447,10 @@ TEST_P (HeaderStripEndToEnd, aNameTheInstrumentReportsWhileANameIsTypedWaitsUnti
         h.presetNameLabel.showEditor();
         auto* editor = h.presetNameLabel.getCurrentTextEditor();
         ASSERT_NE (editor, nullptr);
-        editor->setText ("Typed", true);
+        // Typed without a change message: a label whose editor reports a change while the
+        // window lacks the keyboard focus (as a test window on a shared display may) takes the
+        // text as if Enter were pressed.
+        editor->setText ("Typed", false);
 
         tab->handleIncomingMidiMessage (makerMessage (model(), 3, { 0, 7, 0, 'L', 'e', 'a', 'd' }), 0);
         ASSERT_TRUE (h.presetNameLabel.isBeingEdited()) << c.ending << ": the report does not end the edit";

@@ -281,15 +281,20 @@ TEST_P (PresetPageDragDrop, escapeEndsTheDragSoThatTheReleaseDropsNothing)
     EXPECT_FALSE (page->dragStarted) << "Escape ends the drag at once";
     EXPECT_TRUE (markedSlots().isEmpty());
 
-    // Moving on and releasing over another slot neither starts a new drag nor drops.
+    // Moving on and releasing over another slot neither starts a new drag, nor drops, nor pans
+    // the list under the pointer.
+    const auto listPosition = page->listViewport.getViewPosition();
     dragTo (centreOf (slot (20)));
     EXPECT_FALSE (page->dragStarted);
+    EXPECT_EQ (page->listViewport.getViewPosition(), listPosition);
     releasePointer();
     settle (30);
     expectDragEndedWithoutOperation();
     EXPECT_TRUE (memory->writes().isEmpty());
 
-    // The next press and drag drags again.
+    // The next press and drag drags again, once the first press's click has ended (a second
+    // press inside it would be a double click).
+    waitForClickToEnd();
     startDrag (4);
     EXPECT_TRUE (page->dragStarted);
     releasePointer();
