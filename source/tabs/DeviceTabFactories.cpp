@@ -9,6 +9,7 @@
 #include "tabs/ostral5/Ostral5Section.h"
 #include "tabs/ostral8/OstralSection.h"
 #include "tabs/zarnel8/ZarnelSection.h"
+#include "core/FindRow.h"
 
 namespace
 {
@@ -46,8 +47,5 @@ constexpr DeviceTabFactory factories[] = {
 
 const DeviceTabFactory* findDeviceTabFactory (int modelCode)
 {
-    for (const auto& factory : factories)
-        if (factory.modelCode == modelCode)
-            return &factory;
-    return nullptr;
+    return findRow (factories, modelCode);
 }
