@@ -52,15 +52,22 @@ constexpr Row rows[] = {
     { 36,  1,   1,   0,   1,   153, 154,  Step::perData,     Value::dataLsb,     { H | P | W | T, H | P | W | T, H | P | W | T, H } },
     { 36,  3,   3,   0,   any, 182, 182,  Step::none,        Value::dataLsb,     { H | P | W | T, H | P | W | T, H | P | W | T, H } },
     { 36,  7,   7,   0,   any, 189, 189,  Step::none,        Value::dataLsb,     { H | P | W | T, H | P | W | T, H | P | W | T, H } },
-    // Source depths: one data step lower on the Zarnel8, none on other models.
-    { 32,  12,  12,  3,   10,  155, 162,  Step::perData,     Value::dataLsb,     { H | P | W | T, 0, 0, 0 } },
-    { 32,  12,  12,  4,   11,  155, 162,  Step::perData,     Value::dataLsb,     { 0, H | P | W | T, H | P | W | T, 0 } },
+    // Source depths: the Zarnel8 and Ostral5 depth panels number the sources from 3, the
+    // Ostral8's from 4; every path of a model reads them as its panel sends them. The Zarnel8
+    // numbers each joystick axis minus before plus (X- 7, X+ 8, Y- 9, Y+ 10).
+    { 32,  12,  12,  3,   6,   155, 158,  Step::perData,     Value::dataLsb,     { H | P | W | T, 0, 0, 0 } },
+    { 32,  12,  12,  7,   7,   160, 160,  Step::none,        Value::dataLsb,     { H | P | W | T, 0, 0, 0 } },
+    { 32,  12,  12,  8,   8,   159, 159,  Step::none,        Value::dataLsb,     { H | P | W | T, 0, 0, 0 } },
+    { 32,  12,  12,  9,   9,   162, 162,  Step::none,        Value::dataLsb,     { H | P | W | T, 0, 0, 0 } },
+    { 32,  12,  12,  10,  10,  161, 161,  Step::none,        Value::dataLsb,     { H | P | W | T, 0, 0, 0 } },
+    { 32,  12,  12,  3,   10,  155, 162,  Step::perData,     Value::dataLsb,     { 0, 0, H | P | W | T, 0 } },
+    { 32,  12,  12,  4,   11,  155, 162,  Step::perData,     Value::dataLsb,     { 0, H | P | W | T, 0, 0 } },
     // The first depth entries are plain Control Change parameters.
     { 32,  12,  12,  0,   0,   37,  37,   Step::none,        Value::dataLsb,     { W, W | T, W | T, 0 } },
     { 32,  12,  12,  1,   1,   48,  48,   Step::none,        Value::dataLsb,     { W, W | T, W | T, 0 } },
     { 32,  12,  12,  2,   2,   49,  49,   Step::none,        Value::dataLsb,     { W, 0, 0, 0 } },
     { 32,  12,  12,  2,   2,   13,  13,   Step::none,        Value::dataLsb,     { 0, W | T, W | T, 0 } },
-    { 32,  12,  12,  3,   3,   49,  49,   Step::none,        Value::dataLsb,     { 0, W | T, W | T, 0 } },
+    { 32,  12,  12,  3,   3,   49,  49,   Step::none,        Value::dataLsb,     { 0, W | T, 0, 0 } },
     { 32,  13,  13,  0,   3,   163, 166,  Step::perData,     Value::dataLsb,     { H | P | W | T, H | P | W | T, H | P | W | T, H } },
     { 33,  4,   7,   0,   any, 167, 170,  Step::perLsb,      Value::fourteenBit, { H | P | W | T, H | P | W | T, H | P | W | T, H } },
     { 36,  4,   4,   0,   any, 183, 183,  Step::none,        Value::dataLsb,     { H | P, H, H, H } },
@@ -76,7 +83,7 @@ constexpr Row rows[] = {
 };
 // clang-format on
 
-static_assert (std::size (rows) == 31, "every row of the map is listed once");
+static_assert (std::size (rows) == 36, "every row of the map is listed once");
 
 constexpr int modelColumn (int modelCode) noexcept
 {

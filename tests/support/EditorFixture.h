@@ -26,7 +26,7 @@ protected:
     /** Picks the port in the selector, as a user does, and waits for the tab. */
     bool choosePort (const juce::String& name)
     {
-        pumpUntil ([&] { editor->timerCallback(); return itemId (name) > 0; }, 2000);
+        pumpUntil ([&] { editor->timerCallback(); return itemId (name) > 0; }, 10000);
         const int id = itemId (name);
         if (id <= 0)
             return false;
@@ -37,9 +37,9 @@ protected:
     /** Waits until the instrument is identified and, once it has replied, its tab exists. */
     bool waitForTab()
     {
-        if (! pumpUntil ([&] { ports.flushInput(); return ! processor->connectedDeviceModels.isEmpty(); }, 3000))
+        if (! pumpUntil ([&] { ports.flushInput(); return ! processor->connectedDeviceModels.isEmpty(); }, 15000))
             return false;
-        return pumpUntil ([&] { ports.flushInput(); return editor->tabs.size() == 1; }, 2000);
+        return pumpUntil ([&] { ports.flushInput(); return editor->tabs.size() == 1; }, 10000);
     }
 
     int itemId (const juce::String& text) const

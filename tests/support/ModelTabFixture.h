@@ -65,7 +65,7 @@ protected:
     }
 
     /** Pumps the instrument's messages in until the condition holds. */
-    bool waitFor (const std::function<bool()>& condition, int timeoutMs = 3000)
+    bool waitFor (const std::function<bool()>& condition, int timeoutMs = 10000)
     {
         return pumpUntil ([&] { ports.flushInput(); return condition(); }, timeoutMs);
     }

@@ -1,4 +1,5 @@
 #include "PresetDumpRequest.h"
+#include "core/ModelTable.h"
 #include "core/SysExHeader.h"
 #include "core/devices/TwinSynthDevice.h"
 #include "ui/shell/DeviceTabLink.h"
@@ -16,8 +17,6 @@ constexpr RequestRow requests[] = {
     { 0x12, false }, // sequence names
     { 0x14, false }, // FX-preset names
 };
-
-constexpr unsigned int lastPatchBank = 4;
 } // namespace
 
 PresetDumpRequest::PresetDumpRequest (DeviceTabLink& l, int model) : link (l),
@@ -34,14 +33,17 @@ std::optional<juce::MidiMessage> PresetDumpRequest::makeMessage (int modelCode, 
         return std::nullopt;
 
     const auto& row = requests[(size_t) kind];
+    // The instrument would answer an address it does not have with some other bank's names.
+    const auto* info = ModelTable::find (modelCode);
+    if (row.takesBank && (info == nullptr || ! juce::isPositiveAndBelow (bank, info->patchBanks)))
+        return std::nullopt;
+
     juce::Array<juce::uint8> data;
     writeSysExHeader (data, modelCode);
     data.add (row.command);
-    data.add (row.takesBank ? (juce::uint8) requestedBank (bank) : 0);
+    data.add (row.takesBank ? (juce::uint8) bank : 0);
     return juce::MidiMessage::createSysExMessage (data.getRawDataPointer(), data.size());
 }
-
-int PresetDumpRequest::requestedBank (int bank) noexcept { return (int) juce::jmin ((unsigned int) bank, lastPatchBank); }
 
 void PresetDumpRequest::request (int kind, int bank)
 {

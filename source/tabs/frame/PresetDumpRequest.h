@@ -28,17 +28,15 @@ public:
     ~PresetDumpRequest() override;
 
     /** Sends F0 00 21 07 model command argument F7 through the link's send path: kind 0 asks
-        for patch bank `bank` (limited to 0 to 4 as an unsigned number: anything else asks for
-        4), kind 1 for the sequence names, kind 2 for the FX-preset names. Without a device
-        object, or for another kind, nothing happens. */
+        for patch bank `bank`, kind 1 for the sequence names, kind 2 for the FX-preset names.
+        Without a device object, for another kind or for a bank the model does not have, nothing
+        happens. */
     void request (int kind, int bank);
 
-    /** The request message itself, as `request` sends it; nothing for an unknown kind. The
-        preset page, which follows the answer name by name, builds its requests with it too. */
+    /** The request message itself, as `request` sends it; nothing for an unknown kind or a
+        patch bank outside the model's banks. The preset page, which follows the answer name by
+        name, builds its requests with it too. */
     static std::optional<juce::MidiMessage> makeMessage (int modelCode, int kind, int bank);
-
-    /** The bank a patch request asks for. */
-    static int requestedBank (int bank) noexcept;
 
     /** True while the watchdog of the latest request runs. */
     bool isWatching() const { return isTimerRunning(); }

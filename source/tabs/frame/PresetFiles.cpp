@@ -4,6 +4,7 @@
 #include "core/ModelTable.h"
 #include "core/SysExHeader.h"
 #include "core/devices/ParserSupport.h"
+#include "ui/sequencer/SequencerMessages.h"
 
 #include <algorithm>
 
@@ -14,8 +15,6 @@ namespace
 constexpr int sysExStart = 0xf0, sysExEnd = 0xf7;
 constexpr int maxNameLength = 16;
 constexpr int modelPosition = 4, typePosition = 5;
-
-const char* const allowedNameCharacters = " !#&'()*+,-.0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]_abcdefghijklmnopqrstuvwxyz{}~";
 
 // The characters no file system the plug-in may write to accepts in a name, path separators of
 // every platform among them, and the one each is written as.
@@ -195,7 +194,7 @@ juce::String nameFromFileName (const juce::String& fileName, int numberDigits)
 
 bool isValidName (const juce::String& name)
 {
-    return name.isNotEmpty() && name.containsOnly (allowedNameCharacters);
+    return name.isNotEmpty() && name.containsOnly (SequencerMessages::Preset::nameCharacters);
 }
 
 juce::String numberText (const PresetSlot& preset) { return toZeroPaddedString (preset.getOrder(), 3); }
@@ -216,6 +215,9 @@ juce::File exportFileFor (const juce::File& folder, const PresetSlot& preset, bo
 {
     auto name = preset.name;
     nameChanged = replaceUnsupportedFileNameCharacters (name);
+    // An import takes only names the instrument can store, so the file carries the name as a
+    // store would write it: a reported name may hold Latin-1 characters above 127.
+    name = SequencerMessages::Preset::storableName (name);
     if (folder == juce::File())
         return {};
 

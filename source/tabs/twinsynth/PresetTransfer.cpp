@@ -562,6 +562,10 @@ void PresetTransfer::acknowledge (const juce::MidiMessage& reply)
     if (nextWrite >= writes.size())
         return;
 
+    // F0 00 21 07 model command, a byte, the bank and the slot: a shorter reply names no slot.
+    if (reply.getRawDataSize() < 10)
+        return startTimer (watchdogTimer, watchdogMs);
+
     // Only the acknowledgement of the slot being written, once all of its data is out, moves on.
     const auto& target = writes[nextWrite].target;
     if (! writeOut || data[7] != target.getBank() || data[8] != target.getSlot())

@@ -9,10 +9,40 @@ using namespace TwinSynth;
 
 namespace TwinSynth::Joysticks
 {
-// lock, PitchB, ModW, Z, lock above, range min, max, text offset, send offset, receive offset
-const JoystickSpec zarnel{ "XYLock", true, true, false, 126, 1, 12, 0, 0, 0, JoystickLayout::zarnel, PanelStyle::zarnel };
-const JoystickSpec ostral{ "XYLock", true, false, false, 126, 0, 11, 1, 0, -1, JoystickLayout::ostral, PanelStyle::ostral };
-const JoystickSpec ostral5{ "Lock", false, false, true, 63, 0, 11, 1, 1, -1, JoystickLayout::ostral5, PanelStyle::ostral };
+const JoystickSpec zarnel{ .lockText = "XYLock",
+                           .pitchBendSwitch = true,
+                           .modWheelOption = true,
+                           .zAxis = false,
+                           .lockOnAbove = 126,
+                           .rangeMinimum = 1,
+                           .rangeMaximum = 12,
+                           .rangeTextOffset = 0,
+                           .rangeWireOffset = 0,
+                           .layout = JoystickLayout::zarnel,
+                           .style = PanelStyle::zarnel };
+// The Ostral8 sends the index of the range ("1" is 0) and reads the same index back.
+const JoystickSpec ostral{ .lockText = "XYLock",
+                           .pitchBendSwitch = true,
+                           .modWheelOption = false,
+                           .zAxis = false,
+                           .lockOnAbove = 126,
+                           .rangeMinimum = 0,
+                           .rangeMaximum = 11,
+                           .rangeTextOffset = 1,
+                           .rangeWireOffset = 0,
+                           .layout = JoystickLayout::ostral,
+                           .style = PanelStyle::ostral };
+const JoystickSpec ostral5{ .lockText = "Lock",
+                            .pitchBendSwitch = false,
+                            .modWheelOption = false,
+                            .zAxis = true,
+                            .lockOnAbove = 63,
+                            .rangeMinimum = 0,
+                            .rangeMaximum = 11,
+                            .rangeTextOffset = 1,
+                            .rangeWireOffset = 1,
+                            .layout = JoystickLayout::ostral5,
+                            .style = PanelStyle::ostral };
 } // namespace TwinSynth::Joysticks
 
 namespace
@@ -163,7 +193,7 @@ void TwinSynthJoystickPanel::sliderValueChanged (juce::Slider* slider)
         juce::Array<juce::uint8> bytes;
         writeSysExHeader (bytes, link.getModelCode());
         bytes.add (rangeCommand);
-        bytes.add ((juce::uint8) ((v + spec.rangeSendOffset) & 0x7f));
+        bytes.add ((juce::uint8) ((v + spec.rangeWireOffset) & 0x7f));
         link.send (senderCode, juce::MidiMessage::createSysExMessage (bytes.getRawDataPointer(), bytes.size()));
     }
 }
@@ -289,9 +319,9 @@ void TwinSynthJoystickPanel::handleSysEx (const juce::uint8* d, int size)
     if (! holds (6))
         return;
 
-    // A range byte b shows b + offset, never below the first entry.
+    // The selector clamps a byte outside its range to its first or last entry.
     auto showRange = [this] (int byte) {
-        rangeSelector.setValue (juce::jmax (0, byte + spec.rangeReceiveOffset), juce::dontSendNotification);
+        rangeSelector.setValue (juce::jmax (0, byte - spec.rangeWireOffset), juce::dontSendNotification);
     };
 
     switch (d[5])

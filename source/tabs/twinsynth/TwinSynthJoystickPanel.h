@@ -30,8 +30,9 @@ struct JoystickSpec
     int lockOnAbove;
     /** The range selector's values; entry i shows i + rangeTextOffset. */
     int rangeMinimum, rangeMaximum, rangeTextOffset;
-    /** Sent: the value + rangeSendOffset; an instrument byte b shows b + rangeReceiveOffset. */
-    int rangeSendOffset, rangeReceiveOffset;
+    /** The byte on the wire is the selector's value + rangeWireOffset, sent and read back
+        alike, so that a range the user picks comes back from the instrument as picked. */
+    int rangeWireOffset;
     JoystickLayout layout;
     PanelStyle style;
 };

@@ -375,8 +375,13 @@ void TwinSynthPresetListSection::endClick()
     stopTimer();
 }
 
-void TwinSynthPresetListSection::timerCallback()
+void TwinSynthPresetListSection::timerCallback() { clickTimerBeat(); }
+
+void TwinSynthPresetListSection::clickTimerBeat()
 {
+    if (clickState == 0)
+        return;
+
     if (timerTicks++ == 0)
         clickState = 2;
     else

@@ -75,6 +75,13 @@ public:
     int slotWidth = 0;
 
     static constexpr int clickIntervalMs = 250;
+    /** Whether the next press on the last pressed slot would continue its click (load or rename)
+        rather than start a new one. */
+    bool isClickPending() const noexcept { return clickState != 0; }
+    /** One beat of the click timer: the first ends the window in which a second press loads, the
+        second the one in which it renames. Public so that a test can give the beats in order
+        instead of racing the clock for them. */
+    void clickTimerBeat();
 
 private:
     void timerCallback() override;

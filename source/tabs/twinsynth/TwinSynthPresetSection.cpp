@@ -11,6 +11,7 @@
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace TwinSynthPresetModels
 {
@@ -76,6 +77,8 @@ TwinSynthPresetSection::TwinSynthPresetSection (DeviceTabLink& tabLink, int, con
         button->index = n;
         button->label.setText ("Bank " + juce::String (n), juce::dontSendNotification);
         makeToggle (*this, *button, bankRadioGroup, n == 0, this);
+        // A popup click on a bank opens that bank's menu and leaves the bank shown as it is.
+        button->ignoresPopupMenuClicks = true;
         button->addMouseListener (this, true);
     }
 
@@ -135,7 +138,7 @@ void TwinSynthPresetSection::requestPresetDump (int kind, int bank)
 
     object->presetRequestPending = true;
     requestedKind = kind;
-    requestedBank = kind == PresetKind::patch ? PresetDumpRequest::requestedBank (bank) : 0;
+    requestedBank = kind == PresetKind::patch ? bank : 0;
 
     link.send (senderCode, *message);
     startTimer (nameWatchdogTimer, nameWatchdogMs);
@@ -544,7 +547,8 @@ void TwinSynthPresetSection::displayDropDownMenu (const juce::MouseEvent& event,
     menuBank = bank;
 
     auto* target = event.eventComponent != nullptr ? event.eventComponent : this;
-    menu.showMenuAsync (juce::PopupMenu::Options()
+    menuLauncher->show (menu,
+                        juce::PopupMenu::Options()
                             .withTargetComponent (target)
                             .withItemThatMustBeVisible (0)
                             .withMinimumWidth (target->getWidth()),
@@ -585,7 +589,7 @@ void TwinSynthPresetSection::menuItemChosen (int result)
 void TwinSynthPresetSection::mouseDrag (const juce::MouseEvent& event)
 {
     lastDragPosition = event.getScreenPosition();
-    if (event.source.isTouch())
+    if (event.source.isTouch() || dragCancelled)
         return;
 
     listViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::never);
@@ -639,6 +643,18 @@ void TwinSynthPresetSection::dragOperationStarted (const juce::DragAndDropTarget
     setBankHighlights (true);
 }
 
+void TwinSynthPresetSection::dragOperationEnded (const juce::DragAndDropTarget::SourceDetails&)
+{
+    // A drag image ends while the pointer is still pressed only when Escape dismissed it.
+    if (dragStarted && juce::Desktop::getInstance().getNumDraggingMouseSources() > 0)
+    {
+        endDrag();
+        dragCancelled = true;
+        // The press goes on until its release, and the list does not pan under it meanwhile.
+        listViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::never);
+    }
+}
+
 void TwinSynthPresetSection::hoverAt (juce::Point<int> screenPosition)
 {
     auto* under = getComponentAt (getLocalPoint (nullptr, screenPosition));
@@ -668,6 +684,9 @@ void TwinSynthPresetSection::hoverAt (juce::Point<int> screenPosition)
 
 void TwinSynthPresetSection::mouseUp (const juce::MouseEvent&)
 {
+    if (std::exchange (dragCancelled, false))
+        listViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
+
     if (menuFromSelection)
     {
         menuFromSelection = false;

@@ -3,6 +3,7 @@
 #include "PresetTransfer.h"
 #include "TwinSynthPanel.h"
 #include "TwinSynthPresetListSection.h"
+#include "ui/shell/MenuLauncher.h"
 #include "ui/tkx/ZarnelButton.h"
 
 #include <memory>
@@ -72,6 +73,8 @@ public:
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void dragOperationStarted (const juce::DragAndDropTarget::SourceDetails&) override;
+    /** Escape ends a drag while the button is still held: the release then drops nothing. */
+    void dragOperationEnded (const juce::DragAndDropTarget::SourceDetails&) override;
 
     /** The items of the drop-down menu: 1 "Export", 2 "Import" and, unless it is a bank's menu
         (source 1), 3 "Rename". */
@@ -81,6 +84,8 @@ public:
     void displayDropDownMenu (const juce::MouseEvent& event, int source, int bank);
     /** The answer of the drop-down menu (0: dismissed). */
     void menuItemChosen (int result);
+    /** Replaces what opens the drop-down menu. */
+    void setMenuLauncher (std::unique_ptr<MenuLauncher> launcher) { menuLauncher = std::move (launcher); }
     /** The presets the last menu acts on: the 100 slots of its bank's record, or the selection in
         the order it was made. */
     juce::Array<PresetSlot> menuEntries() const;
@@ -126,7 +131,7 @@ public:
     /** The drag: its last position on the screen, whether it runs, and the bank button and slot
         hovered last (kept from one drag to the next). */
     juce::Point<int> lastDragPosition;
-    bool dragStarted = false;
+    bool dragStarted = false, dragCancelled = false;
     int hoveredBank = -1, hoveredSlot = 0;
     /** The menu: what it was opened on (0 the selection, 1 a bank), the bank, and the slot button
         that was clicked, disabled until the next mouse-up. */
@@ -166,6 +171,7 @@ private:
     int requestedKind = -1, requestedBank = -1;
     /** The kind the running drag took its presets from. */
     int dragKind = 0;
+    std::unique_ptr<MenuLauncher> menuLauncher = std::make_unique<MenuLauncher>();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthPresetSection)
 };

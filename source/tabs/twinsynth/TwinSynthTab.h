@@ -9,6 +9,8 @@
 #include "ui/shell/WexenAlertWindowComponent.h"
 #include "ui/widgets/WexenImageTextButton.h"
 
+#include <optional>
+
 class KorvanePluginAudioProcessorEditor;
 class TwinSynthDevice;
 class WexenAppLayoutHelper;
@@ -63,6 +65,7 @@ public:
     void buttonClicked (juce::Button*) override;
     void labelTextChanged (juce::Label*) override;
     void editorShown (juce::Label*, juce::TextEditor&) override;
+    void editorHidden (juce::Label*, juce::TextEditor&) override;
 
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
     /** Runs the firmware gates of the model's panels with the current version, in the model's order. */
@@ -123,6 +126,10 @@ public:
     bool saveMode = false;
     int saveBank = 0, saveProgram = 0;
     juce::String pendingPatchName;
+    /** The loaded patch's name as the instrument last reported it while the user was typing a
+        name: it shows once that edit ends without a typed name of its own. */
+    std::optional<juce::String> reportedNameWhileEditing;
+    juce::String nameAtEditStart;
 
     TapTempo tapTempo;
     PresetDumpRequest presetDumpRequest;
@@ -147,6 +154,7 @@ private:
     void handleNrpn (const juce::MidiRPNMessage& nrpn);
     void handleSysEx (const juce::MidiMessage& message, int numBytes);
     bool handleName (const juce::MidiMessage& message, int kind);
+    void showReportedPatchName (const juce::String& name);
     void handleSettingsDump (const juce::MidiMessage& message, int numBytes);
     void deliver (TwinSynth::PanelSlot slot, const juce::MidiMessage& message, int numBytes);
     void deliverNrpn (TwinSynth::PanelSlot slot, const juce::MidiRPNMessage& nrpn);

@@ -281,6 +281,15 @@ void TwinSynthTab::handleSysEx (const juce::MidiMessage& message, int numBytes)
     deliver (PanelSlot::preset, message, numBytes);
 }
 
+void TwinSynthTab::showReportedPatchName (const juce::String& name)
+{
+    // Setting a label's text ends its edit and throws the typed text away.
+    if (header.presetNameLabel.isBeingEdited())
+        reportedNameWhileEditing = name;
+    else
+        header.presetNameLabel.setText (name, juce::dontSendNotification);
+}
+
 bool TwinSynthTab::handleName (const juce::MidiMessage& message, int kind)
 {
     const auto* data = message.getRawData();
@@ -305,7 +314,7 @@ bool TwinSynthTab::handleName (const juce::MidiMessage& message, int kind)
         if (! idle)
             return true;
 
-        header.presetNameLabel.setText (name, juce::dontSendNotification);
+        showReportedPatchName (name);
         header.showPresetNumber (bank, slot);
         if (preset != nullptr)
             preset->setPresetName (kind, name, bank, slot);
@@ -323,6 +332,13 @@ bool TwinSynthTab::handleName (const juce::MidiMessage& message, int kind)
         }
         else
         {
+            // The parser raised the flag as it read this report; when several loads reach the
+            // tab at once it has read them all, and the dump of the load before this one, taken
+            // here since, has lowered it again. Raised as the tab takes the report, the values
+            // between the report and its own dump stay this preset's. Only a dump lowers it, so
+            // a report without one holds the preset until the next dump, as a single load does.
+            if (auto* object = deviceObject())
+                object->fxPresetNameReceived = true;
             if (preset != nullptr)
                 preset->markFxPresetLoaded();
             if (auto* fx = getPanel (PanelSlot::fx))

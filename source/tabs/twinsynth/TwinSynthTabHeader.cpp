@@ -143,8 +143,26 @@ void TwinSynthTab::labelTextChanged (juce::Label* label)
     }
 }
 
+void TwinSynthTab::editorHidden (juce::Label* label, juce::TextEditor& textEditor)
+{
+    if (label != &header.presetNameLabel || ! reportedNameWhileEditing.has_value())
+        return;
+
+    const auto reported = sevenBitName (*std::exchange (reportedNameWhileEditing, std::nullopt));
+    // Enter has put the typed text in already, and it stays. Losing the focus puts it in after
+    // this call, over the reported name; an Escape leaves the reported name.
+    const bool typedTextTaken = label->getText() != nameAtEditStart && label->getText() == textEditor.getText();
+    if (typedTextTaken)
+        return;
+
+    pendingPatchName = reported;
+    label->setText (reported, juce::dontSendNotification);
+}
+
 void TwinSynthTab::editorShown (juce::Label* label, juce::TextEditor& textEditor)
 {
+    if (label == &header.presetNameLabel)
+        nameAtEditStart = label->getText();
     if (label == &header.tempoLabel)
         textEditor.setInputFilter (new juce::TextEditor::LengthAndCharacterRestriction (3, "0123456789"), true);
 }

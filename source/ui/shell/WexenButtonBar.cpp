@@ -24,7 +24,14 @@ public:
         addAndMakeVisible (label);
     }
 
-    void resized() override { label.setBounds (getLocalBounds()); }
+    // The name is centred in what the icon square at the left end leaves.
+    void resized() override
+    {
+        auto area = getLocalBounds();
+        if (image.isValid())
+            area.removeFromLeft (juce::jmin (area.getWidth(), area.getHeight()));
+        label.setBounds (area);
+    }
 
     void paintButton (juce::Graphics& g, bool highlighted, bool down) override
     {
@@ -51,6 +58,7 @@ public:
     void setImage (const juce::Image& picture)
     {
         image = picture;
+        resized();
         repaint();
     }
 

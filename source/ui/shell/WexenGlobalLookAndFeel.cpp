@@ -1,6 +1,7 @@
 #include "WexenGlobalLookAndFeel.h"
 
 #include "ui/shell/lookandfeel/FamilyAssets.h"
+#include "ui/shell/lookandfeel/FamilyDrawing.h"
 
 namespace
 {
@@ -165,6 +166,7 @@ void WexenGlobalLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton
     const int rightIndent = juce::jmin (fontHeight, 2 + cornerSize / (button.isConnectedOnRight() ? 4 : 2));
     const int textWidth = button.getWidth() - leftIndent - rightIndent;
 
+    g.setFont (korvane::lookandfeel::fontFittingWidth (font, button.getButtonText(), (float) textWidth, 1));
     if (textWidth > 0)
         g.drawFittedText (button.getButtonText(), leftIndent, yIndent, textWidth, button.getHeight() - yIndent * 2,
                           juce::Justification::centred, 2);

@@ -20,6 +20,18 @@ void ZarnelButton::resized()
     hitPath.addRectangle (getLocalBounds().toFloat());
 }
 
+void ZarnelButton::mouseDown (const juce::MouseEvent& event)
+{
+    if (! (ignoresPopupMenuClicks && event.mods.isPopupMenu()))
+        juce::Button::mouseDown (event);
+}
+
+void ZarnelButton::mouseUp (const juce::MouseEvent& event)
+{
+    if (! (ignoresPopupMenuClicks && event.mods.isPopupMenu()))
+        juce::Button::mouseUp (event);
+}
+
 void ZarnelButton::paintButton (juce::Graphics& g, bool highlighted, bool down)
 {
     const auto& look = tkx::buttonStateLook (getToggleState(), highlighted, down);

@@ -12,6 +12,8 @@ public:
     bool hitTest (int x, int y) override;
     void resized() override;
     void paintButton (juce::Graphics&, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
 
     juce::Label label;
     /** Draws a second outline in 0xFF708699 over the normal one; the owner repaints. */
@@ -19,6 +21,9 @@ public:
     /** A tag for the owner (the preset pages number their bank buttons with it); the button never
         reads it. */
     int index = 0;
+    /** For owners that open a menu on a popup-menu click: such a click then neither presses nor
+        clicks the button (its mouse listeners still hear it). */
+    bool ignoresPopupMenuClicks = false;
 
     static constexpr juce::uint32 highlightOutlineArgb = 0xFF708699;
 

@@ -65,6 +65,10 @@ void ZarnelRotaryTextSlider::resized()
     valueLabel.setBounds (0, 0, w, split);
 
     const int diameter = juce::jmin (split, w);
+    // The value is read on the disc: a long one shrinks rather than spilling over its edge.
+    const int disc = juce::jmin (w - 4, split - 4) - 2;
+    const int inset = juce::jmax (0, (w - juce::roundToInt ((float) disc * 0.9f)) / 2);
+    valueLabel.setBorderSize ({ 0, inset, 0, inset });
     hitArea.clear();
     hitArea.addEllipse ((float) (w / 2 - diameter / 2), (float) (split / 2 - diameter / 2), (float) diameter,
                         (float) diameter);

@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 #include "FuzzTargets.h"
+#include "PresetImportTarget.h"
+#include "SequenceDumpTarget.h"
 
 // Every input the fuzz targets ever crashed on is kept under fuzz/regressions/<target>/ and
 // replayed here through the target's own run, so the fault stays fixed without clang.
@@ -53,4 +55,15 @@ TEST (FuzzRegressions, everyKeptTrumilOrWs2InputParsesWithinBounds)
 TEST (FuzzRegressions, everyKeptPackingInputRoundTrips)
 {
     replay ("SevenBitPackingFuzzer", fuzzTargets::sevenBitPacking, true);
+}
+
+TEST (FuzzRegressions, everyKeptImportFileIsCheckedWholeBeforeAnythingIsSent)
+{
+    replay ("PresetImportFuzzer", fuzzTargets::presetImport, true);
+    fuzzTargets::importFolder().deleteRecursively();
+}
+
+TEST (FuzzRegressions, everyKeptSequenceDumpParsesWithinBoundsAndShowsOnThePage)
+{
+    replay ("SequenceDumpFuzzer", fuzzTargets::sequenceDump, true);
 }

@@ -197,7 +197,7 @@ TEST_P (TwinSynthParserTest, patchIndicesReachTheTabAsTheModelsControllerOrNrpn)
         { 25, 95, 0, { 36, 3, 0, 0 } },
         { 25, 96, 3, noNrpn },
         { 26, 64, 0, { 34, 2, 0, 0 } },
-        { 26, 83, 0, { 32, 12, 6, 0 } },
+        { 26, 83, 0, { 32, 12, 5, 0 } },
         { 26, 56, 0, { 36, 7, 0, 0 } },
     };
 

@@ -217,7 +217,7 @@ TEST_F (NrpnTest, NrpnAddressesMapToInternalNumbersPerModel)
         { 24, 32, 0, 3, 70, true, 177, 67 },
         { 25, 35, 1, 2, 10, true, 187, 10 },
         { 24, 35, 1, 2, 10, true, 171, 10 },
-        { 24, 32, 12, 10, 5, true, 162, 5 },
+        { 24, 32, 12, 10, 5, true, 161, 5 }, // the Zarnel8's Y+
         { 25, 32, 12, 2, 5, true, 13, 5 },
         { 24, 34, 3, 6, 9, true, 148, 9 },
         { 24, 33, 7, 1, 0x55, true, 170, 0x55 },

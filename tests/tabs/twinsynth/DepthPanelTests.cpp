@@ -3,6 +3,8 @@
 
 #include "SoundPanelTestSupport.h"
 #include "TwinSynthTabTestSupport.h"
+#include "parameters/HostParameterTable.h"
+#include "parameters/NrpnMap.h"
 #include "tabs/twinsynth/TwinSynthDepthPanel.h"
 #include "support/PanelFeed.h"
 
@@ -126,6 +128,43 @@ TEST_P (DepthPanelTest, theWideArrangementReadsVeloAftTNoteExprThenXPlusXMinusYP
     for (auto* k : byX)
         order.add (k->nameLabel->getText());
     EXPECT_EQ (order.joinIntoString (" "), juce::String ("Velo AftT Note ") + GetParam().spec->expressionCaption + " X+ X- Y+ Y-");
+}
+
+TEST_P (DepthPanelTest, everySourceTheUserTurnsIsTheHostsParameterOfThatSourceAndComesBackToItsKnob)
+{
+    const auto prefix = juce::String::charToString (GetParam().name[0]) + juce::String (GetParam().name).getLastCharacters (1);
+    for (auto& knob : panel.knobs)
+    {
+        const auto caption = knob.nameLabel->getText();
+        knob.setValue (20, juce::sendNotificationSync);
+        ASSERT_EQ (link.sent.size(), 4u) << caption;
+        const int source = link.sent[3].message.getControllerValue(), depth = link.sent[2].message.getControllerValue();
+        link.sent.clear();
+
+        // The tab's send path moves the host parameter named after the knob's source ...
+        const auto decoded = NrpnMap::decode (NrpnMap::tabSendIn, GetParam().model, 32, 12, source, depth);
+        ASSERT_TRUE (decoded.has_value()) << caption;
+        const auto* row = findHostParameter (GetParam().model, HostParameterInfo::nrpn, decoded->number);
+        ASSERT_NE (row, nullptr) << caption;
+        EXPECT_EQ (row->name, prefix + " Mod " + caption + " Depth");
+
+        // ... which the host and a patch dump address by the same source, and the instrument's
+        // echo of it moves again.
+        for (auto use : { NrpnMap::hostBuilder, NrpnMap::patchConversion })
+        {
+            const auto address = NrpnMap::addressFor (use, GetParam().model, decoded->number, depth);
+            ASSERT_TRUE (address.has_value()) << caption;
+            EXPECT_EQ (address->dataMsb, source) << caption;
+        }
+        const auto echo = NrpnMap::decode (NrpnMap::portWrapperIn, GetParam().model, 32, 12, source, depth);
+        ASSERT_TRUE (echo.has_value()) << caption;
+        EXPECT_EQ (echo->number, decoded->number) << caption;
+
+        knob.setValue (0, juce::dontSendNotification);
+        receive (source, depth);
+        EXPECT_EQ ((int) knob.getValue(), 20) << caption;
+    }
+    EXPECT_TRUE (link.sent.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P (AllModels, DepthPanelTest, ::testing::ValuesIn (depthCases),

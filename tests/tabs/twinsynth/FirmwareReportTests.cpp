@@ -122,10 +122,11 @@ TEST_P (FirmwareReportTest, theUpdatePromptLocksTheTabUntilItIsAnsweredAndNeithe
 }
 
 //==============================================================================
-TEST_P (FirmwareReportTest, aPresetNameRequestCarriesTheModelTheCommandAndTheBankLimitedToFour)
+TEST_P (FirmwareReportTest, aPresetNameRequestCarriesTheModelTheCommandAndABankTheModelHas)
 {
     auto& object = tab->link->makeTwinSynthDevice();
     const auto mc = juce::String::toHexString (model()).toUpperCase();
+    const int banks = model() == 26 ? 3 : 5;
 
     struct Case
     {
@@ -135,9 +136,7 @@ TEST_P (FirmwareReportTest, aPresetNameRequestCarriesTheModelTheCommandAndTheBan
     const Case cases[] = {
         { 0, 2, "07 02" },
         { 0, 0, "07 00" },
-        { 0, 4, "07 04" },
-        { 0, 9, "07 04" },
-        { 0, -1, "07 04" },
+        { 0, banks - 1, banks == 3 ? "07 02" : "07 04" },
         { 1, 3, "12 00" }, // the bank is not read for sequences
         { 2, 0, "14 00" },
     };
@@ -155,12 +154,14 @@ TEST_P (FirmwareReportTest, aPresetNameRequestCarriesTheModelTheCommandAndTheBan
         EXPECT_TRUE (tab->tab->presetDumpRequest.isWatching());
     }
 
-    // An unknown kind is dropped and leaves the flag as it was.
+    // An unknown kind, and a patch bank the instrument does not have (the Ostral5's bank 3 and
+    // 4 among them), are dropped and leave the flag as it was.
     tab->link->clear();
     object.presetRequestPending = false;
-    for (int kind : { 3, -1 })
-        tab->tab->requestPresetDump (kind, 0);
-    EXPECT_TRUE (tab->link->sent.empty());
+    const std::pair<int, int> refused[] = { { 3, 0 }, { -1, 0 }, { 0, banks }, { 0, 4 + (banks == 5) }, { 0, 9 }, { 0, -1 } };
+    for (auto [kind, bank] : refused)
+        tab->tab->requestPresetDump (kind, bank);
+    EXPECT_TRUE (tab->link->sent.empty()) << toHex (tab->link->sent.empty() ? juce::MidiMessage() : tab->link->sent[0].message);
     EXPECT_FALSE (object.presetRequestPending);
 }
 

@@ -124,6 +124,44 @@ TEST_P (ThreeSlotFxEndToEnd, anFxPresetLoadedOnTheInstrumentStaysShownUntilTheIn
     EXPECT_EQ ((int) fx->fxLevelKnob.getValue(), 90);
 }
 
+TEST_P (ThreeSlotFxEndToEnd, twoLoadsThatReachTheTabTogetherEachShowWholeAndAnEditAfterThemStillDrops)
+{
+    connect (contentFor (GetParam(), 2, 0));
+    auto* fx = dynamic_cast<TwinFxSection*> (tab->getPanel (S::fx));
+    ASSERT_NE (fx, nullptr);
+    const auto& strip = fx->presetEditor.nameLabel;
+    ASSERT_TRUE (waitFor ([&] { return strip.getText() == "Big Hall"; }));
+
+    auto first = contentFor (GetParam(), 2, 0);
+    first.fxPresetNumber = 5;
+    first.fxPresetName = "Warm Room";
+    auto second = first;
+    second.fxPresetNumber = 6;
+    second.fxPresetName = "Dark Plate";
+
+    // Both loads were read before the tab takes the first: each report raised the device
+    // object's flag there. The tab then takes them in their order, an FX value inside each load.
+    auto* object = device()->getTwinSynthDevice();
+    ASSERT_NE (object, nullptr);
+    object->fxPresetNameReceived = true;
+    const auto take = [&] (const juce::MidiMessage& m) { tab->handleIncomingMidiMessage (m, m.getRawDataSize()); };
+    take (first.fxPresetReport());
+    take (juce::MidiMessage::controllerEvent (channel, 73, 40));
+    take (first.fxPresetDump());
+    take (second.fxPresetReport());
+    take (juce::MidiMessage::controllerEvent (channel, 73, 50));
+    EXPECT_EQ (strip.getText(), "Dark Plate") << "the second load's value is no edit";
+    take (second.fxPresetDump());
+    EXPECT_EQ (strip.getText(), "Dark Plate");
+    EXPECT_EQ (fx->presetEditor.currentSlot, 6);
+    EXPECT_EQ ((int) fx->fxLevelKnob.getValue(), 50);
+
+    // After the last dump a value from the instrument is an edit again.
+    take (juce::MidiMessage::controllerEvent (channel, 73, 60));
+    EXPECT_EQ (strip.getText(), "No Fx Preset Loaded");
+    EXPECT_EQ ((int) fx->fxLevelKnob.getValue(), 60);
+}
+
 INSTANTIATE_TEST_SUITE_P (ThreeSlotTwins, ThreeSlotFxEndToEnd, ::testing::Values (24, 25),
                           [] (const auto& info) { return info.param == 24 ? std::string ("Zarnel8") : std::string ("Ostral8"); });
 

@@ -421,6 +421,54 @@ TEST_P (HeaderStripEndToEnd, onlyTheOstral8RenumbersADefaultNameInsideAnotherNam
     click (h.exitButton);
 }
 
+TEST_P (HeaderStripEndToEnd, aNameTheInstrumentReportsWhileANameIsTypedWaitsUntilTheEditEnds)
+{
+    connect();
+    auto& h = tab->header;
+    reportPatch (0, 7, "Seed");
+    click (h.saveButton);
+
+    struct Case
+    {
+        const char* ending;
+        std::function<void (juce::TextEditor&)> end;
+        const char* shownAfter;
+    };
+    const Case cases[] = {
+        { "Enter", [] (juce::TextEditor& e) { e.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)); }, "Typed" },
+        { "Escape", [] (juce::TextEditor& e) { e.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)); }, "Lead" },
+        { "focus lost",
+          [&] (juce::TextEditor& e) { static_cast<juce::Component&> (e).focusLost (juce::Component::focusChangedDirectly); },
+          "Typed" },
+    };
+    for (const auto& c : cases)
+    {
+        h.presetNameLabel.setText ("Seed", juce::dontSendNotification);
+        h.presetNameLabel.showEditor();
+        auto* editor = h.presetNameLabel.getCurrentTextEditor();
+        ASSERT_NE (editor, nullptr);
+        // Typed without a change message: a label whose editor reports a change while the
+        // window lacks the keyboard focus (as a test window on a shared display may) takes the
+        // text as if Enter were pressed.
+        editor->setText ("Typed", false);
+
+        tab->handleIncomingMidiMessage (makerMessage (model(), 3, { 0, 7, 0, 'L', 'e', 'a', 'd' }), 0);
+        ASSERT_TRUE (h.presetNameLabel.isBeingEdited()) << c.ending << ": the report does not end the edit";
+        EXPECT_EQ (editor->getText(), "Typed") << c.ending;
+
+        c.end (*editor);
+        // The editor hands Enter and Escape on through the message queue.
+        EXPECT_TRUE (waitFor ([&] { return ! h.presetNameLabel.isBeingEdited(); }, 10000)) << c.ending;
+        EXPECT_EQ (h.presetNameLabel.getText(), c.shownAfter) << c.ending;
+        EXPECT_EQ (tab->pendingPatchName, c.shownAfter) << c.ending << ": what a store would write";
+    }
+
+    // With no edit open a report shows at once.
+    tab->handleIncomingMidiMessage (makerMessage (model(), 3, { 0, 7, 0, 'P', 'a', 'd' }), 0);
+    EXPECT_EQ (h.presetNameLabel.getText(), "Pad");
+    click (h.exitButton);
+}
+
 TEST_P (HeaderStripEndToEnd, anInstrumentNameAbove127IsStoredBackAsSevenBitBytes)
 {
     connect();

@@ -26,7 +26,7 @@ struct JoystickCase
 
 const JoystickCase joystickCases[] = {
     { "Zarnel8", &Joysticks::zarnel, 24, "F0 00 21 07 18 22 0C F7", 1, 12 },
-    { "Ostral8", &Joysticks::ostral, 25, "F0 00 21 07 19 22 0B F7", 1, 12 },
+    { "Ostral8", &Joysticks::ostral, 25, "F0 00 21 07 19 22 0B F7", 0, 11 },
     { "Ostral5", &Joysticks::ostral5, 26, "F0 00 21 07 1A 22 0C F7", 1, 12 },
 };
 
@@ -90,6 +90,7 @@ TEST_P (JoystickPanelTest, theInstrumentsRangeShowsItsEntryAndOutOfRangeBytesSto
     EXPECT_EQ (rangeText(), "1");
     panel.handleIncomingMidiMessage (sysEx ({ 0x22, GetParam().byteForTwelve }), 8);
     EXPECT_EQ (rangeText(), "12");
+    panel.handleIncomingMidiMessage (sysEx ({ 0x22, 12 }), 8);
     panel.handleIncomingMidiMessage (sysEx ({ 0x22, 0 }), 8);
     EXPECT_EQ (rangeText(), "1") << "a byte below the first entry shows the first";
     panel.handleIncomingMidiMessage (sysEx ({ 0x22, 100 }), 8);
@@ -106,6 +107,33 @@ TEST_P (JoystickPanelTest, theInstrumentsRangeShowsItsEntryAndOutOfRangeBytesSto
     panel.handleIncomingMidiMessage (sysEx ({ 0x22 }), 3);
     EXPECT_EQ (rangeText(), "7");
     EXPECT_TRUE (link.sent.empty());
+}
+
+TEST_P (JoystickPanelTest, everyRangeTheUserPicksComesBackFromTheInstrumentAsPicked)
+{
+    const int first = spec().rangeMinimum, last = spec().rangeMaximum;
+    for (int v = first; v <= last; ++v)
+    {
+        panel.rangeSelector.setValue (v == first ? last : first, juce::dontSendNotification);
+        panel.rangeSelector.setValue (v, juce::sendNotificationSync);
+        const auto picked = rangeText();
+        ASSERT_EQ (link.sent.size(), 1u) << picked;
+        const auto sent = link.sent[0].message;
+        link.sent.clear();
+
+        // The instrument answers with what it stored: the same byte, alone or in its settings dump.
+        panel.rangeSelector.setValue (v == first ? last : first, juce::dontSendNotification);
+        panel.handleIncomingMidiMessage (sent, sent.getRawDataSize());
+        EXPECT_EQ (rangeText(), picked) << toHex (sent);
+
+        juce::Array<juce::uint8> dump{ 0x00, 0x21, 0x07, (juce::uint8) GetParam().model, 0x2e };
+        dump.insertMultiple (-1, 0, 60);
+        dump.set (23 - 1, sent.getRawData()[6]);
+        panel.rangeSelector.setValue (v == first ? last : first, juce::dontSendNotification);
+        panel.handleIncomingMidiMessage (juce::MidiMessage::createSysExMessage (dump.getRawDataPointer(), dump.size()), dump.size() + 2);
+        EXPECT_EQ (rangeText(), picked) << "from the settings dump";
+    }
+    EXPECT_TRUE (link.sent.empty()) << "nothing read back is sent again";
 }
 
 TEST_P (JoystickPanelTest, pitchBendMovesXAndTheAxisControllersSetTheirHalves)

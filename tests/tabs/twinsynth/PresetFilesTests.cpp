@@ -327,7 +327,7 @@ TEST_F (PresetFilesTest, anExportFileNameStaysDirectlyInsideTheFolderWhateverThe
         { "/etc/passwd", 1, 11, "111-_etc_passwd.syx", true },
         { "~", 1, 12, "112-~.syx", false },
         { "a:b*c?\"d<e>f|g", 1, 13, "113-a_b_c__d_e_f_g.syx", true },
-        { "Caf\xc3\xa9 \xe2\x88\x82", 1, 14, "114-Caf\xc3\xa9 \xe2\x88\x82.syx", false },
+        { "Caf\xc3\xa9 \xe2\x88\x82", 1, 14, "114-Caf .syx", false }, // only what the instrument stores
     };
 
     juce::StringArray expectedFiles;
@@ -399,15 +399,28 @@ TEST_F (PresetFilesTest, anExportedFileHoldsTheMessagesBackToBackAndReadsBackAsT
             messages.add (juce::MidiMessage (c.bytes.data(), (int) c.bytes.size()));
         }
 
-        bool changed = false;
-        const auto file = PresetFiles::exportFileFor (folder, { "Warm Pad", 1, 5 }, changed);
-        ASSERT_EQ (PresetFiles::writeFile (file, messages), "");
-        EXPECT_EQ (fileBytes (file), c.bytes);
+        // The name as the instrument reported it (Latin-1 above 127 among it), and as the file
+        // gives it back: what the instrument can store, with the characters no file name holds
+        // replaced.
+        const std::pair<juce::String, juce::String> names[] = {
+            { "Warm Pad", "Warm Pad" },
+            { juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 \xc3\x96l\xc3\xbf")), "Caf l" },
+            { juce::String (juce::CharPointer_UTF8 ("\xc3\xa9t\xc3\xa9: Lead*2")), "t_ Lead_2" },
+        };
+        for (const auto& [reported, readBack] : names)
+        {
+            bool changed = false;
+            const auto file = PresetFiles::exportFileFor (folder, { reported, 1, 5 }, changed);
+            ASSERT_EQ (PresetFiles::writeFile (file, messages), "") << reported;
+            EXPECT_EQ (file.getFileName(), "105-" + readBack + ".syx");
+            EXPECT_EQ (fileBytes (file), c.bytes);
 
-        const auto checked = PresetFiles::checkFile (file, c.kind, rules (c.model));
-        ASSERT_TRUE (checked.isAccepted()) << checked.error;
-        EXPECT_EQ (checked.name, "Warm Pad");
-        EXPECT_EQ (messagesBytes (checked.messages), c.bytes);
+            const auto checked = PresetFiles::checkFile (file, c.kind, rules (c.model));
+            ASSERT_TRUE (checked.isAccepted()) << checked.error;
+            EXPECT_EQ (checked.name, readBack);
+            EXPECT_EQ (messagesBytes (checked.messages), c.bytes);
+            file.deleteFile();
+        }
     }
 }
 

@@ -115,7 +115,7 @@ TEST_P (PresetPageDragDrop, aSelectionAcrossBanksTravelsInPresetOrderAndOnlyTheS
     showLoaded (*page->bankButtons[0], 0, 0);
     press (5, juce::ModifierKeys::commandModifier);
     click (*page->bankButtons[1]);
-    settle (TwinSynthPresetListSection::clickIntervalMs * 2 + 50);
+    waitForClickToEnd();
     ASSERT_EQ (pane->selection.size(), 2);
 
     startDrag (2);
@@ -166,7 +166,7 @@ TEST_P (PresetPageDragDrop, aDragStartsOnlyFromASelectedSlotAfterMoreThanTenPixe
         EXPECT_EQ (page->listViewport.getScrollOnDragMode(), c.touch ? juce::Viewport::ScrollOnDragMode::all : juce::Viewport::ScrollOnDragMode::never)
             << "a mouse drag turns drag-scrolling off, a touch drag leaves it";
         pointer (from + c.move, {}, type);
-        settle (TwinSynthPresetListSection::clickIntervalMs * 2 + 50);
+        waitForClickToEnd();
 
         // A drop onto the dragged slot itself sets nothing up; only that drop turns drag-scrolling
         // back on, a press that dragged nothing leaves it off.
@@ -211,7 +211,7 @@ TEST_P (PresetPageDragDrop, aSwapOntoSelectedSlotsIsRefusedWithAnErrorForTwoSeco
         ASSERT_TRUE (page->dragStarted);
         dragTo (centreOf (slot (20)));
         releasePointer();
-        settle (TwinSynthPresetListSection::clickIntervalMs * 2 + 50);
+        waitForClickToEnd();
         EXPECT_EQ (page->statusLabel.isVisible(), swapping && refused);
         expectDragEndedWithoutOperation();
         ASSERT_TRUE (waitFor ([&] { return ! page->statusLabel.isVisible(); }, 2600));
@@ -237,7 +237,7 @@ TEST_P (PresetPageDragDrop, everyMouseUpAfterADragStartedEndsTheDragWhateverItIs
     releasePointer(); // the pointer itself comes up later
 
     // The next drag runs as usual.
-    settle (TwinSynthPresetListSection::clickIntervalMs * 2 + 50);
+    waitForClickToEnd();
     startDrag (3);
     ASSERT_TRUE (page->dragStarted);
     dragTo (centreOf (slot (30)));
@@ -262,6 +262,42 @@ TEST_P (PresetPageDragDrop, presetsDraggedFromOneKindAreNeverDroppedOntoSlotsOfA
     expectDragEndedWithoutOperation();
     settle (50);
     EXPECT_TRUE (memory->writes().isEmpty());
+}
+
+TEST_P (PresetPageDragDrop, escapeEndsTheDragSoThatTheReleaseDropsNothing)
+{
+    connectInWindow();
+    select ({ 3, 4 });
+    synth->clearReceived();
+
+    startDrag (4);
+    ASSERT_TRUE (page->dragStarted);
+    dragTo (centreOf (slot (30)));
+    ASSERT_FALSE (markedSlots().isEmpty());
+
+    ASSERT_NE (juce::Component::getCurrentlyFocusedComponent(), nullptr) << "a drag image holds the keyboard";
+    window->getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::escapeKey));
+    settle (10);
+    EXPECT_FALSE (page->dragStarted) << "Escape ends the drag at once";
+    EXPECT_TRUE (markedSlots().isEmpty());
+
+    // Moving on and releasing over another slot neither starts a new drag, nor drops, nor pans
+    // the list under the pointer.
+    const auto listPosition = page->listViewport.getViewPosition();
+    dragTo (centreOf (slot (20)));
+    EXPECT_FALSE (page->dragStarted);
+    EXPECT_EQ (page->listViewport.getViewPosition(), listPosition);
+    releasePointer();
+    settle (30);
+    expectDragEndedWithoutOperation();
+    EXPECT_TRUE (memory->writes().isEmpty());
+
+    // The next press and drag drags again, once the first press's click has ended (a second
+    // press inside it would be a double click).
+    waitForClickToEnd();
+    startDrag (4);
+    EXPECT_TRUE (page->dragStarted);
+    releasePointer();
 }
 
 INSTANTIATE_TEST_SUITE_P (TwinTabs, PresetPageDragDrop, ::testing::ValuesIn (twinModels),

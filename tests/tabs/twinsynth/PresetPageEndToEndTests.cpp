@@ -143,8 +143,7 @@ TEST_P (PresetPageEndToEnd, aDoublePressLoadsThePresetOfTheShownKindAndMarksIt)
     synth->clearReceived();
 
     press (5);
-    settle (100);
-    press (5);
+    press (5); // inside the load window: no beat of the click timer comes between
     ASSERT_TRUE (waitFor ([&] { return synth->received().size() >= 2; }));
     settle (20);
     const auto sent = synth->received();
@@ -162,8 +161,7 @@ TEST_P (PresetPageEndToEnd, aDoublePressLoadsThePresetOfTheShownKindAndMarksIt)
     synth->clearReceived();
     showLoaded (page->sequenceKindButton, 1, 0);
     press (12);
-    settle (100);
-    press (12);
+    press (12); // inside the load window: no beat of the click timer comes between
     ASSERT_TRUE (waitFor ([&] { return synth->received().size() >= 4; }));
     juce::StringArray nrpn;
     for (const auto& m : synth->received())
@@ -176,7 +174,6 @@ TEST_P (PresetPageEndToEnd, aDoublePressLoadsThePresetOfTheShownKindAndMarksIt)
         synth->clearReceived();
         showLoaded (page->fxKindButton, 2, 0);
         press (3);
-        settle (100);
         press (3);
         ASSERT_TRUE (waitFor ([&] { return ! sysExSent (0x30).isEmpty(); }));
         EXPECT_EQ (sysExSent (0x30), juce::StringArray ({ header() + "3003F7" }));
@@ -190,7 +187,7 @@ TEST_P (PresetPageEndToEnd, aSlowSecondPressRenamesTheSlotOnTheInstrumentInTheRe
     synth->clearReceived();
 
     press (7);
-    settle (320); // past the load window, inside the rename window
+    pane->clickTimerBeat(); // past the load window, inside the rename window
     press (7);
     ASSERT_TRUE (slot (7).nameLabel.isBeingEdited());
     EXPECT_TRUE (synth->received().isEmpty()) << "no load";
@@ -207,7 +204,7 @@ TEST_P (PresetPageEndToEnd, aSlowSecondPressRenamesTheSlotOnTheInstrumentInTheRe
     EXPECT_EQ (pane->selection[0].name, "Lead");
 
     // A third press long after is a first press again: it neither loads nor edits.
-    settle (600);
+    waitForClickToEnd();
     synth->clearReceived();
     press (7);
     EXPECT_FALSE (slot (7).nameLabel.isBeingEdited());

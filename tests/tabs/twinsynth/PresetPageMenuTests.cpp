@@ -4,6 +4,7 @@
 // they act on, each by its own address.
 
 #include "PresetPageTestSupport.h"
+#include "support/ScriptedMenuLauncher.h"
 #include "support/ScriptedPresetFileDialogs.h"
 #include "support/TestSupport.h"
 #include "tabs/twinsynth/PresetFiles.h"
@@ -15,8 +16,6 @@ namespace
 class PresetPageMenu : public PresetPagePointer
 {
 protected:
-    ~PresetPageMenu() override { juce::PopupMenu::dismissAllActiveMenus(); }
-
     static juce::StringArray itemsOf (const juce::PopupMenu& menu)
     {
         juce::StringArray items;
@@ -26,17 +25,29 @@ protected:
         return items;
     }
 
-    /** A right-click as the pointer makes it; true when a menu came up (it is closed again, which
-        answers it with 0). */
-    bool rightClick (juce::Point<float> where, std::function<void()> whilePressed = {})
+    /** The page in its window, its menus answered by the test. */
+    void connectInWindow()
     {
+        PresetPagePointer::connectInWindow();
+        auto scripted = std::make_unique<ScriptedMenuLauncher>();
+        menus = scripted.get();
+        page->setMenuLauncher (std::move (scripted));
+    }
+
+    /** A right-click as the pointer makes it; true when it opened a menu, which is then answered
+        with the item (0: dismissed, as a click elsewhere does). */
+    bool rightClick (juce::Point<float> where, std::function<void()> whilePressed = {}, int answer = 0)
+    {
+        const int before = menus->shown;
         pressAt (where, juce::ModifierKeys::rightButtonModifier);
         if (whilePressed)
             whilePressed();
         releasePointer();
-        const bool shown = juce::PopupMenu::dismissAllActiveMenus();
-        settle (20);
-        return shown;
+        const bool opened = menus->shown == before + 1 && menus->isOpen();
+        if (opened)
+            menus->answer (answer);
+        settle (5);
+        return opened;
     }
 
     /** The page in its window, with file choosers that answer as the test prepares them. */
@@ -50,13 +61,8 @@ protected:
         ASSERT_TRUE (folder.createDirectory().wasOk());
     }
 
-    /** Answers the menu as the user does, after a popup click that opened it. */
-    void choose (int item, juce::Point<float> where)
-    {
-        ASSERT_TRUE (rightClick (where));
-        page->menuItemChosen (item);
-        settle (5);
-    }
+    /** Opens the menu with a popup click and picks the item, as the user does. */
+    void choose (int item, juce::Point<float> where) { ASSERT_TRUE (rightClick (where, {}, item)); }
 
     /** Says "Yes" to the question that comes up, then waits until the operation is over. */
     void confirmAndWait()
@@ -95,6 +101,7 @@ protected:
     }
 
     TempHome home;
+    ScriptedMenuLauncher* menus = nullptr;
     ScriptedPresetFileDialogs* dialogs = nullptr;
     juce::File folder;
 };
@@ -116,6 +123,7 @@ TEST_P (PresetPageMenu, aRightClickOnASelectedSlotOpensTheSelectionMenuAndDisabl
     EXPECT_TRUE (disabledWhilePressed);
     EXPECT_TRUE (slot (6).isEnabled()) << "enabled again by the release";
     EXPECT_EQ (page->menuSource, 0);
+    EXPECT_EQ (menus->items, juce::StringArray ({ "Export", "Import", "Rename" }));
     EXPECT_EQ (pane->selection.size(), 2) << "the right-click keeps the selection as it was";
 
     // Dismissed: nothing happens.
@@ -123,7 +131,7 @@ TEST_P (PresetPageMenu, aRightClickOnASelectedSlotOpensTheSelectionMenuAndDisabl
     EXPECT_FALSE (slot (6).nameLabel.isBeingEdited());
 
     // "Rename" edits the name of the slot that was clicked.
-    page->menuItemChosen (3);
+    ASSERT_TRUE (rightClick (centreOf (slot (6)), {}, 3));
     EXPECT_TRUE (slot (6).nameLabel.isBeingEdited());
     slot (6).nameLabel.hideEditor (true);
 }
@@ -134,7 +142,7 @@ TEST_P (PresetPageMenu, popupClicksOpenTheMenuOnlyWhereItHasSomethingToActOn)
     showLoaded (*page->bankButtons[1], 0, 1);
     select ({ 9 });
     click (*page->bankButtons[0]);
-    settle (TwinSynthPresetListSection::clickIntervalMs * 2 + 50);
+    waitForClickToEnd();
 
     // Slot 9 is selected in bank 1, not in the bank shown; the background is no bank.
     EXPECT_FALSE (rightClick (centreOf (slot (9))));
@@ -148,6 +156,7 @@ TEST_P (PresetPageMenu, popupClicksOpenTheMenuOnlyWhereItHasSomethingToActOn)
     ASSERT_TRUE (rightClick (centreOf (*page->bankButtons[lastBank])));
     EXPECT_EQ (page->menuSource, 1);
     EXPECT_EQ (page->menuBank, lastBank);
+    EXPECT_EQ (menus->items, juce::StringArray ({ "Export", "Import" }));
 
     // With a kind of one bank, any popup click outside the slots is that bank's.
     showLoaded (page->sequenceKindButton, 1, 0);
@@ -241,6 +250,48 @@ TEST_P (PresetPageMenu, aBanksImportTakesAFolderIntoItsFirstSlotsAndAnAnswerOfNo
     EXPECT_EQ (memory->writes().size(), 2);
 }
 
+TEST_P (PresetPageMenu, aPopupClickOnABankButtonOpensItsMenuAndShowsNoOtherBank)
+{
+    connectInWindow();
+    ASSERT_EQ (page->shownBank, 0);
+    pressAt (centreOf (*page->bankButtons[1]), juce::ModifierKeys::rightButtonModifier);
+    releasePointer();
+    settle (30);
+    ASSERT_TRUE (menus->isOpen());
+    EXPECT_EQ (page->menuBank, 1);
+    menus->dismiss();
+    EXPECT_EQ (page->shownBank, 0) << "the popup click is not also a click of the button";
+    EXPECT_FALSE (page->bankButtons[1]->getToggleState());
+    EXPECT_TRUE (page->bankButtons[0]->getToggleState());
+
+    // A plain click still shows the bank.
+    pressAt (centreOf (*page->bankButtons[1]));
+    releasePointer();
+    EXPECT_EQ (page->shownBank, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P (TwinTabs, PresetPageMenu, ::testing::ValuesIn (twinModels),
                           [] (const auto& info) { return std::string (info.param.name); });
+/** The framework's own menu window on the shared display: the only thing these tests leave to it
+    is that a popup click opens one. It exists as soon as the click returns; how long it then
+    stays is decided by the display's focus, which other programs share, so nothing waits on it. */
+class PresetPageMenuOnTheDisplay : public PresetPagePointer
+{
+protected:
+    ~PresetPageMenuOnTheDisplay() override { juce::PopupMenu::dismissAllActiveMenus(); }
+};
+
+TEST_P (PresetPageMenuOnTheDisplay, aPopupClickOnABankButtonOpensTheFrameworksMenuWindow)
+{
+    connectInWindow();
+    pressAt (centreOf (*page->bankButtons[1]), juce::ModifierKeys::rightButtonModifier);
+    EXPECT_TRUE (juce::PopupMenu::dismissAllActiveMenus());
+    releasePointer();
+    settle (20);
+    EXPECT_FALSE (juce::PopupMenu::dismissAllActiveMenus()) << "the dismissal closed it";
+}
+
+INSTANTIATE_TEST_SUITE_P (TwinTabs, PresetPageMenuOnTheDisplay, ::testing::Values (twinModels[0]),
+                          [] (const auto& info) { return std::string (info.param.name); });
+
 } // namespace korvane::test

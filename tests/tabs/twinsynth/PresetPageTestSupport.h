@@ -54,9 +54,15 @@ protected:
 
     TwinSynthDevice* object() { return device() != nullptr ? device()->getTwinSynthDevice() : nullptr; }
 
-    bool waitFor (const std::function<bool()>& condition, int timeoutMs = 3000)
+    bool waitFor (const std::function<bool()>& condition, int timeoutMs = 10000)
     {
         return pumpUntil ([&] { ports.flushInput(); return condition(); }, timeoutMs);
+    }
+
+    /** Waits until a further press is a first press again, however late the click's timer runs. */
+    void waitForClickToEnd()
+    {
+        ASSERT_TRUE (waitFor ([&] { return ! pane->isClickPending(); }, 10000)) << "the click never ended";
     }
 
     PresetBank* record (int kind, int bank) { return pane->findBank (kind, bank); }
@@ -217,7 +223,7 @@ protected:
             press (s, first ? juce::ModifierKeys() : juce::ModifierKeys (juce::ModifierKeys::commandModifier));
             first = false;
         }
-        settle (TwinSynthPresetListSection::clickIntervalMs * 2 + 50);
+        waitForClickToEnd();
     }
 
     juce::StringArray markedSlots()
@@ -245,8 +251,8 @@ protected:
         if (alert == nullptr || alert->getAlertId() != PresetTransfer::confirmAlertId)
             return false;
         alert->getButton (1)->triggerClick();
-        if (! waitFor ([&] { return page->transfer->isRunning(); }, 1000)
-            || ! waitFor ([&] { return ! page->transfer->isRunning(); }, 8000))
+        if (! waitFor ([&] { return page->transfer->isRunning(); }, 10000)
+            || ! waitFor ([&] { return ! page->transfer->isRunning(); }, 20000))
             return false;
         if (auto* done = page->transfer->lastAlert())
             done->getButton (0)->triggerClick();

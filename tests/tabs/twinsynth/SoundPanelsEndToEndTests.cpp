@@ -143,9 +143,8 @@ TEST_P (SoundPanelsEndToEnd, aPatchDumpSetsEveryControlOfTheEnvelopeDepthKeyboar
             absentSources.add (depths.spec.sourceNumbers[(size_t) source]);
         }
     }
-    // The device link numbers the Ostral5's depths in a patch 4 to 11, as the Ostral8's; its
-    // panel names them 3 to 10, so a dump never carries "Note" (3).
-    EXPECT_EQ (absentSources, model() == 26 ? juce::Array<int>{ 3 } : juce::Array<int>());
+    // Every source the panel shows comes with the dump, the Ostral5's "Note" (3) among them.
+    EXPECT_TRUE (absentSources.isEmpty()) << "first absent source: " << absentSources[0];
 
     auto& keyboard = panel<TwinSynthKeyboardPanel> (S::keyboard);
     const auto& k = keyboard.spec;
@@ -218,7 +217,7 @@ TEST_P (SoundPanelsEndToEnd, editsOnThePanelsReachTheInstrumentOnItsChannel)
     synth->clearReceived();
 
     joystick.rangeSelector.setValue (joystick.spec.rangeMinimum + 4, juce::sendNotificationSync);
-    const int rangeByte = joystick.spec.rangeMinimum + 4 + joystick.spec.rangeSendOffset;
+    const int rangeByte = joystick.spec.rangeMinimum + 4 + joystick.spec.rangeWireOffset;
     const auto modelHex = juce::String::toHexString (model()).toUpperCase();
     EXPECT_EQ (heard (1), juce::StringArray ("F0 00 21 07 " + modelHex + " 22 0" + juce::String (rangeByte) + " F7"));
 }
@@ -245,7 +244,7 @@ TEST_P (SoundPanelsEndToEnd, theInstrumentReleasingTheLockRecentresTheJoystickWh
     // The instrument's range report shows without an answer.
     synth->clearReceived();
     synth->send (SimulatedInstrument::makerSysEx (model(), { 0x22, 7 }));
-    ASSERT_TRUE (waitFor ([&] { return joystick.rangeSelector.valueLabel.getText() == juce::String (model() == 24 ? 7 : 7 + joystick.spec.rangeReceiveOffset + joystick.spec.rangeTextOffset); }));
+    ASSERT_TRUE (waitFor ([&] { return joystick.rangeSelector.valueLabel.getText() == juce::String (7 - joystick.spec.rangeWireOffset + joystick.spec.rangeTextOffset); }));
     settle (60);
     EXPECT_TRUE (controllersHeard().isEmpty());
 }

@@ -285,8 +285,8 @@ TEST_P (TwinSynthTabTest, eachModelsSendPathMovesTheHostParameterItsOwnTableName
         { 35,  1, 2,   3, 171, 187, 187,  3 },
         { 35, 77, 0,   3, 171, 171, 171,  3 },
         { 32, 12, 0,   5,  -1,  37,  37,  5 }, // a Control Change row, reached by NRPN on the Ostral tabs
-        { 32, 12, 3,   5, 155,  49,  49,  5 },
-        { 32, 12, 11,  5,  -1, 162, 162,  5 },
+        { 32, 12, 3,   5, 155,  49, 155,  5 }, // the Ostral5's depth sources start at 3, as the Zarnel8's
+        { 32, 12, 11,  5,  -1, 162,  -1,  5 },
         { 32,  0, 5,  64, 177, 177, 177, 69 },
         { 34,  2, 3, 100, 138, 138, 138, 100 },
         { 36,  8, 0,  12, 194,  -1,  -1, 12 },

@@ -316,7 +316,10 @@ TEST (FamilyComboBoxes, layingOutTheTextStopsFittedTextFromBeingSqueezedAnywhere
     lf.positionComboBoxText (box, label);
 
     EXPECT_EQ (juce::Font::getDefaultMinimumHorizontalScaleFactor(), 1.0f);
-    EXPECT_EQ (label.getBounds(), box.getLocalBounds());
+    // The whole height, from the left edge up to the chevron, which the text never runs under.
+    EXPECT_EQ (label.getBounds().withWidth (box.getWidth()), box.getLocalBounds());
+    EXPECT_GT (label.getWidth(), box.getWidth() / 2);
+    EXPECT_LT (label.getWidth(), box.getWidth());
     EXPECT_EQ (label.getFont().getHeight(), 12.0f);
 }
 

@@ -156,9 +156,26 @@ void drawKeyboardScrollbar (Graphics& g, ScrollBar& scrollbar, int x, int y, int
     g.strokePath (thumb, PathStrokeType (1.0f));
 }
 
-void drawIndentedButtonText (Graphics& g, TextButton& button, const Font& font, int fontHeight, TextIndents indents)
+Font fontFittingWidth (const Font& font, const String& text, float width, int maxLines)
 {
-    g.setFont (font);
+    if (width <= 0.0f || text.isEmpty())
+        return font;
+
+    float longestWord = 0.0f;
+    for (const auto& word : StringArray::fromTokens (text, " ", ""))
+        longestWord = jmax (longestWord, font.getStringWidthFloat (word));
+    const auto whole = font.getStringWidthFloat (text);
+    // Lines break only at spaces, so more lines than one need some slack over an even split.
+    const auto needed = maxLines <= 1 ? whole : jmax (longestWord, whole * 1.2f / (float) maxLines);
+    if (needed <= width)
+        return font;
+
+    // The layout measures the same glyphs again; a hair of room keeps its rounding from cutting.
+    return font.withHeight (jmax (0.1f, font.getHeight() * width / needed * 0.98f));
+}
+
+void drawIndentedButtonText (Graphics& g, TextButton& button, const Font& givenFont, int fontHeight, TextIndents indents)
+{
     g.setColour (button.findColour (button.getToggleState() ? TextButton::textColourOnId : TextButton::textColourOffId)
                      .withMultipliedAlpha (button.isEnabled() ? 1.0f : 0.5f));
 
@@ -176,7 +193,9 @@ void drawIndentedButtonText (Graphics& g, TextButton& button, const Font& font, 
     const int leftIndent = indentFor (button.isConnectedOnLeft());
     const int rightIndent = indentFor (button.isConnectedOnRight());
     const int textWidth = width - leftIndent - rightIndent;
+    const int lines = jlimit (1, 2, (int) ((float) (height - yIndent * 2) / givenFont.getHeight()));
 
+    g.setFont (fontFittingWidth (givenFont, button.getButtonText(), (float) textWidth, lines));
     if (textWidth > 0)
         g.drawFittedText (button.getButtonText(), leftIndent, yIndent, textWidth, height - yIndent * 2,
                           Justification::centred, 2);

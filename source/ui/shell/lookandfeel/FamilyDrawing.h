@@ -65,7 +65,13 @@ enum class TextIndents
     narrowAware ///< as standard above 69 pixels of width; 1 pixel (0 on a connected side) below
 };
 
-/** The text of a text button, fitted centred into its indented area in at most two lines. */
+/** font, made no taller than lets text fit a width in at most maxLines lines without being
+    squeezed or cut short: a whole word never has to break, and the lines together hold the
+    text. */
+juce::Font fontFittingWidth (const juce::Font& font, const juce::String& text, float width, int maxLines);
+
+/** The text of a text button, fitted centred into its indented area in at most two lines, in a
+    smaller font where the given one cannot hold it. */
 void drawIndentedButtonText (juce::Graphics& g, juce::TextButton& button, const juce::Font& font,
                              int fontHeight, TextIndents indents);
 

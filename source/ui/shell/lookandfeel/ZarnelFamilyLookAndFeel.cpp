@@ -71,16 +71,27 @@ juce::Font ZarnelFamilyLookAndFeel::getTextButtonFont (juce::TextButton&, int)
     return getFamilyFont();
 }
 
-void ZarnelFamilyLookAndFeel::drawComboBox (juce::Graphics& g, int, int height, bool, int, int, int, int,
+float ZarnelFamilyLookAndFeel::chevronLeft (const juce::ComboBox& box) const
+{
+    const auto bw = (float) box.getWidth(), height = (float) box.getHeight();
+    const auto zone = juce::jmin (bw, height);
+    return bw - zone + (zone - getFamilyFont().getHeight() * 0.75f) * 0.5f + 0.225f * height;
+}
+
+void ZarnelFamilyLookAndFeel::drawComboBox (juce::Graphics& g, int, int, bool, int, int, int, int,
                                             juce::ComboBox& box)
 {
     const auto fh = getFamilyFont().getHeight();
-    const auto bw = (float) box.getWidth(), bh = (float) box.getHeight();
-    const auto zone = juce::jmin (bw, (float) height);
     const auto aw = fh * 0.75f, ah = fh * 0.5f;
 
-    lnf::drawChevronComboBox (g, box, bw - zone + (zone - aw) * 0.5f + 0.225f * (float) height,
-                              (bh - ah) * 0.5f - fh / 8.0f, aw, ah);
+    lnf::drawChevronComboBox (g, box, chevronLeft (box), ((float) box.getHeight() - ah) * 0.5f - fh / 8.0f, aw, ah);
+}
+
+void ZarnelFamilyLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
+{
+    FlatFamilyLookAndFeel::positionComboBoxText (box, label);
+    // The text keeps clear of the chevron: a long entry shrinks instead of running under it.
+    label.setBounds (0, 0, juce::jlimit (0, box.getWidth(), (int) chevronLeft (box) - 1), box.getHeight());
 }
 
 void ZarnelFamilyLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
@@ -90,14 +101,16 @@ void ZarnelFamilyLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
     if (! label.isBeingEdited())
     {
         const auto alpha = label.isEnabled() ? 1.0f : 0.5f;
-        const auto font = getFamilyFont().withHeight (label.getFont().getHeight());
         const auto area = getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
+        const auto givenFont = getFamilyFont().withHeight (label.getFont().getHeight());
+        const auto lines = juce::jmax (1, (int) ((float) area.getHeight() / givenFont.getHeight()));
+        // The light face has no condensed cut: a text too wide for its cell gets a smaller size
+        // rather than an ellipsis.
+        const auto font = lnf::fontFittingWidth (givenFont, label.getText(), (float) area.getWidth(), lines);
 
         g.setColour (label.findColour (juce::Label::textColourId).withMultipliedAlpha (alpha));
         g.setFont (font);
-        g.drawFittedText (label.getText(), area, label.getJustificationType(),
-                          juce::jmax (1, (int) ((float) area.getHeight() / font.getHeight())),
-                          label.getMinimumHorizontalScale());
+        g.drawFittedText (label.getText(), area, label.getJustificationType(), lines, label.getMinimumHorizontalScale());
         g.setColour (label.findColour (juce::Label::outlineColourId).withMultipliedAlpha (alpha));
     }
     else if (label.isEnabled())

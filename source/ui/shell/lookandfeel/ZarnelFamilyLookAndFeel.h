@@ -25,6 +25,8 @@ public:
 
     void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown, int buttonX, int buttonY,
                        int buttonW, int buttonH, juce::ComboBox&) override;
+    /** The text takes the box up to the chevron. */
+    void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
 
     /** Label text in the family face at the label's own font height. */
     void drawLabel (juce::Graphics&, juce::Label&) override;
@@ -36,6 +38,8 @@ public:
     int getSliderThumbRadius (juce::Slider&) override { return 5; }
 
 private:
+    float chevronLeft (const juce::ComboBox&) const;
+
     const Variant variant;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZarnelFamilyLookAndFeel)
