@@ -2,11 +2,14 @@
 
 #include "ui/shell/DeviceTabFactory.h"
 #include "core/MidiDevice.h"
+#include "core/devices/TrumilFamilyDevice.h"
 #include "core/devices/TwinSynthDevice.h"
 #include "core/SysExHeader.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
 #include "tabs/ostral5/Ostral5Section.h"
 #include "tabs/ostral8/OstralSection.h"
+#include "tabs/trumil/TrumilSection.h"
+#include "tabs/ws2/WexenSynth2Section.h"
 #include "tabs/zarnel8/ZarnelSection.h"
 
 namespace
@@ -27,6 +30,8 @@ std::unique_ptr<DeviceUiTab> makeTab (DeviceTabFactory::Context& c)
     // have then, so that the settings page and the panels' gates follow the instrument's firmware.
     if (const auto* twin = c.device.getTwinSynthDevice(); twin != nullptr && twin->firmwareVersionReported)
         tab->showFirmwareVersion (twin->firmwareVersion, {}, false);
+    else if (auto* family = c.device.getTrumilFamilyDevice(); family != nullptr && family->getSharedState().firmwareVersionReported)
+        tab->showFirmwareVersion (family->getSharedState().firmwareVersion, {}, false);
 
     return tab;
 }
@@ -37,8 +42,8 @@ constexpr DeviceTabFactory factories[] = {
     { DeviceModel::ostral5, makeTab<Ostral5Section> },
     { DeviceModel::wexenSynth, makePlaceholder },
     { DeviceModel::wexenRhythm, makePlaceholder },
-    { DeviceModel::ws2, makePlaceholder },
-    { DeviceModel::trumil, makePlaceholder },
+    { DeviceModel::ws2, makeTab<WexenSynth2Section> },
+    { DeviceModel::trumil, makeTab<TrumilSection> },
 };
 } // namespace
 

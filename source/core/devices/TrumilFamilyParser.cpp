@@ -9,6 +9,7 @@ namespace
 {
 constexpr int trumilModel = 120;
 constexpr int ws2Model = 104;
+constexpr int ws2Programs = 64, trumilSequences = 64;
 
 class Parser
 {
@@ -118,6 +119,9 @@ private:
                 break;
             case 9: handleFirmwareReport(); break;
             case 10: handleChannelReport(); break;
+            case 25:
+                if (has (6) && data[6] == 1) postShort();
+                break;
             case 12:
             case 14:
             case 22:
@@ -194,6 +198,10 @@ private:
         if (! has (6))
             return;
 
+        // The WS2 holds 64 programs: a higher number names none of them.
+        if (trumil == nullptr && data[6] >= ws2Programs)
+            return;
+
         if (! state.presetRequestPending)
         {
             state.currentPatchName = readName (data, size, 8);
@@ -238,6 +246,7 @@ private:
                  + (trumil != nullptr ? " - Trumil Synth Firmware Version: " : " - WexenSynth2 Synth Firmware Version: ")
                  + version);
         state.firmwareVersion = version;
+        state.firmwareVersionReported = true;
         link.showFirmwareVersion (version);
     }
 
@@ -326,6 +335,10 @@ private:
     void handleSequenceReport()
     {
         if (! has (6))
+            return;
+
+        // The Trumil holds 64 sequences: a higher number names none of them.
+        if (data[6] >= trumilSequences)
             return;
 
         if (restoreIs (restoreDone))
