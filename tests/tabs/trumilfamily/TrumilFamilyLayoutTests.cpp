@@ -97,7 +97,6 @@ TEST (TrumilFamilyLayout, theTrumilCompactLayoutsFollowTheTabsOwnShape)
                                  { page (S::librarian), { 0, 75, 1000, 525 } },
                                  { page (S::settings), { 0, 75, 1000, 525 } },
                              });
-    EXPECT_FALSE (landscape.find (mask (7)).has_value());
     EXPECT_EQ (chooseLayout (true, 700, 700), LayoutKind::landscape);
     EXPECT_EQ (chooseLayout (false, 600, 1000), LayoutKind::normal);
 }

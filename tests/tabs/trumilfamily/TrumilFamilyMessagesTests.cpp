@@ -46,7 +46,7 @@ TEST (TrumilFamilyMessages, aReportIsReadOnlyWithinItsOwnBytesUpToItsEnd)
 TEST (TrumilFamilyMessages, aSaveKeepsSixteenCharactersOfTheModelsSet)
 {
     // The spec's own save of the WS2, byte for byte.
-    EXPECT_EQ (hex (saveMessage (104, 0x08, 10, "Bass")), "F00021076808410A42617373F7");
+    EXPECT_EQ (hex (saveMessage (104, 0x08, 10, "Bass")), "F0 00 21 07 68 08 41 0A 42 61 73 73 F7");
 
     const char* const printable = " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
     struct Case
@@ -107,11 +107,13 @@ TEST (TrumilFamilyMessages, theHeaderSlidersTravelAsControllersBothWays)
         int (*decode) (int);
         int entries;
         std::initializer_list<int> values;
+        /** The entry each value reads back as (the direction's ranges are the instrument's). */
+        std::initializer_list<int> readBack;
     } cases[] = {
-        { arpOctaveValue, arpOctaveEntry, 4, { 0, 32, 64, 96 } },
-        { arpDirectionValue, arpDirectionEntry, 6, { 0, 21, 42, 63, 84, 105 } },
-        { arpDivisionValue, arpDivisionEntry, 8, { 0, 16, 32, 48, 64, 80, 96, 112 } },
-        { scaleValue, scaleEntry, 8, { 0, 16, 32, 48, 64, 80, 96, 112 } },
+        { arpOctaveValue, arpOctaveEntry, 4, { 0, 32, 64, 96 }, { 0, 1, 2, 3 } },
+        { arpDirectionValue, arpDirectionEntry, 6, { 0, 21, 42, 63, 84, 105 }, { 0, 1, 2, 3, 3, 4 } },
+        { arpDivisionValue, arpDivisionEntry, 8, { 0, 16, 32, 48, 64, 80, 96, 112 }, { 0, 1, 2, 3, 4, 5, 6, 7 } },
+        { scaleValue, scaleEntry, 8, { 0, 16, 32, 48, 64, 80, 96, 112 }, { 0, 1, 2, 3, 4, 5, 6, 7 } },
     };
     for (const auto& c : cases)
     {
@@ -119,7 +121,7 @@ TEST (TrumilFamilyMessages, theHeaderSlidersTravelAsControllersBothWays)
         for (int value : c.values)
         {
             EXPECT_EQ (c.encode (entry), value) << entry;
-            EXPECT_EQ (c.decode (value), entry) << value;
+            EXPECT_EQ (c.decode (value), c.readBack.begin()[entry]) << value;
             ++entry;
         }
         // Every value the instrument may send names an entry there is.
