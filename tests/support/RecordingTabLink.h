@@ -76,6 +76,7 @@ public:
     }
 
     void setOverlayActive (bool active) override { overlayActive = active; }
+    void rebindDeviceTabs() override { ++rebinds; }
 
     /** Gives the link a device object of its model, as the handshake would. */
     TwinSynthDevice& makeTwinSynthDevice()
@@ -133,6 +134,7 @@ public:
     std::vector<PacedMidiSender::Item> paced;
     std::vector<Alert> alerts;
     bool overlayActive = false;
+    int rebinds = 0;
     juce::ReferenceCountedObjectPtr<TwinSynthDevice> twinSynth;
     juce::ReferenceCountedObjectPtr<TrumilFamilyDevice> trumilFamily;
 

@@ -1,32 +1,30 @@
 #include "TrumilSection.h"
-#include "tabs/trumilfamily/TrumilPlaceholderPage.h"
 
 using namespace TrumilFamily;
 
 const PageTable& TrumilSection::pageTable()
 {
-    using P = TrumilPlaceholderPage;
+    // A slot without a factory holds the frame's placeholder until its page plugs in.
     static constexpr PageTable table{ {
-        { PageSlot::osc, P::make<PageSlot::osc> },
-        { PageSlot::filter, P::make<PageSlot::filter> },
-        { PageSlot::feg, P::make<PageSlot::feg> },
-        { PageSlot::aeg, P::make<PageSlot::aeg> },
-        { PageSlot::meg, P::make<PageSlot::meg> },
-        { PageSlot::lfo1, P::make<PageSlot::lfo1> },
-        { PageSlot::lfo2, P::make<PageSlot::lfo2> },
-        { PageSlot::fx, P::make<PageSlot::fx> },
-        { PageSlot::mod, P::make<PageSlot::mod> },
-        { PageSlot::keyboard, P::make<PageSlot::keyboard> },
-        { PageSlot::live, P::make<PageSlot::live> },
-        { PageSlot::librarian, P::make<PageSlot::librarian> },
-        { PageSlot::settings, P::make<PageSlot::settings> },
+        { PageSlot::osc, nullptr },
+        { PageSlot::filter, nullptr },
+        { PageSlot::feg, nullptr },
+        { PageSlot::aeg, nullptr },
+        { PageSlot::meg, nullptr },
+        { PageSlot::lfo1, nullptr },
+        { PageSlot::lfo2, nullptr },
+        { PageSlot::fx, nullptr },
+        { PageSlot::mod, nullptr },
+        { PageSlot::keyboard, nullptr },
+        { PageSlot::live, nullptr },
+        { PageSlot::librarian, nullptr },
+        { PageSlot::settings, nullptr },
     } };
     static_assert (isInSlotOrder (table));
     return table;
 }
 
-TrumilSection::TrumilSection (WexenManager& manager, KorvanePluginAudioProcessorEditor& owner, MidiDevice* port,
-                              std::unique_ptr<DeviceTabLink> tabLink)
-    : TrumilFamilyTab (manager, owner, port, std::move (tabLink), trumilModel(), pageTable())
+TrumilSection::TrumilSection (KorvanePluginAudioProcessorEditor& owner, std::unique_ptr<DeviceTabLink> tabLink)
+    : TrumilFamilyTab (owner, std::move (tabLink), trumilModel(), pageTable())
 {
 }

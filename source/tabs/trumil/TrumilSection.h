@@ -7,8 +7,7 @@
 class TrumilSection : public TrumilFamilyTab
 {
 public:
-    TrumilSection (WexenManager& manager, KorvanePluginAudioProcessorEditor& editor, MidiDevice* device,
-                   std::unique_ptr<DeviceTabLink> link);
+    TrumilSection (KorvanePluginAudioProcessorEditor& editor, std::unique_ptr<DeviceTabLink> link);
 
     /** The Trumil's page table: one line per slot. */
     static const TrumilFamily::PageTable& pageTable();

@@ -1,22 +1,18 @@
 #pragma once
 
 #include "TrumilFamilyModel.h"
-#include "ui/shell/UiSection.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "tabs/frame/TabFrame.h"
 
 #include <array>
 #include <memory>
 
-class DeviceTabLink;
 class TrumilFamilyPageLink;
 
-/** A page of the Trumil or WS2 tab as the tab sees it: a component the tab owns, places, shows and
-    hides, and a UiSection that the tab hands what it shows (see TrumilFamilyPageLink for the whole
+/** A page of the Trumil or WS2 tab as the tab sees it: a page of the frame (TabPanel) that the tab
+    owns, places, shows and hides and hands what it shows (see TrumilFamilyPageLink for the whole
     contract). The header's switches reach the pages that follow them through the small
     interfaces below; a page derives from those that concern it. */
-class TrumilFamilyPage : public juce::Component,
-                         public UiSection
+class TrumilFamilyPage : public TabPanel
 {
 public:
     ~TrumilFamilyPage() override = default;
@@ -87,23 +83,16 @@ public:
 
 namespace TrumilFamily
 {
-/** Everything a page is built from. */
-struct PageContext
+/** Everything a page is built from: what every tab's pages get (link, device index, layout
+    service, libraries), the model and the tab's send path. */
+struct PageContext : TabPanelContext
 {
     const TabModel& model;
     TrumilFamilyPageLink& tab;
-    DeviceTabLink& link;
-    int deviceIndex;
 };
 
-using PageFactory = std::unique_ptr<TrumilFamilyPage> (*) (const PageContext& context);
-
-/** A slot of a model's page table. */
-struct PageRow
-{
-    PageSlot slot;
-    PageFactory make;
-};
+/** A slot of a model's page table: a factory, or none while the slot holds a placeholder. */
+using PageRow = TabFrame::PageRow<PageSlot, PageContext>;
 using PageTable = std::array<PageRow, numPageSlots>;
 
 constexpr bool isInSlotOrder (const PageTable& table) noexcept

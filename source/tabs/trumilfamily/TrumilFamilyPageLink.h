@@ -13,10 +13,13 @@
     ---------------------------
     The tab has thirteen page slots (TrumilFamily::PageSlot): oscillator, filter, the filter, amp
     and modulation envelopes, LFO 1 and 2, effects, modulation, keyboard, live, librarian and
-    settings. Each model's tab class lists one factory per slot (TrumilSection.cpp,
-    WexenSynth2Section.cpp); a slot without its page yet holds a TrumilPlaceholderPage. A page is
-    a TrumilFamilyPage built from a TrumilFamily::PageContext: the model, this path, the tab link
-    (device object, layout service, alerts) and the device index.
+    settings. Each model's tab class lists one row per slot (TrumilSection.cpp,
+    WexenSynth2Section.cpp): the page's factory, or none while the frame's placeholder stands in.
+    A page is a TrumilFamilyPage built from a TrumilFamily::PageContext: what every tab's pages
+    get (the tab link for the device object, alerts and libraries; the layout service; the device
+    index), the model and this path:
+        { PageSlot::osc, [] (const PageContext& c) -> std::unique_ptr<TabPanel> {
+              return std::make_unique<TrumilOscPage> (c); } },
 
     Sending (every page). sendMidiMessage (sender, message), with the page's own sender code
     (TrumilFamily::senderOf): the link writes the message on the instrument's channel and updates

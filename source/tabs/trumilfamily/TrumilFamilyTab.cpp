@@ -1,7 +1,7 @@
 // The Trumil and WS2 tab: construction, the views and the layouts.
 
 #include "TrumilFamilyTab.h"
-#include "core/MidiDevice.h"
+#include "core/devices/Trumil.h"
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
@@ -13,37 +13,6 @@ using namespace TrumilFamily;
 namespace
 {
 using C = Control;
-
-/** The link of a tab built without one: it sends nothing and has no instrument. */
-class SilentLink : public DeviceTabLink
-{
-public:
-    explicit SilentLink (int model) : modelCode (model) {}
-    int getModelCode() const override { return modelCode; }
-    void send (int, const juce::MidiMessage&) override {}
-    void sendNrpn (const juce::uint8*, int) override {}
-    void sendPaced (std::vector<PacedMidiSender::Item>) override {}
-    MidiDevice* getMidiDevice() const override { return nullptr; }
-    TwinSynthDevice* getTwinSynthDevice() const override { return nullptr; }
-    WexenAppLayoutHelper& getLayoutService() const override { return *WexenAppLayoutHelper::getInstance(); }
-    WexenAlertWindowComponent* showAlert (WexenAlertWindowComponent::Listener*, int, const juce::String&,
-                                          const juce::String&, const juce::String&, const juce::String&,
-                                          const juce::String&, bool, bool, bool, juce::LookAndFeel*) override
-    {
-        return nullptr;
-    }
-    void setOverlayActive (bool) override {}
-
-private:
-    const int modelCode;
-};
-
-std::unique_ptr<DeviceTabLink> orSilent (std::unique_ptr<DeviceTabLink> link, int modelCode)
-{
-    if (link == nullptr)
-        return std::make_unique<SilentLink> (modelCode);
-    return link;
-}
 
 std::unique_ptr<juce::Drawable> embeddedDrawable (const char* resourceName)
 {
@@ -77,10 +46,9 @@ constexpr Control normalEditorControls[] = {
 } // namespace
 
 //==============================================================================
-TrumilFamilyTab::TrumilFamilyTab (WexenManager&, KorvanePluginAudioProcessorEditor& owner, MidiDevice* midiDevice,
-                                  std::unique_ptr<DeviceTabLink> tabLink, const TabModel& tabModel,
-                                  const PageTable& pageTable)
-    : DeviceUiTab (owner, orSilent (std::move (tabLink), tabModel.modelCode)),
+TrumilFamilyTab::TrumilFamilyTab (KorvanePluginAudioProcessorEditor& owner, std::unique_ptr<DeviceTabLink> tabLink,
+                                  const TabModel& tabModel, const PageTable& pageTable)
+    : TabFrame (owner, std::move (tabLink), tabModel.modelCode, numPageSlots),
       model (tabModel),
       layoutService (getLink()->getLayoutService()),
       header (tabModel),
@@ -93,34 +61,23 @@ TrumilFamilyTab::TrumilFamilyTab (WexenManager&, KorvanePluginAudioProcessorEdit
           return state != nullptr ? &state->sequenceRequestPending : nullptr;
       })
 {
-    if (midiDevice != nullptr)
-    {
-        device = midiDevice;
-        deviceIndex = midiDevice->deviceIndex;
-    }
-
     controllerPageMasks = *model.controllerRouting;
-    modelCode = model.modelCode;
-    content = this;
     setName (juce::String (model.name) + " tab");
     // Before any child exists, so that every page and control draws in the family's style.
     setLookAndFeel (FamilyStyles::sharedLookAndFeel (model.modelCode));
 
-    buildPages (pageTable);
-
-    for (int i = 0; i < numMasks; ++i)
-        masks.add (new TrumilRoundRectangleMask());
+    const PageContext context{ makePanelContext(), model, *this };
+    buildPages (pageTable, context, [] (PageSlot slot) { return juce::String (slotTitle (slot)); });
+    addMasks (numMasks);
 
     for (int i = 0; i < numPageButtons; ++i)
     {
-        auto* button = pageButtons.add (new juce::TextButton());
+        auto* button = pageButtons.add (new juce::TextButton (pageButtonTexts[i]));
         button->setClickingTogglesState (true);
         button->setRadioGroupId (pageButtonGroup, juce::dontSendNotification);
         button->addListener (this);
     }
     pageButtons[0]->setToggleState (true, juce::dontSendNotification);
-    for (int i = 0; i < numPageButtons; ++i)
-        pageButtons[i]->setButtonText (pageButtonTexts[i]);
 
     header.listen (*this, *this, *this);
     addChildren();
@@ -129,15 +86,10 @@ TrumilFamilyTab::TrumilFamilyTab (WexenManager&, KorvanePluginAudioProcessorEdit
 
 TrumilFamilyTab::~TrumilFamilyTab()
 {
+    // The pages may still send while they go: nothing is stored or reaches the header after this.
+    stopStoringSends();
+    deletePages();
     setLookAndFeel (nullptr);
-}
-
-void TrumilFamilyTab::buildPages (const PageTable& table)
-{
-    const PageContext context{ model, *this, *getLink(), deviceIndex };
-    for (int i = 0; i < numPageSlots; ++i)
-        if (const auto make = table[(size_t) i].make)
-            pages[(size_t) i] = make (context);
 }
 
 void TrumilFamilyTab::addChildren()
@@ -156,20 +108,18 @@ void TrumilFamilyTab::addChildren()
         return false;
     };
 
+    // The frame added the pages and masks already: every child goes to the top in the model's
+    // order, so that each lies above those before it.
     for (const auto& item : model.creationOrder)
     {
         if (auto* child = getComponent (item))
         {
             child->setVisible (! builtHidden (item));
-            addChildComponent (child);
+            if (child->getParentComponent() != this)
+                addChildComponent (child);
+            child->toFront (false);
         }
     }
-}
-
-TrumilFamilyPage* TrumilFamilyTab::getPage (PageSlot slot) const noexcept
-{
-    const auto i = (size_t) slot;
-    return i < pages.size() ? pages[i].get() : nullptr;
 }
 
 juce::Component* TrumilFamilyTab::getComponent (Item item) const
@@ -200,11 +150,6 @@ bool TrumilFamilyTab::isShown (PageSlot slot) const
 }
 
 bool TrumilFamilyTab::settingsShown() const { return header.settingsButton.getToggleState(); }
-
-void TrumilFamilyTab::setDevice (juce::WeakReference<MidiDevice> newDevice)
-{
-    device = newDevice;
-}
 
 //==============================================================================
 // Views
@@ -384,16 +329,6 @@ void TrumilFamilyTab::applyLayout (const TabLayout& layout)
     lastLayout = layout;
 }
 
-int TrumilFamilyTab::bottomReserve() const
-{
-    // The editor's device buttons lie over its bottom; a tab that reaches down to it leaves them
-    // that band.
-    const auto* parent = getParentComponent();
-    if (parent == nullptr || getBottom() != parent->getHeight())
-        return 0;
-    return juce::jlimit (0, getHeight(), layoutService.footerHeight);
-}
-
 void TrumilFamilyTab::paint (juce::Graphics& g)
 {
     const int w = getWidth(), h = getHeight();
@@ -432,8 +367,7 @@ void TrumilFamilyTab::paint (juce::Graphics& g)
 
 TrumilFamilyDevice* TrumilFamilyTab::deviceObject() const
 {
-    auto* port = getLink()->getMidiDevice();
-    return port != nullptr ? port->getTrumilFamilyDevice() : nullptr;
+    return getLink()->getTrumilFamilyDevice();
 }
 
 WexenSynth2State* TrumilFamilyTab::deviceState() const
@@ -444,27 +378,20 @@ WexenSynth2State* TrumilFamilyTab::deviceState() const
 
 TrumilState* TrumilFamilyTab::trumilState() const
 {
-    return dynamic_cast<TrumilState*> (dynamic_cast<Trumil*> (deviceObject()));
+    return dynamic_cast<Trumil*> (deviceObject());
 }
 
 bool TrumilFamilyTab::deviceLive() const
 {
-    return getLink()->getMidiDevice() != nullptr;
+    return getLink()->isConnected();
 }
 
 int TrumilFamilyTab::deviceChannel() const
 {
-    const auto* port = getLink()->getMidiDevice();
-    return juce::jlimit (1, 16, port != nullptr ? port->midiChannel.load() : 1);
+    return getLink()->getDeviceChannel();
 }
 
 void TrumilFamilyTab::writeToDevice (const juce::MidiMessage& message)
 {
-    if (auto* port = getLink()->getMidiDevice())
-        port->sendMessage (message);
-}
-
-void TrumilFamilyTab::rebindTabs()
-{
-    // Comes with the link's rebinding.
+    getLink()->writeDirect (message);
 }

@@ -5,23 +5,21 @@
 #include "TrumilFamilyLayout.h"
 #include "TrumilFamilyPage.h"
 #include "TrumilFamilyPageLink.h"
-#include "ui/shell/DeviceUiTab.h"
+#include "tabs/frame/TabFrame.h"
 #include "ui/shell/WexenAlertWindowComponent.h"
-#include "ui/widgets/TrumilRoundRectangleMask.h"
 
 class KorvanePluginAudioProcessorEditor;
-class MidiDevice;
 class TrumilFamilyDevice;
 class WexenAppLayoutHelper;
-class WexenManager;
 struct TrumilState;
 struct WexenSynth2State;
 
 /** The device tab of the Trumil and the WS2: one tab configured by its model (TrumilFamily::
     TabModel) and its page table.
 
-    It owns the thirteen pages, the header controls, the nine page buttons of the compact layout
-    and the ten masks that round the groups' corners; it switches between the editor, live,
+    On the frame (TabFrame), which holds the thirteen pages in their slots and the ten masks that
+    round the groups' corners, it owns the header controls and the nine page buttons of the
+    compact layout; it switches between the editor, live,
     librarian and settings views by showing and hiding them, and lays them out in the normal or
     a compact layout, publishing its measures in the layout service before any child lays itself
     out.
@@ -32,11 +30,10 @@ struct WexenSynth2State;
     Nothing is read outside a message's own bytes, and nothing is sent back while a message is
     dispatched. Every page sends through the tab's one send path (TrumilFamilyPageLink), which the
     header uses too; the header's selections and saves are written to the instrument directly. */
-class TrumilFamilyTab : public juce::Component,
+class TrumilFamilyTab : public TabFrame,
                         public juce::Slider::Listener,
                         public juce::Button::Listener,
                         public juce::Label::Listener,
-                        public DeviceUiTab,
                         public WexenAlertWindowComponent::Listener,
                         public TrumilFamilyPageLink
 {
@@ -44,14 +41,11 @@ class TrumilFamilyTab : public juce::Component,
     const TrumilFamily::TabModel& model;
     WexenAppLayoutHelper& layoutService;
 
-    std::array<std::unique_ptr<TrumilFamilyPage>, TrumilFamily::numPageSlots> pages;
-
 public:
-    /** Built by the editor for an open port wrapper of the model (null in tests: the tab then has
-        no device index and reaches the instrument only through the link). */
-    TrumilFamilyTab (WexenManager& manager, KorvanePluginAudioProcessorEditor& editor, MidiDevice* device,
-                     std::unique_ptr<DeviceTabLink> link, const TrumilFamily::TabModel& model,
-                     const TrumilFamily::PageTable& pageTable);
+    /** Built by the editor with the link of the model's instrument (a silent link when given
+        none); it reaches the instrument only through the link. */
+    TrumilFamilyTab (KorvanePluginAudioProcessorEditor& editor, std::unique_ptr<DeviceTabLink> link,
+                     const TrumilFamily::TabModel& model, const TrumilFamily::PageTable& pageTable);
     ~TrumilFamilyTab() override;
 
     //==============================================================================
@@ -63,7 +57,6 @@ public:
     void labelTextChanged (juce::Label*) override;
 
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
-    void setDevice (juce::WeakReference<MidiDevice> newDevice) override;
     /** Hands the firmware state to the settings page. */
     void showFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,
                               bool updateAvailable) override;
@@ -92,7 +85,7 @@ public:
 
     //==============================================================================
     const TrumilFamily::TabModel& getModel() const noexcept { return model; }
-    TrumilFamilyPage* getPage (TrumilFamily::PageSlot slot) const noexcept;
+    TabPanel* getPage (TrumilFamily::PageSlot slot) const noexcept { return TabFrame::getPage ((int) slot); }
     /** The component of an item; null for one the model does not build. */
     juce::Component* getComponent (TrumilFamily::Item item) const;
     /** The layout last applied. */
@@ -112,14 +105,12 @@ public:
     bool sequenceNamesRequested = false;
 
     TrumilFamilyHeader header;
-    juce::OwnedArray<TrumilRoundRectangleMask> masks;
     juce::OwnedArray<juce::TextButton> pageButtons;
     /** For each controller number, the pages that show it (the model's routing). */
     std::array<juce::uint32, 128> controllerPageMasks{};
     std::unique_ptr<juce::Drawable> logoDrawable;
 
 private:
-    void buildPages (const TrumilFamily::PageTable& table);
     void addChildren();
     void deliver (TrumilFamily::PageSlot slot, const juce::MidiMessage& message, int numBytes);
 
@@ -151,7 +142,6 @@ private:
     // Layout
     void applyVisibility (TrumilFamily::LayoutKind kind);
     void applyLayout (const TrumilFamily::TabLayout& layout);
-    int bottomReserve() const;
     bool isShown (TrumilFamily::PageSlot slot) const;
     bool settingsShown() const;
 
@@ -163,7 +153,6 @@ private:
     int deviceChannel() const;
     /** A header selection or save: written to the instrument as it is, nothing else. */
     void writeToDevice (const juce::MidiMessage& message);
-    void rebindTabs();
 
     const TrumilFamily::NumberHalf& currentHalf() const noexcept;
     int currentNumber (bool sequences) const;

@@ -121,7 +121,7 @@ void TrumilFamilyTab::handleSysEx (const juce::MidiMessage& message, int numByte
         {
             case SysExAction::patchName: showReportedName (false, message); break;
             case SysExAction::sequenceName: showReportedName (true, message); break;
-            case SysExAction::rebindTabs: rebindTabs(); break;
+            case SysExAction::rebindTabs: getLink()->rebindDeviceTabs(); break;
             case SysExAction::programReport:
                 if (argument >= 0)
                     header.programButton.setToggleState (argument != 0, juce::dontSendNotification);
@@ -191,12 +191,12 @@ void TrumilFamilyTab::showPatchName (const juce::String& name)
 //==============================================================================
 void TrumilFamilyTab::sendMidiMessage (int senderCode, const juce::MidiMessage& message)
 {
+    // The link writes, moves the host parameter and has the tab store the value.
     getLink()->send (senderCode, message);
 
     if (! message.isController() || message.getRawDataSize() < 3)
         return;
 
-    storeControllerValue (message);
     const int controller = message.getControllerNumber();
 
     if (senderCode == Sender::live)

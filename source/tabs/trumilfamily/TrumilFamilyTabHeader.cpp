@@ -70,6 +70,11 @@ void TrumilFamilyTab::sliderValueChanged (juce::Slider* slider)
 
 void TrumilFamilyTab::buttonClicked (juce::Button* button)
 {
+    // A radio button turned off by another of its group hears of it too: only the one turned on
+    // acts.
+    if (button->getRadioGroupId() != 0 && ! button->getToggleState())
+        return;
+
     const auto control = header.find (button);
     if (! control.has_value())
     {

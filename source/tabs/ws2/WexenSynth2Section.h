@@ -7,8 +7,7 @@
 class WexenSynth2Section : public TrumilFamilyTab
 {
 public:
-    WexenSynth2Section (WexenManager& manager, KorvanePluginAudioProcessorEditor& editor, MidiDevice* device,
-                        std::unique_ptr<DeviceTabLink> link);
+    WexenSynth2Section (KorvanePluginAudioProcessorEditor& editor, std::unique_ptr<DeviceTabLink> link);
 
     /** The WS2's page table: one line per slot. */
     static const TrumilFamily::PageTable& pageTable();

@@ -72,7 +72,8 @@ InstrumentContent InstrumentContent::makeRealistic (int modelCode, int seed)
     }
     else if (modelCode == 120)
     {
-        c.sequenceBank = random.nextInt (8);
+        // The Trumil holds four banks of sixteen sequences.
+        c.sequenceBank = random.nextInt (4);
         c.sequenceSlot = random.nextInt (16);
         c.sequenceName = "Groove " + juce::String (seed);
         c.liveSteps = randomBytes (random, 271, 256);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimulatedInstrument.h"
+#include "SimulatedModel.h"
 
 #include <map>
 
@@ -14,8 +15,9 @@ namespace korvane::test
     (08 or 13, 41, number, name) keeps the name; the edit commands (1C, 64, 1A) are taken
     silently.
 
-    Names start as "P<number>" and "S<number>", so a test can see which slot a name came from. */
-class SimulatedTrumilFamilyMemory
+    Names start as "P<number>" and "S<number>", so a test can see which slot a name came from.
+    Every simulated Trumil and WS2 has one (SimulatedInstrument::modelState). */
+class SimulatedTrumilFamilyMemory : public SimulatedModelState
 {
 public:
     explicit SimulatedTrumilFamilyMemory (SimulatedInstrument& synth);
