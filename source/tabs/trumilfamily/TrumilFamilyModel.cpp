@@ -70,24 +70,6 @@ const std::array<RouteBit, 14> routeBits{ {
     { envelopesBit, { P::aeg, P::feg, P::meg }, 3 },
 } };
 
-int routeController (const std::array<juce::uint32, 128>& routing, int controller,
-                     std::array<PageSlot, maxReceivers>& out) noexcept
-{
-    int n = 0;
-    out[(size_t) n++] = P::live;
-
-    if (! juce::isPositiveAndBelow (controller, 128))
-        return n;
-
-    const auto mask = routing[(size_t) controller];
-    for (const auto& bit : routeBits)
-        if ((mask & bit.bit) != 0)
-            for (int r = 0; r < bit.numReceivers && n < maxReceivers; ++r)
-                out[(size_t) n++] = bit.receivers[(size_t) r];
-
-    return n;
-}
-
 const FixedController* TabModel::findFixed (int controller) const noexcept
 {
     for (const auto& row : fixedControllers)

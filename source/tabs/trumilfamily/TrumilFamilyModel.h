@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tabs/frame/TabRouting.h"
+
 #include <juce_core/juce_core.h>
 
 #include <array>
@@ -48,40 +50,14 @@ int senderOf (PageSlot slot) noexcept;
 /** The bit of a routing mask that stands for the three envelope pages together. */
 constexpr juce::uint32 envelopesBit = 0x4000;
 
-/** Controllers first to last carry the mask. */
-struct ControllerRun
-{
-    int first, last;
-    juce::uint32 mask;
-};
-
-template <size_t numRuns>
-constexpr std::array<juce::uint32, 128> makeRouting (const ControllerRun (&runs)[numRuns]) noexcept
-{
-    std::array<juce::uint32, 128> routing{};
-    for (const auto& run : runs)
-        for (int c = run.first; c <= run.last; ++c)
-            routing[(size_t) c] |= run.mask;
-    return routing;
-}
-
+using TabRouting::ControllerRun;
+using TabRouting::makeRouting;
 /** The pages that one bit of a controller's mask stands for, served in order. */
-struct RouteBit
-{
-    juce::uint32 bit;
-    std::array<PageSlot, 3> receivers;
-    int numReceivers;
-};
+using RouteBit = TabRouting::RouteBit<PageSlot, 3>;
 
 /** The order in which the bits of a mask are served (lowest first) and whom each reaches; the
-    same on both models. */
+    same on both models. A routed controller reaches the live page first, then these. */
 extern const std::array<RouteBit, 14> routeBits;
-
-/** The pages a routed controller reaches, in order: the live page first, then every page of
-    every bit of the controller's mask. Returns how many were written (at most maxReceivers). */
-constexpr int maxReceivers = 24;
-int routeController (const std::array<juce::uint32, 128>& routing, int controller,
-                     std::array<PageSlot, maxReceivers>& out) noexcept;
 
 //==============================================================================
 /** What a controller the header handles itself does, instead of the routing masks. */

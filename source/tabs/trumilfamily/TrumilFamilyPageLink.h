@@ -30,7 +30,8 @@
       - mirrors it by sender: Trumil LFO 1 CC 37 and LFO 2 CC 48 to the modulation page, the
         modulation page's CC 37, 48 and 49 to LFO 1, LFO 2 and the modulation envelope; the
         WS2 modulation page's CC 49 to the modulation envelope,
-      - and CC 64 from any other sender sets the header's SUSTAIN (on from 64).
+      - and CC 64 sets the header's SUSTAIN (on from 64), but from a sender whose controllers end
+        at its mirrors (the Trumil's LFO and modulation pages, the WS2's modulation page).
     Build Control Changes on channel 1 (status 0xB0): the port puts the instrument's channel in.
     sendNrpn sends an NRPN as its four controllers 99, 98, 38, 6 through the same path.
 
@@ -47,7 +48,7 @@
     (effects: DELAY and CC 55), LiveViews (CONTROLLER, SEQUENCER, LIVE), ModulationViews (ASSIGN,
     MUTE, DEPTHS, and a patch name report switching the slot overlays on), Librarian (PATCH, SEQ,
     the name button, names and highlights) and FirmwareDisplay (settings). A page implements the
-    ones that concern it; the tab finds them when it builds the page.
+    ones that concern it; the tab looks for them on the page in the slot each time it switches.
 
     Message thread only. */
 class TrumilFamilyPageLink : public WexenFilterGraph::Owner

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BankNamesRequest.h"
+#include "tabs/frame/RequestWatchdog.h"
 #include "TrumilFamilyHeader.h"
 #include "TrumilFamilyLayout.h"
 #include "TrumilFamilyPage.h"
@@ -19,10 +19,9 @@ struct WexenSynth2State;
 
     On the frame (TabFrame), which holds the thirteen pages in their slots and the ten masks that
     round the groups' corners, it owns the header controls and the nine page buttons of the
-    compact layout; it switches between the editor, live,
-    librarian and settings views by showing and hiding them, and lays them out in the normal or
-    a compact layout, publishing its measures in the layout service before any child lays itself
-    out.
+    compact layout; it switches between the editor, live, librarian and settings views by
+    showing and hiding them, and lays them out in the normal or a compact layout, publishing its
+    measures in the layout service before any child lays itself out.
 
     Every message of the instrument arrives through the tab base's inbox on the message thread and
     is dispatched by the model's tables: a Control Change to the header or, by its routing mask,
@@ -91,7 +90,7 @@ public:
     /** The layout last applied. */
     const TrumilFamily::TabLayout& getLastLayout() const noexcept { return lastLayout; }
     /** The watchdogs of the two halves' name requests. */
-    BankNamesRequest& getNameRequest (bool sequences) noexcept { return sequences ? sequenceNames : patchNames; }
+    RequestWatchdog& getNameRequest (bool sequences) noexcept { return sequences ? sequenceNames : patchNames; }
 
     //==============================================================================
     bool librarianShown = false;
@@ -165,7 +164,7 @@ private:
         return dynamic_cast<Hook*> (getPage (slot));
     }
 
-    BankNamesRequest patchNames, sequenceNames;
+    RequestWatchdog patchNames, sequenceNames;
     TrumilFamily::TabLayout lastLayout;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TrumilFamilyTab)

@@ -56,10 +56,10 @@ void TrumilFamilyTab::handleController (const juce::MidiMessage& message)
         return;
     }
 
-    std::array<PageSlot, maxReceivers> receivers;
-    const int n = routeController (controllerPageMasks, controller, receivers);
-    for (int i = 0; i < n; ++i)
-        deliver (receivers[(size_t) i], message, 3);
+    deliver (PageSlot::live, message, 3);
+    if (juce::isPositiveAndBelow (controller, 128))
+        TabRouting::forEachReceiver (controllerPageMasks[(size_t) controller], routeBits.data(), (int) routeBits.size(),
+                                     [&] (PageSlot slot) { deliver (slot, message, 3); });
 }
 
 void TrumilFamilyTab::applyHeaderController (HeaderController control, int value)

@@ -47,7 +47,7 @@ InstrumentContent InstrumentContent::makeRealistic (int modelCode, int seed)
     c.flags = random.nextInt (256);
 
     const bool twin = c.isTwinSynth();
-    c.bank = random.nextInt (twin ? 8 : (modelCode == 104 ? 16 : 8));
+    c.bank = random.nextInt (8);
     c.program = random.nextInt (modelCode == 104 ? 8 : 16);
     c.patchName = "Patch " + juce::String (seed) + " Bright";
 

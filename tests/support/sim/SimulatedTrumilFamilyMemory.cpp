@@ -33,7 +33,10 @@ SimulatedTrumilFamilyMemory::SimulatedTrumilFamilyMemory (SimulatedInstrument& i
     // by itself.
     for (int command : { 0x1c, 0x64, 0x1a })
         synth.onCommand (command, -1, [] (const juce::MidiMessage&) {});
+}
 
+void SimulatedTrumilFamilyMemory::answerSelections()
+{
     synth.onProgramChange ([this] (int, int program) { load (program); });
 }
 

@@ -10,8 +10,9 @@ namespace korvane::test
 /** The named banks of a simulated Trumil or WS2, and what it does with the header's requests.
     Installed on a SimulatedInstrument, it answers a bank-names request (07 bank, and on the
     Trumil 12 bank for sequences) with one name report per slot: 16 a bank on the Trumil, 8 on
-    the WS2 (03 or 11, the number bank * slots + slot, an unread 00, the name). A program change
-    loads that patch: its dump (02 bank slot and the values) and its name report follow. A save
+    the WS2 (03 or 11, the number bank * slots + slot, an unread 00, the name). Once a test asks for
+    it (answerSelections), a program change loads that patch: its dump (02 bank slot and the
+    values) and its name report follow. A save
     (08 or 13, 41, number, name) keeps the name; the edit commands (1C, 64, 1A) are taken
     silently.
 
@@ -26,6 +27,8 @@ public:
     void setName (bool sequence, int number, const juce::String& name);
     /** Names requests stay unanswered while false. */
     void setAnswering (bool answering);
+    /** From now on a program change loads the patch and reports it, as the instrument does. */
+    void answerSelections();
     /** The names requests received, as "patches <bank>" or "sequences <bank>", in order. */
     juce::StringArray requests() const;
     /** The saves received, as "patch <number> <name>" or "sequence <number> <name>", in order. */

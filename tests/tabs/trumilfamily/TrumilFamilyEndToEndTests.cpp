@@ -103,6 +103,7 @@ TEST_P (TrumilFamilyEndToEndTest, theHeaderReachesTheInstrumentOnItsChannelAndTh
 TEST_P (TrumilFamilyEndToEndTest, aSelectedPatchIsReportedBackToTheHeader)
 {
     ASSERT_NE (open (3), nullptr);
+    memory->answerSelections();
     auto* object = device()->getTrumilFamilyDevice();
     ASSERT_NE (object, nullptr);
     object->getSharedState().currentBank = 0;
@@ -157,6 +158,20 @@ TEST_P (TrumilFamilyEndToEndTest, aBankListingNobodyFinishesBlindsTheHeaderOnlyU
     click (C::patchNameButton);
     settle (100);
     EXPECT_EQ (memory->requests().size(), 1);
+}
+
+TEST_P (TrumilFamilyEndToEndTest, aReconnectionReportRebindsTheEditorsTabsAfterTheMessage)
+{
+    ASSERT_NE (open(), nullptr);
+    StderrCapture log;
+    synth->send ({ 0xf0, 0x00, 0x21, 0x07, GetParam().code, 0x19, 0x01, 0xf7 });
+    EXPECT_TRUE (waitFor ([&] { return log.text().contains ("updateUiDeviceIndices"); })) << log.text();
+
+    // Its other form is the settings page's.
+    synth->send ({ 0xf0, 0x00, 0x21, 0x07, GetParam().code, 0x19, 0x00, 0xf7 });
+    settle (100);
+    EXPECT_EQ (log.text().indexOf ("updateUiDeviceIndices"), log.text().lastIndexOf ("updateUiDeviceIndices"));
+    EXPECT_EQ (tabAs<TrumilFamilyTab>(), tab) << "the tab stays bound";
 }
 
 INSTANTIATE_TEST_SUITE_P (BothTabs, TrumilFamilyEndToEndTest, ::testing::ValuesIn (familyModels),

@@ -45,7 +45,7 @@ TEST (TrumilFamilyMessages, aReportIsReadOnlyWithinItsOwnBytesUpToItsEnd)
 
 TEST (TrumilFamilyMessages, aSaveKeepsSixteenCharactersOfTheModelsSet)
 {
-    // The spec's own save of the WS2, byte for byte.
+    // A WS2 save of "Bass" to program 10, byte for byte.
     EXPECT_EQ (hex (saveMessage (104, 0x08, 10, "Bass")), "F0 00 21 07 68 08 41 0A 42 61 73 73 F7");
 
     const char* const printable = " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";

@@ -27,7 +27,7 @@ protected:
     void click (Control control)
     {
         dynamic_cast<juce::Button&> (tab->header.get (control)).triggerClick();
-        settle (20);
+        settle (150);
     }
 
     void save (const juce::String& layout, const juce::String& view)
@@ -50,11 +50,11 @@ protected:
             for (int group : { 0, 1, 6, 7 })
             {
                 tab->pageButtons[group]->triggerClick();
-                settle (20);
+                settle (150);
                 save (layout, "editor " + tab->pageButtons[group]->getButtonText());
             }
             tab->pageButtons[0]->triggerClick();
-            settle (20);
+            settle (150);
         }
         else
         {

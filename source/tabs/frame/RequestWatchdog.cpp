@@ -1,13 +1,13 @@
-#include "BankNamesRequest.h"
+#include "RequestWatchdog.h"
 
-BankNamesRequest::BankNamesRequest (MarkAccess markAccess) : mark (std::move (markAccess)) {}
+RequestWatchdog::RequestWatchdog (MarkAccess markAccess) : mark (std::move (markAccess)) {}
 
-BankNamesRequest::~BankNamesRequest()
+RequestWatchdog::~RequestWatchdog()
 {
     stopTimer();
 }
 
-bool BankNamesRequest::begin()
+bool RequestWatchdog::begin()
 {
     auto* flag = mark ? mark() : nullptr;
     if (flag == nullptr)
@@ -18,7 +18,7 @@ bool BankNamesRequest::begin()
     return true;
 }
 
-void BankNamesRequest::timerCallback()
+void RequestWatchdog::timerCallback()
 {
     stopTimer();
     if (auto* flag = mark ? mark() : nullptr)
