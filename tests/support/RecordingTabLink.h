@@ -57,10 +57,23 @@ public:
 
     bool isConnected() const override { return connected; }
     int getDeviceChannel() const override { return channel; }
-    void setDeviceChannel (int newChannel) override { channel = newChannel; }
+    // As on the editor's link, the settings reach a port wrapper only while there is one.
+    void setDeviceChannel (int newChannel) override
+    {
+        if (connected)
+            channel = newChannel;
+    }
     int getNoteChannel() const override { return connected ? noteChannel : 0; }
-    void setAlternateChannel (int newChannel) override { alternateChannel = newChannel; }
-    void setAlternateChannelUsed (bool used) override { alternateChannelUsed = used; }
+    void setAlternateChannel (int newChannel) override
+    {
+        if (connected)
+            alternateChannel = newChannel;
+    }
+    void setAlternateChannelUsed (bool used) override
+    {
+        if (connected)
+            alternateChannelUsed = used;
+    }
 
     TwinSynthDevice* getTwinSynthDevice() const override { return twinSynth.get(); }
     TrumilFamilyDevice* getTrumilFamilyDevice() const override { return trumilFamily.get(); }

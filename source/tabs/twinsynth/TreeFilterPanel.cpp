@@ -1,6 +1,6 @@
 #include "TreeFilterPanel.h"
 #include "SoundPanelSupport.h"
-#include "VersionGate.h"
+#include "tabs/frame/VersionGate.h"
 #include "ui/tkx/Ostral5RotarySlider.h"
 #include "ui/tkx/Ostral5TextSlider.h"
 #include "ui/shell/DeviceTabLink.h"

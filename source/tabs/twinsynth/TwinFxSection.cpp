@@ -1,5 +1,5 @@
 #include "TwinFxSection.h"
-#include "VersionGate.h"
+#include "tabs/frame/VersionGate.h"
 #include "core/devices/TwinSynthDevice.h"
 #include "ui/sequencer/LayoutGrid.h"
 #include "ui/shell/DeviceTabLink.h"

@@ -1,6 +1,6 @@
 #include "TwinOscPanel.h"
 #include "SoundPanelSupport.h"
-#include "VersionGate.h"
+#include "tabs/frame/VersionGate.h"
 #include "ui/tkx/Ostral5WaveformSlider.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"

@@ -1,5 +1,5 @@
 #include "TwinSynthLivePanel.h"
-#include "VersionGate.h"
+#include "tabs/frame/VersionGate.h"
 #include "parameters/ChoiceNameConverters.h"
 #include "parameters/SharedConstants.h"
 #include "parameters/VoiceKeyboardConverters.h"

@@ -1,5 +1,5 @@
 #include "TwinSynthSettingsPage.h"
-#include "VersionGate.h"
+#include "tabs/frame/VersionGate.h"
 #include "core/SysExHeader.h"
 #include "core/devices/TwinSynthDevice.h"
 #include "ui/sequencer/LayoutGrid.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PresetDumpRequest.h"
-#include "TapTempo.h"
+#include "tabs/frame/TapTempo.h"
 #include "TwinSynthFrameLayout.h"
 #include "TwinSynthHeader.h"
 #include "tabs/frame/TabFrame.h"

@@ -1,6 +1,6 @@
 #include "ZarnelFilterSection.h"
 #include "tabs/twinsynth/FilterPanelModel.h"
-#include "tabs/twinsynth/VersionGate.h"
+#include "tabs/frame/VersionGate.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"

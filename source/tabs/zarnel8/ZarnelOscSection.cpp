@@ -2,7 +2,7 @@
 #include "parameters/OscillatorEffectConverters.h"
 #include "parameters/VoiceKeyboardConverters.h"
 #include "tabs/twinsynth/OscillatorPanelModel.h"
-#include "tabs/twinsynth/VersionGate.h"
+#include "tabs/frame/VersionGate.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"

@@ -30,12 +30,13 @@ const char* titleOf (Slot slot)
     return titles[(size_t) slot];
 }
 
-/** A page that logs what the frame hands it. */
+/** A page that logs what the frame hands it, drawn as a placeholder with a "page" title. */
 class LoggingPage : public TabPanel
 {
 public:
-    explicit LoggingPage (const TabPanelContext& c) : context (c) {}
+    explicit LoggingPage (const TabPanelContext& c) : context (c) { setName ("page"); }
     void handleIncomingMidiMessage (const juce::MidiMessage& m, int) override { log.add (toHex (m)); }
+    void paint (juce::Graphics& g) override { PlaceholderPage::paintPlaceholder (*this, g, context.layout.sharedFont); }
 
     static std::unique_ptr<TabPanel> make (const TabPanelContext& c) { return std::make_unique<LoggingPage> (c); }
 
@@ -254,6 +255,7 @@ TEST_F (FamilyFrameTest, itsLayoutTableFillsTheTabAboveTheFooterBandAndLeavesAPi
     EXPECT_GT (FrameGrid::boundsOf (tab->placed, Part::page, (int) Slot::osc).getWidth(),
                2 * FrameGrid::boundsOf (tab->placed, Part::page, (int) Slot::filter).getWidth());
 
+    tab->setPagesVisible (0xf, true);
     const auto file = snapshotFolder ("frame").getChildFile ("placeholder-family.png");
     EXPECT_TRUE (savePng (tab->createComponentSnapshot (tab->getLocalBounds(), true, 1.0f), file));
     editor->removeChildComponent (tab.get());
