@@ -50,6 +50,11 @@
     the name button, names and highlights) and FirmwareDisplay (settings). A page implements the
     ones that concern it; the tab looks for them on the page in the slot each time it switches.
 
+    Testing a page. A page is built offscreen with a recording tab (tests/support/
+    RecordingPageLink.h) in its context: it records what the page sends, stores and asks for, and
+    sends an NRPN as the four controllers the tab would. What the tab adds (store, live-page copy,
+    mirrors, sustain) is the tab's own and tested with it.
+
     Message thread only. */
 class TrumilFamilyPageLink : public WexenFilterGraph::Owner
 {

@@ -3,6 +3,7 @@
 #include "core/devices/Trumil.h"
 #include "core/devices/WexenSynth2.h"
 #include "support/ModelTabFixture.h"
+#include "support/RecordingPageLink.h"
 #include "support/RecordingTabLink.h"
 #include "tabs/trumil/TrumilSection.h"
 #include "tabs/ws2/WexenSynth2Section.h"

@@ -5,6 +5,8 @@
 #include "TrumilFamilyTabTestSupport.h"
 #include "core/devices/PatchMaps.h"
 #include "tabs/trumilfamily/TrumilFamilyMessages.h"
+#include "ui/widgets/TrumilBoxSlider.h"
+#include "ui/widgets/WexenFilterGraph.h"
 
 namespace korvane::test
 {
@@ -324,6 +326,35 @@ TEST_P (TrumilFamilyTabTest, sustainFollowsWhatThePagesSendFromSixtyFourButNotTh
     }
     t.tab->sendMidiMessage (Sender::mod, cc (64, 127));
     EXPECT_FALSE (sustain.getToggleState()) << "the modulation page's controllers end at its mirrors";
+}
+
+TEST_P (TrumilFamilyTabTest, theFilterGraphEditsThroughTheTabsPathAsTheFilterPage)
+{
+    // The graph is a page's widget owned by the tab's path: what a drag sends is written, stored
+    // and copied to the live page under the filter page's code.
+    TrumilBoxSlider cutoff, resonance;
+    for (auto* knob : { &cutoff, &resonance })
+        knob->setRange (0.0, 127.0, 1.0);
+    WexenFilterGraph graph (trumil() ? WexenFilterGraph::trumilOwner : WexenFilterGraph::wexenSynth2Owner,
+                            static_cast<TrumilFamilyPageLink&> (*t.tab));
+    graph.setCutoffSlider (&cutoff);
+    graph.setResonanceSlider (&resonance);
+    graph.setSize (200, 140);
+    t.link->clear();
+    t.log.clear();
+
+    graph.setFromMouse ({ 100, 20 }); // the middle of the width, the top of the area
+
+    ASSERT_EQ (t.link->sent.size(), 2u) << t.sentHex();
+    for (const auto& sent : t.link->sent)
+        EXPECT_EQ (sent.senderCode, Sender::filter) << toHex (sent.message);
+    EXPECT_EQ (t.sentHex(), "B0 22 " + juce::String::toHexString ((int) cutoff.getValue()).paddedLeft ('0', 2).toUpperCase() + " | B0 23 7F");
+    EXPECT_EQ (joined (t.log.receivers()), "live, live");
+
+    const auto* map = PatchMaps::patchMap (GetParam().code);
+    for (int i = 0; i < PatchMaps::patchMapSize (GetParam().code); ++i)
+        if (map[i] == 35)
+            EXPECT_EQ (t.state().currentPatchValues[i], 127) << i;
 }
 
 TEST_P (TrumilFamilyTabTest, whatIsSentIsStoredAtEveryPatchIndexItsControllerCarries)
