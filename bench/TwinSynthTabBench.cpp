@@ -169,18 +169,18 @@ void applyFullPatchDump (benchmark::State& state, int modelCode, bool floor)
 } // namespace
 
 // Each model beside its floor: the placeholder tab in the same editor on the same connection.
-#define KORVANE_TAB_BENCH(name, code)                                                                                  \
-    BENCHMARK_CAPTURE (openEditorToFirstFrame, name##Floor, code, true)                                               \
-        ->Name ("openTab<Floor:" #name " placeholder>")                                                               \
-        ->Unit (benchmark::kMillisecond)                                                                              \
-        ->Iterations (30);                                                                                            \
-    BENCHMARK_CAPTURE (openEditorToFirstFrame, name, code, false)                                                     \
-        ->Name ("openTab<" #name ">")                                                                                 \
-        ->Unit (benchmark::kMillisecond)                                                                              \
-        ->Iterations (30);                                                                                            \
-    BENCHMARK_CAPTURE (applyFullPatchDump, name##Floor, code, true)                                                   \
-        ->Name ("patchDump<Floor:" #name " placeholder>")                                                             \
-        ->Unit (benchmark::kMillisecond);                                                                             \
+#define KORVANE_TAB_BENCH(name, code)                                   \
+    BENCHMARK_CAPTURE (openEditorToFirstFrame, name##Floor, code, true) \
+        ->Name ("openTab<Floor:" #name " placeholder>")                 \
+        ->Unit (benchmark::kMillisecond)                                \
+        ->Iterations (30);                                              \
+    BENCHMARK_CAPTURE (openEditorToFirstFrame, name, code, false)       \
+        ->Name ("openTab<" #name ">")                                   \
+        ->Unit (benchmark::kMillisecond)                                \
+        ->Iterations (30);                                              \
+    BENCHMARK_CAPTURE (applyFullPatchDump, name##Floor, code, true)     \
+        ->Name ("patchDump<Floor:" #name " placeholder>")               \
+        ->Unit (benchmark::kMillisecond);                               \
     BENCHMARK_CAPTURE (applyFullPatchDump, name, code, false)->Name ("patchDump<" #name ">")->Unit (benchmark::kMillisecond)
 
 KORVANE_TAB_BENCH (Zarnel8, 24);
