@@ -279,7 +279,9 @@ void TrumilFamilyTab::applyVisibility (LayoutKind kind)
         // A pass of another layout before may have hidden the header's own frames.
         for (int i : { 3, 4, 5, 6, 8 })
             masks[i]->setVisible (true);
-        masks[7]->setVisible (kind == LayoutKind::portrait && editorView);
+        // The frame of the page buttons goes where they go: the landscape layout borrows them.
+        const bool borrowed = model.landscapeLayout != nullptr && model.landscapeLayout->geometry.borrowsEditorArea;
+        masks[7]->setVisible ((kind == LayoutKind::portrait || borrowed) && editorView);
         return;
     }
 
