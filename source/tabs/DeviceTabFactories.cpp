@@ -11,6 +11,7 @@
 #include "tabs/trumil/TrumilSection.h"
 #include "tabs/ws2/WexenSynth2Section.h"
 #include "tabs/zarnel8/ZarnelSection.h"
+#include "core/FindRow.h"
 
 namespace
 {
@@ -48,8 +49,5 @@ constexpr DeviceTabFactory factories[] = {
 
 const DeviceTabFactory* findDeviceTabFactory (int modelCode)
 {
-    for (const auto& factory : factories)
-        if (factory.modelCode == modelCode)
-            return &factory;
-    return nullptr;
+    return findRow (factories, modelCode);
 }
