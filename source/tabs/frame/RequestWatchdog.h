@@ -11,7 +11,7 @@
     that kind to the page, which lowers the mark once the last of it is in. An instrument that
     never finishes its answer must not leave the mark raised (the header's name would never
     follow the instrument again), so 2000 ms after the latest request a mark still raised is
-    lowered. That is all it does: the twins' PresetDumpRequest does the same for theirs. */
+    lowered. That is all it does; the twins' PresetDumpRequest keeps its watchdog in one. */
 class RequestWatchdog : private juce::Timer
 {
 public:

@@ -33,6 +33,9 @@
       - and CC 64 sets the header's SUSTAIN (on from 64), but from a sender whose controllers end
         at its mirrors (the Trumil's LFO and modulation pages, the WS2's modulation page).
     Build Control Changes on channel 1 (status 0xB0): the port puts the instrument's channel in.
+    The frame's ControlBinding sends through the bare tab link as it stands: a page of this tab
+    binding its controls with it must have it send through this path instead (a send seam on the
+    binding), or what it sends is neither stored nor mirrored.
     sendNrpn sends an NRPN as its four controllers 99, 98, 38, 6 through the same path.
 
     Receiving. The tab hands each page what it shows through UiSection::handleIncomingMidiMessage
