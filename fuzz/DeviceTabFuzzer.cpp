@@ -11,6 +11,7 @@
 #include "FuzzParserLink.h"
 #include "core/KorvanePluginAudioProcessor.h"
 #include "core/MidiDevice.h"
+#include "core/devices/Trumil.h"
 #include "core/devices/TrumilFamilyDevice.h"
 #include "core/devices/TwinSynthDevice.h"
 #include "ui/shell/DeviceTabFactory.h"
@@ -183,6 +184,14 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     {
         object->presetRequestPending = (config & 0x01) != 0;
         object->transferInProgress = (config & 0x02) != 0;
+    }
+    if (auto* object = device->getTrumilFamilyDevice())
+    {
+        auto& state = object->getSharedState();
+        state.presetRequestPending = (config & 0x01) != 0;
+        state.transferInProgress = (config & 0x02) != 0;
+        if (auto* trumil = dynamic_cast<Trumil*> (object))
+            trumil->sequenceRequestPending = (config & 0x08) != 0;
     }
     tab->getInbox()->deliver();
     if (tab->content != nullptr)

@@ -8,7 +8,9 @@
 #include "ui/shell/PlaceholderDeviceTab.h"
 #include "tabs/ostral5/Ostral5Section.h"
 #include "tabs/ostral8/OstralSection.h"
+#include "tabs/trumil/TrumilSection.h"
 #include "tabs/wexensynth/WexenSynthSection.h"
+#include "tabs/ws2/WexenSynth2Section.h"
 #include "tabs/zarnel8/ZarnelSection.h"
 #include "core/FindRow.h"
 
@@ -41,8 +43,8 @@ constexpr DeviceTabFactory factories[] = {
     { DeviceModel::ostral5, makeTab<Ostral5Section> },
     { DeviceModel::wexenSynth, makeTab<WexenSynthSection> },
     { DeviceModel::wexenRhythm, makePlaceholder },
-    { DeviceModel::ws2, makePlaceholder },
-    { DeviceModel::trumil, makePlaceholder },
+    { DeviceModel::ws2, makeTab<WexenSynth2Section> },
+    { DeviceModel::trumil, makeTab<TrumilSection> },
 };
 } // namespace
 

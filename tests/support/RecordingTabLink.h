@@ -93,6 +93,7 @@ public:
     }
 
     void setOverlayActive (bool active) override { overlayActive = active; }
+    void rebindDeviceTabs() override { ++rebinds; }
 
     /** Gives the link a device object of its model, as the handshake would. */
     TwinSynthDevice& makeTwinSynthDevice()
@@ -150,6 +151,7 @@ public:
     std::vector<PacedMidiSender::Item> paced;
     std::vector<Alert> alerts;
     bool overlayActive = false;
+    int rebinds = 0;
     juce::ReferenceCountedObjectPtr<TwinSynthDevice> twinSynth;
     juce::ReferenceCountedObjectPtr<TrumilFamilyDevice> trumilFamily;
     /** A first-generation Wexen Synth's record, when a test gives the link one. */

@@ -9,6 +9,7 @@ namespace
 {
 constexpr int trumilModel = 120;
 constexpr int ws2Model = 104;
+constexpr int ws2Programs = 64, trumilSequences = 64;
 
 class Parser
 {
@@ -118,6 +119,9 @@ private:
                 break;
             case 9: handleFirmwareReport(); break;
             case 10: handleChannelReport(); break;
+            case 25:
+                if (has (6) && data[6] == 1) postShort();
+                break;
             case 12:
             case 14:
             case 22:
@@ -192,6 +196,10 @@ private:
     void handlePatchNameReport()
     {
         if (! has (6))
+            return;
+
+        // The WS2 holds 64 programs: a higher number names none of them.
+        if (trumil == nullptr && data[6] >= ws2Programs)
             return;
 
         if (! state.presetRequestPending)
@@ -327,6 +335,10 @@ private:
     void handleSequenceReport()
     {
         if (! has (6))
+            return;
+
+        // The Trumil holds 64 sequences: a higher number names none of them.
+        if (data[6] >= trumilSequences)
             return;
 
         if (restoreIs (restoreDone))

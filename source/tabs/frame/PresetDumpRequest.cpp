@@ -19,13 +19,17 @@ constexpr RequestRow requests[] = {
 };
 } // namespace
 
-PresetDumpRequest::PresetDumpRequest (DeviceTabLink& l, int model) : link (l),
-                                                                     modelCode (model) {}
-
-PresetDumpRequest::~PresetDumpRequest()
+PresetDumpRequest::PresetDumpRequest (DeviceTabLink& l, int model)
+    : link (l),
+      modelCode (model),
+      watchdog ([this]() -> bool* {
+          auto* object = link.getTwinSynthDevice();
+          return object != nullptr ? &object->presetRequestPending : nullptr;
+      })
 {
-    stopTimer();
 }
+
+PresetDumpRequest::~PresetDumpRequest() = default;
 
 std::optional<juce::MidiMessage> PresetDumpRequest::makeMessage (int modelCode, int kind, int bank)
 {
@@ -52,14 +56,6 @@ void PresetDumpRequest::request (int kind, int bank)
     if (object == nullptr || ! message.has_value())
         return;
 
-    object->presetRequestPending = true;
-    startTimer (watchdogMs);
+    watchdog.begin();
     link.send (0, *message);
-}
-
-void PresetDumpRequest::timerCallback()
-{
-    stopTimer();
-    if (auto* object = link.getTwinSynthDevice())
-        object->presetRequestPending = false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <juce_audio_basics/juce_audio_basics.h>
-#include <juce_events/juce_events.h>
+#include "RequestWatchdog.h"
 
 #include <optional>
 
@@ -13,8 +13,8 @@ class DeviceTabLink;
     message to the preset page only; the preset page lowers it once the bank's last name is in.
     An instrument that never finishes the answer must not leave the flag raised (the header's
     patch, sequence and FX names would never follow the instrument again), so 2000 ms after the
-    latest request a flag still raised is lowered. That is all the watchdog does. */
-class PresetDumpRequest : private juce::Timer
+    latest request a flag still raised is lowered (by the frame's RequestWatchdog). */
+class PresetDumpRequest
 {
 public:
     enum Kind
@@ -25,7 +25,7 @@ public:
     };
 
     PresetDumpRequest (DeviceTabLink& link, int modelCode);
-    ~PresetDumpRequest() override;
+    ~PresetDumpRequest();
 
     /** Sends F0 00 21 07 model command argument F7 through the link's send path: kind 0 asks
         for patch bank `bank`, kind 1 for the sequence names, kind 2 for the FX-preset names.
@@ -39,16 +39,17 @@ public:
     static std::optional<juce::MidiMessage> makeMessage (int modelCode, int kind, int bank);
 
     /** True while the watchdog of the latest request runs. */
-    bool isWatching() const { return isTimerRunning(); }
+    bool isWatching() const { return watchdog.isWatching(); }
 
     /** What the watchdog does when it expires (exposed so that tests need not wait for it). */
-    void timerCallback() override;
+    void timerCallback() { watchdog.timerCallback(); }
 
-    static constexpr int watchdogMs = 2000;
+    static constexpr int watchdogMs = RequestWatchdog::watchdogMs;
 
 private:
     DeviceTabLink& link;
     const int modelCode;
+    RequestWatchdog watchdog;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetDumpRequest)
 };

@@ -159,6 +159,11 @@ public:
     /** Ends (false) or starts the editor's overlay state around an alert. */
     virtual void setOverlayActive (bool active) = 0;
 
+    /** The instrument says its connection was made anew: the editor binds its tabs to the device
+        list again, once the message that said so has been handled. Nothing where there is no
+        editor. */
+    virtual void rebindDeviceTabs() {}
+
 protected:
     /** What send() does before the observer: write, then keep the host parameters in step. */
     virtual void write (int senderCode, const juce::MidiMessage& message) = 0;

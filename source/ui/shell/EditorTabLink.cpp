@@ -191,3 +191,13 @@ void EditorTabLink::setOverlayActive (bool active)
 {
     editor.setOverlayActive (active);
 }
+
+void EditorTabLink::rebindDeviceTabs()
+{
+    // Later, not while a tab is still handing out the message: the rebinding reorders the
+    // editor's tabs and moves the devices' sinks.
+    juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<KorvanePluginAudioProcessorEditor> (&editor)] {
+        if (safe != nullptr)
+            safe->updateUiDeviceIndices();
+    });
+}

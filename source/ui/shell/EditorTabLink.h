@@ -46,6 +46,7 @@ public:
                                           const juce::String& button3, bool notDismissable, bool largeLogo,
                                           bool showLoadingBar, juce::LookAndFeel* lookAndFeel) override;
     void setOverlayActive (bool active) override;
+    void rebindDeviceTabs() override;
 
     /** What the send path does after the write: the processor's host parameter follows the
         message (source 2, so it is not sent back). Public for tests. */

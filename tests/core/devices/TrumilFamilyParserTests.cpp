@@ -187,10 +187,17 @@ TEST_P (TrumilFamilyParserTest, patchNameReportsSplitTheLocationPerModel)
     EXPECT_EQ (common.currentBank, isTrumil ? 2 : 4);
     EXPECT_EQ (common.currentProgram, 3);
 
+    // The Trumil's patches run to 127; the WS2 has 64 programs, and a report past them names none.
+    feed ({ 0x45, 0, 'C' }, 3);
+    EXPECT_EQ (common.currentPatchName, isTrumil ? "C" : "Ab");
+    EXPECT_EQ (common.currentBank, 4);
+    EXPECT_EQ (common.currentProgram, isTrumil ? 5 : 3);
+    EXPECT_EQ (link.posted.size(), isTrumil ? 2u : 1u);
+
     common.presetRequestPending = true;
     feed ({ 0x11, 0, 'Z' }, 3);
-    EXPECT_EQ (common.currentPatchName, "Ab");
-    EXPECT_EQ (link.posted.size(), 2u);
+    EXPECT_EQ (common.currentPatchName, isTrumil ? "C" : "Ab");
+    EXPECT_EQ (link.posted.size(), isTrumil ? 3u : 2u);
 }
 
 TEST_P (TrumilFamilyParserTest, aFlagReportHandsOverEightNrpnsWithTheBitAsDataLsb)
@@ -207,7 +214,9 @@ TEST_P (TrumilFamilyParserTest, firmwareAndChannelReports)
 {
     korvane::test::StderrCapture log;
     link.midiChannel = 4;
+    EXPECT_FALSE (common.firmwareVersionReported);
     feed ({ 1, 12 }, 9);
+    EXPECT_TRUE (common.firmwareVersionReported) << "a tab built later replays the report";
     feed ({ 15 }, 10);
     feed ({ 16 }, 10);
 
@@ -236,7 +245,7 @@ TEST_P (TrumilFamilyParserTest, commandsArePostedWithTheirLengthOrIgnoredPerMode
         { 8, 2, "ss" },
         { 8, 1, "--" },
         { 19, 2, "s-" },
-        { 25, 1, "s-" },
+        { 25, 1, "ss" },
         { 25, 0, "--" },
         { 12, 0, "ss" },
         { 14, 0, "ss" },
@@ -390,6 +399,13 @@ TEST_F (TrumilSequenceTest, sequenceReportsSelectTheSequenceUnlessARequestIsPend
     feed ({ makerMessage (120, 17, { 0x35, 0, 'X' }) });
     EXPECT_EQ (trumil.currentSequenceName, content.sequenceName);
     EXPECT_EQ (link.count ("sequenceSelected"), 2) << "the manager hears of it all the same";
+    EXPECT_EQ (link.posted.size(), 2u);
+
+    // 64 sequences: a report past them selects nothing and reaches no one.
+    trumil.sequenceRequestPending = false;
+    feed ({ makerMessage (120, 17, { 0x46, 0, 'Y' }) });
+    EXPECT_EQ (trumil.currentSequenceName, content.sequenceName);
+    EXPECT_EQ (link.count ("sequenceSelected"), 2);
     EXPECT_EQ (link.posted.size(), 2u);
 }
 

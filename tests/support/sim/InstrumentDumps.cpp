@@ -47,7 +47,7 @@ InstrumentContent InstrumentContent::makeRealistic (int modelCode, int seed)
     c.flags = random.nextInt (256);
 
     const bool twin = c.isTwinSynth();
-    c.bank = random.nextInt (twin ? 8 : (modelCode == 104 ? 16 : 8));
+    c.bank = random.nextInt (8);
     c.program = random.nextInt (modelCode == 104 ? 8 : 16);
     c.patchName = "Patch " + juce::String (seed) + " Bright";
 
@@ -72,7 +72,8 @@ InstrumentContent InstrumentContent::makeRealistic (int modelCode, int seed)
     }
     else if (modelCode == 120)
     {
-        c.sequenceBank = random.nextInt (8);
+        // The Trumil holds four banks of sixteen sequences.
+        c.sequenceBank = random.nextInt (4);
         c.sequenceSlot = random.nextInt (16);
         c.sequenceName = "Groove " + juce::String (seed);
         c.liveSteps = randomBytes (random, 271, 256);

@@ -1,7 +1,9 @@
 // The Trumil and the WS2 as simulated instruments: their dumps (patches of 81 and 71 values, two
-// settings bytes). Their memory and answers join here with their tabs.
+// settings bytes) and their named memory, which answers the tabs' name requests, selections and
+// saves (SimulatedTrumilFamilyMemory).
 #include "SimulatedInstrument.h"
 #include "SimulatedModel.h"
+#include "SimulatedTrumilFamilyMemory.h"
 
 namespace korvane::test
 {
@@ -19,10 +21,16 @@ SimulatedInstrument::DumpShape shape (int patchValues, int settingsCommand)
 juce::Array<juce::MidiMessage> trumilData (int channel) { return SimulatedInstrument::makeDeviceData (120, channel, shape (81, 26)); }
 juce::Array<juce::MidiMessage> ws2Data (int channel) { return SimulatedInstrument::makeDeviceData (104, channel, shape (71, 34)); }
 
+std::unique_ptr<SimulatedModelState> installMemory (SimulatedInstrument& instrument)
+{
+    return std::make_unique<SimulatedTrumilFamilyMemory> (instrument);
+}
+
 SimulatedModel withData (int modelCode, decltype (SimulatedModel::deviceData) data)
 {
     SimulatedModel model{ modelCode };
     model.deviceData = data;
+    model.install = installMemory;
     return model;
 }
 

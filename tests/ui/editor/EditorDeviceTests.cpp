@@ -5,6 +5,7 @@
 #include "ui/shell/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
+#include "tabs/trumilfamily/TrumilFamilyTab.h"
 #include "tabs/twinsynth/TwinSynthTab.h"
 #include "tabs/wexensynth/WexenSynthSection.h"
 #include "ui/shell/lookandfeel/WexenLookAndFeel.h"
@@ -21,14 +22,35 @@ class EditorDeviceTest : public EditorFixture
 protected:
     PlaceholderDeviceTab* frame() const { return tabAs<PlaceholderDeviceTab>(); }
 
+    /** A live page that keeps what the tab hands it. */
+    struct RecordingLivePage : TabPanel
+    {
+        void handleIncomingMidiMessage (const juce::MidiMessage& m, int) override { hex.add (toHex (m)); }
+        juce::StringArray hex;
+    };
+
+    /** Puts a recording page into the live slot of the Trumil tab: what reaches the live page. */
+    void recordTrumilLivePage()
+    {
+        auto* tab = tabAs<TrumilFamilyTab>();
+        ASSERT_NE (tab, nullptr);
+        auto page = std::make_unique<RecordingLivePage>();
+        livePage = page.get();
+        tab->adoptPage ((int) TrumilFamily::PageSlot::live, std::move (page), false);
+    }
+
     juce::StringArray receivedByTab()
     {
         juce::StringArray hex;
         if (auto* tab = frame())
             for (const auto& m : tab->getReceivedMessages())
                 hex.add (toHex (m));
+        if (livePage != nullptr)
+            hex.addArray (livePage->hex);
         return hex;
     }
+
+    RecordingLivePage* livePage = nullptr;
 
     int noteOffsReceived (const SimulatedInstrument& instrument, int channel)
     {
@@ -97,13 +119,12 @@ TEST_F (EditorDeviceTest, choosingAPortConnectsTheInstrumentAndItsTabFrameAppear
     EXPECT_EQ (editor->deviceSelector.getText(), "B");
     EXPECT_TRUE (log.lines().contains ("Adding new tab with index: 0 and type: 120"));
 
-    auto* tab = frame();
+    auto* tab = editor->tabs.getFirst();
     ASSERT_NE (tab, nullptr);
     EXPECT_EQ (tab->modelCode, 120);
     EXPECT_EQ (tab->sessionId, 126);
     EXPECT_EQ (tab->deviceIndex, 0);
-    EXPECT_EQ (tab->getTitleText(), "TRUMILsynth");
-    EXPECT_TRUE (tab->getFirmwareText().startsWith ("B"));
+    EXPECT_NE (dynamic_cast<TrumilFamilyTab*> (tab), nullptr);
     ASSERT_EQ (tab->content->getParentComponent(), editor.get());
     EXPECT_TRUE (tab->content->isVisible()); // shown by the button bar
     EXPECT_EQ (tab->content->getBounds(), editor->getLocalBounds());
@@ -182,10 +203,12 @@ TEST_P (EditorModelTest, everyModelGetsATabFrameOfItsFamily)
     ASSERT_NE (tab->content, nullptr);
     EXPECT_TRUE (tab->content->isVisible());
 
-    // The twin synthesizers and the Wexen Synth have their own tab in their family's look; the
-    // others the frame.
+    // The twin synthesizers, the Trumil, the WS2 and the Wexen Synth have their own tab in their
+    // family's look; the others the frame.
     if (auto* twin = dynamic_cast<TwinSynthTab*> (tab))
         EXPECT_EQ (&twin->getLookAndFeel(), FamilyStyles::sharedLookAndFeel (model.code));
+    else if (auto* family = dynamic_cast<TrumilFamilyTab*> (tab))
+        EXPECT_EQ (&family->getLookAndFeel(), FamilyStyles::sharedLookAndFeel (model.code));
     else if (auto* synth = dynamic_cast<WexenSynthSection*> (tab))
         EXPECT_NE (dynamic_cast<WexenLookAndFeel*> (&synth->getLookAndFeel()), nullptr);
     else if (auto* frame = dynamic_cast<PlaceholderDeviceTab*> (tab))
@@ -259,6 +282,7 @@ TEST_F (EditorDeviceTest, theHostTempoReachesATrumilTabAsTheTempoControllers)
     addInstrument ("T", 120);
     openEditor();
     ASSERT_TRUE (choosePort ("T"));
+    recordTrumilLivePage();
 
     struct Case
     {
@@ -272,9 +296,11 @@ TEST_F (EditorDeviceTest, theHostTempoReachesATrumilTabAsTheTempoControllers)
         processor->hostTempo = c.bpm;
         processor->tempoChanged = true;
         ASSERT_TRUE (pumpUntil ([&] { return receivedByTab().contains (c.fine); }, 2000));
+        // The live page shows both controllers, and is handed each twice (once for its own
+        // routing bit).
         const auto got = receivedByTab();
-        EXPECT_EQ (got[got.size() - 2], c.coarse);
-        EXPECT_EQ (got[got.size() - 1], c.fine);
+        EXPECT_EQ (got.joinIntoString (" ").fromLastOccurrenceOf (c.coarse, true, false),
+                   juce::StringArray ({ c.coarse, c.fine, c.fine }).joinIntoString (" "));
     }
 
     // With clock sync off nothing more is posted.
@@ -351,6 +377,7 @@ TEST_F (EditorDeviceTest, rebindingKeepsTheTabOfAListedDeviceAndHidesTheOthers)
     addInstrument ("T", 120);
     openEditor();
     ASSERT_TRUE (choosePort ("T"));
+    recordTrumilLivePage();
     auto* tab = editor->tabs.getFirst();
 
     StderrCapture log;

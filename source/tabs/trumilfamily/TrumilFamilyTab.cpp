@@ -1,0 +1,399 @@
+// The Trumil and WS2 tab: construction, the views and the layouts.
+
+#include "TrumilFamilyTab.h"
+#include "core/devices/Trumil.h"
+#include "ui/shell/FamilyStyles.h"
+#include "ui/shell/WexenAppLayoutHelper.h"
+#include "ui/shell/lookandfeel/FamilyPalettes.h"
+
+#include <BinaryData.h>
+
+using namespace TrumilFamily;
+
+namespace
+{
+using C = Control;
+
+std::unique_ptr<juce::Drawable> embeddedDrawable (const char* resourceName)
+{
+    int size = 0;
+    const char* data = BinaryData::getNamedResource (resourceName, size);
+    return data != nullptr ? juce::Drawable::createFromImageData (data, (size_t) size) : nullptr;
+}
+
+constexpr const char* pageButtonTexts[] = { "OSC", "KEYB", "FILT", "FEG", "AEG", "MEG", "LFO", "MOD", "FX" };
+static_assert (std::size (pageButtonTexts) == numPageButtons);
+constexpr int pageButtonGroup = 2;
+constexpr juce::uint32 wideOutline = 0xFF505050;
+
+constexpr float numberFontShare = 0.4f, smallFontShare = 0.3f;
+
+/** The controls that show in the normal layout's editor view whatever a compact pass left. */
+constexpr Control normalEditorControls[] = {
+    C::assignButton,
+    C::muteButton,
+    C::depthsButton,
+    C::syncLabel,
+    C::lfo1SyncButton,
+    C::lfo2SyncButton,
+    C::delaySyncButton,
+    C::arpDivisionSlider,
+    C::arpDirectionSlider,
+    C::arpOctaveSlider,
+    C::noteSlider,
+    C::scaleSlider,
+};
+} // namespace
+
+//==============================================================================
+TrumilFamilyTab::TrumilFamilyTab (KorvanePluginAudioProcessorEditor& owner, std::unique_ptr<DeviceTabLink> tabLink,
+                                  const TabModel& tabModel, const PageTable& pageTable)
+    : TabFrame (owner, std::move (tabLink), tabModel.modelCode, numPageSlots),
+      model (tabModel),
+      layoutService (getLink()->getLayoutService()),
+      header (tabModel),
+      patchNames ([this]() -> bool* {
+          auto* state = deviceState();
+          return state != nullptr ? &state->presetRequestPending : nullptr;
+      }),
+      sequenceNames ([this]() -> bool* {
+          auto* state = trumilState();
+          return state != nullptr ? &state->sequenceRequestPending : nullptr;
+      })
+{
+    controllerPageMasks = *model.controllerRouting;
+    setName (juce::String (model.name) + " tab");
+    // Before any child exists, so that every page and control draws in the family's style.
+    setLookAndFeel (FamilyStyles::sharedLookAndFeel (model.modelCode));
+
+    const PageContext context{ makePanelContext(), model, *this };
+    buildPages (pageTable, context, [] (PageSlot slot) { return juce::String (slotTitle (slot)); });
+    addMasks (numMasks);
+
+    for (int i = 0; i < numPageButtons; ++i)
+    {
+        auto* button = pageButtons.add (new juce::TextButton (pageButtonTexts[i]));
+        button->setClickingTogglesState (true);
+        button->setRadioGroupId (pageButtonGroup, juce::dontSendNotification);
+        button->addListener (this);
+    }
+    pageButtons[0]->setToggleState (true, juce::dontSendNotification);
+
+    header.listen (*this, *this, *this);
+    addChildren();
+    logoDrawable = embeddedDrawable (model.logoResource);
+}
+
+TrumilFamilyTab::~TrumilFamilyTab()
+{
+    // The pages may still send while they go: nothing is stored or reaches the header after this.
+    stopStoringSends();
+    deletePages();
+    setLookAndFeel (nullptr);
+}
+
+void TrumilFamilyTab::addChildren()
+{
+    auto builtHidden = [this] (const Item& item) {
+        switch (item.kind)
+        {
+            case Item::Kind::page: return item.index >= numSynthesisPages;
+            case Item::Kind::pageButton: return true;
+            case Item::Kind::mask: return false;
+            case Item::Kind::control: break;
+        }
+        for (auto c : model.builtHidden)
+            if (item == control (c))
+                return true;
+        return false;
+    };
+
+    // The frame added the pages and masks already: every child goes to the top in the model's
+    // order, so that each lies above those before it.
+    for (const auto& item : model.creationOrder)
+    {
+        if (auto* child = getComponent (item))
+        {
+            child->setVisible (! builtHidden (item));
+            if (child->getParentComponent() != this)
+                addChildComponent (child);
+            child->toFront (false);
+        }
+    }
+}
+
+juce::Component* TrumilFamilyTab::getComponent (Item item) const
+{
+    switch (item.kind)
+    {
+        case Item::Kind::page: return getPage ((PageSlot) item.index);
+        case Item::Kind::pageButton: return pageButtons[item.index];
+        case Item::Kind::mask: return masks[item.index];
+        case Item::Kind::control:
+            if (! juce::isPositiveAndBelow (item.index, numControls) || ! model.builds ((Control) item.index))
+                return nullptr;
+            return &const_cast<TrumilFamilyHeader&> (header).get ((Control) item.index);
+    }
+    return nullptr;
+}
+
+void TrumilFamilyTab::deliver (PageSlot slot, const juce::MidiMessage& message, int numBytes)
+{
+    if (auto* page = getPage (slot))
+        page->handleIncomingMidiMessage (message, numBytes);
+}
+
+bool TrumilFamilyTab::isShown (PageSlot slot) const
+{
+    auto* page = getPage (slot);
+    return page != nullptr && page->isVisible();
+}
+
+bool TrumilFamilyTab::settingsShown() const { return header.settingsButton.getToggleState(); }
+
+//==============================================================================
+// Views
+
+void TrumilFamilyTab::setLibrarianMode (bool shown, bool sequences)
+{
+    librarianShown = shown;
+    sequenceMode = sequences && model.hasSequences;
+
+    if (auto* settings = getPage (PageSlot::settings))
+        settings->setVisible (false);
+    header.settingsButton.setToggleState (false, juce::dontSendNotification);
+
+    auto* librarian = getPage (PageSlot::librarian);
+    if (librarianShown)
+    {
+        showEditorPages();
+        for (auto* b : { &header.editorButton, &header.controllerButton, &header.sequencerButton })
+            b->setToggleState (false, juce::dontSendNotification);
+        if (librarian != nullptr)
+            librarian->setVisible (true);
+        if (auto* live = getPage (PageSlot::live))
+            live->setVisible (false);
+        header.patchNameButton.setToggleState (true, juce::dontSendNotification);
+        header.sequenceNameButton.setToggleState (true, juce::dontSendNotification);
+        if (auto* pageHook = hook<TrumilFamilyPage::Librarian> (PageSlot::librarian))
+            pageHook->setSequenceMode (sequenceMode);
+    }
+    else
+    {
+        header.patchNameButton.setToggleState (false, juce::dontSendNotification);
+        header.sequenceNameButton.setToggleState (false, juce::dontSendNotification);
+        if (librarian != nullptr)
+            librarian->setVisible (false);
+    }
+
+    for (auto* b : { &header.arpButton, &header.sustainButton, &header.programButton })
+        b->setVisible (! librarianShown);
+    masks[7]->setVisible (! librarianShown);
+
+    for (auto c : { C::patchNumberLabel, C::patchNameLabel, C::patchNameButton, C::patchDownButton, C::patchUpButton,
+                    C::initButton, C::randomButton })
+        header.get (c).setVisible (! sequenceMode);
+    if (model.hasSequences)
+        for (auto c : { C::sequenceNumberLabel, C::sequenceNameLabel, C::sequenceNameButton, C::sequenceDownButton,
+                        C::sequenceUpButton, C::clearSequenceButton })
+            header.get (c).setVisible (sequenceMode);
+
+    resized();
+}
+
+void TrumilFamilyTab::showEditorPages()
+{
+    if (auto* settings = getPage (PageSlot::settings))
+        settings->setVisible (false);
+    header.settingsButton.setToggleState (false, juce::dontSendNotification);
+
+    if (layoutService.compactLayout)
+        allowOrientations (layoutService.orientations);
+
+    if (isShown (PageSlot::live))
+    {
+        getPage (PageSlot::live)->setVisible (false);
+        for (auto* b : { &header.controllerButton, &header.sequencerButton, &header.patchNameButton,
+                         &header.sequenceNameButton })
+            b->setToggleState (false, juce::dontSendNotification);
+        if (auto* librarian = getPage (PageSlot::librarian))
+            librarian->setVisible (false);
+        for (auto* b : { &header.arpButton, &header.sustainButton, &header.programButton })
+            b->setVisible (true);
+    }
+
+    resized();
+}
+
+void TrumilFamilyTab::showCompactPage (int index)
+{
+    for (const auto& item : model.compactPageItems)
+        if (auto* child = getComponent (item))
+            child->setVisible (false);
+
+    const bool followLive = header.controllerButton.getToggleState();
+    for (auto* b : { &header.arpButton, &header.sustainButton, &header.programButton })
+        b->setVisible (model.arpButtonsFollowLive && followLive);
+
+    if (! juce::isPositiveAndBelow (index, numPageButtons))
+        return;
+
+    for (const auto& item : model.compactPages[(size_t) index])
+        if (auto* child = getComponent (item))
+            child->setVisible (true);
+}
+
+void TrumilFamilyTab::allowOrientations (int orientations)
+{
+    auto& desktop = juce::Desktop::getInstance();
+    if (desktop.getOrientationsEnabled() != orientations)
+        desktop.setOrientationsEnabled (orientations);
+}
+
+//==============================================================================
+// Layout
+
+void TrumilFamilyTab::resized()
+{
+    const auto kind = chooseLayout (layoutService.compactLayout, getWidth(), getHeight());
+    applyVisibility (kind);
+    applyLayout (computeLayout (model, kind, getWidth(), getHeight(), layoutService.sectionSpacing, bottomReserve(),
+                                isShown (PageSlot::live)));
+}
+
+void TrumilFamilyTab::applyVisibility (LayoutKind kind)
+{
+    const bool editorView = header.editorButton.getToggleState();
+
+    if (kind != LayoutKind::normal)
+    {
+        int shownPage = -1;
+        for (int i = 0; i < numPageButtons; ++i)
+        {
+            pageButtons[i]->setVisible (editorView);
+            if (editorView && pageButtons[i]->getToggleState())
+                shownPage = i;
+        }
+        showCompactPage (shownPage);
+
+        // A pass of another layout before may have hidden the header's own frames.
+        for (int i : { 3, 4, 5, 6, 8 })
+            masks[i]->setVisible (true);
+        // The frame of the page buttons goes where they go: the landscape layout borrows them.
+        const bool borrowed = model.landscapeLayout != nullptr && model.landscapeLayout->geometry.borrowsEditorArea;
+        masks[7]->setVisible ((kind == LayoutKind::portrait || borrowed) && editorView);
+        return;
+    }
+
+    for (int i = 0; i < numMasks; ++i)
+        if (i != 7)
+            masks[i]->setVisible (i < 7);
+    for (auto* b : pageButtons)
+        b->setVisible (false);
+    for (int i = 0; i < numSynthesisPages; ++i)
+        if (auto* page = getPage ((PageSlot) i))
+            page->setVisible (true);
+
+    // What a compact pass hid comes back; the arpeggiator row follows the view.
+    for (auto c : normalEditorControls)
+        if (model.builds (c))
+            header.get (c).setVisible (true);
+    const bool arpRow = ! librarianShown && ! settingsShown();
+    for (auto* b : { &header.arpButton, &header.sustainButton, &header.programButton })
+        b->setVisible (arpRow);
+    masks[7]->setVisible (arpRow);
+}
+
+void TrumilFamilyTab::applyLayout (const TabLayout& layout)
+{
+    // The measures go out before any child gets its bounds, so that every child's own layout
+    // sees them.
+    layoutService.sectionSpacing = layout.spacing;
+    layoutService.sectionUnit = layout.unit;
+
+    for (const auto& placed : layout.places)
+        if (auto* child = getComponent (placed.item))
+            child->setBounds (placed.bounds);
+
+    auto font = [] (juce::Label& label, float share) {
+        label.setFont (juce::Font (juce::jmax (0.1f, share * (float) label.getHeight())));
+    };
+    for (auto c : { C::patchNumberLabel, C::patchNameLabel, C::sequenceNumberLabel, C::sequenceNameLabel })
+        if (layout.find (control (c)).has_value())
+            font (static_cast<juce::Label&> (header.get (c)), numberFontShare);
+    for (auto c : { C::volumeLabel, C::syncLabel })
+        if (layout.find (control (c)).has_value())
+            font (static_cast<juce::Label&> (header.get (c)), smallFontShare);
+    for (auto* label : { &header.patchNameLabel, &header.sequenceNameLabel })
+        label->setBorderSize ({ 0, layout.nameLabelBorder, 0, layout.nameLabelBorder });
+
+    layoutService.sharedFont.setHeight (header.syncLabel.getFont().getHeight());
+    lastLayout = layout;
+}
+
+void TrumilFamilyTab::paint (juce::Graphics& g)
+{
+    const int w = getWidth(), h = getHeight();
+    const auto background = getLookAndFeel().findColour (WexenColourIds::family (0x19));
+
+    if (layoutService.compactLayout)
+    {
+        const int top = juce::roundToInt ((float) h / (w < h ? 28.0f : 16.0f) * 2.0f);
+        g.setColour (background);
+        g.fillRect (0, top, w, juce::jmax (h - top, 0));
+        return;
+    }
+
+    const int top = juce::jmax (layoutService.headerHeight, 0);
+    const juce::Rectangle<int> area (0, top, w, juce::jmax (h - top, 0));
+    g.setColour (background);
+    g.fillRect (area);
+    g.setColour (juce::Colour (wideOutline));
+    g.drawRect (area, 1);
+
+    if (logoDrawable == nullptr)
+        return;
+
+    // The logo sits in the corner right of the pages, below the last row.
+    const int bandTop = juce::roundToInt ((float) h / 34.0f * model.logoBandTop);
+    const int band = juce::jmax (0, h - bandTop);
+    const int left = juce::roundToInt ((float) w / 11.0f * 8.0f);
+    const int inset = juce::roundToInt ((float) band * 0.25f);
+    const juce::Rectangle<float> logoArea ((float) left, (float) (bandTop + inset), (float) juce::jmax (0, w - left),
+                                           (float) juce::jmax (0, band - 2 * inset));
+    logoDrawable->drawWithin (g, logoArea, juce::RectanglePlacement::centred, 1.0f);
+}
+
+//==============================================================================
+// The instrument
+
+TrumilFamilyDevice* TrumilFamilyTab::deviceObject() const
+{
+    return getLink()->getTrumilFamilyDevice();
+}
+
+WexenSynth2State* TrumilFamilyTab::deviceState() const
+{
+    auto* object = deviceObject();
+    return object != nullptr ? &object->getSharedState() : nullptr;
+}
+
+TrumilState* TrumilFamilyTab::trumilState() const
+{
+    return dynamic_cast<Trumil*> (deviceObject());
+}
+
+bool TrumilFamilyTab::deviceLive() const
+{
+    return getLink()->isConnected();
+}
+
+int TrumilFamilyTab::deviceChannel() const
+{
+    return getLink()->getDeviceChannel();
+}
+
+void TrumilFamilyTab::writeToDevice (const juce::MidiMessage& message)
+{
+    getLink()->writeDirect (message);
+}

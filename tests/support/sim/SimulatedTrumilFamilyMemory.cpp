@@ -1,0 +1,137 @@
+#include "SimulatedTrumilFamilyMemory.h"
+#include "InstrumentDumps.h"
+
+#include <gtest/gtest.h>
+
+namespace korvane::test
+{
+namespace
+{
+constexpr int trumil = 120;
+constexpr int patchNames = 0x07, sequenceNames = 0x12;
+constexpr int patchNameReport = 0x03, sequenceNameReport = 0x11;
+constexpr int patchSave = 0x08, sequenceSave = 0x13;
+
+int valuesOf (int model) { return model == trumil ? 81 : 71; }
+} // namespace
+
+SimulatedTrumilFamilyMemory::SimulatedTrumilFamilyMemory (SimulatedInstrument& instrument)
+    : synth (instrument),
+      perBank (instrument.getModelCode() == trumil ? 16 : 8)
+{
+    const bool isTrumil = synth.getModelCode() == trumil;
+
+    synth.onCommand (patchNames, -1, [this] (const juce::MidiMessage& m) { answer (false, m.getRawData()[6]); });
+    synth.onCommand (patchSave, 0x41, [this] (const juce::MidiMessage& m) { takeSave (false, m); });
+    if (isTrumil)
+    {
+        synth.onCommand (sequenceNames, -1, [this] (const juce::MidiMessage& m) { answer (true, m.getRawData()[6]); });
+        synth.onCommand (sequenceSave, 0x41, [this] (const juce::MidiMessage& m) { takeSave (true, m); });
+    }
+
+    // Initialise, clear the sequence, randomise, the program toggle: the instrument acts on them
+    // by itself.
+    for (int command : { 0x1c, 0x64, 0x1a })
+        synth.onCommand (command, -1, [] (const juce::MidiMessage&) {});
+}
+
+void SimulatedTrumilFamilyMemory::answerSelections()
+{
+    synth.onProgramChange ([this] (int, int program) { load (program); });
+}
+
+juce::String SimulatedTrumilFamilyMemory::initialName (bool sequence, int number)
+{
+    return (sequence ? "S" : "P") + juce::String (number);
+}
+
+juce::String SimulatedTrumilFamilyMemory::name (bool sequence, int number) const
+{
+    const juce::ScopedLock sl (lock);
+    const auto found = renamed.find ({ sequence, number });
+    return found != renamed.end() ? found->second : initialName (sequence, number);
+}
+
+void SimulatedTrumilFamilyMemory::setName (bool sequence, int number, const juce::String& newName)
+{
+    const juce::ScopedLock sl (lock);
+    renamed[{ sequence, number }] = newName;
+}
+
+void SimulatedTrumilFamilyMemory::setAnswering (bool shouldAnswer)
+{
+    const juce::ScopedLock sl (lock);
+    answering = shouldAnswer;
+}
+
+juce::StringArray SimulatedTrumilFamilyMemory::requests() const
+{
+    const juce::ScopedLock sl (lock);
+    return requestLog;
+}
+
+juce::StringArray SimulatedTrumilFamilyMemory::saves() const
+{
+    const juce::ScopedLock sl (lock);
+    return saveLog;
+}
+
+juce::MidiMessage SimulatedTrumilFamilyMemory::nameReport (int model, bool sequence, int number, const juce::String& name)
+{
+    juce::Array<juce::uint8> body{ (juce::uint8) number, 0 };
+    for (auto c : name)
+        body.add ((juce::uint8) (c & 0x7f));
+    return makerMessage (model, sequence ? sequenceNameReport : patchNameReport, body);
+}
+
+juce::Array<juce::uint8> SimulatedTrumilFamilyMemory::patchValues (int model, int number)
+{
+    juce::Array<juce::uint8> values;
+    for (int i = 0; i < valuesOf (model); ++i)
+        values.add ((juce::uint8) ((number * 13 + i * 5) & 0x7f));
+    return values;
+}
+
+void SimulatedTrumilFamilyMemory::answer (bool sequence, int bank)
+{
+    juce::Array<juce::MidiMessage> replies;
+    {
+        const juce::ScopedLock sl (lock);
+        requestLog.add ((sequence ? "sequences " : "patches ") + juce::String (bank));
+        if (! answering)
+            return;
+    }
+
+    for (int slot = 0; slot < perBank; ++slot)
+    {
+        const int number = bank * perBank + slot;
+        replies.add (nameReport (synth.getModelCode(), sequence, number, name (sequence, number)));
+    }
+    for (const auto& reply : replies)
+        synth.send (reply);
+}
+
+void SimulatedTrumilFamilyMemory::load (int number)
+{
+    const int model = synth.getModelCode();
+    juce::Array<juce::uint8> dump{ (juce::uint8) (number / perBank), (juce::uint8) (number % perBank) };
+    dump.addArray (patchValues (model, number));
+    synth.send (makerMessage (model, 0x02, dump));
+    synth.send (nameReport (model, false, number, name (false, number)));
+}
+
+void SimulatedTrumilFamilyMemory::takeSave (bool sequence, const juce::MidiMessage& m)
+{
+    const auto* d = m.getRawData();
+    const int size = m.getRawDataSize();
+    if (size < 9)
+        return (void) (ADD_FAILURE() << "short save " << toHex (m));
+
+    const int number = d[7];
+    const auto saved = juce::String::fromUTF8 ((const char*) d + 8, size - 9);
+    setName (sequence, number, saved);
+
+    const juce::ScopedLock sl (lock);
+    saveLog.add ((sequence ? "sequence " : "patch ") + juce::String (number) + " " + saved);
+}
+} // namespace korvane::test

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "SimulatedInstrument.h"
+#include "SimulatedModel.h"
+
+#include <map>
+
+namespace korvane::test
+{
+/** The named banks of a simulated Trumil or WS2, and what it does with the header's requests.
+    Installed on a SimulatedInstrument, it answers a bank-names request (07 bank, and on the
+    Trumil 12 bank for sequences) with one name report per slot: 16 a bank on the Trumil, 8 on
+    the WS2 (03 or 11, the number bank * slots + slot, an unread 00, the name). Once a test asks for
+    it (answerSelections), a program change loads that patch: its dump (02 bank slot and the
+    values) and its name report follow. A save
+    (08 or 13, 41, number, name) keeps the name; the edit commands (1C, 64, 1A) are taken
+    silently.
+
+    Names start as "P<number>" and "S<number>", so a test can see which slot a name came from.
+    Every simulated Trumil and WS2 has one (SimulatedInstrument::modelState). */
+class SimulatedTrumilFamilyMemory : public SimulatedModelState
+{
+public:
+    explicit SimulatedTrumilFamilyMemory (SimulatedInstrument& synth);
+
+    juce::String name (bool sequence, int number) const;
+    void setName (bool sequence, int number, const juce::String& name);
+    /** Names requests stay unanswered while false. */
+    void setAnswering (bool answering);
+    /** From now on a program change loads the patch and reports it, as the instrument does. */
+    void answerSelections();
+    /** The names requests received, as "patches <bank>" or "sequences <bank>", in order. */
+    juce::StringArray requests() const;
+    /** The saves received, as "patch <number> <name>" or "sequence <number> <name>", in order. */
+    juce::StringArray saves() const;
+
+    int slotsPerBank() const { return perBank; }
+
+    static juce::String initialName (bool sequence, int number);
+    /** A name report as the instrument sends it. */
+    static juce::MidiMessage nameReport (int model, bool sequence, int number, const juce::String& name);
+    /** The values the simulated instrument holds for a patch. */
+    static juce::Array<juce::uint8> patchValues (int model, int number);
+
+private:
+    void answer (bool sequence, int bank);
+    void load (int number);
+    void takeSave (bool sequence, const juce::MidiMessage& m);
+
+    SimulatedInstrument& synth;
+    const int perBank;
+    mutable juce::CriticalSection lock;
+    std::map<std::pair<bool, int>, juce::String> renamed;
+    juce::StringArray requestLog, saveLog;
+    bool answering = true;
+};
+} // namespace korvane::test
