@@ -74,6 +74,7 @@ MidiDevice::~MidiDevice()
     zarnel = nullptr;
     ostral = nullptr;
     ostral5 = nullptr;
+    rhythmState = nullptr;
 
     std::unique_ptr<MidiPortService::Output> output;
     {
@@ -136,6 +137,8 @@ void MidiDevice::handleAsyncUpdate()
             postToTab (m, 1);
         else if (m.isPitchWheel())
             postToTab (m, 3);
+        else if (m.isProgramChange() && rhythmState != nullptr)
+            postToTab (m, 2); // the drum machine's kit reports
         else if (m.isController())
             handleControlChange (m);
     }
@@ -275,6 +278,8 @@ void MidiDevice::handleFirstGenerationSysEx (const juce::MidiMessage& message)
         if (readable > 6 && data[5] == 0x01 && data[6] == 0x02)
         {
             modelCode = data[4];
+            if (data[4] == DeviceModel::wexenRhythm && rhythmState == nullptr)
+                rhythmState = std::make_unique<RhythmState>();
             manager->addDeviceModel (deviceIndex, data[4]);
             unidentified = false;
             responding = true;

@@ -9,6 +9,7 @@
 #include "MidiPortService.h"
 #include "devices/Ostral.h"
 #include "devices/Ostral5.h"
+#include "devices/RhythmState.h"
 #include "devices/Trumil.h"
 #include "devices/WexenSynth2.h"
 #include "devices/Zarnel.h"
@@ -133,6 +134,9 @@ public:
     Zarnel::Ptr zarnel;
     Ostral::Ptr ostral;
     Ostral5::Ptr ostral5;
+    /** The drum machine's state block: made when a Wexen Rhythm identifies itself, null for
+        every other model. Message thread only. */
+    std::unique_ptr<RhythmState> rhythmState;
 
     /** 1 to 16; only setReportedChannel and the owner's settings code write it. */
     std::atomic<int> midiChannel{ 1 };

@@ -7,6 +7,7 @@
 #include "ui/shell/PlaceholderDeviceTab.h"
 #include "tabs/ostral5/Ostral5Section.h"
 #include "tabs/ostral8/OstralSection.h"
+#include "tabs/wexenrhythm/WexenRhythmSection.h"
 #include "tabs/zarnel8/ZarnelSection.h"
 
 namespace
@@ -31,12 +32,18 @@ std::unique_ptr<DeviceUiTab> makeTab (DeviceTabFactory::Context& c)
     return tab;
 }
 
+std::unique_ptr<DeviceUiTab> makeRhythmTab (DeviceTabFactory::Context& c)
+{
+    return std::make_unique<WexenRhythmSection> (c.editor, juce::WeakReference<MidiDevice> (&c.device), c.device.deviceIndex,
+                                                 std::move (c.link));
+}
+
 constexpr DeviceTabFactory factories[] = {
     { DeviceModel::zarnel8, makeTab<ZarnelSection> },
     { DeviceModel::ostral8, makeTab<OstralSection> },
     { DeviceModel::ostral5, makeTab<Ostral5Section> },
     { DeviceModel::wexenSynth, makePlaceholder },
-    { DeviceModel::wexenRhythm, makePlaceholder },
+    { DeviceModel::wexenRhythm, makeRhythmTab },
     { DeviceModel::ws2, makePlaceholder },
     { DeviceModel::trumil, makePlaceholder },
 };

@@ -8,7 +8,9 @@
 
 #include <vector>
 
+class LocalRhythmFileManager;
 class MidiDevice;
+struct RhythmState;
 class TwinSynthDevice;
 class WexenAppLayoutHelper;
 
@@ -55,6 +57,16 @@ public:
     /** The Zarnel8, Ostral8 or Ostral5 device object; null before the handshake reply, after the
         port closed, or for another family. */
     virtual TwinSynthDevice* getTwinSynthDevice() const = 0;
+
+    /** The drum machine's state block; null for every other model and once the port is closed. */
+    virtual RhythmState* getRhythmState() const { return nullptr; }
+
+    /** Sets the MIDI channel (1 to 16) that the port puts into the channel messages it writes from
+        now on; nothing without a live port. */
+    virtual void setDeviceChannel (int channel) { juce::ignoreUnused (channel); }
+
+    /** The local rhythm library (patterns, kits, fills); null when the program has none. */
+    virtual LocalRhythmFileManager* getRhythmLibrary() const { return nullptr; }
 
     /** The process-wide layout service (compact flag, the measures the tab publishes, fonts). */
     virtual WexenAppLayoutHelper& getLayoutService() const = 0;

@@ -93,6 +93,23 @@ TwinSynthDevice* EditorTabLink::getTwinSynthDevice() const
     return d != nullptr ? d->getTwinSynthDevice() : nullptr;
 }
 
+RhythmState* EditorTabLink::getRhythmState() const
+{
+    auto* d = device.get();
+    return d != nullptr ? d->rhythmState.get() : nullptr;
+}
+
+void EditorTabLink::setDeviceChannel (int channel)
+{
+    if (auto* d = device.get())
+        d->midiChannel = juce::jlimit (1, 16, channel);
+}
+
+LocalRhythmFileManager* EditorTabLink::getRhythmLibrary() const
+{
+    return manager.localRhythmFileManager;
+}
+
 WexenAppLayoutHelper& EditorTabLink::getLayoutService() const
 {
     return *WexenAppLayoutHelper::getInstance();

@@ -26,6 +26,9 @@ public:
     void sendPaced (std::vector<PacedMidiSender::Item> items) override;
     MidiDevice* getMidiDevice() const override;
     TwinSynthDevice* getTwinSynthDevice() const override;
+    RhythmState* getRhythmState() const override;
+    void setDeviceChannel (int channel) override;
+    LocalRhythmFileManager* getRhythmLibrary() const override;
     WexenAppLayoutHelper& getLayoutService() const override;
     WexenAlertWindowComponent* showAlert (WexenAlertWindowComponent::Listener* listener, int alertId,
                                           const juce::String& title, const juce::String& message,

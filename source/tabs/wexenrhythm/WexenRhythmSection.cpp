@@ -1,0 +1,457 @@
+#include "WexenRhythmSection.h"
+#include "RhythmMessages.h"
+#include "WexenRhythmPageSlot.h"
+#include "core/SysExHeader.h"
+#include "core/devices/RhythmState.h"
+#include "ui/shell/FamilyStyles.h"
+#include "ui/shell/WexenAppLayoutHelper.h"
+
+#include <BinaryData.h>
+
+namespace
+{
+using B = RhythmTabLayout::PageButton;
+
+constexpr int allVoicesValue = 127;
+constexpr int voiceController = 95, patternSelectController = 0, stepReportController = 119;
+constexpr int firstStepController = 102, lastStepController = 109;
+constexpr juce::uint8 midiStart = 0xfa, midiStop = 0xfc;
+
+juce::Image embeddedImage (const char* resourceName)
+{
+    int size = 0;
+    const char* data = BinaryData::getNamedResource (resourceName, size);
+    return data != nullptr ? juce::ImageCache::getFromMemory (data, size) : juce::Image();
+}
+
+bool isTransport (const juce::MidiMessage& m, juce::uint8 status)
+{
+    return m.getRawDataSize() >= 1 && m.getRawData()[0] == status;
+}
+
+} // namespace
+
+//==============================================================================
+WexenRhythmSection::WexenRhythmSection (KorvanePluginAudioProcessorEditor& owner, const juce::WeakReference<MidiDevice>& midiDevice,
+                                        int index, std::unique_ptr<DeviceTabLink> tabLink)
+    : DeviceUiTab (owner, std::move (tabLink)),
+      lookAndFeel (FamilyStyles::makeOwnLookAndFeel (DeviceModel::wexenRhythm))
+{
+    device = midiDevice;
+    deviceIndex = index;
+    modelCode = DeviceModel::wexenRhythm;
+    content = this;
+    setName ("WexenRhythmSection");
+
+    // Before any child exists, so that every page and widget draws in the family's style.
+    setLookAndFeel (lookAndFeel.get());
+
+    buildPages();
+    buildButtons();
+
+    setCommandIds ({ playStopCommand });
+    commandManager.registerAllCommandsForTarget (this);
+    commandManager.setFirstCommandTarget (this);
+    addKeyListener (commandManager.getKeyMappings());
+    // A click on the tab's empty parts keeps the keyboard inside it, where space plays.
+    setWantsKeyboardFocus (true);
+}
+
+WexenRhythmSection::~WexenRhythmSection()
+{
+    removeKeyListener (commandManager.getKeyMappings());
+    commandManager.setFirstCommandTarget (nullptr);
+    // No child may be left drawing with the look-and-feel that goes with the tab.
+    setLookAndFeel (nullptr);
+}
+
+void WexenRhythmSection::buildPages()
+{
+    patternPage = std::make_unique<WexenRhythmPatternSection> (*this);
+    kitPage = std::make_unique<WexenRhythmPageSlot> ("KIT");
+    animationPage = std::make_unique<WexenRhythmPageSlot> ("ANIM", true);
+    livePage = std::make_unique<WexenRhythmPageSlot> ("LIVE");
+    presetManagerPage = std::make_unique<WexenRhythmPageSlot> ("PRESET MANAGER");
+    rhythmPage = std::make_unique<WexenRhythmPageSlot> ("GLOBAL");
+    settingsPage = std::make_unique<WexenRhythmSettingsSection> (*this);
+
+    // Added in the order built: the animation page lies over the pattern page.
+    for (auto* page : std::initializer_list<juce::Component*>{ patternPage.get(), kitPage.get(), animationPage.get(),
+                                                               livePage.get(), presetManagerPage.get(), rhythmPage.get(),
+                                                               settingsPage.get() })
+        addChildComponent (page);
+    patternPage->setVisible (true);
+}
+
+void WexenRhythmSection::buildButtons()
+{
+    playImage = embeddedImage ("playIcon_png");
+    stopImage = embeddedImage ("stopIcon_png");
+    setupUpdateImage = embeddedImage ("setupUpdateIcon_png");
+
+    clockLabel.setText ("CLOCK", juce::dontSendNotification);
+    clockLabel.setFont (juce::Font (8.0f, juce::Font::plain));
+    clockLabel.setJustificationType (juce::Justification::centred);
+    clockLabel.setEditable (false);
+    addAndMakeVisible (clockLabel);
+
+    playButton = std::make_unique<WexenImageTextButton> ("PLAY", playImage);
+    addAndMakeVisible (*playButton);
+    // Playback changes on the press, which the tab takes itself.
+    playButton->addMouseListener (this, true);
+    playButton->setClickingTogglesState (false);
+    playButton->imageInset = 5.0f;
+
+    for (const auto& row : RhythmTabLayout::pageButtons)
+    {
+        const auto i = (size_t) row.button;
+        pageImages[i] = embeddedImage (row.icon);
+        auto& button = pageButtons[i];
+        button = std::make_unique<WexenImageTextButton> (row.text, pageImages[i]);
+        addAndMakeVisible (*button);
+        button->setClickingTogglesState (true);
+        if (row.button == B::pattern)
+            button->setToggleState (true, juce::dontSendNotification);
+        button->setRadioGroupId (1);
+        button->addListener (this);
+        button->imageInset = row.imageInset;
+    }
+}
+
+WexenRhythmPage* WexenRhythmSection::getPage (RhythmPage page) const noexcept
+{
+    switch (page)
+    {
+        case RhythmPage::presetManager: return presetManagerPage.get();
+        case RhythmPage::kit: return kitPage.get();
+        case RhythmPage::pattern: return patternPage.get();
+        case RhythmPage::animation: return animationPage.get();
+        case RhythmPage::live: return livePage.get();
+        case RhythmPage::settings: return settingsPage.get();
+        case RhythmPage::rhythm: return rhythmPage.get();
+    }
+    return nullptr;
+}
+
+//==============================================================================
+// A tab built without a link has no instrument, sends nothing and keeps the wide arrangement.
+bool WexenRhythmSection::hasInstrument() const
+{
+    return getLink() != nullptr && getLink()->getMidiDevice() != nullptr;
+}
+
+RhythmState* WexenRhythmSection::getRhythmState() const
+{
+    return getLink() != nullptr ? getLink()->getRhythmState() : nullptr;
+}
+
+void WexenRhythmSection::setDeviceChannel (int channel)
+{
+    if (getLink() != nullptr)
+        getLink()->setDeviceChannel (channel);
+}
+
+LocalRhythmFileManager* WexenRhythmSection::getRhythmLibrary() const
+{
+    return getLink() != nullptr ? getLink()->getRhythmLibrary() : nullptr;
+}
+
+bool WexenRhythmSection::isCompactLayout() const
+{
+    return getLink() != nullptr && getLink()->getLayoutService().compactLayout;
+}
+
+void WexenRhythmSection::setDevice (juce::WeakReference<MidiDevice>)
+{
+    // The base keeps the reference and the index; the pages reach the instrument through the
+    // tab, so none of them holds a copy to renew.
+}
+
+//==============================================================================
+void WexenRhythmSection::deliver (const RhythmRoutes::Deliveries& deliveries, const juce::MidiMessage& message, int givenLength)
+{
+    for (const auto& d : deliveries)
+    {
+        auto* page = getPage (d.page);
+        const int length = d.length != 0 ? d.length : givenLength;
+        if (onPageDelivery)
+            onPageDelivery (d.page, message, length);
+        if (page != nullptr)
+            page->handleIncomingMidiMessage (message, length);
+    }
+}
+
+void WexenRhythmSection::updateVoiceSelection (int value)
+{
+    if (value == allVoicesValue)
+        allVoices = true;
+    else if (juce::isPositiveAndBelow (value, RhythmState::numVoices))
+    {
+        allVoices = false;
+        selectedVoice = (juce::uint8) value;
+    }
+}
+
+void WexenRhythmSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
+{
+    if (message.isController())
+    {
+        if (message.getControllerNumber() != stepReportController)
+            storeControllerValue (message);
+        deliver (RhythmRoutes::incoming (message), message, numBytes);
+        if (message.getControllerNumber() == voiceController)
+            updateVoiceSelection (message.getControllerValue());
+        return;
+    }
+
+    // The play button follows the instrument's transport before any page hears of it.
+    if (isTransport (message, midiStart) || isTransport (message, midiStop))
+        showPlayState (isTransport (message, midiStart));
+    storeKitNumber (message);
+
+    deliver (RhythmRoutes::incoming (message), message, numBytes);
+}
+
+void WexenRhythmSection::sendMidiMessage (int senderId, const juce::MidiMessage& message)
+{
+    if (! hasInstrument())
+        return;
+
+    getLink()->send (senderId, message);
+
+    if (message.isController())
+    {
+        storeControllerValue (message);
+        if (message.getControllerNumber() == voiceController)
+            updateVoiceSelection (message.getControllerValue());
+    }
+    storeKitNumber (message);
+
+    deliver (RhythmRoutes::sent (senderId, message), message, message.getRawDataSize());
+
+    // A page's Start or Stop moves the play button too, unless it shows that state already.
+    const bool start = isTransport (message, midiStart);
+    if ((start || isTransport (message, midiStop)) && playButton->getToggleState() != start)
+    {
+        showPlayState (start);
+        if (isCompactLayout())
+            playButton->label.setText ({}, juce::dontSendNotification);
+    }
+}
+
+void WexenRhythmSection::storeControllerValue (const juce::MidiMessage& message)
+{
+    auto* state = getRhythmState();
+    if (! message.isController() || state == nullptr || ! hasInstrument())
+        return;
+
+    const int controller = message.getControllerNumber();
+    const int value = message.getControllerValue();
+
+    if (controller >= firstStepController && controller <= lastStepController)
+    {
+        state->setStep (controller - firstStepController, value & 0x0f, (value & 0x40) != 0);
+        return;
+    }
+
+    if (controller == voiceController)
+    {
+        state->selectedVoice = (juce::uint8) value;
+        return;
+    }
+
+    if (controller == patternSelectController)
+    {
+        // COMPARE and RELOAD address the instrument's current pattern by it.
+        if (juce::isPositiveAndBelow (value, 16))
+            state->patternNumber = (juce::uint8) value;
+        return;
+    }
+
+    const int parameter = RhythmState::kitValueIndexOf (controller);
+    if (parameter < 0)
+        return;
+
+    if (allVoices)
+    {
+        for (int voice = 0; voice < RhythmState::numVoices; ++voice)
+            state->setKitValue (voice, parameter, (juce::uint8) value);
+        return;
+    }
+
+    const int ownVoice = RhythmState::voiceOf (controller);
+    state->setKitValue (ownVoice >= 0 ? ownVoice : selectedVoice, parameter, (juce::uint8) value);
+}
+
+void WexenRhythmSection::storeKitNumber (const juce::MidiMessage& message)
+{
+    // RELOAD addresses the instrument's current kit by it.
+    auto* state = getRhythmState();
+    if (state != nullptr && message.isProgramChange() && juce::isPositiveAndBelow (message.getProgramChangeNumber(), 8))
+        state->kitNumber = (juce::uint8) message.getProgramChangeNumber();
+}
+
+void WexenRhythmSection::sendPattern (int slot, const juce::uint8* steps)
+{
+    sendMidiMessage (RhythmSender::pattern, RhythmMessages::pattern (slot, steps));
+}
+
+//==============================================================================
+void WexenRhythmSection::showPlayState (bool playing)
+{
+    playButton->setToggleState (playing, juce::dontSendNotification);
+    if (! isCompactLayout())
+        playButton->label.setText (playing ? "STOP" : "PLAY", juce::dontSendNotification);
+    playButton->image = playing ? stopImage : playImage;
+    playButton->repaint();
+}
+
+void WexenRhythmSection::playStop (bool start)
+{
+    showPlayState (start);
+
+    // Straight to the instrument, not through the send path: the live page gets no copy.
+    const juce::MidiMessage message (start ? midiStart : midiStop);
+    if (getLink() != nullptr)
+        getLink()->send (0, message);
+
+    deliver (RhythmRoutes::playStopCopies(), message, 1);
+}
+
+void WexenRhythmSection::mouseDown (const juce::MouseEvent& e)
+{
+    const auto position = e.getEventRelativeTo (this).getPosition();
+    auto* hit = getComponentAt (position);
+    if (hit != playButton.get() || ! playButton->isEnabled())
+        return;
+
+    const bool start = ! playButton->getToggleState();
+    playButton->setToggleState (start, juce::dontSendNotification);
+    playStop (start);
+}
+
+void WexenRhythmSection::fillCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result)
+{
+    if (commandID != playStopCommand)
+        return;
+
+    result.setInfo ("Play/Stop", "Starts or Stops Rhythm with spacebar", "Rhythm", 0);
+    result.addDefaultKeypress (juce::KeyPress::spaceKey, juce::ModifierKeys());
+    result.setActive (isEnabled());
+}
+
+bool WexenRhythmSection::performCommand (const juce::ApplicationCommandTarget::InvocationInfo& info)
+{
+    // A Start must not reach the instrument in the middle of a sample transfer.
+    if (busy)
+        return true;
+
+    const auto mods = info.keyPress.getModifiers();
+    if (info.keyPress.getKeyCode() == juce::KeyPress::spaceKey && ! mods.isShiftDown() && ! mods.isCtrlDown()
+        && ! mods.isAltDown() && ! mods.isCommandDown())
+        playStop (! playButton->getToggleState());
+    return true;
+}
+
+void WexenRhythmSection::setBusy (bool isBusy)
+{
+    busy = isBusy;
+    playButton->setEnabled (! isBusy);
+    for (auto& button : pageButtons)
+        button->setEnabled (! isBusy);
+    if (presetManagerPage != nullptr)
+        presetManagerPage->setNavigationEnabled (! isBusy);
+}
+
+//==============================================================================
+void WexenRhythmSection::buttonClicked (juce::Button* button)
+{
+    for (const auto& row : RhythmTabLayout::pageButtons)
+    {
+        // The radio group also notifies the button it switches off: only the one turned on counts.
+        if (pageButtons[(size_t) row.button].get() == button && button->getToggleState())
+            return showPage (row.button);
+    }
+}
+
+void WexenRhythmSection::showPage (PageButton button)
+{
+    const auto shows = RhythmTabLayout::pageButtons[(size_t) button].shows;
+    auto set = [shows, this] (RhythmPage page) {
+        if (auto* p = getPage (page))
+            p->setVisible ((shows & RhythmTabLayout::pageBit (page)) != 0);
+    };
+
+    set (RhythmPage::rhythm);
+    if (button == B::manager)
+        presetManagerPage->pageButtonClicked();
+    for (auto page : { RhythmPage::presetManager, RhythmPage::pattern, RhythmPage::animation, RhythmPage::kit,
+                       RhythmPage::live, RhythmPage::settings })
+        set (page);
+}
+
+void WexenRhythmSection::showFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,
+                                              bool updateAvailable)
+{
+    auto& setup = getPageButton (B::setup);
+    const auto& updateImage = setupUpdateImage.isValid() ? setupUpdateImage : pageImages[(size_t) B::setup];
+    setup.image = updateAvailable ? updateImage : pageImages[(size_t) B::setup];
+    setup.repaint();
+
+    settingsPage->showFirmwareVersion (currentVersion, latestVersion, updateAvailable);
+}
+
+//==============================================================================
+int WexenRhythmSection::bottomReserve() const
+{
+    // The editor's device buttons lie over its bottom band; a tab that reaches down to it
+    // leaves them that band.
+    const auto* parent = getParentComponent();
+    if (parent == nullptr || getBottom() != parent->getHeight())
+        return 0;
+    return getLink() != nullptr ? juce::jlimit (0, getHeight(), getLink()->getLayoutService().footerHeight) : 0;
+}
+
+void WexenRhythmSection::paint (juce::Graphics&)
+{
+    if (getLink() == nullptr)
+        return;
+    auto& service = getLink()->getLayoutService();
+    auto& desktop = juce::Desktop::getInstance();
+    if (service.compactLayout && desktop.getOrientationsEnabled() != service.orientations)
+        desktop.setOrientationsEnabled (service.orientations);
+}
+
+void WexenRhythmSection::resized()
+{
+    const bool compact = isCompactLayout();
+    const auto frame = RhythmTabLayout::compute (getWidth(), getHeight(), compact, bottomReserve());
+
+    if (compact)
+    {
+        playButton->label.setText ({}, juce::dontSendNotification);
+        for (auto& button : pageButtons)
+            button->label.setText ({}, juce::dontSendNotification);
+    }
+    else
+    {
+        playButton->label.setText (playButton->getToggleState() ? "STOP" : "PLAY", juce::dontSendNotification);
+        for (const auto& row : RhythmTabLayout::pageButtons)
+            pageButtons[(size_t) row.button]->label.setText (row.text, juce::dontSendNotification);
+    }
+    clockLabel.setVisible (! compact);
+
+    for (auto* page : std::initializer_list<juce::Component*>{ presetManagerPage.get(), kitPage.get(), patternPage.get(),
+                                                               animationPage.get(), livePage.get(), settingsPage.get(),
+                                                               rhythmPage.get() })
+        page->setBounds (frame.pages);
+
+    if (! compact)
+    {
+        clockLabel.setBounds (frame.clockLabel);
+        clockLabel.setFont (juce::Font (frame.captionFontHeight, juce::Font::plain));
+    }
+    playButton->setBounds (frame.playButton);
+    for (size_t i = 0; i < pageButtons.size(); ++i)
+        pageButtons[i]->setBounds (frame.pageButtons[i]);
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "WexenRhythmPageLink.h"
+#include "WexenRhythmPatternSection.h"
+#include "WexenRhythmRoutes.h"
+#include "WexenRhythmSettingsSection.h"
+#include "WexenRhythmTabLayout.h"
+#include "ui/shell/DeviceUiTab.h"
+#include "ui/widgets/WexenImageTextButton.h"
+
+#include <array>
+#include <functional>
+
+class KorvanePluginAudioProcessorEditor;
+class MidiDevice;
+
+/** The device tab of the Wexen Rhythm drum machine: the hub of its seven pages.
+
+    How the pages work with it (read this before adding a page):
+
+    - Every page is a WexenRhythmPage and holds the tab only as its WexenRhythmPageLink. It sends
+      through sendMidiMessage() with its sender id (RhythmSender): the message goes to the
+      instrument at once, a Control Change is stored in the instrument's RhythmState, and the
+      copies that RhythmRoutes::sent() names go to the sibling pages. Nothing is sent, stored or
+      copied while no instrument is connected.
+    - What the instrument sends arrives in handleIncomingMidiMessage(), on the message thread: a
+      Control Change (but 119) is stored first, then every message goes to the pages that
+      RhythmRoutes::incoming() names. Program changes, the voice select 95 with the values 70-83
+      it addresses, the step edits 102-109, mute and solo 118 and the step report 119 reach the
+      tab one by one in the order the instrument sent them (never merged in a tick), so a page may
+      rely on seeing every step and every bar line (the report after a 15).
+    - The state block (getRhythmState()) holds the edited pattern's steps (and COMPARE's copy),
+      the kit, the animation, the current pattern and kit numbers and the sample-slot record. It
+      follows every step and kit controller both ways; a page that loads whole blocks writes them
+      itself.
+    - sendPattern() sends 128 step flags as the instrument's 40-byte pattern message (slot 127 is
+      the edited pattern, used for fills); it does not write the state block.
+    - setBusy() disables the play button, the page buttons and each page's own navigation
+      (setNavigationEnabled) around a sample transfer; space does nothing meanwhile.
+    - Every page lays itself out on RhythmUnits (W/11 by H/66 wide, W/8 by H/28 compact) from the
+      layout service's compact flag, and hides what its arrangement does not place.
+    - The kit, animation, live, preset manager and tempo pages are slots (WexenRhythmPageSlot)
+      until their own classes replace them in the constructor; the animation page lies over the
+      pattern page and lets through the clicks it does not take. The rows' press, drag and hold
+      gestures are DrumStepRow's, which the fill editor's rows share.
+
+    Transport: the play button starts or stops the instrument on the press, the space key (the
+    tab's one command) does the same, and the instrument's Start and Stop, and a page's, move the
+    button. */
+class WexenRhythmSection : public juce::Component,
+                           public juce::Slider::Listener,
+                           public juce::Button::Listener,
+                           public DeviceUiTab,
+                           public WexenRhythmPageLink
+{
+public:
+    using PageButton = RhythmTabLayout::PageButton;
+
+    /** Built by the editor for an identified drum machine; `device` may be empty in tests, and
+        the tab then reaches nothing but through its link. */
+    WexenRhythmSection (KorvanePluginAudioProcessorEditor& editor, const juce::WeakReference<MidiDevice>& device,
+                        int deviceIndex, std::unique_ptr<DeviceTabLink> link);
+    ~WexenRhythmSection() override;
+
+    //==============================================================================
+    void mouseDown (const juce::MouseEvent&) override;
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void sliderValueChanged (juce::Slider*) override {}
+    void buttonClicked (juce::Button*) override;
+
+    void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+    void setDevice (juce::WeakReference<MidiDevice> newDevice) override;
+    void showFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,
+                              bool updateAvailable) override;
+    void storeControllerValue (const juce::MidiMessage& message) override;
+    bool performCommand (const juce::ApplicationCommandTarget::InvocationInfo& info) override;
+    void fillCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result) override;
+
+    //==============================================================================
+    void sendMidiMessage (int senderId, const juce::MidiMessage& message) override;
+    void sendPattern (int slot, const juce::uint8* steps) override;
+    void setBusy (bool busy) override;
+    RhythmState* getRhythmState() const override;
+    void setDeviceChannel (int channel) override;
+    LocalRhythmFileManager* getRhythmLibrary() const override;
+    bool isCompactLayout() const override;
+
+    /** Starts (true) or stops the instrument: the play button follows, MIDI Start or Stop goes
+        to the instrument, and the preset manager, animation and pattern pages get a copy. */
+    void playStop (bool start);
+
+    //==============================================================================
+    static constexpr int playStopCommand = 1;
+    /** The controller an animation lane's target index names (plus the lane's voice for the
+        first five, the per-voice values). */
+    static constexpr std::array<int, 17> animControllerNumbers{ 9, 17, 25, 44, 52, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81 };
+
+    WexenRhythmPage* getPage (RhythmPage page) const noexcept;
+    WexenImageTextButton& getPageButton (PageButton button) const noexcept { return *pageButtons[(size_t) button]; }
+    bool isBusy() const noexcept { return busy; }
+    /** The tab's own commands and their key mappings (space plays or stops). */
+    juce::ApplicationCommandManager& getCommandManager() noexcept { return commandManager; }
+
+    /** The voice that the controllers 70 to 83 address, and whether they address all eight. */
+    juce::uint8 selectedVoice = 0;
+    bool allVoices = false;
+
+    /** Told of every hand-over to a page (the page, the message, its numBytes): what the tab
+        routes can be watched whatever page class sits in a slot. */
+    std::function<void (RhythmPage, const juce::MidiMessage&, int)> onPageDelivery;
+
+private:
+    std::unique_ptr<juce::LookAndFeel> lookAndFeel;
+    juce::ApplicationCommandManager commandManager;
+
+public:
+    // Declared in this order, so destroyed in reverse.
+    std::unique_ptr<WexenRhythmPage> presetManagerPage, kitPage;
+    std::unique_ptr<WexenRhythmPatternSection> patternPage;
+    std::unique_ptr<WexenRhythmPage> animationPage, livePage;
+    std::unique_ptr<WexenRhythmSettingsSection> settingsPage;
+    std::unique_ptr<WexenRhythmPage> rhythmPage;
+
+    juce::Label clockLabel;
+    std::unique_ptr<WexenImageTextButton> playButton;
+    juce::Image playImage, stopImage, setupUpdateImage;
+
+private:
+    void buildPages();
+    void buildButtons();
+    void deliver (const RhythmRoutes::Deliveries& deliveries, const juce::MidiMessage& message, int givenLength);
+    void updateVoiceSelection (int value);
+    void storeKitNumber (const juce::MidiMessage& message);
+    void showPlayState (bool playing);
+    void showPage (PageButton button);
+    bool hasInstrument() const;
+    int bottomReserve() const;
+
+    std::array<std::unique_ptr<WexenImageTextButton>, RhythmTabLayout::numPageButtons> pageButtons;
+    std::array<juce::Image, RhythmTabLayout::numPageButtons> pageImages;
+    bool busy = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenRhythmSection)
+};
