@@ -5,6 +5,7 @@
 //  - a full patch dump, parsed by the port wrapper beforehand, handed from the tab's inbox to the
 //    tab in one tick, applied to every panel the tab has.
 #include <benchmark/benchmark.h>
+#include "ConnectedInstrument.h"
 #include "core/KorvanePluginAudioProcessor.h"
 #include "core/MidiDevice.h"
 #include "support/TestSupport.h"
@@ -17,56 +18,9 @@
 
 namespace
 {
-/** A processor connected to one simulated instrument of a model, its device object filled. */
-struct Connected
-{
-    explicit Connected (int modelCode)
-        : instrument (ports, "Synth", modelCode),
-          processor (ports, timing())
-    {
-        // The tabs ask for names and settings as they open; the bench needs no answers.
-        for (int command = 0; command < 0x80; ++command)
-            instrument.onCommand (command, -1, [] (const juce::MidiMessage&) {});
-
-        processor.openDevice ("Synth");
-        connected = korvane::test::pumpUntil (
-            [&] {
-                ports.flushInput();
-                auto* device = processor.midiDevices[0];
-                return ! processor.connectedDeviceModels.isEmpty() && device != nullptr && device->hasDeviceObject();
-            },
-            5000);
-        settle();
-    }
-
-    static DeviceLinkTiming timing()
-    {
-        DeviceLinkTiming fast;
-        fast.handshakeDelayMs = 20;
-        fast.scanIntervalMs = 20;
-        return fast;
-    }
-
-    /** Lets what the last step set off (requests, the instrument's answers) run to its end. */
-    void settle()
-    {
-        for (int i = 0; i < 10; ++i)
-        {
-            ports.flushInput();
-            korvane::test::pumpFor (10);
-        }
-    }
-
-    korvane::test::TempHome home;
-    korvane::test::VirtualMidiPortService ports;
-    korvane::test::SimulatedInstrument instrument;
-    KorvanePluginAudioProcessor processor;
-    bool connected = false;
-};
-
 void openEditorToFirstFrame (benchmark::State& state, int modelCode)
 {
-    Connected c (modelCode);
+    ConnectedInstrument c (modelCode);
     if (! c.connected)
     {
         state.SkipWithError ("the simulated instrument did not connect");
@@ -98,7 +52,7 @@ void openEditorToFirstFrame (benchmark::State& state, int modelCode)
 
 void applyFullPatchDump (benchmark::State& state, int modelCode)
 {
-    Connected c (modelCode);
+    ConnectedInstrument c (modelCode);
     KorvanePluginAudioProcessorEditor editor (c.processor);
     editor.showDeviceTab (0);
     c.settle();

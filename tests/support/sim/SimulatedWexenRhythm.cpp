@@ -27,9 +27,13 @@ SimulatedWexenRhythm::SimulatedWexenRhythm (SimulatedInstrument& i) : instrument
         saveMessages.add (m);
     });
     for (int command : { channelCommand, touchpadCommand })
-        instrument.onCommand (command, -1, [this] (const juce::MidiMessage& m) {
+        instrument.onCommand (command, -1, [this, command] (const juce::MidiMessage& m) {
             const juce::ScopedLock sl (lock);
             settingsMessages.add (m);
+            // The instrument listens and reports on the channel it is given from then on.
+            const int value = m.getRawDataSize() > 6 ? m.getRawData()[6] : 0;
+            if (command == channelCommand && value >= 1 && value <= 16)
+                channel = value;
         });
 }
 

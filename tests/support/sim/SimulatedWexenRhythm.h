@@ -28,6 +28,7 @@ public:
     void programChange (int program);
 
     SimulatedInstrument& instrument;
+    /** The channel it sends on; the channel message sets it. */
     int channel = 1;
     int lastStep = -1;
 

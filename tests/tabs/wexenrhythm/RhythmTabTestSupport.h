@@ -3,11 +3,13 @@
 #include "core/MidiDevice.h"
 #include "core/devices/RhythmState.h"
 #include "support/EditorFixture.h"
+#include "support/OffscreenWindow.h"
 #include "support/sim/SimulatedWexenRhythm.h"
 #include "tabs/wexenrhythm/WexenRhythmSection.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 #include <memory>
+#include <optional>
 
 namespace korvane::test
 {
@@ -34,6 +36,7 @@ protected:
         if (auto* t = tab())
             t->onPageDelivery = nullptr;
         WexenAppLayoutHelper::getInstance()->compactLayout = false;
+        windowHolder = nullptr;
         editor = nullptr;
         rhythm = nullptr;
     }
@@ -81,8 +84,72 @@ protected:
         deliveries.clear();
     }
 
+    //==============================================================================
+    /** A window around the editor, so that mouse and key events go through the framework's own
+        dispatch: to the component under the pointer, its mouse listeners and its parents. */
+    OffscreenWindow& window()
+    {
+        if (windowHolder == nullptr)
+        {
+            windowHolder = std::make_unique<OffscreenWindow> (editor->getLocalBounds());
+            windowHolder->addAndMakeVisible (*editor);
+        }
+        return *windowHolder;
+    }
+
+    /** A point of a component (its centre by default) in the window's pixels. */
+    juce::Point<float> pointOf (juce::Component& c, std::optional<juce::Point<float>> local = {})
+    {
+        return window().getLocalPoint (&c, local.value_or (c.getLocalBounds().getCentre().toFloat()));
+    }
+
+    void mouseAt (juce::Point<float> where, bool buttonDown)
+    {
+        window().getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, where,
+                                              buttonDown ? juce::ModifierKeys::leftButtonModifier : juce::ModifierKeys(),
+                                              juce::MouseInputSource::defaultPressure,
+                                              juce::MouseInputSource::defaultOrientation, juce::Time::currentTimeMillis());
+    }
+
+    /** Moves there with the button up, then presses: what a user does before a press. */
+    void pressAt (juce::Point<float> where)
+    {
+        mouseAt (where, false);
+        mouseAt (where, true);
+    }
+    void dragTo (juce::Point<float> where) { mouseAt (where, true); }
+    void releaseAt (juce::Point<float> where) { mouseAt (where, false); }
+
+    void press (juce::Component& c) { pressAt (pointOf (c)); }
+    void release (juce::Component& c) { releaseAt (pointOf (c)); }
+    void click (juce::Component& c)
+    {
+        press (c);
+        release (c);
+        // Far from anything, so that the next click is no double click.
+        mouseAt ({ 1.0f, 1.0f }, false);
+    }
+
+    /** A key press as the window hands it over: to the focused tab, then up its parents. */
+    bool pressKey (const juce::KeyPress& key)
+    {
+        auto& w = window();
+        tab()->grabKeyboardFocus();
+        return w.getPeer()->handleKeyPress (key);
+    }
+
+    /** Switches the layout service's compact decision and lays the tab out again. */
+    void setCompact (bool compact)
+    {
+        WexenAppLayoutHelper::getInstance()->compactLayout = compact;
+        tab()->resized();
+    }
+
     SimulatedInstrument* instrument = nullptr;
     std::unique_ptr<SimulatedWexenRhythm> rhythm;
     juce::StringArray deliveries;
+
+private:
+    std::unique_ptr<OffscreenWindow> windowHolder;
 };
 } // namespace korvane::test

@@ -2,8 +2,6 @@
 // instrument's Start and Stop and a page's, and the busy state that holds all of it.
 
 #include "RhythmTabTestSupport.h"
-#include "support/OffscreenWindow.h"
-#include "support/SyntheticMouse.h"
 
 namespace korvane::test
 {
@@ -12,36 +10,18 @@ namespace
 class RhythmTransportTest : public RhythmTabTest
 {
 protected:
-    /** Presses (and, unless told otherwise, releases) the play button as the framework delivers a
-        press on it: to the button, then to the tab as its mouse listener. */
-    void pressPlay (bool release = true)
+    /** Presses (and, unless told otherwise, releases) the play button. */
+    void pressPlay (bool andRelease = true)
     {
-        auto& button = *tab()->playButton;
-        SyntheticMouse mouse (button);
-        const auto centre = button.getLocalBounds().getCentre().toFloat();
-        mouse.press (centre.x, centre.y);
-        tab()->mouseDown (mouse.eventAt (centre, true, false));
-        if (release)
-            mouse.release();
-    }
-
-    /** A key press as a window hands it over: to the focused tab, then up its parents. */
-    bool pressKey (const juce::KeyPress& key)
-    {
-        if (window == nullptr)
-        {
-            window = std::make_unique<OffscreenWindow> (editor->getLocalBounds());
-            window->addAndMakeVisible (*editor);
-        }
-        tab()->grabKeyboardFocus();
-        return window->getPeer()->handleKeyPress (key);
+        if (andRelease)
+            click (*tab()->playButton);
+        else
+            press (*tab()->playButton);
     }
 
     bool playing() const { return tab()->playButton->getToggleState(); }
     juce::String caption() const { return tab()->playButton->label.getText(); }
     bool showsStopImage() const { return tab()->playButton->image == tab()->stopImage; }
-
-    std::unique_ptr<OffscreenWindow> window;
 };
 } // namespace
 
@@ -58,7 +38,7 @@ TEST_F (RhythmTransportTest, thePlayButtonStartsOnThePressAndStopsOnTheNextOne)
     // The tab's own Start goes to three pages; the live page gets none.
     EXPECT_EQ (deliveries, texts ({ "manager FA (1)", "anim FA (1)", "pattern FA (1)" }));
 
-    SyntheticMouse (*tab()->playButton).release();
+    release (*tab()->playButton);
     settle();
     EXPECT_EQ (written(), texts ({ "FA" })) << "the release changes nothing";
 
@@ -70,10 +50,9 @@ TEST_F (RhythmTransportTest, thePlayButtonStartsOnThePressAndStopsOnTheNextOne)
 
     // A press on the caption or on the tab itself is no press on the play button.
     clearAll();
-    SyntheticMouse tabMouse (*tab());
-    const auto clock = tab()->clockLabel.getBounds().getCentre().toFloat();
-    tab()->mouseDown (tabMouse.eventAt (clock, true, false));
-    tab()->mouseDown (tabMouse.eventAt ({ 600.0f, 5.0f }, true, false));
+    click (tab()->clockLabel);
+    pressAt (pointOf (*tab(), juce::Point<float> (tab()->playButton->getX() + 2.0f, 3.0f)));
+    releaseAt (pointOf (*tab(), juce::Point<float> (tab()->playButton->getX() + 2.0f, 3.0f)));
     settle();
     EXPECT_TRUE (written().isEmpty());
 }

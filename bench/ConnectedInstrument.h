@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/KorvanePluginAudioProcessor.h"
+#include "core/MidiDevice.h"
+#include "support/TestSupport.h"
+#include "support/sim/SimulatedInstrument.h"
+
+#include <functional>
+
+/** A processor connected to one simulated instrument of a model, on in-process ports in a
+    temporary home: connected once the manager has recorded the model and the port wrapper holds
+    what the model keeps of the instrument (its device object, or the drum machine's state block). */
+struct ConnectedInstrument
+{
+    explicit ConnectedInstrument (int modelCode, bool openPort = true)
+        : instrument (ports, "Synth", modelCode),
+          processor (ports, timing())
+    {
+        // The tabs ask for names and settings as they open; the bench needs no answers.
+        for (int command = 0; command < 0x80; ++command)
+            instrument.onCommand (command, -1, [] (const juce::MidiMessage&) {});
+
+        if (! openPort)
+            return;
+
+        processor.openDevice ("Synth");
+        connected = korvane::test::pumpUntil (
+            [&] {
+                ports.flushInput();
+                auto* device = processor.midiDevices[0];
+                return ! processor.connectedDeviceModels.isEmpty() && device != nullptr
+                    && (device->hasDeviceObject() || device->rhythmState != nullptr);
+            },
+            5000);
+        settle();
+    }
+
+    static DeviceLinkTiming timing()
+    {
+        DeviceLinkTiming fast;
+        fast.handshakeDelayMs = 20;
+        fast.scanIntervalMs = 20;
+        return fast;
+    }
+
+    /** Lets what the last step set off (requests, the instrument's answers) run to its end. */
+    void settle()
+    {
+        for (int i = 0; i < 10; ++i)
+        {
+            ports.flushInput();
+            korvane::test::pumpFor (10);
+        }
+    }
+
+    korvane::test::TempHome home;
+    korvane::test::VirtualMidiPortService ports;
+    korvane::test::SimulatedInstrument instrument;
+    KorvanePluginAudioProcessor processor;
+    bool connected = false;
+};

@@ -1,0 +1,106 @@
+// The drum-machine tab with a simulated Wexen Rhythm connected:
+//  - opening the editor, from its construction to the first painted frame of the tab, beside the
+//    same editor given a PlaceholderDeviceTab that the bench builds and places itself (the floor);
+//  - one step report (Control Change 119), parsed by the port wrapper beforehand, from the tab's
+//    inbox to every page that follows it, the pattern page painted after it, beside one
+//    controller that only an empty page follows, that page painted after it (the floor).
+#include <benchmark/benchmark.h>
+#include "ConnectedInstrument.h"
+#include "tabs/wexenrhythm/WexenRhythmSection.h"
+#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "ui/shell/PlaceholderDeviceTab.h"
+
+#include <memory>
+
+namespace
+{
+void paintWhole (juce::Component& c)
+{
+    juce::Image frame (juce::Image::ARGB, juce::jmax (1, c.getWidth()), juce::jmax (1, c.getHeight()), true);
+    {
+        juce::Graphics g (frame);
+        c.paintEntireComponent (g, true);
+    }
+    benchmark::DoNotOptimize (frame.getPixelAt (frame.getWidth() / 2, frame.getHeight() / 2));
+}
+
+constexpr int rhythmModel = 102;
+
+void openRhythmEditor (benchmark::State& state, bool placeholderFloor)
+{
+    // The floor's processor has no instrument, so that its editor builds no tab of its own.
+    ConnectedInstrument c (rhythmModel, ! placeholderFloor);
+    if (! placeholderFloor && ! c.connected)
+    {
+        state.SkipWithError ("the simulated instrument did not connect");
+        return;
+    }
+
+    for (auto _ : state)
+    {
+        auto editor = std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
+        if (placeholderFloor)
+        {
+            auto* tab = editor->tabs.add (std::make_unique<PlaceholderDeviceTab> (*editor, rhythmModel, "Synth", "1.0").release());
+            editor->addChildComponent (tab->content);
+            editor->resized();
+            tab->content->setVisible (true);
+        }
+        else
+        {
+            editor->showDeviceTab (0);
+        }
+        if (editor->tabs.isEmpty() || editor->tabs[0]->content == nullptr || ! editor->tabs[0]->content->isVisible())
+        {
+            state.SkipWithError ("no tab was opened");
+            break;
+        }
+        paintWhole (*editor);
+
+        state.PauseTiming();
+        editor = nullptr;
+        c.settle();
+        state.ResumeTiming();
+    }
+}
+
+/** A controller reaching the tab: the wrapper's handling outside the timing, the hand-over from
+    the inbox and the painting of the page that shows it inside. */
+void deliverController (benchmark::State& state, int controller, RhythmPage shownOn)
+{
+    ConnectedInstrument c (rhythmModel);
+    KorvanePluginAudioProcessorEditor editor (c.processor);
+    editor.showDeviceTab (0);
+    c.settle();
+    auto* device = c.processor.midiDevices[0];
+    auto* tab = editor.tabs.isEmpty() ? nullptr : dynamic_cast<WexenRhythmSection*> (editor.tabs[0]);
+    if (! c.connected || device == nullptr || tab == nullptr || device->getTabSink() != tab->getInbox())
+    {
+        state.SkipWithError ("the drum machine's messages do not reach its tab");
+        return;
+    }
+    tab->stopTimer(); // the bench empties the inbox itself, once per iteration
+    auto& page = *tab->getPage (shownOn);
+    int value = 0;
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        // The play position moves on as it does while the instrument plays.
+        value = (value + 1) & 15;
+        device->handleIncomingMidiMessage (nullptr, juce::MidiMessage::controllerEvent (1, controller, value));
+        device->handleAsyncUpdate();
+        state.ResumeTiming();
+
+        tab->getInbox()->deliver();
+        paintWhole (page);
+    }
+}
+} // namespace
+
+BENCHMARK_CAPTURE (openRhythmEditor, floor, true)->Name ("openRhythmTab<Floor:placeholder tab>")->Unit (benchmark::kMillisecond)->Iterations (30);
+BENCHMARK_CAPTURE (openRhythmEditor, rhythm, false)->Name ("openRhythmTab<Wexen Rhythm>")->Unit (benchmark::kMillisecond)->Iterations (30);
+
+// Control Change 7 goes to the tempo and groove page only, an empty slot in this build.
+BENCHMARK_CAPTURE (deliverController, floor, 7, RhythmPage::rhythm)->Name ("rhythmMessage<Floor:controller to an empty page>")->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (deliverController, stepReport, 119, RhythmPage::pattern)->Name ("rhythmMessage<step report>")->Unit (benchmark::kMicrosecond);
