@@ -1,11 +1,13 @@
-// Arbitrary MIDI from an instrument of one model (KORVANE_FUZZ_MODEL: 24, 25 or 26) through the
+// Arbitrary MIDI from an instrument of one model (KORVANE_FUZZ_MODEL: 24, 25, 26 or 102) through the
 // real road to its open tab: the port wrapper's input callback and message handling (handshake,
 // device object, parser, inbox), then the tab the editor builds for the model, dispatching to its
 // header, panels, sequencer page and preset page. The first byte sets the device object's flags,
 // the layout and how often the inbox is emptied; the rest is a MIDI byte stream, split into
 // messages by the framework's parser as an input port would deliver them.
 //
-// Beyond the sanitizers, one invariant: nothing the tab is handed makes it send through its link.
+// Beyond the sanitizers, one invariant: nothing the tab is handed makes it send through its link,
+// but for the drum machine's step-offs: its rows answer a clear from the instrument with one for
+// each lit step, which keeps the instrument's and the plug-in's copy of the pattern alike.
 #include "FuzzParserLink.h"
 #include "core/KorvanePluginAudioProcessor.h"
 #include "core/MidiDevice.h"
@@ -44,8 +46,15 @@ public:
 
     void send (int senderCode, const juce::MidiMessage& message) override
     {
-        ++sends;
+        if (! isStepOff (message))
+            ++sends;
         EditorTabLink::send (senderCode, message);
+    }
+
+    static bool isStepOff (const juce::MidiMessage& m)
+    {
+        return model == DeviceModel::wexenRhythm && m.isController() && m.getControllerNumber() >= 102
+            && m.getControllerNumber() <= 109 && m.getControllerValue() < 16;
     }
     void sendNrpn (const juce::uint8* nrpn12, int senderCode) override
     {
@@ -119,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         // The handshake reply gives the device its session and device object, as a connection does.
         const juce::uint8 reply[] = { 0xf0, 0x00, 0x21, 0x07, (juce::uint8) model, 0x01, 0x02, 0x00, 0x01, 0xf7 };
         receive (juce::MidiMessage (reply, (int) sizeof (reply)));
-        if (device.getTwinSynthDevice() == nullptr)
+        if (device.getTwinSynthDevice() == nullptr && device.rhythmState == nullptr)
             __builtin_trap();
 
         if (auto* object = device.getTwinSynthDevice())
@@ -127,6 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
             object->presetRequestPending = (config & 0x01) != 0;
             object->transferInProgress = (config & 0x02) != 0;
         }
+        if (auto* state = device.rhythmState.get())
+            state->compareActive = (config & 0x01) != 0;
 
         const auto* factory = findDeviceTabFactory (model);
         DeviceTabFactory::Context context{ *processor, *editor, device, std::make_unique<CountingLink> (*editor, *processor, device, model), model, {} };

@@ -34,7 +34,7 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 mkdir -p "$build/artifacts"
 
 for fuzzer in TwinSynthParserFuzzer TrumilFamilyParserFuzzer SevenBitPackingFuzzer ModelHandlerFuzzer \
-    Zarnel8TabFuzzer Ostral8TabFuzzer Ostral5TabFuzzer; do
+    Zarnel8TabFuzzer Ostral8TabFuzzer Ostral5TabFuzzer WexenRhythmTabFuzzer; do
     binary="$build/fuzz/$fuzzer"
     regressions="fuzz/regressions/$fuzzer"
     seeds="fuzz/corpus/$fuzzer"

@@ -312,7 +312,8 @@ void WexenRhythmPatternSection::mouseUp (const juce::MouseEvent& e)
 
 void WexenRhythmPatternSection::pressPad (int pad)
 {
-    switch (getMode())
+    const auto mode = getMode();
+    switch (mode)
     {
         case Mode::trigger:
         case Mode::input:
@@ -320,20 +321,18 @@ void WexenRhythmPatternSection::pressPad (int pad)
             send (juce::MidiMessage::noteOn (1, firstPadNote + pad, (juce::uint8) padVelocity));
             break;
         case Mode::solo:
-            soloStates.set (pad, ! soloStates[pad]);
-            updateRowHighlights();
-            send (juce::MidiMessage::controllerEvent (1, muteSoloController, (soloStates[pad] ? 32 : 0) + (muteStates[pad] ? 16 : 0) + pad),
-                  RhythmSender::live);
-            padButtons[pad]->setToggleState (soloStates[pad], juce::dontSendNotification);
-            setPadTextColour (pad, muteStates[pad] ? padTextGrey : padTextWhite);
-            break;
         case Mode::mute:
-            muteStates.set (pad, ! muteStates[pad]);
+        {
+            auto& flags = mode == Mode::solo ? soloStates : muteStates;
+            flags.set (pad, ! flags[pad]);
             updateRowHighlights();
             send (juce::MidiMessage::controllerEvent (1, muteSoloController, (soloStates[pad] ? 32 : 0) + (muteStates[pad] ? 16 : 0) + pad),
                   RhythmSender::live);
-            padButtons[pad]->setToggleState (muteStates[pad], juce::dontSendNotification);
+            padButtons[pad]->setToggleState (flags[pad], juce::dontSendNotification);
+            if (mode == Mode::solo)
+                setPadTextColour (pad, muteStates[pad] ? padTextGrey : padTextWhite);
             break;
+        }
         case Mode::fill:
             // Late in the bar the fill waits for the next one; the last press before it wins.
             if (playStep <= lastImmediateFillStep)

@@ -170,10 +170,14 @@ TEST_F (RhythmFrameTest, eachPageButtonShowsItsPages)
     };
     // MANAGER twice: a click on the button already on shows the page again.
     const Case cases[] = {
-        { B::global, texts ({ "rhythm" }) },   { B::manager, texts ({ "manager" }) },
-        { B::manager, texts ({ "manager" }) }, { B::kit, texts ({ "kit" }) },
-        { B::anim, texts ({ "pattern", "anim" }) }, { B::live, texts ({ "live" }) },
-        { B::setup, texts ({ "settings" }) }, { B::pattern, texts ({ "pattern" }) },
+        { B::global, texts ({ "rhythm" }) },
+        { B::manager, texts ({ "manager" }) },
+        { B::manager, texts ({ "manager" }) },
+        { B::kit, texts ({ "kit" }) },
+        { B::anim, texts ({ "pattern", "anim" }) },
+        { B::live, texts ({ "live" }) },
+        { B::setup, texts ({ "settings" }) },
+        { B::pattern, texts ({ "pattern" }) },
     };
     for (const auto& c : cases)
     {

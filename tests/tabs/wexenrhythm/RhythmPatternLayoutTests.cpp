@@ -26,9 +26,12 @@ TEST (RhythmPatternLayout, theWideArrangementAtTheExampleSizes)
     EXPECT_EQ (l.beatFrames[0], R (250, 100, 200, 280));
     EXPECT_EQ (l.stepHighlights[15], R (1000, 100, 50, 280));
     const std::pair<Mode, R> modes1100[] = {
-        { Mode::trigger, { 100, 380, 150, 46 } }, { Mode::input, { 100, 426, 150, 46 } },
-        { Mode::mute, { 100, 472, 150, 48 } },    { Mode::solo, { 100, 520, 150, 44 } },
-        { Mode::kit, { 100, 564, 150, 46 } },     { Mode::fill, { 100, 610, 150, 50 } },
+        { Mode::trigger, { 100, 380, 150, 46 } },
+        { Mode::input, { 100, 426, 150, 46 } },
+        { Mode::mute, { 100, 472, 150, 48 } },
+        { Mode::solo, { 100, 520, 150, 44 } },
+        { Mode::kit, { 100, 564, 150, 46 } },
+        { Mode::fill, { 100, 610, 150, 50 } },
     };
     for (const auto& [mode, bounds] : modes1100)
         EXPECT_EQ (modeRect (l, mode), bounds) << (int) mode;
@@ -43,7 +46,9 @@ TEST (RhythmPatternLayout, theWideArrangementAtTheExampleSizes)
     edges.push_back (modeRect (l, Mode::fill).getBottom());
     EXPECT_EQ (edges, (std::vector<int>{ 403, 452, 501, 552, 599, 648, 700 }));
     for (auto mode : RhythmPatternLayout::modeOrderOnScreen)
-        EXPECT_EQ (modeRect (l, mode).getHeight(), (mode == Mode::mute ? 51 : mode == Mode::solo ? 47 : mode == Mode::fill ? 52 : 49));
+        EXPECT_EQ (modeRect (l, mode).getHeight(), (mode == Mode::mute ? 51 : mode == Mode::solo ? 47
+                                                        : mode == Mode::fill                     ? 52
+                                                                                                 : 49));
     EXPECT_EQ (l.pads[0].getY(), 403);
     EXPECT_EQ (l.pads[0].getBottom(), 551);
     EXPECT_EQ (l.pads[4].getY(), 551);

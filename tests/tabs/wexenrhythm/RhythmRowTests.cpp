@@ -175,13 +175,13 @@ TEST_F (RhythmRowTest, theInstrumentsStepsAndClearsSetTheRowAndTheStateBlock)
         juce::StringArray sent;
     };
     const Case cases[] = {
-        { juce::MidiMessage (0xb9, 0x66, 0x45), "0000010000000000", {} },                        // channel 10 too
-        { juce::MidiMessage (0xb0, 0x66, 0x4f), "0000010000000001", {} },                        // step 15
-        { juce::MidiMessage (0xb0, 0x66, 0x25), "0000000000000001", {} },                        // bit 5 is no "on"
-        { juce::MidiMessage (0xb0, 0x67, 0x40), "0000000000000001", {} },                        // another row
-        { juce::MidiMessage (0xb0, 0x66, 0x50), "0000000000000000", texts ({ "B0 66 0F" }) },    // a clear: a step-off per lit step
-        { juce::MidiMessage (0xb0, 0x66, 0x10), "0000000000000000", {} },                        // nothing lit: nothing sent
-        { juce::MidiMessage (0xb0, 0x66, 0x43), "0001000000000000", {} },                        // placed right after a clear
+        { juce::MidiMessage (0xb9, 0x66, 0x45), "0000010000000000", {} }, // channel 10 too
+        { juce::MidiMessage (0xb0, 0x66, 0x4f), "0000010000000001", {} }, // step 15
+        { juce::MidiMessage (0xb0, 0x66, 0x25), "0000000000000001", {} }, // bit 5 is no "on"
+        { juce::MidiMessage (0xb0, 0x67, 0x40), "0000000000000001", {} }, // another row
+        { juce::MidiMessage (0xb0, 0x66, 0x50), "0000000000000000", texts ({ "B0 66 0F" }) }, // a clear: a step-off per lit step
+        { juce::MidiMessage (0xb0, 0x66, 0x10), "0000000000000000", {} }, // nothing lit: nothing sent
+        { juce::MidiMessage (0xb0, 0x66, 0x43), "0001000000000000", {} }, // placed right after a clear
     };
     for (const auto& c : cases)
     {

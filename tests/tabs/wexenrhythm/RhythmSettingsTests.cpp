@@ -36,9 +36,9 @@ protected:
             if (p.channelButtons[i]->getToggleState())
                 channel = juce::String (i + 1);
         return pick ({ { &p.syncOffButton, "off" }, { &p.syncAutoButton, "auto" }, { &p.syncMasterButton, "master" } }) + " "
-               + pick ({ { &p.dynamicOffButton, "off" }, { &p.dynamicOnButton, "on" } }) + " "
-               + pick ({ { &p.metronomeOffButton, "off" }, { &p.metronomeOnButton, "on" } }) + " "
-               + pick ({ { &p.touchpadOffButton, "off" }, { &p.touchpadOnButton, "on" } }) + " " + channel;
+            + pick ({ { &p.dynamicOffButton, "off" }, { &p.dynamicOnButton, "on" } }) + " "
+            + pick ({ { &p.metronomeOffButton, "off" }, { &p.metronomeOnButton, "on" } }) + " "
+            + pick ({ { &p.touchpadOffButton, "off" }, { &p.touchpadOnButton, "on" } }) + " " + channel;
     }
 
     /** A message the plug-in sends on the instrument's channel afterwards. */
