@@ -14,7 +14,7 @@ using B = RhythmTabLayout::PageButton;
 
 constexpr int allVoicesValue = 127;
 constexpr int voiceController = 95, patternSelectController = 0, stepReportController = 119;
-constexpr int firstStepController = 102, lastStepController = 109;
+constexpr int firstStepController = 102, lastStepController = 109, clearRowBit = 0x10;
 constexpr juce::uint8 midiStart = 0xfa, midiStop = 0xfc;
 
 juce::Image embeddedImage (const char* resourceName)
@@ -250,7 +250,13 @@ void WexenRhythmSection::storeControllerValue (const juce::MidiMessage& message)
 
     if (controller >= firstStepController && controller <= lastStepController)
     {
-        state->setStep (controller - firstStepController, value & 0x0f, (value & 0x40) != 0);
+        // Bit 4 clears the whole row: read as a step it would light step (value & 15) instead.
+        const int row = controller - firstStepController;
+        if ((value & clearRowBit) != 0)
+            for (int step = 0; step < RhythmState::numSteps; ++step)
+                state->setStep (row, step, false);
+        else
+            state->setStep (row, value & 0x0f, (value & 0x40) != 0);
         return;
     }
 

@@ -77,7 +77,9 @@ WexenRhythmSettingsSection::~WexenRhythmSettingsSection() = default;
 
 void WexenRhythmSettingsSection::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xFF1A1A1A));
+    // From the title down: the strip above it is where the editor's own header shows through.
+    g.setColour (juce::Colour (0xFF1A1A1A));
+    g.fillRect (getLocalBounds().withTop (titleLabel.getY()));
 }
 
 void WexenRhythmSettingsSection::resized()

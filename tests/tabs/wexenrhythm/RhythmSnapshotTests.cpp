@@ -49,20 +49,24 @@ TEST_F (RhythmSnapshotTest, thePagesOfThisIssueInBothLayouts)
     save ("wide", "pattern");
 
     click (tab()->getPageButton (RhythmTabLayout::PageButton::setup));
+    ASSERT_TRUE (tab()->settingsPage->isVisible());
     save ("wide", "settings");
     click (tab()->getPageButton (RhythmTabLayout::PageButton::pattern));
 
-    editor->setSize (540, 960);
+    resizeEditor (540, 960);
     setCompact (true);
     save ("compact", "pattern");
     click (tab()->patternPage->trackNumberButton);
+    ASSERT_TRUE (tab()->patternPage->trackButtons[0]->isVisible());
     save ("compact", "pattern-tracks");
     click (tab()->patternPage->trackNumberButton);
     click (tab()->patternPage->zoomButton);
+    ASSERT_TRUE (tab()->patternPage->zoomButton.getToggleState());
     save ("compact", "pattern-zoomed");
     click (tab()->patternPage->zoomButton);
 
     click (tab()->getPageButton (RhythmTabLayout::PageButton::setup));
+    ASSERT_TRUE (tab()->settingsPage->isVisible());
     save ("compact", "settings");
 }
 } // namespace korvane::test

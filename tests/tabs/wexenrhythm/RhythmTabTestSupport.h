@@ -138,6 +138,14 @@ protected:
         return w.getPeer()->handleKeyPress (key);
     }
 
+    /** Resizes the plug-in window (and the window around it, once there is one). */
+    void resizeEditor (int width, int height)
+    {
+        editor->setSize (width, height);
+        if (windowHolder != nullptr)
+            windowHolder->setSize (width, height);
+    }
+
     /** Switches the layout service's compact decision and lays the tab out again. */
     void setCompact (bool compact)
     {
