@@ -6,6 +6,8 @@
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
 #include "tabs/twinsynth/TwinSynthTab.h"
+#include "tabs/wexenrhythm/WexenRhythmSection.h"
+#include "ui/shell/lookandfeel/WexenRhythmLookAndFeel.h"
 #include "ui/shell/WexenButtonBar.h"
 
 using Editor = KorvanePluginAudioProcessorEditor;
@@ -180,9 +182,12 @@ TEST_P (EditorModelTest, everyModelGetsATabFrameOfItsFamily)
     ASSERT_NE (tab->content, nullptr);
     EXPECT_TRUE (tab->content->isVisible());
 
-    // The twin synthesizers have their own tab in their family's look; the others the frame.
+    // The twin synthesizers and the drum machine have their own tab in their family's look; the
+    // others the frame.
     if (auto* twin = dynamic_cast<TwinSynthTab*> (tab))
         EXPECT_EQ (&twin->getLookAndFeel(), FamilyStyles::sharedLookAndFeel (model.code));
+    else if (auto* rhythm = dynamic_cast<WexenRhythmSection*> (tab))
+        EXPECT_NE (dynamic_cast<WexenRhythmLookAndFeel*> (&rhythm->getLookAndFeel()), nullptr);
     else if (auto* frame = dynamic_cast<PlaceholderDeviceTab*> (tab))
         EXPECT_EQ (frame->getTitleText(), model.name);
     else
