@@ -12,16 +12,13 @@
     what the model keeps of the instrument (its device object, or the drum machine's state block). */
 struct ConnectedInstrument
 {
-    explicit ConnectedInstrument (int modelCode, bool openPort = true)
+    explicit ConnectedInstrument (int modelCode)
         : instrument (ports, "Synth", modelCode),
           processor (ports, timing())
     {
         // The tabs ask for names and settings as they open; the bench needs no answers.
         for (int command = 0; command < 0x80; ++command)
             instrument.onCommand (command, -1, [] (const juce::MidiMessage&) {});
-
-        if (! openPort)
-            return;
 
         processor.openDevice ("Synth");
         connected = korvane::test::pumpUntil (

@@ -28,9 +28,8 @@ constexpr int rhythmModel = 102;
 
 void openRhythmEditor (benchmark::State& state, bool placeholderFloor)
 {
-    // The floor's processor has no instrument, so that its editor builds no tab of its own.
-    ConnectedInstrument c (rhythmModel, ! placeholderFloor);
-    if (! placeholderFloor && ! c.connected)
+    ConnectedInstrument c (rhythmModel);
+    if (! c.connected)
     {
         state.SkipWithError ("the simulated instrument did not connect");
         return;
@@ -38,16 +37,28 @@ void openRhythmEditor (benchmark::State& state, bool placeholderFloor)
 
     for (auto _ : state)
     {
-        auto editor = std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
+        std::unique_ptr<KorvanePluginAudioProcessorEditor> editor;
         if (placeholderFloor)
         {
+            // The same window over the same connected instrument, but it builds no tab itself:
+            // the bench gives it the placeholder instead, placed as the editor places a tab.
+            const auto models = c.processor.connectedDeviceModels;
+            const auto indices = c.processor.connectedDeviceIndices;
+            c.processor.connectedDeviceModels.clear();
+            c.processor.connectedDeviceIndices.clear();
+            editor = std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
+            c.processor.connectedDeviceModels = models;
+            c.processor.connectedDeviceIndices = indices;
+
             auto* tab = editor->tabs.add (std::make_unique<PlaceholderDeviceTab> (*editor, rhythmModel, "Synth", "1.0").release());
+            tab->deviceIndex = 0;
             editor->addChildComponent (tab->content);
             editor->resized();
-            tab->content->setVisible (true);
+            editor->showDeviceTab (0);
         }
         else
         {
+            editor = std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
             editor->showDeviceTab (0);
         }
         if (editor->tabs.isEmpty() || editor->tabs[0]->content == nullptr || ! editor->tabs[0]->content->isVisible())
