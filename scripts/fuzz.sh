@@ -33,8 +33,9 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 mkdir -p "$build/artifacts"
 
-for fuzzer in TwinSynthParserFuzzer TrumilFamilyParserFuzzer SevenBitPackingFuzzer ModelHandlerFuzzer \
-    Zarnel8TabFuzzer Ostral8TabFuzzer Ostral5TabFuzzer WexenRhythmTabFuzzer; do
+# Every target fuzz/CMakeLists.txt builds, in its order.
+mapfile -t fuzzers <"$build/fuzz/fuzzers.txt"
+for fuzzer in "${fuzzers[@]}"; do
     binary="$build/fuzz/$fuzzer"
     regressions="fuzz/regressions/$fuzzer"
     seeds="fuzz/corpus/$fuzzer"

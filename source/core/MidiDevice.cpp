@@ -200,6 +200,21 @@ void MidiDevice::requestDeviceData()
     sendRawMessageNow (makeSysEx ({ 0x00, 0x21, 0x07, 0x64, 0x01, 0x03 }));
 }
 
+bool MidiDevice::getReportedFirmwareVersion (juce::String& version) const
+{
+    if (const auto* twin = getTwinSynthDevice(); twin != nullptr && twin->firmwareVersionReported)
+    {
+        version = twin->firmwareVersion;
+        return true;
+    }
+    if (auto* other = getTrumilFamilyDevice(); other != nullptr && other->getSharedState().firmwareVersionReported)
+    {
+        version = other->getSharedState().firmwareVersion;
+        return true;
+    }
+    return false;
+}
+
 void MidiDevice::sendSessionId (bool release)
 {
     const int model = modelCode;

@@ -104,6 +104,11 @@ public:
     /** The Trumil or WS2 device object the wrapper holds, or null. */
     TrumilFamilyDevice* getTrumilFamilyDevice() const noexcept;
 
+    /** The firmware version the instrument reported on this connection, as its family's device
+        object keeps it; false before any report (the object's version is then a default) and
+        for a family whose object keeps none. A family's object joins here with its own flag. */
+    bool getReportedFirmwareVersion (juce::String& version) const;
+
     /** Asks the instrument for all its data, or, while an earlier request of a twin synthesizer
         is still unanswered, asks once more as soon as that answer is in (a tab that opens needs
         a complete dump of its own). */

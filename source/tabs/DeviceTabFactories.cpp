@@ -1,8 +1,9 @@
-// The one place that knows which tab class each model gets.
+// The one place that knows which tab class each model gets, and the one file under source/tabs
+// that sees the port wrapper: a tab class is built with (editor, link) and reaches its instrument
+// through the link only.
 
 #include "ui/shell/DeviceTabFactory.h"
 #include "core/MidiDevice.h"
-#include "core/devices/TwinSynthDevice.h"
 #include "core/SysExHeader.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
 #include "tabs/ostral5/Ostral5Section.h"
@@ -19,23 +20,18 @@ std::unique_ptr<DeviceUiTab> makePlaceholder (DeviceTabFactory::Context& c)
                                                    std::move (c.link));
 }
 
+/** A model's own tab. A firmware report that came before the tab existed reached no tab: it runs
+    once now, as it would have then, so that the settings page and the pages' gates follow the
+    instrument's firmware, whatever the family (its device object says whether it reported). */
 template <typename Tab>
 std::unique_ptr<DeviceUiTab> makeTab (DeviceTabFactory::Context& c)
 {
-    auto tab = std::make_unique<Tab> (c.manager, c.editor, &c.device, std::move (c.link));
+    auto tab = std::make_unique<Tab> (c.editor, std::move (c.link));
 
-    // A report that came before this tab existed reached no tab: it runs once now, as it would
-    // have then, so that the settings page and the panels' gates follow the instrument's firmware.
-    if (const auto* twin = c.device.getTwinSynthDevice(); twin != nullptr && twin->firmwareVersionReported)
-        tab->showFirmwareVersion (twin->firmwareVersion, {}, false);
+    if (juce::String version; c.device.getReportedFirmwareVersion (version))
+        tab->showFirmwareVersion (version, {}, false);
 
     return tab;
-}
-
-std::unique_ptr<DeviceUiTab> makeRhythmTab (DeviceTabFactory::Context& c)
-{
-    return std::make_unique<WexenRhythmSection> (c.editor, juce::WeakReference<MidiDevice> (&c.device), c.device.deviceIndex,
-                                                 std::move (c.link));
 }
 
 constexpr DeviceTabFactory factories[] = {
@@ -43,7 +39,7 @@ constexpr DeviceTabFactory factories[] = {
     { DeviceModel::ostral8, makeTab<OstralSection> },
     { DeviceModel::ostral5, makeTab<Ostral5Section> },
     { DeviceModel::wexenSynth, makePlaceholder },
-    { DeviceModel::wexenRhythm, makeRhythmTab },
+    { DeviceModel::wexenRhythm, makeTab<WexenRhythmSection> },
     { DeviceModel::ws2, makePlaceholder },
     { DeviceModel::trumil, makePlaceholder },
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/devices/Ostral.h"
+#include "core/devices/TrumilFamilyDevice.h"
 #include "core/devices/Ostral5.h"
+#include "core/devices/RhythmState.h"
 #include "core/devices/Zarnel.h"
 #include "core/SysExHeader.h"
 #include "ui/shell/DeviceTabLink.h"
@@ -12,8 +14,15 @@
 namespace korvane::test
 {
 /** A tab link that records every send instead of reaching an instrument, so a panel or a page
-    can be driven offscreen and its bytes read. It can hold a device object of its own (built
-    without a port or a manager) for the code that reads the instrument's state. */
+    can be driven offscreen and its bytes read, for a tab of any family. It can hold a device
+    object of its own (built without a port or a manager) for the code that reads the
+    instrument's state: makeTwinSynthDevice() for the twins, trumilFamily for a Trumil or WS2
+    object a test builds itself, rhythmState for a Wexen Rhythm.
+
+    What it records, each in its own list: send() (with NRPNs as their four controllers) in
+    `sent`, writeDirect() in `direct`, updateHostParameter() in `hostParameters`, sendPaced()
+    in `paced`, alerts in `alerts`. `connected`, `channel`, `noteChannel` and `libraries` are
+    what the tab reads back. */
 class RecordingTabLink : public DeviceTabLink
 {
 public:
@@ -26,9 +35,9 @@ public:
     explicit RecordingTabLink (int model = DeviceModel::zarnel8) : modelCode (model) {}
 
     int getModelCode() const override { return modelCode; }
+    int getDeviceIndex() const override { return deviceIndex; }
 
-    void send (int senderCode, const juce::MidiMessage& message) override { sent.push_back ({ senderCode, message }); }
-
+    using DeviceTabLink::sendNrpn;
     void sendNrpn (const juce::uint8* nrpn12, int senderCode) override
     {
         for (int group : { 0, 1, 3, 2 })
@@ -41,8 +50,36 @@ public:
             paced.push_back (std::move (item));
     }
 
-    MidiDevice* getMidiDevice() const override { return nullptr; }
+    void writeDirect (const juce::MidiMessage& message) override { direct.push_back (message); }
+    void updateHostParameter (int internalNumber, int value) override
+    {
+        hostParameters.push_back ({ internalNumber, value });
+    }
+
+    bool isConnected() const override { return connected; }
+    int getDeviceChannel() const override { return channel; }
+    // As on the editor's link, the settings reach a port wrapper only while there is one.
+    void setDeviceChannel (int newChannel) override
+    {
+        if (connected)
+            channel = newChannel;
+    }
+    int getNoteChannel() const override { return connected ? noteChannel : 0; }
+    void setAlternateChannel (int newChannel) override
+    {
+        if (connected)
+            alternateChannel = newChannel;
+    }
+    void setAlternateChannelUsed (bool used) override
+    {
+        if (connected)
+            alternateChannelUsed = used;
+    }
+
     TwinSynthDevice* getTwinSynthDevice() const override { return twinSynth.get(); }
+    TrumilFamilyDevice* getTrumilFamilyDevice() const override { return trumilFamily.get(); }
+    RhythmState* getRhythmState() const override { return rhythmState.get(); }
+    LocalLibraries* getLibraries() const override { return libraries; }
     WexenAppLayoutHelper& getLayoutService() const override { return *WexenAppLayoutHelper::getInstance(); }
 
     WexenAlertWindowComponent* showAlert (WexenAlertWindowComponent::Listener*, int alertId, const juce::String& title,
@@ -80,6 +117,8 @@ public:
     {
         sent.clear();
         paced.clear();
+        direct.clear();
+        hostParameters.clear();
     }
 
     struct Alert
@@ -88,12 +127,33 @@ public:
         juce::String title, message;
     };
 
+    struct HostParameter
+    {
+        int number, value;
+        bool operator== (const HostParameter& other) const { return number == other.number && value == other.value; }
+    };
+
     int modelCode;
+    int deviceIndex = -1;
+    /** What the tab reads of its instrument: a port is open, its channel, the channel it plays on. */
+    bool connected = false;
+    int channel = 1, noteChannel = 1, alternateChannel = 1;
+    bool alternateChannelUsed = false;
+    LocalLibraries* libraries = nullptr;
+
     std::vector<Sent> sent;
+    std::vector<juce::MidiMessage> direct;
+    std::vector<HostParameter> hostParameters;
     /** Every list handed to sendPaced, one after the other. */
     std::vector<PacedMidiSender::Item> paced;
     std::vector<Alert> alerts;
     bool overlayActive = false;
     juce::ReferenceCountedObjectPtr<TwinSynthDevice> twinSynth;
+    juce::ReferenceCountedObjectPtr<TrumilFamilyDevice> trumilFamily;
+    /** The drum machine's state block, for a model-102 tab a test builds with one. */
+    std::unique_ptr<RhythmState> rhythmState;
+
+protected:
+    void write (int senderCode, const juce::MidiMessage& message) override { sent.push_back ({ senderCode, message }); }
 };
 } // namespace korvane::test

@@ -238,6 +238,7 @@ private:
                  + (trumil != nullptr ? " - Trumil Synth Firmware Version: " : " - WexenSynth2 Synth Firmware Version: ")
                  + version);
         state.firmwareVersion = version;
+        state.firmwareVersionReported = true;
         link.showFirmwareVersion (version);
     }
 

@@ -22,6 +22,8 @@ struct WexenSynth2State
     /** The instrument's MIDI channel, 1 to 16. */
     int midiChannel = 1;
     juce::String firmwareVersion{ "1.0" };
+    /** Set once the instrument has reported its firmware: until then the version is a default. */
+    bool firmwareVersionReported = false;
 };
 
 /** What the plug-in knows of a Trumil: the WS2's members plus its sequences and settings. */

@@ -14,6 +14,7 @@ constexpr int lineColourId = 0x21070009;
 Ostral5FxSection::Ostral5FxSection (DeviceTabLink& l, int index) : link (l),
                                                                    deviceIndex (index)
 {
+    xyPad.labelFont = &link.getLayoutService().sharedFont;
     xyPad.setXLabel ("Chorus");
     xyPad.setYLabel ("Delay");
     xyPad.tree = juce::ValueTree ("XYPad");

@@ -81,8 +81,7 @@ const TabModel& Ostral5Section::model()
     return ostral5;
 }
 
-Ostral5Section::Ostral5Section (WexenManager& m, KorvanePluginAudioProcessorEditor& owner, MidiDevice* midiDevice,
-                                std::unique_ptr<DeviceTabLink> tabLink)
-    : TwinSynthTab (m, owner, midiDevice, std::move (tabLink), model())
+Ostral5Section::Ostral5Section (KorvanePluginAudioProcessorEditor& owner, std::unique_ptr<DeviceTabLink> tabLink)
+    : TwinSynthTab (owner, std::move (tabLink), model())
 {
 }

@@ -8,8 +8,7 @@
 class Ostral5Section : public TwinSynthTab
 {
 public:
-    Ostral5Section (WexenManager& manager, KorvanePluginAudioProcessorEditor& editor, MidiDevice* device,
-                    std::unique_ptr<DeviceTabLink> link);
+    Ostral5Section (KorvanePluginAudioProcessorEditor& editor, std::unique_ptr<DeviceTabLink> link);
 
     using TwinSynthTab::sendMidiMessage;
     using TwinSynthTab::sendNrpnMessages;

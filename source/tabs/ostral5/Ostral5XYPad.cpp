@@ -48,7 +48,7 @@ void Ostral5XYPad::paint (juce::Graphics& g)
     yArea.setHeight ((int) ((float) xArea.getWidth() * 0.5f));
     yArea.setPosition (padBottomLeft.x, padBottomLeft.y - yArea.getHeight());
 
-    g.setFont (WexenAppLayoutHelper::getInstance()->sharedFont);
+    g.setFont (labelFont != nullptr ? *labelFont : juce::Font());
     g.setColour (findColour (juce::ComboBox::textColourId));
     g.drawFittedText (xLabel, xArea, juce::Justification::centredLeft, 1);
 

@@ -35,6 +35,8 @@ public:
     juce::String yLabel{ "Y Axis" };
     juce::Identifier xProperty{ "X" };
     juce::Identifier yProperty{ "Y" };
+    /** The font of the axis labels, kept by the owner (the layout service's shared font). */
+    const juce::Font* labelFont = nullptr;
 
     static constexpr int gridColumns = 8, gridRows = 10;
 

@@ -4,7 +4,7 @@
 // No "Distortion": its columns are never used.
 const FxPanelModel OstralFxSection::panelModel{ DeviceModel::ostral8, false, true, 0x21070009, { 0, 2, 10 }, { 0, 1, 3 } };
 
-OstralFxSection::OstralFxSection (WexenManager& manager, DeviceTabLink& link, int deviceIndex)
-    : TwinFxSection (panelModel, manager, link, deviceIndex)
+OstralFxSection::OstralFxSection (DeviceTabLink& link, int deviceIndex)
+    : TwinFxSection (panelModel, link, deviceIndex)
 {
 }

@@ -7,7 +7,7 @@
 class OstralFxSection : public TwinFxSection
 {
 public:
-    OstralFxSection (WexenManager& manager, DeviceTabLink& link, int deviceIndex);
+    OstralFxSection (DeviceTabLink& link, int deviceIndex);
 
     static const FxPanelModel panelModel;
 };

@@ -88,8 +88,7 @@ const TabModel& OstralSection::model()
     return ostral8;
 }
 
-OstralSection::OstralSection (WexenManager& m, KorvanePluginAudioProcessorEditor& owner, MidiDevice* midiDevice,
-                              std::unique_ptr<DeviceTabLink> tabLink)
-    : TwinSynthTab (m, owner, midiDevice, std::move (tabLink), model())
+OstralSection::OstralSection (KorvanePluginAudioProcessorEditor& owner, std::unique_ptr<DeviceTabLink> tabLink)
+    : TwinSynthTab (owner, std::move (tabLink), model())
 {
 }

@@ -7,8 +7,7 @@
 class OstralSection : public TwinSynthTab
 {
 public:
-    OstralSection (WexenManager& manager, KorvanePluginAudioProcessorEditor& editor, MidiDevice* device,
-                   std::unique_ptr<DeviceTabLink> link);
+    OstralSection (KorvanePluginAudioProcessorEditor& editor, std::unique_ptr<DeviceTabLink> link);
 
     /** The Ostral8's tables. */
     static const TwinSynth::TabModel& model();

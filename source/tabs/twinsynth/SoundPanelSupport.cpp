@@ -34,12 +34,12 @@ void buildTitle (juce::Label& title, const juce::String& text)
     title.setInterceptsMouseClicks (false, false);
 }
 
-void styleCompactTitle (juce::Label& title, juce::Component& panel)
+void styleCompactTitle (juce::Label& title, juce::Component& panel, float sectionSpacing)
 {
     if (title.getJustificationType() != juce::Justification::centredLeft)
         title.setJustificationType (juce::Justification::centredLeft);
     title.setColour (juce::Label::outlineColourId, panel.findColour (WexenColourIds::family (0x09)));
-    const int margin = juce::roundToInt (8.0f * WexenAppLayoutHelper::getInstance()->sectionSpacing);
+    const int margin = juce::roundToInt (8.0f * sectionSpacing);
     title.setBorderSize ({ 0, margin, 0, margin });
 }
 

@@ -53,8 +53,9 @@ void layOutRoles (juce::Component& panel, Grid grid, const std::array<Cell, numR
     background and outline, not editable, transparent to the mouse. */
 void buildTitle (juce::Label& title, const juce::String& text);
 
-/** The compact title: centred-left, outlined, with the published margin on either side. */
-void styleCompactTitle (juce::Label& title, juce::Component& panel);
+/** The compact title: centred-left, outlined, with the published margin (eight times the layout
+    service's section spacing) on either side. */
+void styleCompactTitle (juce::Label& title, juce::Component& panel, float sectionSpacing);
 
 /** The title's plain font at a share of its height. */
 void setTitleFontShare (juce::Label& title, float share);

@@ -1,6 +1,6 @@
 #include "TreeFilterPanel.h"
 #include "SoundPanelSupport.h"
-#include "VersionGate.h"
+#include "tabs/frame/VersionGate.h"
 #include "ui/tkx/Ostral5RotarySlider.h"
 #include "ui/tkx/Ostral5TextSlider.h"
 #include "ui/shell/DeviceTabLink.h"
@@ -93,7 +93,7 @@ TreeFilterPanel::TreeFilterPanel (DeviceTabLink& tabLink, int index, const F::Mo
         filterPicture = std::make_unique<TKX_Filter_Plotter> (graphTree);
     }
     filterPicture->setColour (juce::Label::outlineColourId,
-                              WexenAppLayoutHelper::getInstance()->ostralLookAndFeel.findColour (WexenColourIds::family (0x09)));
+                              link.getLayoutService().ostralLookAndFeel.findColour (WexenColourIds::family (0x09)));
     addAndMakeVisible (*filterPicture);
 
     addAndMakeVisible (titleLabel);
@@ -150,11 +150,11 @@ void TreeFilterPanel::paint (juce::Graphics& g) { SoundPanel::paintFrame (g, *th
 
 void TreeFilterPanel::resized()
 {
-    const bool compact = WexenAppLayoutHelper::getInstance()->compactLayout;
+    const bool compact = link.getLayoutService().compactLayout;
     if (compact)
         titleLabel.setText ("Filter", juce::dontSendNotification);
     else if (model.wideTitle == F::WideTitle::sharedFont)
-        titleLabel.setFont (WexenAppLayoutHelper::getInstance()->sharedFont);
+        titleLabel.setFont (link.getLayoutService().sharedFont);
 
     const bool scalingShown = cutoffScalingSlider != nullptr && cutoffScalingSlider->isVisible();
     const auto& cells = F::cellsFor (model, compact, scalingShown);
@@ -173,7 +173,7 @@ void TreeFilterPanel::resized()
 
     if (compact)
     {
-        SoundPanel::styleCompactTitle (titleLabel, *this);
+        SoundPanel::styleCompactTitle (titleLabel, *this, link.getLayoutService().sectionSpacing);
         SoundPanel::setTitleFontShare (titleLabel, 0.25f);
     }
 }

@@ -1,6 +1,5 @@
 #include "TwinFxSection.h"
-#include "VersionGate.h"
-#include "core/WexenManager.h"
+#include "tabs/frame/VersionGate.h"
 #include "core/devices/TwinSynthDevice.h"
 #include "ui/sequencer/LayoutGrid.h"
 #include "ui/shell/DeviceTabLink.h"
@@ -20,9 +19,8 @@ const juce::Colour refusedColour (0xFF808080);
 constexpr int titleOutlineColourId = 0x21070009;
 } // namespace
 
-TwinFxSection::TwinFxSection (const FxPanelModel& m, WexenManager& wm, DeviceTabLink& l, int index)
+TwinFxSection::TwinFxSection (const FxPanelModel& m, DeviceTabLink& l, int index)
     : model (m),
-      manager (wm),
       link (l),
       deviceIndex (index)
 {
@@ -369,7 +367,7 @@ void TwinFxSection::commitSlotType (int slot)
     for (int k = 0; k < FxTypes::numParameters; ++k)
     {
         const int value = (int) parameterKnobs[(size_t) slot][(size_t) k].getValue() & 0x7f;
-        manager.updateParameterFromMidi (juce::MidiMessage (0xb0, 0, value), 2, firstInternalNumber + 7 * slot + k + 1);
+        link.updateHostParameter (firstInternalNumber + 7 * slot + k + 1, value);
     }
 }
 

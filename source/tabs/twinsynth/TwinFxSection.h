@@ -11,7 +11,6 @@
 #include <memory>
 
 class DeviceTabLink;
-class WexenManager;
 
 /** What differs between the three-slot FX panels of the Zarnel8 and the Ostral8. */
 struct FxPanelModel
@@ -43,7 +42,7 @@ class TwinFxSection : public TwinSynthPanel,
                       public PresetEditor::Listener
 {
 public:
-    TwinFxSection (const FxPanelModel& model, WexenManager& manager, DeviceTabLink& link, int deviceIndex);
+    TwinFxSection (const FxPanelModel& model, DeviceTabLink& link, int deviceIndex);
     ~TwinFxSection() override;
 
     void paint (juce::Graphics&) override;
@@ -72,7 +71,6 @@ public:
     std::array<juce::Rectangle<int>, 4> wideColumns() const;
 
     const FxPanelModel& model;
-    WexenManager& manager;
     DeviceTabLink& link;
     const int deviceIndex;
 

@@ -1,6 +1,6 @@
 #include "TwinOscPanel.h"
 #include "SoundPanelSupport.h"
-#include "VersionGate.h"
+#include "tabs/frame/VersionGate.h"
 #include "ui/tkx/Ostral5WaveformSlider.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
@@ -295,7 +295,7 @@ void TwinOscPanel::paint (juce::Graphics& g) { SoundPanel::paintFrame (g, *this,
 
 void TwinOscPanel::paintOverChildren (juce::Graphics& g)
 {
-    if (WexenAppLayoutHelper::getInstance()->compactLayout)
+    if (link.getLayoutService().compactLayout)
         return;
 
     // Each preview is tied to its wave selector: oscillator 1 from the left, 2 from the right.
@@ -317,7 +317,7 @@ void TwinOscPanel::paintOverChildren (juce::Graphics& g)
 
 void TwinOscPanel::resized()
 {
-    auto& service = *WexenAppLayoutHelper::getInstance();
+    auto& service = link.getLayoutService();
     const bool compact = service.compactLayout;
     titleLabel.setFont (service.sharedFont);
 
@@ -331,7 +331,7 @@ void TwinOscPanel::resized()
         osc.wave.setUnderlineVisible (compact);
     }
     if (compact)
-        SoundPanel::styleCompactTitle (titleLabel, *this);
+        SoundPanel::styleCompactTitle (titleLabel, *this, link.getLayoutService().sectionSpacing);
 
     const auto& cells = compact ? model.compact : model.wide;
     SoundPanel::layOutRoles (*this, compact ? O::compactGrid : O::wideGrid, cells, [this] (int r) { return child ((O::Role) r); });

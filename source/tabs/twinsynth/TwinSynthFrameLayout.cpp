@@ -1,5 +1,4 @@
 #include "TwinSynthFrameLayout.h"
-#include "ui/sequencer/LayoutGrid.h"
 
 namespace TwinSynth
 {
@@ -23,26 +22,10 @@ void forEachWidePlace (const TabModel& model, Visit&& visit)
     forEachPlace (model.wideMaskPlaces, model.numWideMaskPlaces, visit);
 }
 
-/** The framework grid over the area, every place one item without a component: the bounds are
-    exactly those the grid would give a component. */
 template <typename ForEach>
 void placeOnGrid (FrameLayout& layout, int rows, int columns, float gap, juce::Rectangle<int> area, ForEach&& forEach)
 {
-    LayoutGrid grid (rows, columns);
-    grid.grid.columnGap = juce::Grid::Px (gap);
-    grid.grid.rowGap = juce::Grid::Px (gap);
-
-    juce::Array<Place> order;
-    forEach ([&] (const Place& p) {
-        grid.place (nullptr, p.row, p.column, p.columnSpan, p.rowSpan);
-        order.add (p);
-    });
-
-    grid.grid.performLayout (area);
-
-    for (int i = 0; i < order.size(); ++i)
-        layout.places.add ({ order[i].part, order[i].index,
-                             grid.grid.items.getReference (i).currentBounds.getSmallestIntegerContainer() });
+    FrameGrid::placeOnGrid<Part> (layout.places, rows, columns, gap, area, forEach);
 }
 
 /** Every boundary at the nearest pixel to its share of the area: columns in quarters of a
@@ -70,10 +53,7 @@ void placeProportionally (FrameLayout& layout, const TabModel& model, juce::Rect
 
 juce::Rectangle<int> FrameLayout::boundsOf (Part part, int index) const
 {
-    for (const auto& p : places)
-        if (p.part == part && p.index == index)
-            return p.bounds;
-    return {};
+    return FrameGrid::boundsOf (places, part, index);
 }
 
 FrameLayout computeWideLayout (const TabModel& model, int width, int height, float previousSpacing, int bottomReserve)

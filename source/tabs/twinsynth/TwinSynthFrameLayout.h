@@ -8,12 +8,7 @@
 namespace TwinSynth
 {
 /** Where one part goes. */
-struct PlacedPart
-{
-    Part part;
-    int index;
-    juce::Rectangle<int> bounds;
-};
+using PlacedPart = FrameGrid::Placed<Part>;
 
 /** One layout pass. */
 struct FrameLayout

@@ -1,5 +1,4 @@
 #include "TwinSynthJoystickPanel.h"
-#include "core/MidiDevice.h"
 #include "core/SysExHeader.h"
 #include "ui/sequencer/LayoutGrid.h"
 #include "ui/shell/DeviceTabLink.h"
@@ -120,12 +119,11 @@ juce::Component* TwinSynthJoystickPanel::getCompanion()
 void TwinSynthJoystickPanel::sendAxis (int controller, int value)
 {
     // The axes go out on the instrument's own channel; without an instrument nothing goes out.
-    auto* device = link.getMidiDevice();
-    if (device == nullptr)
+    const int channel = link.getNoteChannel();
+    if (channel == 0)
         return;
 
-    const int channel = device->useAlternateChannel ? device->alternateChannel.load() : device->midiChannel.load();
-    const int status = 0xb0 + juce::jlimit (1, 16, channel) - 1;
+    const int status = 0xb0 + channel - 1;
     link.send (senderCode, juce::MidiMessage (status, controller & 0x7f, value & 0x7f));
 }
 

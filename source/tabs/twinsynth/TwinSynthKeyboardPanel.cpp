@@ -1,5 +1,5 @@
 #include "TwinSynthKeyboardPanel.h"
-#include "VersionGate.h"
+#include "tabs/frame/VersionGate.h"
 #include "core/devices/PatchMaps.h"
 #include "ui/sequencer/LayoutGrid.h"
 #include "ui/shell/DeviceTabLink.h"

@@ -1,5 +1,5 @@
 #include "TwinSynthLfoPanel.h"
-#include "VersionGate.h"
+#include "tabs/frame/VersionGate.h"
 #include "ui/tkx/Ostral5WaveformSlider.h"
 #include "ui/sequencer/LayoutGrid.h"
 #include "ui/shell/DeviceTabLink.h"
@@ -28,7 +28,6 @@ const TwinSynthLfoPanel::RateRegion* regionHolding (const TwinSynthLfoPanel::Rat
     return nullptr;
 }
 
-WexenAppLayoutHelper& layoutService() { return *WexenAppLayoutHelper::getInstance(); }
 } // namespace
 
 //==============================================================================
@@ -283,7 +282,7 @@ void TwinSynthLfoPanel::paint (juce::Graphics& g)
 
 void TwinSynthLfoPanel::resized()
 {
-    if (layoutService().compactLayout)
+    if (link.getLayoutService().compactLayout)
         resizedCompact();
     else
         resizedWide();
@@ -316,7 +315,7 @@ void TwinSynthLfoPanel::resizedCompact()
     }
     grid.grid.performLayout (getLocalBounds());
 
-    const int border = juce::roundToInt (8.0f * layoutService().sectionSpacing);
+    const int border = juce::roundToInt (8.0f * link.getLayoutService().sectionSpacing);
     titleLabel.setColour (juce::Label::outlineColourId, findColour (compactOutlineColourId));
     titleLabel.setBorderSize ({ 0, border, 0, border });
     titleLabel.setFont (juce::Font (juce::jlimit (0.1f, 10000.0f, (float) titleLabel.getHeight() * 0.25f)));
@@ -325,7 +324,7 @@ void TwinSynthLfoPanel::resizedCompact()
 void TwinSynthLfoPanel::resizedWide()
 {
     const auto& d = descriptor;
-    const int border = juce::roundToInt (8.0f * layoutService().sectionSpacing);
+    const int border = juce::roundToInt (8.0f * link.getLayoutService().sectionSpacing);
 
     if (d.wideRows > 0)
     {
@@ -340,7 +339,7 @@ void TwinSynthLfoPanel::resizedWide()
         grid.place (&rateSlider, 6 / unit, 0, 8, 6 / unit);
         grid.place (&depthSlider, 6 / unit, 8, 8, 6 / unit);
         grid.grid.performLayout (getLocalBounds());
-        titleLabel.setFont (layoutService().sharedFont);
+        titleLabel.setFont (link.getLayoutService().sharedFont);
         return;
     }
 

@@ -1,6 +1,5 @@
 #include "TwinSynthLivePanel.h"
-#include "VersionGate.h"
-#include "core/MidiDevice.h"
+#include "tabs/frame/VersionGate.h"
 #include "parameters/ChoiceNameConverters.h"
 #include "parameters/SharedConstants.h"
 #include "parameters/VoiceKeyboardConverters.h"
@@ -15,8 +14,6 @@ constexpr int outlineColourId = 0x21070009;
 
 constexpr int numWhiteKeys = 75; // the 128 notes
 constexpr int startWhiteKey = 28; // the C of note 48
-
-WexenAppLayoutHelper& layoutService() { return *WexenAppLayoutHelper::getInstance(); }
 
 /** The channel nibble of a channel 1 to 16 (a channel below 1 gives channel 1's). */
 int channelNibble (int channel) noexcept { return channel < 1 ? 0 : juce::jmin (channel, 16) - 1; }
@@ -165,10 +162,9 @@ void TwinSynthLivePanel::sendNrpn36 (int lsb, int value)
 
 void TwinSynthLivePanel::sendNote (bool on, int note, float velocity)
 {
-    auto* device = link.getMidiDevice();
-    if (device == nullptr)
+    const int channel = link.getNoteChannel();
+    if (channel == 0)
         return;
-    const int channel = device->useAlternateChannel ? device->alternateChannel.load() : device->midiChannel.load();
     const int status = (on ? 0x90 : 0x80) | channelNibble (channel);
     const int byte = juce::jlimit (0, 127, juce::roundToInt (velocity * 127.0f));
     send (juce::MidiMessage (status, note & 0x7f, byte));
@@ -191,8 +187,8 @@ void TwinSynthLivePanel::sliderValueChanged (juce::Slider* slider)
     else if (slider == &modWheelSlider)
     {
         // A status of 0xB0 + channel would turn channel 16 into a program change.
-        if (auto* device = link.getMidiDevice())
-            send (juce::MidiMessage (0xb0 | channelNibble (device->midiChannel.load()), 1, v & 0x7f));
+        if (link.isConnected())
+            send (juce::MidiMessage (0xb0 | channelNibble (link.getDeviceChannel()), 1, v & 0x7f));
     }
     else if (slider == &divisionSlider)
         sendController (61, v);
@@ -300,7 +296,7 @@ void TwinSynthLivePanel::handleIncomingMidiMessage (const juce::MidiMessage& mes
 //==============================================================================
 void TwinSynthLivePanel::paint (juce::Graphics& g)
 {
-    const bool compact = layoutService().compactLayout;
+    const bool compact = link.getLayoutService().compactLayout;
     if (compact && compactPage != 0)
         return; // the keyboard panel beneath shows through
 
@@ -320,7 +316,7 @@ void TwinSynthLivePanel::paint (juce::Graphics& g)
 
 void TwinSynthLivePanel::resized()
 {
-    if (layoutService().compactLayout)
+    if (link.getLayoutService().compactLayout)
         resizedCompact();
     else
         resizedWide();
@@ -442,7 +438,7 @@ void TwinSynthLivePanel::resizedCompact()
     grid.place (&keyboardViewport, 24, 0, 16, 12);
     grid.grid.performLayout (getLocalBounds());
 
-    const int border = juce::roundToInt (layoutService().sectionSpacing * 8.0f);
+    const int border = juce::roundToInt (link.getLayoutService().sectionSpacing * 8.0f);
     pageLabel.setColour (juce::Label::outlineColourId, findColour (outlineColourId));
     pageLabel.setBorderSize ({ 0, border, 0, border });
     pageLabel.setFont (juce::Font (juce::jmax (0.1f, (float) pageLabel.getHeight() * 0.25f)));

@@ -22,8 +22,6 @@ constexpr bool fixedBipolar[] = { true, false, true, false };
 constexpr int sourceController = 100, destinationController = 108, depthController = 88;
 constexpr int slotSwitchLsb = 0, assignmentErrorLsb = 1, fixedAmountLsb = 13;
 
-WexenAppLayoutHelper& layoutService() { return *WexenAppLayoutHelper::getInstance(); }
-
 /** The column edges of the wide layout: twelve columns, each edge the nearest pixel. */
 std::array<int, 13> columnEdges (int width)
 {
@@ -65,7 +63,7 @@ bool TwinSynthModPanel::isDestinationEntry (int wire) const noexcept
 TwinSynthModPanel::TwinSynthModPanel (const Descriptor& d, DeviceTabLink& tabLink) : descriptor (d),
                                                                                      link (tabLink)
 {
-    auto& look = layoutService().ostralLookAndFeel;
+    auto& look = link.getLayoutService().ostralLookAndFeel;
     const auto boxColour = look.findColour (boxColourId);
 
     errorLabel.setName ("MOD ERROR");
@@ -412,7 +410,7 @@ void TwinSynthModPanel::handleNrpn (const juce::MidiRPNMessage& nrpn)
 void TwinSynthModPanel::paint (juce::Graphics& g)
 {
     g.fillAll (findColour (boxColourId));
-    if (layoutService().compactLayout)
+    if (link.getLayoutService().compactLayout)
         return;
 
     const int w = getWidth(), h = getHeight();
@@ -429,7 +427,7 @@ void TwinSynthModPanel::paint (juce::Graphics& g)
 
 void TwinSynthModPanel::resized()
 {
-    auto& service = layoutService();
+    auto& service = link.getLayoutService();
     const float spacing = service.sectionSpacing;
     const int w = getWidth(), h = getHeight();
 

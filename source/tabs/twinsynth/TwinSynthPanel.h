@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ui/shell/UiSection.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "tabs/frame/TabPanel.h"
 
 #include <functional>
 #include <memory>
@@ -11,27 +9,22 @@
 class DeviceTabLink;
 class SequencerInterface;
 class WexenAlertWindowComponent;
-class WexenManager;
 
 /** A panel or page of the Zarnel8, Ostral8 or Ostral5 tab, as the tab's frame sees it.
 
-    It is a component and a UiSection: the frame owns it, places it, shows and hides it, and hands
-    it the messages its routing tables give it. Besides that the frame calls a few operations on
+    It is a TabPanel: the frame owns it, places it, shows and hides it, and hands it the messages
+    its routing tables give it. Besides that the twins' tab calls a few operations on
     particular panels when the instrument reports something that concerns them; every one does
     nothing here, and a panel overrides those its own behaviour needs. A panel never reaches the
     tab itself: it sends, reads the device object and shows alerts through the tab link it was
     built with. */
-class TwinSynthPanel : public juce::Component,
-                       public UiSection
+class TwinSynthPanel : public TabPanel
 {
 public:
     TwinSynthPanel() = default;
     ~TwinSynthPanel() override = default;
 
     //==============================================================================
-    /** The panel's firmware gate: the instrument reported this version (every report again). */
-    virtual void setVersion (const juce::String& version) { juce::ignoreUnused (version); }
-
     /** The settings page: the instrument's firmware version to keep and show ("v3.1"), and
         whether an update was recommended with it; the page's own firmware gate runs here too (by
         default its setVersion). Not called for a report whose latest version is an error. */
@@ -44,14 +37,10 @@ public:
     /** The settings page of a model whose "Auto Load" follows the firmware: enabled or not. */
     virtual void setAutoLoadEnabled (bool enabled) { juce::ignoreUnused (enabled); }
 
-    /** Which view the compact page shows before the frame lays the panel out again: the FX panel
-        0 (every slot) to 3 (slot 3 alone); the live page 1 (voice view, beside the keyboard
-        panel) or 0 (keyboard view); the settings page 0 (MIDI) or 1 (Settings). */
-    virtual void setView (int view) { juce::ignoreUnused (view); }
-
-    /** A component the panel owns but the frame places as its own child in the wide layout (the
-        Ostral8 joystick's settings); null when there is none. */
-    virtual juce::Component* getCompanion() { return nullptr; }
+    // setView (TabPanel): which view the compact page shows before the frame lays the panel
+    // out again: the FX panel 0 (every slot) to 3 (slot 3 alone); the live page 1 (voice view,
+    // beside the keyboard panel) or 0 (keyboard view); the settings page 0 (MIDI) or 1
+    // (Settings). getCompanion (TabPanel): the Ostral8 joystick's settings.
 
     //==============================================================================
     // What the instrument's reports mean for a panel.
@@ -110,17 +99,11 @@ public:
 
 namespace TwinSynth
 {
-/** Everything a panel of the frame is built from. */
-struct PanelContext
+/** Everything a panel of the twins' frame is built from: what every tab's pages get (the
+    sequencer queue among it), the model and the tab's clock-sync flags. */
+struct PanelContext : TabPanelContext
 {
-    DeviceTabLink& link;
-    int deviceIndex;
-    /** The device manager, for the one page that needs more of it than the link offers. */
-    WexenManager& manager;
     int modelCode;
-    /** The tab's sequencer queue, and the voices of the model's sequencer, for the sequencer page. */
-    SequencerInterface& sequencerInterface;
-    int sequencerVoices;
     /** The tab's LFO clock-sync flags, which the LFO panels of the models that share one
         controller read and write. */
     juce::uint32& clockSyncBits;
@@ -129,19 +112,19 @@ struct PanelContext
 /** Builds one panel for a slot of a model's panel table. */
 using PanelFactory = std::unique_ptr<TwinSynthPanel> (*) (const PanelContext& context);
 
-/** The factory of a panel class for a panel table: the class is built with (link, deviceIndex),
-    with (manager, link, deviceIndex) or (link, deviceIndex, clock-sync flags) when it has such a
-    constructor, or, for the sequencer page, with (sequencer interface, model code, voices). */
+/** The factory of a panel class for a panel table: the class is built with the context when it
+    takes one (the way for new panels), else with (link, deviceIndex), (link, deviceIndex,
+    clock-sync flags) or, for the sequencer page, (sequencer interface, model code, voices). */
 template <typename Panel>
 std::unique_ptr<TwinSynthPanel> makePanel (const PanelContext& c)
 {
     static_assert (std::is_base_of_v<TwinSynthPanel, Panel>,
                    "a panel of the synth tabs derives from TwinSynthPanel (a juce::Component and UiSection)");
 
-    if constexpr (std::is_constructible_v<Panel, SequencerInterface*, int, int>)
-        return std::make_unique<Panel> (&c.sequencerInterface, c.modelCode, c.sequencerVoices);
-    else if constexpr (std::is_constructible_v<Panel, WexenManager&, DeviceTabLink&, int>)
-        return std::make_unique<Panel> (c.manager, c.link, c.deviceIndex);
+    if constexpr (std::is_constructible_v<Panel, const PanelContext&>)
+        return std::make_unique<Panel> (c);
+    else if constexpr (std::is_constructible_v<Panel, SequencerInterface*, int, int>)
+        return std::make_unique<Panel> (c.sequencer, c.modelCode, c.sequencerVoices);
     else if constexpr (std::is_constructible_v<Panel, DeviceTabLink&, int, juce::uint32&>)
         return std::make_unique<Panel> (c.link, c.deviceIndex, c.clockSyncBits);
     else

@@ -9,7 +9,7 @@
 class TwinSynthPlaceholderPanel : public TwinSynthPanel
 {
 public:
-    TwinSynthPlaceholderPanel (const juce::String& title, bool withCompanion);
+    TwinSynthPlaceholderPanel (const juce::String& title, bool withCompanion, WexenAppLayoutHelper& layout);
     ~TwinSynthPlaceholderPanel() override;
 
     void paint (juce::Graphics&) override;
@@ -18,15 +18,16 @@ public:
 
     /** The factory of a slot's placeholder, for a panel table. */
     template <TwinSynth::PanelSlot slot>
-    static std::unique_ptr<TwinSynthPanel> make (const TwinSynth::PanelContext&)
+    static std::unique_ptr<TwinSynthPanel> make (const TwinSynth::PanelContext& context)
     {
-        return std::make_unique<TwinSynthPlaceholderPanel> (TwinSynth::slotTitle (slot), false);
+        return std::make_unique<TwinSynthPlaceholderPanel> (TwinSynth::slotTitle (slot), false, context.layout);
     }
 
     /** The joystick placeholder of a model whose joystick has a companion. */
     static std::unique_ptr<TwinSynthPanel> makeWithCompanion (const TwinSynth::PanelContext&);
 
 private:
+    WexenAppLayoutHelper& layout;
     std::unique_ptr<TwinSynthPlaceholderPanel> companion;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthPlaceholderPanel)

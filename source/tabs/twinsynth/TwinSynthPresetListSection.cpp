@@ -20,7 +20,7 @@ constexpr int loadFxPreset = 0x30;
 
 TwinSynthPresetListSection::TwinSynthPresetListSection (TwinSynthPresetSection& owner) : page (owner)
 {
-    const auto highlight = WexenAppLayoutHelper::getInstance()->ostralLookAndFeel.findColour (0x21070003);
+    const auto highlight = owner.getLink().getLayoutService().ostralLookAndFeel.findColour (0x21070003);
     for (int i = 0; i < PresetSlot::slotsPerBank; ++i)
     {
         auto* button = slotButtons.add (new ZarnelPresetButton (i, {}));

@@ -1,6 +1,5 @@
 #include "TwinSynthSettingsPage.h"
-#include "VersionGate.h"
-#include "core/MidiDevice.h"
+#include "tabs/frame/VersionGate.h"
 #include "core/SysExHeader.h"
 #include "core/devices/TwinSynthDevice.h"
 #include "ui/sequencer/LayoutGrid.h"
@@ -286,22 +285,19 @@ void TwinSynthSettingsPage::userChanged (const Control& control, int value)
 
 void TwinSynthSettingsPage::applyEffect (const Control& control, int value)
 {
-    auto* port = link.getMidiDevice();
     auto* object = link.getTwinSynthDevice();
 
     switch (control.row->effect)
     {
         case Effect::midiChannel:
-            if (port != nullptr)
-                port->midiChannel = value + 1;
+            link.setDeviceChannel (value + 1);
             if (object != nullptr)
                 object->midiChannel = value + 1;
             break;
         case Effect::mpeMasterChannel:
         {
             const int channel = value == 0 ? 1 : 16;
-            if (port != nullptr)
-                port->alternateChannel = channel;
+            link.setAlternateChannel (channel);
             if (object != nullptr)
                 object->alternateChannel = channel;
             break;
@@ -313,8 +309,7 @@ void TwinSynthSettingsPage::applyEffect (const Control& control, int value)
             break;
         case Effect::mpe:
             setEnabledOf (Effect::polychainMaster, value == 0);
-            if (port != nullptr)
-                port->useAlternateChannel = value != 0;
+            link.setAlternateChannelUsed (value != 0);
             if (object != nullptr)
                 object->useAlternateChannel = value != 0;
             break;
@@ -341,8 +336,7 @@ void TwinSynthSettingsPage::sendSettings (std::initializer_list<int> bytes)
 void TwinSynthSettingsPage::sendOmni (bool on)
 {
     // Addressed to the instrument's channel; channel 1 while no port is bound.
-    const auto* port = link.getMidiDevice();
-    const int channel = port != nullptr ? juce::jlimit (1, 16, port->midiChannel.load()) : 1;
+    const int channel = link.getDeviceChannel();
     link.send (model.senderCode,
                juce::MidiMessage::controllerEvent (channel, on ? omniOnController : omniOffController, 0));
 }

@@ -1,5 +1,4 @@
 #include "TwinSynthTab.h"
-#include "core/MidiDevice.h"
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
@@ -10,37 +9,6 @@ using namespace TwinSynth;
 
 namespace
 {
-/** The link of a tab built without one: it sends nothing and has no instrument. */
-class SilentTabLink : public DeviceTabLink
-{
-public:
-    explicit SilentTabLink (int model) : modelCode (model) {}
-    int getModelCode() const override { return modelCode; }
-    void send (int, const juce::MidiMessage&) override {}
-    void sendNrpn (const juce::uint8*, int) override {}
-    void sendPaced (std::vector<PacedMidiSender::Item>) override {}
-    MidiDevice* getMidiDevice() const override { return nullptr; }
-    TwinSynthDevice* getTwinSynthDevice() const override { return nullptr; }
-    WexenAppLayoutHelper& getLayoutService() const override { return *WexenAppLayoutHelper::getInstance(); }
-    WexenAlertWindowComponent* showAlert (WexenAlertWindowComponent::Listener*, int, const juce::String&,
-                                          const juce::String&, const juce::String&, const juce::String&,
-                                          const juce::String&, bool, bool, bool, juce::LookAndFeel*) override
-    {
-        return nullptr;
-    }
-    void setOverlayActive (bool) override {}
-
-private:
-    const int modelCode;
-};
-
-std::unique_ptr<DeviceTabLink> orSilent (std::unique_ptr<DeviceTabLink> link, int modelCode)
-{
-    if (link == nullptr)
-        return std::make_unique<SilentTabLink> (modelCode);
-    return link;
-}
-
 juce::Image embeddedImage (const char* resourceName)
 {
     int size = 0;
@@ -52,23 +20,14 @@ constexpr juce::uint32 wideOutline = 0xFF505050;
 } // namespace
 
 //==============================================================================
-TwinSynthTab::TwinSynthTab (WexenManager& m, KorvanePluginAudioProcessorEditor& owner, MidiDevice* midiDevice,
-                            std::unique_ptr<DeviceTabLink> tabLink, const TabModel& tabModel)
-    : DeviceUiTab (owner, orSilent (std::move (tabLink), tabModel.modelCode)),
+TwinSynthTab::TwinSynthTab (KorvanePluginAudioProcessorEditor& owner, std::unique_ptr<DeviceTabLink> tabLink,
+                            const TabModel& tabModel)
+    : TabFrame (owner, std::move (tabLink), tabModel.modelCode, numPanelSlots),
       model (tabModel),
-      manager (m),
-      layoutService (*WexenAppLayoutHelper::getInstance()),
+      layoutService (getLink()->getLayoutService()),
       header (tabModel),
       presetDumpRequest (*getLink(), tabModel.modelCode)
 {
-    if (midiDevice != nullptr)
-    {
-        device = midiDevice;
-        deviceIndex = midiDevice->deviceIndex;
-    }
-
-    modelCode = model.modelCode;
-    content = this;
     sequencerInterface.listener = this;
     setName ("TwinSynthTab");
     // Before any child exists, so that every child draws in the family's style.
@@ -97,24 +56,26 @@ TwinSynthTab::TwinSynthTab (WexenManager& m, KorvanePluginAudioProcessorEditor& 
     addChildComponent (*closePageButton);
 
     // Last, so that they lie above every other child.
-    for (int i = 0; i < model.numMasks; ++i)
-        addAndMakeVisible (masks.add (new TrumilRoundRectangleMask()));
+    addMasks (model.numMasks);
 }
 
 TwinSynthTab::~TwinSynthTab()
 {
     // What the sequencer had not sent yet still reaches the instrument, at its pace, after the
     // tab and the editor are gone.
+    stopStoringSends();
     if (getLink()->getTwinSynthDevice() != nullptr)
         getLink()->sendPaced (sequencerInterface.takeQueuedMessages());
 
+    // The sequencer page uses the queue above: the pages go before the tab's own parts.
+    deletePages();
     setLookAndFeel (nullptr);
 }
 
 void TwinSynthTab::buildPanels()
 {
-    const PanelContext context{ *getLink(), deviceIndex, manager, model.modelCode,
-                                sequencerInterface, model.sequencerVoices, clockSyncBits };
+    const PanelContext context{ makePanelContext (&sequencerInterface, model.sequencerVoices), model.modelCode,
+                                clockSyncBits };
     constexpr auto builtHidden = slotBit (PanelSlot::fx) | slotBit (PanelSlot::live) | slotBit (PanelSlot::sequencer)
         | slotBit (PanelSlot::preset) | slotBit (PanelSlot::settings);
 
@@ -132,16 +93,7 @@ void TwinSynthTab::buildPanels()
         if (make == nullptr)
             continue;
 
-        auto& panel = panels[(size_t) slot];
-        panel = make (context);
-        if (panel == nullptr)
-            continue;
-
-        panel->setVisible ((builtHidden & slotBit (slot)) == 0);
-        addChildComponent (*panel);
-
-        if (auto* companion = panel->getCompanion())
-            addAndMakeVisible (companion);
+        adoptPage ((int) slot, make (context), (builtHidden & slotBit (slot)) == 0);
     }
 
     if (auto* fx = getPanel (PanelSlot::fx))
@@ -153,8 +105,8 @@ void TwinSynthTab::buildPanels()
 
 TwinSynthPanel* TwinSynthTab::getPanel (PanelSlot slot) const noexcept
 {
-    const auto i = (size_t) slot;
-    return i < panels.size() ? panels[i].get() : nullptr;
+    // Every page of this tab comes from the model's panel table.
+    return static_cast<TwinSynthPanel*> (getPage ((int) slot));
 }
 
 juce::Array<juce::Component*> TwinSynthTab::getComponents (Part part, int index) const
@@ -197,10 +149,7 @@ juce::Array<juce::Component*> TwinSynthTab::getComponents (Part part, int index)
 //==============================================================================
 void TwinSynthTab::setSlotsVisible (juce::uint32 slots, bool visible)
 {
-    for (int i = 0; i < numPanelSlots; ++i)
-        if ((slots & slotBit ((PanelSlot) i)) != 0)
-            if (auto* panel = panels[(size_t) i].get())
-                panel->setVisible (visible);
+    setPagesVisible (slots & ~companionBit, visible);
 
     if ((slots & companionBit) != 0)
         for (auto* companion : getComponents (Part::joystickCompanion))
@@ -308,16 +257,6 @@ void TwinSynthTab::resizedWide()
     applyLayout (computeWideLayout (model, getWidth(), getHeight(), layoutService.sectionSpacing, bottomReserve()));
 }
 
-int TwinSynthTab::bottomReserve() const
-{
-    // The editor's device buttons lie over the bottom of the editor; a tab that reaches down to
-    // it leaves them that band.
-    const auto* parent = getParentComponent();
-    if (parent == nullptr || getBottom() != parent->getHeight())
-        return 0;
-    return juce::jlimit (0, getHeight(), layoutService.footerHeight);
-}
-
 void TwinSynthTab::applyLayout (const FrameLayout& layout)
 {
     // The measures go out before any child gets its bounds, so that every child's own layout
@@ -327,9 +266,7 @@ void TwinSynthTab::applyLayout (const FrameLayout& layout)
     layoutService.sharedFont.setHeight (juce::jlimit (0.1f, 10000.0f, layout.labelFontHeight));
     header.setLabelFonts (layout.labelFontHeight, layout.nameLabelBorder);
 
-    for (const auto& placed : layout.places)
-        for (auto* component : getComponents (placed.part, placed.index))
-            component->setBounds (placed.bounds);
+    applyPlaces (layout.places, [this] (Part part, int index) { return getComponents (part, index); });
 
     lastLayout = layout;
 }
@@ -396,11 +333,6 @@ void TwinSynthTab::buttonClicked (juce::Button* button)
     const int menuIndex = pageMenuButtons.indexOf (static_cast<WexenImageTextButton*> (button));
     if (menuIndex >= 0)
         return showCompactPage (menuIndex);
-}
-
-void TwinSynthTab::setDevice (juce::WeakReference<MidiDevice> newDevice)
-{
-    device = newDevice;
 }
 
 //==============================================================================

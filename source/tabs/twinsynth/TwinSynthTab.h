@@ -1,23 +1,23 @@
 #pragma once
 
 #include "PresetDumpRequest.h"
-#include "TapTempo.h"
+#include "tabs/frame/TapTempo.h"
 #include "TwinSynthFrameLayout.h"
 #include "TwinSynthHeader.h"
+#include "tabs/frame/TabFrame.h"
 #include "ui/sequencer/SequencerInterface.h"
-#include "ui/shell/DeviceUiTab.h"
 #include "ui/shell/WexenAlertWindowComponent.h"
-#include "ui/widgets/TrumilRoundRectangleMask.h"
 #include "ui/widgets/WexenImageTextButton.h"
 
 class KorvanePluginAudioProcessorEditor;
 class TwinSynthDevice;
 class WexenAppLayoutHelper;
-class WexenManager;
 
-/** The device tab of the Zarnel8, Ostral8 and Ostral5: one frame configured by its model.
+/** The device tab of the Zarnel8, Ostral8 and Ostral5: the tab frame (TabFrame) configured by
+    its model, with the twins' header strip, SysEx dispatch and save mode.
 
-    It owns the model's panels and pages (built from the model's panel table), the header strip,
+    The frame owns the model's panels and pages (built from the model's panel table) and the
+    masks; the tab adds the header strip,
     the twenty-entry page menu of the compact layout with its close button, and the masks that
     round the panels' corners; it lays them out in the wide or the compact layout that the layout
     service asks for, publishing its measures there before any child lays itself out; it shows the
@@ -30,18 +30,16 @@ class WexenManager;
     ending with the preset page. SysEx from the instrument is checked before a byte of it is read,
     and what is out of the model's range never reaches a page. Nothing is sent back while a
     message is dispatched. */
-class TwinSynthTab : public juce::Component,
+class TwinSynthTab : public TabFrame,
                      public juce::Slider::Listener,
                      public juce::Button::Listener,
                      public juce::Label::Listener,
-                     public DeviceUiTab,
                      public WexenAlertWindowComponent::Listener,
                      public SequencerInterface::SequencerListener
 {
     // Declared first: the model configures every member below, and the panels outlive the
     // header, the menu and the masks that lie over them.
     const TwinSynth::TabModel& model;
-    WexenManager& manager;
     WexenAppLayoutHelper& layoutService;
 
 public:
@@ -49,14 +47,10 @@ public:
         outlives the panels, the page among them. */
     SequencerInterface sequencerInterface;
 
-private:
-    std::array<std::unique_ptr<TwinSynthPanel>, TwinSynth::numPanelSlots> panels;
-
-public:
-    /** Built by the editor for an open port wrapper of the model (device may be null in tests:
-        the tab then has no device index and reads the instrument only through the link). */
-    TwinSynthTab (WexenManager& manager, KorvanePluginAudioProcessorEditor& editor, MidiDevice* device,
-                  std::unique_ptr<DeviceTabLink> link, const TwinSynth::TabModel& model);
+    /** Built by the editor for an open port wrapper of the model, reached through the link (its
+        device index too; tests give a recording link without an instrument, or none). */
+    TwinSynthTab (KorvanePluginAudioProcessorEditor& editor, std::unique_ptr<DeviceTabLink> link,
+                  const TwinSynth::TabModel& model);
     ~TwinSynthTab() override;
 
     //==============================================================================
@@ -71,7 +65,6 @@ public:
     void editorShown (juce::Label*, juce::TextEditor&) override;
 
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
-    void setDevice (juce::WeakReference<MidiDevice> newDevice) override;
     /** Runs the firmware gates of the model's panels with the current version, in the model's order. */
     void showFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,
                               bool updateAvailable) override;
@@ -137,7 +130,6 @@ public:
     juce::Array<juce::Image> pageMenuIcons;
     juce::OwnedArray<WexenImageTextButton> pageMenuButtons;
     std::unique_ptr<WexenImageTextButton> closePageButton;
-    juce::OwnedArray<TrumilRoundRectangleMask> masks;
 
 private:
     void buildPanels();
@@ -146,8 +138,6 @@ private:
     void applyLayout (const TwinSynth::FrameLayout& layout);
     void resizedCompact();
     void resizedWide();
-    /** The bottom band the editor's device buttons cover, in the tab's own pixels. */
-    int bottomReserve() const;
 
     SequencerInterface::InputListener* sequencerInput() const;
     TwinSynthDevice* deviceObject() const;

@@ -159,14 +159,8 @@ void TwinSynthTab::handleController (const juce::MidiMessage& message)
     // model's order.
     deliver (PanelSlot::live, message, 3);
 
-    const auto mask = (*model.controllerRouting)[(size_t) controller];
-    for (int b = 0; b < model.numRouteBits && mask != 0; ++b)
-    {
-        const auto& route = model.routeBits[b];
-        if ((mask & route.bit) != 0)
-            for (int r = 0; r < route.numReceivers; ++r)
-                deliver (route.receivers[(size_t) r], message, 3);
-    }
+    TabRouting::forEachReceiver ((*model.controllerRouting)[(size_t) controller], model.routeBits, model.numRouteBits,
+                                 [&] (PanelSlot slot) { deliver (slot, message, 3); });
 }
 
 void TwinSynthTab::handleNrpn (const juce::MidiRPNMessage& nrpn)
@@ -368,8 +362,15 @@ void TwinSynthTab::storeControllerValue (const juce::MidiMessage& message)
     if (values.size() < PatchMaps::twinSynthPatchSize)
         values.resize (PatchMaps::twinSynthPatchSize);
 
+    // The model's own map says where its patch carries the controller (the Ostrals place some
+    // controllers elsewhere than the Zarnel8). Their maps mark unused bytes with 0, so controller
+    // 0 lands only where the Zarnel8's map, which has no unused byte, puts it.
+    const auto* map = PatchMaps::patchMap (model.modelCode);
+    if (map == nullptr || PatchMaps::patchMapSize (model.modelCode) < PatchMaps::twinSynthPatchSize)
+        return;
+
     const int controller = message.getControllerNumber();
     for (int i = 0; i < PatchMaps::twinSynthPatchSize; ++i)
-        if (controllerToPatchIndex[i] == controller)
+        if (map[i] == controller && (controller != 0 || controllerToPatchIndex[i] == 0))
             values.set (i, (juce::uint16) message.getControllerValue());
 }

@@ -2,7 +2,7 @@
 // version, the status line and the panels' firmware gates, in the model's order.
 
 #include "TwinSynthTab.h"
-#include "VersionGate.h"
+#include "tabs/frame/VersionGate.h"
 #include "core/ModelTable.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 

@@ -2,7 +2,6 @@
 // tempo, and the save mode of the patch strip.
 
 #include "TwinSynthTab.h"
-#include "core/MidiDevice.h"
 #include "core/ModelTable.h"
 #include "core/SysExHeader.h"
 #include "core/devices/TwinSynthDevice.h"
@@ -61,8 +60,7 @@ juce::String renumberedName (const juce::String& name, int program, NameNumberin
 //==============================================================================
 int TwinSynthTab::deviceChannel() const
 {
-    const auto* port = getLink()->getMidiDevice();
-    return juce::jlimit (1, 16, port != nullptr ? port->midiChannel.load() : 1);
+    return getLink()->getDeviceChannel();
 }
 
 int TwinSynthTab::patchBanks() const
@@ -72,15 +70,14 @@ int TwinSynthTab::patchBanks() const
 
 void TwinSynthTab::writeToDevice (const juce::MidiMessage& message)
 {
-    if (auto* port = getLink()->getMidiDevice())
-        port->sendMessage (message);
+    getLink()->writeDirect (message);
 }
 
 void TwinSynthTab::writeLevel (int controller, int value)
 {
     // Written to the instrument and handed to the host parameters, as the send path does for a
     // plain Control Change; without an instrument the level goes nowhere.
-    if (getLink()->getMidiDevice() != nullptr)
+    if (getLink()->isConnected())
         getLink()->send (0, juce::MidiMessage::controllerEvent (deviceChannel(), controller, value & 0x7f));
 }
 
@@ -209,7 +206,7 @@ bool TwinSynthTab::handleHeaderButton (juce::Button* button)
 void TwinSynthTab::stepPatch (int direction)
 {
     const auto* object = deviceObject();
-    if (object == nullptr || getLink()->getMidiDevice() == nullptr)
+    if (object == nullptr || ! getLink()->isConnected())
         return;
 
     // A bank the model does not have steps from its last one.

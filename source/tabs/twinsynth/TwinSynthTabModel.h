@@ -1,6 +1,8 @@
 #pragma once
 
 #include "TwinSynthPanel.h"
+#include "tabs/frame/FrameGrid.h"
+#include "tabs/frame/TabRouting.h"
 
 #include <array>
 #include <initializer_list>
@@ -78,30 +80,10 @@ constexpr juce::uint32 osc = 0x1, lfo1 = 0x2, lfo2 = 0x4, filter = 0x8, keyboard
     lfo3 = 0x40000; // the Ostral8's third LFO; marks the same controllers on the Ostral5
 } // namespace RouteBits
 
-/** Controllers first to last carry the mask (or-ed into what they carry already). */
-struct ControllerRun
-{
-    int first, last;
-    juce::uint32 mask;
-};
-
-template <size_t numRuns>
-constexpr std::array<juce::uint32, 128> makeRouting (const ControllerRun (&runs)[numRuns]) noexcept
-{
-    std::array<juce::uint32, 128> routing{};
-    for (const auto& run : runs)
-        for (int c = run.first; c <= run.last; ++c)
-            routing[(size_t) c] |= run.mask;
-    return routing;
-}
-
+using TabRouting::ControllerRun;
+using TabRouting::makeRouting;
 /** The panels that one bit of a controller's routing mask stands for, served in order. */
-struct RouteBit
-{
-    juce::uint32 bit;
-    std::array<PanelSlot, 3> receivers;
-    int numReceivers;
-};
+using RouteBit = TabRouting::RouteBit<PanelSlot, 3>;
 
 /** Where a completed NRPN 36/lsb goes. */
 struct Nrpn36Route
@@ -151,17 +133,9 @@ enum class Part : juce::uint8
     mask // index
 };
 
-/** One placement in a grid of equal rows and columns: row, column and spans counted in cells.
-    A span may reach past the last row; the grid then adds rows of its own (in the proportional
-    layout the last line is the bottom of the area). */
-struct Place
-{
-    Part part;
-    int index;
-    int row, column, columnSpan, rowSpan;
-    /** The proportional layout takes 1.5 % of the height off the bottom. */
-    bool trimmed = false;
-};
+/** One placement in a grid of equal rows and columns (in the proportional layout the last line
+    is the bottom of the area, and a trimmed place loses 1.5 % of its height). */
+using Place = FrameGrid::Place<Part>;
 
 constexpr Place placePanel (PanelSlot slot, int row, int column, int columnSpan, int rowSpan, bool trimmed = false) noexcept
 {

@@ -3,7 +3,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "ui/shell/UiSection.h"
+#include "tabs/frame/TabPanel.h"
 
 class LocalRhythmFileManager;
 struct RhythmState;
@@ -73,8 +73,7 @@ public:
 };
 
 /** The base of every page of the drum-machine tab. */
-class WexenRhythmPage : public juce::Component,
-                        public UiSection
+class WexenRhythmPage : public TabPanel
 {
 public:
     /** The page's button was clicked, also while the page shows (the preset manager refreshes

@@ -3,6 +3,8 @@
 #include "WexenRhythmPageSlot.h"
 #include "core/SysExHeader.h"
 #include "core/devices/RhythmState.h"
+#include "library/LocalLibraries.h"
+#include "library/LocalRhythmFileManager.h"
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
@@ -29,18 +31,57 @@ bool isTransport (const juce::MidiMessage& m, juce::uint8 status)
     return m.getRawDataSize() >= 1 && m.getRawData()[0] == status;
 }
 
+/** What the pages of the drum-machine tab are built from: the tab, as their link. */
+struct RhythmPageContext
+{
+    WexenRhythmSection& tab;
+};
+
+using PageRow = TabFrame::PageRow<RhythmPage, RhythmPageContext>;
+
+/** The pages in the order they are built and added: each lies above the ones before it (the
+    animation page over the pattern page). A row without a factory holds the frame's placeholder
+    until its page exists. */
+const std::array<PageRow, numRhythmPages> pageTable{ {
+    { RhythmPage::pattern, [] (const RhythmPageContext& c) -> std::unique_ptr<TabPanel> {
+         return std::make_unique<WexenRhythmPatternSection> (c.tab);
+     } },
+    { RhythmPage::kit, nullptr, false },
+    // Transparent: the pattern page shows through where no lane control lies.
+    { RhythmPage::animation, [] (const RhythmPageContext&) -> std::unique_ptr<TabPanel> {
+         return std::make_unique<WexenRhythmPageSlot> ("ANIM", true);
+     },
+      false },
+    { RhythmPage::live, nullptr, false },
+    { RhythmPage::presetManager, nullptr, false },
+    { RhythmPage::rhythm, nullptr, false },
+    { RhythmPage::settings, [] (const RhythmPageContext& c) -> std::unique_ptr<TabPanel> {
+         return std::make_unique<WexenRhythmSettingsSection> (c.tab);
+     },
+      false },
+} };
+
+const char* placeholderTitle (RhythmPage page)
+{
+    switch (page)
+    {
+        case RhythmPage::presetManager: return "PRESET MANAGER";
+        case RhythmPage::kit: return "KIT";
+        case RhythmPage::pattern: return "PATTERN";
+        case RhythmPage::animation: return "ANIM";
+        case RhythmPage::live: return "LIVE";
+        case RhythmPage::settings: return "SETUP";
+        case RhythmPage::rhythm: return "GLOBAL";
+    }
+    return "";
+}
 } // namespace
 
 //==============================================================================
-WexenRhythmSection::WexenRhythmSection (KorvanePluginAudioProcessorEditor& owner, const juce::WeakReference<MidiDevice>& midiDevice,
-                                        int index, std::unique_ptr<DeviceTabLink> tabLink)
-    : DeviceUiTab (owner, std::move (tabLink)),
+WexenRhythmSection::WexenRhythmSection (KorvanePluginAudioProcessorEditor& owner, std::unique_ptr<DeviceTabLink> tabLink)
+    : TabFrame (owner, std::move (tabLink), DeviceModel::wexenRhythm, numRhythmPages),
       lookAndFeel (FamilyStyles::makeOwnLookAndFeel (DeviceModel::wexenRhythm))
 {
-    device = midiDevice;
-    deviceIndex = index;
-    modelCode = DeviceModel::wexenRhythm;
-    content = this;
     setName ("WexenRhythmSection");
 
     // Before any child exists, so that every page and widget draws in the family's style.
@@ -59,6 +100,9 @@ WexenRhythmSection::WexenRhythmSection (KorvanePluginAudioProcessorEditor& owner
 
 WexenRhythmSection::~WexenRhythmSection()
 {
+    // The pages reach the tab as their link: they go before its own parts.
+    stopStoringSends();
+    deletePages();
     removeKeyListener (commandManager.getKeyMappings());
     commandManager.setFirstCommandTarget (nullptr);
     // No child may be left drawing with the look-and-feel that goes with the tab.
@@ -67,20 +111,10 @@ WexenRhythmSection::~WexenRhythmSection()
 
 void WexenRhythmSection::buildPages()
 {
-    patternPage = std::make_unique<WexenRhythmPatternSection> (*this);
-    kitPage = std::make_unique<WexenRhythmPageSlot> ("KIT");
-    animationPage = std::make_unique<WexenRhythmPageSlot> ("ANIM", true);
-    livePage = std::make_unique<WexenRhythmPageSlot> ("LIVE");
-    presetManagerPage = std::make_unique<WexenRhythmPageSlot> ("PRESET MANAGER");
-    rhythmPage = std::make_unique<WexenRhythmPageSlot> ("GLOBAL");
-    settingsPage = std::make_unique<WexenRhythmSettingsSection> (*this);
-
-    // Added in the order built: the animation page lies over the pattern page.
-    for (auto* page : std::initializer_list<juce::Component*>{ patternPage.get(), kitPage.get(), animationPage.get(),
-                                                               livePage.get(), presetManagerPage.get(), rhythmPage.get(),
-                                                               settingsPage.get() })
-        addChildComponent (page);
-    patternPage->setVisible (true);
+    TabFrame::buildPages (pageTable, RhythmPageContext{ *this }, placeholderTitle);
+    patternPage = dynamic_cast<WexenRhythmPatternSection*> (getPage (RhythmPage::pattern));
+    settingsPage = dynamic_cast<WexenRhythmSettingsSection*> (getPage (RhythmPage::settings));
+    jassert (patternPage != nullptr && settingsPage != nullptr);
 }
 
 void WexenRhythmSection::buildButtons()
@@ -118,53 +152,36 @@ void WexenRhythmSection::buildButtons()
     }
 }
 
-WexenRhythmPage* WexenRhythmSection::getPage (RhythmPage page) const noexcept
+WexenRhythmPage* WexenRhythmSection::ownPage (RhythmPage page) const noexcept
 {
-    switch (page)
-    {
-        case RhythmPage::presetManager: return presetManagerPage.get();
-        case RhythmPage::kit: return kitPage.get();
-        case RhythmPage::pattern: return patternPage.get();
-        case RhythmPage::animation: return animationPage.get();
-        case RhythmPage::live: return livePage.get();
-        case RhythmPage::settings: return settingsPage.get();
-        case RhythmPage::rhythm: return rhythmPage.get();
-    }
-    return nullptr;
+    return dynamic_cast<WexenRhythmPage*> (getPage (page));
 }
 
 //==============================================================================
-// A tab built without a link has no instrument, sends nothing and keeps the wide arrangement.
 bool WexenRhythmSection::hasInstrument() const
 {
-    return getLink() != nullptr && getLink()->getMidiDevice() != nullptr;
+    return getLink()->isConnected();
 }
 
 RhythmState* WexenRhythmSection::getRhythmState() const
 {
-    return getLink() != nullptr ? getLink()->getRhythmState() : nullptr;
+    return getLink()->getRhythmState();
 }
 
 void WexenRhythmSection::setDeviceChannel (int channel)
 {
-    if (getLink() != nullptr)
-        getLink()->setDeviceChannel (channel);
+    getLink()->setDeviceChannel (channel);
 }
 
 LocalRhythmFileManager* WexenRhythmSection::getRhythmLibrary() const
 {
-    return getLink() != nullptr ? getLink()->getRhythmLibrary() : nullptr;
+    auto* libraries = getLink()->getLibraries();
+    return libraries != nullptr ? libraries->localRhythmFileManager.get() : nullptr;
 }
 
 bool WexenRhythmSection::isCompactLayout() const
 {
-    return getLink() != nullptr && getLink()->getLayoutService().compactLayout;
-}
-
-void WexenRhythmSection::setDevice (juce::WeakReference<MidiDevice>)
-{
-    // The base keeps the reference and the index; the pages reach the instrument through the
-    // tab, so none of them holds a copy to renew.
+    return getLink()->getLayoutService().compactLayout;
 }
 
 //==============================================================================
@@ -217,7 +234,9 @@ void WexenRhythmSection::sendMidiMessage (int senderId, const juce::MidiMessage&
     if (! hasInstrument())
         return;
 
-    getLink()->send (senderId, message);
+    // The drum machine has no host parameter: the page's edit goes to the instrument only, and
+    // the tab stores it itself below.
+    getLink()->writeDirect (message);
 
     if (message.isController())
     {
@@ -318,8 +337,7 @@ void WexenRhythmSection::playStop (bool start)
 
     // Straight to the instrument, not through the send path: the live page gets no copy.
     const juce::MidiMessage message (start ? midiStart : midiStop);
-    if (getLink() != nullptr)
-        getLink()->send (0, message);
+    getLink()->writeDirect (message);
 
     deliver (RhythmRoutes::playStopCopies(), message, 1);
 }
@@ -365,8 +383,8 @@ void WexenRhythmSection::setBusy (bool isBusy)
     playButton->setEnabled (! isBusy);
     for (auto& button : pageButtons)
         button->setEnabled (! isBusy);
-    if (presetManagerPage != nullptr)
-        presetManagerPage->setNavigationEnabled (! isBusy);
+    if (auto* manager = ownPage (RhythmPage::presetManager))
+        manager->setNavigationEnabled (! isBusy);
 }
 
 //==============================================================================
@@ -390,7 +408,8 @@ void WexenRhythmSection::showPage (PageButton button)
 
     set (RhythmPage::rhythm);
     if (button == B::manager)
-        presetManagerPage->pageButtonClicked();
+        if (auto* manager = ownPage (RhythmPage::presetManager))
+            manager->pageButtonClicked();
     for (auto page : { RhythmPage::presetManager, RhythmPage::pattern, RhythmPage::animation, RhythmPage::kit,
                        RhythmPage::live, RhythmPage::settings })
         set (page);
@@ -408,20 +427,8 @@ void WexenRhythmSection::showFirmwareVersion (const juce::String& currentVersion
 }
 
 //==============================================================================
-int WexenRhythmSection::bottomReserve() const
-{
-    // The editor's device buttons lie over its bottom band; a tab that reaches down to it
-    // leaves them that band.
-    const auto* parent = getParentComponent();
-    if (parent == nullptr || getBottom() != parent->getHeight())
-        return 0;
-    return getLink() != nullptr ? juce::jlimit (0, getHeight(), getLink()->getLayoutService().footerHeight) : 0;
-}
-
 void WexenRhythmSection::paint (juce::Graphics&)
 {
-    if (getLink() == nullptr)
-        return;
     auto& service = getLink()->getLayoutService();
     auto& desktop = juce::Desktop::getInstance();
     if (service.compactLayout && desktop.getOrientationsEnabled() != service.orientations)
@@ -447,10 +454,9 @@ void WexenRhythmSection::resized()
     }
     clockLabel.setVisible (! compact);
 
-    for (auto* page : std::initializer_list<juce::Component*>{ presetManagerPage.get(), kitPage.get(), patternPage.get(),
-                                                               animationPage.get(), livePage.get(), settingsPage.get(),
-                                                               rhythmPage.get() })
-        page->setBounds (frame.pages);
+    for (int slot = 0; slot < numRhythmPages; ++slot)
+        if (auto* page = getPage ((RhythmPage) slot))
+            page->setBounds (frame.pages);
 
     if (! compact)
     {

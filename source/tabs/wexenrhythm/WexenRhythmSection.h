@@ -5,14 +5,13 @@
 #include "WexenRhythmRoutes.h"
 #include "WexenRhythmSettingsSection.h"
 #include "WexenRhythmTabLayout.h"
-#include "ui/shell/DeviceUiTab.h"
+#include "tabs/frame/TabFrame.h"
 #include "ui/widgets/WexenImageTextButton.h"
 
 #include <array>
 #include <functional>
 
 class KorvanePluginAudioProcessorEditor;
-class MidiDevice;
 
 /** The device tab of the Wexen Rhythm drum machine: the hub of its seven pages.
 
@@ -39,27 +38,28 @@ class MidiDevice;
       (setNavigationEnabled) around a sample transfer; space does nothing meanwhile.
     - Every page lays itself out on RhythmUnits (W/11 by H/66 wide, W/8 by H/28 compact) from the
       layout service's compact flag, and hides what its arrangement does not place.
-    - The kit, animation, live, preset manager and tempo pages are slots (WexenRhythmPageSlot)
-      until their own classes replace them in the constructor; the animation page lies over the
-      pattern page and lets through the clicks it does not take. The rows' press, drag and hold
+    - The pages sit in the frame's slots (TabFrame), one per RhythmPage, built from the page
+      table in WexenRhythmSection.cpp in the order that puts the animation page over the pattern
+      page. A row without a factory gets the frame's placeholder page (the animation row a
+      transparent WexenRhythmPageSlot, which lets through the clicks it does not take); a page
+      plugs in by giving its row a factory. A page is a WexenRhythmPage built with the tab as its
+      WexenRhythmPageLink. The rows' press, drag and hold
       gestures are DrumStepRow's, which the fill editor's rows share.
 
     Transport: the play button starts or stops the instrument on the press, the space key (the
     tab's one command) does the same, and the instrument's Start and Stop, and a page's, move the
     button. */
-class WexenRhythmSection : public juce::Component,
+class WexenRhythmSection : public TabFrame,
                            public juce::Slider::Listener,
                            public juce::Button::Listener,
-                           public DeviceUiTab,
                            public WexenRhythmPageLink
 {
 public:
     using PageButton = RhythmTabLayout::PageButton;
 
-    /** Built by the editor for an identified drum machine; `device` may be empty in tests, and
-        the tab then reaches nothing but through its link. */
-    WexenRhythmSection (KorvanePluginAudioProcessorEditor& editor, const juce::WeakReference<MidiDevice>& device,
-                        int deviceIndex, std::unique_ptr<DeviceTabLink> link);
+    /** Built by the editor's tab factory for an identified drum machine; it reaches the instrument
+        only through its link (a silent one when given none). */
+    WexenRhythmSection (KorvanePluginAudioProcessorEditor& editor, std::unique_ptr<DeviceTabLink> link);
     ~WexenRhythmSection() override;
 
     //==============================================================================
@@ -70,7 +70,6 @@ public:
     void buttonClicked (juce::Button*) override;
 
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
-    void setDevice (juce::WeakReference<MidiDevice> newDevice) override;
     void showFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,
                               bool updateAvailable) override;
     void storeControllerValue (const juce::MidiMessage& message) override;
@@ -96,7 +95,9 @@ public:
         first five, the per-voice values). */
     static constexpr std::array<int, 17> animControllerNumbers{ 9, 17, 25, 44, 52, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81 };
 
-    WexenRhythmPage* getPage (RhythmPage page) const noexcept;
+    using TabFrame::getPage;
+    /** The page in a slot: the page's own class once it exists, the frame's placeholder before. */
+    TabPanel* getPage (RhythmPage page) const noexcept { return TabFrame::getPage ((int) page); }
     WexenImageTextButton& getPageButton (PageButton button) const noexcept { return *pageButtons[(size_t) button]; }
     bool isBusy() const noexcept { return busy; }
     /** The tab's own commands and their key mappings (space plays or stops). */
@@ -115,12 +116,9 @@ private:
     juce::ApplicationCommandManager commandManager;
 
 public:
-    // Declared in this order, so destroyed in reverse.
-    std::unique_ptr<WexenRhythmPage> presetManagerPage, kitPage;
-    std::unique_ptr<WexenRhythmPatternSection> patternPage;
-    std::unique_ptr<WexenRhythmPage> animationPage, livePage;
-    std::unique_ptr<WexenRhythmSettingsSection> settingsPage;
-    std::unique_ptr<WexenRhythmPage> rhythmPage;
+    /** The two pages of this tab's own; the frame owns them. */
+    WexenRhythmPatternSection* patternPage = nullptr;
+    WexenRhythmSettingsSection* settingsPage = nullptr;
 
     juce::Label clockLabel;
     std::unique_ptr<WexenImageTextButton> playButton;
@@ -135,7 +133,7 @@ private:
     void showPlayState (bool playing);
     void showPage (PageButton button);
     bool hasInstrument() const;
-    int bottomReserve() const;
+    WexenRhythmPage* ownPage (RhythmPage page) const noexcept;
 
     std::array<std::unique_ptr<WexenImageTextButton>, RhythmTabLayout::numPageButtons> pageButtons;
     std::array<juce::Image, RhythmTabLayout::numPageButtons> pageImages;

@@ -1,6 +1,6 @@
 #include "ZarnelFilterSection.h"
 #include "tabs/twinsynth/FilterPanelModel.h"
-#include "tabs/twinsynth/VersionGate.h"
+#include "tabs/frame/VersionGate.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
@@ -166,7 +166,7 @@ void ZarnelFilterSection::paint (juce::Graphics& g) { SoundPanel::paintFrame (g,
 
 void ZarnelFilterSection::resized()
 {
-    const bool compact = WexenAppLayoutHelper::getInstance()->compactLayout;
+    const bool compact = link.getLayoutService().compactLayout;
     titleLabel.setText (compact ? "Filter" : "Filt", juce::dontSendNotification);
 
     const auto& cells = F::cellsFor (model, compact, scalingSelector.isVisible());
@@ -185,14 +185,14 @@ void ZarnelFilterSection::resized()
 
     if (compact)
     {
-        SoundPanel::styleCompactTitle (titleLabel, *this);
+        SoundPanel::styleCompactTitle (titleLabel, *this, link.getLayoutService().sectionSpacing);
         SoundPanel::setTitleFontShare (titleLabel, 0.25f);
     }
     else
     {
         titleLabel.setJustificationType (juce::Justification::bottomLeft);
         titleLabel.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-        const int margin = juce::roundToInt (8.0f * WexenAppLayoutHelper::getInstance()->sectionSpacing);
+        const int margin = juce::roundToInt (8.0f * link.getLayoutService().sectionSpacing);
         titleLabel.setBorderSize ({ 0, margin, 0, margin });
         SoundPanel::setTitleFontShare (titleLabel, 0.5f);
     }

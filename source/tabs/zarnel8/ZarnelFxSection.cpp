@@ -3,7 +3,7 @@
 
 const FxPanelModel ZarnelFxSection::panelModel{ DeviceModel::zarnel8, true, false, 0x21070019, { 2, 6, 10 }, { 0, 2, 4 } };
 
-ZarnelFxSection::ZarnelFxSection (WexenManager& manager, DeviceTabLink& link, int deviceIndex)
-    : TwinFxSection (panelModel, manager, link, deviceIndex)
+ZarnelFxSection::ZarnelFxSection (DeviceTabLink& link, int deviceIndex)
+    : TwinFxSection (panelModel, link, deviceIndex)
 {
 }

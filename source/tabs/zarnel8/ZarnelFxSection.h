@@ -6,7 +6,7 @@
 class ZarnelFxSection : public TwinFxSection
 {
 public:
-    ZarnelFxSection (WexenManager& manager, DeviceTabLink& link, int deviceIndex);
+    ZarnelFxSection (DeviceTabLink& link, int deviceIndex);
 
     static const FxPanelModel panelModel;
 };

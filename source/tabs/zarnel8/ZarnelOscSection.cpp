@@ -2,7 +2,7 @@
 #include "parameters/OscillatorEffectConverters.h"
 #include "parameters/VoiceKeyboardConverters.h"
 #include "tabs/twinsynth/OscillatorPanelModel.h"
-#include "tabs/twinsynth/VersionGate.h"
+#include "tabs/frame/VersionGate.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
@@ -367,7 +367,7 @@ void ZarnelOscSection::paint (juce::Graphics& g) { SoundPanel::paintFrame (g, *t
 
 void ZarnelOscSection::resized()
 {
-    auto& service = *WexenAppLayoutHelper::getInstance();
+    auto& service = link.getLayoutService();
     const bool compact = service.compactLayout;
     titleLabel.setFont (service.sharedFont);
     for (auto* osc : { &osc1, &osc2 })
@@ -376,7 +376,7 @@ void ZarnelOscSection::resized()
         osc->wavMod.setUnderlineVisible (compact);
     }
     if (compact)
-        SoundPanel::styleCompactTitle (titleLabel, *this);
+        SoundPanel::styleCompactTitle (titleLabel, *this, link.getLayoutService().sectionSpacing);
 
     const auto& cells = compact ? compactCells : wideCells;
     SoundPanel::layOutRoles (*this, compact ? O::compactGrid : O::wideGrid, cells, [this] (int r) { return child ((Role) r); });

@@ -151,8 +151,7 @@ const TabModel& ZarnelSection::model()
     return zarnel8;
 }
 
-ZarnelSection::ZarnelSection (WexenManager& m, KorvanePluginAudioProcessorEditor& owner, MidiDevice* midiDevice,
-                              std::unique_ptr<DeviceTabLink> tabLink)
-    : TwinSynthTab (m, owner, midiDevice, std::move (tabLink), model())
+ZarnelSection::ZarnelSection (KorvanePluginAudioProcessorEditor& owner, std::unique_ptr<DeviceTabLink> tabLink)
+    : TwinSynthTab (owner, std::move (tabLink), model())
 {
 }

@@ -7,8 +7,7 @@
 class ZarnelSection : public TwinSynthTab
 {
 public:
-    ZarnelSection (WexenManager& manager, KorvanePluginAudioProcessorEditor& editor, MidiDevice* device,
-                   std::unique_ptr<DeviceTabLink> link);
+    ZarnelSection (KorvanePluginAudioProcessorEditor& editor, std::unique_ptr<DeviceTabLink> link);
 
     /** The Zarnel8's tables. */
     static const TwinSynth::TabModel& model();

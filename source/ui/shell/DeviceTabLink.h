@@ -8,20 +8,32 @@
 
 #include <vector>
 
-class LocalRhythmFileManager;
-class MidiDevice;
-struct RhythmState;
+class TrumilFamilyDevice;
 class TwinSynthDevice;
+struct RhythmState;
 class WexenAppLayoutHelper;
+struct LocalLibraries;
 
 /** What a device tab and its panels need of the rest of the program, behind one small interface.
 
-    A panel never reaches a port, the processor or the editor itself: it hands every message to
-    send(), with the sender code that names it, and reads the instrument's state through the
-    device object. The editor implements the link over the processor and the open port wrapper;
-    tests implement it with a recording fake, so a panel can be driven and its bytes read without
-    a window or an instrument. Each tab keeps its own rules (mirroring to sibling panels, routing)
-    on top of send(): the link only writes and keeps the host parameters in step.
+    A panel never reaches a port, the processor, the device manager or the editor itself: it hands
+    every message to send(), with the sender code that names it, and reads the instrument's state
+    through the device object of its family. The editor implements the link over the processor
+    and the open port wrapper; tests implement it with a recording fake (tests/support/
+    RecordingTabLink.h), so a panel can be driven and its bytes read without a window or an
+    instrument. Each tab keeps its own rules (mirroring to sibling panels, routing) on top of
+    send(): the link only writes, keeps the host parameters in step and tells the tab what was
+    sent (see setSendObserver).
+
+    The ways out, from the most to the least that happens:
+    - send(): written to the instrument, then the host parameter follows; the tab's observer
+      sees the message (the tab's mirror of the patch).
+    - sendNrpn(): the four controllers of one NRPN through send() as one unit.
+    - writeDirect(): written to the instrument only; no host parameter moves, no observer runs.
+    - updateHostParameter(): the host parameter only; nothing is written.
+
+    A family's device object is one getter here (null for the other families). The first-
+    generation tabs add theirs in the same way, next to the two below.
 
     Message thread only. */
 class DeviceTabLink
@@ -32,18 +44,47 @@ public:
     /** The model code of the instrument the tab was built for. */
     virtual int getModelCode() const = 0;
 
+    /** The instrument's index in the device manager's list; -1 without an instrument. */
+    virtual int getDeviceIndex() const = 0;
+
+    //==============================================================================
     /** The single send operation: writes the message to the instrument (the port wrapper puts the
         instrument's channel into channel messages; without a live port nothing is written), then
         hands it to the processor so that a host parameter follows the edit without being sent
         back. The four controllers of an NRPN reach the processor once, as one value of its
-        internal number, when the series is complete. The sender code is the caller's; the link
-        passes it on to nobody. */
-    virtual void send (int senderCode, const juce::MidiMessage& message) = 0;
+        internal number, when the series is complete. Last, the tab's send observer sees the
+        message. The sender code is the caller's; the link passes it on to nobody. */
+    void send (int senderCode, const juce::MidiMessage& message)
+    {
+        write (senderCode, message);
+        if (sendObserver)
+            sendObserver (message);
+    }
 
     /** Sends a 12-byte NRPN buffer, laid out as Control Changes 99, 98, 6, 38 (three bytes each),
         through send() as one unit in the order 99, 98, 38, 6, so that the value LSB precedes the
         value MSB on the wire. */
     virtual void sendNrpn (const juce::uint8* nrpn12, int senderCode) = 0;
+
+    /** One NRPN, parameter (msb, lsb), with a 14-bit value (MSB value >> 7, LSB value & 0x7f):
+        Control Changes 99, 98, 38, 6 through send() as one unit. The port wrapper sets the
+        channel. */
+    void sendNrpn (int parameterMsb, int parameterLsb, int value, int senderCode)
+    {
+        const auto byte = [] (int v) { return (juce::uint8) (v & 0x7f); };
+        const juce::uint8 nrpn12[12] = { 0xb1, 99, byte (parameterMsb), 0xb1, 98, byte (parameterLsb),
+                                         0xb1, 6, byte (value >> 7), 0xb1, 38, byte (value) };
+        sendNrpn (nrpn12, senderCode);
+    }
+
+    /** Writes the message to the instrument and nothing else: no host parameter follows it and
+        the send observer does not see it (the header's store and transport writes, a drum
+        machine page's edits). Without a live port nothing is written. */
+    virtual void writeDirect (const juce::MidiMessage& message) = 0;
+
+    /** Moves the processor's host parameter of this internal number to the value as an edit on
+        the tab would (it is not sent back to the instrument); nothing is written to the port. */
+    virtual void updateHostParameter (int internalNumber, int value) = 0;
 
     /** Hands a list of messages, each with the gap (ms) to wait before it, to the device link's
         paced sender, which goes on writing them after the tab and the editor are gone (a closing
@@ -51,26 +92,50 @@ public:
         are written; without a live port the list is dropped. */
     virtual void sendPaced (std::vector<PacedMidiSender::Item> items) = 0;
 
-    /** The open port wrapper of the tab's instrument; null once the port is closed. */
-    virtual MidiDevice* getMidiDevice() const = 0;
+    /** Called with every message that send() handed on, after the write: the tab stores what it
+        sent (DeviceUiTab sets it to its storeControllerValue). */
+    void setSendObserver (std::function<void (const juce::MidiMessage&)> observer) { sendObserver = std::move (observer); }
 
+    //==============================================================================
+    /** True while the tab's port wrapper is open. */
+    virtual bool isConnected() const = 0;
+
+    /** The instrument's MIDI channel, 1 to 16 (1 without a live port). */
+    virtual int getDeviceChannel() const = 0;
+
+    /** Sets the instrument's MIDI channel on the port wrapper (the settings page's channel). */
+    virtual void setDeviceChannel (int channel) = 0;
+
+    /** The channel notes and performance controllers are played on: the instrument's alternate
+        channel when it uses one, else its channel (1 to 16); 0 without a live port, where
+        nothing is to be played. */
+    virtual int getNoteChannel() const = 0;
+
+    /** Sets the port wrapper's alternate channel, and whether the instrument uses it (the
+        settings page's MPE settings); the port wrapper's channel rule follows both. */
+    virtual void setAlternateChannel (int channel) = 0;
+    virtual void setAlternateChannelUsed (bool used) = 0;
+
+    //==============================================================================
     /** The Zarnel8, Ostral8 or Ostral5 device object; null before the handshake reply, after the
         port closed, or for another family. */
     virtual TwinSynthDevice* getTwinSynthDevice() const = 0;
 
-    /** The drum machine's state block; null for every other model and once the port is closed. */
-    virtual RhythmState* getRhythmState() const { return nullptr; }
+    /** The Trumil or WS2 device object; null as above. */
+    virtual TrumilFamilyDevice* getTrumilFamilyDevice() const = 0;
 
-    /** Sets the MIDI channel (1 to 16) that the port puts into the channel messages it writes from
-        now on; nothing without a live port. */
-    virtual void setDeviceChannel (int channel) { juce::ignoreUnused (channel); }
+    /** The Wexen Rhythm's state block (made when the drum machine identifies itself); null as
+        above. */
+    virtual RhythmState* getRhythmState() const = 0;
 
-    /** The local rhythm library (patterns, kits, fills); null when the program has none. */
-    virtual LocalRhythmFileManager* getRhythmLibrary() const { return nullptr; }
+    /** The process-wide local libraries (patch, rhythm, Trumil, WS2) for the librarian pages;
+        null where the program has none (a test link that was given none). */
+    virtual LocalLibraries* getLibraries() const = 0;
 
     /** The process-wide layout service (compact flag, the measures the tab publishes, fonts). */
     virtual WexenAppLayoutHelper& getLayoutService() const = 0;
 
+    //==============================================================================
     /** Shows the editor's one alert window, replacing the one before (see the editor's showAlert).
         The window may be deleted by the next alert at any time: hold it in a SafePointer. */
     virtual WexenAlertWindowComponent* showAlert (WexenAlertWindowComponent::Listener* listener, int alertId,
@@ -81,4 +146,49 @@ public:
 
     /** Ends (false) or starts the editor's overlay state around an alert. */
     virtual void setOverlayActive (bool active) = 0;
+
+protected:
+    /** What send() does before the observer: write, then keep the host parameters in step. */
+    virtual void write (int senderCode, const juce::MidiMessage& message) = 0;
+
+private:
+    std::function<void (const juce::MidiMessage&)> sendObserver;
+};
+
+/** The link of a tab built without one: it sends nothing, has no instrument and no libraries. */
+class SilentTabLink : public DeviceTabLink
+{
+public:
+    explicit SilentTabLink (int model) : modelCode (model) {}
+
+    int getModelCode() const override { return modelCode; }
+    int getDeviceIndex() const override { return -1; }
+    void sendNrpn (const juce::uint8*, int) override {}
+    void writeDirect (const juce::MidiMessage&) override {}
+    void updateHostParameter (int, int) override {}
+    void sendPaced (std::vector<PacedMidiSender::Item>) override {}
+    bool isConnected() const override { return false; }
+    int getDeviceChannel() const override { return 1; }
+    void setDeviceChannel (int) override {}
+    int getNoteChannel() const override { return 0; }
+    void setAlternateChannel (int) override {}
+    void setAlternateChannelUsed (bool) override {}
+    TwinSynthDevice* getTwinSynthDevice() const override { return nullptr; }
+    TrumilFamilyDevice* getTrumilFamilyDevice() const override { return nullptr; }
+    RhythmState* getRhythmState() const override { return nullptr; }
+    LocalLibraries* getLibraries() const override { return nullptr; }
+    WexenAppLayoutHelper& getLayoutService() const override;
+    WexenAlertWindowComponent* showAlert (WexenAlertWindowComponent::Listener*, int, const juce::String&,
+                                          const juce::String&, const juce::String&, const juce::String&,
+                                          const juce::String&, bool, bool, bool, juce::LookAndFeel*) override
+    {
+        return nullptr;
+    }
+    void setOverlayActive (bool) override {}
+
+protected:
+    void write (int, const juce::MidiMessage&) override {}
+
+private:
+    const int modelCode;
 };

@@ -27,14 +27,26 @@ DeviceUiTab::DeviceUiTab (KorvanePluginAudioProcessorEditor& owner, std::unique_
 {
     inbox->setReceiver (this);
     startTimer (handOverIntervalMs);
+
+    // What the tab sends is what the instrument now holds: the device object's patch mirror
+    // follows, or a session restore would write the last dump's values over the user's edits.
+    if (link != nullptr)
+        link->setSendObserver ([this] (const juce::MidiMessage& message) { storeControllerValue (message); });
 }
 
 DeviceUiTab::~DeviceUiTab()
 {
+    stopStoringSends();
     stopTimer();
     masterReference.clear();
     // Whatever is still queued, or posted from now on, is dropped with the inbox's last owner.
     inbox->setReceiver (nullptr);
+}
+
+void DeviceUiTab::stopStoringSends() noexcept
+{
+    if (link != nullptr)
+        link->setSendObserver ({});
 }
 
 void DeviceUiTab::timerCallback()

@@ -43,7 +43,9 @@ public:
     /** Keeps the tab's own reference to its device. */
     virtual void setDevice (juce::WeakReference<MidiDevice> newDevice) = 0;
 
-    /** Mirrors an outgoing Control Change into the device object's patch data. */
+    /** Mirrors an outgoing Control Change into the device object's patch data. The link calls it
+        for every message the tab and its panels send() (not for writeDirect), so the patch that
+        a session restore reads holds the user's edits. */
     virtual void storeControllerValue (const juce::MidiMessage& message) = 0;
 
     ApplicationCommandTarget* getNextCommandTarget() override;
@@ -83,6 +85,11 @@ public:
     KorvanePluginAudioProcessorEditor& editor;
     /** The bound device; empty until bindDevice, and again once the device is deleted. */
     juce::WeakReference<MidiDevice> device;
+
+protected:
+    /** Ends the link's calls of storeControllerValue: a tab's destructor calls it first, before its
+        own parts go while a panel may still send. */
+    void stopStoringSends() noexcept;
 
 private:
     void inboxMessage (const juce::MidiMessage& message, int numBytes) override;

@@ -4,6 +4,7 @@
 #include "core/MidiDevice.h"
 #include "core/ModelTable.h"
 #include "core/WexenManager.h"
+#include "library/LocalLibraries.h"
 #include "parameters/NrpnMap.h"
 
 namespace
@@ -26,7 +27,13 @@ EditorTabLink::EditorTabLink (KorvanePluginAudioProcessorEditor& e, WexenManager
 
 EditorTabLink::~EditorTabLink() = default;
 
-void EditorTabLink::send (int, const juce::MidiMessage& message)
+int EditorTabLink::getDeviceIndex() const
+{
+    auto* d = device.get();
+    return d != nullptr ? d->deviceIndex : -1;
+}
+
+void EditorTabLink::write (int, const juce::MidiMessage& message)
 {
     if (auto* d = device.get())
         d->sendMessage (message);
@@ -82,9 +89,64 @@ void EditorTabLink::sendPaced (std::vector<PacedMidiSender::Item> items)
     manager.pacedSender.send (DeviceSendPath (d), std::move (items));
 }
 
-MidiDevice* EditorTabLink::getMidiDevice() const
+void EditorTabLink::writeDirect (const juce::MidiMessage& message)
 {
-    return device.get();
+    if (auto* d = device.get())
+        d->sendMessage (message);
+}
+
+void EditorTabLink::updateHostParameter (int internalNumber, int value)
+{
+    manager.updateParameterFromMidi (juce::MidiMessage::controllerEvent (1, 0, value & 0x7f), tabSendSource,
+                                     internalNumber);
+}
+
+bool EditorTabLink::isConnected() const
+{
+    return device.get() != nullptr;
+}
+
+int EditorTabLink::getDeviceChannel() const
+{
+    auto* d = device.get();
+    return juce::jlimit (1, 16, d != nullptr ? d->midiChannel.load() : 1);
+}
+
+void EditorTabLink::setDeviceChannel (int channel)
+{
+    if (auto* d = device.get())
+        d->midiChannel = juce::jlimit (1, 16, channel);
+}
+
+int EditorTabLink::getNoteChannel() const
+{
+    auto* d = device.get();
+    if (d == nullptr)
+        return 0;
+    return juce::jlimit (1, 16, d->useAlternateChannel ? d->alternateChannel.load() : d->midiChannel.load());
+}
+
+void EditorTabLink::setAlternateChannel (int channel)
+{
+    if (auto* d = device.get())
+        d->alternateChannel = channel;
+}
+
+void EditorTabLink::setAlternateChannelUsed (bool used)
+{
+    if (auto* d = device.get())
+        d->useAlternateChannel = used;
+}
+
+TrumilFamilyDevice* EditorTabLink::getTrumilFamilyDevice() const
+{
+    auto* d = device.get();
+    return d != nullptr ? d->getTrumilFamilyDevice() : nullptr;
+}
+
+LocalLibraries* EditorTabLink::getLibraries() const
+{
+    return &*manager.localLibraries;
 }
 
 TwinSynthDevice* EditorTabLink::getTwinSynthDevice() const
@@ -97,17 +159,6 @@ RhythmState* EditorTabLink::getRhythmState() const
 {
     auto* d = device.get();
     return d != nullptr ? d->rhythmState.get() : nullptr;
-}
-
-void EditorTabLink::setDeviceChannel (int channel)
-{
-    if (auto* d = device.get())
-        d->midiChannel = juce::jlimit (1, 16, channel);
-}
-
-LocalRhythmFileManager* EditorTabLink::getRhythmLibrary() const
-{
-    return manager.localRhythmFileManager;
 }
 
 WexenAppLayoutHelper& EditorTabLink::getLayoutService() const

@@ -21,14 +21,22 @@ public:
     ~EditorTabLink() override;
 
     int getModelCode() const override { return modelCode; }
-    void send (int senderCode, const juce::MidiMessage& message) override;
+    int getDeviceIndex() const override;
+    using DeviceTabLink::sendNrpn;
     void sendNrpn (const juce::uint8* nrpn12, int senderCode) override;
+    void writeDirect (const juce::MidiMessage& message) override;
+    void updateHostParameter (int internalNumber, int value) override;
     void sendPaced (std::vector<PacedMidiSender::Item> items) override;
-    MidiDevice* getMidiDevice() const override;
-    TwinSynthDevice* getTwinSynthDevice() const override;
-    RhythmState* getRhythmState() const override;
+    bool isConnected() const override;
+    int getDeviceChannel() const override;
     void setDeviceChannel (int channel) override;
-    LocalRhythmFileManager* getRhythmLibrary() const override;
+    int getNoteChannel() const override;
+    void setAlternateChannel (int channel) override;
+    void setAlternateChannelUsed (bool used) override;
+    TwinSynthDevice* getTwinSynthDevice() const override;
+    TrumilFamilyDevice* getTrumilFamilyDevice() const override;
+    RhythmState* getRhythmState() const override;
+    LocalLibraries* getLibraries() const override;
     WexenAppLayoutHelper& getLayoutService() const override;
     WexenAlertWindowComponent* showAlert (WexenAlertWindowComponent::Listener* listener, int alertId,
                                           const juce::String& title, const juce::String& message,
@@ -38,10 +46,12 @@ public:
     void setOverlayActive (bool active) override;
 
     /** What the send path does after the write: the processor's host parameter follows the
-        message (source 2, so it is not sent back). Public for the tabs' own paths that bypass
-        the device (there are none yet) and for tests. */
+        message (source 2, so it is not sent back). Public for tests. */
     static void updateHostParameters (WexenManager& manager, juce::MidiRPNDetector& detector, int modelCode,
                                       const juce::MidiMessage& message);
+
+protected:
+    void write (int senderCode, const juce::MidiMessage& message) override;
 
 private:
     KorvanePluginAudioProcessorEditor& editor;

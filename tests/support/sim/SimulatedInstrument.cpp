@@ -7,8 +7,33 @@ namespace korvane::test
 {
 namespace
 {
-bool isFirstGeneration (int model) { return model == 100 || model == 101 || model == 102; }
-bool hasBootLoaderMode (int model) { return model == 25 || model == 26; }
+std::map<int, SimulatedModel>& registeredModels()
+{
+    static std::map<int, SimulatedModel> models;
+    return models;
+}
+} // namespace
+
+SimulatedModelRegistration::SimulatedModelRegistration (const SimulatedModel& model)
+{
+    registeredModels()[model.modelCode] = model;
+}
+
+const SimulatedModel* findSimulatedModel (int modelCode)
+{
+    const auto& models = registeredModels();
+    const auto found = models.find (modelCode);
+    return found != models.end() ? &found->second : nullptr;
+}
+
+namespace
+{
+SimulatedModel rowOf (int modelCode)
+{
+    if (const auto* row = findSimulatedModel (modelCode))
+        return *row;
+    return SimulatedModel{ modelCode };
+}
 } // namespace
 
 juce::String toHex (const juce::MidiMessage& message)
@@ -33,34 +58,27 @@ juce::MidiMessage SimulatedInstrument::makerSysEx (int modelCode, std::initializ
 
 juce::Array<juce::MidiMessage> SimulatedInstrument::defaultDeviceData (int modelCode, int channel)
 {
+    if (const auto* row = findSimulatedModel (modelCode); row != nullptr && row->deviceData != nullptr)
+        return row->deviceData (channel);
+    return makeDeviceData (modelCode, channel, {});
+}
+
+juce::Array<juce::MidiMessage> SimulatedInstrument::makeDeviceData (int modelCode, int channel, const DumpShape& shape)
+{
     juce::Array<juce::MidiMessage> dumps;
     const int ch = juce::jlimit (1, 16, channel) - 1;
 
     dumps.add (makerSysEx (modelCode, { 0x09, 0x01, 0x05 })); // firmware 1.5
     dumps.add (makerSysEx (modelCode, { 0x0a, ch, 0x00 })); // MIDI channel
 
-    int values = 128, settingsCommand = 46, settingsLength = 33;
-    if (modelCode == 120)
-    {
-        values = 81;
-        settingsCommand = 26;
-        settingsLength = 2;
-    }
-    if (modelCode == 104)
-    {
-        values = 71;
-        settingsCommand = 34;
-        settingsLength = 2;
-    }
-
     juce::Array<juce::uint8> patch{ 0x02, 0x00, 0x00 }; // bank 0, program 0
-    for (int i = 0; i < values; ++i)
+    for (int i = 0; i < shape.patchValues; ++i)
         patch.add ((juce::uint8) (i & 0x7f));
     dumps.add (makerSysEx (modelCode, patch));
 
-    juce::Array<juce::uint8> settings{ (juce::uint8) settingsCommand };
-    for (int i = 0; i < settingsLength; ++i)
-        settings.add (i == 0 && settingsCommand == 46 ? (juce::uint8) ch : (juce::uint8) 0);
+    juce::Array<juce::uint8> settings{ (juce::uint8) shape.settingsCommand };
+    for (int i = 0; i < shape.settingsLength; ++i)
+        settings.add (i == 0 && shape.settingsCommand == 46 ? (juce::uint8) ch : (juce::uint8) 0);
     dumps.add (makerSysEx (modelCode, settings));
 
     return dumps;
@@ -70,12 +88,18 @@ juce::Array<juce::MidiMessage> SimulatedInstrument::defaultDeviceData (int model
 SimulatedInstrument::SimulatedInstrument (VirtualMidiPortService& s, const juce::String& name, int modelCode)
     : service (s),
       portName (name),
-      model (modelCode)
+      model (modelCode),
+      row (rowOf (modelCode))
 {
     key = service.addPortPair (name, this);
 
-    if (model == 24 || model == 25 || model == 26)
-        presetMemory = std::make_unique<SimulatedPresetMemory> (*this, model == 26 ? 3 : 5, model != 26);
+    if (row.install != nullptr)
+        state = row.install (*this);
+}
+
+SimulatedPresetMemory* SimulatedInstrument::presets() const
+{
+    return modelState<SimulatedPresetMemory>();
 }
 
 SimulatedInstrument::~SimulatedInstrument()
@@ -229,22 +253,22 @@ void SimulatedInstrument::receiveFromPlugin (const juce::MidiMessage& message)
             ++handshakes;
             if (silent)
                 return;
-            if (isFirstGeneration (model))
+            if (row.firstGeneration)
                 replies.add (makerSysEx (model, { 0x01, 0x02, 0x00, variant }));
-            else if (bootLoader && hasBootLoaderMode (model))
+            else if (bootLoader && row.hasBootLoader)
                 replies.add (makerSysEx (model, { 0x01, 0x7d }));
             else
                 replies.add (makerSysEx (model, { 0x01, 0x02, session, variant }));
         }
         else if (size == 9 && m == model && command == 0x01 && sub == 0x04)
         {
-            if (isFirstGeneration (model) || busy || bootLoader || silent)
+            if (row.firstGeneration || busy || bootLoader || silent)
                 return unexpected (message, "session message");
             session = d[7];
         }
         else if (size == 8 && m == 0x64 && command == 0x01 && sub == 0x03)
         {
-            if (isFirstGeneration (model) || busy || bootLoader || silent)
+            if (row.firstGeneration || busy || bootLoader || silent)
                 return unexpected (message, "device-data request");
             ++dataRequests;
             replies = customData ? deviceData : defaultDeviceData (model, channel);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SimulatedModel.h"
 #include "VirtualMidiPortService.h"
 
 #include <functional>
@@ -15,8 +16,10 @@ class SimulatedPresetMemory;
     the device-data request with its dumps; in busy mode it holds another program's session.
     A SysEx it does not expect fails the running test, naming the bytes.
 
-    A Zarnel8, Ostral8 or Ostral5 also holds named preset banks (presets()) and answers names
-    requests and renames from them. Later behaviour is added per command with onCommand(). */
+    What a model has of its own (its dumps, its memory, its answers) comes from the model's row,
+    registered from a file of its own (SimulatedModel.h says how to add one): a Zarnel8, Ostral8
+    or Ostral5 holds named preset banks (presets()) and answers names requests, renames and
+    transfers from them. A test adds behaviour per command with onCommand(). */
 class SimulatedInstrument : public VirtualPeer
 {
 public:
@@ -51,7 +54,13 @@ public:
     void send (const juce::MidiMessage& message);
     void send (std::initializer_list<int> bytes);
     /** The named preset banks of a twin synthesizer; null for other models. */
-    SimulatedPresetMemory* presets() const { return presetMemory.get(); }
+    SimulatedPresetMemory* presets() const;
+    /** What the model's row installed, as its own class; null when it installed none of it. */
+    template <typename State>
+    State* modelState() const
+    {
+        return dynamic_cast<State*> (state.get());
+    }
 
     //==============================================================================
     int getModelCode() const { return model; }
@@ -69,6 +78,17 @@ public:
 
     /** The dumps a model answers the device-data request with, on the given channel. */
     static juce::Array<juce::MidiMessage> defaultDeviceData (int modelCode, int channel);
+
+    /** The shape of a second-generation instrument's dumps. */
+    struct DumpShape
+    {
+        int patchValues = 128;
+        int settingsCommand = 46;
+        int settingsLength = 33;
+    };
+    /** Firmware 1.5, the channel report, a patch (bank 0, program 0) of values 0, 1, 2 ... and
+        a settings dump of zeros (the channel first in a 2E dump). */
+    static juce::Array<juce::MidiMessage> makeDeviceData (int modelCode, int channel, const DumpShape& shape);
     /** A maker SysEx of this model: F0 00 21 07 model <bytes> F7. */
     static juce::MidiMessage makerSysEx (int modelCode, std::initializer_list<int> bytes);
     static juce::MidiMessage makerSysEx (int modelCode, const juce::Array<juce::uint8>& bytes);
@@ -101,7 +121,8 @@ private:
     /** The NRPN register as the controllers set it: parameter MSB and LSB, data LSB (-1: none since
         the parameter was chosen). */
     int nrpnMsb = -1, nrpnLsb = -1, nrpnDataLsb = -1;
-    std::unique_ptr<SimulatedPresetMemory> presetMemory;
+    const SimulatedModel row;
+    std::unique_ptr<SimulatedModelState> state;
 };
 
 /** Hex text of a message, "F0 00 21 07 ..." */

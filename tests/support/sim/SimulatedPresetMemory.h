@@ -20,7 +20,7 @@ namespace korvane::test
 
     Names start as "P<bank>-<slot>", "Seq <slot>" and "FX <slot>" so a test can see which bank
     a name came from. */
-class SimulatedPresetMemory
+class SimulatedPresetMemory : public SimulatedModelState
 {
 public:
     SimulatedPresetMemory (SimulatedInstrument& synth, int patchBanks, bool hasFxPresets);

@@ -1,3 +1,6 @@
+// The Wexen Rhythm drum machine as a simulated instrument: it answers the handshake without a
+// session, takes no device-data request, and keeps what a drum-machine tab sends it
+// (SimulatedWexenRhythm).
 #include "SimulatedWexenRhythm.h"
 
 namespace korvane::test
@@ -7,6 +10,17 @@ namespace
 constexpr int model = 102;
 constexpr int patternCommand = 0x0b, saveCommand = 0x11, saveFollowUp = 0x06, channelCommand = 0x0a, touchpadCommand = 0x1e;
 constexpr int storedStatus = 0x03;
+
+SimulatedModel rhythmModel()
+{
+    auto row = firstGenerationModel (model);
+    row.install = [] (SimulatedInstrument& instrument) -> std::unique_ptr<SimulatedModelState> {
+        return std::make_unique<SimulatedWexenRhythm> (instrument);
+    };
+    return row;
+}
+
+const SimulatedModelRegistration registration{ rhythmModel() };
 } // namespace
 
 SimulatedWexenRhythm::SimulatedWexenRhythm (SimulatedInstrument& i) : instrument (i)

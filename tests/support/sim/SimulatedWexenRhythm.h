@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimulatedInstrument.h"
+#include "SimulatedModel.h"
 
 namespace korvane::test
 {
@@ -9,9 +10,10 @@ namespace korvane::test
     a store reply), the channel and the touchpad setting, and keeps what it took. Its clock plays
     step reports only when a test asks, so a test decides where the bar lines fall.
 
+    Every instrument of model 102 has one: SimulatedInstrument::modelState<SimulatedWexenRhythm>().
     Every handler runs on the thread that writes to the port (the message thread); the lists are
     read after a settle. */
-class SimulatedWexenRhythm
+class SimulatedWexenRhythm : public SimulatedModelState
 {
 public:
     explicit SimulatedWexenRhythm (SimulatedInstrument& instrument);

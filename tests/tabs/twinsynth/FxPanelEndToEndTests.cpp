@@ -15,7 +15,7 @@ namespace
 using S = TwinSynth::PanelSlot;
 constexpr int channel = 5;
 
-class FxEndToEnd : public EditorFixture
+class FxEndToEnd : public ModelTabFixture
 {
 protected:
     ~FxEndToEnd() override { WexenAppLayoutHelper::getInstance()->compactLayout = false; }
@@ -23,26 +23,12 @@ protected:
     /** Connects an instrument whose device data carries the given content. */
     void connect (const InstrumentContent& content)
     {
-        synth = &addInstrument ("Synth", content.modelCode);
-        synth->setChannel (channel);
-        synth->setDeviceData (content.fullSet());
-        openEditor();
-        editor->setSize (1200, 800);
-        ASSERT_TRUE (choosePort ("Synth"));
-        ASSERT_TRUE (waitFor ([&] {
-            return device() != nullptr && device()->getTwinSynthDevice() != nullptr && device()->midiChannel == channel;
-        }));
-        settle (150);
-        tab = tabAs<TwinSynthTab>();
+        addModel (content.modelCode, channel).setDeviceData (content.fullSet());
+        tab = connectTab<TwinSynthTab> (150);
         ASSERT_NE (tab, nullptr);
         tab->showWidePage (2);
         editor->resized();
         settle (50);
-    }
-
-    bool waitFor (const std::function<bool()>& condition, int timeoutMs = 3000)
-    {
-        return pumpUntil ([&] { ports.flushInput(); return condition(); }, timeoutMs);
     }
 
     static InstrumentContent contentFor (int model, int major, int minor)
@@ -68,7 +54,6 @@ protected:
         return hex;
     }
 
-    SimulatedInstrument* synth = nullptr;
     TwinSynthTab* tab = nullptr;
 };
 

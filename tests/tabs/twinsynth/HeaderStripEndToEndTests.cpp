@@ -17,7 +17,7 @@ using S = TwinSynth::PanelSlot;
 
 constexpr int channel = 5; // every channel message reaches the instrument as Bx with x = 4
 
-class HeaderStripEndToEnd : public EditorFixture, public ::testing::WithParamInterface<TwinModel>
+class HeaderStripEndToEnd : public ModelTabFixture, public ::testing::WithParamInterface<TwinModel>
 {
 protected:
     ~HeaderStripEndToEnd() override { WexenAppLayoutHelper::getInstance()->compactLayout = false; }
@@ -28,20 +28,10 @@ protected:
 
     void connect()
     {
-        synth = &addInstrument ("Synth", model());
-        synth->setChannel (channel);
+        addModel (model(), channel);
         // The header's own SysEx: store, init, transport, random.
-        for (int command : { 0x08, 0x1c, 0x24, 0x64 })
-            synth->onCommand (command, -1, [] (const juce::MidiMessage&) {});
-        openEditor();
-        editor->setSize (1200, 800);
-        ASSERT_TRUE (choosePort ("Synth"));
-        ASSERT_TRUE (waitFor ([&] {
-            return device() != nullptr && device()->getTwinSynthDevice() != nullptr && device()->midiChannel == channel;
-        }));
-        settle (100);
-
-        tab = tabAs<TwinSynthTab>();
+        acceptCommands ({ 0x08, 0x1c, 0x24, 0x64 });
+        tab = connectTab<TwinSynthTab>();
         ASSERT_NE (tab, nullptr);
         tab->tapTempo.clock = [this] { return now; };
         forget();
@@ -55,11 +45,6 @@ protected:
     }
 
     TwinSynthDevice& object() { return *device()->getTwinSynthDevice(); }
-
-    bool waitFor (const std::function<bool()>& condition, int timeoutMs = 3000)
-    {
-        return pumpUntil ([&] { ports.flushInput(); return condition(); }, timeoutMs);
-    }
 
     /** What the instrument heard since the last look, once at least `count` messages are in. */
     juce::StringArray heard (int count)
@@ -98,7 +83,6 @@ protected:
                  "B4 06 00" };
     }
 
-    SimulatedInstrument* synth = nullptr;
     TwinSynthTab* tab = nullptr;
     juce::uint32 now = 100000;
 };

@@ -24,7 +24,7 @@ juce::StringArray lines (std::initializer_list<juce::String> texts)
     return all;
 }
 
-class PanelsEndToEnd : public EditorFixture, public ::testing::WithParamInterface<std::tuple<TwinModel, int>>
+class PanelsEndToEnd : public ModelTabFixture, public ::testing::WithParamInterface<std::tuple<TwinModel, int>>
 {
 protected:
     int model() const { return std::get<0> (GetParam()).code; }
@@ -33,22 +33,10 @@ protected:
 
     void connect()
     {
-        synth = &addInstrument ("Synth", model());
-        synth->setChannel (channel());
-        openEditor();
-        editor->setSize (1200, 800);
-        ASSERT_TRUE (choosePort ("Synth"));
-        ASSERT_TRUE (waitFor ([&] { return device() != nullptr && device()->getTwinSynthDevice() != nullptr
-                                        && device()->midiChannel == channel(); }));
-        pumpFor (100);
-        tab = tabAs<TwinSynthTab>();
+        addModel (model(), channel());
+        tab = connectTab<TwinSynthTab>();
         ASSERT_NE (tab, nullptr);
         synth->clearReceived();
-    }
-
-    bool waitFor (const std::function<bool()>& condition, int timeoutMs = 3000)
-    {
-        return pumpUntil ([&] { ports.flushInput(); return condition(); }, timeoutMs);
     }
 
     /** What the instrument heard, apart from SysEx. */
@@ -84,7 +72,6 @@ protected:
         return *p;
     }
 
-    SimulatedInstrument* synth = nullptr;
     TwinSynthTab* tab = nullptr;
 };
 

@@ -55,7 +55,7 @@ InstrumentContent sequenceContent (int model, int voices)
     return c;
 }
 
-class SequencerPageEndToEnd : public EditorFixture, public ::testing::WithParamInterface<TwinModel>
+class SequencerPageEndToEnd : public ModelTabFixture, public ::testing::WithParamInterface<TwinModel>
 {
 protected:
     ~SequencerPageEndToEnd() override { WexenAppLayoutHelper::getInstance()->compactLayout = false; }
@@ -67,21 +67,10 @@ protected:
         connection exchanged. */
     void connect()
     {
-        synth = &addInstrument ("Synth", model());
-        synth->setChannel (channel);
+        addModel (model(), channel);
         // What the page's SysEx asks of the instrument: a note edit, a store, an initialisation.
-        for (int command : { 0x40, 0x13, 0x1c })
-            synth->onCommand (command, -1, [] (const juce::MidiMessage&) {});
-        openEditor();
-        editor->setSize (1200, 800);
-        ASSERT_TRUE (choosePort ("Synth"));
-        ASSERT_TRUE (pumpUntil ([&] {
-            ports.flushInput();
-            return device() != nullptr && device()->getTwinSynthDevice() != nullptr && device()->midiChannel == channel;
-        }));
-        settle (100);
-
-        tab = tabAs<TwinSynthTab>();
+        acceptCommands ({ 0x40, 0x13, 0x1c });
+        tab = connectTab<TwinSynthTab>();
         ASSERT_NE (tab, nullptr);
         auto* slot = dynamic_cast<TwinSynthSequencerPage*> (tab->getPanel (S::sequencer));
         ASSERT_NE (slot, nullptr);
@@ -162,7 +151,6 @@ protected:
         return { "B4 63 " + byte (pm), "B4 62 " + byte (pl), "B4 26 " + byte (vl), "B4 06 " + byte (vm) };
     }
 
-    SimulatedInstrument* synth = nullptr;
     TwinSynthTab* tab = nullptr;
     SequencerSubTab* page = nullptr;
     int voices = 8;

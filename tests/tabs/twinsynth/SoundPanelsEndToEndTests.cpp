@@ -53,7 +53,7 @@ struct PatchMeaning
     }
 };
 
-class SoundPanelsEndToEnd : public EditorFixture, public ::testing::WithParamInterface<TwinModel>
+class SoundPanelsEndToEnd : public ModelTabFixture, public ::testing::WithParamInterface<TwinModel>
 {
 protected:
     ~SoundPanelsEndToEnd() override { WexenAppLayoutHelper::getInstance()->compactLayout = false; }
@@ -62,27 +62,14 @@ protected:
 
     void connect()
     {
-        synth = &addInstrument ("Synth", model());
-        synth->setChannel (channel);
-        synth->onCommand (0x22, -1, [] (const juce::MidiMessage&) {}); // the joystick's range
-        openEditor();
-        editor->setSize (1200, 800);
-        ASSERT_TRUE (choosePort ("Synth"));
-        ASSERT_TRUE (waitFor ([&] {
-            return device() != nullptr && device()->getTwinSynthDevice() != nullptr && device()->midiChannel == channel;
-        }));
-        settle (100);
-        tab = tabAs<TwinSynthTab>();
+        addModel (model(), channel);
+        acceptCommands ({ 0x22 }); // the joystick's range
+        tab = connectTab<TwinSynthTab>();
         ASSERT_NE (tab, nullptr);
         tab->showWidePage (1); // the modulation page: joystick, envelope, depths
         editor->resized();
         settle (50);
         synth->clearReceived();
-    }
-
-    bool waitFor (const std::function<bool()>& condition, int timeoutMs = 3000)
-    {
-        return pumpUntil ([&] { ports.flushInput(); return condition(); }, timeoutMs);
     }
 
     template <typename Panel>
@@ -110,7 +97,6 @@ protected:
     }
     juce::String status() const { return "B" + juce::String::toHexString (channel - 1).toUpperCase(); }
 
-    SimulatedInstrument* synth = nullptr;
     TwinSynthTab* tab = nullptr;
 };
 

@@ -1,7 +1,6 @@
 // The three-slot FX panel of the Zarnel8 and Ostral8, driven as the user and the instrument drive
-// it, with the bytes it hands its tab link and the host-parameter updates it hands the manager.
+// it, with the bytes it hands its tab link and the host-parameter updates it hands the link.
 
-#include "core/senders/RecordingManager.h"
 #include "support/RecordingTabLink.h"
 #include "tabs/ostral8/OstralFxSection.h"
 #include "tabs/zarnel8/ZarnelFxSection.h"
@@ -15,14 +14,22 @@ namespace
 {
 using namespace FxTypes;
 
-/** Records the host-parameter updates, as the processor would receive them. */
-struct HostRecordingManager : RecordingManager
+/** The host-parameter updates, as the processor receives them from the link (source 2). */
+struct HostUpdates
 {
-    void updateParameterFromMidi (const juce::MidiMessage& m, int source, int number) override
-    {
-        updates.add (juce::String (number) + "=" + juce::String (m.getRawData()[2]) + "/" + juce::String (source));
-    }
     juce::StringArray updates;
+};
+
+struct HostRecordingLink : RecordingTabLink
+{
+    HostRecordingLink (int model, HostUpdates& u) : RecordingTabLink (model),
+                                                    host (u) {}
+    void updateHostParameter (int number, int value) override
+    {
+        RecordingTabLink::updateHostParameter (number, value);
+        host.updates.add (juce::String (number) + "=" + juce::String (value & 0x7f) + "/2");
+    }
+    HostUpdates& host;
 };
 
 juce::String hex (const juce::MidiMessage& m)
@@ -41,14 +48,14 @@ void PrintTo (const FxModel& m, std::ostream* out) { *out << m.name; }
 class FxPanel : public ::testing::TestWithParam<FxModel>
 {
 protected:
-    FxPanel() : link (GetParam().code)
+    FxPanel() : link (GetParam().code, manager)
     {
         layout.compactLayout = false;
         layout.sectionUnit = 1.0f;
         if (GetParam().code == 24)
-            panel = std::make_unique<ZarnelFxSection> (manager, link, 0);
+            panel = std::make_unique<ZarnelFxSection> (link, 0);
         else
-            panel = std::make_unique<OstralFxSection> (manager, link, 0);
+            panel = std::make_unique<OstralFxSection> (link, 0);
         panel->setLookAndFeel (FamilyStyles::sharedLookAndFeel (GetParam().code));
         panel->fxPresetDropped = [this] { ++dropsReported; };
         panel->setSize (1200, 400);
@@ -143,8 +150,8 @@ protected:
     }
 
     WexenAppLayoutHelper& layout = *WexenAppLayoutHelper::getInstance();
-    HostRecordingManager manager;
-    RecordingTabLink link;
+    HostUpdates manager;
+    HostRecordingLink link;
     std::unique_ptr<TwinFxSection> panel;
     int dropsReported = 0;
 };
@@ -528,7 +535,7 @@ TEST_P (OstralFxGate, theFirmwareChoosesTheListAndEverySlotKeepsItsEffect)
 
 TEST_P (OstralFxGate, theZarnel8KeepsEveryTypeWhateverItsFirmware)
 {
-    ZarnelFxSection zarnel (manager, link, 0);
+    ZarnelFxSection zarnel (link, 0);
     zarnel.setVersion ("1.0");
     EXPECT_EQ (zarnel.typeList.size(), 27u);
 }

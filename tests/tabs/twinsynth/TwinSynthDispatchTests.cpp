@@ -553,6 +553,41 @@ TEST_P (TwinSynthDispatchTest, aControllerIsStoredAtItsPatchIndexEvenInAShortPat
     EXPECT_EQ (object.currentPatchValues, before);
 }
 
+TEST_P (TwinSynthDispatchTest, aSentControllerIsStoredWhereTheModelsOwnPatchCarriesItAndNowhereElse)
+{
+    // The Ostrals carry some controllers at other indexes than the Zarnel8, and some not at all:
+    // what they send never lands on an index that carries another parameter of theirs.
+    // (The Zarnel8 carries 13 at 95 and 21 at 11; index -1: the model's patch has no place for it.)
+    struct Case
+    {
+        int model, controller, index;
+    };
+    constexpr Case cases[] = {
+        { 24, 12, 2 },
+        { 24, 21, 11 },
+        { 25, 13, 11 },
+        { 25, 21, 97 },
+        { 25, 12, -1 },
+        { 26, 13, -1 },
+        { 26, 21, -1 },
+    };
+
+    auto& object = deviceObject();
+    for (const auto& c : cases)
+    {
+        if (c.model != model())
+            continue;
+        SCOPED_TRACE (c.controller);
+
+        object.currentPatchValues.clearQuick();
+        object.currentPatchValues.insertMultiple (0, 1, 128);
+        tab->link->send (0x1, juce::MidiMessage::controllerEvent (1, c.controller, 99));
+
+        for (int i = 0; i < 128; ++i)
+            EXPECT_EQ (object.currentPatchValues[i], i == c.index ? 99 : 1) << "index " << i;
+    }
+}
+
 //==============================================================================
 TEST_P (TwinSynthDispatchTest, compactPagesSetTheirPanelsViewBeforeShowingThem)
 {

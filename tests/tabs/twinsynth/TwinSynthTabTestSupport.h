@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/EditorFixture.h"
+#include "support/ModelTabFixture.h"
 #include "support/RecordingTabLink.h"
 #include "tabs/ostral5/Ostral5Section.h"
 #include "tabs/ostral8/OstralSection.h"
@@ -109,7 +109,7 @@ inline const char* shortName (TwinSynth::PanelSlot slot)
 /** A model's tab with a recording panel in every slot the model has a panel in. */
 struct RecordingTab
 {
-    RecordingTab (KorvanePluginAudioProcessorEditor& editor, WexenManager& manager, const TwinSynth::TabModel& real)
+    RecordingTab (KorvanePluginAudioProcessorEditor& editor, WexenManager&, const TwinSynth::TabModel& real)
         : model (real)
     {
         for (int i = 0; i < TwinSynth::numPanelSlots; ++i)
@@ -121,7 +121,7 @@ struct RecordingTab
 
         auto recordingLink = std::make_unique<RecordingTabLink> (real.modelCode);
         link = recordingLink.get();
-        tab = std::make_unique<TwinSynthTab> (manager, editor, nullptr, std::move (recordingLink), model);
+        tab = std::make_unique<TwinSynthTab> (editor, std::move (recordingLink), model);
 
         for (int i = 0; i < TwinSynth::numPanelSlots; ++i)
             if (auto* recording = panel ((TwinSynth::PanelSlot) i))
@@ -150,15 +150,9 @@ struct RecordingTab
 };
 
 /** The window with a twin synthesizer's tab, for suites that reach its panels. */
-class TwinTabEditorFixture : public EditorFixture
+class TwinTabEditorFixture : public ModelTabFixture
 {
 protected:
-    /** Pumps the instrument's messages in until the condition holds. */
-    bool waitFor (const std::function<bool()>& condition, int timeoutMs = 3000)
-    {
-        return pumpUntil ([&] { ports.flushInput(); return condition(); }, timeoutMs);
-    }
-
     /** The tab's panel in the slot, as the given class. */
     template <typename Panel>
     Panel& panel (TwinSynth::PanelSlot slot)

@@ -14,7 +14,7 @@ namespace
 using S = TwinSynth::PanelSlot;
 using TwinSynth::Part;
 
-class TwinSynthTabTest : public EditorFixture, public ::testing::WithParamInterface<TwinModel>
+class TwinSynthTabTest : public ModelTabFixture, public ::testing::WithParamInterface<TwinModel>
 {
 protected:
     ~TwinSynthTabTest() override { WexenAppLayoutHelper::getInstance()->compactLayout = false; }
@@ -24,17 +24,8 @@ protected:
     /** Connects the model's simulated instrument on a channel and waits for its tab. */
     TwinSynthTab& connect (int channel = 1)
     {
-        synth = &addInstrument ("Synth", model());
-        synth->setChannel (channel);
-        openEditor();
-        editor->setSize (1200, 800);
-        EXPECT_TRUE (choosePort ("Synth"));
-        EXPECT_TRUE (pumpUntil ([&] {
-            ports.flushInput();
-            return device() != nullptr && device()->getTwinSynthDevice() != nullptr && device()->midiChannel == channel;
-        }));
-        settle (100);
-        auto* tab = tabAs<TwinSynthTab>();
+        addModel (model(), channel);
+        auto* tab = connectTab<TwinSynthTab>();
         EXPECT_NE (tab, nullptr);
         return *tab;
     }
@@ -59,8 +50,6 @@ protected:
                 slots |= TwinSynth::slotBit ((S) i);
         return slots;
     }
-
-    SimulatedInstrument* synth = nullptr;
 };
 } // namespace
 

@@ -199,7 +199,7 @@ TEST_F (RhythmFrameTest, theAnimationPageLetsClicksThroughToThePatternPage)
 {
     ASSERT_TRUE (open());
     click (tab()->getPageButton (B::anim));
-    ASSERT_TRUE (tab()->animationPage->isVisible());
+    ASSERT_TRUE (tab()->getPage (RhythmPage::animation)->isVisible());
 
     auto& step = *tab()->patternPage->rows[2]->stepButtons[5];
     press (step);

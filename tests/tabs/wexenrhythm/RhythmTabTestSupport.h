@@ -2,7 +2,7 @@
 
 #include "core/MidiDevice.h"
 #include "core/devices/RhythmState.h"
-#include "support/EditorFixture.h"
+#include "support/ModelTabFixture.h"
 #include "support/OffscreenWindow.h"
 #include "support/sim/SimulatedWexenRhythm.h"
 #include "tabs/wexenrhythm/WexenRhythmSection.h"
@@ -21,14 +21,14 @@ inline juce::String pageName (RhythmPage page)
 
 /** The plug-in window with a simulated Wexen Rhythm connected and its tab open, recording every
     hand-over of the tab to a page ("pattern B0 66 45 (3)"). */
-class RhythmTabTest : public EditorFixture
+class RhythmTabTest : public ModelTabFixture
 {
 protected:
     RhythmTabTest()
     {
         WexenAppLayoutHelper::getInstance()->compactLayout = false;
-        instrument = &addInstrument ("Rhythm", 102);
-        rhythm = std::make_unique<SimulatedWexenRhythm> (*instrument);
+        instrument = &addModel (DeviceModel::wexenRhythm);
+        rhythm = instrument->modelState<SimulatedWexenRhythm>();
     }
 
     ~RhythmTabTest() override
@@ -38,18 +38,12 @@ protected:
         WexenAppLayoutHelper::getInstance()->compactLayout = false;
         windowHolder = nullptr;
         editor = nullptr;
-        rhythm = nullptr;
     }
 
     /** Opens the window at the given size, connects the drum machine and waits for its tab. */
     bool open (int width = 1100, int height = 700)
     {
-        openEditor();
-        editor->setSize (width, height);
-        if (! choosePort ("Rhythm"))
-            return false;
-        settle (50);
-        if (tab() == nullptr)
+        if (rhythm == nullptr || connectTab<WexenRhythmSection> (50, width, height) == nullptr)
             return false;
         tab()->onPageDelivery = [this] (RhythmPage page, const juce::MidiMessage& m, int numBytes) {
             deliveries.add (pageName (page) + " " + toHex (m) + " (" + juce::String (numBytes) + ")");
@@ -154,7 +148,8 @@ protected:
     }
 
     SimulatedInstrument* instrument = nullptr;
-    std::unique_ptr<SimulatedWexenRhythm> rhythm;
+    /** What the simulated drum machine keeps and plays (its model's own state). */
+    SimulatedWexenRhythm* rhythm = nullptr;
     juce::StringArray deliveries;
 
 private:

@@ -108,6 +108,7 @@ public:
         if (family == Family::ostral5)
         {
             xy = add (std::make_unique<Ostral5XYPad>());
+            xy->labelFont = &WexenAppLayoutHelper::getInstance()->sharedFont;
             xy->tree = juce::ValueTree ("XY");
             xy->tree.addListener (xy);
             xy->tree.setProperty ("X", 0.7, nullptr);

@@ -1,4 +1,4 @@
-#include "tabs/twinsynth/VersionGate.h"
+#include "tabs/frame/VersionGate.h"
 
 #include <gtest/gtest.h>
 

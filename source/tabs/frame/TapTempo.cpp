@@ -18,8 +18,9 @@ void TapTempoTimer::timerCallback()
 }
 
 //==============================================================================
-TapTempo::TapTempo() : clock ([] { return juce::Time::getMillisecondCounter(); }),
-                       tapTempoTimer (tapTempos, tapPosition)
+TapTempo::TapTempo (int size) : clock ([] { return juce::Time::getMillisecondCounter(); }),
+                                ringSize (juce::jmax (1, size)),
+                                tapTempoTimer (tapTempos, tapPosition)
 {
 }
 

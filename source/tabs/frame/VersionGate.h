@@ -4,7 +4,7 @@
 
 #include <functional>
 
-/** The dotted firmware-version comparison that every firmware gate of the synth tabs uses.
+/** The dotted firmware-version comparison that every firmware gate of the tabs uses.
 
     Fields are read as numbers, never as text (2.10 is above 2.9), a missing trailing field counts
     as 0 (3 equals 3.0), and a field that does not start with digits reads as 0. Calls the

@@ -28,14 +28,16 @@ private:
 using OstralTapTempoTimer = TapTempoTimer;
 using Ostral5TapTempoTimer = TapTempoTimer;
 
-/** The tempo from taps on a Tap button: every tap that follows the one before within 1500 ms
-    gives a tempo (60000 / interval, 40 to 295); the tempo shown is the whole-number average of
-    the last four such values. A tap after a longer pause, or the very first one, only starts a
-    run. Two taps in the same millisecond count as one. */
+/** The tempo from taps on a Tap button, for any tab: every tap that follows the one before
+    within 1500 ms gives a tempo (60000 / interval, 40 to 295); the tempo shown is the
+    whole-number average of the last ringSize such values (four on the twins). A tap after a
+    longer pause, or the very first one, only starts a run. Two taps in the same millisecond
+    count as one. */
 class TapTempo
 {
 public:
-    TapTempo();
+    /** ringSize: how many of the last tempos the average takes (at least 1). */
+    explicit TapTempo (int ringSize = 4);
 
     /** One tap: the tempo to set, or -1 when this tap only started a run (or was ignored). */
     int tap();
@@ -45,7 +47,7 @@ public:
 
     static constexpr juce::uint32 maxIntervalMs = 1500;
     static constexpr int minTempo = 40, maxTempo = 295;
-    static constexpr int ringSize = 4;
+    const int ringSize;
 
     juce::uint32 previousTapTime = 0, currentTapTime = 0;
     bool hasTapped = false;

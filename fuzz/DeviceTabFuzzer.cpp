@@ -1,0 +1,248 @@
+// Arbitrary MIDI from an instrument of one model (KORVANE_FUZZ_MODEL: any model code that has a
+// tab) through the real road to its open tab: the port wrapper's input callback and message
+// handling (device object, parser, inbox), then the tab the editor builds for the model, whatever
+// its family. The process handshakes as the model and builds the tab once; each input then resets
+// it (layout, size, the device object's flags, an empty inbox) and runs. The first byte sets the
+// device object's flags, the layout and how often the inbox is emptied; the rest is a MIDI byte
+// stream, split into messages by the framework's parser as an input port would deliver them.
+//
+// Beyond the sanitizers, one invariant: nothing the tab is handed makes it send through its link,
+// but for the few answers a model declares below (mayAnswer).
+#include "FuzzParserLink.h"
+#include "core/KorvanePluginAudioProcessor.h"
+#include "core/MidiDevice.h"
+#include "core/devices/RhythmState.h"
+#include "core/devices/TrumilFamilyDevice.h"
+#include "core/devices/TwinSynthDevice.h"
+#include "ui/shell/DeviceTabFactory.h"
+#include "ui/shell/DeviceUiTab.h"
+#include "ui/shell/EditorTabLink.h"
+#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "ui/shell/WexenAppLayoutHelper.h"
+
+#include <cstdlib>
+
+#ifndef KORVANE_FUZZ_MODEL
+#error "KORVANE_FUZZ_MODEL names the model whose tab is fuzzed"
+#endif
+
+namespace
+{
+constexpr int model = KORVANE_FUZZ_MODEL;
+
+/** What a model's tab may send on incoming data: a model whose tab answers a message of the
+    instrument names the answers here, one row per model (no row: it answers nothing). */
+struct ModelAnswers
+{
+    int modelCode;
+    bool (*mayAnswer) (const juce::MidiMessage& sent);
+};
+
+/** The drum machine's rows answer a clear from the instrument with a step-off for each lit step
+    (Control Change 102 + row, the step without its "on" bit), which keeps the instrument's row and
+    the plug-in's copy alike. */
+bool isRhythmStepOff (const juce::MidiMessage& sent)
+{
+    return sent.isController() && sent.getControllerNumber() >= 102 && sent.getControllerNumber() <= 109
+        && sent.getControllerValue() < 16;
+}
+
+constexpr ModelAnswers modelAnswers[] = {
+    { DeviceModel::wexenRhythm, isRhythmStepOff },
+};
+
+bool mayAnswer (const juce::MidiMessage& sent)
+{
+    for (const auto& row : modelAnswers)
+        if (row.modelCode == model && row.mayAnswer != nullptr)
+            return row.mayAnswer (sent);
+    return false;
+}
+
+/** A computer without MIDI ports: the wrapper under test has no output, so nothing is written. */
+class NoPorts : public MidiPortService
+{
+public:
+    juce::Array<juce::MidiDeviceInfo> getAvailableInputs() override { return {}; }
+    juce::Array<juce::MidiDeviceInfo> getAvailableOutputs() override { return {}; }
+    std::unique_ptr<Input> openInput (const juce::String&, juce::MidiInputCallback*) override { return {}; }
+    std::unique_ptr<Output> openOutput (const juce::String&) override { return {}; }
+};
+
+/** The editor's link, counting every send of the tab through it that the model does not declare
+    as an answer. */
+class CountingLink : public EditorTabLink
+{
+public:
+    using EditorTabLink::EditorTabLink;
+    using EditorTabLink::sendNrpn;
+
+    void write (int senderCode, const juce::MidiMessage& message) override
+    {
+        count (message);
+        EditorTabLink::write (senderCode, message);
+    }
+    void sendNrpn (const juce::uint8* nrpn12, int senderCode) override
+    {
+        ++sends;
+        EditorTabLink::sendNrpn (nrpn12, senderCode);
+    }
+    void writeDirect (const juce::MidiMessage& message) override
+    {
+        count (message);
+        EditorTabLink::writeDirect (message);
+    }
+    void updateHostParameter (int internalNumber, int value) override
+    {
+        ++sends;
+        EditorTabLink::updateHostParameter (internalNumber, value);
+    }
+    void sendPaced (std::vector<PacedMidiSender::Item> items) override
+    {
+        ++sends;
+        EditorTabLink::sendPaced (std::move (items));
+    }
+
+    static void count (const juce::MidiMessage& message)
+    {
+        if (! mayAnswer (message))
+            ++sends;
+    }
+
+    static inline int sends = 0;
+};
+
+NoPorts ports;
+KorvanePluginAudioProcessor* processor = nullptr;
+KorvanePluginAudioProcessorEditor* editor = nullptr;
+MidiDevice* device = nullptr;
+std::unique_ptr<DeviceUiTab> tab;
+
+void receive (const juce::MidiMessage& m)
+{
+    device->handleIncomingMidiMessage (nullptr, m);
+    device->handleAsyncUpdate();
+}
+
+/** The input as the bytes a port delivers; with `withHeader`, every F0 is followed by the
+    maker's header and the model, so that the fuzzer spends its time past the header check. */
+juce::MemoryBlock wireBytes (const uint8_t* data, size_t size, bool withHeader)
+{
+    juce::MemoryOutputStream out;
+    for (size_t i = 0; i < size; ++i)
+    {
+        out.writeByte ((char) data[i]);
+        if (withHeader && data[i] == 0xf0)
+            for (int b : { 0x00, 0x21, 0x07, model })
+                out.writeByte ((char) b);
+    }
+    return out.getMemoryBlock();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize (int*, char***)
+{
+    // The processor seeds its libraries in the application-support folder: keep them out of $HOME.
+    const auto home = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("korvane-fuzz-home");
+    home.createDirectory();
+    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+    setenv ("XDG_CONFIG_HOME", home.getChildFile (".config").getFullPathName().toRawUTF8(), 1);
+    setenv ("XDG_DATA_HOME", home.getChildFile (".local/share").getFullPathName().toRawUTF8(), 1);
+
+    juce::initialiseJuce_GUI();
+    processor = new KorvanePluginAudioProcessor (ports);
+    processor->stopTimer();
+    editor = new KorvanePluginAudioProcessorEditor (*processor);
+    editor->stopTimer();
+
+    device = new MidiDevice (*processor, "fuzz-in", "fuzz-out", "Fuzz", "Fuzz");
+    device->deviceIndex = 0;
+
+    // The handshake reply gives the device its session and device object, as a connection does
+    // (a first-generation instrument replies alike, without a session).
+    const juce::uint8 reply[] = { 0xf0, 0x00, 0x21, 0x07, (juce::uint8) model, 0x01, 0x02, 0x00, 0x01, 0xf7 };
+    receive (juce::MidiMessage (reply, (int) sizeof (reply)));
+
+    const auto* factory = findDeviceTabFactory (model);
+    if (factory == nullptr)
+        __builtin_trap(); // the model has no tab
+
+    DeviceTabFactory::Context context{ *processor, *editor, *device, std::make_unique<CountingLink> (*editor, *processor, *device, model), model, {} };
+    tab = factory->make (context);
+    tab->stopTimer();
+    tab->bindDevice (juce::WeakReference<MidiDevice> (device));
+    device->setTabSink (tab->getInbox());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+
+    const int config = data[0];
+    auto& layout = *WexenAppLayoutHelper::getInstance();
+    layout.compactLayout = (config & 0x10) != 0;
+
+    // Each input starts from the same layout, size and flags, with nothing left in the inbox.
+    if (auto* object = device->getTwinSynthDevice())
+    {
+        object->presetRequestPending = (config & 0x01) != 0;
+        object->transferInProgress = (config & 0x02) != 0;
+    }
+    if (auto* state = device->rhythmState.get())
+        state->compareActive = (config & 0x01) != 0;
+    tab->getInbox()->deliver();
+    if (tab->content != nullptr)
+    {
+        tab->content->setSize (1, 1);
+        if (layout.compactLayout)
+            tab->content->setSize (600, 1000);
+        else
+            tab->content->setSize (800, 571);
+    }
+
+    const int sendsBefore = CountingLink::sends;
+    const bool deliverEach = (config & 0x04) != 0;
+    const auto wire = wireBytes (data + 1, size - 1, (config & 0x80) == 0);
+    const auto* bytes = static_cast<const juce::uint8*> (wire.getData());
+    const int total = (int) wire.getSize();
+    juce::uint8 lastStatus = 0;
+
+    for (int pos = 0; pos < total;)
+    {
+        // A data byte without a status before it is dropped, as an input port drops it.
+        if (bytes[pos] < 0x80 && lastStatus == 0)
+        {
+            ++pos;
+            continue;
+        }
+
+        int used = 0;
+        const juce::MidiMessage m (bytes + pos, total - pos, used, lastStatus, 0.0, false);
+        pos += juce::jmax (1, used);
+        if (m.getRawDataSize() < 1)
+            continue;
+
+        const auto status = m.getRawData()[0];
+        if (status < 0xf0)
+            lastStatus = status;
+        else if (status < 0xf8)
+            lastStatus = 0; // system common messages end running status
+
+        receive (m);
+        if (deliverEach)
+            tab->getInbox()->deliver();
+    }
+
+    tab->getInbox()->deliver();
+    if (CountingLink::sends != sendsBefore)
+        __builtin_trap(); // a message from the instrument made the tab send
+
+    // The port wrapper and the inbox leave their asynchronous updates queued; the queue is
+    // emptied now and then, as the message loop would, so it does not grow without end.
+    static int runs = 0;
+    if (++runs % 64 == 0)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+    return 0;
+}
