@@ -158,6 +158,15 @@ void KorvanePluginAudioProcessor::refreshDeviceTabs()
     devicesChanged = true;
 }
 
+void KorvanePluginAudioProcessor::firmwareUpdateAvailable (int deviceIndex, const juce::String& deviceVersion,
+                                                           const juce::String& latestVersion, bool updateAvailable)
+{
+    // The settings page that asked waits for this answer; without a tab it is simply dropped.
+    if (auto* device = midiDevices[deviceIndex])
+        if (auto tab = device->getTabSink())
+            tab->postFirmwareVersion (deviceVersion, latestVersion, updateAvailable);
+}
+
 void KorvanePluginAudioProcessor::patchSelected (int bank, int program, int modelCode)
 {
     const auto& info = ModelTable::get (modelCode);

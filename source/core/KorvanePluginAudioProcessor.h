@@ -95,7 +95,9 @@ public:
     void deviceRemoved (int deviceIndex) override;
     void refreshDeviceTabs() override;
     void firmwareUpdateFinished() override {}
-    void firmwareUpdateAvailable (int, const juce::String&, const juce::String&, bool) override {}
+    /** Hands the check's result to the tab of the device at that index, through its inbox. */
+    void firmwareUpdateAvailable (int deviceIndex, const juce::String& deviceVersion, const juce::String& latestVersion,
+                                  bool updateAvailable) override;
     void firmwareUpdateProgress (int, int) override {}
     void timerTick (int) override {}
     void deviceResponseTimeout (int, const juce::String&) override {}

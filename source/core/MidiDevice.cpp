@@ -75,6 +75,7 @@ MidiDevice::~MidiDevice()
     ostral = nullptr;
     ostral5 = nullptr;
     rhythmState = nullptr;
+    wexenSynthRecord = nullptr;
 
     std::unique_ptr<MidiPortService::Output> output;
     {
@@ -293,8 +294,7 @@ void MidiDevice::handleFirstGenerationSysEx (const juce::MidiMessage& message)
         if (readable > 6 && data[5] == 0x01 && data[6] == 0x02)
         {
             modelCode = data[4];
-            if (data[4] == DeviceModel::wexenRhythm && rhythmState == nullptr)
-                rhythmState = std::make_unique<RhythmState>();
+            createFirstGenerationState (data[4]);
             manager->addDeviceModel (deviceIndex, data[4]);
             unidentified = false;
             responding = true;
@@ -389,6 +389,22 @@ bool MidiDevice::createDeviceObject (int model, int variant)
             return true;
         default:
             return false;
+    }
+}
+
+void MidiDevice::createFirstGenerationState (int model)
+{
+    switch (model)
+    {
+        case DeviceModel::wexenSynth:
+            if (wexenSynthRecord == nullptr)
+                wexenSynthRecord = std::make_unique<WexenSynthRecord>();
+            break;
+        case DeviceModel::wexenRhythm:
+            if (rhythmState == nullptr)
+                rhythmState = std::make_unique<RhythmState>();
+            break;
+        default: break;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "devices/Ostral5.h"
 #include "devices/RhythmState.h"
 #include "devices/Trumil.h"
+#include "devices/WexenSynthRecord.h"
 #include "devices/WexenSynth2.h"
 #include "devices/Zarnel.h"
 
@@ -142,6 +143,8 @@ public:
     /** The drum machine's state block: made when a Wexen Rhythm identifies itself, null for
         every other model. Message thread only. */
     std::unique_ptr<RhythmState> rhythmState;
+    /** The sound of an identified Wexen Synth; null for every other model. Message thread. */
+    std::unique_ptr<WexenSynthRecord> wexenSynthRecord;
 
     /** 1 to 16; only setReportedChannel and the owner's settings code write it. */
     std::atomic<int> midiChannel{ 1 };
@@ -175,6 +178,8 @@ private:
     void handleSessionModelSysEx (const juce::MidiMessage& message);
     /** The device object of a model that answered the handshake; false for a model without one. */
     bool createDeviceObject (int model, int variant);
+    /** What a first-generation model keeps of its state once its answer identified it. */
+    void createFirstGenerationState (int model);
     void handleHandshakeReply (const juce::uint8* data, int size);
     void handleBootLoaderReply (const juce::uint8* data, int size);
     void refuse();

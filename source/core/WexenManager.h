@@ -86,6 +86,9 @@ public:
 
     /** Hands a firmware check for this model to its updater. */
     void startFirmwareUpdate (int deviceIndex, int modelCode, const juce::String& deviceVersion);
+    /** Whether the server of the model's updater answered its last connection check; false for
+        a model without one. */
+    bool isFirmwareServerReachable (int modelCode) const;
     /** Whether the updater's latest version for the model is above the device's version. */
     bool isFirmwareUpdateAvailable (int modelCode, const juce::String& deviceVersion);
 

@@ -55,6 +55,12 @@ void WexenManager::startFirmwareUpdate (int deviceIndex, int modelCode, const ju
         updater->requestVersionCheck (deviceIndex, modelCode, deviceVersion);
 }
 
+bool WexenManager::isFirmwareServerReachable (int modelCode) const
+{
+    const auto* updater = updaterFor (ModelTable::get (modelCode).updaterForCheck);
+    return updater != nullptr && updater->isServerReachable();
+}
+
 bool WexenManager::isFirmwareUpdateAvailable (int modelCode, const juce::String& deviceVersion)
 {
     auto* updater = updaterFor (ModelTable::get (modelCode).updaterForAvailability);

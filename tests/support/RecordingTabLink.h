@@ -6,6 +6,7 @@
 #include "core/devices/RhythmState.h"
 #include "core/devices/Zarnel.h"
 #include "core/SysExHeader.h"
+#include "core/devices/WexenSynthRecord.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
@@ -80,6 +81,9 @@ public:
     TrumilFamilyDevice* getTrumilFamilyDevice() const override { return trumilFamily.get(); }
     RhythmState* getRhythmState() const override { return rhythmState.get(); }
     LocalLibraries* getLibraries() const override { return libraries; }
+    WexenSynthRecord* getWexenSynthRecord() const override { return wexenSynthRecord.get(); }
+    void startFirmwareCheck (const juce::String& currentVersion) override { firmwareChecks.add (currentVersion); }
+    bool isFirmwareServerReachable() const override { return serverReachable; }
     WexenAppLayoutHelper& getLayoutService() const override { return *WexenAppLayoutHelper::getInstance(); }
 
     WexenAlertWindowComponent* showAlert (WexenAlertWindowComponent::Listener*, int alertId, const juce::String& title,
@@ -152,6 +156,12 @@ public:
     juce::ReferenceCountedObjectPtr<TrumilFamilyDevice> trumilFamily;
     /** The drum machine's state block, for a model-102 tab a test builds with one. */
     std::unique_ptr<RhythmState> rhythmState;
+
+    /** A first-generation Wexen Synth's record, when a test gives the link one. */
+    std::unique_ptr<WexenSynthRecord> wexenSynthRecord;
+    /** The version of every firmware check asked for. */
+    juce::StringArray firmwareChecks;
+    bool serverReachable = true;
 
 protected:
     void write (int senderCode, const juce::MidiMessage& message) override { sent.push_back ({ senderCode, message }); }

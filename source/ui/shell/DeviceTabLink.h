@@ -13,6 +13,7 @@ class TwinSynthDevice;
 struct RhythmState;
 class WexenAppLayoutHelper;
 struct LocalLibraries;
+class WexenSynthRecord;
 
 /** What a device tab and its panels need of the rest of the program, behind one small interface.
 
@@ -132,6 +133,18 @@ public:
         null where the program has none (a test link that was given none). */
     virtual LocalLibraries* getLibraries() const = 0;
 
+    /** The first-generation Wexen Synth's sound record; null for another model, before the
+        instrument identified itself and after the port closed. */
+    virtual WexenSynthRecord* getWexenSynthRecord() const = 0;
+
+    /** Asks the firmware updater of the tab's model for a version check of this instrument; the
+        answer comes back to the tab's showFirmwareVersion through its inbox. */
+    virtual void startFirmwareCheck (const juce::String& currentVersion) = 0;
+
+    /** Whether the firmware server of the tab's model answered its last connection check (true
+        until one failed); false for a model without an updater. */
+    virtual bool isFirmwareServerReachable() const = 0;
+
     /** The process-wide layout service (compact flag, the measures the tab publishes, fonts). */
     virtual WexenAppLayoutHelper& getLayoutService() const = 0;
 
@@ -176,6 +189,9 @@ public:
     TwinSynthDevice* getTwinSynthDevice() const override { return nullptr; }
     TrumilFamilyDevice* getTrumilFamilyDevice() const override { return nullptr; }
     RhythmState* getRhythmState() const override { return nullptr; }
+    WexenSynthRecord* getWexenSynthRecord() const override { return nullptr; }
+    void startFirmwareCheck (const juce::String&) override {}
+    bool isFirmwareServerReachable() const override { return false; }
     LocalLibraries* getLibraries() const override { return nullptr; }
     WexenAppLayoutHelper& getLayoutService() const override;
     WexenAlertWindowComponent* showAlert (WexenAlertWindowComponent::Listener*, int, const juce::String&,

@@ -161,6 +161,23 @@ RhythmState* EditorTabLink::getRhythmState() const
     return d != nullptr ? d->rhythmState.get() : nullptr;
 }
 
+WexenSynthRecord* EditorTabLink::getWexenSynthRecord() const
+{
+    auto* d = device.get();
+    return d != nullptr ? d->wexenSynthRecord.get() : nullptr;
+}
+
+void EditorTabLink::startFirmwareCheck (const juce::String& currentVersion)
+{
+    if (auto* d = device.get())
+        manager.startFirmwareUpdate (d->deviceIndex, modelCode, currentVersion);
+}
+
+bool EditorTabLink::isFirmwareServerReachable() const
+{
+    return manager.isFirmwareServerReachable (modelCode);
+}
+
 WexenAppLayoutHelper& EditorTabLink::getLayoutService() const
 {
     return *WexenAppLayoutHelper::getInstance();

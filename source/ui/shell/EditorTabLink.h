@@ -37,6 +37,9 @@ public:
     TrumilFamilyDevice* getTrumilFamilyDevice() const override;
     RhythmState* getRhythmState() const override;
     LocalLibraries* getLibraries() const override;
+    WexenSynthRecord* getWexenSynthRecord() const override;
+    void startFirmwareCheck (const juce::String& currentVersion) override;
+    bool isFirmwareServerReachable() const override;
     WexenAppLayoutHelper& getLayoutService() const override;
     WexenAlertWindowComponent* showAlert (WexenAlertWindowComponent::Listener* listener, int alertId,
                                           const juce::String& title, const juce::String& message,

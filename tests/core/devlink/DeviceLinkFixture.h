@@ -51,6 +51,7 @@ public:
     {
         firmwareReports.add (juce::String (deviceIndex) + " " + deviceVersion + " " + latestVersion + " "
                              + (updateAvailable ? "newer" : "current"));
+        KorvanePluginAudioProcessor::firmwareUpdateAvailable (deviceIndex, deviceVersion, latestVersion, updateAvailable);
     }
 
     juce::StringArray firmwareReports;
