@@ -56,7 +56,7 @@ const std::array<PageRow, numRhythmPages> pageTable{ {
     { RhythmPage::presetManager, nullptr, false },
     { RhythmPage::rhythm, nullptr, false },
     { RhythmPage::settings, [] (const RhythmPageContext& c) -> std::unique_ptr<TabPanel> {
-         return std::make_unique<WexenRhythmSettingsSection> (c.tab);
+         return std::make_unique<WexenRhythmSettingsSection> (c.tab, *c.tab.getLink());
      },
       false },
 } };

@@ -31,7 +31,9 @@ void setFontToShare (juce::Label& label, float share)
 }
 } // namespace
 
-WexenRhythmSettingsSection::WexenRhythmSettingsSection (WexenRhythmPageLink& pageLink) : link (pageLink)
+WexenRhythmSettingsSection::WexenRhythmSettingsSection (WexenRhythmPageLink& pageLink, DeviceTabLink& deviceLink)
+    : firmwareCheck (deviceLink, checkForUpdateButton, versionLabel),
+      link (pageLink)
 {
     auto addLabel = [this] (juce::Label& label, const juce::String& text) {
         setUpLabel (label, text);
@@ -49,7 +51,7 @@ WexenRhythmSettingsSection::WexenRhythmSettingsSection (WexenRhythmPageLink& pag
 
     addLabel (titleLabel, "SETTINGS");
     addLabel (currentVersionLabel, "CURRENT VERSION");
-    addLabel (versionLabel, firmwareVersion);
+    addLabel (versionLabel, firmwareCheck.firmwareVersion);
     addLabel (updateLabel, "UPDATE");
     addButton (checkForUpdateButton, 0);
     addLabel (midiChannelLabel, "MIDI CHANNEL");
@@ -124,7 +126,7 @@ void WexenRhythmSettingsSection::send (const juce::MidiMessage& message)
 void WexenRhythmSettingsSection::buttonClicked (juce::Button* button)
 {
     if (button == &checkForUpdateButton)
-        return;
+        return firmwareCheck.clicked();
 
     auto controller = [] (int number, int value) { return juce::MidiMessage::controllerEvent (1, number, value); };
 
@@ -211,8 +213,8 @@ void WexenRhythmSettingsSection::handleIncomingMidiMessage (const juce::MidiMess
     }
 }
 
-void WexenRhythmSettingsSection::showFirmwareVersion (const juce::String& currentVersion, const juce::String&, bool)
+void WexenRhythmSettingsSection::showFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,
+                                                      bool updateAvailable)
 {
-    firmwareVersion = currentVersion;
-    versionLabel.setText (currentVersion, juce::dontSendNotification);
+    firmwareCheck.showResult (currentVersion, latestVersion, updateAvailable);
 }

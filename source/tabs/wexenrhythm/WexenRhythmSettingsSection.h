@@ -1,9 +1,16 @@
 #pragma once
 
 #include "WexenRhythmPageLink.h"
+#include "tabs/firstgen/FirmwareCheck.h"
+
+class DeviceTabLink;
 
 /** The drum machine's settings page: its firmware version and the version check, and five
     settings (MIDI channel, MIDI sync, dynamic processing, input metronome, touchpad filter).
+
+    The check button and the version label are driven by the first-generation FirmwareCheck (its
+    states and ticks are documented there): a click asks the device link for a check, and the
+    answer reaches the page through the tab's showFirmwareVersion.
 
     A setting is sent the moment its button is clicked, through the tab's send path (sender 32).
     The instrument's reports select the matching button without notification, so nothing is sent
@@ -14,7 +21,8 @@ class WexenRhythmSettingsSection : public WexenRhythmPage,
                                    public juce::Button::Listener
 {
 public:
-    explicit WexenRhythmSettingsSection (WexenRhythmPageLink& link);
+    /** The page link carries the settings; the device link asks for the firmware check. */
+    WexenRhythmSettingsSection (WexenRhythmPageLink& link, DeviceTabLink& deviceLink);
     ~WexenRhythmSettingsSection() override;
 
     void paint (juce::Graphics&) override;
@@ -35,7 +43,8 @@ public:
     /** Button i stands for channel i + 1. */
     juce::OwnedArray<juce::TextButton> channelButtons;
 
-    juce::String firmwareVersion{ "1.0" };
+    /** The version check behind checkForUpdateButton and versionLabel (built after both). */
+    FirmwareCheck firmwareCheck;
 
 private:
     void send (const juce::MidiMessage& message);

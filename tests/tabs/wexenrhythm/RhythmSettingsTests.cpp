@@ -2,6 +2,8 @@
 // (hostile ones included), and the channel that later messages go out on.
 
 #include "RhythmTabTestSupport.h"
+#include "core/senders/LoopbackHttpServer.h"
+#include "core/updaters/FirmwareServerSettings.h"
 
 namespace korvane::test
 {
@@ -153,6 +155,56 @@ TEST_F (RhythmSettingsTest, theInstrumentsReportsSelectButtonsAndSendNothing)
     deliver();
     EXPECT_EQ (nextChannelMessage(), "B8 00 03");
     EXPECT_TRUE (p.channelButtons[8]->getToggleState());
+}
+
+/** The check button asks the drum machine's updater, whose answer comes back through the processor
+    and the tab's inbox to the page: the server on 127.0.0.1 serves the latest version. */
+TEST_F (RhythmSettingsTest, theVersionCheckShowsTheServersAnswer)
+{
+    LoopbackHttpServer server;
+    FirmwareServerSettings::setRoot (server.root());
+    FirmwareServerSettings::setRequestTimeoutMs (1000);
+    ASSERT_TRUE (openOnSettings());
+    // What the instrument told of itself, as the device link hands it over.
+    tab()->showFirmwareVersion ("3.1", {}, false);
+    EXPECT_EQ (page().versionLabel.getText(), "3.1");
+
+    struct Case
+    {
+        const char* latest;
+        const char* buttonAfter;
+        const char* versionAfter;
+    };
+    // In this order: a click while a result shows starts the next check.
+    const Case cases[] = {
+        { "3.1", "FIRMWARE UP TO DATE", "3.1" },
+        { "3.2", "UPDATE TO VERSION 3.2", "3.1 (NEWER AVAILABLE)" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.latest);
+        server.setFile ("/Wexen/Rhythm/VERSION", c.latest);
+        click (page().checkForUpdateButton);
+        EXPECT_EQ (page().checkForUpdateButton.getButtonText(), "CHECKING...");
+        EXPECT_TRUE (pumpUntil ([&] {
+            tab()->getInbox()->deliver();
+            return page().checkForUpdateButton.getButtonText() != "CHECKING...";
+        }));
+        EXPECT_EQ (page().checkForUpdateButton.getButtonText(), c.buttonAfter);
+        EXPECT_EQ (page().versionLabel.getText(), c.versionAfter);
+    }
+    EXPECT_FALSE (server.requests().isEmpty());
+
+    // An offered update starts nothing, and the check writes nothing to the instrument.
+    const auto requests = server.requests().size();
+    click (page().checkForUpdateButton);
+    settle (200);
+    EXPECT_EQ (server.requests().size(), requests);
+    EXPECT_EQ (page().checkForUpdateButton.getButtonText(), "UPDATE TO VERSION 3.2");
+    EXPECT_TRUE (written().isEmpty());
+
+    FirmwareServerSettings::setRoot ({});
+    FirmwareServerSettings::setRequestTimeoutMs (5000);
 }
 } // namespace
 } // namespace korvane::test
