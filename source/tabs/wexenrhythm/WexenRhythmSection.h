@@ -46,6 +46,24 @@ class KorvanePluginAudioProcessorEditor;
       WexenRhythmPageLink. The rows' press, drag and hold
       gestures are DrumStepRow's, which the fill editor's rows share.
 
+    What the pages still to come find ready for them, and where:
+
+    - Units: RhythmUnits::forPage (RhythmUnits.h) gives a page its grid from its size and
+      isCompactLayout(); edges are juce::roundToInt of the unit products, so neighbours meet.
+    - Rows: DrumStepRow (DrumStepRow.h) is sixteen steps with the press, drag and hold gestures;
+      a fill row derives from it and implements stepChanged() and clearEveryRow(), as
+      WexenRhythmRowSection does for the pattern page.
+    - Pattern message: sendPattern() here, built by RhythmMessages::pattern().
+    - Sample slots: RhythmState::slotOccupied and memoryLevel are the slot record. No byte layout
+      of the instrument's slot report is decoded here: the report is routed to the sample page,
+      which fills the record from what it sees confirmed.
+    - Busy: setBusy() as above; a page that starts a transfer calls it and ends it.
+    - Ordered reports: the step edits and reports, the voice values after their select, mute and
+      solo and program changes (kit reports) reach handleIncomingMidiMessage() one by one.
+    - Routing: RhythmRoutes (WexenRhythmRoutes.h) is the table of which page gets what, incoming
+      and sent; a new page adds no routing of its own.
+    - Animation lanes: animControllerNumbers below names the controller of each lane target.
+
     Transport: the play button starts or stops the instrument on the press, the space key (the
     tab's one command) does the same, and the instrument's Start and Stop, and a page's, move the
     button. */

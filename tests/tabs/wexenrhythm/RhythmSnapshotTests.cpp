@@ -41,32 +41,48 @@ protected:
 };
 } // namespace
 
-TEST_F (RhythmSnapshotTest, thePagesOfThisIssueInBothLayouts)
+TEST_F (RhythmSnapshotTest, everyPageInBothLayouts)
 {
+    using B = RhythmTabLayout::PageButton;
+    struct Page
+    {
+        B button;
+        const char* name;
+    };
+    // The pattern page last, so that its own views follow it.
+    const Page pages[] = { { B::global, "global" }, { B::manager, "manager" }, { B::kit, "kit" }, { B::anim, "anim" }, { B::live, "live" }, { B::setup, "settings" }, { B::pattern, "pattern" } };
+
     ASSERT_TRUE (open (1200, 800));
     playABeat();
     tab()->playStop (true);
-    save ("wide", "pattern");
 
-    click (tab()->getPageButton (RhythmTabLayout::PageButton::setup));
-    ASSERT_TRUE (tab()->settingsPage->isVisible());
-    save ("wide", "settings");
-    click (tab()->getPageButton (RhythmTabLayout::PageButton::pattern));
+    for (const bool compact : { false, true })
+    {
+        const juce::String layout = compact ? "compact" : "wide";
+        if (compact)
+        {
+            resizeEditor (540, 960);
+            setCompact (true);
+        }
+        for (const auto& p : pages)
+        {
+            click (tab()->getPageButton (p.button));
+            save (layout, p.name);
+        }
 
-    resizeEditor (540, 960);
-    setCompact (true);
-    save ("compact", "pattern");
-    click (tab()->patternPage->trackNumberButton);
-    ASSERT_TRUE (tab()->patternPage->trackButtons[0]->isVisible());
-    save ("compact", "pattern-tracks");
-    click (tab()->patternPage->trackNumberButton);
-    click (tab()->patternPage->zoomButton);
-    ASSERT_TRUE (tab()->patternPage->zoomButton.getToggleState());
-    save ("compact", "pattern-zoomed");
-    click (tab()->patternPage->zoomButton);
-
-    click (tab()->getPageButton (RhythmTabLayout::PageButton::setup));
-    ASSERT_TRUE (tab()->settingsPage->isVisible());
-    save ("compact", "settings");
+        // Only the compact arrangement zooms or picks a track: the wide one shows all eight.
+        if (compact)
+        {
+            auto& pattern = *tab()->patternPage;
+            click (pattern.zoomButton);
+            ASSERT_TRUE (pattern.zoomButton.getToggleState());
+            save (layout, "pattern-zoomed");
+            click (pattern.zoomButton);
+            click (pattern.trackNumberButton);
+            ASSERT_TRUE (pattern.trackButtons[0]->isVisible());
+            save (layout, "pattern-tracks");
+            click (pattern.trackNumberButton);
+        }
+    }
 }
 } // namespace korvane::test
