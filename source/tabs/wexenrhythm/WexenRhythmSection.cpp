@@ -39,28 +39,7 @@ struct RhythmPageContext
 
 using PageRow = TabFrame::PageRow<RhythmPage, RhythmPageContext>;
 
-/** The pages in the order they are built and added: each lies above the ones before it (the
-    animation page over the pattern page). A row without a factory holds the frame's placeholder
-    until its page exists. */
-const std::array<PageRow, numRhythmPages> pageTable{ {
-    { RhythmPage::pattern, [] (const RhythmPageContext& c) -> std::unique_ptr<TabPanel> {
-         return std::make_unique<WexenRhythmPatternSection> (c.tab);
-     } },
-    { RhythmPage::kit, nullptr, false },
-    // Transparent: the pattern page shows through where no lane control lies.
-    { RhythmPage::animation, [] (const RhythmPageContext&) -> std::unique_ptr<TabPanel> {
-         return std::make_unique<WexenRhythmPageSlot> ("ANIM", true);
-     },
-      false },
-    { RhythmPage::live, nullptr, false },
-    { RhythmPage::presetManager, nullptr, false },
-    { RhythmPage::rhythm, nullptr, false },
-    { RhythmPage::settings, [] (const RhythmPageContext& c) -> std::unique_ptr<TabPanel> {
-         return std::make_unique<WexenRhythmSettingsSection> (c.tab, *c.tab.getLink());
-     },
-      false },
-} };
-
+/** The title a page's slot shows until the page exists. */
 const char* placeholderTitle (RhythmPage page)
 {
     switch (page)
@@ -75,6 +54,35 @@ const char* placeholderTitle (RhythmPage page)
     }
     return "";
 }
+
+/** A page still to come: its slot, with the frame's placeholder face over the page's content. */
+template <RhythmPage page>
+std::unique_ptr<TabPanel> pageSlot (const RhythmPageContext& c)
+{
+    return std::make_unique<WexenRhythmPageSlot> (placeholderTitle (page), c.tab, c.tab.getLink()->getLayoutService());
+}
+
+/** The pages in the order they are built and added: each lies above the ones before it (the
+    animation page over the pattern page). A page still to come has its slot until it exists:
+    it plugs in by giving its row its own factory. */
+const std::array<PageRow, numRhythmPages> pageTable{ {
+    { RhythmPage::pattern, [] (const RhythmPageContext& c) -> std::unique_ptr<TabPanel> {
+         return std::make_unique<WexenRhythmPatternSection> (c.tab);
+     } },
+    { RhythmPage::kit, pageSlot<RhythmPage::kit>, false },
+    // Transparent: the pattern page shows through where no lane control lies.
+    { RhythmPage::animation, [] (const RhythmPageContext&) -> std::unique_ptr<TabPanel> {
+         return std::make_unique<WexenRhythmPageSlot> ("ANIM");
+     },
+      false },
+    { RhythmPage::live, pageSlot<RhythmPage::live>, false },
+    { RhythmPage::presetManager, pageSlot<RhythmPage::presetManager>, false },
+    { RhythmPage::rhythm, pageSlot<RhythmPage::rhythm>, false },
+    { RhythmPage::settings, [] (const RhythmPageContext& c) -> std::unique_ptr<TabPanel> {
+         return std::make_unique<WexenRhythmSettingsSection> (c.tab, *c.tab.getLink());
+     },
+      false },
+} };
 } // namespace
 
 //==============================================================================

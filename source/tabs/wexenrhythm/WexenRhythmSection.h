@@ -40,11 +40,11 @@ class KorvanePluginAudioProcessorEditor;
       layout service's compact flag, and hides what its arrangement does not place.
     - The pages sit in the frame's slots (TabFrame), one per RhythmPage, built from the page
       table in WexenRhythmSection.cpp in the order that puts the animation page over the pattern
-      page. A row without a factory gets the frame's placeholder page (the animation row a
-      transparent WexenRhythmPageSlot, which lets through the clicks it does not take); a page
-      plugs in by giving its row a factory. A page is a WexenRhythmPage built with the tab as its
-      WexenRhythmPageLink. The rows' press, drag and hold
-      gestures are DrumStepRow's, which the fill editor's rows share.
+      page. A page still to come holds a WexenRhythmPageSlot: the frame's placeholder face over
+      the page's content area (WexenRhythmPageSlot::contentArea), the editor's header strip left
+      visible; the animation row's slot is transparent and lets through the clicks it does not
+      take. A page plugs in by giving its row its own factory, building a WexenRhythmPage with
+      the tab as its WexenRhythmPageLink.
 
     What the pages still to come find ready for them, and where:
 

@@ -195,6 +195,38 @@ TEST_F (RhythmFrameTest, eachPageButtonShowsItsPages)
     EXPECT_TRUE (written().isEmpty()) << "choosing a page sends nothing";
 }
 
+TEST_F (RhythmFrameTest, aPageStillToComeLeavesTheEditorsHeaderVisible)
+{
+    ASSERT_TRUE (open());
+    for (const bool compact : { false, true })
+    {
+        if (compact)
+        {
+            resizeEditor (540, 960);
+            setCompact (true);
+        }
+        for (auto page : { RhythmPage::kit, RhythmPage::live, RhythmPage::presetManager, RhythmPage::rhythm })
+        {
+            SCOPED_TRACE (pageName (page) + (compact ? " compact" : " wide"));
+            auto* slot = tab()->getPage (page);
+            ASSERT_EQ (slot->getNumChildComponents(), 1);
+            // What the slot paints, in the tab's pixels: its face is its only opaque part.
+            const auto face = slot->getChildComponent (0)->getBoundsInParent() + slot->getPosition();
+            EXPECT_FALSE (face.isEmpty());
+            // Below the editor's header strip, as the other pages' content; beside the wide
+            // button column, under the compact top row (the bottom row lies over every page).
+            const auto& play = *tab()->playButton;
+            if (compact)
+                EXPECT_GE (face.getY(), play.getBottom());
+            else
+            {
+                EXPECT_GE (face.getY(), tab()->clockLabel.getY());
+                EXPECT_GE (face.getX(), play.getRight());
+            }
+        }
+    }
+}
+
 TEST_F (RhythmFrameTest, theAnimationPageLetsClicksThroughToThePatternPage)
 {
     ASSERT_TRUE (open());
