@@ -5,6 +5,9 @@
 #include "RhythmTabTestSupport.h"
 #include "tabs/wexenrhythm/RhythmMessages.h"
 
+#include <array>
+#include <vector>
+
 namespace korvane::test
 {
 namespace
@@ -25,6 +28,46 @@ juce::String describe (const RhythmRoutes::Deliveries& deliveries)
     return parts.joinIntoString (" ");
 }
 } // namespace
+
+TEST (RhythmMessages, thePatternMessagePacksFourStepsAByteTheFirstInBitThree)
+{
+    /** The 40 bytes: the header, 0B, the slot, 32 packed bytes (all `fill` but the ones given), F7. */
+    const auto expected = [] (int slot, int fill, std::initializer_list<std::pair<int, int>> packed) {
+        std::vector<int> body (32, fill);
+        for (const auto& [index, value] : packed)
+            body[(size_t) index] = value;
+        juce::StringArray hex{ "F0", "00", "21", "07", "66", "0B" };
+        hex.add (juce::String::toHexString (slot).paddedLeft ('0', 2).toUpperCase());
+        for (int b : body)
+            hex.add (juce::String::toHexString (b).paddedLeft ('0', 2).toUpperCase());
+        hex.add ("F7");
+        return hex.joinIntoString (" ");
+    };
+
+    std::array<juce::uint8, 128> everyStep{}, rowOne{}, lastStep{};
+    everyStep.fill (1);
+    rowOne[16] = rowOne[19] = 1; // row 1, steps 0 and 3
+    lastStep[127] = 9; // any non-zero flag counts as on
+
+    struct Case
+    {
+        const std::array<juce::uint8, 128>& steps;
+        int slot;
+        juce::String bytes;
+    };
+    const Case cases[] = {
+        { everyStep, 127, expected (127, 0x0f, {}) },
+        { rowOne, 127, expected (127, 0, { { 4, 0x09 } }) },
+        { rowOne, 5, expected (5, 0, { { 4, 0x09 } }) }, // only the slot byte differs
+        { lastStep, 0, expected (0, 0, { { 31, 0x01 } }) },
+    };
+    for (const auto& c : cases)
+    {
+        const auto message = RhythmMessages::pattern (c.slot, c.steps.data());
+        EXPECT_EQ (message.getRawDataSize(), 40);
+        EXPECT_EQ (toHex (message), c.bytes);
+    }
+}
 
 TEST (RhythmRoutes, theInstrumentsMessagesReachThePagesThatShowThem)
 {
