@@ -1,5 +1,6 @@
-// The Zarnel8, Ostral8 and Ostral5 tabs with their instrument connected (a simulated one on
-// in-process ports), beside the Trumil, whose tab is still the placeholder frame, as the floor:
+// The Zarnel8, Ostral8, Ostral5, Trumil and WS2 tabs with their instrument connected (a
+// simulated one on in-process ports), each beside its floor: the placeholder tab built for the
+// same model by the bench itself, in the same editor on the same connection:
 //  - opening the editor, from its construction to the first painted frame of the tab (the
 //    editor at its default size, painted whole into an image);
 //  - a full patch dump, parsed by the port wrapper beforehand, handed from the tab's inbox to the
@@ -12,13 +13,15 @@
 #include "support/sim/InstrumentDumps.h"
 #include "support/sim/SimulatedInstrument.h"
 #include "ui/shell/DeviceUiTab.h"
+#include "ui/shell/EditorTabLink.h"
 #include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "ui/shell/PlaceholderDeviceTab.h"
 
 #include <memory>
 
 namespace
 {
-void openEditorToFirstFrame (benchmark::State& state, int modelCode)
+void openEditorToFirstFrame (benchmark::State& state, int modelCode, bool floor)
 {
     ConnectedInstrument c (modelCode);
     if (! c.connected)
@@ -29,11 +32,13 @@ void openEditorToFirstFrame (benchmark::State& state, int modelCode)
 
     for (auto _ : state)
     {
-        auto editor = std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
+        auto editor = floor ? openEditorWithPlaceholder (c, modelCode)
+                            : std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
         editor->showDeviceTab (0);
-        if (editor->tabs.isEmpty() || editor->tabs[0]->content == nullptr || ! editor->tabs[0]->content->isVisible())
+        if (editor->tabs.isEmpty() || editor->tabs[0]->content == nullptr || ! editor->tabs[0]->content->isVisible()
+            || (dynamic_cast<PlaceholderDeviceTab*> (editor->tabs[0]) != nullptr) != floor)
         {
-            state.SkipWithError ("no tab was opened");
+            state.SkipWithError ("the tab asked for was not opened");
             break;
         }
         juce::Image frame (juce::Image::ARGB, editor->getWidth(), editor->getHeight(), true);
@@ -50,16 +55,23 @@ void openEditorToFirstFrame (benchmark::State& state, int modelCode)
     }
 }
 
-void applyFullPatchDump (benchmark::State& state, int modelCode)
+void applyFullPatchDump (benchmark::State& state, int modelCode, bool floor)
 {
     ConnectedInstrument c (modelCode);
-    KorvanePluginAudioProcessorEditor editor (c.processor);
+    if (! c.connected || c.processor.midiDevices[0] == nullptr)
+    {
+        state.SkipWithError ("the simulated instrument did not connect");
+        return;
+    }
+    auto editorHolder = floor ? openEditorWithPlaceholder (c, modelCode)
+                              : std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
+    auto& editor = *editorHolder;
     editor.showDeviceTab (0);
     c.settle();
     auto* device = c.processor.midiDevices[0];
-    if (! c.connected || device == nullptr || editor.tabs.isEmpty())
+    if (editor.tabs.isEmpty())
     {
-        state.SkipWithError ("the simulated instrument did not connect");
+        state.SkipWithError ("no tab was opened");
         return;
     }
     auto& tab = *editor.tabs[0];
@@ -88,12 +100,23 @@ void applyFullPatchDump (benchmark::State& state, int modelCode)
 }
 } // namespace
 
-BENCHMARK_CAPTURE (openEditorToFirstFrame, floor, 120)->Name ("openTab<Floor:Trumil placeholder>")->Unit (benchmark::kMillisecond)->Iterations (30);
-BENCHMARK_CAPTURE (openEditorToFirstFrame, zarnel8, 24)->Name ("openTab<Zarnel8>")->Unit (benchmark::kMillisecond)->Iterations (30);
-BENCHMARK_CAPTURE (openEditorToFirstFrame, ostral8, 25)->Name ("openTab<Ostral8>")->Unit (benchmark::kMillisecond)->Iterations (30);
-BENCHMARK_CAPTURE (openEditorToFirstFrame, ostral5, 26)->Name ("openTab<Ostral5>")->Unit (benchmark::kMillisecond)->Iterations (30);
+// Each model beside its floor: the placeholder tab in the same editor on the same connection.
+#define KORVANE_TAB_BENCH(name, code)                                   \
+    BENCHMARK_CAPTURE (openEditorToFirstFrame, name##Floor, code, true) \
+        ->Name ("openTab<Floor:" #name " placeholder>")                 \
+        ->Unit (benchmark::kMillisecond)                                \
+        ->Iterations (30);                                              \
+    BENCHMARK_CAPTURE (openEditorToFirstFrame, name, code, false)       \
+        ->Name ("openTab<" #name ">")                                   \
+        ->Unit (benchmark::kMillisecond)                                \
+        ->Iterations (30);                                              \
+    BENCHMARK_CAPTURE (applyFullPatchDump, name##Floor, code, true)     \
+        ->Name ("patchDump<Floor:" #name " placeholder>")               \
+        ->Unit (benchmark::kMillisecond);                               \
+    BENCHMARK_CAPTURE (applyFullPatchDump, name, code, false)->Name ("patchDump<" #name ">")->Unit (benchmark::kMillisecond)
 
-BENCHMARK_CAPTURE (applyFullPatchDump, floor, 120)->Name ("patchDump<Floor:Trumil placeholder>")->Unit (benchmark::kMillisecond);
-BENCHMARK_CAPTURE (applyFullPatchDump, zarnel8, 24)->Name ("patchDump<Zarnel8>")->Unit (benchmark::kMillisecond);
-BENCHMARK_CAPTURE (applyFullPatchDump, ostral8, 25)->Name ("patchDump<Ostral8>")->Unit (benchmark::kMillisecond);
-BENCHMARK_CAPTURE (applyFullPatchDump, ostral5, 26)->Name ("patchDump<Ostral5>")->Unit (benchmark::kMillisecond);
+KORVANE_TAB_BENCH (Zarnel8, 24);
+KORVANE_TAB_BENCH (Ostral8, 25);
+KORVANE_TAB_BENCH (Ostral5, 26);
+KORVANE_TAB_BENCH (Trumil, 120);
+KORVANE_TAB_BENCH (WS2, 104);

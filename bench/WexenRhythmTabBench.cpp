@@ -1,6 +1,6 @@
 // The drum-machine tab with a simulated Wexen Rhythm connected:
 //  - opening the editor, from its construction to the first painted frame of the tab, beside the
-//    same editor given a PlaceholderDeviceTab that the bench builds and places itself (the floor);
+//    same editor given the model's PlaceholderDeviceTab that the bench builds and binds (the floor);
 //  - one step report (Control Change 119), parsed by the port wrapper beforehand, from the tab's
 //    inbox to every page that follows it, the pattern page painted after it, beside one
 //    controller that only an empty page follows, that page painted after it (the floor).
@@ -37,33 +37,15 @@ void openRhythmEditor (benchmark::State& state, bool placeholderFloor)
 
     for (auto _ : state)
     {
-        std::unique_ptr<KorvanePluginAudioProcessorEditor> editor;
-        if (placeholderFloor)
+        // The floor: the same window over the same connected instrument with the placeholder tab
+        // for the model, built and bound as the editor binds a tab.
+        auto editor = placeholderFloor ? openEditorWithPlaceholder (c, rhythmModel)
+                                       : std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
+        editor->showDeviceTab (0);
+        if (editor->tabs.isEmpty() || editor->tabs[0]->content == nullptr || ! editor->tabs[0]->content->isVisible()
+            || (dynamic_cast<PlaceholderDeviceTab*> (editor->tabs[0]) != nullptr) != placeholderFloor)
         {
-            // The same window over the same connected instrument, but it builds no tab itself:
-            // the bench gives it the placeholder instead, placed as the editor places a tab.
-            const auto models = c.processor.connectedDeviceModels;
-            const auto indices = c.processor.connectedDeviceIndices;
-            c.processor.connectedDeviceModels.clear();
-            c.processor.connectedDeviceIndices.clear();
-            editor = std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
-            c.processor.connectedDeviceModels = models;
-            c.processor.connectedDeviceIndices = indices;
-
-            auto* tab = editor->tabs.add (std::make_unique<PlaceholderDeviceTab> (*editor, rhythmModel, "Synth", "1.0").release());
-            tab->deviceIndex = 0;
-            editor->addChildComponent (tab->content);
-            editor->resized();
-            editor->showDeviceTab (0);
-        }
-        else
-        {
-            editor = std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
-            editor->showDeviceTab (0);
-        }
-        if (editor->tabs.isEmpty() || editor->tabs[0]->content == nullptr || ! editor->tabs[0]->content->isVisible())
-        {
-            state.SkipWithError ("no tab was opened");
+            state.SkipWithError ("the tab asked for was not opened");
             break;
         }
         paintWhole (*editor);

@@ -10,6 +10,7 @@
 #include "tabs/ostral8/OstralSection.h"
 #include "tabs/wexenrhythm/WexenRhythmSection.h"
 #include "tabs/zarnel8/ZarnelSection.h"
+#include "core/FindRow.h"
 
 namespace
 {
@@ -47,8 +48,5 @@ constexpr DeviceTabFactory factories[] = {
 
 const DeviceTabFactory* findDeviceTabFactory (int modelCode)
 {
-    for (const auto& factory : factories)
-        if (factory.modelCode == modelCode)
-            return &factory;
-    return nullptr;
+    return findRow (factories, modelCode);
 }

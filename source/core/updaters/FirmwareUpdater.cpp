@@ -2,6 +2,7 @@
 #include "FirmwareServerSettings.h"
 #include "FirmwareVersion.h"
 #include "core/WexenManager.h"
+#include "core/FindRow.h"
 
 #include <cstdio>
 
@@ -84,10 +85,7 @@ juce::String FirmwareUpdater::getBaseAddress() const
 
 const FirmwareUpdater::Kind* FirmwareUpdater::findKind (int modelCode) const
 {
-    for (const auto& kind : settings.kinds)
-        if (kind.modelCode == modelCode)
-            return &kind;
-    return nullptr;
+    return findRow (settings.kinds, modelCode);
 }
 
 //==============================================================================

@@ -31,6 +31,13 @@ public:
         numbering). */
     virtual void setView (int view) { juce::ignoreUnused (view); }
 
+    /** An NRPN of the instrument that the tab's routing gives the page, assembled once by the
+        tab from its controllers (parameter number msb << 7 | lsb, the value 14 bits wide when
+        the value LSB came, else the 7 bits of controller 6); it sets the page's controls without
+        sending anything back. A page that does not take NRPNs this way gets the NRPN replayed as
+        its controllers (98, 99, 38, 6) through handleIncomingMidiMessage. */
+    virtual void handleIncomingNrpn (const juce::MidiRPNMessage& nrpn) { handleMidiBuffer (nrpn); }
+
     /** A component the page owns but the frame places as its own child; null when none. */
     virtual juce::Component* getCompanion() { return nullptr; }
 

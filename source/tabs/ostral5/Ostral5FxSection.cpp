@@ -106,9 +106,7 @@ void Ostral5FxSection::updateClockSyncLabel()
 //==============================================================================
 void Ostral5FxSection::sendNrpn (int effect, int index, int value)
 {
-    for (auto [controller, byte] : { std::pair (99, fxNrpnMsb), std::pair (98, effect), std::pair (38, value),
-                                     std::pair (6, index) })
-        link.send (0, juce::MidiMessage (0xb0, controller, byte & 0x7f));
+    link.sendNrpn (fxNrpnMsb, effect, ((index & 0x7f) << 7) | (value & 0x7f), 0, 0xb0);
 }
 
 void Ostral5FxSection::moveXYPad (int effect)
@@ -158,37 +156,34 @@ void Ostral5FxSection::handleIncomingMidiMessage (const juce::MidiMessage& messa
     if (! message.isController())
         return;
 
-    juce::MidiRPNMessage rpn;
-    if (nrpnDetector.parseControllerMessage (message.getChannel(), message.getControllerNumber(),
-                                             message.getControllerValue(), rpn))
-    {
-        const int msb = rpn.parameterNumber >> 7, lsb = rpn.parameterNumber & 0x7f;
-        const int index = rpn.value >> 7, data = rpn.value & 0x7f;
-        if (msb != fxNrpnMsb || index > 4)
-            return;
-
-        if (index == 0)
-        {
-            if (lsb == delay && (data == pingPongId || data == stereoId))
-                delayTypeSelector.setSelectedId (data, juce::dontSendNotification);
-            return;
-        }
-
-        auto& group = lsb == chorus ? chorusSliders : delaySliders;
-        group[(size_t) index - 1].setValueAndText (data, juce::dontSendNotification);
-
-        if (lsb == delay && index == 1)
-            updateClockSyncLabel();
-        else if (index == 4)
-            moveXYPad (lsb == chorus ? chorus : delay);
-        return;
-    }
-
     if (message.getControllerNumber() == clockSyncController)
     {
         clockSyncButton.setToggleState (message.getControllerValue() >= 64, juce::dontSendNotification);
         updateClockSyncLabel();
     }
+}
+
+void Ostral5FxSection::handleIncomingNrpn (const juce::MidiRPNMessage& rpn)
+{
+    const int msb = rpn.parameterNumber >> 7, lsb = rpn.parameterNumber & 0x7f;
+    const int index = rpn.value >> 7, data = rpn.value & 0x7f;
+    if (msb != fxNrpnMsb || index > 4)
+        return;
+
+    if (index == 0)
+    {
+        if (lsb == delay && (data == pingPongId || data == stereoId))
+            delayTypeSelector.setSelectedId (data, juce::dontSendNotification);
+        return;
+    }
+
+    auto& group = lsb == chorus ? chorusSliders : delaySliders;
+    group[(size_t) index - 1].setValueAndText (data, juce::dontSendNotification);
+
+    if (lsb == delay && index == 1)
+        updateClockSyncLabel();
+    else if (index == 4)
+        moveXYPad (lsb == chorus ? chorus : delay);
 }
 
 //==============================================================================

@@ -29,6 +29,7 @@ public:
     void sliderValueChanged (juce::Slider*) override;
     void comboBoxChanged (juce::ComboBox*) override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+    void handleIncomingNrpn (const juce::MidiRPNMessage& nrpn) override;
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
     void buttonClicked (juce::Button*) override;
 
@@ -42,7 +43,6 @@ public:
     DeviceTabLink& link;
     const int deviceIndex;
     int compactPage = 0;
-    juce::MidiRPNDetector nrpnDetector;
 
     juce::Label chorusLabel;
     std::array<ZarnelRotarySlider, 4> chorusSliders;

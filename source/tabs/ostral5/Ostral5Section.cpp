@@ -13,6 +13,7 @@ constexpr Route nrpn36[] = {
     { 1, Route::Target::panel, S::joystick, Route::Form::nrpn },
     { 2, Route::Target::panel, S::keyboard, Route::Form::nrpn },
     { 3, Route::Target::linkedSequence, S::osc, Route::Form::nrpn },
+    { 7, Route::Target::panel, S::live, Route::Form::nrpn },
 };
 
 constexpr Place widePlaces[] = {
@@ -40,44 +41,47 @@ constexpr auto modulationPage = slotBits ({ S::joystick, S::meg, S::lfo1, S::lfo
 
 const TabModel& Ostral5Section::model()
 {
-    static const TabModel ostral5{
-        DeviceModel::ostral5,
-        &panelTable(),
-        &ostralControllerRouting,
-        twoLfoRouteBits,
-        numTwoLfoRouteBits,
-        nrpn36,
-        (int) std::size (nrpn36),
-        52,
-        false,
-        56,
-        5,
-        nullptr, // no panel of the Ostral5 depends on the firmware: only the settings page shows it
-        0,
-        { { { "Preset Manager", slotBit (S::preset) },
-            { "Modulation", modulationPage },
-            { "FX", slotBits ({ S::joystick, S::fx }) },
-            { "Sequencer", slotBit (S::sequencer) },
-            { "Keyboard", slotBit (S::live) },
-            { "Settings", slotBit (S::settings) } } },
-        modulationPage | slotBits ({ S::preset, S::fx, S::sequencer, S::live, S::settings }),
-        WideLayout::grid,
-        0.0f,
-        0.0f,
-        widePlaces,
-        (int) std::size (widePlaces),
-        ostralWideMaskPlaces,
-        numOstralWideMaskPlaces,
-        compactLfos,
-        (int) std::size (compactLfos),
-        8,
-        HeaderStyle::ostral,
-        true,
-        true,
-        juce::Justification::centred,
-        NameNumbering::prefix,
-        false,
-    };
+    static const TabModel ostral5 = [] {
+        TabModel m{};
+        m.modelCode = DeviceModel::ostral5;
+        m.panels = &panelTable();
+        m.controllerRouting = &ostralControllerRouting;
+        m.routeBits = twoLfoRouteBits;
+        m.numRouteBits = numTwoLfoRouteBits;
+        m.nrpn36Routes = nrpn36;
+        m.numNrpn36Routes = (int) std::size (nrpn36);
+        m.clockSyncController = 52;
+        m.hasFxPresets = false;
+        m.settingsDumpLastByte = 56;
+        m.sequencerVoices = 5;
+        m.gateOrder = nullptr;
+        m.numGates = // no panel of the Ostral5 depends on the firmware: only the settings page shows it
+            0;
+        m.widePages = { { { "Preset Manager", slotBit (S::preset) },
+                          { "Modulation", modulationPage },
+                          { "FX", slotBits ({ S::joystick, S::fx }) },
+                          { "Sequencer", slotBit (S::sequencer) },
+                          { "Keyboard", slotBit (S::live) },
+                          { "Settings", slotBit (S::settings) } } };
+        m.pageArea = modulationPage | slotBits ({ S::preset, S::fx, S::sequencer, S::live, S::settings });
+        m.wideLayout = WideLayout::grid;
+        m.wideGap = 0.0f;
+        m.compactGap = 0.0f;
+        m.widePlaces = widePlaces;
+        m.numWidePlaces = (int) std::size (widePlaces);
+        m.wideMaskPlaces = ostralWideMaskPlaces;
+        m.numWideMaskPlaces = numOstralWideMaskPlaces;
+        m.compactLfoPlaces = compactLfos;
+        m.numCompactLfoPlaces = (int) std::size (compactLfos);
+        m.numMasks = 8;
+        m.headerStyle = HeaderStyle::ostral;
+        m.linkedSequenceFromZero = true;
+        m.closeButtonShowsCross = true;
+        m.nameLabelJustification = juce::Justification::centred;
+        m.nameNumbering = NameNumbering::prefix;
+        m.firmwareGatesAutoLoad = false;
+        return m;
+    }();
     return ostral5;
 }
 

@@ -13,6 +13,7 @@ constexpr Route nrpn36[] = {
     { 1, Route::Target::panel, S::joystick, Route::Form::nrpn },
     { 2, Route::Target::panel, S::keyboard, Route::Form::internalNumber },
     { 3, Route::Target::linkedSequence, S::osc, Route::Form::nrpn },
+    { 7, Route::Target::panel, S::live, Route::Form::nrpn },
     { 9, Route::Target::panel, S::osc, Route::Form::internalNumber },
     { 10, Route::Target::panel, S::keyboard, Route::Form::internalNumber },
     { 11, Route::Target::panel, S::filter, Route::Form::internalNumber },
@@ -47,44 +48,47 @@ constexpr auto modulationPage = slotBits ({ S::joystick, S::meg, S::lfo1, S::lfo
 
 const TabModel& OstralSection::model()
 {
-    static const TabModel ostral8{
-        DeviceModel::ostral8,
-        &panelTable(),
-        &ostralControllerRouting,
-        threeLfoRouteBits,
-        numThreeLfoRouteBits,
-        nrpn36,
-        (int) std::size (nrpn36),
-        52, // the LFOs share their clock-sync flags on this controller
-        true,
-        19,
-        8,
-        gates,
-        (int) std::size (gates),
-        { { { "Preset Manager", slotBit (S::preset) },
-            { "Modulation", modulationPage },
-            { "FX", slotBit (S::fx) },
-            { "Sequence", slotBit (S::sequencer) },
-            { "Keyboard", slotBit (S::live) },
-            { "Settings", slotBit (S::settings) } } },
-        modulationPage | slotBits ({ S::preset, S::fx, S::sequencer, S::live, S::settings }),
-        WideLayout::grid,
-        1.5f,
-        1.5f,
-        widePlaces,
-        (int) std::size (widePlaces),
-        ostralWideMaskPlaces,
-        numOstralWideMaskPlaces,
-        compactLfos,
-        (int) std::size (compactLfos),
-        11,
-        HeaderStyle::ostral,
-        false,
-        true,
-        juce::Justification::centredLeft,
-        NameNumbering::anywhere,
-        false,
-    };
+    static const TabModel ostral8 = [] {
+        TabModel m{};
+        m.modelCode = DeviceModel::ostral8;
+        m.panels = &panelTable();
+        m.controllerRouting = &ostralControllerRouting;
+        m.routeBits = threeLfoRouteBits;
+        m.numRouteBits = numThreeLfoRouteBits;
+        m.nrpn36Routes = nrpn36;
+        m.numNrpn36Routes = (int) std::size (nrpn36);
+        m.clockSyncController = 52;
+        m.hasFxPresets = // the LFOs share their clock-sync flags on this controller
+            true;
+        m.settingsDumpLastByte = 19;
+        m.sequencerVoices = 8;
+        m.gateOrder = gates;
+        m.numGates = (int) std::size (gates);
+        m.widePages = { { { "Preset Manager", slotBit (S::preset) },
+                          { "Modulation", modulationPage },
+                          { "FX", slotBit (S::fx) },
+                          { "Sequence", slotBit (S::sequencer) },
+                          { "Keyboard", slotBit (S::live) },
+                          { "Settings", slotBit (S::settings) } } };
+        m.pageArea = modulationPage | slotBits ({ S::preset, S::fx, S::sequencer, S::live, S::settings });
+        m.wideLayout = WideLayout::grid;
+        m.wideGap = 1.5f;
+        m.compactGap = 1.5f;
+        m.widePlaces = widePlaces;
+        m.numWidePlaces = (int) std::size (widePlaces);
+        m.wideMaskPlaces = ostralWideMaskPlaces;
+        m.numWideMaskPlaces = numOstralWideMaskPlaces;
+        m.compactLfoPlaces = compactLfos;
+        m.numCompactLfoPlaces = (int) std::size (compactLfos);
+        m.numMasks = 11;
+        m.headerStyle = HeaderStyle::ostral;
+        m.linkedSequenceFromZero = false;
+        m.closeButtonShowsCross = true;
+        m.nameLabelJustification = juce::Justification::centredLeft;
+        m.nameNumbering = NameNumbering::anywhere;
+        m.firmwareGatesAutoLoad = false;
+        return m;
+    }();
     return ostral8;
 }
 

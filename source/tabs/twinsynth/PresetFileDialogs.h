@@ -1,25 +1,4 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
-
-#include <functional>
-#include <memory>
-
-/** The file choosers of the preset pages. They are asynchronous: the answer arrives later on the
-    message thread, with no results when the user cancelled. Tests put a scripted one in place of
-    the platform's dialogs. */
-class PresetFileDialogs
-{
-public:
-    virtual ~PresetFileDialogs() = default;
-
-    using Chosen = std::function<void (const juce::Array<juce::File>&)>;
-
-    /** "Import Presets": several .syx files, and folders too when foldersAllowed. */
-    virtual void chooseImportFiles (const juce::File& startFolder, bool foldersAllowed, Chosen done) = 0;
-    /** "Export Preset": one folder. */
-    virtual void chooseExportFolder (const juce::File& startFolder, juce::Component* parent, Chosen done) = 0;
-
-    /** The platform's own dialogs. */
-    static std::unique_ptr<PresetFileDialogs> createNative();
-};
+// Kept for the includes of the twin pages and their tests: the helper lives beside the frame.
+#include "tabs/frame/PresetFileDialogs.h"

@@ -1,8 +1,6 @@
 #include "PresetTransfer.h"
 #include "PresetFiles.h"
 #include "PresetPrompt.h"
-#include "TwinSynthPresetSection.h"
-#include "TwinSynthTab.h"
 
 #include "core/AppPaths.h"
 #include "core/ModelTable.h"
@@ -31,9 +29,9 @@ constexpr int nameWriteGapMs = 10, sequenceGapMs = 50, nextWriteGapMs = 50, clos
 constexpr const char* alertTitle = "Preset Manager";
 } // namespace
 
-PresetTransfer::PresetTransfer (TwinSynthPresetSection& owner) : page (owner),
-                                                                 modelCode (owner.getModel().modelCode),
-                                                                 rules (PresetFiles::rulesFor (modelCode))
+PresetTransfer::PresetTransfer (PresetTransferPage& owner) : page (owner),
+                                                             modelCode (owner.getLink().getModelCode()),
+                                                             rules (PresetFiles::rulesFor (modelCode))
 {
 }
 
@@ -44,7 +42,7 @@ PresetTransfer::~PresetTransfer()
         stopTimer (id);
     // The instrument's own reports must reach the tab again when the page goes mid-operation.
     if (active)
-        if (auto* object = page.deviceObject())
+        if (auto* object = page.getLink().getTwinSynthDevice())
             object->transferInProgress = false;
     if (auto* alert = progressAlert.getComponent())
         alert->removeListener (this);
@@ -64,7 +62,7 @@ juce::String PresetTransfer::fileNameFor (const PresetSlot& preset)
 bool PresetTransfer::canBegin (int newKind) const
 {
     return rules != nullptr && ! isPending() && ! busy && juce::isPositiveAndBelow (newKind, 3)
-        && (newKind != PresetKind::fxPreset || page.getModel().hasFxPresets);
+        && (newKind != PresetKind::fxPreset || page.hasFxPresets());
 }
 
 bool PresetTransfer::isAddressable (int newKind, const juce::Array<PresetSlot>& list) const
@@ -150,7 +148,7 @@ WexenAlertWindowComponent* PresetTransfer::showPageAlert (int alertId,
                                                           bool withLoadingBar)
 {
     progressAlert = page.getLink().showAlert (this, alertId, alertTitle, {}, button1, button2, button3, true, false,
-                                              withLoadingBar, &page.getLookAndFeel());
+                                              withLoadingBar, &page.getComponent().getLookAndFeel());
     auto* alert = progressAlert.getComponent();
     busy = alert != nullptr;
     if (alert != nullptr)
@@ -194,7 +192,7 @@ void PresetTransfer::confirmed()
         case replace:
         case swap: return startOperation();
         case exportPresets:
-            return dialogs().chooseExportFolder (lastFolder, &page, [this, token = alive] (const juce::Array<juce::File>& chosen) {
+            return dialogs().chooseExportFolder (lastFolder, &page.getComponent(), [this, token = alive] (const juce::Array<juce::File>& chosen) {
                 if (*token)
                     exportFolderChosen (chosen);
             });
@@ -221,7 +219,7 @@ void PresetTransfer::dropOperation()
 void PresetTransfer::startOperation()
 {
     active = true;
-    if (auto* object = page.deviceObject())
+    if (auto* object = page.getLink().getTwinSynthDevice())
         object->transferInProgress = true;
 
     showProgressAlert();
@@ -295,7 +293,7 @@ void PresetTransfer::importFilesChosen (const juce::Array<juce::File>& chosen)
 void PresetTransfer::runImport()
 {
     active = true;
-    if (auto* object = page.deviceObject())
+    if (auto* object = page.getLink().getTwinSynthDevice())
         object->transferInProgress = true;
     showProgressAlert();
 
@@ -537,7 +535,7 @@ void PresetTransfer::writeNext()
     sentSequenceMessages = 0;
     writeOut = false;
     send (nameWrite (write));
-    page.setPresetName (kind, write.preset.name, write.target.getBank(), write.target.getSlot());
+    page.presetWritten (kind, write.preset.name, write.target.getBank(), write.target.getSlot());
     startTimer (watchdogTimer, watchdogMs);
 
     if (kind == PresetKind::sequence)
@@ -584,7 +582,7 @@ void PresetTransfer::acknowledge (const juce::MidiMessage& reply)
 
 void PresetTransfer::handOverCurrentPatch (const Write& write)
 {
-    const auto* object = page.deviceObject();
+    const auto* object = page.getLink().getTwinSynthDevice();
     if (kind != PresetKind::patch || object == nullptr || write.data.isEmpty()
         || object->currentBank != write.target.getBank() || object->currentProgram != write.target.getSlot())
         return;
@@ -600,7 +598,7 @@ void PresetTransfer::handOverCurrentPatch (const Write& write)
 void PresetTransfer::takeAsInstrumentSound (const juce::MidiMessage& dump)
 {
     // The model's own parser, the one the port wrapper hands the instrument's dumps to.
-    auto* object = page.deviceObject();
+    auto* object = page.getLink().getTwinSynthDevice();
     if (object == nullptr)
         return;
 
@@ -716,7 +714,7 @@ void PresetTransfer::finishOperation (bool success)
     errorMessage.clear();
     sentSequenceMessages = 0;
     sequenceInProgress.clear();
-    if (auto* object = page.deviceObject())
+    if (auto* object = page.getLink().getTwinSynthDevice())
         object->transferInProgress = false;
     sources.clear();
     targets.clear();
@@ -754,10 +752,6 @@ void PresetTransfer::finishOperation (bool success)
     }
 }
 
-void PresetTransfer::send (const juce::MidiMessage& message) { page.getLink().send (TwinSynthPresetSection::senderCode, message); }
+void PresetTransfer::send (const juce::MidiMessage& message) { page.getLink().send (page.getSenderCode(), message); }
 
-void PresetTransfer::setTabEnabled (bool enabled)
-{
-    if (auto* tab = page.findParentComponentOfClass<TwinSynthTab>())
-        tab->setEnabled (enabled);
-}
+void PresetTransfer::setTabEnabled (bool enabled) { page.setTabEnabled (enabled); }

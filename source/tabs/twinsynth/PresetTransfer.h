@@ -2,6 +2,7 @@
 
 #include "PresetFileDialogs.h"
 #include "PresetFiles.h"
+#include "PresetTransferPage.h"
 #include "PresetTypes.h"
 #include "ui/shell/WexenAlertWindowComponent.h"
 
@@ -10,8 +11,6 @@
 
 #include <memory>
 #include <vector>
-
-class TwinSynthPresetSection;
 
 /** Moves presets between slots of a twin synthesizer, and between the instrument and .syx files:
     it fetches the dump of every preset involved, then writes each one, name first and data second,
@@ -44,7 +43,8 @@ public:
         idle = 4
     };
 
-    explicit PresetTransfer (TwinSynthPresetSection& page);
+    /** The page drives the transfer and outlives it. */
+    explicit PresetTransfer (PresetTransferPage& page);
     ~PresetTransfer() override;
 
     /** Puts sources[i] into targets[i] (Replace), or exchanges each pair (Swap), after the user's
@@ -158,7 +158,7 @@ private:
     void setTabEnabled (bool enabled);
     juce::MidiMessage nameWrite (const Write& write) const;
 
-    TwinSynthPresetSection& page;
+    PresetTransferPage& page;
     const int modelCode;
     /** The model's files and prompt texts. */
     const PresetFiles::Rules* const rules;

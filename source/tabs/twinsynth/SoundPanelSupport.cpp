@@ -61,9 +61,7 @@ bool sendInternalNrpn (DeviceTabLink& link, int senderCode, int internalNumber, 
     if (! address.has_value())
         return false;
 
-    const juce::uint8 nrpn[12] = { status, 99, (juce::uint8) address->parameterMsb, status, 98, (juce::uint8) address->parameterLsb,
-                                   status, 6, (juce::uint8) address->dataMsb, status, 38, (juce::uint8) address->dataLsb };
-    link.sendNrpn (nrpn, senderCode);
+    link.sendNrpn (address->parameterMsb, address->parameterLsb, (address->dataMsb << 7) | address->dataLsb, senderCode, status);
     return true;
 }
 } // namespace SoundPanel

@@ -13,13 +13,14 @@ namespace
 {
 namespace F = FilterPanelModel;
 
-struct Node
-{
-    const char* type;
-    int messageId;
-};
+using Target = ControlBinding::Target;
+
 // The picture reads the first four by position: the order is fixed.
-constexpr Node nodes[] = { { "FilterType", 42 }, { "Cutoff", 34 }, { "Resonance", 35 }, { "Morph", 33 }, { "FilterCutoffScaling", 197 } };
+constexpr ControlBinding::Row nodes[] = { { "FilterType", Target::controller, 42 },
+                                          { "Cutoff", Target::controller, 34 },
+                                          { "Resonance", Target::controller, 35 },
+                                          { "Morph", Target::controller, 33 },
+                                          { "FilterCutoffScaling", Target::internalNrpn, 197 } };
 constexpr int scalingNode = 4;
 
 const juce::Identifier valueId{ "Value" };
@@ -31,21 +32,17 @@ int ostral5Pattern (int filterType) { return filterType < 2 ? 2 : filterType + 1
 TreeFilterPanel::TreeFilterPanel (DeviceTabLink& tabLink, int index, const F::Model& filterModel)
     : link (tabLink),
       deviceIndex (index),
-      model (filterModel)
+      model (filterModel),
+      binding (tabLink, senderCode, 0xb0),
+      graphTree (binding.tree)
 {
-    graphTree.addListener (this);
     const int numNodes = model.hasScaling ? scalingNode + 1 : scalingNode;
     for (int i = 0; i < numNodes; ++i)
-    {
-        juce::ValueTree node (nodes[i].type);
-        node.appendChild (juce::ValueTree ("Value"), nullptr);
-        node.appendChild (juce::ValueTree ("MessageID"), nullptr);
-        node.setProperty (TKX_Value_IO::messageIdId, nodes[i].messageId, nullptr);
-        graphTree.appendChild (node, nullptr);
-    }
-
-    valueIO = std::make_unique<TKX_Value_IO> (graphTree, nullptr);
-    valueIO->onParameterChanged = [this] (int messageId, int value) { sendParameter (messageId, value); };
+        binding.add (nodes[i]);
+    binding.onChange = [this] (const juce::String& node, int value, bool) {
+        if (node == nodes[0].node)
+            typeChanged (value);
+    };
 
     const bool ostral5 = ! model.hasScaling;
     auto makeKnob = [&] (const char* node, const char* name) -> std::unique_ptr<OstralRotarySlider> {
@@ -100,25 +97,15 @@ TreeFilterPanel::TreeFilterPanel (DeviceTabLink& tabLink, int index, const F::Mo
     SoundPanel::buildTitle (titleLabel, "Filt");
 }
 
-TreeFilterPanel::~TreeFilterPanel() { graphTree.removeListener (this); }
+TreeFilterPanel::~TreeFilterPanel() = default;
 
-void TreeFilterPanel::sendParameter (int messageId, int value)
+void TreeFilterPanel::typeChanged (int type)
 {
-    if (messageId < 128)
-        link.send (senderCode, juce::MidiMessage (0xb0, messageId & 0x7f, value & 0x7f));
-    else
-        SoundPanel::sendInternalNrpn (link, senderCode, messageId, value & 0x7f, 0xb0);
+    if (model.firstDriveType > 0)
+        morphSlider->nameLabel->setText (type < model.firstDriveType ? "Morph" : "Drive", juce::dontSendNotification);
 }
 
-void TreeFilterPanel::valueTreePropertyChanged (juce::ValueTree& node, const juce::Identifier& property)
-{
-    if (model.firstDriveType <= 0 || property != valueId || ! node.hasType ("FilterType"))
-        return;
-    morphSlider->nameLabel->setText ((int) node.getProperty (valueId) < model.firstDriveType ? "Morph" : "Drive",
-                                     juce::dontSendNotification);
-}
-
-void TreeFilterPanel::handleIncomingMidiMessage (const juce::MidiMessage& message, int) { valueIO->handleIncomingCc (message); }
+void TreeFilterPanel::handleIncomingMidiMessage (const juce::MidiMessage& message, int) { binding.receive (message); }
 
 void TreeFilterPanel::setTypeRange (int numTypes)
 {

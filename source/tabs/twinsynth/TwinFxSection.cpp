@@ -259,9 +259,7 @@ void TwinFxSection::sendController (int controller, int value)
 
 void TwinFxSection::sendFxNrpn (int slot, int index, int value)
 {
-    const juce::uint8 nrpn[12] = { 0xb1, 99, fxNrpnMsb, 0xb1, 98, (juce::uint8) (slot + 1), 0xb1, 6,
-                                   (juce::uint8) (index & 0x7f), 0xb1, 38, (juce::uint8) (value & 0x7f) };
-    link.sendNrpn (nrpn, senderCode);
+    link.sendNrpn (fxNrpnMsb, slot + 1, ((index & 0x7f) << 7) | (value & 0x7f), senderCode);
 }
 
 void TwinFxSection::sendPresetMessage (const juce::MidiMessage& message) { link.send (senderCode, message); }
@@ -454,16 +452,16 @@ void TwinFxSection::handleIncomingMidiMessage (const juce::MidiMessage& message,
         return;
 
     const int controller = message.getControllerNumber(), value = message.getControllerValue();
-    juce::MidiRPNMessage rpn;
-    if (nrpnDetector.parseControllerMessage (message.getChannel(), controller, value, rpn))
-    {
-        // Only a value that came with its LSB says which parameter of which slot it is.
-        if (rpn.isNRPN && rpn.is14BitValue)
-            handleNrpn ((rpn.parameterNumber & 0x7f) - 1, rpn.value >> 7, rpn.value & 0x7f);
-        return;
-    }
-
     handleController (controller, value);
+}
+
+void TwinFxSection::handleIncomingNrpn (const juce::MidiRPNMessage& rpn)
+{
+    dropLoadedPreset();
+
+    // Only a value that came with its LSB says which parameter of which slot it is.
+    if (rpn.isNRPN && rpn.is14BitValue)
+        handleNrpn ((rpn.parameterNumber & 0x7f) - 1, rpn.value >> 7, rpn.value & 0x7f);
 }
 
 void TwinFxSection::handleNrpn (int slot, int index, int value)

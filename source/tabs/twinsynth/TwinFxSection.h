@@ -54,6 +54,7 @@ public:
     void timerCallback() override;
 
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+    void handleIncomingNrpn (const juce::MidiRPNMessage& nrpn) override;
     void sendPresetMessage (const juce::MidiMessage& message) override;
 
     void setVersion (const juce::String& version) override;
@@ -85,7 +86,6 @@ public:
     std::array<std::array<ZarnelRotarySlider, 6>, 3> parameterKnobs;
     std::array<ZarnelRotaryTextSlider, 3> timeKnobs;
 
-    juce::MidiRPNDetector nrpnDetector;
     juce::String errorText;
     juce::Label errorLabel{ "FX ERROR", "FX ERROR" };
     int errorSlot = 0;

@@ -9,14 +9,20 @@
 namespace
 {
 namespace O = OscillatorPanelModel;
+using Target = ControlBinding::Target;
 
-// Per oscillator: wave, shape A, shape B, coarse and fine tune.
-struct Controllers
+// Per oscillator: the nodes of wave, shape A, shape B, coarse and fine tune, and their controllers.
+struct OscillatorRows
 {
-    int wave, shapeA, shapeB, tune, fine;
+    ControlBinding::Row wave, shapeA, shapeB, tune, fine;
 };
-constexpr Controllers controllers[2] = { { 62, 16, 19, 14, 15 }, { 63, 17, 20, 30, 31 } };
-constexpr int mixController = 18;
+constexpr OscillatorRows rows[2] = {
+    { { "Wave1", Target::controller, 62 }, { "ShapeA1", Target::controller, 16 }, { "ShapeB1", Target::controller, 19 }, { "Tune1", Target::controller, 14 }, { "Fine1", Target::controller, 15 } },
+    { { "Wave2", Target::controller, 63 }, { "ShapeA2", Target::controller, 17 }, { "ShapeB2", Target::controller, 20 }, { "Tune2", Target::controller, 30 }, { "Fine2", Target::controller, 31 } },
+};
+constexpr ControlBinding::Row mixRow{ "Mix", Target::controller, 18 };
+constexpr ControlBinding::Row driftRow{ "Drift", Target::internalNrpn, TwinOscPanel::driftNumber };
+constexpr ControlBinding::Row freeRunRow{ "FreeRun", Target::internalNrpn, TwinOscPanel::freeRunNumber };
 
 void buildKnob (ZarnelRotarySlider& knob, const juce::String& caption, int minimum, int maximum)
 {
@@ -24,16 +30,21 @@ void buildKnob (ZarnelRotarySlider& knob, const juce::String& caption, int minim
     knob.setRange (minimum, maximum, 1.0);
     knob.setValueAndText (0.0, juce::dontSendNotification);
 }
+
+std::function<void (int)> showing (ZarnelRotarySlider& knob)
+{
+    return [&knob] (int value) { knob.setValueAndText (value, juce::dontSendNotification); };
+}
 } // namespace
 
 TwinOscPanel::TwinOscPanel (DeviceTabLink& tabLink, int index, const O::Model& oscModel)
     : link (tabLink),
       deviceIndex (index),
-      model (oscModel)
+      model (oscModel),
+      binding (tabLink, senderCode, 0xb0)
 {
     addAndMakeVisible (mix);
     buildKnob (mix, "Mix", -63, 63);
-    mix.addListener (this);
 
     for (int n = 0; n < 2; ++n)
     {
@@ -43,7 +54,6 @@ TwinOscPanel::TwinOscPanel (DeviceTabLink& tabLink, int index, const O::Model& o
         wave.setRange (0.0, O::numWaves - 1.0, 1.0);
         for (int w = 0; w < O::numWaves; ++w)
             wave.valueNames.add (O::waveName (w));
-        wave.addListener (this);
         wave.setUnderlineVisible (false);
         wave.setValue (0.0, juce::dontSendNotification);
     }
@@ -61,7 +71,6 @@ TwinOscPanel::TwinOscPanel (DeviceTabLink& tabLink, int index, const O::Model& o
         preview->textAbove = n == 0;
         preview->resized();
         preview->setRange (0.0, 127.0, 1.0);
-        preview->addListener (this);
         preview->setValue (0.0, juce::dontSendNotification, 0);
     }
 
@@ -73,7 +82,6 @@ TwinOscPanel::TwinOscPanel (DeviceTabLink& tabLink, int index, const O::Model& o
         {
             addAndMakeVisible (*knob);
             buildKnob (*knob, caption + number, 0, 127);
-            knob->addListener (this);
         }
     }
 
@@ -83,17 +91,14 @@ TwinOscPanel::TwinOscPanel (DeviceTabLink& tabLink, int index, const O::Model& o
         auto& osc = oscillators[(size_t) n];
         addAndMakeVisible (osc.fine);
         buildKnob (osc.fine, "Fine" + juce::String (n + 1), fine.minimum, fine.maximum);
-        osc.fine.addListener (this);
 
         addAndMakeVisible (osc.tune);
         osc.tune.nameLabel->setText ("Tune" + juce::String (n + 1), juce::dontSendNotification);
-        osc.tune.addListener (this);
         osc.tune.setValue (ZarnelDetuneSlider::middleStep, juce::dontSendNotification);
     }
 
     addAndMakeVisible (drift);
     buildKnob (drift, "Drift", 0, 127);
-    drift.addListener (this);
 
     addAndMakeVisible (titleLabel);
     SoundPanel::buildTitle (titleLabel, "Osc");
@@ -104,26 +109,62 @@ TwinOscPanel::TwinOscPanel (DeviceTabLink& tabLink, int index, const O::Model& o
         freeButton->setClickingTogglesState (true);
         freeButton->layoutMode = 2;
         freeButton->label.setJustificationType (juce::Justification::centredTop);
-        freeButton->addListener (this);
         addAndMakeVisible (*freeButton);
     }
+
+    bindControls();
 }
 
-TwinOscPanel::~TwinOscPanel()
+TwinOscPanel::~TwinOscPanel() = default;
+
+void TwinOscPanel::bindControls()
 {
+    const auto fineKind = model.fine;
+    for (int n = 0; n < 2; ++n)
+    {
+        auto& osc = oscillators[(size_t) n];
+        const auto& r = rows[n];
+        auto& preview = *osc.preview;
+
+        binding.add ({ r.wave, r.shapeA, r.shapeB });
+        binding.add (r.tune, { O::coarseToController, O::coarseFromController });
+        binding.add (r.fine, { [fineKind] (int v) { return O::fineToController (fineKind, v); }, [fineKind] (int v) { return O::fineFromController (fineKind, v); } });
+
+        // Its own setValue shows the wave's name as well.
+        binding.attach (osc.wave, r.wave.node, [&wave = osc.wave] (int v) { wave.setValue (v, juce::dontSendNotification); });
+        // The preview is dragged to set shape A and draws both shapes.
+        binding.attach (osc.shapeA, r.shapeA.node, showing (osc.shapeA));
+        binding.attach (preview, r.shapeA.node, [&preview] (int v) { preview.setValue (v, juce::dontSendNotification, 0); });
+        binding.attach (osc.shapeB, r.shapeB.node, showing (osc.shapeB));
+        binding.follow (r.shapeB.node, [&preview] (int v) { preview.setValue (v, juce::dontSendNotification, 1); });
+        binding.attach (osc.tune, r.tune.node);
+        binding.attach (osc.fine, r.fine.node, showing (osc.fine));
+    }
+
+    binding.add (mixRow, { [] (int v) { return v + 63; }, [] (int v) { return v - 63; } });
+    binding.attach (mix, mixRow.node, showing (mix));
+    binding.add (driftRow);
+    binding.attach (drift, driftRow.node, showing (drift));
     if (freeButton != nullptr)
-        freeButton->removeListener (this);
-    for (auto& osc : oscillators)
-        for (juce::Slider* s : { (juce::Slider*) osc.preview.get(), (juce::Slider*) &osc.shapeA, (juce::Slider*) &osc.shapeB,
-                                 (juce::Slider*) &osc.fine, (juce::Slider*) &osc.tune, (juce::Slider*) &osc.wave })
-            s->removeListener (this);
-    mix.removeListener (this);
-    drift.removeListener (this);
+    {
+        binding.add (freeRunRow);
+        binding.attach (*freeButton, freeRunRow.node);
+    }
+
+    binding.onChange = [this] (const juce::String& node, int value, bool) { nodeChanged (node, value); };
 }
 
-void TwinOscPanel::sendController (int controller, int value)
+void TwinOscPanel::nodeChanged (const juce::String& node, int value)
 {
-    link.send (senderCode, juce::MidiMessage (0xb0, controller & 0x7f, value & 0x7f));
+    for (int n = 0; n < 2; ++n)
+    {
+        if (node != rows[n].wave.node)
+            continue;
+        // The preview draws the 40 waves only: a number past them leaves its picture as it was.
+        if (value < O::numWaves)
+            showWave (n, value);
+        updateShapeCaptions (n);
+    }
 }
 
 void TwinOscPanel::updateShapeCaptions (int oscillator)
@@ -145,117 +186,12 @@ void TwinOscPanel::showWave (int oscillator, int wave)
     preview.computeWave();
 }
 
-void TwinOscPanel::sliderValueChanged (juce::Slider* slider)
+void TwinOscPanel::handleIncomingMidiMessage (const juce::MidiMessage& message, int) { binding.receive (message); }
+
+void TwinOscPanel::handleIncomingNrpn (const juce::MidiRPNMessage& nrpn)
 {
-    const int v = (int) slider->getValue();
-
-    for (int n = 0; n < 2; ++n)
-    {
-        auto& osc = oscillators[(size_t) n];
-        const auto& cc = controllers[n];
-
-        if (slider == osc.preview.get())
-        {
-            osc.shapeA.setValueAndText (v, juce::dontSendNotification);
-            return sendController (cc.shapeA, v);
-        }
-        if (slider == &osc.shapeA)
-        {
-            osc.preview->setValue (v, juce::dontSendNotification, 0);
-            return sendController (cc.shapeA, v);
-        }
-        if (slider == &osc.shapeB)
-        {
-            osc.preview->setValue (v, juce::dontSendNotification, 1);
-            return sendController (cc.shapeB, v);
-        }
-        if (slider == &osc.tune)
-            return sendController (cc.tune, O::coarseToController (v));
-        if (slider == &osc.fine)
-        {
-            const int raw = O::fineToController (model.fine, v);
-            // The knob shows what the instrument will report for the value sent.
-            osc.fine.setValueAndText (O::fineFromController (model.fine, raw), juce::dontSendNotification);
-            return sendController (cc.fine, raw);
-        }
-        if (slider == &osc.wave)
-        {
-            updateShapeCaptions (n);
-            showWave (n, v);
-            return sendController (cc.wave, v);
-        }
-    }
-
-    if (slider == &mix)
-        sendController (mixController, v + 63);
-    else if (slider == &drift)
-        SoundPanel::sendInternalNrpn (link, senderCode, driftNumber, v, 0xb0);
-}
-
-void TwinOscPanel::buttonClicked (juce::Button* button)
-{
-    if (button == freeButton.get())
-        SoundPanel::sendInternalNrpn (link, senderCode, freeRunNumber, button->getToggleState() ? 1 : 0, 0xb0);
-}
-
-void TwinOscPanel::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
-{
-    const auto* data = message.getRawData();
-    if (message.getRawDataSize() < 3 || (data[0] & 0xf0) != 0xb0)
-        return;
-
-    const int controller = data[1], value = data[2];
-    for (int n = 0; n < 2; ++n)
-    {
-        auto& osc = oscillators[(size_t) n];
-        const auto& cc = controllers[n];
-
-        if (controller == cc.tune)
-            return osc.tune.setValue (O::coarseFromController (value), juce::dontSendNotification);
-        if (controller == cc.fine)
-        {
-            osc.fine.setValueAndText (O::fineFromController (model.fine, value), juce::dontSendNotification);
-            return;
-        }
-        if (controller == cc.shapeA)
-        {
-            osc.shapeA.setValueAndText (value, juce::dontSendNotification);
-            return osc.preview->setValue (value, juce::dontSendNotification, 0);
-        }
-        if (controller == cc.shapeB)
-        {
-            osc.shapeB.setValueAndText (value, juce::dontSendNotification);
-            return osc.preview->setValue (value, juce::dontSendNotification, 1);
-        }
-        if (controller == cc.wave)
-        {
-            osc.wave.setValue (value, juce::dontSendNotification);
-            // The preview draws the 40 waves only: a number past them leaves its picture as it was.
-            if (value < O::numWaves)
-                showWave (n, value);
-            return updateShapeCaptions (n);
-        }
-    }
-
-    if (controller == mixController)
-    {
-        mix.setValueAndText (value - 63, juce::dontSendNotification);
-        return;
-    }
-
-    if (model.drift == O::DriftInput::internalNumber)
-    {
-        if (controller == driftNumber)
-            drift.setValueAndText (value, juce::dontSendNotification);
-        else if (controller == freeRunNumber && freeButton != nullptr)
-            freeButton->setToggleState (value != 0, juce::dontSendNotification);
-        return;
-    }
-
-    juce::MidiRPNMessage nrpn;
-    if (nrpnDetector.parseControllerMessage ((data[0] & 0x0f) + 1, controller, value, nrpn) && nrpn.isNRPN
-        && nrpn.value < 128)
-        drift.setValueAndText (nrpn.value, juce::dontSendNotification);
+    if (nrpn.isNRPN)
+        binding.receiveNrpn (nrpn.parameterNumber, nrpn.value);
 }
 
 void TwinOscPanel::setVersion (const juce::String& version)

@@ -2,6 +2,7 @@
 
 #include "OscillatorPanelModel.h"
 #include "TwinSynthPanel.h"
+#include "tabs/frame/ControlBinding.h"
 #include "ui/tkx/OstralWaveformSlider.h"
 #include "ui/tkx/ZarnelDetuneSlider.h"
 #include "ui/tkx/ZarnelLedButton.h"
@@ -18,10 +19,9 @@ class DeviceTabLink;
     knob, and on the Ostral8 the free-run switch (firmware 2.0 and later).
     Each edit is one Control Change under sender code 1 (drift and free run an NRPN); controls
     that show one parameter move together silently, so nothing is sent twice, and the
-    instrument's values set the controls without sending anything back. */
-class TwinOscPanel : public TwinSynthPanel,
-                     private juce::Slider::Listener,
-                     private juce::Button::Listener
+    instrument's values set the controls without sending anything back. Every control is bound
+    once, both ways, through the panel's ControlBinding. */
+class TwinOscPanel : public TwinSynthPanel
 {
 public:
     TwinOscPanel (DeviceTabLink& link, int deviceIndex, const OscillatorPanelModel::Model& model);
@@ -32,6 +32,7 @@ public:
 
     void setVersion (const juce::String& version) override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+    void handleIncomingNrpn (const juce::MidiRPNMessage& nrpn) override;
     void paint (juce::Graphics&) override;
     void paintOverChildren (juce::Graphics&) override;
     void resized() override;
@@ -59,12 +60,11 @@ public:
     std::unique_ptr<ZarnelLedButton> freeButton;
 
 private:
-    void sliderValueChanged (juce::Slider*) override;
-    void buttonClicked (juce::Button*) override;
-    void sendController (int controller, int value);
+    void bindControls();
+    void nodeChanged (const juce::String& node, int value);
     juce::Component* child (OscillatorPanelModel::Role role);
 
-    juce::MidiRPNDetector nrpnDetector;
+    ControlBinding binding;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinOscPanel)
 };

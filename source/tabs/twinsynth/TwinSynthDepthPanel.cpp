@@ -44,22 +44,14 @@ void TwinSynthDepthPanel::sliderValueChanged (juce::Slider* slider)
         if (slider == &knobs[i])
         {
             const int depth = (int) slider->getValue() + 63;
-            const juce::uint8 buffer[12] = { 0xb1, 99, parameterMsb, 0xb1, 98, parameterLsb,
-                                             0xb1, 6, (juce::uint8) spec.sourceNumbers[i], 0xb1, 38, (juce::uint8) (depth & 0x7f) };
-            link.sendNrpn (buffer, senderCode);
+            link.sendNrpn (parameterMsb, parameterLsb, ((spec.sourceNumbers[i] & 0x7f) << 7) | (depth & 0x7f), senderCode);
         }
 }
 
-void TwinSynthDepthPanel::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
+void TwinSynthDepthPanel::handleIncomingMidiMessage (const juce::MidiMessage&, int) {}
+
+void TwinSynthDepthPanel::handleIncomingNrpn (const juce::MidiRPNMessage& nrpn)
 {
-    if (! message.isController())
-        return;
-
-    juce::MidiRPNMessage nrpn;
-    if (! nrpnDetector.parseControllerMessage (message.getChannel(), message.getControllerNumber(),
-                                               message.getControllerValue(), nrpn))
-        return;
-
     // Only a value with both halves names a source and its depth.
     if (! nrpn.is14BitValue)
         return;

@@ -49,6 +49,7 @@ public:
     ~TwinSynthDepthPanel() override;
 
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+    void handleIncomingNrpn (const juce::MidiRPNMessage& nrpn) override;
     void resized() override;
 
     ZarnelRotarySlider& knob (TwinSynth::DepthSource source) { return knobs[(size_t) source]; }
@@ -58,8 +59,6 @@ public:
 
 private:
     void sliderValueChanged (juce::Slider*) override;
-
-    juce::MidiRPNDetector nrpnDetector;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthDepthPanel)
 };

@@ -129,8 +129,7 @@ void TwinSynthJoystickPanel::sendAxis (int controller, int value)
 
 void TwinSynthJoystickPanel::sendSwitch (int valueMsb, int valueLsb)
 {
-    const juce::uint8 nrpn[12] = { 0xb1, 99, 36, 0xb1, 98, 1, 0xb1, 6, (juce::uint8) valueMsb, 0xb1, 38, (juce::uint8) valueLsb };
-    link.sendNrpn (nrpn, senderCode);
+    link.sendNrpn (36, 1, ((valueMsb & 0x7f) << 7) | (valueLsb & 0x7f), senderCode);
 }
 
 void TwinSynthJoystickPanel::recentre (juce::NotificationType notification)
@@ -258,9 +257,11 @@ void TwinSynthJoystickPanel::handleIncomingMidiMessage (const juce::MidiMessage&
         joystickGraph.updatePath();
         joystickGraph.repaint();
     }
+}
 
-    juce::MidiRPNMessage nrpn;
-    if (! nrpnDetector.parseControllerMessage ((d[0] & 0x0f) + 1, controller, value, nrpn) || ! nrpn.is14BitValue)
+void TwinSynthJoystickPanel::handleIncomingNrpn (const juce::MidiRPNMessage& nrpn)
+{
+    if (! nrpn.is14BitValue)
         return;
 
     const int valueMsb = nrpn.value >> 7, valueLsb = nrpn.value & 0x7f;

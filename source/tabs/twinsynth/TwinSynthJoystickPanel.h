@@ -58,6 +58,7 @@ public:
     ~TwinSynthJoystickPanel() override;
 
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+    void handleIncomingNrpn (const juce::MidiRPNMessage& nrpn) override;
     /** A loaded patch releases the lock: button and graph together, the joystick back in the
         centre on screen, nothing sent. */
     void releaseHeldButtons() override;
@@ -95,8 +96,6 @@ private:
 
     void sliderValueChanged (juce::Slider*) override;
     void buttonClicked (juce::Button*) override;
-
-    juce::MidiRPNDetector nrpnDetector;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthJoystickPanel)
 };

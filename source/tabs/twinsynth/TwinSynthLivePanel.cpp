@@ -156,8 +156,7 @@ void TwinSynthLivePanel::send (const juce::MidiMessage& message) { link.send (se
 
 void TwinSynthLivePanel::sendNrpn36 (int lsb, int value)
 {
-    const juce::uint8 nrpn[12] = { 0xb1, 99, 36, 0xb1, 98, (juce::uint8) lsb, 0xb1, 6, 0, 0xb1, 38, (juce::uint8) (value & 0x7f) };
-    link.sendNrpn (nrpn, senderCode);
+    link.sendNrpn (36, lsb, value & 0x7f, senderCode);
 }
 
 void TwinSynthLivePanel::sendNote (bool on, int note, float velocity)
@@ -245,6 +244,12 @@ void TwinSynthLivePanel::buttonClicked (juce::Button* button)
 }
 
 //==============================================================================
+void TwinSynthLivePanel::handleIncomingNrpn (const juce::MidiRPNMessage& nrpn)
+{
+    if (descriptor.hasChordInvert && nrpn.isNRPN && nrpn.parameterNumber == (36 << 7) + 7)
+        chordInvertSlider.setValue (nrpn.value & 0x7f, juce::dontSendNotification);
+}
+
 void TwinSynthLivePanel::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
 {
     if (! message.isController())
@@ -253,14 +258,6 @@ void TwinSynthLivePanel::handleIncomingMidiMessage (const juce::MidiMessage& mes
     const int cc = message.getControllerNumber();
     const int x = message.getControllerValue();
     const auto quiet = juce::dontSendNotification;
-
-    if (descriptor.hasChordInvert)
-    {
-        juce::MidiRPNMessage nrpn;
-        if (nrpnDetector.parseControllerMessage (message.getChannel(), cc, x, nrpn) && nrpn.isNRPN
-            && nrpn.parameterNumber == (36 << 7) + 7)
-            chordInvertSlider.setValue (nrpn.value & 0x7f, quiet);
-    }
 
     const int n = modeCount;
     switch (cc)

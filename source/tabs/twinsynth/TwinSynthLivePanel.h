@@ -56,6 +56,7 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+    void handleIncomingNrpn (const juce::MidiRPNMessage& nrpn) override;
     void setVersion (const juce::String& version) override;
     void setView (int view) override { compactPage = view; }
     void releaseHeldButtons() override { sustainButton.setToggleState (false, juce::dontSendNotification); }
@@ -106,7 +107,6 @@ private:
     int arpOctave = 0, arpMode = 0;
     bool chordSetState = false;
     bool firstLayout = true;
-    juce::MidiRPNDetector nrpnDetector;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthLivePanel)
 };

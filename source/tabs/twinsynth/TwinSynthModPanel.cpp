@@ -294,9 +294,7 @@ void TwinSynthModPanel::comboBoxChanged (juce::ComboBox* box)
 
 void TwinSynthModPanel::sendNrpn (int parameterLsb, int valueMsb, int valueLsb)
 {
-    const juce::uint8 nrpn[12] = { 0xb1, 99, 32, 0xb1, 98, (juce::uint8) parameterLsb, 0xb1, 6, (juce::uint8) (valueMsb & 0x7f),
-                                   0xb1, 38, (juce::uint8) (valueLsb & 0x7f) };
-    link.sendNrpn (nrpn, senderCode);
+    link.sendNrpn (32, parameterLsb, ((valueMsb & 0x7f) << 7) | (valueLsb & 0x7f), senderCode);
 }
 
 void TwinSynthModPanel::sliderValueChanged (juce::Slider* slider)
@@ -369,11 +367,9 @@ void TwinSynthModPanel::handleIncomingMidiMessage (const juce::MidiMessage& mess
         if (sourceBoxes[(size_t) slot]->getSelectedId() != 0)
             amountKnobs[(size_t) slot]->setValueAndText (value - 63, juce::dontSendNotification);
     }
-
-    juce::MidiRPNMessage nrpn;
-    if (nrpnDetector.parseControllerMessage (message.getChannel(), controller, value, nrpn))
-        handleNrpn (nrpn);
 }
+
+void TwinSynthModPanel::handleIncomingNrpn (const juce::MidiRPNMessage& nrpn) { handleNrpn (nrpn); }
 
 void TwinSynthModPanel::handleNrpn (const juce::MidiRPNMessage& nrpn)
 {

@@ -60,6 +60,7 @@ public:
     void mouseDown (const juce::MouseEvent&) override {}
     void mouseUp (const juce::MouseEvent&) override {}
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+    void handleIncomingNrpn (const juce::MidiRPNMessage& nrpn) override;
     void setAllSlotButtonsOn() override;
 
     /** The rule of a (source, destination) pair of wire values: 0, 1 or 2. */
@@ -109,7 +110,6 @@ private:
     std::array<int, numSlots> storedSources{}, storedDestinations{};
     /** Whether a slot's stored source was ever sent or reported (0 is also LFO 1's value). */
     std::array<bool, numSlots> sourceKnown{};
-    juce::MidiRPNDetector nrpnDetector;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthModPanel)
 };

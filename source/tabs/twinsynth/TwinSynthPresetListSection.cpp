@@ -349,9 +349,7 @@ void TwinSynthPresetListSection::loadPreset (int slot, const juce::String& name)
     }
     else if (kind == PresetKind::sequence)
     {
-        const juce::uint8 nrpn[12] = { 0xb0, 99, 35, 0xb0, 98, 0, 0xb0, 6, (juce::uint8) (bank & 0x7f),
-                                       0xb0, 38, (juce::uint8) (slot & 0x7f) };
-        link.sendNrpn (nrpn, TwinSynthPresetSection::senderCode);
+        link.sendNrpn (35, 0, ((bank & 0x7f) << 7) | (slot & 0x7f), TwinSynthPresetSection::senderCode, 0xb0);
     }
     else
     {

@@ -1,5 +1,6 @@
 #include "TwinSynthPresetSection.h"
 #include "PresetDumpRequest.h"
+#include "tabs/frame/TabFrame.h"
 
 #include "core/ModelTable.h"
 #include "core/SysExHeader.h"
@@ -116,6 +117,13 @@ TwinSynthPresetSection::~TwinSynthPresetSection()
 }
 
 TwinSynthDevice* TwinSynthPresetSection::deviceObject() const { return link.getTwinSynthDevice(); }
+
+void TwinSynthPresetSection::setTabEnabled (bool enabled)
+{
+    // The page sits in its tab's frame, whatever the family.
+    if (auto* frame = findParentComponentOfClass<TabFrame>())
+        frame->setEnabled (enabled);
+}
 
 //==============================================================================
 void TwinSynthPresetSection::requestPresetDump (int kind, int bank)

@@ -37,6 +37,7 @@ struct PresetPageModel
     shown bank are dragged onto a slot or a bank button, where the drop becomes a Replace or a Swap
     of the transfer engine. */
 class TwinSynthPresetSection : public TwinSynthPanel,
+                               public PresetTransferPage,
                                public juce::DragAndDropContainer,
                                private juce::MultiTimer,
                                private juce::Button::Listener,
@@ -88,10 +89,17 @@ public:
     void showStatus (const juce::String& text);
 
     //==============================================================================
-    DeviceTabLink& getLink() const noexcept { return link; }
+    DeviceTabLink& getLink() const noexcept override { return link; }
     TwinSynthDevice* deviceObject() const;
     const PresetPageModel& getModel() const noexcept { return model; }
-    int getNumPatchBanks() const noexcept { return numPatchBanks; }
+    int getNumPatchBanks() const noexcept override { return numPatchBanks; }
+
+    // What the transfer uses of the page.
+    int getSenderCode() const override { return senderCode; }
+    bool hasFxPresets() const override { return model.hasFxPresets; }
+    juce::Component& getComponent() override { return *this; }
+    void presetWritten (int kind, const juce::String& name, int bank, int slot) override { setPresetName (kind, name, bank, slot); }
+    void setTabEnabled (bool enabled) override;
 
     int shownKind = 0;
     juce::uint8 shownBank = 0, lastPatchBank = 0;

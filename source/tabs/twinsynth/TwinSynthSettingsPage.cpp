@@ -343,8 +343,7 @@ void TwinSynthSettingsPage::sendOmni (bool on)
 
 void TwinSynthSettingsPage::sendAudioInFx (bool on)
 {
-    const juce::uint8 nrpn[12] = { 0xb1, 99, audioInNrpnMsb, 0xb1, 98, 0, 0xb1, 6, 0, 0xb1, 38, (juce::uint8) (on ? 0 : 127) };
-    link.sendNrpn (nrpn, model.nrpnSenderCode);
+    link.sendNrpn (audioInNrpnMsb, 0, on ? 0 : 127, model.nrpnSenderCode);
 }
 
 //==============================================================================
@@ -427,21 +426,18 @@ void TwinSynthSettingsPage::setFilterRow (juce::OwnedArray<ZarnelButton>& row, i
         row[i]->setToggleState ((mask >> i & 1) == 0, juce::dontSendNotification);
 }
 
+void TwinSynthSettingsPage::handleIncomingNrpn (const juce::MidiRPNMessage& nrpn)
+{
+    // NRPN 34/0 with a value MSB of 0: the audio input feeds the effects when its LSB is 0.
+    // An NRPN without its value LSB says nothing about it.
+    if (nrpn.isNRPN && nrpn.is14BitValue && (nrpn.parameterNumber & 0x7f) == 0 && (nrpn.value >> 7) == 0)
+        for (const auto& control : controls)
+            if (control.row->send == Send::audioInNrpn)
+                control.toggle->setToggleState ((nrpn.value & 0x7f) == 0, juce::dontSendNotification);
+}
+
 void TwinSynthSettingsPage::handleController (const juce::MidiMessage& message)
 {
-    juce::MidiRPNMessage nrpn;
-    if (rpnDetector.parseControllerMessage (message.getChannel(), message.getControllerNumber(),
-                                            message.getControllerValue(), nrpn))
-    {
-        // NRPN 34/0 with a value MSB of 0: the audio input feeds the effects when its LSB is 0.
-        // An NRPN without its value LSB says nothing about it.
-        if (nrpn.isNRPN && nrpn.is14BitValue && (nrpn.parameterNumber & 0x7f) == 0 && (nrpn.value >> 7) == 0)
-            for (const auto& control : controls)
-                if (control.row->send == Send::audioInNrpn)
-                    control.toggle->setToggleState ((nrpn.value & 0x7f) == 0, juce::dontSendNotification);
-        return;
-    }
-
     const int controller = message.getControllerNumber();
     if (controller == omniOnController || controller == omniOffController)
         setOmni (controller == omniOnController);

@@ -34,6 +34,7 @@ public:
     ~TwinSynthSettingsPage() override;
 
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+    void handleIncomingNrpn (const juce::MidiRPNMessage& nrpn) override;
     /** Shows the version; on the Zarnel8 also offers "Master" as clock source from 2.4 and
         enables "Auto Load" when either of the first two fields is above 2. */
     void setVersion (const juce::String& version) override;
@@ -118,7 +119,6 @@ private:
     int deviceIndex;
     WexenAppLayoutHelper& layoutHelper;
     std::vector<Control> controls;
-    juce::MidiRPNDetector rpnDetector;
     /** The last byte the settings dump is read to. */
     int lastDumpByte = 15;
     bool wasCompact = false;

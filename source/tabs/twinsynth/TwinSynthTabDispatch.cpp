@@ -77,7 +77,7 @@ void TwinSynthTab::deliver (PanelSlot slot, const juce::MidiMessage& message, in
 void TwinSynthTab::deliverNrpn (PanelSlot slot, const juce::MidiRPNMessage& nrpn)
 {
     if (auto* panel = getPanel (slot))
-        panel->handleMidiBuffer (nrpn);
+        panel->handleIncomingNrpn (nrpn);
 }
 
 int TwinSynthTab::tempoFromControllers (int coarse, int fine)

@@ -123,10 +123,7 @@ void TwinSynthTab::sendLinkedSequence (int value)
     if (! address)
         return;
 
-    const juce::uint8 nrpn[12] = { 0xb1, 99, (juce::uint8) address->parameterMsb, 0xb1, 98,
-                                   (juce::uint8) address->parameterLsb, 0xb1, 6, (juce::uint8) address->dataMsb,
-                                   0xb1, 38, (juce::uint8) address->dataLsb };
-    sendNrpnMessages (nrpn, 0);
+    getLink()->sendNrpn (address->parameterMsb, address->parameterLsb, (address->dataMsb << 7) | address->dataLsb, 0);
 }
 
 //==============================================================================

@@ -67,6 +67,7 @@ constexpr Route nrpn36[] = {
     { 1, Route::Target::panel, S::joystick, Route::Form::nrpn },
     { 2, Route::Target::panel, S::keyboard, Route::Form::internalNumber },
     { 3, Route::Target::linkedSequence, S::osc, Route::Form::nrpn },
+    { 7, Route::Target::panel, S::live, Route::Form::nrpn },
     { 8, Route::Target::panel, S::osc, Route::Form::internalNumber },
     { 9, Route::Target::panel, S::osc, Route::Form::internalNumber },
     { 10, Route::Target::panel, S::keyboard, Route::Form::internalNumber },
@@ -110,44 +111,46 @@ constexpr auto modulationPage = slotBits ({ S::joystick, S::meg, S::lfo1, S::lfo
 
 const TabModel& ZarnelSection::model()
 {
-    static const TabModel zarnel8{
-        DeviceModel::zarnel8,
-        &panelTable(),
-        &routing,
-        twoLfoRouteBits,
-        numTwoLfoRouteBits,
-        nrpn36,
-        (int) std::size (nrpn36),
-        -1,
-        true,
-        19,
-        8,
-        gates,
-        (int) std::size (gates),
-        { { { "Preset Manager", slotBit (S::preset) },
-            { "Modulation", modulationPage },
-            { "FX", slotBit (S::fx) },
-            { "Sequencer", slotBit (S::sequencer) },
-            { "Keyboard", slotBit (S::live) },
-            { "Settings", slotBit (S::settings) } } },
-        modulationPage | slotBits ({ S::preset, S::fx, S::sequencer, S::live, S::settings }),
-        WideLayout::proportional,
-        0.0f,
-        0.0f,
-        widePlaces,
-        (int) std::size (widePlaces),
-        wideMasks,
-        (int) std::size (wideMasks),
-        compactLfos,
-        (int) std::size (compactLfos),
-        8,
-        HeaderStyle::zarnel,
-        true,
-        false,
-        juce::Justification::centredLeft,
-        NameNumbering::prefix,
-        true,
-    };
+    static const TabModel zarnel8 = [] {
+        TabModel m{};
+        m.modelCode = DeviceModel::zarnel8;
+        m.panels = &panelTable();
+        m.controllerRouting = &routing;
+        m.routeBits = twoLfoRouteBits;
+        m.numRouteBits = numTwoLfoRouteBits;
+        m.nrpn36Routes = nrpn36;
+        m.numNrpn36Routes = (int) std::size (nrpn36);
+        m.clockSyncController = -1;
+        m.hasFxPresets = true;
+        m.settingsDumpLastByte = 19;
+        m.sequencerVoices = 8;
+        m.gateOrder = gates;
+        m.numGates = (int) std::size (gates);
+        m.widePages = { { { "Preset Manager", slotBit (S::preset) },
+                          { "Modulation", modulationPage },
+                          { "FX", slotBit (S::fx) },
+                          { "Sequencer", slotBit (S::sequencer) },
+                          { "Keyboard", slotBit (S::live) },
+                          { "Settings", slotBit (S::settings) } } };
+        m.pageArea = modulationPage | slotBits ({ S::preset, S::fx, S::sequencer, S::live, S::settings });
+        m.wideLayout = WideLayout::proportional;
+        m.wideGap = 0.0f;
+        m.compactGap = 0.0f;
+        m.widePlaces = widePlaces;
+        m.numWidePlaces = (int) std::size (widePlaces);
+        m.wideMaskPlaces = wideMasks;
+        m.numWideMaskPlaces = (int) std::size (wideMasks);
+        m.compactLfoPlaces = compactLfos;
+        m.numCompactLfoPlaces = (int) std::size (compactLfos);
+        m.numMasks = 8;
+        m.headerStyle = HeaderStyle::zarnel;
+        m.linkedSequenceFromZero = true;
+        m.closeButtonShowsCross = false;
+        m.nameLabelJustification = juce::Justification::centredLeft;
+        m.nameNumbering = NameNumbering::prefix;
+        m.firmwareGatesAutoLoad = true;
+        return m;
+    }();
     return zarnel8;
 }
 

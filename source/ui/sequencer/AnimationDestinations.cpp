@@ -1,5 +1,6 @@
 #include "AnimationDestinations.h"
 #include "core/SysExHeader.h"
+#include "core/FindRow.h"
 
 #include <array>
 
@@ -72,9 +73,7 @@ constexpr ModelList lists[] = {
 
 List forModel (int modelCode) noexcept
 {
-    for (const auto& row : lists)
-        if (row.modelCode == modelCode)
-            return row.list;
-    return {};
+    const auto* row = findRow (lists, modelCode);
+    return row != nullptr ? row->list : List{};
 }
 } // namespace AnimationDestinations

@@ -3,6 +3,7 @@
 #include "SequencerMessages.h"
 #include "core/ModelTable.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
+#include "core/FindRow.h"
 
 #include <array>
 
@@ -36,10 +37,8 @@ static_assert (colourTable.size() == 1);
 
 const ColourSet& coloursOf (int modelCode)
 {
-    for (const auto& row : colourTable)
-        if (row.modelCode == modelCode)
-            return *row.colours;
-    return otherModelColours;
+    const auto* row = findRow (colourTable, modelCode);
+    return row != nullptr ? *row->colours : otherModelColours;
 }
 
 const KindRow& kindRow (int kind)

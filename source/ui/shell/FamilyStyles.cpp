@@ -3,6 +3,7 @@
 #include "core/SysExHeader.h"
 #include "lookandfeel/WexenLookAndFeel.h"
 #include "lookandfeel/WexenRhythmLookAndFeel.h"
+#include "core/FindRow.h"
 
 namespace FamilyStyles
 {
@@ -28,10 +29,7 @@ static_assert (std::size (styles) == 8, "one style per model code");
 
 const Style* find (int modelCode) noexcept
 {
-    for (const auto& style : styles)
-        if (style.modelCode == modelCode)
-            return &style;
-    return nullptr;
+    return findRow (styles, modelCode);
 }
 
 std::unique_ptr<juce::LookAndFeel> makeOwnLookAndFeel (int modelCode)

@@ -3,6 +3,7 @@
 #include "support/RecordingTabLink.h"
 #include "tabs/ostral5/Ostral5FxSection.h"
 #include "ui/shell/FamilyStyles.h"
+#include "support/PanelFeed.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,7 @@ protected:
 
     void receive (int controller, int value)
     {
-        const auto m = juce::MidiMessage::controllerEvent (1, controller, value);
-        panel.handleIncomingMidiMessage (m, 3);
+        feed (panel, juce::MidiMessage::controllerEvent (1, controller, value));
     }
 
     void receiveNrpn (int lsb, int index, int data, bool withLsb = true, int msb = 34)
@@ -56,6 +56,7 @@ protected:
 
     RecordingTabLink link{ 26 };
     Ostral5FxSection panel{ link, 0 };
+    PanelFeed feed;
 };
 
 TEST_F (Ostral5Fx, knobsAndTheDelayTypeSendTheirNrpnValueLsbFirst)

@@ -4,6 +4,7 @@
 #include "SoundPanelTestSupport.h"
 #include "TwinSynthTabTestSupport.h"
 #include "tabs/twinsynth/TwinSynthDepthPanel.h"
+#include "support/PanelFeed.h"
 
 namespace korvane::test
 {
@@ -42,7 +43,7 @@ protected:
     void receive (int valueMsb, int valueLsb, bool withLsb = true, int channel = 1)
     {
         for (const auto& m : nrpnSeries (32, 12, valueMsb, valueLsb, withLsb, channel))
-            panel.handleIncomingMidiMessage (m, 3);
+            feed (panel, m);
     }
 
     juce::StringArray depthsShown()
@@ -55,6 +56,7 @@ protected:
 
     RecordingTabLink link{ GetParam().model };
     TwinSynthDepthPanel panel{ link, 0, *GetParam().spec };
+    PanelFeed feed;
 };
 
 TEST_P (DepthPanelTest, eachKnobSendsItsSourceNumberAndTheDepthOffsetBy63)
@@ -100,15 +102,15 @@ TEST_P (DepthPanelTest, sourcesOfNoKnobSevenBitValuesAndLoneControllersChangeNot
     receive (2, 100);
     receive (12, 100);
     receive (GetParam().spec->sourceNumbers[note], 100, false); // no value LSB
-    panel.handleIncomingMidiMessage (cc (38, 100), 3);
-    panel.handleIncomingMidiMessage (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 3);
+    feed (panel, cc (38, 100));
+    feed (panel, juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100));
     EXPECT_EQ (depthsShown(), before);
 
     // A value LSB after a completed series is kept for the next value MSB.
     receive (GetParam().spec->sourceNumbers[note], 70);
-    panel.handleIncomingMidiMessage (cc (38, 73), 3);
+    feed (panel, cc (38, 73));
     EXPECT_EQ ((int) panel.knob (note).getValue(), 7);
-    panel.handleIncomingMidiMessage (cc (6, GetParam().spec->sourceNumbers[note]), 3);
+    feed (panel, cc (6, GetParam().spec->sourceNumbers[note]));
     EXPECT_EQ ((int) panel.knob (note).getValue(), 10);
     EXPECT_TRUE (link.sent.empty());
 }

@@ -6,6 +6,7 @@
 #include "TwinSynthTabTestSupport.h"
 #include "support/TestSupport.h"
 #include "tabs/twinsynth/TwinSynthJoystickPanel.h"
+#include "support/PanelFeed.h"
 
 namespace korvane::test
 {
@@ -38,7 +39,7 @@ protected:
     void receiveSwitch (int valueMsb, int valueLsb)
     {
         for (const auto& m : nrpnSeries (36, 1, valueMsb, valueLsb))
-            panel.handleIncomingMidiMessage (m, 3);
+            feed (panel, m);
     }
     juce::MidiMessage sysEx (std::initializer_list<int> body) { return SimulatedInstrument::makerSysEx (GetParam().model, body); }
     juce::String rangeText() const { return panel.rangeSelector.valueLabel.getText(); }
@@ -50,6 +51,7 @@ protected:
 
     RecordingTabLink link{ GetParam().model };
     TwinSynthJoystickPanel panel{ link, 0, spec() };
+    PanelFeed feed;
 };
 
 TEST_P (JoystickPanelTest, theSwitchesGoOutOnNrpn36Slash1AndTheRangeAsSysEx)
@@ -164,7 +166,7 @@ TEST_P (JoystickPanelTest, theInstrumentsLockFollowsTheModelsRuleAndReleasingItR
     receiveSwitch (1, 127);
     receiveSwitch (2, 0);
     for (const auto& m : nrpnSeries (36, 1, 1, 0, false))
-        panel.handleIncomingMidiMessage (m, 3);
+        feed (panel, m);
     EXPECT_TRUE (panel.isLocked());
 }
 

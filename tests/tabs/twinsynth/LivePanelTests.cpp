@@ -9,6 +9,7 @@
 #include "support/sim/SimulatedInstrument.h"
 #include "tabs/twinsynth/TwinSynthLivePanel.h"
 #include "tabs/twinsynth/TwinSynthTabTestSupport.h"
+#include "support/PanelFeed.h"
 
 namespace korvane::test
 {
@@ -49,6 +50,7 @@ struct LiveFixture
 
     RecordingTabLink link;
     TwinSynthLivePanel panel;
+    PanelFeed feed;
 };
 
 juce::String cc (int controller, int value) { return toHex (juce::MidiMessage (0xb0, controller, value)); }
@@ -247,13 +249,13 @@ TEST_P (EveryLivePage, reportsSetTheControlsWithoutSending)
     EXPECT_FALSE (p.chordLatchToggle.getToggleState());
 
     for (const auto& m : nrpnSeries (36, 7, 0, 12))
-        p.handleIncomingMidiMessage (m, 3);
+        f.feed (p, m);
     if (d.hasChordInvert)
     {
         EXPECT_EQ (p.chordInvertSlider.valueLabel.getText(), "Oct 2 : 4");
     }
     for (const auto& m : nrpnSeries (36, 5, 0, 127))
-        p.handleIncomingMidiMessage (m, 3);
+        f.feed (p, m);
     EXPECT_FALSE (p.arpPatternButton.getToggleState()) << "the pattern is not followed";
 
     p.handleIncomingMidiMessage (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 3);

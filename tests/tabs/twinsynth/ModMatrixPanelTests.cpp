@@ -8,6 +8,7 @@
 #include "support/sim/SimulatedInstrument.h"
 #include "tabs/twinsynth/TwinSynthModPanel.h"
 #include "tabs/twinsynth/TwinSynthTabTestSupport.h"
+#include "support/PanelFeed.h"
 
 namespace korvane::test
 {
@@ -21,14 +22,14 @@ struct ModFixture
 
     void receive (int controller, int value, int channel = 1)
     {
-        panel.handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (channel, controller, value), 3);
+        feed (panel, juce::MidiMessage::controllerEvent (channel, controller, value));
     }
 
     /** An NRPN as the tab replays it to the panel. */
     void receiveNrpn (int lsb, int valueMsb, int valueLsb, bool withLsb = true)
     {
         for (const auto& m : nrpnSeries (32, lsb, valueMsb, valueLsb, withLsb))
-            panel.handleIncomingMidiMessage (m, 3);
+            feed (panel, m);
     }
 
     /** The user picks the entry with this text in a box. */
@@ -69,6 +70,7 @@ struct ModFixture
 
     RecordingTabLink link;
     TwinSynthModPanel panel;
+    PanelFeed feed;
 };
 
 struct Model

@@ -9,6 +9,7 @@
 #include "tabs/ostral8/OstralOscSection.h"
 #include "tabs/zarnel8/ZarnelOscSection.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
+#include "support/PanelFeed.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ struct OscUnderTest
         panel->resized();
     }
 
-    void receive (const juce::MidiMessage& m) { panel->handleIncomingMidiMessage (m, m.getRawDataSize()); }
+    void receive (const juce::MidiMessage& m) { feed (*panel, m); }
     void receive (int controller, int value, int channel = 1) { receive (juce::MidiMessage::controllerEvent (channel, controller, value)); }
 
     juce::StringArray sent() const
@@ -74,6 +75,7 @@ struct OscUnderTest
 
     RecordingTabLink link;
     std::unique_ptr<TwinSynthPanel> panel;
+    PanelFeed feed;
     ZarnelOscSection* zarnel = nullptr;
     TwinOscPanel* twin = nullptr;
     std::array<juce::Slider*, 2> tune{}, fine{}, shapeA{};

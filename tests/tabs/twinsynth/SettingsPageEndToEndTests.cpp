@@ -6,6 +6,7 @@
 #include "TwinSynthTabTestSupport.h"
 #include "tabs/twinsynth/TwinSynthSettingsPage.h"
 #include "ui/widgets/WidgetTestSupport.h"
+#include "support/PanelFeed.h"
 
 namespace korvane::test
 {
@@ -604,6 +605,7 @@ protected:
 
     RecordingTabLink link;
     TwinSynthSettingsPage page;
+    PanelFeed feed;
 };
 } // namespace
 
@@ -708,7 +710,7 @@ TEST_P (SettingsPageOnItsOwn, anIncomingNrpnSetsAudioInOnlyWithItsValueLsb)
     for (const auto& c : cases)
     {
         for (const auto& m : nrpnSeries (34, c.lsb, c.valueMsb, c.valueLsb, c.withLsb, 2))
-            page.handleIncomingMidiMessage (m, 3);
+            feed (page, m);
         EXPECT_EQ (audioIn->getToggleState(), c.on) << c.lsb << " " << c.valueMsb << " " << c.valueLsb;
     }
     EXPECT_TRUE (link.sent.empty());

@@ -5,6 +5,7 @@
 #include "tabs/ostral8/OstralFxSection.h"
 #include "tabs/zarnel8/ZarnelFxSection.h"
 #include "ui/shell/FamilyStyles.h"
+#include "support/PanelFeed.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,8 @@ protected:
         return { "B16322", "B162" + two (slot), "B126" + two (value), "B106" + two (index) };
     }
 
-    void receive (const juce::MidiMessage& m) { panel->handleIncomingMidiMessage (m, m.getRawDataSize()); }
+    void receive (const juce::MidiMessage& m) { feed (*panel, m); }
+    PanelFeed feed;
 
     /** The instrument reports an FX value: NRPN 34 / slot, index and value. */
     void receiveFx (int slot, int index, int value, bool withLsb = true)

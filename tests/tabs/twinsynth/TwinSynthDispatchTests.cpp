@@ -346,6 +346,13 @@ TEST_P (TwinSynthDispatchTest, nrpn36GoesToTheModelsPanelsAsAnInternalNumberOrAs
     }
 }
 
+TEST_P (TwinSynthDispatchTest, theChordInversionNrpnReachesTheLivePageWholeAfterItsControllers)
+{
+    auto lines = receivedFor (nrpnSeries (36, 7, 0, 12));
+    lines.removeRange (0, 4);
+    EXPECT_EQ (lines, replayed ("live", 36, 7, 0, 12));
+}
+
 TEST_P (TwinSynthDispatchTest, nrpn36_3SetsTheLinkedSequenceWithoutAPanel)
 {
     auto& slider = tab->tab->header.linkedSeqSlider;

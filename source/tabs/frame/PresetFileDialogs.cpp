@@ -2,6 +2,15 @@
 
 namespace
 {
+using Purpose = PresetFileDialogs::Purpose;
+
+constexpr PresetFileDialogs::Use uses[] = {
+    { Purpose::importPresets, "Import Presets", "*.syx" },
+    { Purpose::exportPresets, "Export Preset", "*.syx" },
+    // The instruments take both kinds of sample file.
+    { Purpose::importSamples, "Import Samples", "*.wav;*.aif;*.aiff" },
+};
+
 /** The platform's dialogs. The chooser stays alive until the next one replaces it, so its
     asynchronous answer always finds it. */
 class NativePresetFileDialogs final : public PresetFileDialogs
@@ -13,19 +22,19 @@ public:
             | juce::FileBrowserComponent::canSelectMultipleItems;
         if (foldersAllowed)
             flags |= juce::FileBrowserComponent::canSelectDirectories;
-        launch ("Import Presets", startFolder, nullptr, flags, std::move (done));
+        launch (useFor (Purpose::importPresets), startFolder, nullptr, flags, std::move (done));
     }
 
     void chooseExportFolder (const juce::File& startFolder, juce::Component* parent, Chosen done) override
     {
-        launch ("Export Preset", startFolder, parent,
+        launch (useFor (Purpose::exportPresets), startFolder, parent,
                 juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories, std::move (done));
     }
 
 private:
-    void launch (const juce::String& title, const juce::File& startFolder, juce::Component* parent, int flags, Chosen done)
+    void launch (const Use& use, const juce::File& startFolder, juce::Component* parent, int flags, Chosen done)
     {
-        chooser = std::make_unique<juce::FileChooser> (title, startFolder, "*.syx", true, false, parent);
+        chooser = std::make_unique<juce::FileChooser> (use.title, startFolder, use.patterns, true, false, parent);
         chooser->launchAsync (flags, [done = std::move (done)] (const juce::FileChooser& finished) {
             done (finished.getResults());
         });
@@ -34,5 +43,11 @@ private:
     std::unique_ptr<juce::FileChooser> chooser;
 };
 } // namespace
+
+const PresetFileDialogs::Use& PresetFileDialogs::useFor (Purpose purpose) noexcept
+{
+    static_assert (std::size (uses) == 3, "one row per purpose, in its order");
+    return uses[(size_t) purpose];
+}
 
 std::unique_ptr<PresetFileDialogs> PresetFileDialogs::createNative() { return std::make_unique<NativePresetFileDialogs>(); }

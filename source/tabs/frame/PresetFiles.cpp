@@ -1,5 +1,6 @@
 #include "PresetFiles.h"
 
+#include "core/FindRow.h"
 #include "core/ModelTable.h"
 #include "core/SysExHeader.h"
 #include "core/devices/ParserSupport.h"
@@ -11,8 +12,6 @@ namespace PresetFiles
 namespace
 {
 constexpr int sysExStart = 0xf0, sysExEnd = 0xf7;
-constexpr int patchFileSize = 137, sequenceFileSize = 4318, fxPresetFileSize = 30;
-constexpr int messagesPerSequence = 22;
 constexpr int maxNameLength = 16;
 constexpr int modelPosition = 4, typePosition = 5;
 
@@ -23,26 +22,18 @@ const char* const allowedNameCharacters = " !#&'()*+,-.0123456789:;<=>?@ABCDEFGH
 const char* const unsupportedCharacters = "/\\:*?\"<>|";
 const char* const replacementCharacters = "_________";
 
-struct KindFacts
-{
-    int fileSize;
-    int messageType;
-    const char* noun;
-};
+using KindFacts = KindFile;
 
-constexpr KindFacts kindFacts[] = {
-    { patchFileSize, 0x02, "patch" },
-    { sequenceFileSize, 0x10, "sequence" },
-    { fxPresetFileSize, 0x32, "fx preset" },
-};
+/** The twins' files: a patch dump, a sequence as its 22 messages, an FX preset. */
+constexpr std::array<KindFile, 3> twinFiles{ { { 137, 0x02, "patch", 1 }, { 4318, 0x10, "sequence", 22 }, { 30, 0x32, "fx preset", 1 } } };
 
 const KindFacts* factsFor (const Rules& rules, int kind)
 {
-    if (! juce::isPositiveAndBelow (kind, (int) std::size (kindFacts)))
+    if (! juce::isPositiveAndBelow (kind, (int) rules.files.size()) || rules.files[(size_t) kind].fileSize == 0)
         return nullptr;
     if (kind == PresetKind::fxPreset && ! rules.hasFxPresets)
         return nullptr;
-    return &kindFacts[kind];
+    return &rules.files[(size_t) kind];
 }
 
 juce::String wordOf (int modelCode)
@@ -50,9 +41,17 @@ juce::String wordOf (int modelCode)
     return juce::String (ModelTable::get (modelCode).displayName).trimCharactersAtEnd ("0123456789");
 }
 
-Rules makeRules (int modelCode, bool hasFxPresets, bool modelByteNamesKind, bool promptItemForms)
+Rules twinRules (int modelCode, bool hasFxPresets, bool modelByteNamesKind, bool promptItemForms)
 {
-    return { modelCode, wordOf (modelCode), hasFxPresets, modelByteNamesKind, promptItemForms };
+    Rules r{};
+    r.modelCode = modelCode;
+    r.files = twinFiles;
+    r.numberDigits = 3;
+    r.modelWord = wordOf (modelCode);
+    r.hasFxPresets = hasFxPresets;
+    r.modelByteNamesKind = modelByteNamesKind;
+    r.promptItemForms = promptItemForms;
+    return r;
 }
 
 /** The byte at position i, or -1 past the end, so that a short message fails the check that
@@ -119,14 +118,11 @@ const Rules* rulesFor (int modelCode)
 {
     // The Ostral5 names the kind for a wrong model byte.
     static const Rules rows[] = {
-        makeRules (DeviceModel::zarnel8, true, false, false),
-        makeRules (DeviceModel::ostral8, true, false, false),
-        makeRules (DeviceModel::ostral5, false, true, true),
+        twinRules (DeviceModel::zarnel8, true, false, false),
+        twinRules (DeviceModel::ostral8, true, false, false),
+        twinRules (DeviceModel::ostral5, false, true, true),
     };
-    for (const auto& row : rows)
-        if (row.modelCode == modelCode)
-            return &row;
-    return nullptr;
+    return findRow (rows, modelCode);
 }
 
 int fileSizeFor (const Rules& rules, int kind)
@@ -156,7 +152,7 @@ CheckedFile checkFile (const juce::File& file, int kind, const Rules& rules)
 
     const bool isSequence = kind == PresetKind::sequence;
     const auto parts = isSequence ? splitAtStarts (data) : juce::Array<juce::MemoryBlock>{ data };
-    const auto name = nameFromFileName (fileName);
+    const auto name = nameFromFileName (fileName, rules.numberDigits);
 
     CheckedFile result{ {}, name, {} };
     bool nameChecked = false;
@@ -178,7 +174,7 @@ CheckedFile checkFile (const juce::File& file, int kind, const Rules& rules)
     }
 
     // The instrument stores a sequence as exactly this many messages and names it at the last.
-    if (result.error.isEmpty() && isSequence && parts.size() != messagesPerSequence)
+    if (result.error.isEmpty() && isSequence && parts.size() != facts->messagesPerPreset)
         result.error = "'" + fileName + "' is a malformed SysEx.";
 
     if (! result.isAccepted())
@@ -186,11 +182,14 @@ CheckedFile checkFile (const juce::File& file, int kind, const Rules& rules)
     return result;
 }
 
-juce::String nameFromFileName (const juce::String& fileName)
+juce::String nameFromFileName (const juce::String& fileName, int numberDigits)
 {
     auto name = fileName;
-    if (name.length() >= 4 && isAsciiDigit (name[0]) && isAsciiDigit (name[1]) && isAsciiDigit (name[2]) && name[3] == '-')
-        name = name.substring (4);
+    bool numbered = numberDigits > 0 && name.length() > numberDigits && name[numberDigits] == '-';
+    for (int i = 0; numbered && i < numberDigits; ++i)
+        numbered = isAsciiDigit (name[i]);
+    if (numbered)
+        name = name.substring (numberDigits + 1);
     return name.upToFirstOccurrenceOf (".", false, false).substring (0, maxNameLength);
 }
 

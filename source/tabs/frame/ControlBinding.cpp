@@ -1,0 +1,245 @@
+#include "ControlBinding.h"
+#include "core/ModelTable.h"
+#include "parameters/NrpnMap.h"
+#include "ui/shell/DeviceTabLink.h"
+#include "ui/tkx/TKX_Value_IO.h"
+
+namespace
+{
+const juce::Identifier valueId{ "Value" };
+
+/** NRPN rows keep their parameter number apart from every controller and internal number. */
+constexpr int nrpnMessageIdBase = 0x4000;
+
+/** The controller or internal number a patch-map entry stands for; -1 for an entry that is no
+    parameter (0 on the twins' maps, 255 on the Trumil and WS2 maps). */
+int patchMapNumber (int modelCode, int index)
+{
+    const auto& model = ModelTable::get (modelCode);
+    if (model.patchMap == nullptr || ! juce::isPositiveAndBelow (index, model.patchMapSize))
+        return -1;
+    const int entry = model.patchMap[index];
+    return entry == 0 || entry == 255 ? -1 : entry;
+}
+} // namespace
+
+ControlBinding::ControlBinding (DeviceTabLink& tabLink, int sender, juce::uint8 status)
+    : link (tabLink),
+      senderCode (sender),
+      nrpnStatus (status)
+{
+    tree.addListener (this);
+    valueIO = std::make_unique<TKX_Value_IO> (tree, nullptr);
+    valueIO->onParameterChanged = [this] (int messageId, int value) {
+        for (size_t i = 0; i < bindings.size(); ++i)
+            if ((int) bindings[i].node.getProperty (TKX_Value_IO::messageIdId) == messageId)
+                return sendNode ((int) i, value);
+    };
+}
+
+ControlBinding::~ControlBinding()
+{
+    for (auto& a : attachments)
+    {
+        if (auto* slider = dynamic_cast<juce::Slider*> (a.control))
+            slider->removeListener (this);
+        else if (auto* button = dynamic_cast<juce::Button*> (a.control))
+            button->removeListener (this);
+    }
+    valueIO = nullptr;
+    tree.removeListener (this);
+}
+
+void ControlBinding::add (std::initializer_list<Row> rows)
+{
+    for (const auto& row : rows)
+        add (row);
+}
+
+void ControlBinding::add (const Row& row, Rule rule)
+{
+    Binding binding{ row, std::move (rule), -1, {} };
+    switch (row.target)
+    {
+        case Target::controller: binding.number = row.number & 0x7f; break;
+        case Target::internalNrpn: binding.number = row.number; break;
+        case Target::nrpn: binding.number = -1; break;
+        case Target::patchIndex: binding.number = patchMapNumber (link.getModelCode(), row.number); break;
+    }
+
+    juce::ValueTree node (row.node);
+    node.appendChild (juce::ValueTree ("Value"), nullptr);
+    node.appendChild (juce::ValueTree ("MessageID"), nullptr);
+    const int messageId = row.target == Target::nrpn ? nrpnMessageIdBase | (row.number & 0x3fff) : binding.number;
+    node.setProperty (TKX_Value_IO::messageIdId, messageId, nullptr);
+    tree.appendChild (node, nullptr);
+    binding.node = node;
+    bindings.push_back (std::move (binding));
+}
+
+void ControlBinding::attach (juce::Slider& slider, const char* node, std::function<void (int)> show)
+{
+    if (! show)
+        show = [&slider] (int value) { slider.setValue (value, juce::dontSendNotification); };
+    attachments.push_back ({ &slider, node, std::move (show) });
+    slider.addListener (this);
+}
+
+void ControlBinding::attach (juce::Button& button, const char* node)
+{
+    attachments.push_back ({ &button, node, [&button] (int value) { button.setToggleState (value != 0, juce::dontSendNotification); } });
+    button.addListener (this);
+}
+
+void ControlBinding::follow (const char* node, std::function<void (int)> show)
+{
+    attachments.push_back ({ nullptr, node, std::move (show) });
+}
+
+ControlBinding::Binding* ControlBinding::find (const juce::String& node)
+{
+    for (auto& b : bindings)
+        if (node == b.row.node)
+            return &b;
+    return nullptr;
+}
+
+const ControlBinding::Binding* ControlBinding::find (const juce::String& node) const
+{
+    return const_cast<ControlBinding*> (this)->find (node);
+}
+
+void ControlBinding::sliderValueChanged (juce::Slider* slider)
+{
+    for (const auto& a : attachments)
+        if (a.control == slider)
+            if (auto* b = find (a.node))
+            {
+                b->node.setProperty (valueId, (int) slider->getValue(), nullptr);
+                return;
+            }
+}
+
+void ControlBinding::buttonClicked (juce::Button* button)
+{
+    for (const auto& a : attachments)
+        if (a.control == button)
+            if (auto* b = find (a.node))
+            {
+                b->node.setProperty (valueId, button->getToggleState() ? 1 : 0, nullptr);
+                return;
+            }
+}
+
+void ControlBinding::sendNode (int index, int shown)
+{
+    auto& b = bindings[(size_t) index];
+    const int wire = b.rule.toWire ? b.rule.toWire (shown) : shown;
+
+    switch (b.row.target)
+    {
+        case Target::controller:
+        case Target::internalNrpn:
+        case Target::patchIndex:
+            if (b.number < 0)
+                return;
+            if (b.number < 128)
+            {
+                link.send (senderCode, juce::MidiMessage (0xb0, b.number, wire & 0x7f));
+            }
+            else if (const auto address = NrpnMap::addressFor (NrpnMap::hostBuilder, link.getModelCode(), b.number, wire & 0x7f))
+            {
+                link.sendNrpn (address->parameterMsb, address->parameterLsb, (address->dataMsb << 7) | address->dataLsb,
+                               senderCode, nrpnStatus);
+            }
+            break;
+        case Target::nrpn:
+            link.sendNrpn (b.row.number >> 7, b.row.number & 0x7f, wire & 0x3fff, senderCode, nrpnStatus);
+            break;
+    }
+
+    // The node shows what the instrument will report for the value sent.
+    if (b.rule.toWire && b.rule.fromWire)
+    {
+        const int reported = b.rule.fromWire (wire);
+        if (reported != shown)
+            b.node.setPropertyExcludingListener (valueIO.get(), valueId, reported, nullptr);
+    }
+}
+
+void ControlBinding::take (Binding& b, int wireValue)
+{
+    const juce::ScopedValueSetter<bool> incoming (fromInstrument, true);
+    valueIO->countIncomingGesture (b.node);
+    b.node.setPropertyExcludingListener (valueIO.get(), valueId, b.rule.fromWire ? b.rule.fromWire (wireValue) : wireValue, nullptr);
+}
+
+bool ControlBinding::receive (const juce::MidiMessage& message)
+{
+    const auto* data = message.getRawData();
+    if (message.getRawDataSize() < 3 || (data[0] & 0xf0) != 0xb0)
+        return false;
+
+    for (auto& b : bindings)
+        if (b.number >= 0 && b.number == data[1])
+        {
+            take (b, data[2] & 0x7f);
+            return true;
+        }
+    return false;
+}
+
+bool ControlBinding::receiveNrpn (int parameterNumber, int value)
+{
+    for (auto& b : bindings)
+    {
+        if (b.row.target == Target::nrpn && b.row.number == parameterNumber)
+        {
+            take (b, value);
+            return true;
+        }
+        if (b.number < 128 || ! juce::isPositiveAndBelow (value, 128))
+            continue;
+        const auto address = NrpnMap::addressFor (NrpnMap::hostBuilder, link.getModelCode(), b.number, 0);
+        if (address.has_value() && ((address->parameterMsb << 7) | address->parameterLsb) == parameterNumber)
+        {
+            take (b, value);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ControlBinding::show (const char* node, int value)
+{
+    if (auto* b = find (node))
+    {
+        const juce::ScopedValueSetter<bool> incoming (fromInstrument, true);
+        b->node.setPropertyExcludingListener (valueIO.get(), valueId, value, nullptr);
+    }
+}
+
+int ControlBinding::valueOf (const char* node) const
+{
+    const auto* b = find (node);
+    return b != nullptr ? (int) b->node.getProperty (valueId, 0) : 0;
+}
+
+void ControlBinding::valueTreePropertyChanged (juce::ValueTree& node, const juce::Identifier& property)
+{
+    if (property != valueId)
+        return;
+
+    for (const auto& b : bindings)
+    {
+        if (b.node != node)
+            continue;
+        const int value = (int) node.getProperty (valueId);
+        for (const auto& a : attachments)
+            if (a.node == b.row.node)
+                a.show (value);
+        if (onChange)
+            onChange (b.row.node, value, fromInstrument);
+        return;
+    }
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class DeviceTabLink;
+class TKX_Value_IO;
+
+/** A page's controls bound once, both ways, to what they edit on the instrument.
+
+    The page describes each parameter as one row: the node that holds it in the page's parameter
+    tree ("GraphTree", one child per parameter with a "MessageID", as the kit's controls and
+    pictures read it) and what it is on the instrument: a Control Change, an internal NRPN number,
+    an NRPN by its parameter (MSB, LSB), or an index of the model's patch map. The kit's value
+    bridge (TKX_Value_IO) reports every edit of a node, which goes out through the tab link under
+    the page's sender code: a controller as one Control Change, an NRPN as its four controllers in
+    one unit; the page never builds the bytes. An instrument's message is written into its node
+    past the bridge, so it moves every control shown on that node and is never sent back.
+
+    A node holds what the controls show; a row's rule turns it into the value sent and an
+    incoming value back into it (both identity by default). After an edit the node takes the
+    value the instrument will report for what was sent, so a control whose values do not all
+    survive the trip shows the one that does.
+
+    The kit's controls bind to the tree themselves; plain framework sliders and buttons are
+    attached here, each with how it shows a value without notifying anybody.
+
+    Message thread only. */
+class ControlBinding : private juce::ValueTree::Listener,
+                       private juce::Slider::Listener,
+                       private juce::Button::Listener
+{
+public:
+    enum class Target : juce::uint8
+    {
+        controller, // a Control Change number (0 to 127)
+        internalNrpn, // the program's internal NRPN number, addressed per model
+        nrpn, // an NRPN parameter (msb << 7 | lsb), the value sent as the 14-bit data
+        patchIndex // an index of the model's patch map: its controller or internal number
+    };
+
+    /** One parameter of the page. */
+    struct Row
+    {
+        const char* node;
+        Target target;
+        int number;
+    };
+
+    /** How the shown value becomes the value sent, and an incoming value the one shown. */
+    struct Rule
+    {
+        std::function<int (int shown)> toWire;
+        std::function<int (int wire)> fromWire;
+    };
+
+    /** The page's link, its sender code and the status byte its NRPN controllers carry before the
+        port wrapper puts the instrument's channel in. */
+    ControlBinding (DeviceTabLink& link, int senderCode, juce::uint8 nrpnStatus = 0xb1);
+    ~ControlBinding() override;
+
+    /** Adds the row's node to the tree (in the order of the calls: the kit's pictures read some
+        nodes by position). */
+    void add (const Row& row, Rule rule = {});
+    void add (std::initializer_list<Row> rows);
+
+    /** The slider shows the node and edits it; `show` sets it without notifying (by default
+        setValue with dontSendNotification). Several controls may show one node. */
+    void attach (juce::Slider& slider, const char* node, std::function<void (int)> show = {});
+    /** The toggle button is on while the node is not 0; a click sets the node to 1 or 0. */
+    void attach (juce::Button& button, const char* node);
+    /** Something else that shows the node (a second value of a picture) and does not edit it. */
+    void follow (const char* node, std::function<void (int)> show);
+
+    /** Called after a node changed, from an edit or from the instrument. */
+    std::function<void (const juce::String& node, int value, bool fromInstrument)> onChange;
+
+    /** An instrument's Control Change (the internal-number form, B0 number value, included):
+        true when a row took it. Other messages are ignored. */
+    bool receive (const juce::MidiMessage& message);
+    /** An NRPN the tab assembled: true when a row took it. A 14-bit value above 127 is no value of
+        an internal-number row. */
+    bool receiveNrpn (int parameterNumber, int value);
+
+    /** Sets a node's value as the instrument would, without sending it. */
+    void show (const char* node, int value);
+    int valueOf (const char* node) const;
+
+    juce::ValueTree tree{ "GraphTree" };
+
+private:
+    struct Binding
+    {
+        Row row;
+        Rule rule;
+        /** The Control Change number (or internal number) it is sent and received as. */
+        int number = -1;
+        juce::ValueTree node;
+    };
+
+    struct Attachment
+    {
+        juce::Component* control;
+        juce::String node;
+        std::function<void (int)> show;
+    };
+
+    void sendNode (int index, int value);
+    void take (Binding& binding, int wireValue);
+    void valueTreePropertyChanged (juce::ValueTree& node, const juce::Identifier& property) override;
+    void sliderValueChanged (juce::Slider*) override;
+    void buttonClicked (juce::Button*) override;
+    Binding* find (const juce::String& node);
+    const Binding* find (const juce::String& node) const;
+
+    DeviceTabLink& link;
+    const int senderCode;
+    const juce::uint8 nrpnStatus;
+    std::vector<Binding> bindings;
+    std::vector<Attachment> attachments;
+    std::unique_ptr<TKX_Value_IO> valueIO;
+    bool fromInstrument = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ControlBinding)
+};

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "PresetTypes.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <array>
+
+/** The .syx files of the librarian pages: one preset per file (on the twin synthesizers a patch
+    or an FX preset as one message, a sequence as its 22 messages back to back); a bank travels
+    as a folder of such files. What a model's files hold is its row of rules. An import checks
+    every file completely before anything of it may be sent; an export never lets a name from the
+    instrument place a file outside the chosen folder. */
+namespace PresetFiles
+{
+/** What a file of one kind holds: its exact size, the message type byte of its messages, the
+    noun the refusals use, and how many messages make one preset. A size of 0: no files. */
+struct KindFile
+{
+    int fileSize;
+    int messageType;
+    const char* noun;
+    int messagesPerPreset;
+};
+
+/** What one model's files look like and how its refusals and prompts read. */
+struct Rules
+{
+    int modelCode;
+    /** By kind: patch, sequence, FX preset. */
+    std::array<KindFile, 3> files;
+    /** The digits of the number a file name starts with ("041-Name.syx"). */
+    int numberDigits;
+    /** The word the refusal texts use for the instrument ("OSTRAL"): its display name without
+        the trailing model digit. */
+    juce::String modelWord;
+    bool hasFxPresets;
+    /** Which refusal a wrong model byte and a wrong message type give: the Ostral5 names the kind
+        for a wrong model ("' is not an OSTRAL patch.") and the message for a wrong type; the
+        Zarnel8 and Ostral8 the other way round. */
+    bool modelByteNamesKind;
+    /** Whether the prompt writes a replace target, a single exported preset and the entries of a
+        shortened list as bank + two-digit slot ("105") rather than as bank * 100 + slot; the two
+        forms differ only for an entry no instrument reported ("255255" against "25755"). */
+    bool promptItemForms;
+};
+
+/** The rules of a model with preset files (the twins today; the Trumil and WS2 rows come with
+    their librarian pages); null for any other model. */
+const Rules* rulesFor (int modelCode);
+
+/** Size in bytes of a file of this kind (on the twins 137, 4318 or 30); 0 for a kind the model
+    has no file of. */
+int fileSizeFor (const Rules&, int kind);
+
+/** A file that passed every check, or the one text that names why it was refused. */
+struct CheckedFile
+{
+    juce::String error;
+    juce::String name;
+    juce::Array<juce::MidiMessage> messages;
+
+    bool isAccepted() const noexcept { return error.isEmpty(); }
+};
+
+/** Reads and checks one file of this kind. Nothing outside the returned value changes. */
+CheckedFile checkFile (const juce::File& file, int kind, const Rules&);
+
+/** The preset name a file stands for: without the number prefix ("NNN-" with the model's digits),
+    before the first ".", at most 16 characters; may be empty or hold characters a name cannot
+    have (see isValidName). */
+juce::String nameFromFileName (const juce::String& fileName, int numberDigits = 3);
+bool isValidName (const juce::String& name);
+
+/** The number a slot shows in file names and prompts: bank * 100 + slot, three digits at least. */
+juce::String numberText (const PresetSlot&);
+/** The bank in decimal followed by the slot in two digits at least: numberText for every real slot. */
+juce::String itemText (const PresetSlot&);
+
+/** Replaces every character that a file name cannot hold; true when the name changed. */
+bool replaceUnsupportedFileNameCharacters (juce::String& name);
+/** The characters that replaceUnsupportedFileNameCharacters replaces, for the notice after an
+    export that had to change names. */
+juce::String unsupportedFileNameCharacters();
+
+/** The file a preset is exported to: folder + "/" + number + "-" + cleaned name + ".syx".
+    nameChanged tells whether the name had to be cleaned. A path that would not lie directly inside
+    the folder gives an empty File. */
+juce::File exportFileFor (const juce::File& folder, const PresetSlot& preset, bool& nameChanged);
+
+/** Writes the messages back to back, replacing the file (an old file stays as it was when the
+    new one cannot be written completely). Empty when every byte was written; otherwise the text
+    that names the file that failed. */
+juce::String writeFile (const juce::File& file, const juce::Array<juce::MidiMessage>& messages);
+
+/** The chosen results in their order, each existing folder standing for the .syx files directly
+    inside it, ordered by full path ignoring case. */
+juce::Array<juce::File> collectImportFiles (const juce::Array<juce::File>& chosen);
+} // namespace PresetFiles
