@@ -12,6 +12,7 @@
 #include "core/KorvanePluginAudioProcessor.h"
 #include "core/MidiDevice.h"
 #include "core/devices/Trumil.h"
+#include "core/devices/RhythmState.h"
 #include "core/devices/TrumilFamilyDevice.h"
 #include "core/devices/TwinSynthDevice.h"
 #include "ui/shell/DeviceTabFactory.h"
@@ -38,9 +39,19 @@ struct ModelAnswers
     bool (*mayAnswer) (const juce::MidiMessage& sent);
 };
 
+/** The drum machine's rows answer a clear from the instrument with a step-off for each lit step
+    (Control Change 102 + row, the step without its "on" bit), which keeps the instrument's row and
+    the plug-in's copy alike. */
+bool isRhythmStepOff (const juce::MidiMessage& sent)
+{
+    return sent.isController() && sent.getControllerNumber() >= 102 && sent.getControllerNumber() <= 109
+        && sent.getControllerValue() < 16;
+}
+
 constexpr ModelAnswers modelAnswers[] = {
     // The Wexen Synth asks for the volume with Control Change 7 value 0; the tab answers with its own.
     { 100, [] (const juce::MidiMessage& sent) { return sent.isControllerOfType (7); } },
+    { DeviceModel::wexenRhythm, isRhythmStepOff },
 };
 
 bool mayAnswer (const juce::MidiMessage& sent)
@@ -193,6 +204,8 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         if (auto* trumil = dynamic_cast<Trumil*> (object))
             trumil->sequenceRequestPending = (config & 0x08) != 0;
     }
+    if (auto* state = device->rhythmState.get())
+        state->compareActive = (config & 0x01) != 0;
     tab->getInbox()->deliver();
     if (tab->content != nullptr)
     {

@@ -74,6 +74,7 @@ MidiDevice::~MidiDevice()
     zarnel = nullptr;
     ostral = nullptr;
     ostral5 = nullptr;
+    rhythmState = nullptr;
     wexenSynthRecord = nullptr;
 
     std::unique_ptr<MidiPortService::Output> output;
@@ -137,6 +138,8 @@ void MidiDevice::handleAsyncUpdate()
             postToTab (m, 1);
         else if (m.isPitchWheel())
             postToTab (m, 3);
+        else if (m.isProgramChange() && rhythmState != nullptr)
+            postToTab (m, 2); // the drum machine's kit reports
         else if (m.isController())
             handleControlChange (m);
     }
@@ -396,6 +399,10 @@ void MidiDevice::createFirstGenerationState (int model)
         case DeviceModel::wexenSynth:
             if (wexenSynthRecord == nullptr)
                 wexenSynthRecord = std::make_unique<WexenSynthRecord>();
+            break;
+        case DeviceModel::wexenRhythm:
+            if (rhythmState == nullptr)
+                rhythmState = std::make_unique<RhythmState>();
             break;
         default: break;
     }

@@ -9,6 +9,7 @@
 #include "MidiPortService.h"
 #include "devices/Ostral.h"
 #include "devices/Ostral5.h"
+#include "devices/RhythmState.h"
 #include "devices/Trumil.h"
 #include "devices/WexenSynthRecord.h"
 #include "devices/WexenSynth2.h"
@@ -139,6 +140,9 @@ public:
     Zarnel::Ptr zarnel;
     Ostral::Ptr ostral;
     Ostral5::Ptr ostral5;
+    /** The drum machine's state block: made when a Wexen Rhythm identifies itself, null for
+        every other model. Message thread only. */
+    std::unique_ptr<RhythmState> rhythmState;
     /** The sound of an identified Wexen Synth; null for every other model. Message thread. */
     std::unique_ptr<WexenSynthRecord> wexenSynthRecord;
 

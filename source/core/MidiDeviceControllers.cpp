@@ -19,7 +19,11 @@ void MidiDevice::handleControlChange (const juce::MidiMessage& m)
 {
     const int controller = m.getControllerNumber();
 
-    if (hasDeviceObject() && isNrpnPart (controller))
+    // An NRPN part means something only beside its neighbours; a drum machine's step edits and
+    // voice values only in their order (two steps of one row in one tick must both arrive, a
+    // value after the voice select that addresses it, and the step report that ends a bar).
+    if ((hasDeviceObject() && isNrpnPart (controller))
+        || (rhythmState != nullptr && RhythmState::keepsArrivalOrder (controller)))
         handOverNow (m);
     else
         postToTab (m, 3);

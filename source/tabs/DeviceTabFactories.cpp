@@ -5,10 +5,10 @@
 #include "ui/shell/DeviceTabFactory.h"
 #include "core/MidiDevice.h"
 #include "core/SysExHeader.h"
-#include "ui/shell/PlaceholderDeviceTab.h"
 #include "tabs/ostral5/Ostral5Section.h"
 #include "tabs/ostral8/OstralSection.h"
 #include "tabs/trumil/TrumilSection.h"
+#include "tabs/wexenrhythm/WexenRhythmSection.h"
 #include "tabs/wexensynth/WexenSynthSection.h"
 #include "tabs/ws2/WexenSynth2Section.h"
 #include "tabs/zarnel8/ZarnelSection.h"
@@ -16,13 +16,6 @@
 
 namespace
 {
-/** The frame for a model whose own tab is not part of this build. */
-std::unique_ptr<DeviceUiTab> makePlaceholder (DeviceTabFactory::Context& c)
-{
-    return std::make_unique<PlaceholderDeviceTab> (c.editor, c.modelCode, c.device.inputName, c.firmwareVersion,
-                                                   std::move (c.link));
-}
-
 /** A model's own tab. A firmware report that came before the tab existed reached no tab: it runs
     once now, as it would have then, so that the settings page and the pages' gates follow the
     instrument's firmware, whatever the family (its device object says whether it reported). */
@@ -42,7 +35,7 @@ constexpr DeviceTabFactory factories[] = {
     { DeviceModel::ostral8, makeTab<OstralSection> },
     { DeviceModel::ostral5, makeTab<Ostral5Section> },
     { DeviceModel::wexenSynth, makeTab<WexenSynthSection> },
-    { DeviceModel::wexenRhythm, makePlaceholder },
+    { DeviceModel::wexenRhythm, makeTab<WexenRhythmSection> },
     { DeviceModel::ws2, makeTab<WexenSynth2Section> },
     { DeviceModel::trumil, makeTab<TrumilSection> },
 };

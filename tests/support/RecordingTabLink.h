@@ -3,6 +3,7 @@
 #include "core/devices/Ostral.h"
 #include "core/devices/TrumilFamilyDevice.h"
 #include "core/devices/Ostral5.h"
+#include "core/devices/RhythmState.h"
 #include "core/devices/Zarnel.h"
 #include "core/SysExHeader.h"
 #include "core/devices/WexenSynthRecord.h"
@@ -17,7 +18,8 @@ namespace korvane::test
     can be driven offscreen and its bytes read, for a tab of any family. It can hold a device
     object of its own (built without a port or a manager) for the code that reads the
     instrument's state: makeTwinSynthDevice() for the twins, trumilFamily for a Trumil or WS2
-    object a test builds itself, wexenSynthRecord for a first-generation Wexen Synth.
+    object a test builds itself, wexenSynthRecord for a first-generation Wexen Synth, rhythmState
+    for a Wexen Rhythm.
 
     What it records, each in its own list: send() (with NRPNs as their four controllers) in
     `sent`, writeDirect() in `direct`, updateHostParameter() in `hostParameters`, sendPaced()
@@ -78,6 +80,7 @@ public:
 
     TwinSynthDevice* getTwinSynthDevice() const override { return twinSynth.get(); }
     TrumilFamilyDevice* getTrumilFamilyDevice() const override { return trumilFamily.get(); }
+    RhythmState* getRhythmState() const override { return rhythmState.get(); }
     WexenSynthRecord* getWexenSynthRecord() const override { return wexenSynthRecord.get(); }
     LocalLibraries* getLibraries() const override { return libraries; }
     void startFirmwareCheck (const juce::String& currentVersion) override { firmwareChecks.add (currentVersion); }
@@ -154,6 +157,9 @@ public:
     int rebinds = 0;
     juce::ReferenceCountedObjectPtr<TwinSynthDevice> twinSynth;
     juce::ReferenceCountedObjectPtr<TrumilFamilyDevice> trumilFamily;
+    /** The drum machine's state block, for a model-102 tab a test builds with one. */
+    std::unique_ptr<RhythmState> rhythmState;
+
     /** A first-generation Wexen Synth's record, when a test gives the link one. */
     std::unique_ptr<WexenSynthRecord> wexenSynthRecord;
     /** The version of every firmware check asked for. */

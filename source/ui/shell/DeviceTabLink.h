@@ -10,6 +10,7 @@
 
 class TrumilFamilyDevice;
 class TwinSynthDevice;
+struct RhythmState;
 class WexenAppLayoutHelper;
 class WexenSynthRecord;
 struct LocalLibraries;
@@ -127,6 +128,10 @@ public:
     /** The Trumil or WS2 device object; null as above. */
     virtual TrumilFamilyDevice* getTrumilFamilyDevice() const = 0;
 
+    /** The Wexen Rhythm's state block (made when the drum machine identifies itself); null as
+        above. */
+    virtual RhythmState* getRhythmState() const = 0;
+
     /** The first-generation Wexen Synth's sound record; null for another model, before the
         instrument identified itself and after the port closed. */
     virtual WexenSynthRecord* getWexenSynthRecord() const = 0;
@@ -135,8 +140,7 @@ public:
         null where the program has none (a test link that was given none). */
     virtual LocalLibraries* getLibraries() const = 0;
 
-    //==============================================================================
-    /** Asks the firmware updater of the tab's model for a version check of this instrument; the
+    //=======================================================================    /** Asks the firmware updater of the tab's model for a version check of this instrument; the
         answer comes back to the tab's showFirmwareVersion through its inbox. */
     virtual void startFirmwareCheck (const juce::String& currentVersion) = 0;
 
@@ -192,6 +196,7 @@ public:
     void setAlternateChannelUsed (bool) override {}
     TwinSynthDevice* getTwinSynthDevice() const override { return nullptr; }
     TrumilFamilyDevice* getTrumilFamilyDevice() const override { return nullptr; }
+    RhythmState* getRhythmState() const override { return nullptr; }
     WexenSynthRecord* getWexenSynthRecord() const override { return nullptr; }
     LocalLibraries* getLibraries() const override { return nullptr; }
     void startFirmwareCheck (const juce::String&) override {}

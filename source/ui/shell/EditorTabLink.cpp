@@ -155,6 +155,12 @@ TwinSynthDevice* EditorTabLink::getTwinSynthDevice() const
     return d != nullptr ? d->getTwinSynthDevice() : nullptr;
 }
 
+RhythmState* EditorTabLink::getRhythmState() const
+{
+    auto* d = device.get();
+    return d != nullptr ? d->rhythmState.get() : nullptr;
+}
+
 WexenSynthRecord* EditorTabLink::getWexenSynthRecord() const
 {
     auto* d = device.get();

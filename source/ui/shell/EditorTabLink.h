@@ -35,6 +35,7 @@ public:
     void setAlternateChannelUsed (bool used) override;
     TwinSynthDevice* getTwinSynthDevice() const override;
     TrumilFamilyDevice* getTrumilFamilyDevice() const override;
+    RhythmState* getRhythmState() const override;
     WexenSynthRecord* getWexenSynthRecord() const override;
     LocalLibraries* getLibraries() const override;
     void startFirmwareCheck (const juce::String& currentVersion) override;

@@ -1,11 +1,103 @@
 // The Wexen Rhythm drum machine as a simulated instrument: it answers the handshake without a
-// session and takes no device-data request. Its state and answers join here with its tab.
-#include "SimulatedModel.h"
+// session, takes no device-data request, and keeps what a drum-machine tab sends it
+// (SimulatedWexenRhythm).
+#include "SimulatedWexenRhythm.h"
 
 namespace korvane::test
 {
 namespace
 {
-const SimulatedModelRegistration registration{ firstGenerationModel (102) };
+constexpr int model = 102;
+constexpr int patternCommand = 0x0b, saveCommand = 0x11, saveFollowUp = 0x06, channelCommand = 0x0a, touchpadCommand = 0x1e;
+constexpr int storedStatus = 0x03;
+
+SimulatedModel rhythmModel()
+{
+    auto row = firstGenerationModel (model);
+    row.install = [] (SimulatedInstrument& instrument) -> std::unique_ptr<SimulatedModelState> {
+        return std::make_unique<SimulatedWexenRhythm> (instrument);
+    };
+    return row;
+}
+
+const SimulatedModelRegistration registration{ rhythmModel() };
 } // namespace
+
+SimulatedWexenRhythm::SimulatedWexenRhythm (SimulatedInstrument& i) : instrument (i)
+{
+    instrument.onCommand (patternCommand, -1, [this] (const juce::MidiMessage& m) {
+        const juce::ScopedLock sl (lock);
+        patternMessages.add (m);
+    });
+    instrument.onCommand (saveCommand, 0x02, [this] (const juce::MidiMessage& m) {
+        {
+            const juce::ScopedLock sl (lock);
+            saveMessages.add (m);
+        }
+        instrument.send (SimulatedInstrument::makerSysEx (model, { saveCommand, storedStatus }));
+    });
+    instrument.onCommand (saveFollowUp, 0x1a, [this] (const juce::MidiMessage& m) {
+        const juce::ScopedLock sl (lock);
+        saveMessages.add (m);
+    });
+    for (int command : { channelCommand, touchpadCommand })
+        instrument.onCommand (command, -1, [this, command] (const juce::MidiMessage& m) {
+            const juce::ScopedLock sl (lock);
+            settingsMessages.add (m);
+            // The instrument listens and reports on the channel it is given from then on.
+            const int value = m.getRawDataSize() > 6 ? m.getRawData()[6] : 0;
+            if (command == channelCommand && value >= 1 && value <= 16)
+                channel = value;
+        });
+}
+
+void SimulatedWexenRhythm::controller (int number, int value)
+{
+    instrument.send ({ 0xb0 | ((channel - 1) & 0x0f), number & 0x7f, value & 0x7f });
+}
+
+void SimulatedWexenRhythm::programChange (int program)
+{
+    instrument.send ({ 0xc0 | ((channel - 1) & 0x0f), program & 0x7f });
+}
+
+void SimulatedWexenRhythm::reportStep (int step)
+{
+    lastStep = step;
+    controller (119, step);
+}
+
+void SimulatedWexenRhythm::play (int count)
+{
+    for (int i = 0; i < count; ++i)
+        reportStep ((lastStep + 1) & 15);
+}
+
+void SimulatedWexenRhythm::stepEdit (int row, int step, bool on)
+{
+    controller (102 + row, (step & 15) + (on ? 64 : 0));
+}
+
+void SimulatedWexenRhythm::clearRow (int row)
+{
+    controller (102 + row, 16);
+}
+
+juce::Array<juce::MidiMessage> SimulatedWexenRhythm::patterns() const
+{
+    const juce::ScopedLock sl (lock);
+    return patternMessages;
+}
+
+juce::Array<juce::MidiMessage> SimulatedWexenRhythm::saveRequests() const
+{
+    const juce::ScopedLock sl (lock);
+    return saveMessages;
+}
+
+juce::Array<juce::MidiMessage> SimulatedWexenRhythm::settings() const
+{
+    const juce::ScopedLock sl (lock);
+    return settingsMessages;
+}
 } // namespace korvane::test

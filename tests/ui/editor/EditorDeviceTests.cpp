@@ -7,8 +7,10 @@
 #include "ui/shell/PlaceholderDeviceTab.h"
 #include "tabs/trumilfamily/TrumilFamilyTab.h"
 #include "tabs/twinsynth/TwinSynthTab.h"
+#include "tabs/wexenrhythm/WexenRhythmSection.h"
 #include "tabs/wexensynth/WexenSynthSection.h"
 #include "ui/shell/lookandfeel/WexenLookAndFeel.h"
+#include "ui/shell/lookandfeel/WexenRhythmLookAndFeel.h"
 #include "ui/shell/WexenButtonBar.h"
 
 using Editor = KorvanePluginAudioProcessorEditor;
@@ -203,14 +205,15 @@ TEST_P (EditorModelTest, everyModelGetsATabFrameOfItsFamily)
     ASSERT_NE (tab->content, nullptr);
     EXPECT_TRUE (tab->content->isVisible());
 
-    // The twin synthesizers, the Trumil, the WS2 and the Wexen Synth have their own tab in their
-    // family's look; the others the frame.
+    // Every model has its own tab in its family's look; a model without one, the frame.
     if (auto* twin = dynamic_cast<TwinSynthTab*> (tab))
         EXPECT_EQ (&twin->getLookAndFeel(), FamilyStyles::sharedLookAndFeel (model.code));
     else if (auto* family = dynamic_cast<TrumilFamilyTab*> (tab))
         EXPECT_EQ (&family->getLookAndFeel(), FamilyStyles::sharedLookAndFeel (model.code));
     else if (auto* synth = dynamic_cast<WexenSynthSection*> (tab))
         EXPECT_NE (dynamic_cast<WexenLookAndFeel*> (&synth->getLookAndFeel()), nullptr);
+    else if (auto* rhythm = dynamic_cast<WexenRhythmSection*> (tab))
+        EXPECT_NE (dynamic_cast<WexenRhythmLookAndFeel*> (&rhythm->getLookAndFeel()), nullptr);
     else if (auto* frame = dynamic_cast<PlaceholderDeviceTab*> (tab))
         EXPECT_EQ (frame->getTitleText(), model.name);
     else

@@ -1,0 +1,118 @@
+// The drum-machine tab with a simulated Wexen Rhythm connected:
+//  - opening the editor, from its construction to the first painted frame of the tab, beside the
+//    same editor given the model's PlaceholderDeviceTab that the bench builds and binds (the floor);
+//  - one step report (Control Change 119), parsed by the port wrapper beforehand, from the tab's
+//    inbox to every page that follows it, the pattern page painted after it, beside one
+//    controller that only an empty page follows, that page painted after it (the floor).
+#include <benchmark/benchmark.h>
+#include "ConnectedInstrument.h"
+#include "tabs/wexenrhythm/WexenRhythmSection.h"
+#include "ui/shell/EditorTabLink.h"
+#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "ui/shell/PlaceholderDeviceTab.h"
+
+#include <memory>
+
+namespace
+{
+void paintWhole (juce::Component& c)
+{
+    juce::Image frame (juce::Image::ARGB, juce::jmax (1, c.getWidth()), juce::jmax (1, c.getHeight()), true);
+    {
+        juce::Graphics g (frame);
+        c.paintEntireComponent (g, true);
+    }
+    benchmark::DoNotOptimize (frame.getPixelAt (frame.getWidth() / 2, frame.getHeight() / 2));
+}
+
+constexpr int rhythmModel = 102;
+
+/** A processor connected to a simulated drum machine, its state block made. */
+struct ConnectedRhythm : ConnectedInstrument
+{
+    ConnectedRhythm()
+        : ConnectedInstrument (rhythmModel, [] (const MidiDevice& device) { return device.rhythmState != nullptr; })
+    {
+    }
+};
+
+/** The editor on the connection with the placeholder tab for the drum machine in place of its own. */
+std::unique_ptr<KorvanePluginAudioProcessorEditor> openEditorWithPlaceholder (ConnectedRhythm& c)
+{
+    return c.openEditorWith ([&] (KorvanePluginAudioProcessorEditor& editor) -> std::unique_ptr<DeviceUiTab> {
+        return std::make_unique<PlaceholderDeviceTab> (editor, rhythmModel, c.device().inputName, juce::String(),
+                                                       std::make_unique<EditorTabLink> (editor, c.processor, c.device(), rhythmModel));
+    });
+}
+
+void openRhythmEditor (benchmark::State& state, bool placeholderFloor)
+{
+    ConnectedRhythm c;
+    if (! c.connected)
+    {
+        state.SkipWithError ("the simulated instrument did not connect");
+        return;
+    }
+
+    for (auto _ : state)
+    {
+        // The floor: the same window over the same connected instrument with the placeholder tab
+        // for the model, built and bound as the editor binds a tab.
+        auto editor = placeholderFloor ? openEditorWithPlaceholder (c)
+                                       : std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
+        editor->showDeviceTab (0);
+        if (editor->tabs.isEmpty() || editor->tabs[0]->content == nullptr || ! editor->tabs[0]->content->isVisible()
+            || (dynamic_cast<PlaceholderDeviceTab*> (editor->tabs[0]) != nullptr) != placeholderFloor)
+        {
+            state.SkipWithError ("the tab asked for was not opened");
+            break;
+        }
+        paintWhole (*editor);
+
+        state.PauseTiming();
+        editor = nullptr;
+        c.settle();
+        state.ResumeTiming();
+    }
+}
+
+/** A controller reaching the tab: the wrapper's handling outside the timing, the hand-over from
+    the inbox and the painting of the page that shows it inside. */
+void deliverController (benchmark::State& state, int controller, RhythmPage shownOn)
+{
+    ConnectedRhythm c;
+    KorvanePluginAudioProcessorEditor editor (c.processor);
+    editor.showDeviceTab (0);
+    c.settle();
+    auto* device = c.processor.midiDevices[0];
+    auto* tab = editor.tabs.isEmpty() ? nullptr : dynamic_cast<WexenRhythmSection*> (editor.tabs[0]);
+    if (! c.connected || device == nullptr || tab == nullptr || device->getTabSink() != tab->getInbox())
+    {
+        state.SkipWithError ("the drum machine's messages do not reach its tab");
+        return;
+    }
+    tab->stopTimer(); // the bench empties the inbox itself, once per iteration
+    auto& page = *tab->getPage (shownOn);
+    int value = 0;
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        // The play position moves on as it does while the instrument plays.
+        value = (value + 1) & 15;
+        device->handleIncomingMidiMessage (nullptr, juce::MidiMessage::controllerEvent (1, controller, value));
+        device->handleAsyncUpdate();
+        state.ResumeTiming();
+
+        tab->getInbox()->deliver();
+        paintWhole (page);
+    }
+}
+} // namespace
+
+BENCHMARK_CAPTURE (openRhythmEditor, floor, true)->Name ("openRhythmTab<Floor:placeholder tab>")->Unit (benchmark::kMillisecond)->Iterations (30);
+BENCHMARK_CAPTURE (openRhythmEditor, rhythm, false)->Name ("openRhythmTab<Wexen Rhythm>")->Unit (benchmark::kMillisecond)->Iterations (30);
+
+// Control Change 7 goes to the tempo and groove page only, an empty slot in this build.
+BENCHMARK_CAPTURE (deliverController, floor, 7, RhythmPage::rhythm)->Name ("rhythmMessage<Floor:controller to an empty page>")->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (deliverController, stepReport, 119, RhythmPage::pattern)->Name ("rhythmMessage<step report>")->Unit (benchmark::kMicrosecond);

@@ -1,0 +1,65 @@
+#include "core/devices/RhythmState.h"
+
+namespace
+{
+/** The first controller of each per-voice value, voice 0; the next seven voices follow it. */
+constexpr int perVoiceFirst[] = { 9, 17, 25, 44, 52 };
+constexpr int numPerVoiceValues = (int) std::size (perVoiceFirst);
+constexpr int firstSharedController = 70;
+constexpr int lastSharedController = 83;
+
+static_assert (numPerVoiceValues + (lastSharedController - firstSharedController + 1) == RhythmState::valuesPerVoice,
+               "every kit value has one controller");
+} // namespace
+
+void RhythmState::setStep (int row, int step, bool on) noexcept
+{
+    if (juce::isPositiveAndBelow (row, numVoices) && juce::isPositiveAndBelow (step, numSteps))
+        currentSteps()[row * numSteps + step] = on ? 1 : 0;
+}
+
+void RhythmState::setKitValue (int voice, int index, juce::uint8 value) noexcept
+{
+    if (juce::isPositiveAndBelow (voice, numVoices) && juce::isPositiveAndBelow (index, valuesPerVoice))
+        kitValues[voice * valuesPerVoice + index] = value;
+}
+
+juce::uint8 RhythmState::getKitValue (int voice, int index) const noexcept
+{
+    if (juce::isPositiveAndBelow (voice, numVoices) && juce::isPositiveAndBelow (index, valuesPerVoice))
+        return kitValues[voice * valuesPerVoice + index];
+    return 0;
+}
+
+int RhythmState::kitValueIndexOf (int controller) noexcept
+{
+    for (int i = 0; i < numPerVoiceValues; ++i)
+        if (controller >= perVoiceFirst[i] && controller < perVoiceFirst[i] + numVoices)
+            return i;
+
+    if (controller >= firstSharedController && controller <= lastSharedController)
+        return controller - (firstSharedController - numPerVoiceValues);
+
+    return -1;
+}
+
+int RhythmState::voiceOf (int controller) noexcept
+{
+    const int index = kitValueIndexOf (controller);
+    return juce::isPositiveAndBelow (index, numPerVoiceValues) ? controller - perVoiceFirst[index] : -1;
+}
+
+int RhythmState::controllerOf (int voice, int index) noexcept
+{
+    if (! juce::isPositiveAndBelow (voice, numVoices) || ! juce::isPositiveAndBelow (index, valuesPerVoice))
+        return 0;
+    if (index < numPerVoiceValues)
+        return perVoiceFirst[index] + voice;
+    return firstSharedController + index - numPerVoiceValues;
+}
+
+bool RhythmState::keepsArrivalOrder (int controller) noexcept
+{
+    return controller == 95 || (controller >= firstSharedController && controller <= lastSharedController)
+        || (controller >= 102 && controller <= 109) || controller == 118 || controller == 119;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "tabs/frame/TabPanel.h"
+
+class LocalRhythmFileManager;
+struct RhythmState;
+
+/** Who sends through the drum-machine tab's send path. Only voice, pattern, live and librarian
+    change which sibling pages get a copy; the others count as any page. */
+namespace RhythmSender
+{
+enum : int
+{
+    voice = 1, ///< voice sections, mixer, kit page, and the tempo page's volume and coarse tempo
+    pattern = 2, ///< the pattern page and its rows
+    live = 4, ///< the live page, the pattern page's mute and solo, the sample page's slot select
+    librarian = 8, ///< pattern and kit librarians, their name lists, the sample page's requests
+    groove = 16, ///< the tempo and groove page
+    settings = 32,
+    animation = 64
+};
+} // namespace RhythmSender
+
+/** The seven pages of the drum-machine tab, in the order the tab declares them. */
+enum class RhythmPage : juce::uint8
+{
+    presetManager,
+    kit,
+    pattern,
+    animation,
+    live,
+    settings,
+    rhythm, ///< tempo and groove ("GLOBAL")
+};
+constexpr int numRhythmPages = 7;
+
+/** What every page of the drum-machine tab has of the tab: the one send path, the instrument's
+    state block, the pattern message, the busy state and the services behind the tab link. The
+    tab implements it; a page holds it, never the tab, so a page can be built and driven with a
+    fake. Message thread only. */
+class WexenRhythmPageLink
+{
+public:
+    virtual ~WexenRhythmPageLink() = default;
+
+    /** Writes the message to the instrument at once (its channel put into channel messages),
+        stores Control Changes in the state block and hands copies to the sibling pages that show
+        the same value, chosen by the message and the sender. With no instrument nothing happens. */
+    virtual void sendMidiMessage (int senderId, const juce::MidiMessage& message) = 0;
+
+    /** Sends 128 step flags (row-major, any non-zero flag on) as the instrument's pattern message
+        for a slot: F0 00 21 07 66 0B slot, four steps a byte with the first in bit 3, F7 (40
+        bytes). Slot 127 is the edited pattern (fills). The state block is not written. */
+    virtual void sendPattern (int slot, const juce::uint8* steps) = 0;
+
+    /** True while the sample page transfers: navigation and transport are disabled meanwhile. */
+    virtual void setBusy (bool busy) = 0;
+
+    /** The instrument's state block; null without an instrument. */
+    virtual RhythmState* getRhythmState() const = 0;
+
+    /** Sets the instrument's MIDI channel (1 to 16) for every later channel message. */
+    virtual void setDeviceChannel (int channel) = 0;
+
+    /** The local rhythm library (patterns, kits, fills); null when there is none. */
+    virtual LocalRhythmFileManager* getRhythmLibrary() const = 0;
+
+    /** The layout service's compact decision, which chooses every page's arrangement. */
+    virtual bool isCompactLayout() const = 0;
+};
+
+/** The base of every page of the drum-machine tab. */
+class WexenRhythmPage : public TabPanel
+{
+public:
+    /** The page's button was clicked, also while the page shows (the preset manager refreshes
+        its librarians then). */
+    virtual void pageButtonClicked() {}
+
+    /** Disables (false) the page's own navigation while the tab is busy. */
+    virtual void setNavigationEnabled (bool enabled) { juce::ignoreUnused (enabled); }
+};

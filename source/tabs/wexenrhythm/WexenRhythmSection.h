@@ -1,0 +1,161 @@
+#pragma once
+
+#include "WexenRhythmPageLink.h"
+#include "WexenRhythmPatternSection.h"
+#include "WexenRhythmRoutes.h"
+#include "WexenRhythmSettingsSection.h"
+#include "WexenRhythmTabLayout.h"
+#include "tabs/frame/TabFrame.h"
+#include "ui/widgets/WexenImageTextButton.h"
+
+#include <array>
+#include <functional>
+
+class KorvanePluginAudioProcessorEditor;
+
+/** The device tab of the Wexen Rhythm drum machine: the hub of its seven pages.
+
+    How the pages work with it (read this before adding a page):
+
+    - Every page is a WexenRhythmPage and holds the tab only as its WexenRhythmPageLink. It sends
+      through sendMidiMessage() with its sender id (RhythmSender): the message goes to the
+      instrument at once, a Control Change is stored in the instrument's RhythmState, and the
+      copies that RhythmRoutes::sent() names go to the sibling pages. Nothing is sent, stored or
+      copied while no instrument is connected.
+    - What the instrument sends arrives in handleIncomingMidiMessage(), on the message thread: a
+      Control Change (but 119) is stored first, then every message goes to the pages that
+      RhythmRoutes::incoming() names. Program changes, the voice select 95 with the values 70-83
+      it addresses, the step edits 102-109, mute and solo 118 and the step report 119 reach the
+      tab one by one in the order the instrument sent them (never merged in a tick), so a page may
+      rely on seeing every step and every bar line (the report after a 15).
+    - The state block (getRhythmState()) holds the edited pattern's steps (and COMPARE's copy),
+      the kit, the animation, the current pattern and kit numbers and the sample-slot record. It
+      follows every step and kit controller both ways; a page that loads whole blocks writes them
+      itself.
+    - sendPattern() sends 128 step flags as the instrument's 40-byte pattern message (slot 127 is
+      the edited pattern, used for fills); it does not write the state block.
+    - setBusy() disables the play button, the page buttons and each page's own navigation
+      (setNavigationEnabled) around a sample transfer; space does nothing meanwhile.
+    - Every page lays itself out on RhythmUnits (W/11 by H/66 wide, W/8 by H/28 compact) from the
+      layout service's compact flag, and hides what its arrangement does not place.
+    - The pages sit in the frame's slots (TabFrame), one per RhythmPage, built from the page
+      table in WexenRhythmSection.cpp in the order that puts the animation page over the pattern
+      page. A page still to come holds a WexenRhythmPageSlot: the frame's placeholder face over
+      the page's content area (WexenRhythmPageSlot::contentArea), the editor's header strip left
+      visible; the animation row's slot is transparent and lets through the clicks it does not
+      take. A page plugs in by giving its row its own factory, building a WexenRhythmPage with
+      the tab as its WexenRhythmPageLink.
+
+    What the pages still to come find ready for them, and where:
+
+    - Units: RhythmUnits::forPage (RhythmUnits.h) gives a page its grid from its size and
+      isCompactLayout(); edges are juce::roundToInt of the unit products, so neighbours meet.
+    - Rows: DrumStepRow (DrumStepRow.h) is sixteen steps with the press, drag and hold gestures;
+      a fill row derives from it and implements stepChanged() and clearEveryRow(), as
+      WexenRhythmRowSection does for the pattern page.
+    - Pattern message: sendPattern() here, built by RhythmMessages::pattern().
+    - Sample slots: RhythmState::slotOccupied and memoryLevel are the slot record. No byte layout
+      of the instrument's slot report is decoded here: the report is routed to the sample page,
+      which fills the record from what it sees confirmed.
+    - Busy: setBusy() as above; a page that starts a transfer calls it and ends it.
+    - Ordered reports: the step edits and reports, the voice values after their select, mute and
+      solo and program changes (kit reports) reach handleIncomingMidiMessage() one by one.
+    - Routing: RhythmRoutes (WexenRhythmRoutes.h) is the table of which page gets what, incoming
+      and sent; a new page adds no routing of its own.
+    - Animation lanes: animControllerNumbers below names the controller of each lane target.
+
+    Transport: the play button starts or stops the instrument on the press, the space key (the
+    tab's one command) does the same, and the instrument's Start and Stop, and a page's, move the
+    button. */
+class WexenRhythmSection : public TabFrame,
+                           public juce::Slider::Listener,
+                           public juce::Button::Listener,
+                           public WexenRhythmPageLink
+{
+public:
+    using PageButton = RhythmTabLayout::PageButton;
+
+    /** Built by the editor's tab factory for an identified drum machine; it reaches the instrument
+        only through its link (a silent one when given none). */
+    WexenRhythmSection (KorvanePluginAudioProcessorEditor& editor, std::unique_ptr<DeviceTabLink> link);
+    ~WexenRhythmSection() override;
+
+    //==============================================================================
+    void mouseDown (const juce::MouseEvent&) override;
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void sliderValueChanged (juce::Slider*) override {}
+    void buttonClicked (juce::Button*) override;
+
+    void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+    void showFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,
+                              bool updateAvailable) override;
+    void storeControllerValue (const juce::MidiMessage& message) override;
+    bool performCommand (const juce::ApplicationCommandTarget::InvocationInfo& info) override;
+    void fillCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result) override;
+
+    //==============================================================================
+    void sendMidiMessage (int senderId, const juce::MidiMessage& message) override;
+    void sendPattern (int slot, const juce::uint8* steps) override;
+    void setBusy (bool busy) override;
+    RhythmState* getRhythmState() const override;
+    void setDeviceChannel (int channel) override;
+    LocalRhythmFileManager* getRhythmLibrary() const override;
+    bool isCompactLayout() const override;
+
+    /** Starts (true) or stops the instrument: the play button follows, MIDI Start or Stop goes
+        to the instrument, and the preset manager, animation and pattern pages get a copy. */
+    void playStop (bool start);
+
+    //==============================================================================
+    static constexpr int playStopCommand = 1;
+    /** The controller an animation lane's target index names (plus the lane's voice for the
+        first five, the per-voice values). */
+    static constexpr std::array<int, 17> animControllerNumbers{ 9, 17, 25, 44, 52, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81 };
+
+    using TabFrame::getPage;
+    /** The page in a slot: the page's own class once it exists, the frame's placeholder before. */
+    TabPanel* getPage (RhythmPage page) const noexcept { return TabFrame::getPage ((int) page); }
+    WexenImageTextButton& getPageButton (PageButton button) const noexcept { return *pageButtons[(size_t) button]; }
+    bool isBusy() const noexcept { return busy; }
+    /** The tab's own commands and their key mappings (space plays or stops). */
+    juce::ApplicationCommandManager& getCommandManager() noexcept { return commandManager; }
+
+    /** The voice that the controllers 70 to 83 address, and whether they address all eight. */
+    juce::uint8 selectedVoice = 0;
+    bool allVoices = false;
+
+    /** Told of every hand-over to a page (the page, the message, its numBytes): what the tab
+        routes can be watched whatever page class sits in a slot. */
+    std::function<void (RhythmPage, const juce::MidiMessage&, int)> onPageDelivery;
+
+private:
+    std::unique_ptr<juce::LookAndFeel> lookAndFeel;
+    juce::ApplicationCommandManager commandManager;
+
+public:
+    /** The two pages of this tab's own; the frame owns them. */
+    WexenRhythmPatternSection* patternPage = nullptr;
+    WexenRhythmSettingsSection* settingsPage = nullptr;
+
+    juce::Label clockLabel;
+    std::unique_ptr<WexenImageTextButton> playButton;
+    juce::Image playImage, stopImage, setupUpdateImage;
+
+private:
+    void buildPages();
+    void buildButtons();
+    void deliver (const RhythmRoutes::Deliveries& deliveries, const juce::MidiMessage& message, int givenLength);
+    void updateVoiceSelection (int value);
+    void storeKitNumber (const juce::MidiMessage& message);
+    void showPlayState (bool playing);
+    void showPage (PageButton button);
+    bool hasInstrument() const;
+    WexenRhythmPage* ownPage (RhythmPage page) const noexcept;
+
+    std::array<std::unique_ptr<WexenImageTextButton>, RhythmTabLayout::numPageButtons> pageButtons;
+    std::array<juce::Image, RhythmTabLayout::numPageButtons> pageImages;
+    bool busy = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenRhythmSection)
+};

@@ -1,0 +1,88 @@
+// Pictures of the drum-machine tab in the real window against a simulated Wexen Rhythm, in the
+// wide and the compact layout: build-tests/snapshots/tabs/WexenRhythm-<layout>-<page>.png.
+// Re-run after changing a page and look at them:
+//     --gtest_filter='RhythmSnapshotTest.*'
+
+#include "RhythmTabTestSupport.h"
+#include "ui/widgets/WidgetTestSupport.h"
+
+namespace korvane::test
+{
+namespace
+{
+class RhythmSnapshotTest : public RhythmTabTest
+{
+protected:
+    void save (const juce::String& layout, const juce::String& page)
+    {
+        editor->resized();
+        const auto image = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
+        const auto file = snapshotFolder ("tabs").getChildFile ("WexenRhythm-" + layout + "-" + page + ".png");
+        EXPECT_TRUE (savePng (image, file)) << file.getFullPathName();
+        EXPECT_GT (file.getSize(), 1000) << file.getFullPathName();
+    }
+
+    /** A pattern the instrument reports: a beat on four tracks, a muted track, the play position. */
+    void playABeat()
+    {
+        for (int s = 0; s < 16; s += 4)
+            rhythm->stepEdit (0, s, true);
+        for (int s = 2; s < 16; s += 4)
+            rhythm->stepEdit (1, s, true);
+        for (int s = 0; s < 16; ++s)
+            rhythm->stepEdit (2, s, true);
+        rhythm->stepEdit (5, 7, true);
+        rhythm->stepEdit (5, 13, true);
+        rhythm->controller (118, 16 + 2); // track 2 muted
+        rhythm->controller (0, 3);
+        rhythm->play (6);
+        deliver();
+    }
+};
+} // namespace
+
+TEST_F (RhythmSnapshotTest, everyPageInBothLayouts)
+{
+    using B = RhythmTabLayout::PageButton;
+    struct Page
+    {
+        B button;
+        const char* name;
+    };
+    // The pattern page last, so that its own views follow it.
+    const Page pages[] = { { B::global, "global" }, { B::manager, "manager" }, { B::kit, "kit" }, { B::anim, "anim" }, { B::live, "live" }, { B::setup, "settings" }, { B::pattern, "pattern" } };
+
+    ASSERT_TRUE (open (1200, 800));
+    playABeat();
+    tab()->playStop (true);
+
+    for (const bool compact : { false, true })
+    {
+        const juce::String layout = compact ? "compact" : "wide";
+        if (compact)
+        {
+            resizeEditor (540, 960);
+            setCompact (true);
+        }
+        for (const auto& p : pages)
+        {
+            click (tab()->getPageButton (p.button));
+            save (layout, p.name);
+        }
+
+        // Only the compact arrangement zooms or picks a track: the wide one shows all eight.
+        if (compact)
+        {
+            auto& pattern = *tab()->patternPage;
+            click (pattern.zoomButton);
+            ASSERT_TRUE (pattern.zoomButton.getToggleState());
+            save (layout, "pattern-zoomed");
+            click (pattern.zoomButton);
+            click (pattern.trackNumberButton);
+            ASSERT_TRUE (pattern.trackButtons[0]->isVisible());
+            save (layout, "pattern-tracks");
+            click (pattern.trackNumberButton);
+        }
+    }
+}
+} // namespace korvane::test
