@@ -140,7 +140,8 @@ public:
         null where the program has none (a test link that was given none). */
     virtual LocalLibraries* getLibraries() const = 0;
 
-    //=======================================================================    /** Asks the firmware updater of the tab's model for a version check of this instrument; the
+    //==============================================================================
+    /** Asks the firmware updater of the tab's model for a version check of this instrument; the
         answer comes back to the tab's showFirmwareVersion through its inbox. */
     virtual void startFirmwareCheck (const juce::String& currentVersion) = 0;
 
