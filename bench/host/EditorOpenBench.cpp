@@ -12,6 +12,7 @@
 #include "support/sim/SimulatedInstrument.h"
 #include "ui/shell/KorvanePluginAudioProcessorEditor.h"
 #include "FloorEditor.h"
+#include "../ConnectedInstrument.h"
 
 #include <algorithm>
 #include <chrono>
@@ -50,47 +51,12 @@ void paintFrame (juce::Component& window)
 
 /** The processor of an inserted plug-in with a Zarnel8 connected, as a user has it before opening
     the window. */
-struct ConnectedZarnel
+struct ConnectedZarnel : ConnectedInstrument
 {
-    ConnectedZarnel() : instrument (ports, "Zarnel8", 24),
-                        processor (ports, timing())
+    ConnectedZarnel()
+        : ConnectedInstrument (24, [] (const MidiDevice& device) { return device.hasDeviceObject(); })
     {
-        // The tab asks for names and settings as it opens; these need no answers here.
-        for (int command = 0; command < 0x80; ++command)
-            instrument.onCommand (command, -1, [] (const juce::MidiMessage&) {});
-        processor.openDevice ("Zarnel8");
-        connected = korvane::test::pumpUntil (
-            [&] {
-                ports.flushInput();
-                auto* device = processor.midiDevices[0];
-                return ! processor.connectedDeviceModels.isEmpty() && device != nullptr && device->hasDeviceObject();
-            },
-            5000);
-        settle();
     }
-
-    static DeviceLinkTiming timing()
-    {
-        DeviceLinkTiming fast;
-        fast.handshakeDelayMs = 20;
-        fast.scanIntervalMs = 20;
-        return fast;
-    }
-
-    void settle()
-    {
-        for (int i = 0; i < 10; ++i)
-        {
-            ports.flushInput();
-            korvane::test::pumpFor (10);
-        }
-    }
-
-    korvane::test::TempHome home;
-    korvane::test::VirtualMidiPortService ports;
-    korvane::test::SimulatedInstrument instrument;
-    KorvanePluginAudioProcessor processor;
-    bool connected = false;
 };
 
 /** One measuring process: prints "O open construct show paint" lines in milliseconds. */

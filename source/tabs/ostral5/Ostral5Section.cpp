@@ -55,8 +55,8 @@ const TabModel& Ostral5Section::model()
         m.settingsDumpLastByte = 56;
         m.sequencerVoices = 5;
         m.gateOrder = nullptr;
-        m.numGates = // no panel of the Ostral5 depends on the firmware: only the settings page shows it
-            0;
+        // No panel of the Ostral5 depends on the firmware: only the settings page shows it.
+        m.numGates = 0;
         m.widePages = { { { "Preset Manager", slotBit (S::preset) },
                           { "Modulation", modulationPage },
                           { "FX", slotBits ({ S::joystick, S::fx }) },

@@ -57,9 +57,8 @@ const TabModel& OstralSection::model()
         m.numRouteBits = numThreeLfoRouteBits;
         m.nrpn36Routes = nrpn36;
         m.numNrpn36Routes = (int) std::size (nrpn36);
-        m.clockSyncController = 52;
-        m.hasFxPresets = // the LFOs share their clock-sync flags on this controller
-            true;
+        m.clockSyncController = 52; // the LFOs share their clock-sync flags on this controller
+        m.hasFxPresets = true;
         m.settingsDumpLastByte = 19;
         m.sequencerVoices = 8;
         m.gateOrder = gates;
