@@ -1,4 +1,5 @@
 #include "TrumilSection.h"
+#include "TrumilSettingsSection.h"
 
 using namespace TrumilFamily;
 
@@ -18,7 +19,8 @@ const PageTable& TrumilSection::pageTable()
         { PageSlot::keyboard, nullptr },
         { PageSlot::live, nullptr },
         { PageSlot::librarian, nullptr },
-        { PageSlot::settings, nullptr },
+        { PageSlot::settings, [] (const PageContext& c) -> std::unique_ptr<TabPanel> {
+             return std::make_unique<TrumilSettingsSection> (c); } },
     } };
     static_assert (isInSlotOrder (table));
     return table;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tabs/frame/SettingsRows.h"
+
 #include <juce_core/juce_core.h>
 
 /** The settings pages of the Zarnel8, Ostral8 and Ostral5 as data: one row per setting (caption,
@@ -21,43 +23,10 @@ struct Texts
     int first = 0;
 };
 
-/** What a user's change sends: F0 00 21 07 model command ... F7 unless said otherwise. */
-enum class Send : juce::uint8
-{
-    none,
-    value, // command, value
-    valuePlusOne, // command, value + 1
-    subCommandValue, // command, sub-command, value
-    usbThru, // command, 1, value, then a second message command, 2, value
-    omniController, // Control Change 124 (on) or 125 (off), value 0
-    audioInNrpn // NRPN 34/0, value LSB 0 (on) or 127 (off)
-};
-
-/** How a single report (byte 6 = v) or a dump byte sets the control. */
-enum class Read : juce::uint8
-{
-    none,
-    value,
-    valueMinusOne,
-    onIfOne,
-    onIfNotZero,
-    onIfBit0, // the thru report: the DIN thru flag
-    onIfBit1Or2 // the thru report: either USB thru flag
-};
-
-/** What else a change means for the port and the device object, and for the other controls. */
-enum class Effect : juce::uint8
-{
-    none,
-    midiChannel, // port and object channel := value + 1
-    mpeMasterChannel, // port alternate channel and object copy := 1 or 16
-    mpeChannels, // object's MPE channel count := value + 1
-    mpe, // port alternate-channel flag and object copy := state; "Polychain Master" locked while on
-    polychainMaster, // "MPE" locked while on
-    omni, // object's omni flag := state
-    clockSource, // its top entry depends on the firmware
-    autoLoad // enabled by the firmware
-};
+// The row vocabulary the settings pages of every family share.
+using Send = SettingsRows::Send;
+using Read = SettingsRows::Read;
+using Effect = SettingsRows::Effect;
 
 /** Where the compact layout shows a control. */
 namespace Category

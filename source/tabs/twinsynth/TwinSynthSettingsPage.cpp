@@ -16,23 +16,8 @@ constexpr int audioInNrpnMsb = 34;
 constexpr juce::uint32 captionTextArgb = 0xffc1cbd3;
 constexpr int pageButtonRadioGroup = 3;
 
-/** The command's value byte: byte 6 of a report, after F0, the header and the command. */
-constexpr int valueByte = 6;
-
-bool readsOn (Read read, int byte)
-{
-    switch (read)
-    {
-        case Read::onIfOne: return byte == 1;
-        case Read::onIfNotZero: return byte != 0;
-        case Read::onIfBit0: return (byte & 1) != 0;
-        case Read::onIfBit1Or2: return (byte & 6) != 0;
-        case Read::none:
-        case Read::value:
-        case Read::valueMinusOne: break;
-    }
-    return false;
-}
+using SettingsRows::readsOn;
+using SettingsRows::valueByte;
 
 juce::String textOf (const Texts& texts, int index)
 {
@@ -280,28 +265,27 @@ void TwinSynthSettingsPage::userChanged (const Control& control, int value)
             break;
         case Send::omniController: sendOmni (value != 0); break;
         case Send::audioInNrpn: sendAudioInFx (value != 0); break;
+        case Send::subCommandReversed:
+        case Send::routing:
+        case Send::filterBit: break; // rows of other families' pages
     }
 }
 
 void TwinSynthSettingsPage::applyEffect (const Control& control, int value)
 {
     auto* object = link.getTwinSynthDevice();
+    SettingsRows::applyToPort (link, control.row->effect, value);
 
     switch (control.row->effect)
     {
         case Effect::midiChannel:
-            link.setDeviceChannel (value + 1);
             if (object != nullptr)
                 object->midiChannel = value + 1;
             break;
         case Effect::mpeMasterChannel:
-        {
-            const int channel = value == 0 ? 1 : 16;
-            link.setAlternateChannel (channel);
             if (object != nullptr)
-                object->alternateChannel = channel;
+                object->alternateChannel = SettingsRows::mpeMasterChannelOf (value);
             break;
-        }
         case Effect::mpeChannels:
             // The port wrapper keeps no MPE channel count: nothing it sends depends on it.
             if (object != nullptr)
@@ -309,7 +293,6 @@ void TwinSynthSettingsPage::applyEffect (const Control& control, int value)
             break;
         case Effect::mpe:
             setEnabledOf (Effect::polychainMaster, value == 0);
-            link.setAlternateChannelUsed (value != 0);
             if (object != nullptr)
                 object->useAlternateChannel = value != 0;
             break;
@@ -320,17 +303,14 @@ void TwinSynthSettingsPage::applyEffect (const Control& control, int value)
             break;
         case Effect::none:
         case Effect::clockSource:
-        case Effect::autoLoad: break;
+        case Effect::autoLoad:
+        case Effect::touchNote: break;
     }
 }
 
 void TwinSynthSettingsPage::sendSettings (std::initializer_list<int> bytes)
 {
-    juce::Array<juce::uint8> data;
-    writeSysExHeader (data, model.modelCode);
-    for (int b : bytes)
-        data.add ((juce::uint8) (b & 0x7f));
-    link.send (model.senderCode, juce::MidiMessage::createSysExMessage (data.getRawDataPointer(), data.size()));
+    link.send (model.senderCode, SettingsRows::settingsMessage (model.modelCode, bytes));
 }
 
 void TwinSynthSettingsPage::sendOmni (bool on)
@@ -363,7 +343,7 @@ void TwinSynthSettingsPage::handleIncomingMidiMessage (const juce::MidiMessage& 
 void TwinSynthSettingsPage::handleSysEx (const juce::uint8* data, int size)
 {
     // A report holds at least its command, its value byte and F7.
-    if (size < valueByte + 2)
+    if (! SettingsRows::holdsBytes (size, valueByte))
         return;
 
     const int command = data[5];
@@ -374,7 +354,7 @@ void TwinSynthSettingsPage::handleSysEx (const juce::uint8* data, int size)
 
     if (command == filterReport)
     {
-        if (size < 10 || value > 1)
+        if (! SettingsRows::holdsBytes (size, SettingsRows::lastByteRead (Read::filterNibbles)) || value > 1)
             return;
         return setFilterRow (value == 0 ? dinInFilterButtons : dinOutFilterButtons, data[7], data[8]);
     }
@@ -421,7 +401,7 @@ void TwinSynthSettingsPage::setFromReport (const Control& control, Read read, in
 void TwinSynthSettingsPage::setFilterRow (juce::OwnedArray<ZarnelButton>& row, int highNibble, int lowNibble)
 {
     // A set bit blocks that kind of message: its button shows off.
-    const int mask = (highNibble & 0x0f) << 4 | (lowNibble & 0x0f);
+    const int mask = SettingsRows::filterMask (highNibble, lowNibble);
     for (int i = 0; i < row.size(); ++i)
         row[i]->setToggleState ((mask >> i & 1) == 0, juce::dontSendNotification);
 }

@@ -2,25 +2,16 @@
 // version, the status line and the panels' firmware gates, in the model's order.
 
 #include "TwinSynthTab.h"
+#include "tabs/frame/SettingsRows.h"
 #include "tabs/frame/VersionGate.h"
 #include "core/ModelTable.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
-
-#include <cstdio>
 
 using namespace TwinSynth;
 
 namespace
 {
 constexpr int updateAlertId = 1;
-
-void writeStatusLine (const juce::String& current, const juce::String& latest, bool updateAvailable)
-{
-    const auto line = "Current Version: " + current + " latestVersion: " + latest + " " + (updateAvailable ? "1" : "0")
-        + "\n";
-    std::fputs (line.toRawUTF8(), stdout);
-    std::fflush (stdout);
-}
 
 /** "Auto Load" needs a firmware whose first or second field is above 2 (1.3 and 2.10 do, 2.2
     does not): a rule of its own, not the dotted comparison. */
@@ -46,7 +37,7 @@ void TwinSynthTab::showFirmwareVersion (const juce::String& currentVersion, cons
     {
         if (settings != nullptr)
             settings->setCurrentFirmwareVersion (currentVersion, updateAvailable);
-        writeStatusLine (currentVersion, latestVersion, updateAvailable);
+        SettingsRows::writeFirmwareStatusLine (currentVersion, latestVersion, updateAvailable);
     }
 
     // Every report sets every gate again, so each follows the version last reported.

@@ -1,4 +1,5 @@
 #include "WexenSynth2Section.h"
+#include "WexenSynth2SettingsSection.h"
 
 using namespace TrumilFamily;
 
@@ -18,7 +19,8 @@ const PageTable& WexenSynth2Section::pageTable()
         { PageSlot::keyboard, nullptr },
         { PageSlot::live, nullptr },
         { PageSlot::librarian, nullptr },
-        { PageSlot::settings, nullptr },
+        { PageSlot::settings, [] (const PageContext& c) -> std::unique_ptr<TabPanel> {
+             return std::make_unique<WexenSynth2SettingsSection> (c); } },
     } };
     static_assert (isInSlotOrder (table));
     return table;
