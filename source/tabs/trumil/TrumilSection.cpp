@@ -19,8 +19,7 @@ const PageTable& TrumilSection::pageTable()
         { PageSlot::keyboard, nullptr },
         { PageSlot::live, nullptr },
         { PageSlot::librarian, nullptr },
-        { PageSlot::settings, [] (const PageContext& c) -> std::unique_ptr<TabPanel> {
-             return std::make_unique<TrumilSettingsSection> (c); } },
+        { PageSlot::settings, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<TrumilSettingsSection> (c); } },
     } };
     static_assert (isInSlotOrder (table));
     return table;

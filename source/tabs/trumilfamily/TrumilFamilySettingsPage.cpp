@@ -335,8 +335,7 @@ void TrumilFamilySettingsPage::send (const Control& control, int index, bool on)
             break;
         case Send::omniController:
             // On channel 1: the port puts the instrument's channel in.
-            tab.sendMidiMessage (senderCode, juce::MidiMessage::controllerEvent (
-                                                 1, index != 0 ? omniOnController : omniOffController, 0));
+            tab.sendMidiMessage (senderCode, juce::MidiMessage::controllerEvent (1, index != 0 ? omniOnController : omniOffController, 0));
             break;
         case Send::audioInNrpn: break;
     }

@@ -19,8 +19,7 @@ const PageTable& WexenSynth2Section::pageTable()
         { PageSlot::keyboard, nullptr },
         { PageSlot::live, nullptr },
         { PageSlot::librarian, nullptr },
-        { PageSlot::settings, [] (const PageContext& c) -> std::unique_ptr<TabPanel> {
-             return std::make_unique<WexenSynth2SettingsSection> (c); } },
+        { PageSlot::settings, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<WexenSynth2SettingsSection> (c); } },
     } };
     static_assert (isInSlotOrder (table));
     return table;
