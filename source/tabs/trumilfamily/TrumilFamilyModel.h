@@ -230,6 +230,8 @@ struct TabModel
     int modelCode = 0;
     /** "TRUMIL", "WS2": for diagnostics. */
     const char* name = "";
+    /** The instrument an out-of-date firmware alert names (null: the tab shows none). */
+    const char* updateAlertName = nullptr;
 
     // Incoming
     const std::array<juce::uint32, 128>* controllerRouting = nullptr;

@@ -434,6 +434,7 @@ TabModel makeTrumil()
     TabModel m;
     m.modelCode = 120;
     m.name = "TRUMIL";
+    m.updateAlertName = "Trumil";
     m.controllerRouting = &trumilControllerRouting;
     m.fixedControllers = trumilFixed;
     m.sysExRoutes = trumilSysEx;

@@ -134,6 +134,7 @@ private:
     void openLive (juce::Button& clicked, bool sequencer);
     void openSettings();
     void sendToggle (int controller, bool on);
+    void showUpdateAlert (const juce::String& latestVersion);
     void setClockSync (TrumilFamily::PageSlot slot, bool on);
     void setDelaySync (bool on);
     void allowOrientations (int orientations);

@@ -2,6 +2,7 @@
 
 #include "TrumilFamilyMessages.h"
 #include "TrumilFamilyTab.h"
+#include "tabs/frame/VersionGate.h"
 #include "core/NumberText.h"
 #include "core/devices/PatchMaps.h"
 #include "core/devices/TrumilFamilyState.h"
@@ -267,8 +268,24 @@ void TrumilFamilyTab::requestSequenceBankNames (int bank)
 void TrumilFamilyTab::showFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,
                                            bool updateAvailable)
 {
+    // The device link passes no latest version: the alert follows only a version that is known.
+    if (model.updateAlertName != nullptr && latestVersion.isNotEmpty() && ! latestVersion.startsWith ("Error:")
+        && ! VersionGate::isAtLeast (currentVersion, latestVersion))
+        showUpdateAlert (latestVersion);
+
     if (auto* settings = hook<TrumilFamilyPage::FirmwareDisplay> (PageSlot::settings))
         settings->showFirmwareVersion (currentVersion, latestVersion, updateAvailable);
+}
+
+void TrumilFamilyTab::showUpdateAlert (const juce::String& latestVersion)
+{
+    setEnabled (false);
+    const auto os = juce::SystemStats::getOperatingSystemType();
+    const bool desktop = (os & juce::SystemStats::MacOSX) != 0 || (os & juce::SystemStats::Windows) != 0;
+    const auto message = juce::String ("You must update ") + model.updateAlertName + " to v" + latestVersion
+        + " in order to take advantage of all new features of KORVANEapp"
+        + (desktop ? " and obtain the best performance from your unit." : ".");
+    getLink()->showAlert (this, 1, "Update Required", message, "LATER", "UPDATE", {}, true, true, false, nullptr);
 }
 
 void TrumilFamilyTab::wexenAlertWindowCallback (int alertId, int result)

@@ -385,6 +385,36 @@ TEST_P (TrumilFamilySettingsEndToEnd, theFirmwareRowAndBreathFollowEveryReport)
     }
 }
 
+TEST_P (TrumilFamilySettingsEndToEnd, aKnownNewerFirmwareAsksForAnUpdateAndEitherAnswerEnablesTheTab)
+{
+    open();
+    tab->showFirmwareVersion ("1.10", "1.9", false);
+    EXPECT_TRUE (tab->isEnabled()) << "whole-number fields: 1.10 is above 1.9";
+    tab->showFirmwareVersion ("1.5", "1.50", false);
+    EXPECT_TRUE (tab->isEnabled());
+
+    for (int answer : { 0, 1 })
+    {
+        tab->showFirmwareVersion ("1.5", "1.6", true);
+        if (model() != 120)
+        {
+            EXPECT_TRUE (tab->isEnabled()) << "the WS2 only shows its version";
+            break;
+        }
+        EXPECT_FALSE (tab->isEnabled());
+        ASSERT_NE (editor->alertWindow, nullptr);
+        auto& alert = *editor->alertWindow;
+        EXPECT_EQ (alert.titleLabel.getText().toUpperCase(), "UPDATE REQUIRED");
+        EXPECT_TRUE (alert.messageLabel.getText().containsIgnoreCase ("You must update Trumil to v1.6 in order"))
+            << alert.messageLabel.getText();
+        ASSERT_NE (alert.getButton (answer), nullptr);
+        alert.getButton (answer)->triggerClick();
+        settle (30);
+        EXPECT_TRUE (tab->isEnabled()) << "no update starts: answer " << answer;
+    }
+    EXPECT_EQ (page->firmwareVersionValueLabel.getText(), "v1.5");
+}
+
 TEST_P (TrumilFamilySettingsEndToEnd, shortAndHostileReportsAreIgnored)
 {
     open();
