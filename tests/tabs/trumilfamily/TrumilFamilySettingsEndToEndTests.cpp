@@ -170,15 +170,18 @@ protected:
         return heard();
     }
 
-    /** Clicks the button (or moves the slider) of a row as a user does; a channel row is moved
-        through whichever of its controls the layout shows. */
+    /** Clicks the button (or moves the slider) of a row as a user does, on whichever page it is;
+        a channel row is moved through whichever of its controls the layout shows. */
     void act (const juce::String& caption, int index)
     {
         auto* slider = page->getSlider (caption);
-        if (slider != nullptr && slider->isVisible())
+        const auto buttons = page->getButtons (caption);
+        if (slider != nullptr && (slider->isVisible() || buttons.isEmpty()))
             slider->setValue (index, juce::sendNotificationSync);
+        else if (auto* button = buttons[index])
+            button->triggerClick();
         else
-            page->getButtons (caption)[index]->triggerClick();
+            ADD_FAILURE() << caption << " has no control " << index;
         settle (30);
     }
 
