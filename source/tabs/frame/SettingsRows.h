@@ -83,6 +83,23 @@ int filterMask (int highNibble, int lowNibble) noexcept;
     data byte four 2-bit levels lowest first; the first level shown is level 4. */
 int firstTouchLevel (const juce::uint8* report) noexcept;
 
+/** Hands a report to the page: a SysEx as its bytes and their count (F0 and F7 included), a
+    Control Change as its controller number (any channel); anything else, and a message too short
+    to say which it is, is dropped. */
+template <typename OnSysEx, typename OnController>
+void dispatchReport (const juce::MidiMessage& message, OnSysEx&& onSysEx, OnController&& onController)
+{
+    // The message's own length counts, not what the caller says it is.
+    const auto* data = message.getRawData();
+    const int size = message.getRawDataSize();
+    if (size < 1)
+        return;
+    if (data[0] == 0xf0)
+        onSysEx (data, size);
+    else if ((data[0] & 0xf0) == 0xb0 && size >= 2)
+        onController ((int) data[1]);
+}
+
 /** F0 00 21 07 model, the bytes (each kept to seven bits), F7. */
 juce::MidiMessage settingsMessage (int modelCode, std::initializer_list<int> bytes);
 

@@ -393,20 +393,12 @@ void TrumilFamilySettingsPage::lightChoice (const Control& control, int index)
 //==============================================================================
 void TrumilFamilySettingsPage::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
 {
-    // The message's own length counts, not what the caller says it is.
-    const auto* data = message.getRawData();
-    const int size = message.getRawDataSize();
-    if (size < 1)
-        return;
-
-    if (data[0] == 0xf0)
-        handleSysEx (data, size);
-    else if ((data[0] & 0xf0) == 0xb0 && size >= 2)
-    {
-        const int controller = data[1];
-        if (controller == omniOnController || controller == omniOffController)
-            setOmni (controller == omniOnController);
-    }
+    SettingsRows::dispatchReport (
+        message, [this] (const juce::uint8* data, int size) { handleSysEx (data, size); },
+        [this] (int controller) {
+            if (controller == omniOnController || controller == omniOffController)
+                setOmni (controller == omniOnController);
+        });
 }
 
 void TrumilFamilySettingsPage::handleSysEx (const juce::uint8* data, int size)

@@ -84,6 +84,17 @@ constexpr Row ws2Pair (const char* caption, int group, int command, int row, int
         .units (in (row, Unit::captions, pair, mask, 2), in (row, Unit::captions, pair, mask, 2));
 }
 
+/** A DIN filter row: each button sends its own bit for this direction (0 in, 1 out); the report
+    of the direction sets the whole row. */
+template <size_t n>
+constexpr Row filterRow (const char* caption, const char* compact, const char* const (&texts)[n], int direction)
+{
+    return Row::make (caption, compact)
+        .buttons (Kind::toggles, texts)
+        .sends (Send::filterBit, filterCommand, direction)
+        .reads (filterReport, Read::filterNibbles);
+}
+
 constexpr Row trumilRows[] = {
     Row::make ("MIDI CHANNEL", "MIDI CHAN")
         .buttons (Kind::channel, channels, 1)
@@ -99,16 +110,8 @@ constexpr Row trumilRows[] = {
         .sends (Send::omniController, 0)
         .means (Effect::omni)
         .grid (at (3, 0, 1, 1, 1, 5), at (3, 0, 1, 4, 1, 3)),
-    Row::make ("DIN MIDI IN FILTERS", "DIN IN FILT")
-        .buttons (Kind::toggles, trumilFilters)
-        .sends (Send::filterBit, filterCommand, 0)
-        .reads (filterReport, Read::filterNibbles)
-        .grid (at (4, 0, 1, 1, 1, 8), at (4, 0, 1, 1, 1, 4)),
-    Row::make ("DIN MIDI OUT FILTERS", "DIN OUT FILT")
-        .buttons (Kind::toggles, trumilFilters)
-        .sends (Send::filterBit, filterCommand, 1)
-        .reads (filterReport, Read::filterNibbles)
-        .grid (at (5, 0, 1, 1, 1, 9), at (5, 0, 1, 1, 1, 5)),
+    filterRow ("DIN MIDI IN FILTERS", "DIN IN FILT", trumilFilters, 0).grid (at (4, 0, 1, 1, 1, 8), at (4, 0, 1, 1, 1, 4)),
+    filterRow ("DIN MIDI OUT FILTERS", "DIN OUT FILT", trumilFilters, 1).grid (at (5, 0, 1, 1, 1, 9), at (5, 0, 1, 1, 1, 5)),
     Row::make ("MIDI ROUTING", "MIDI ROUTING")
         .buttons (Kind::toggles, routes)
         .sends (Send::routing, routingCommand)
@@ -190,18 +193,8 @@ constexpr Row ws2Rows[] = {
         .sends (Send::routing, routingCommand)
         .reads (routingReport, Read::routingBits)
         .units (in (5, Unit::columns, ws2WideTwin, 6, 2), in (5, Unit::columns, ws2Twin, 6, 2)),
-    Row::make ("DIN MIDI IN FILTERS", "DIN MIDI IN FILTERS")
-        .buttons (Kind::toggles, ws2Filters)
-        .compactButtonTexts (ws2CompactFilters)
-        .sends (Send::filterBit, filterCommand, 0)
-        .reads (filterReport, Read::filterNibbles)
-        .units (in (3, Unit::split, wholeRow, 4, 7), in (3, Unit::split, wholeRow, 4, 7)),
-    Row::make ("DIN MIDI OUT FILTERS", "DIN MIDI OUT FILTERS")
-        .buttons (Kind::toggles, ws2Filters)
-        .compactButtonTexts (ws2CompactFilters)
-        .sends (Send::filterBit, filterCommand, 1)
-        .reads (filterReport, Read::filterNibbles)
-        .units (in (4, Unit::split, wholeRow, 5, 7), in (4, Unit::split, wholeRow, 5, 7)),
+    filterRow ("DIN MIDI IN FILTERS", "DIN MIDI IN FILTERS", ws2Filters, 0).compactButtonTexts (ws2CompactFilters).units (in (3, Unit::split, wholeRow, 4, 7), in (3, Unit::split, wholeRow, 4, 7)),
+    filterRow ("DIN MIDI OUT FILTERS", "DIN MIDI OUT FILTERS", ws2Filters, 1).compactButtonTexts (ws2CompactFilters).units (in (4, Unit::split, wholeRow, 5, 7), in (4, Unit::split, wholeRow, 5, 7)),
     Row::make ("CLOCK SOURCE", "CLOCK SOURCE")
         .buttons (Kind::choice, clockSources)
         .sends (Send::value, clockCommand)

@@ -329,15 +329,9 @@ void TwinSynthSettingsPage::sendAudioInFx (bool on)
 //==============================================================================
 void TwinSynthSettingsPage::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
 {
-    const auto* data = message.getRawData();
-    const int size = message.getRawDataSize();
-    if (size < 1)
-        return;
-
-    if (data[0] == 0xf0)
-        handleSysEx (data, size);
-    else if (message.isController())
-        handleController (message);
+    SettingsRows::dispatchReport (
+        message, [this] (const juce::uint8* data, int size) { handleSysEx (data, size); },
+        [this, &message] (int) { handleController (message); });
 }
 
 void TwinSynthSettingsPage::handleSysEx (const juce::uint8* data, int size)
