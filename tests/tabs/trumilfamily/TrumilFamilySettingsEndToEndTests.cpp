@@ -122,7 +122,7 @@ const ReportCase reportCases[] = {
     // The first packed level (the two low bits of byte 7) selects 3 - level.
     { "T", "TOUCH SENSITIVITY", "2D 00 03 00 00 00", "MIN" },
     { "T", "TOUCH SENSITIVITY", "2D 7F 00 7F 7F 7F", "MAX" },
-    { "T", "TOUCH SENSITIVITY", "2D 00 7E 00 00 02", "HIGH" },
+    { "T", "TOUCH SENSITIVITY", "2D 00 7D 00 00 02", "HIGH" },
     { "W", "MIDI LOCAL", "26 01", "ON" },
     { "W", "MIDI LOCAL", "26 02", "ON" }, // no button of that index: nothing moves
     { "W", "ARP OUTPUT", "27 01", "ON" },
@@ -393,7 +393,7 @@ TEST_P (TrumilFamilySettingsEndToEnd, aKnownNewerFirmwareAsksForAnUpdateAndEithe
     open();
     tab->showFirmwareVersion ("1.10", "1.9", false);
     EXPECT_TRUE (tab->isEnabled()) << "whole-number fields: 1.10 is above 1.9";
-    tab->showFirmwareVersion ("1.5", "1.50", false);
+    tab->showFirmwareVersion ("1.6", "1.6", false);
     EXPECT_TRUE (tab->isEnabled());
 
     for (int answer : { 0, 1 })

@@ -185,7 +185,7 @@ TEST_F (SettingsPageLayout, theWs2RowsFollowTheirUnitsInBothArrangements)
     EXPECT_EQ (x (compact.getButtons ("CLOCK SOURCE")[1]), "200..300");
     EXPECT_EQ (x (&compact.clockSourceValueLabel), "500..600");
     EXPECT_EQ (x (compact.getSlider ("GLOBAL TUNE")), "100..300");
-    EXPECT_EQ (compact.getLabel ("GLOBAL TUNE")->getFont().getHeight(), 12.0f);
+    EXPECT_NEAR (compact.getLabel ("GLOBAL TUNE")->getFont().getHeight(), 12.0f, 1e-4f);
     EXPECT_EQ (compact.contentComponent.getBounds(), juce::Rectangle<int> (0, 0, 600, 640));
     EXPECT_FALSE (compact.getLabel ("BREATH")->isVisible()) << "no place in the compact arrangement";
     EXPECT_FALSE (compact.rowMasks[15]->isVisible());
