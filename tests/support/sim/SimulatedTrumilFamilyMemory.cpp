@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace korvane::test
 {
 namespace
@@ -36,10 +38,10 @@ SimulatedTrumilFamilyMemory::SimulatedTrumilFamilyMemory (SimulatedInstrument& i
 
     // The global settings the settings page writes: channel, filter bit, routing, and the rest
     // one value each. The instrument keeps them without a reply.
-    const auto settings = isTrumil ? std::initializer_list<int>{ 0x0a, 0x0d, 0x0f, 0x21, 0x22, 0x23, 0x25, 0x26, 0x27,
-                                                                 0x28, 0x29, 0x2a, 0x2b, 0x2c, 0x2e }
-                                   : std::initializer_list<int>{ 0x0a, 0x0d, 0x0f, 0x22, 0x23, 0x26, 0x27, 0x28, 0x29,
-                                                                 0x2a };
+    const auto settings = isTrumil ? std::vector<int>{ 0x0a, 0x0d, 0x0f, 0x21, 0x22, 0x23, 0x25, 0x26, 0x27,
+                                                       0x28, 0x29, 0x2a, 0x2b, 0x2c, 0x2e }
+                                   : std::vector<int>{ 0x0a, 0x0d, 0x0f, 0x22, 0x23, 0x26, 0x27, 0x28, 0x29,
+                                                       0x2a };
     for (int command : settings)
         synth.onCommand (command, -1, [] (const juce::MidiMessage&) {});
 }
