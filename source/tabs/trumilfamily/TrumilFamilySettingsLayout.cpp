@@ -154,6 +154,22 @@ void TrumilFamilySettingsPage::layOutGrid()
     }
 
     grid.grid.performLayout (getLocalBounds());
+
+    // Another layout splits the rows into other pages: the page in view is shown again by the
+    // new one's rows, so that no rows of two pages lie over each other (the wide layout has no
+    // third page: it comes back to the first).
+    const bool changed = laidOutCompact >= 0 && laidOutCompact != (compact ? 1 : 0);
+    laidOutCompact = compact ? 1 : 0;
+    if (changed)
+    {
+        int shown = pageButtons[1]->getToggleState() ? 1 : (pageButtons[2]->getToggleState() ? 2 : 0);
+        if (! compact && shown == 2)
+        {
+            pageButtons[0]->setToggleState (true, juce::dontSendNotification);
+            shown = 0;
+        }
+        showPage (shown);
+    }
 }
 
 void TrumilFamilySettingsPage::showPage (int pageIndex)

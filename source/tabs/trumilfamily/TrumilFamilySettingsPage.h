@@ -114,6 +114,8 @@ private:
     std::vector<std::unique_ptr<Control>> controls;
     /** A touch change was sent: the note shows with its row. */
     bool touchNoteWanted = false;
+    /** The layout of the last grid (1 compact, 0 wide, -1 none yet). */
+    int laidOutCompact = -1;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TrumilFamilySettingsPage)
 };

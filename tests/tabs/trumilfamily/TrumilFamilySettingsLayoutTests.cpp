@@ -158,6 +158,21 @@ TEST_F (SettingsPageLayout, theTrumilsGridsPlaceEveryRowAndItsPagesShowTheirRows
         EXPECT_FALSE (compact.getLabel (s.hidden)->isVisible()) << s.hidden;
     }
 
+    // Going wide on page 3, which the wide layout does not have, comes back to page 1, and its
+    // rows only.
+    compact.showPage (2);
+    compact.pageButtons[2]->setToggleState (true, juce::dontSendNotification);
+    layout().compactLayout = false;
+    compact.resized();
+    EXPECT_TRUE (compact.pageButtons[0]->getToggleState());
+    EXPECT_TRUE (compact.getLabel ("MPE MODE")->isVisible());
+    EXPECT_FALSE (compact.getLabel ("GLOBAL TUNING")->isVisible());
+    // Back to compact on page 1: the rows of compact page 2 are hidden again.
+    layout().compactLayout = true;
+    compact.resized();
+    EXPECT_FALSE (compact.getLabel ("MPE MODE")->isVisible());
+    EXPECT_TRUE (compact.getLabel ("MIDI CHANNEL")->isVisible());
+
     // The note shows after a touch change, with its row only.
     compact.showPage (2);
     compact.getButtons ("TOUCH SENSITIVITY")[0]->triggerClick();
