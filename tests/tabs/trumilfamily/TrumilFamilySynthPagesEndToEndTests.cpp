@@ -210,6 +210,41 @@ TEST_P (SynthPagesEndToEndTest, an_edit_on_a_page_reaches_the_instrument_on_its_
     EXPECT_EQ (heard.joinIntoString (" | "), "B4 33 35 | B4 28 12");
 }
 
+TEST_P (SynthPagesEndToEndTest, the_header_switches_reach_the_pages)
+{
+    ASSERT_NE (open (1), nullptr);
+    auto& fx = page<TrumilFamilyFxPage> (PageSlot::fx);
+    auto& mod = page<TrumilFamilyModPage> (PageSlot::mod);
+    const auto click = [&] (Control control) {
+        dynamic_cast<juce::Button&> (tab->header.get (control)).triggerClick();
+        settle (30);
+    };
+
+    click (Control::delaySyncButton);
+    EXPECT_TRUE (fx.isDelayClockSynced());
+    EXPECT_TRUE (fx.timeDivSlider.isVisible());
+    EXPECT_FALSE (fx.timeSlider.isVisible());
+    tab->resized();
+    EXPECT_FALSE (fx.timeSlider.isVisible()) << "a layout pass keeps the sync state's control";
+
+    if (tab->getModel().builds (Control::depthsButton))
+    {
+        click (Control::depthsButton);
+        EXPECT_TRUE (mod.sourceDepthSliders[0].isVisible());
+        EXPECT_FALSE (mod.destinationCombos[0].isVisible());
+        click (Control::muteButton);
+        EXPECT_TRUE (mod.destinationCombos[0].isVisible());
+        EXPECT_TRUE (mod.muteMode);
+    }
+
+    // The modulation page's MOD-EG depth is the modulation envelope's depth too.
+    mod.sourceDepthSliders[2].setValue (-30, juce::sendNotificationSync);
+    auto& meg = page<TrumilFamilyEnvelopePage> (PageSlot::meg);
+    if (meg.hasDepth())
+        EXPECT_EQ (meg.depthSlider.getValue(), -30);
+    EXPECT_TRUE (pumpUntil ([&] { return synth->received().size() > 0; }, 3000));
+}
+
 INSTANTIATE_TEST_SUITE_P (BothTabs, SynthPagesEndToEndTest, ::testing::ValuesIn (familyModels),
                           [] (const auto& info) { return std::string (info.param.name); });
 } // namespace
