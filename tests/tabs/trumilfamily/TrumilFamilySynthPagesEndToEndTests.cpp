@@ -181,8 +181,11 @@ TEST_P (SynthPagesEndToEndTest, a_patch_dump_through_the_inbox_sets_every_contro
         EXPECT_EQ (mod.depthSliders[i].getValue(), 80 + slot - 63) << slot;
     }
     const int sourceDepths[] = { 50, 51, 70, 52, 53, 54, 55, 56 };
+    // A WS2 patch holds no depths of NOTE to AFTT, and its tab gives the LFO depths to the LFO
+    // pages alone (the WS2's DEPTHS view is out of the user's reach): only MOD-EG's reaches it.
     for (size_t k = 0; k < 8; ++k)
-        EXPECT_EQ (mod.sourceDepthSliders[k].getValue(), sourceDepths[k] - 63) << k;
+        if (trumil() || k == 2)
+            EXPECT_EQ (mod.sourceDepthSliders[k].getValue(), sourceDepths[k] - 63) << k;
 
     // Nothing the dump set went back to the instrument.
     for (const auto& m : synth->received())
@@ -195,7 +198,9 @@ TEST_P (SynthPagesEndToEndTest, an_edit_on_a_page_reaches_the_instrument_on_its_
     auto& aeg = page<TrumilFamilyEnvelopePage> (PageSlot::aeg);
     aeg.depthSlider.setValue (-10, juce::sendNotificationSync);
     auto& keys = page<TrumilFamilyKeyboardPage> (PageSlot::keyboard);
-    keys.octaveSlider.setValue (-1, juce::sendNotificationSync);
+    // The connection's own patch dump has set the box already: move it to another octave.
+    const int octave = keys.octaveSlider.getValue() == -1 ? 2 : -1;
+    keys.octaveSlider.setValue (octave, juce::sendNotificationSync);
 
     juce::StringArray heard;
     pumpUntil (
@@ -207,7 +212,7 @@ TEST_P (SynthPagesEndToEndTest, an_edit_on_a_page_reaches_the_instrument_on_its_
             return heard.size() >= 2;
         },
         3000);
-    EXPECT_EQ (heard.joinIntoString (" | "), "B4 33 35 | B4 28 12");
+    EXPECT_EQ (heard.joinIntoString (" | "), octave == -1 ? "B4 33 35 | B4 28 12" : "B4 33 35 | B4 28 48");
 }
 
 TEST_P (SynthPagesEndToEndTest, the_header_switches_reach_the_pages)
