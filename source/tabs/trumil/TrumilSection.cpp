@@ -1,6 +1,11 @@
 #include "TrumilSection.h"
 #include "TrumilSettingsSection.h"
 
+#include "tabs/trumilfamily/TrumilFamilyEnvelopePage.h"
+#include "tabs/trumilfamily/TrumilFamilyFxPage.h"
+#include "tabs/trumilfamily/TrumilFamilyKeyboardPage.h"
+#include "tabs/trumilfamily/TrumilFamilyModPage.h"
+
 using namespace TrumilFamily;
 
 const PageTable& TrumilSection::pageTable()
@@ -9,14 +14,14 @@ const PageTable& TrumilSection::pageTable()
     static constexpr PageTable table{ {
         { PageSlot::osc, nullptr },
         { PageSlot::filter, nullptr },
-        { PageSlot::feg, nullptr },
-        { PageSlot::aeg, nullptr },
-        { PageSlot::meg, nullptr },
+        { PageSlot::feg, &makePage<TrumilFegSection> },
+        { PageSlot::aeg, &makePage<TrumilAegSection> },
+        { PageSlot::meg, &makePage<TrumilMegSection> },
         { PageSlot::lfo1, nullptr },
         { PageSlot::lfo2, nullptr },
-        { PageSlot::fx, nullptr },
-        { PageSlot::mod, nullptr },
-        { PageSlot::keyboard, nullptr },
+        { PageSlot::fx, &makePage<TrumilFxSection> },
+        { PageSlot::mod, &makePage<TrumilModSection> },
+        { PageSlot::keyboard, &makePage<TrumilKeyboardSection> },
         { PageSlot::live, nullptr },
         { PageSlot::librarian, nullptr },
         { PageSlot::settings, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<TrumilSettingsSection> (c); } },

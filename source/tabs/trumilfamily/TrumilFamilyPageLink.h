@@ -71,6 +71,15 @@ public:
         98 (parameter LSB), 38 (value & 0x7f) and 6 (value >> 7), on channel 1, in that order. */
     virtual void sendNrpn (int parameterMsb, int parameterLsb, int value, int senderCode) = 0;
 
+    /** The same on the channel given (1 to 16), for the page whose NRPN carries the instrument's
+        channel itself (the modulation page's slot states). */
+    void sendNrpnOnChannel (int channel, int parameterMsb, int parameterLsb, int value, int senderCode)
+    {
+        const int controllers[][2] = { { 99, parameterMsb }, { 98, parameterLsb }, { 38, value }, { 6, value >> 7 } };
+        for (const auto& c : controllers)
+            sendMidiMessage (senderCode, juce::MidiMessage::controllerEvent (channel, c[0], c[1] & 0x7f));
+    }
+
     /** Writes a sent Control Change into the device object's patch values (the send path does it
         already; nothing else is done). */
     void storeControllerValue (const juce::MidiMessage& message) override = 0;

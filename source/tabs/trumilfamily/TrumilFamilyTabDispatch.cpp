@@ -221,9 +221,7 @@ void TrumilFamilyTab::sendMidiMessage (int senderCode, const juce::MidiMessage& 
 
 void TrumilFamilyTab::sendNrpn (int parameterMsb, int parameterLsb, int value, int senderCode)
 {
-    const int controllers[][2] = { { 99, parameterMsb }, { 98, parameterLsb }, { 38, value & 0x7f }, { 6, (value >> 7) & 0x7f } };
-    for (const auto& c : controllers)
-        sendMidiMessage (senderCode, juce::MidiMessage::controllerEvent (1, c[0], c[1] & 0x7f));
+    sendNrpnOnChannel (1, parameterMsb, parameterLsb, value, senderCode);
 }
 
 void TrumilFamilyTab::storeControllerValue (const juce::MidiMessage& message)

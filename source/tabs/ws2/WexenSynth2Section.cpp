@@ -1,6 +1,11 @@
 #include "WexenSynth2Section.h"
 #include "WexenSynth2SettingsSection.h"
 
+#include "tabs/trumilfamily/TrumilFamilyEnvelopePage.h"
+#include "tabs/trumilfamily/TrumilFamilyFxPage.h"
+#include "tabs/trumilfamily/TrumilFamilyKeyboardPage.h"
+#include "tabs/trumilfamily/TrumilFamilyModPage.h"
+
 using namespace TrumilFamily;
 
 const PageTable& WexenSynth2Section::pageTable()
@@ -9,14 +14,14 @@ const PageTable& WexenSynth2Section::pageTable()
     static constexpr PageTable table{ {
         { PageSlot::osc, nullptr },
         { PageSlot::filter, nullptr },
-        { PageSlot::feg, nullptr },
-        { PageSlot::aeg, nullptr },
-        { PageSlot::meg, nullptr },
+        { PageSlot::feg, &makePage<WexenSynth2FegSection> },
+        { PageSlot::aeg, &makePage<WexenSynth2AegSection> },
+        { PageSlot::meg, &makePage<WexenSynth2MegSection> },
         { PageSlot::lfo1, nullptr },
         { PageSlot::lfo2, nullptr },
-        { PageSlot::fx, nullptr },
-        { PageSlot::mod, nullptr },
-        { PageSlot::keyboard, nullptr },
+        { PageSlot::fx, &makePage<WexenSynth2FxSection> },
+        { PageSlot::mod, &makePage<WexenSynth2ModSection> },
+        { PageSlot::keyboard, &makePage<WexenSynth2KeyboardSection> },
         { PageSlot::live, nullptr },
         { PageSlot::librarian, nullptr },
         { PageSlot::settings, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<WexenSynth2SettingsSection> (c); } },

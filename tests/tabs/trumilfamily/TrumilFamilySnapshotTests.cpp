@@ -47,7 +47,7 @@ protected:
         click (C::editorButton);
         if (compact)
         {
-            for (int group : { 0, 1, 6, 7 })
+            for (int group = 0; group < numPageButtons; ++group)
             {
                 tab->pageButtons[group]->triggerClick();
                 settle (150);

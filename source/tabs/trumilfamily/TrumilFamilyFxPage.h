@@ -1,0 +1,71 @@
+#pragma once
+
+#include "TrumilFamilySynthPage.h"
+#include "ui/widgets/TrumilBoxSlider.h"
+#include "ui/widgets/TrumilRoundRectangleMask.h"
+#include "ui/widgets/TrumilTextSlider.h"
+
+#include <array>
+
+namespace TrumilFamily
+{
+/** What the effects page of one model is. */
+struct FxPageData
+{
+    /** TIME DIV has a bar of its own in the compact arrangement, in place of TIME's while the
+        delay follows the clock; else TIME's bar serves both. */
+    bool timeDivBar;
+    /** TIME DIV shows the name of its value 0 from the start; else it starts without text. */
+    bool timeDivNamedAtStart;
+};
+
+namespace FxPages
+{
+extern const FxPageData trumil, ws2;
+} // namespace FxPages
+} // namespace TrumilFamily
+
+/** The effects page of the Trumil and WS2 tabs: DISTORT, DELAY, TIME and FEEDBACK (CC 12 to 15)
+    as boxes, and in the compact arrangement a vertical bar above each box. While the delay
+    follows the clock (the header's DELAY), TIME DIV names the delay time as a note division in
+    TIME's place; the page keeps the state it is given and every layout pass shows only the one it
+    selects. Each edit is sent once: a bar sets its box, TIME DIV sets TIME's bar, and only the box
+    sends; a value that does not change ends the chain. */
+class TrumilFamilyFxPage : public TrumilFamilySynthPage,
+                           public TrumilFamilyPage::DelaySync,
+                           private juce::Slider::Listener
+{
+public:
+    TrumilFamilyFxPage (const TrumilFamily::PageContext& context, const TrumilFamily::FxPageData& data);
+    ~TrumilFamilyFxPage() override;
+
+    void resized() override;
+    void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+    void setDelayClockSync (bool on) override;
+
+    bool isDelayClockSynced() const noexcept { return delaySynced; }
+
+    static constexpr int numEffects = 4;
+    static constexpr int firstController = 12, timeController = 14;
+    /** The division a delay time names: floor (v * 9 / 128). */
+    static const char* divisionName (int value) noexcept;
+
+    const TrumilFamily::FxPageData& data;
+    TrumilBoxSlider distortSlider, delaySlider, timeSlider, feedbackSlider;
+    TrumilTextSlider timeDivSlider;
+    juce::Slider distortBar, delayBar, timeBar, timeDivBar, feedbackBar;
+    TrumilRoundRectangleMask mask;
+
+private:
+    std::array<TrumilBoxSlider*, numEffects> boxes() noexcept { return { &distortSlider, &delaySlider, &timeSlider, &feedbackSlider }; }
+    std::array<juce::Slider*, numEffects> bars() noexcept { return { &distortBar, &delayBar, &timeBar, &feedbackBar }; }
+    void applyDelayVisibility();
+    void sliderValueChanged (juce::Slider*) override;
+
+    bool delaySynced = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TrumilFamilyFxPage)
+};
+
+using TrumilFxSection = TrumilFamily::PageOf<TrumilFamilyFxPage, TrumilFamily::FxPages::trumil>;
+using WexenSynth2FxSection = TrumilFamily::PageOf<TrumilFamilyFxPage, TrumilFamily::FxPages::ws2>;

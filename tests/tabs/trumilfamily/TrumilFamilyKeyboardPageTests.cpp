@@ -1,0 +1,180 @@
+// The keyboard page of both tabs against a recording tab: SPREAD, GLIDE, OCTAVE and the Trumil's
+// voice mode.
+
+#include "TrumilFamilyPageTestSupport.h"
+#include "tabs/trumilfamily/TrumilFamilyKeyboardPage.h"
+
+namespace korvane::test
+{
+namespace
+{
+class KeyboardPageTest : public ::testing::TestWithParam<FamilyModel>
+{
+protected:
+    KeyboardPageTest() : rig (GetParam().code)
+    {
+        if (rig.trumil())
+            page = &rig.build<TrumilKeyboardSection>();
+        else
+            page = &rig.build<WexenSynth2KeyboardSection>();
+    }
+
+    static juce::String cc (int controller, int value)
+    {
+        return toHex (juce::MidiMessage::controllerEvent (1, controller, value)) + " @10";
+    }
+
+    PageRig rig;
+    TrumilFamilyKeyboardPage* page = nullptr;
+};
+
+TEST_P (KeyboardPageTest, each_edit_sends_one_controller)
+{
+    const struct
+    {
+        const char* control;
+        int value, controller, wire;
+    } edits[] = {
+        { "GLIDE", -63, 5, 0 },
+        { "GLIDE", 63, 5, 126 },
+        { "GLIDE", 0, 5, 63 },
+        { "OCTAVE", -2, 40, 0 },
+        { "OCTAVE", 0, 40, 36 },
+        { "OCTAVE", 3, 40, 90 },
+        { "OCTAVE", 4, 40, 108 },
+        { "SPREAD", 70, 20, 70 },
+        { "SPREAD", 127, 20, 127 },
+    };
+    for (const auto& e : edits)
+    {
+        rig.clear();
+        juce::Slider& slider = juce::String (e.control) == "GLIDE" ? (juce::Slider&) page->glideSlider
+            : juce::String (e.control) == "OCTAVE"                 ? (juce::Slider&) page->octaveSlider
+                                                                   : (juce::Slider&) page->spreadSlider;
+        slider.setValue (e.value, juce::sendNotificationSync);
+        EXPECT_EQ (rig.sentText(), cc (e.controller, e.wire)) << e.control << " " << e.value;
+    }
+}
+
+TEST_P (KeyboardPageTest, reported_values_are_decoded_limited_and_never_sent_back)
+{
+    const struct
+    {
+        int controller, value, shown;
+    } reports[] = {
+        { 40, 0, -2 },
+        { 40, 17, -2 },
+        { 40, 18, -1 },
+        { 40, 53, 0 },
+        { 40, 107, 3 },
+        { 40, 108, 4 },
+        { 40, 127, 4 },
+        { 5, 0, -63 },
+        { 5, 63, 0 },
+        { 5, 127, 63 },
+    };
+    for (const auto& r : reports)
+    {
+        rig.receive (r.controller, r.value, 5);
+        const auto& box = r.controller == 40 ? page->octaveSlider : page->glideSlider;
+        EXPECT_EQ (box.getValue(), r.shown) << r.controller << " " << r.value;
+        EXPECT_EQ (box.valueLabel->getText(), juce::String (r.shown)) << r.controller << " " << r.value;
+    }
+    rig.settleEdits();
+    EXPECT_TRUE (rig.tab.sent.empty()) << rig.sentText();
+}
+
+TEST_P (KeyboardPageTest, spread_names_chords_and_steps_a_chord_at_a_time)
+{
+    const int first = rig.trumil() ? 65 : 64;
+    const struct
+    {
+        int value;
+        juce::String name;
+        int step;
+    } cases[] = {
+        { first - 1, juce::String (first - 1), 1 },
+        { first, "MAJOR", 7 },
+        { first + 6, "MAJOR", 7 },
+        { first + 7, "MINOR", 7 },
+        { first + 49, "OCT+-", 7 },
+        { 127, "OCT--", 7 },
+        { 0, "0", 1 },
+    };
+    for (const auto& c : cases)
+    {
+        rig.receive (20, c.value);
+        EXPECT_EQ (page->spreadSlider.valueLabel.getText(), c.name) << c.value;
+        EXPECT_EQ (page->spreadSlider.clickStep, c.step) << c.value;
+        EXPECT_EQ (page->spreadSlider.textHeightFactor, c.step == 1 ? 0.25 : 0.15) << c.value;
+    }
+    EXPECT_TRUE (rig.tab.sent.empty());
+
+    page->spreadSlider.setValue (first, juce::sendNotificationSync);
+    EXPECT_EQ (rig.sentText(), cc (20, first));
+    EXPECT_EQ (page->spreadSlider.clickStep, 7) << "an edit into the chords steps by chords";
+}
+
+TEST_P (KeyboardPageTest, the_trumil_alone_has_mono_duo_and_poly_on_controller_9)
+{
+    if (! rig.trumil())
+    {
+        EXPECT_EQ (page->monoButton.getParentComponent(), nullptr);
+        rig.receive (9, 0);
+        rig.receive (64, 127);
+        EXPECT_TRUE (rig.tab.sent.empty());
+        return;
+    }
+
+    EXPECT_TRUE (page->polyButton.getToggleState());
+    const struct
+    {
+        int value;
+        juce::TextButton* on;
+    } modes[] = { { 0, &page->monoButton }, { 42, &page->monoButton }, { 43, &page->duoButton }, { 85, &page->duoButton }, { 86, &page->polyButton }, { 127, &page->polyButton } };
+    for (const auto& m : modes)
+    {
+        rig.receive (9, m.value);
+        for (auto* b : { &page->monoButton, &page->duoButton, &page->polyButton })
+            EXPECT_EQ (b->getToggleState(), b == m.on) << m.value << " " << b->getButtonText();
+    }
+    rig.settleEdits();
+    EXPECT_TRUE (rig.tab.sent.empty()) << rig.sentText();
+
+    rig.receive (9, 0);
+    page->duoButton.triggerClick();
+    rig.settleEdits();
+    EXPECT_EQ (rig.sentText(), cc (9, 63)) << "one choice, one message";
+    EXPECT_TRUE (page->duoButton.getToggleState());
+    EXPECT_FALSE (page->monoButton.getToggleState());
+
+    rig.clear();
+    page->duoButton.triggerClick();
+    rig.settleEdits();
+    EXPECT_EQ (rig.sentText(), cc (9, 63)) << "the chosen mode again is sent again";
+
+    rig.clear();
+    page->polyButton.triggerClick();
+    page->monoButton.triggerClick();
+    rig.settleEdits();
+    EXPECT_EQ (rig.sentText(), cc (9, 127) + " | " + cc (9, 0));
+}
+
+TEST_P (KeyboardPageTest, keeps_its_proportions_in_both_layouts)
+{
+    rig.page->setBounds (0, 0, 600, 300);
+    for (bool compact : { false, true })
+    {
+        rig.arrange (compact);
+        const int top = rig.trumil() ? 200 : 300;
+        EXPECT_EQ (page->spreadSlider.getBounds(), juce::Rectangle<int> (0, 0, 200, top));
+        EXPECT_EQ (page->octaveSlider.getBounds(), juce::Rectangle<int> (400, 0, 200, top));
+        if (rig.trumil())
+            EXPECT_EQ (page->polyButton.getBounds(), juce::Rectangle<int> (400, 200, 200, 100));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (BothTabs, KeyboardPageTest, ::testing::ValuesIn (familyModels),
+                          [] (const auto& info) { return std::string (info.param.name); });
+} // namespace
+} // namespace korvane::test
