@@ -29,6 +29,5 @@ bool WexenSynthRecord::storeControllerValue (int controller, int value) noexcept
 
     auto& values = compareActive ? loadedValues : editValues;
     values[(size_t) index] = (juce::uint16) value;
-    patchEdited = true;
     return true;
 }

@@ -35,13 +35,4 @@ public:
     bool compareActive = false;
     /** Set while the librarian takes a bank dump from the instrument. */
     bool dumpActive = false;
-
-    /** The local patch the instrument plays while it runs in local-only mode (it then keeps no
-        patches of its own): set by the librarian, read back when local-only mode is entered. */
-    juce::String loadedPatchName;
-    int loadedPatchNumber = 0;
-    int loadedPatchBank = 0;
-    /** Set by the first patch controller stored: from then on the instrument plays an edited or
-        loaded sound that entering local-only mode again must not overwrite. */
-    bool patchEdited = false;
 };

@@ -78,9 +78,9 @@ void WexenSynthPresetSection::stepPatch (int delta)
     // In local-only mode the instrument plays the record's patch: the step moves it.
     if (localOnlyMode && r != nullptr)
     {
-        r->loadedPatchNumber = loadedPatch;
+        localRecord.number = loadedPatch;
         if (delta > 0)
-            r->loadedPatchName = loadedPatchName;
+            localRecord.name = loadedPatchName;
     }
     patchDisplay.setPresetName (bankName);
 
@@ -91,7 +91,7 @@ void WexenSynthPresetSection::stepPatch (int delta)
         loadedPatchName = userList->getPatchName (loadedPatch);
         patchDisplay.setPresetNumber (loadedPatch, loadedPatchName);
         if (r != nullptr)
-            r->loadedPatchName = loadedPatchName;
+            localRecord.name = loadedPatchName;
         tellListeners();
         return;
     }
@@ -389,8 +389,8 @@ void WexenSynthPresetSection::listClicked (WexenSynthPresetListSection& list, in
         if (localOnlyMode)
             if (auto* r = record())
             {
-                r->loadedPatchName = name;
-                r->loadedPatchNumber = i;
+                localRecord.name = name;
+                localRecord.number = i;
             }
         tellListeners();
         loadedFromUserList = false;
@@ -415,9 +415,9 @@ void WexenSynthPresetSection::listClicked (WexenSynthPresetListSection& list, in
         loadedPatchName = name;
         if (auto* r = record())
         {
-            r->loadedPatchBank = shownBank;
-            r->loadedPatchNumber = i;
-            r->loadedPatchName = name;
+            localRecord.bank = shownBank;
+            localRecord.number = i;
+            localRecord.name = name;
         }
         tellListeners();
         if (! loadedFromUserList)

@@ -251,7 +251,7 @@ void WexenSynthPresetSection::showBank (int bank)
     shownBank = juce::jlimit (0, numBanks - 1, bank);
     if (localOnlyMode)
         if (auto* r = record())
-            r->loadedPatchBank = shownBank;
+            localRecord.bank = shownBank;
 
     auto* lib = library();
     bankName = lib != nullptr ? LocalPatchManager::getBankName (lib->patchDoc.get(), shownBank) : juce::String();
@@ -504,11 +504,11 @@ void WexenSynthPresetSection::handleLocalOnly (int x)
     if (localOnlyMode && r != nullptr)
     {
         loadedFromUserList = true;
-        shownBank = loadedBank = juce::jlimit (0, numBanks - 1, r->loadedPatchBank);
-        loadedPatch = juce::jlimit (0, numSlots - 1, r->loadedPatchNumber);
+        shownBank = loadedBank = juce::jlimit (0, numBanks - 1, localRecord.bank);
+        loadedPatch = juce::jlimit (0, numSlots - 1, localRecord.number);
         bankBox.setValueAndText (shownBank, juce::dontSendNotification);
 
-        if (! r->patchEdited)
+        if (! localRecord.edited)
         {
             // Nothing plays yet: the record's patch of the local library is sent.
             instrumentList->clearSelection();
@@ -518,14 +518,14 @@ void WexenSynthPresetSection::handleLocalOnly (int x)
             loadedPatchName = userList->getPatchName (loadedPatch);
             patchDisplay.showName = true;
             patchDisplay.setPresetNumber (loadedPatch, loadedPatchName);
-            r->loadedPatchName = loadedPatchName;
+            localRecord.name = loadedPatchName;
         }
         else
         {
             // A loaded or edited sound plays: only the display comes back.
             showBank (shownBank);
             userList->select (loadedPatch);
-            loadedPatchName = r->loadedPatchName;
+            loadedPatchName = localRecord.name;
             patchDisplay.showName = true;
             patchDisplay.setPresetNumber (loadedPatch, loadedPatchName);
         }

@@ -106,6 +106,19 @@ public:
     int octaveValue = 0;
     const int testNote = 48;
 
+    /** The local patch the instrument plays while it runs in local-only mode (it then keeps no
+        patches of its own), read back when local-only mode is entered again. */
+    struct LocalRecord
+    {
+        juce::String name;
+        int number = 0;
+        int bank = 0;
+        /** Set by the first patch controller the tab stores: from then on a loaded or edited
+            sound plays, which entering local-only mode again must not overwrite. */
+        bool edited = false;
+    };
+    LocalRecord localRecord;
+
     /** Save/move mode, the bank transfers and their watchdogs. */
     FirstGenLibrarian core{ kind, *this };
 

@@ -324,7 +324,7 @@ TEST_F (WexenLibrarianTest, localOnlyModeSendsTheRecordsPatchOnceAndAStepMovesTh
     storeLocal (0, 0, "LOCAL0", 20);
     storeLocal (0, 1, "LOCAL1", 60);
     open();
-    ASSERT_FALSE (record().patchEdited);
+    ASSERT_FALSE (lib().localRecord.edited);
     takeReceived();
 
     fromInstrument ({ cc (119, 0) });
@@ -344,7 +344,7 @@ TEST_F (WexenLibrarianTest, localOnlyModeSendsTheRecordsPatchOnceAndAStepMovesTh
     // The step the live page's "+" makes.
     lib().buttonClicked (&lib().patchUpButton);
     EXPECT_EQ (lib().loadedPatch, 1);
-    EXPECT_EQ (record().loadedPatchNumber, 1);
+    EXPECT_EQ (lib().localRecord.number, 1);
     EXPECT_EQ (takeReceived(), patchHex (valuesFrom (60)));
 
     fromInstrument ({ cc (119, 0) });
