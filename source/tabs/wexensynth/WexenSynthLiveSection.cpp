@@ -189,7 +189,7 @@ WexenSynthLiveSection::WexenSynthLiveSection (WexenSynthSection& owner, WexenSyn
     }
 
     editorImage = embeddedImage ("editorIcon_png");
-    editorButton = std::make_unique<WexenImageTextButton> ("EDITOR", editorImage);
+    editorButton = std::make_unique<WexenImageTextButton> (juce::String(), editorImage);
     editorButton->setName ("EDITOR");
     addAndMakeVisible (*editorButton);
     editorButton->addListener (this);
@@ -529,7 +529,8 @@ void WexenSynthLiveSection::resized()
 
     // Each layout starts from its view: a wide one returns to PAGE1, a compact one to KEYBOARD.
     keyboardButton.setVisible (compact);
-    editorButton->label.setText (compact ? juce::String() : juce::String ("EDITOR"), juce::dontSendNotification);
+    // The button's picture is the word "EDITOR" itself: a caption would repeat it.
+    editorButton->label.setText (juce::String(), juce::dontSendNotification);
     auto& startView = compact ? keyboardButton : page1Button;
     if (! startView.getToggleState())
         startView.setToggleState (true, juce::sendNotificationSync);
