@@ -3,7 +3,9 @@
 //  - opening the editor, from its construction to the first painted frame of the tab, against the
 //    same with the placeholder frame as the device's tab;
 //  - the 32 patch controllers coming from the instrument, handed from the tab's inbox to every
-//    page in one tick, against the same tick into a tab whose handler does nothing.
+//    page in one tick, against the same tick into a tab whose handler does nothing;
+//  - the librarian sending a local patch through the tab's send path (record, mirrors, the live
+//    page), against the same 32 controllers written through the tab's link alone.
 #include <benchmark/benchmark.h>
 #include "ConnectedInstrument.h"
 #include "core/KorvanePluginAudioProcessor.h"
@@ -16,6 +18,8 @@
 #include "ui/shell/EditorTabLink.h"
 #include "ui/shell/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
+#include "tabs/wexensynth/WexenSynthSection.h"
+#include "library/LibraryTables.h"
 
 #include <memory>
 
@@ -141,6 +145,48 @@ void deliverPatchControllers (benchmark::State& state, TabKind kind)
 
     c.device().setTabSink (nullptr);
 }
+void sendLocalPatch (benchmark::State& state, bool throughTab)
+{
+    ConnectedSynth c;
+    if (! c.connected)
+    {
+        state.SkipWithError ("the simulated instrument did not connect");
+        return;
+    }
+    auto editor = openEditorWith (TabKind::wexenSynth, c);
+    auto* tab = dynamic_cast<WexenSynthSection*> (editor->tabs[0]);
+    if (tab == nullptr)
+    {
+        state.SkipWithError ("no Wexen Synth tab");
+        return;
+    }
+    tab->stopTimer();
+    c.settle();
+
+    auto& librarian = *tab->presetSection;
+    int next = 0;
+    for (auto _ : state)
+    {
+        if (throughTab)
+        {
+            librarian.sendLocalPatch (0, next);
+        }
+        else
+        {
+            for (int i = 0; i < WexenSynthRecord::numValues; ++i)
+                tab->getLink()->send (WexenSynthSender::librarian,
+                                      juce::MidiMessage::controllerEvent (1, libraryTables::synthPatchControllers[i],
+                                                                          (i * 37 + next * 64) % 128));
+        }
+        next = 1 - next;
+
+        state.PauseTiming();
+        tab->getInbox()->deliver();
+        c.settle();
+        state.ResumeTiming();
+    }
+    c.device().setTabSink (nullptr);
+}
 } // namespace
 
 BENCHMARK_CAPTURE (openEditorToFirstFrame, floor, TabKind::placeholder)
@@ -158,3 +204,6 @@ BENCHMARK_CAPTURE (deliverPatchControllers, floor, TabKind::idle)
 BENCHMARK_CAPTURE (deliverPatchControllers, wexenSynth, TabKind::wexenSynth)
     ->Name ("patchControllers<WexenSynth>")
     ->Unit (benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE (sendLocalPatch, floor, false)->Name ("sendLocalPatch<Floor:link writes>")->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (sendLocalPatch, wexenSynth, true)->Name ("sendLocalPatch<WexenSynth>")->Unit (benchmark::kMicrosecond);

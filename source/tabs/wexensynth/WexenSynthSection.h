@@ -36,8 +36,7 @@ class WexenSynthRecord;
 
     SysEx from the instrument is checked before a byte of it is read. Message thread only.
 
-    The librarian (presetSection) and the live page (liveSection) hold their places already; what
-    they are given, so that they can be built without touching the tab's paths:
+    What the librarian (presetSection) and the live page (liveSection) are given:
     - Construction: after the seven sound pages and the settings page, the librarian from (tab,
       device index), then the live page from (tab, librarian, device index), hidden. The members'
       order destroys the live page before the librarian. The pages reach everything else through

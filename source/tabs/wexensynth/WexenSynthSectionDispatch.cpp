@@ -141,7 +141,8 @@ void WexenSynthSection::storeControllerValue (const juce::MidiMessage& message)
         return;
 
     if (auto* r = record())
-        r->storeControllerValue (message.getControllerNumber(), message.getControllerValue());
+        if (r->storeControllerValue (message.getControllerNumber(), message.getControllerValue()) && presetSection != nullptr)
+            presetSection->localRecord.edited = true;
 }
 
 void WexenSynthSection::sendMidiMessage (int senderId, const juce::MidiMessage& message)

@@ -75,8 +75,43 @@ TEST_P (WexenSynthSnapshotTest, everyPageIsDrawn)
     clickButton (*tab->setupButton);
     tab->showFirmwareVersion ("1.0", "1.0", false);
 
+    // The librarian, unfolded (in the compact layouts behind its page button), in each of its
+    // views and in save/move mode.
+    auto& librarian = *tab->presetSection;
+    if (a.compact)
+        clickButton (*tab->pageButtons[7]);
+    fromInstrument ({ SimulatedInstrument::makerSysEx (100, { 0x03, 3, 'B', 'R', 'A', 'S', 'S' }) });
+    settle (40);
+    fromInstrument ({});
+    clickButton (librarian.patchDisplay);
+    save ("librarian");
+    if (a.compact)
+    {
+        clickButton (librarian.userListButton);
+        save ("librarianUserList");
+        clickButton (librarian.instrumentListButton);
+        save ("librarianInstrumentList");
+        clickButton (*librarian.patchViewButton);
+    }
+    clickButton (librarian.saveMoveButton);
+    save ("librarianSaveMove");
+    clickButton (librarian.exitButton);
+    clickButton (librarian.patchDisplay);
+    save ("librarianFolded");
+    if (a.compact)
+        clickButton (*tab->pageButtons[0]);
+
     clickButton (*tab->liveButton);
     save ("live");
+    if (! a.compact)
+    {
+        clickButton (tab->liveSection->page2Button);
+        save ("livePage2");
+    }
+    clickButton (tab->liveSection->envelopePresetsButton);
+    save ("liveEnvelopes");
+    clickButton (tab->liveSection->page1Button);
+    save ("livePage1");
     tab->leaveLivePage();
     save ("afterLive");
 }

@@ -80,7 +80,10 @@ TEST_F (WexenSynthTabTest, controller119GreysTheFirmwareControlsButNotTheChannel
 
     fromInstrument ({ cc (119, 1) });
     EXPECT_TRUE (settings.updateButton.isEnabled());
-    EXPECT_TRUE (takeReceived().isEmpty());
+    // The settings page answers nothing; entering local-only mode only has the librarian send the
+    // library's patch, which the instrument then plays.
+    for (const auto& sent : takeReceived())
+        EXPECT_TRUE (sent.startsWith ("B0 ")) << sent;
 }
 
 TEST_F (WexenSynthTabTest, aPageEditGoesOutOnceIsRecordedAndReachesOnlyThePagesThatDidNotSendIt)

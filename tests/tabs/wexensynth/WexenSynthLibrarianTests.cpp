@@ -1,0 +1,483 @@
+// The Wexen Synth librarian in the real window against the simulated instrument, with the local
+// patch library of a temporary home: names, loading from both lists, storing into the instrument
+// and the library, bank transfers, compare, the sound commands, local-only mode, the watchdogs,
+// failures of the library and replies that cannot be trusted.
+
+#include "WexenSynthLibrarianTestSupport.h"
+#include "core/devices/WexenSynthRecord.h"
+#include "library/SharedLocalLibraries.h"
+
+namespace korvane::test
+{
+namespace
+{
+class WexenLibrarianTest : public WexenLibrarianFixture
+{
+};
+
+const juce::String followUp = toHex (SimulatedInstrument::makerSysEx (100, { 0x06, 0x06, 0x20 }));
+
+juce::String storeHex (int slot, const juce::String& name)
+{
+    juce::Array<juce::uint8> bytes{ 0x08, 0x01, (juce::uint8) slot };
+    for (int i = 0; i < 16; ++i)
+        bytes.add (i < name.length() ? (juce::uint8) name[i] : (juce::uint8) 0);
+    return toHex (SimulatedInstrument::makerSysEx (100, bytes));
+}
+
+/** The index of the last entry equal to text, -1 for none. */
+int lastIndexOf (const juce::StringArray& all, const juce::String& text)
+{
+    for (int i = all.size(); --i >= 0;)
+        if (all[i] == text)
+            return i;
+    return -1;
+}
+
+const juce::String nameRequest = "F0 00 21 07 64 07";
+
+juce::String asText (const juce::Array<juce::uint8>& bytes)
+{
+    juce::String s;
+    for (auto b : bytes)
+        s += juce::String::charToString ((juce::juce_wchar) b);
+    return s;
+}
+} // namespace
+
+TEST_F (WexenLibrarianTest, aNameFromTheInstrumentLoadsItsPatchAndFetchesAllSixteenNamesOnce)
+{
+    open();
+    fromInstrument ({ maker ({ 0x03, 5, 'L', 'E', 'A', 'D' }) });
+    EXPECT_EQ (lib().loadedPatch, 5);
+    EXPECT_EQ (lib().loadedPatchName, "LEAD");
+    EXPECT_EQ (lib().patchDisplay.secondLabel.getText(), "LEAD");
+    EXPECT_EQ (tab->liveSection->presetLeds.ledMask, 5);
+    EXPECT_TRUE (lib().instrumentList->patchButtons[5]->getToggleState());
+
+    exchange();
+    EXPECT_TRUE (lib().instrumentNamesLoaded);
+    EXPECT_FALSE (lib().nameRequestPending);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ (lib().instrumentList->getPatchName (i), "SYNTH " + juce::String (i));
+    EXPECT_EQ (instrument().librarianMessages(), juce::StringArray (makerHex ({ 0x07, 0x7f })));
+
+    // Names changed on the instrument: the next reply fetches them all again.
+    instrument().setName (2, "NEW");
+    fromInstrument ({ maker ({ 0x01, 0x02 }) });
+    fromInstrument ({ maker ({ 0x03, 2, 'N', 'E', 'W' }) });
+    exchange();
+    EXPECT_EQ (lib().instrumentList->getPatchName (2), "NEW");
+    EXPECT_EQ (instrument().librarianMessages().size(), 2);
+}
+
+TEST_F (WexenLibrarianTest, clicksOnInstrumentAndUserSlotsSendTheirBytesInOrder)
+{
+    storeLocal (2, 3, "PAD", 10);
+    open();
+    clickButton (lib().bankUpButton);
+    clickButton (lib().bankUpButton);
+    ASSERT_EQ (lib().shownBank, 2);
+    EXPECT_EQ (lib().userList->getPatchName (3), "PAD");
+    takeReceived();
+
+    clickButton (*lib().instrumentList->patchButtons[5]);
+    EXPECT_EQ (without (takeReceived(), nameRequest), juce::StringArray ("C0 05", followUp));
+    EXPECT_EQ (tab->liveSection->presetLeds.ledMask, 5);
+    EXPECT_FALSE (lib().loadedFromUserList);
+    exchange();
+
+    clickButton (*lib().userList->patchButtons[3]);
+    auto expected = patchHex (valuesFrom (10));
+    expected.add (followUp);
+    EXPECT_EQ (without (takeReceived(), nameRequest), expected);
+    EXPECT_EQ (lib().loadedBank, 2);
+    EXPECT_TRUE (lib().loadedFromUserList);
+    EXPECT_TRUE (lib().patchDisplay.showName);
+    EXPECT_EQ (tab->liveSection->presetLeds.ledMask, 3);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_FALSE (lib().instrumentList->patchButtons[(size_t) i]->getToggleState());
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ (record().loadedValues[(size_t) i], (10 + i) % 128);
+    // The pages show the patch: cutoff is entry 7 of the patch.
+    EXPECT_EQ ((int) tab->filterSection->cutoffSlider->getValue(), 17);
+}
+
+TEST_F (WexenLibrarianTest, saveIntoTheInstrumentStoresThePrintableNameAndAnswersTheAcknowledgement)
+{
+    open();
+    clickButton (lib().saveMoveButton);
+    ASSERT_TRUE (lib().core.saveMoveMode);
+    EXPECT_TRUE (lib().patchDisplay.invertedWhenOn);
+
+    clickButton (*lib().instrumentList->patchButtons[7]);
+    EXPECT_TRUE (takeReceived().isEmpty()) << "choosing a destination sends nothing";
+
+    for (auto [typed, sent] : { std::pair{ "abc", "abc" }, { "", "" }, { "A name far longer than sixteen", "A name far longe" } })
+    {
+        if (! lib().core.saveMoveMode)
+        {
+            clickButton (lib().saveMoveButton);
+            clickButton (*lib().instrumentList->patchButtons[7]);
+        }
+        lib().patchNameLabel.setText (typed, juce::sendNotificationSync);
+        clickButton (lib().saveButton);
+        exchange();
+        const auto taken = without (instrument().librarianMessages(), nameRequest);
+        const int store = lastIndexOf (taken, storeHex (7, sent));
+        ASSERT_GE (store, 0) << typed;
+        EXPECT_EQ (taken[store + 1], makerHex ({ 0x06, 0x08, 0x20 })) << "the acknowledgement's follow-up, " << typed;
+        EXPECT_EQ (asText (instrument().nameOf (7)), juce::String (sent));
+        EXPECT_EQ (lib().instrumentList->getPatchName (7), juce::String (sent));
+        EXPECT_EQ (lib().loadedPatch, 7);
+        EXPECT_FALSE (lib().core.saveMoveMode);
+    }
+}
+
+TEST_F (WexenLibrarianTest, saveIntoTheLibraryStoresTheEditValuesAndMoveLeavesTheSource)
+{
+    fromInstrument ({ cc (16, 3), cc (34, 99), cc (42, 80), cc (86, 50) });
+    open();
+    clickButton (lib().bankUpButton);
+    clickButton (lib().saveMoveButton);
+    clickButton (*lib().userList->patchButtons[4]);
+    lib().patchNameLabel.setText ("MY PATCH", juce::sendNotificationSync);
+    clickButton (lib().saveButton);
+
+    std::array<int, 32> expected{};
+    for (int i = 0; i < 32; ++i)
+        expected[(size_t) i] = record().editValues[(size_t) i];
+    EXPECT_EQ (storedValues (1, 4), expected);
+    EXPECT_EQ (expected[0], 3);
+    EXPECT_EQ (expected[7], 99);
+    EXPECT_EQ (library().patchDoc->getChildElement (1)->getChildElement (4)->getStringAttribute ("name"), "MY PATCH");
+    EXPECT_EQ (lib().userList->getPatchName (4), "MY PATCH");
+    EXPECT_EQ (lib().loadedBank, 1);
+    EXPECT_TRUE (lib().loadedFromUserList);
+
+    // A move to slot 9 copies; slot 4 keeps its patch.
+    clickButton (lib().saveMoveButton);
+    clickButton (*lib().userList->patchButtons[9]);
+    clickButton (lib().saveButton);
+    EXPECT_EQ (storedValues (1, 9), expected);
+    EXPECT_EQ (storedValues (1, 4), expected);
+    EXPECT_EQ (lib().userList->getPatchName (9), "MY PATCH");
+
+    // EXIT stores nothing and brings the loaded patch's selection back.
+    const auto before = storedValues (1, 12);
+    clickButton (lib().saveMoveButton);
+    clickButton (*lib().userList->patchButtons[12]);
+    clickButton (lib().exitButton);
+    EXPECT_EQ (storedValues (1, 12), before);
+    EXPECT_FALSE (lib().core.saveMoveMode);
+    EXPECT_TRUE (lib().userList->patchButtons[9]->getToggleState());
+    EXPECT_FALSE (lib().userList->patchButtons[12]->getToggleState());
+}
+
+TEST_F (WexenLibrarianTest, aBankReceiveFillsTheUserListAndRecallsTheLoadedPatch)
+{
+    open();
+    clickButton (lib().saveMoveButton);
+    clickButton (lib().bankReceiveButton);
+    EXPECT_FALSE (lib().bankSendButton.isEnabled());
+    takeReceived();
+    clickButton (lib().saveButton);
+    EXPECT_TRUE (record().dumpActive);
+    EXPECT_EQ (takeReceived(), juce::StringArray ("C0 00"));
+
+    instrument().sendNames();
+    exchange();
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ (lib().userList->getPatchName (i), "SYNTH " + juce::String (i));
+    EXPECT_FALSE (record().dumpActive);
+    EXPECT_FALSE (lib().core.bankReceiveArmed);
+    EXPECT_FALSE (lib().core.isWatching (FirstGenLibrarian::Request::bankReceive));
+    EXPECT_EQ (without (takeReceived(), nameRequest), juce::StringArray ("C0 00")) << "the loaded instrument patch is recalled";
+}
+
+TEST_F (WexenLibrarianTest, aBankSendStoresAllSixteenSlotsFromSlotZeroAlsoAfterAnInterruptedOne)
+{
+    for (int i = 0; i < 16; ++i)
+        storeLocal (3, i, "B3 P" + juce::String (i), i * 4);
+    open();
+    for (int i = 0; i < 3; ++i)
+        clickButton (lib().bankUpButton);
+
+    const auto storesFrom = [this] (int first) {
+        juce::Array<int> slots;
+        const auto taken = instrument().librarianMessages();
+        for (int i = first; i < taken.size(); ++i)
+            if (taken[i].startsWith ("F0 00 21 07 64 08 01"))
+                slots.add (taken[i].substring (21, 23).getHexValue32());
+        return slots;
+    };
+
+    // The first send is cut short: the instrument never acknowledges slot 0.
+    instrument().setSilent (true);
+    clickButton (lib().saveMoveButton);
+    clickButton (lib().bankSendButton);
+    EXPECT_EQ (lib().instrumentList->getPatchName (5), "B3 P5");
+    clickButton (lib().saveButton);
+    exchange();
+    ASSERT_TRUE (lib().core.isWatching (FirstGenLibrarian::Request::bankSend));
+    lib().core.expire (FirstGenLibrarian::Request::bankSend);
+    EXPECT_FALSE (lib().core.bankSendArmed);
+    ASSERT_NE (editor->alertWindow, nullptr);
+    EXPECT_TRUE (editor->alertWindow->messageLabel.getText().equalsIgnoreCase ("Operation timed out"));
+
+    instrument().setSilent (false);
+    const int before = instrument().librarianMessages().size();
+    clickButton (lib().saveMoveButton);
+    clickButton (lib().bankSendButton);
+    clickButton (lib().saveButton);
+    exchange (40);
+
+    juce::Array<int> all;
+    for (int i = 0; i < 16; ++i)
+        all.add (i);
+    EXPECT_EQ (storesFrom (before), all);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ (asText (instrument().nameOf (i)), "B3 P" + juce::String (i));
+    const auto taken = without (instrument().librarianMessages(), nameRequest);
+    EXPECT_EQ (taken[taken.size() - 1], makerHex ({ 0x06, 0x08, 0x64 })) << "the last acknowledgement's follow-up";
+    EXPECT_FALSE (lib().core.bankSendArmed);
+    EXPECT_FALSE (lib().core.isWatching (FirstGenLibrarian::Request::bankSend));
+}
+
+TEST_F (WexenLibrarianTest, compareShowsAndSendsTheLoadedPatchAndBringsTheEditBack)
+{
+    storeLocal (0, 2, "CMP", 40);
+    open();
+    clickButton (*lib().userList->patchButtons[2]);
+    fromInstrument ({ cc (34, 5) });
+    takeReceived();
+
+    clickButton (lib().compareButton);
+    EXPECT_TRUE (record().compareActive);
+    EXPECT_FALSE (lib().saveMoveButton.isVisible());
+    EXPECT_EQ (takeReceived(), patchHex (valuesFrom (40)));
+    EXPECT_EQ ((int) tab->filterSection->cutoffSlider->getValue(), 47);
+
+    // Edits while comparing change the loaded copy, not the edit.
+    fromInstrument ({ cc (34, 77) });
+    EXPECT_EQ (record().loadedValues[7], 77);
+    EXPECT_EQ (record().editValues[7], 5);
+
+    clickButton (lib().compareButton);
+    EXPECT_FALSE (record().compareActive);
+    auto edit = valuesFrom (40);
+    edit[7] = 5;
+    EXPECT_EQ (takeReceived(), patchHex (edit));
+    EXPECT_EQ ((int) tab->filterSection->cutoffSlider->getValue(), 5);
+    EXPECT_TRUE (lib().saveMoveButton.isVisible());
+}
+
+TEST_F (WexenLibrarianTest, reloadAndInitResendTheSound)
+{
+    open();
+    takeReceived();
+    clickButton (lib().reloadButton);
+    EXPECT_EQ (without (takeReceived(), nameRequest), juce::StringArray ("C0 00", followUp));
+
+    clickButton (lib().initButton);
+    std::array<int, 32> init{};
+    for (int i = 0; i < 32; ++i)
+        init[(size_t) i] = libraryTables::synthInitPatchValues[i];
+    auto expected = patchHex (init);
+    expected.add (followUp);
+    EXPECT_EQ (without (takeReceived(), nameRequest), expected);
+    EXPECT_EQ ((int) tab->filterSection->cutoffSlider->getValue(), init[7]);
+    EXPECT_EQ (record().editValues[7], init[7]);
+}
+
+TEST_F (WexenLibrarianTest, theOctavePadsStepBy22WithinTheRangeAndOnlyTheTestPadPlays)
+{
+    struct Case
+    {
+        int start;
+        bool up;
+        std::vector<int> sent;
+    };
+    for (const auto& c : { Case{ 0, true, { 22, 44, 66, 88, 110 } }, Case{ 127, false, { 105, 83, 61, 39, 17 } } })
+    {
+        fromInstrument ({ cc (40, c.start) });
+        EXPECT_EQ (lib().octaveValue, c.start);
+        open();
+        takeReceived();
+        for (int i = 0; i < 7; ++i)
+            clickButton (c.up ? lib().octaveUpPad : lib().octaveDownPad);
+        juce::StringArray expected;
+        for (int v : c.sent)
+            expected.add (ccHex (40, v));
+        EXPECT_EQ (takeReceived(), expected) << "from " << c.start;
+    }
+
+    // The page is the pads' mouse listener: only the TEST pad's presses play.
+    const auto eventOn = [] (juce::Component& c) {
+        const auto now = juce::Time::getCurrentTime();
+        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {},
+                                 juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                 juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+                                 juce::MouseInputSource::defaultTiltY, &c, &c, now, {}, now, 1, false);
+    };
+    for (juce::Component* other : { static_cast<juce::Component*> (&lib().octaveUpPad), static_cast<juce::Component*> (&lib().bankBox) })
+    {
+        lib().mouseDown (eventOn (*other));
+        lib().mouseUp (eventOn (*other));
+    }
+    lib().mouseDown (eventOn (lib().testPad));
+    lib().mouseUp (eventOn (lib().testPad));
+    EXPECT_EQ (takeReceived(), juce::StringArray ({ "90 30 7F", "80 30 7F" }));
+}
+
+TEST_F (WexenLibrarianTest, localOnlyModeSendsTheRecordsPatchOnceAndAStepMovesTheRecord)
+{
+    storeLocal (0, 0, "LOCAL0", 20);
+    storeLocal (0, 1, "LOCAL1", 60);
+    open();
+    ASSERT_FALSE (lib().localRecord.edited);
+    takeReceived();
+
+    fromInstrument ({ cc (119, 0) });
+    EXPECT_TRUE (lib().localOnlyMode);
+    EXPECT_EQ (takeReceived(), patchHex (valuesFrom (20)));
+    EXPECT_EQ (lib().loadedPatchName, "LOCAL0");
+    EXPECT_TRUE (lib().loadedFromUserList);
+    for (auto* b : { &lib().compareButton, &lib().bankSendButton, &lib().bankReceiveButton })
+        EXPECT_FALSE (b->isEnabled());
+    EXPECT_TRUE (lib().instrumentListCover.isVisible());
+
+    // Entered again: the sound playing is kept, only the display comes back.
+    fromInstrument ({ cc (119, 0) });
+    EXPECT_TRUE (takeReceived().isEmpty());
+    EXPECT_EQ (lib().patchDisplay.secondLabel.getText(), "LOCAL0");
+
+    // The step the live page's "+" makes.
+    lib().buttonClicked (&lib().patchUpButton);
+    EXPECT_EQ (lib().loadedPatch, 1);
+    EXPECT_EQ (lib().localRecord.number, 1);
+    EXPECT_EQ (takeReceived(), patchHex (valuesFrom (60)));
+
+    fromInstrument ({ cc (119, 0) });
+    EXPECT_EQ (lib().loadedPatch, 1) << "entering again does not undo the step";
+    EXPECT_EQ (lib().loadedPatchName, "LOCAL1");
+    EXPECT_TRUE (takeReceived().isEmpty());
+
+    fromInstrument ({ cc (119, 127) });
+    EXPECT_FALSE (lib().localOnlyMode);
+    EXPECT_TRUE (lib().bankSendButton.isEnabled());
+    EXPECT_FALSE (lib().instrumentListCover.isVisible());
+}
+
+TEST_F (WexenLibrarianTest, eachRequestASilentInstrumentLeavesEndsAfterItsWatchdog)
+{
+    instrument().setSilent (true);
+    open();
+
+    // The name request: the flag falls, and the next reply asks again.
+    fromInstrument ({ maker ({ 0x03, 0, 'A' }) });
+    ASSERT_TRUE (lib().nameRequestPending);
+    EXPECT_TRUE (pumpUntil ([this] { return ! lib().nameRequestPending; }, 6000)) << "the 2000 ms watchdog";
+    fromInstrument ({ maker ({ 0x03, 0, 'A' }) });
+    EXPECT_TRUE (lib().nameRequestPending);
+    lib().core.expire (FirstGenLibrarian::Request::names);
+
+    // The bank receive: the dump flag falls and the user is told.
+    clickButton (lib().saveMoveButton);
+    clickButton (lib().bankReceiveButton);
+    clickButton (lib().saveButton);
+    ASSERT_TRUE (record().dumpActive);
+    lib().core.expire (FirstGenLibrarian::Request::bankReceive);
+    EXPECT_FALSE (record().dumpActive);
+    EXPECT_FALSE (lib().core.bankReceiveArmed);
+    EXPECT_TRUE (lib().bankSendButton.isEnabled());
+    ASSERT_NE (editor->alertWindow, nullptr);
+    EXPECT_TRUE (editor->alertWindow->messageLabel.getText().equalsIgnoreCase ("Operation timed out"));
+}
+
+TEST_F (WexenLibrarianTest, aLibraryThatRefusesAStoreOrARenameKeepsTheListsAndSaysSo)
+{
+    // A library without its last bank, as a damaged document would be.
+    auto* last = library().patchDoc->getChildElement (31);
+    ASSERT_NE (last, nullptr);
+    library().patchDoc->removeChildElement (last, true);
+
+    open();
+    lib().bankBox.setValueAndText (31, juce::sendNotificationSync);
+    ASSERT_EQ (lib().shownBank, 31);
+    const auto names = lib().userList->getPatchNames();
+
+    clickButton (lib().saveMoveButton);
+    clickButton (*lib().userList->patchButtons[0]);
+    clickButton (lib().saveButton);
+    EXPECT_TRUE (lib().core.saveMoveMode) << "nothing was stored";
+    EXPECT_EQ (lib().userList->getPatchNames(), names);
+    EXPECT_EQ (lib().loadedBank, -1);
+    ASSERT_NE (editor->alertWindow, nullptr);
+    EXPECT_TRUE (editor->alertWindow->messageLabel.getText().containsIgnoreCase ("could not be stored"));
+    clickButton (lib().exitButton);
+
+    const auto bankName = lib().bankName;
+    lib().bankNameLabel.setText ("RENAMED", juce::sendNotificationSync);
+    EXPECT_EQ (lib().bankName, bankName);
+    EXPECT_EQ (lib().bankNameLabel.getText(), bankName);
+    EXPECT_TRUE (editor->alertWindow->messageLabel.getText().containsIgnoreCase ("could not be renamed"));
+}
+
+TEST_F (WexenLibrarianTest, aSaveByAnotherInstanceRefreshesTheShownBank)
+{
+    open();
+    SharedLocalLibraries other;
+    juce::Array<juce::uint16> values;
+    values.resize (32);
+    ASSERT_TRUE (other->localPatchManager->setPatch (0, 4, values, "FROM OTHER"));
+    EXPECT_TRUE (pumpUntil ([this] { return lib().userList->getPatchName (4) == "FROM OTHER"; }, 3000));
+}
+
+TEST_F (WexenLibrarianTest, repliesThatCannotBeTrustedAreIgnoredOrReadOnlyAsFarAsTheyReach)
+{
+    open();
+    fromInstrument ({ maker ({ 0x03, 4, 'O', 'K' }) });
+    exchange();
+    ASSERT_EQ (lib().loadedPatch, 4);
+    const auto names = lib().instrumentList->getPatchNames();
+
+    struct Case
+    {
+        const char* what;
+        std::vector<juce::uint8> bytes;
+    };
+    const Case cases[] = {
+        { "index 16", { 0xf0, 0x00, 0x21, 0x07, 0x64, 0x03, 0x10, 'X', 0xf7 } },
+        { "index 127", { 0xf0, 0x00, 0x21, 0x07, 0x64, 0x03, 0x7f, 'X', 0xf7 } },
+        { "no index", { 0xf0, 0x00, 0x21, 0x07, 0x64, 0x03, 0xf7 } },
+        { "no command", { 0xf0, 0x00, 0x21, 0x07, 0x64, 0xf7 } },
+        { "header only", { 0xf0, 0x00, 0x21 } },
+        { "acknowledgement cut short", { 0xf0, 0x00, 0x21, 0x07, 0x64, 0x08 } },
+        { "another maker", { 0xf0, 0x00, 0x20, 0x07, 0x64, 0x03, 0x01, 'X', 0xf7 } },
+    };
+    for (const auto& c : cases)
+    {
+        const juce::MidiMessage m (c.bytes.data(), (int) c.bytes.size());
+        lib().handleIncomingMidiMessage (m, m.getRawDataSize());
+        EXPECT_EQ (lib().loadedPatch, 4) << c.what;
+        EXPECT_EQ (lib().instrumentList->getPatchNames(), names) << c.what;
+    }
+    EXPECT_TRUE (without (takeReceived(), nameRequest).isEmpty());
+
+    // Without its F7 a name ends with the message.
+    const std::vector<juce::uint8> open7{ 0xf0, 0x00, 0x21, 0x07, 0x64, 0x03, 0x02, 'A', 'B' };
+    lib().handleIncomingMidiMessage (juce::MidiMessage (open7.data(), (int) open7.size()), (int) open7.size());
+    EXPECT_EQ (lib().loadedPatchName, "AB");
+
+    // A Latin-1 name is shown as it came and stored back as printable ASCII.
+    const std::vector<juce::uint8> latin{ 0xf0, 0x00, 0x21, 0x07, 0x64, 0x03, 0x01, 'C', 0xe9, 'L', 'L', 'O', 0x7f, 0xf7 };
+    lib().handleIncomingMidiMessage (juce::MidiMessage (latin.data(), (int) latin.size()), (int) latin.size());
+    EXPECT_EQ (lib().loadedPatchName, juce::String::fromUTF8 ("C\xc3\xa9LLO") + juce::String::charToString (0x7f));
+    clickButton (lib().saveMoveButton);
+    clickButton (*lib().instrumentList->patchButtons[9]);
+    clickButton (lib().saveButton);
+    exchange();
+    EXPECT_EQ (asText (instrument().nameOf (9)), "CLLO");
+}
+} // namespace korvane::test
