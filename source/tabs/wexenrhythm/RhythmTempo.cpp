@@ -26,8 +26,9 @@ float fromText (const juce::String& text)
         return maxBpm;
     if (x < minBpm)
         return minBpm;
-    x = (float) juce::roundToInt (x * 10.0f + 1.5e-8f) / 10.0f;
-    return x;
+    // Tenths, halves up: in single precision the small offset would be lost and halves would
+    // go to the even tenth.
+    return (float) (std::floor ((double) x * 10.0 + 1.5e-8 + 0.5) / 10.0);
 }
 
 juce::String toText (double bpm)

@@ -1,4 +1,5 @@
 #include "WexenRhythmLiveSection.h"
+#include "RhythmHeading.h"
 #include "RhythmMessages.h"
 #include "RhythmUnits.h"
 #include "core/devices/RhythmState.h"
@@ -35,15 +36,6 @@ static_assert (std::size (modeRows) == WexenRhythmLiveSection::numModes, "one ro
 /** Top to bottom in the wide column, left to right in the compact row. */
 constexpr Mode modeOrderOnScreen[] = { Mode::sampleGrid, Mode::chain, Mode::trigger, Mode::replace, Mode::follow, Mode::editFills };
 
-void styleLabel (juce::Label& label, const juce::String& text)
-{
-    label.setText (text, juce::dontSendNotification);
-    label.setFont (juce::Font (8.0f, juce::Font::plain));
-    label.setJustificationType (juce::Justification::centred);
-    label.setEditable (false, false, false);
-    label.setInterceptsMouseClicks (false, false);
-}
-
 void setTextIfDifferent (juce::Button& button, const juce::String& text)
 {
     if (button.getButtonText() != text)
@@ -58,15 +50,15 @@ WexenRhythmLiveSection::WexenRhythmLiveSection (WexenRhythmPageLink& pageLink) :
 {
     for (auto* label : { &menuLabel, &slotsLabel, &chainLabel })
         addAndMakeVisible (label);
-    styleLabel (menuLabel, "MENU");
-    styleLabel (slotsLabel, "SLOTS");
-    styleLabel (chainLabel, "CHAIN");
+    styleRhythmHeading (menuLabel, "MENU");
+    styleRhythmHeading (slotsLabel, "SLOTS");
+    styleRhythmHeading (chainLabel, "CHAIN");
 
     for (int i = 0; i < numSteps; ++i)
     {
         auto* step = stepLabels.add (new juce::Label());
         addAndMakeVisible (step);
-        styleLabel (*step, juce::String (i + 1));
+        styleRhythmHeading (*step, juce::String (i + 1));
 
         auto* slot = chainSlotButtons.add (new juce::TextButton());
         addAndMakeVisible (slot);

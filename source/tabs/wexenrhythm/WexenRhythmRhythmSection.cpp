@@ -1,4 +1,5 @@
 #include "WexenRhythmRhythmSection.h"
+#include "RhythmHeading.h"
 #include "RhythmUnits.h"
 
 namespace
@@ -20,14 +21,6 @@ struct DivisionRow
     int sent, firstIncoming, lastIncoming;
 };
 constexpr DivisionRow divisionRows[] = { { 0, 0, 41 }, { 64, 42, 83 }, { 127, 84, 127 } };
-
-void styleTitle (juce::Label& label, const juce::String& text)
-{
-    label.setText (text, juce::dontSendNotification);
-    label.setFont (juce::Font (8.0f, juce::Font::plain));
-    label.setJustificationType (juce::Justification::centred);
-    label.setEditable (false, false, false);
-}
 
 void setFontShare (juce::Label& label, float share)
 {
@@ -60,17 +53,17 @@ WexenRhythmRhythmSection::WexenRhythmRhythmSection (WexenRhythmPageLink& pageLin
 {
     for (auto* title : { &tempoLabel, &grooveLabel, &divisionLabel, &swingLabel, &volumeLabel })
         addAndMakeVisible (title);
-    styleTitle (tempoLabel, "TEMPO");
-    styleTitle (grooveLabel, "GRVE");
-    styleTitle (divisionLabel, "DIVISION");
-    styleTitle (swingLabel, "SWING");
-    styleTitle (volumeLabel, "VOLUME");
+    styleRhythmHeading (tempoLabel, "TEMPO");
+    styleRhythmHeading (grooveLabel, "GRVE");
+    styleRhythmHeading (divisionLabel, "DIVISION");
+    styleRhythmHeading (swingLabel, "SWING");
+    styleRhythmHeading (volumeLabel, "VOLUME");
 
     for (int s = 0; s < numSteps; ++s)
     {
         auto* label = stepLabels.add (new juce::Label());
         addAndMakeVisible (label);
-        styleTitle (*label, juce::String (s + 1));
+        styleRhythmHeading (*label, juce::String (s + 1));
         stepLit.add (false);
     }
 

@@ -180,7 +180,7 @@ TEST_F (RhythmFillTest, aStoredFillIsSentInTheInstrumentsPackedSteps)
     choose (5);
     ASSERT_EQ (rhythm->patterns().size(), 1);
     EXPECT_EQ (toHex (rhythm->patterns()[0]),
-               "F0 00 21 07 66 0B 7F 02 00 02 01 00 02 04 06 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 02 00 02 F7");
+               "F0 00 21 07 66 0B 7F 02 00 02 01 00 02 04 06 " + juce::String::repeatedString ("00 ", 20) + "00 02 00 02 F7");
 }
 
 TEST_F (RhythmFillTest, editsAreSavedWhenAFillIsChosenAndReadBack)

@@ -60,10 +60,10 @@ TEST_F (RhythmGrooveRowTest, aBoundaryMovesOnlyWhileBothStepsStayBetweenThreeAnd
     // Boundary 0 lies between step 0 (0..8) and step 1 (8..16).
     const Row rows[] = {
         { 20.0f, 8, "2 ticks: step 0 too short" },
-        { 130.0f, 8, "13 ticks: step 1 too short" },
-        { 30.0f, 3, "3 ticks" },
-        { 50.0f, 5, "5 ticks" },
+        { 30.0f, 8, "3 ticks: step 1 would be 13 long" },
+        { 40.0f, 4, "4 ticks" },
         { 120.0f, 12, "12 ticks" },
+        { 130.0f, 8, "13 ticks: step 0 too long" },
     };
     for (const auto& r : rows)
     {

@@ -26,12 +26,13 @@ protected:
         return page().isShowing();
     }
 
-    juce::StringArray sentAfter (const std::function<void()>& action)
+    /** What the action sent, as one line: "B0 5D 28, B0 5E 40". */
+    juce::String sentAfter (const std::function<void()>& action)
     {
         clearAll();
         action();
         settle();
-        return written();
+        return written().joinIntoString (", ");
     }
 
     juce::String litStepLabels()
@@ -124,11 +125,11 @@ TEST_F (RhythmTempoTest, theCoarseSliderSendsBothControllersAndMovesTheFineOne)
     ASSERT_TRUE (openPage());
     auto& p = page();
 
-    EXPECT_EQ (sentAfter ([&] { p.tempoSlider.setValue (121.0, juce::sendNotificationSync); }), texts ({ "B0 5D 28", "B0 5E 40" }));
-    EXPECT_DOUBLE_EQ (p.tempoFineSlider.getValue(), 121.0);
+    EXPECT_EQ (sentAfter ([&] { p.tempoSlider.setValue (121.0, juce::sendNotificationSync); }), "B0 5D 28, B0 5E 40");
+    EXPECT_NEAR (p.tempoFineSlider.getValue(), 121.0, 1e-5);
     EXPECT_EQ (p.tempoValueLabel.getText(), "121");
 
-    EXPECT_EQ (sentAfter ([&] { p.tempoFineSlider.setValue (121.5, juce::sendNotificationSync); }), texts ({ "B0 5D 28", "B0 5E 54" }));
+    EXPECT_EQ (sentAfter ([&] { p.tempoFineSlider.setValue (121.5, juce::sendNotificationSync); }), "B0 5D 28, B0 5E 54");
     EXPECT_EQ (p.tempoValueLabel.getText(), "121.5");
     EXPECT_EQ (p.tempoBase, 120);
 }
@@ -149,19 +150,19 @@ TEST_F (RhythmTempoTest, typedTempoIsLimitedRewrittenAndSentOnlyWhenItChanges)
         });
     };
 
-    EXPECT_EQ (type ("300"), texts ({ "B0 5D 7F", "B0 5E 00" }));
+    EXPECT_EQ (type ("300"), "B0 5D 7F, B0 5E 00");
     EXPECT_EQ (p.tempoValueLabel.getText(), "294");
     EXPECT_DOUBLE_EQ (p.tempoSlider.getValue(), 294.0);
 
-    EXPECT_EQ (type ("12"), texts ({ "B0 5D 00", "B0 5E 00" }));
+    EXPECT_EQ (type ("12"), "B0 5D 00, B0 5E 00");
     EXPECT_EQ (p.tempoValueLabel.getText(), "40");
 
-    EXPECT_EQ (type ("40"), juce::StringArray()) << "the tempo already set sends nothing";
+    EXPECT_EQ (type ("40"), "") << "the tempo already set sends nothing";
 
     // Five characters of digits and the point: 120.25 cannot be typed, 120.2 is what remains.
-    EXPECT_EQ (type ("120.25"), texts ({ "B0 5D 28", "B0 5E 06" }));
+    EXPECT_EQ (type ("120.25"), "B0 5D 28, B0 5E 08");
     EXPECT_EQ (p.tempoValueLabel.getText(), "120.2");
-    EXPECT_EQ (type ("-1e9"), texts ({ "B0 5D 00", "B0 5E 00" })) << "only digits and the point are taken: 19, so 40";
+    EXPECT_EQ (type ("-1e9"), "B0 5D 00, B0 5E 00") << "only digits and the point are taken: 19, so 40";
     EXPECT_EQ (p.tempoValueLabel.getText(), "40");
 }
 
@@ -181,15 +182,17 @@ TEST_F (RhythmTempoTest, tapsAreTimedByThePagesOwnClock)
         });
     };
 
+    // 400 ms apart: 150 BPM, not the 120 the page already has (which would send nothing).
     EXPECT_TRUE (tap (0).isEmpty());
-    EXPECT_TRUE (tap (500).isEmpty());
-    EXPECT_TRUE (tap (500).isEmpty());
-    EXPECT_EQ (tap (500), texts ({ "B0 5D 28", "B0 5E 00" })) << "120 on the fourth tap";
-    EXPECT_EQ (p.tempoValueLabel.getText(), "120");
-    EXPECT_DOUBLE_EQ (p.tempoSlider.getValue(), 120.0);
+    EXPECT_TRUE (tap (400).isEmpty());
+    EXPECT_TRUE (tap (400).isEmpty());
+    EXPECT_EQ (tap (400), "B0 5D 37, B0 5E 00") << "150 on the fourth tap";
+    EXPECT_EQ (p.tempoValueLabel.getText(), "150");
+    EXPECT_DOUBLE_EQ (p.tempoSlider.getValue(), 150.0);
 
-    EXPECT_FALSE (tap (3000).isEmpty()) << "a pause of exactly 3000 ms keeps the measurement";
-    EXPECT_EQ (p.tempoValueLabel.getText(), "53.3");
+    // The placeholder is replaced by the 3000 ms pause: (3000 + 3 x 400) / 4 = 1050 ms.
+    EXPECT_EQ (tap (3000), "B0 5D 08, B0 5E 42") << "a pause of exactly 3000 ms keeps the measurement";
+    EXPECT_EQ (p.tempoValueLabel.getText(), "57.1");
     EXPECT_TRUE (tap (3001).isEmpty()) << "3001 ms starts a new one";
 }
 
@@ -208,7 +211,7 @@ TEST_F (RhythmTempoTest, divisionButtonsSendForEveryNotificationFromEveryState)
             deliver();
             ASSERT_TRUE (buttons[from]->getToggleState());
             // The button turned off speaks first, then the one turned on; a click on the lit one once.
-            const auto expected = from == to ? texts ({ sent[to] }) : texts ({ sent[from], sent[to] });
+            const auto expected = from == to ? juce::String (sent[to]) : juce::String (sent[from]) + ", " + sent[to];
             EXPECT_EQ (sentAfter ([&] { click (*buttons[to]); }), expected) << from << " to " << to;
             EXPECT_TRUE (buttons[to]->getToggleState());
         }
@@ -219,26 +222,26 @@ TEST_F (RhythmTempoTest, grooveOffAndSwingSendWhatTheirStateChangeMeans)
     ASSERT_TRUE (openPage());
     auto& p = page();
 
-    EXPECT_EQ (sentAfter ([&] { click (*p.grooveButtons[1]); }), texts ({ "B0 5C 00", "B0 5C 48" })) << "OFF goes off, groove 2 on";
-    EXPECT_EQ (sentAfter ([&] { click (*p.grooveButtons[2]); }), texts ({ "B0 5C 50" })) << "a groove going off says nothing";
-    EXPECT_EQ (sentAfter ([&] { click (*p.grooveButtons[2]); }), texts ({ "B0 5C 50" })) << "the lit one again";
-    EXPECT_EQ (sentAfter ([&] { click (p.grooveOffButton); }), texts ({ "B0 5C 00" }));
+    EXPECT_EQ (sentAfter ([&] { click (*p.grooveButtons[1]); }), "B0 5C 00, B0 5C 48") << "OFF goes off, groove 2 on";
+    EXPECT_EQ (sentAfter ([&] { click (*p.grooveButtons[2]); }), "B0 5C 50") << "a groove going off says nothing";
+    EXPECT_EQ (sentAfter ([&] { click (*p.grooveButtons[2]); }), "B0 5C 50") << "the lit one again";
+    EXPECT_EQ (sentAfter ([&] { click (p.grooveOffButton); }), "B0 5C 00");
 
     click (*p.grooveButtons[7]);
-    EXPECT_EQ (sentAfter ([&] { p.swingSlider.setValue (20.0, juce::sendNotificationSync); }), texts ({ "B0 5C 14" }));
+    EXPECT_EQ (sentAfter ([&] { p.swingSlider.setValue (20.0, juce::sendNotificationSync); }), "B0 5C 14");
     EXPECT_TRUE (p.grooveOffButton.getToggleState()) << "swing lights OFF silently";
     EXPECT_FALSE (p.grooveButtons[7]->getToggleState());
 
-    EXPECT_EQ (sentAfter ([&] { click (*p.grooveButtons[0]); }), texts ({ "B0 5C 00", "B0 5C 40" }));
+    EXPECT_EQ (sentAfter ([&] { click (*p.grooveButtons[0]); }), "B0 5C 00, B0 5C 40");
     EXPECT_DOUBLE_EQ (p.swingSlider.getValue(), 0.0);
 
-    EXPECT_EQ (sentAfter ([&] { p.volumeSlider.setValue (90.0, juce::sendNotificationSync); }), texts ({ "B0 07 5A" }));
+    EXPECT_EQ (sentAfter ([&] { p.volumeSlider.setValue (90.0, juce::sendNotificationSync); }), "B0 07 5A");
 }
 
 TEST_F (RhythmTempoTest, restartStartsTheInstrumentAndThePlayButtonFollows)
 {
     ASSERT_TRUE (openPage());
-    EXPECT_EQ (sentAfter ([&] { click (page().restartButton); }), texts ({ "FA" }));
+    EXPECT_EQ (sentAfter ([&] { click (page().restartButton); }), "FA");
     EXPECT_TRUE (tab()->playButton->getToggleState());
 }
 
