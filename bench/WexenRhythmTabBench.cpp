@@ -2,10 +2,15 @@
 //  - opening the editor, from its construction to the first painted frame of the tab, beside the
 //    same editor given the model's PlaceholderDeviceTab that the bench builds and binds (the floor);
 //  - one step report (Control Change 119), parsed by the port wrapper beforehand, from the tab's
-//    inbox to every page that follows it, the pattern page painted after it, beside one
-//    controller that only an empty page follows, that page painted after it (the floor).
+//    inbox to every page that follows it, one page painted after it (the pattern page, the tempo
+//    page's step labels, the live page's step labels, the fill editor's playing column), beside
+//    one controller that only an empty page follows, that page painted after it (the floor);
+//  - a sample-slot reply recolouring the live page's 64 pads, the page painted after it, beside
+//    painting the live page unchanged (the floor).
 #include <benchmark/benchmark.h>
 #include "ConnectedInstrument.h"
+#include "core/devices/RhythmState.h"
+#include "tabs/wexenrhythm/WexenRhythmLiveSection.h"
 #include "tabs/wexenrhythm/WexenRhythmSection.h"
 #include "ui/shell/EditorTabLink.h"
 #include "ui/shell/KorvanePluginAudioProcessorEditor.h"
@@ -78,7 +83,14 @@ void openRhythmEditor (benchmark::State& state, bool placeholderFloor)
 
 /** A controller reaching the tab: the wrapper's handling outside the timing, the hand-over from
     the inbox and the painting of the page that shows it inside. */
-void deliverController (benchmark::State& state, int controller, RhythmPage shownOn)
+/** What a page shows while the step reports arrive. */
+enum class Showing
+{
+    page,
+    fillPlaying
+};
+
+void deliverController (benchmark::State& state, int controller, RhythmPage shownOn, Showing showing = Showing::page)
 {
     ConnectedRhythm c;
     KorvanePluginAudioProcessorEditor editor (c.processor);
@@ -93,6 +105,21 @@ void deliverController (benchmark::State& state, int controller, RhythmPage show
     }
     tab->stopTimer(); // the bench empties the inbox itself, once per iteration
     auto& page = *tab->getPage (shownOn);
+    page.setVisible (true);
+    juce::Component* painted = &page;
+    WexenRhythmLiveFillSection* fills = nullptr;
+    if (showing == Showing::fillPlaying)
+    {
+        auto* live = dynamic_cast<WexenRhythmLiveSection*> (&page);
+        if (live == nullptr)
+        {
+            state.SkipWithError ("no live page");
+            return;
+        }
+        live->modeButton (WexenRhythmLiveSection::Mode::editFills).setToggleState (true, juce::sendNotification);
+        fills = live->fillEditor.get();
+        painted = fills;
+    }
     int value = 0;
 
     for (auto _ : state)
@@ -100,12 +127,51 @@ void deliverController (benchmark::State& state, int controller, RhythmPage show
         state.PauseTiming();
         // The play position moves on as it does while the instrument plays.
         value = (value + 1) & 15;
+        // A fill plays for one bar: the next one starts where it ends.
+        if (fills != nullptr && ! fills->fillPlaying)
+            fills->playFill (1);
         device->handleIncomingMidiMessage (nullptr, juce::MidiMessage::controllerEvent (1, controller, value));
         device->handleAsyncUpdate();
         state.ResumeTiming();
 
         tab->getInbox()->deliver();
-        paintWhole (page);
+        paintWhole (*painted);
+    }
+}
+
+/** The live page painted, after a sample-slot reply recoloured its pads (or unchanged). */
+void slotReply (benchmark::State& state, bool reply)
+{
+    ConnectedRhythm c;
+    KorvanePluginAudioProcessorEditor editor (c.processor);
+    editor.showDeviceTab (0);
+    c.settle();
+    auto* tab = editor.tabs.isEmpty() ? nullptr : dynamic_cast<WexenRhythmSection*> (editor.tabs[0]);
+    auto* live = tab != nullptr ? dynamic_cast<WexenRhythmLiveSection*> (tab->getPage (RhythmPage::live)) : nullptr;
+    auto* record = tab != nullptr ? tab->getRhythmState() : nullptr;
+    if (live == nullptr || record == nullptr)
+    {
+        state.SkipWithError ("no live page on a connected drum machine");
+        return;
+    }
+    live->setVisible (true);
+    const juce::uint8 bytes[] = { 0x00, 0x21, 0x07, 0x66, 0x18 };
+    const auto message = juce::MidiMessage::createSysExMessage (bytes, (int) sizeof (bytes));
+    int round = 0;
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        // Every reply changes what half the slots hold, so every pad takes new colours.
+        ++round;
+        record->slotOccupied.clearQuick();
+        for (int n = 0; n < 64; ++n)
+            record->slotOccupied.add ((juce::uint8) ((n + round) % 2));
+        state.ResumeTiming();
+
+        if (reply)
+            tab->handleIncomingMidiMessage (message, message.getRawDataSize());
+        paintWhole (*live);
     }
 }
 } // namespace
@@ -113,6 +179,12 @@ void deliverController (benchmark::State& state, int controller, RhythmPage show
 BENCHMARK_CAPTURE (openRhythmEditor, floor, true)->Name ("openRhythmTab<Floor:placeholder tab>")->Unit (benchmark::kMillisecond)->Iterations (30);
 BENCHMARK_CAPTURE (openRhythmEditor, rhythm, false)->Name ("openRhythmTab<Wexen Rhythm>")->Unit (benchmark::kMillisecond)->Iterations (30);
 
-// Control Change 7 goes to the tempo and groove page only, an empty slot in this build.
-BENCHMARK_CAPTURE (deliverController, floor, 7, RhythmPage::rhythm)->Name ("rhythmMessage<Floor:controller to an empty page>")->Unit (benchmark::kMicrosecond);
+// Control Change 1 goes to the kit page only, an empty slot in this build.
+BENCHMARK_CAPTURE (deliverController, floor, 1, RhythmPage::kit)->Name ("rhythmMessage<Floor:controller to an empty page>")->Unit (benchmark::kMicrosecond);
 BENCHMARK_CAPTURE (deliverController, stepReport, 119, RhythmPage::pattern)->Name ("rhythmMessage<step report>")->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (deliverController, tempoLabels, 119, RhythmPage::rhythm)->Name ("rhythmMessage<step report, tempo page>")->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (deliverController, liveLabels, 119, RhythmPage::live)->Name ("rhythmMessage<step report, live page>")->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (deliverController, fillColumn, 119, RhythmPage::live, Showing::fillPlaying)->Name ("rhythmMessage<step report, playing fill column>")->Unit (benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE (slotReply, floor, false)->Name ("rhythmSlotReply<Floor:live page painted unchanged>")->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (slotReply, recolour, true)->Name ("rhythmSlotReply<64 pads recoloured>")->Unit (benchmark::kMicrosecond);

@@ -316,22 +316,30 @@ bool LocalRhythmFileManager::checkFills (const juce::XmlElement* root)
     return true;
 }
 
-bool LocalRhythmFileManager::savePatterns()
+bool LocalRhythmFileManager::save (LibraryFile& store, const juce::XmlElement& document, const char* failureLine)
 {
-    const bool ok = patternStore.write (*patternDoc);
+    const bool ok = store.write (document);
     if (! ok)
-        library::log ("Saving patterns to file failed");
+        library::log (failureLine);
+    // Every instance of the process shares the documents: each hears of the change.
     sendChangeMessage();
     return ok;
 }
 
+bool LocalRhythmFileManager::savePatterns()
+{
+    return save (patternStore, *patternDoc, "Saving patterns to file failed");
+}
+
 bool LocalRhythmFileManager::saveKits()
 {
-    const bool ok = kitStore.write (*kitDoc);
-    if (! ok)
-        library::log ("Saving kits to file failed");
-    sendChangeMessage();
-    return ok;
+    return save (kitStore, *kitDoc, "Saving kits to file failed");
+}
+
+bool LocalRhythmFileManager::saveFills()
+{
+    // The fill editor has always reported a failed fill save with this line.
+    return save (fillStore, *fillDoc, "Saving patterns to file failed");
 }
 
 juce::String LocalRhythmFileManager::getPatternBankName (const juce::XmlElement* root, int bank)

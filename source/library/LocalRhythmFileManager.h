@@ -35,6 +35,8 @@ public:
     /** Write the pattern or kit document to its file. Only a failure is logged. */
     bool savePatterns();
     bool saveKits();
+    /** Write the fill document to its file (the fill editor changes it in place first). */
+    bool saveFills();
 
     static juce::String getPatternBankName (const juce::XmlElement* root, int bank);
     static juce::String getKitBankName (const juce::XmlElement* root, int bank);
@@ -76,6 +78,7 @@ private:
     bool addMissingAnimations();
     void failCheck();
     void load (Kind kind);
+    bool save (LibraryFile& store, const juce::XmlElement& document, const char* failureLine);
 
     LibraryFile patternStore, kitStore, fillStore;
 

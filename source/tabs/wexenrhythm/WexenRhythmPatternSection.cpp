@@ -1,4 +1,5 @@
 #include "WexenRhythmPatternSection.h"
+#include "RhythmHeading.h"
 #include "RhythmMessages.h"
 #include "core/devices/RhythmState.h"
 #include "library/LocalRhythmFileManager.h"
@@ -36,16 +37,6 @@ constexpr ModeButtonRow modeRows[] = {
 };
 static_assert (std::size (modeRows) == RhythmPatternLayout::numModes, "one row per mode, in declaration order");
 
-/** A heading or step-number label: small, centred, letting clicks through to what lies below. */
-void styleHeading (juce::Label& label, const juce::String& text)
-{
-    label.setText (text, juce::dontSendNotification);
-    label.setFont (juce::Font (8.0f, juce::Font::plain));
-    label.setJustificationType (juce::Justification::centred);
-    label.setEditable (false);
-    label.setInterceptsMouseClicks (false, false);
-}
-
 /** A plain coloured area over the grid that takes no clicks. */
 void styleOverlay (juce::Label& label, juce::uint32 background, juce::uint32 outline)
 {
@@ -79,15 +70,15 @@ WexenRhythmPatternSection::~WexenRhythmPatternSection()
 void WexenRhythmPatternSection::buildChildren()
 {
     // Children are added in this order, so later ones lie above earlier ones.
-    styleHeading (trackLabel, "TRACK");
-    styleHeading (patternLabel, "PTRN");
+    styleRhythmHeading (trackLabel, "TRACK");
+    styleRhythmHeading (patternLabel, "PTRN");
     addAndMakeVisible (trackLabel);
     addAndMakeVisible (patternLabel);
 
     for (int i = 0; i < numPatterns; ++i)
     {
         auto* number = stepNumberLabels.add (new juce::Label());
-        styleHeading (*number, juce::String (i + 1));
+        styleRhythmHeading (*number, juce::String (i + 1));
         addAndMakeVisible (number);
 
         auto* pattern = patternButtons.add (new juce::TextButton (juce::String (i + 1)));

@@ -1,6 +1,8 @@
 #include "WexenRhythmSection.h"
 #include "RhythmMessages.h"
+#include "WexenRhythmLiveSection.h"
 #include "WexenRhythmPageSlot.h"
+#include "WexenRhythmRhythmSection.h"
 #include "core/SysExHeader.h"
 #include "core/devices/RhythmState.h"
 #include "library/LocalLibraries.h"
@@ -75,9 +77,15 @@ const std::array<PageRow, numRhythmPages> pageTable{ {
          return std::make_unique<WexenRhythmPageSlot> ("ANIM");
      },
       false },
-    { RhythmPage::live, pageSlot<RhythmPage::live>, false },
+    { RhythmPage::live, [] (const RhythmPageContext& c) -> std::unique_ptr<TabPanel> {
+         return std::make_unique<WexenRhythmLiveSection> (c.tab);
+     },
+      false },
     { RhythmPage::presetManager, pageSlot<RhythmPage::presetManager>, false },
-    { RhythmPage::rhythm, pageSlot<RhythmPage::rhythm>, false },
+    { RhythmPage::rhythm, [] (const RhythmPageContext& c) -> std::unique_ptr<TabPanel> {
+         return std::make_unique<WexenRhythmRhythmSection> (c.tab);
+     },
+      false },
     { RhythmPage::settings, [] (const RhythmPageContext& c) -> std::unique_ptr<TabPanel> {
          return std::make_unique<WexenRhythmSettingsSection> (c.tab, *c.tab.getLink());
      },

@@ -10,6 +10,7 @@ namespace
 constexpr int model = 102;
 constexpr int patternCommand = 0x0b, saveCommand = 0x11, saveFollowUp = 0x06, channelCommand = 0x0a, touchpadCommand = 0x1e;
 constexpr int storedStatus = 0x03;
+constexpr int chainCommand = 0x17, slotReportCommand = 0x18;
 
 SimulatedModel rhythmModel()
 {
@@ -40,6 +41,10 @@ SimulatedWexenRhythm::SimulatedWexenRhythm (SimulatedInstrument& i) : instrument
         const juce::ScopedLock sl (lock);
         saveMessages.add (m);
     });
+    instrument.onCommand (chainCommand, -1, [this] (const juce::MidiMessage& m) {
+        const juce::ScopedLock sl (lock);
+        chainMessages.add (m);
+    });
     for (int command : { channelCommand, touchpadCommand })
         instrument.onCommand (command, -1, [this, command] (const juce::MidiMessage& m) {
             const juce::ScopedLock sl (lock);
@@ -59,6 +64,28 @@ void SimulatedWexenRhythm::controller (int number, int value)
 void SimulatedWexenRhythm::programChange (int program)
 {
     instrument.send ({ 0xc0 | ((channel - 1) & 0x0f), program & 0x7f });
+}
+
+void SimulatedWexenRhythm::reportChain (const juce::Array<int>& entries)
+{
+    juce::Array<juce::uint8> bytes{ (juce::uint8) chainCommand };
+    for (int e : entries)
+        bytes.add ((juce::uint8) e);
+    instrument.send (SimulatedInstrument::makerSysEx (model, bytes));
+}
+
+void SimulatedWexenRhythm::reportSlots()
+{
+    instrument.send (SimulatedInstrument::makerSysEx (model, { slotReportCommand }));
+}
+
+juce::StringArray SimulatedWexenRhythm::chainLists() const
+{
+    const juce::ScopedLock sl (lock);
+    juce::StringArray hex;
+    for (const auto& m : chainMessages)
+        hex.add (toHex (m));
+    return hex;
 }
 
 void SimulatedWexenRhythm::reportStep (int step)

@@ -28,6 +28,10 @@ public:
     /** Any Control Change on the instrument's channel. */
     void controller (int number, int value);
     void programChange (int program);
+    /** The chain-list report F0 00 21 07 66 17 <entries> F7, the entries as given (any bytes). */
+    void reportChain (const juce::Array<int>& entries);
+    /** The sample-slot report (command 0x18): the plug-in reads the slots from its record. */
+    void reportSlots();
 
     SimulatedInstrument& instrument;
     /** The channel it sends on; the channel message sets it. */
@@ -37,9 +41,11 @@ public:
     juce::Array<juce::MidiMessage> patterns() const;
     juce::Array<juce::MidiMessage> saveRequests() const;
     juce::Array<juce::MidiMessage> settings() const;
+    /** The chain lists it was sent (command 0x17), as hex. */
+    juce::StringArray chainLists() const;
 
 private:
     mutable juce::CriticalSection lock;
-    juce::Array<juce::MidiMessage> patternMessages, saveMessages, settingsMessages;
+    juce::Array<juce::MidiMessage> patternMessages, saveMessages, settingsMessages, chainMessages;
 };
 } // namespace korvane::test

@@ -205,7 +205,7 @@ TEST_F (RhythmFrameTest, aPageStillToComeLeavesTheEditorsHeaderVisible)
             resizeEditor (540, 960);
             setCompact (true);
         }
-        for (auto page : { RhythmPage::kit, RhythmPage::live, RhythmPage::presetManager, RhythmPage::rhythm })
+        for (auto page : { RhythmPage::kit, RhythmPage::presetManager })
         {
             SCOPED_TRACE (pageName (page) + (compact ? " compact" : " wide"));
             auto* slot = tab()->getPage (page);

@@ -4,6 +4,7 @@
 //     --gtest_filter='RhythmSnapshotTest.*'
 
 #include "RhythmTabTestSupport.h"
+#include "tabs/wexenrhythm/WexenRhythmLiveSection.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
 namespace korvane::test
@@ -83,6 +84,57 @@ TEST_F (RhythmSnapshotTest, everyPageInBothLayouts)
             save (layout, "pattern-tracks");
             click (pattern.trackNumberButton);
         }
+    }
+}
+
+TEST_F (RhythmSnapshotTest, theLivePageInEachModeAndTheTempoPage)
+{
+    using Mode = WexenRhythmLiveSection::Mode;
+    const std::pair<Mode, const char*> modes[] = { { Mode::sampleGrid, "grid" }, { Mode::trigger, "trigger" }, { Mode::replace, "replace" }, { Mode::follow, "follow" }, { Mode::chain, "chain" }, { Mode::editFills, "fills" } };
+
+    ASSERT_TRUE (open (1200, 800));
+    auto& live = *dynamic_cast<WexenRhythmLiveSection*> (tab()->getPage (RhythmPage::live));
+    if (auto* s = state())
+        for (int n = 0; n < 64; ++n)
+            s->slotOccupied.set (n, n % 5 != 3 && n < 50 ? 1 : 0);
+
+    for (const bool compact : { false, true })
+    {
+        const juce::String layout = compact ? "compact" : "wide";
+        if (compact)
+        {
+            resizeEditor (540, 960);
+            setCompact (true);
+        }
+
+        click (tab()->getPageButton (RhythmTabLayout::PageButton::global));
+        rhythm->controller (92, 80); // groove 3
+        rhythm->controller (93, 45);
+        rhythm->controller (94, 84);
+        rhythm->reportStep (5);
+        deliver();
+        save (layout, "global-groove");
+
+        click (tab()->getPageButton (RhythmTabLayout::PageButton::live));
+        rhythm->reportChain ({ 0, 3, 3, 7 });
+        rhythm->reportSlots();
+        deliver();
+        rhythm->controller (125, 1);
+        deliver();
+        for (const auto& [mode, name] : modes)
+        {
+            click (live.modeButton (mode));
+            if (mode == Mode::follow)
+                click (*live.patternButtons[6]);
+            if (mode == Mode::editFills)
+            {
+                click (*live.fillEditor->fillButtons[2]);
+                rhythm->reportStep (9);
+                deliver();
+            }
+            save (layout, juce::String ("live-") + name);
+        }
+        click (live.modeButton (Mode::sampleGrid));
     }
 }
 } // namespace korvane::test
