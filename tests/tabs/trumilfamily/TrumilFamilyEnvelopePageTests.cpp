@@ -28,10 +28,10 @@ const EnvelopeCase envelopeCases[] = {
 
 void PrintTo (const EnvelopeCase& c, std::ostream* out) { *out << c.name; }
 
-class EnvelopePageTest : public ::testing::TestWithParam<EnvelopeCase>
+class TrumilFamilyEnvelopePageTest : public ::testing::TestWithParam<EnvelopeCase>
 {
 protected:
-    EnvelopePageTest() : rig (GetParam().code)
+    TrumilFamilyEnvelopePageTest() : rig (GetParam().code)
     {
         const auto& model = rig.trumil() ? trumilModel() : ws2Model();
         const PageContext context{ { rig.link, 0, *WexenAppLayoutHelper::getInstance(), nullptr }, model, rig.tab };
@@ -52,7 +52,7 @@ protected:
     TrumilFamilyEnvelopePage* page = nullptr;
 };
 
-TEST_P (EnvelopePageTest, each_edit_sends_its_controller_once_with_the_page_sender)
+TEST_P (TrumilFamilyEnvelopePageTest, each_edit_sends_its_controller_once_with_the_page_sender)
 {
     ASSERT_NE (page, nullptr);
     EXPECT_TRUE (rig.tab.sent.empty()) << "building a page sends nothing";
@@ -82,7 +82,7 @@ TEST_P (EnvelopePageTest, each_edit_sends_its_controller_once_with_the_page_send
     }
 }
 
-TEST_P (EnvelopePageTest, the_instrument_sets_the_controls_and_nothing_goes_back)
+TEST_P (TrumilFamilyEnvelopePageTest, the_instrument_sets_the_controls_and_nothing_goes_back)
 {
     ASSERT_NE (page, nullptr);
     TrumilBoxSlider* stages[] = { &page->attackSlider, &page->decaySlider, &page->sustainSlider, &page->releaseSlider };
@@ -124,7 +124,7 @@ TEST_P (EnvelopePageTest, the_instrument_sets_the_controls_and_nothing_goes_back
     EXPECT_TRUE (rig.tab.sent.empty()) << rig.sentText();
 }
 
-TEST_P (EnvelopePageTest, the_depth_bar_sends_through_the_box_and_a_layout_switch_keeps_the_depth)
+TEST_P (TrumilFamilyEnvelopePageTest, the_depth_bar_sends_through_the_box_and_a_layout_switch_keeps_the_depth)
 {
     ASSERT_NE (page, nullptr);
     if (! page->hasDepth())
@@ -163,7 +163,7 @@ TEST_P (EnvelopePageTest, the_depth_bar_sends_through_the_box_and_a_layout_switc
     EXPECT_FALSE (page->envelopeGraph.inverted);
 }
 
-TEST_P (EnvelopePageTest, places_its_children_by_fractions_of_its_own_size)
+TEST_P (TrumilFamilyEnvelopePageTest, places_its_children_by_fractions_of_its_own_size)
 {
     ASSERT_NE (page, nullptr);
     rig.page->setBounds (0, 0, 500, 240);
@@ -185,7 +185,7 @@ TEST_P (EnvelopePageTest, places_its_children_by_fractions_of_its_own_size)
         EXPECT_EQ (page->depthBar.getBounds(), juce::Rectangle<int> (0, 200, 500, 40));
 }
 
-INSTANTIATE_TEST_SUITE_P (EveryEnvelope, EnvelopePageTest, ::testing::ValuesIn (envelopeCases),
+INSTANTIATE_TEST_SUITE_P (EveryEnvelope, TrumilFamilyEnvelopePageTest, ::testing::ValuesIn (envelopeCases),
                           [] (const auto& info) { return std::string (info.param.name); });
 } // namespace
 } // namespace korvane::test
