@@ -1,4 +1,5 @@
 #include "TrumilSection.h"
+#include "TrumilSoundPages.h"
 
 using namespace TrumilFamily;
 
@@ -6,13 +7,13 @@ const PageTable& TrumilSection::pageTable()
 {
     // A slot without a factory holds the frame's placeholder until its page plugs in.
     static constexpr PageTable table{ {
-        { PageSlot::osc, nullptr },
-        { PageSlot::filter, nullptr },
+        { PageSlot::osc, &makePage<TrumilOscSection> },
+        { PageSlot::filter, &makePage<TrumilFilterSection> },
         { PageSlot::feg, nullptr },
         { PageSlot::aeg, nullptr },
         { PageSlot::meg, nullptr },
-        { PageSlot::lfo1, nullptr },
-        { PageSlot::lfo2, nullptr },
+        { PageSlot::lfo1, &makePage<TrumilLfo1Section> },
+        { PageSlot::lfo2, &makePage<TrumilLfo2Section> },
         { PageSlot::fx, nullptr },
         { PageSlot::mod, nullptr },
         { PageSlot::keyboard, nullptr },

@@ -1,4 +1,5 @@
 #include "WexenSynth2Section.h"
+#include "WexenSynth2SoundPages.h"
 
 using namespace TrumilFamily;
 
@@ -6,13 +7,13 @@ const PageTable& WexenSynth2Section::pageTable()
 {
     // A slot without a factory holds the frame's placeholder until its page plugs in.
     static constexpr PageTable table{ {
-        { PageSlot::osc, nullptr },
-        { PageSlot::filter, nullptr },
+        { PageSlot::osc, &makePage<WexenSynth2OscSection> },
+        { PageSlot::filter, &makePage<WexenSynth2FilterSection> },
         { PageSlot::feg, nullptr },
         { PageSlot::aeg, nullptr },
         { PageSlot::meg, nullptr },
-        { PageSlot::lfo1, nullptr },
-        { PageSlot::lfo2, nullptr },
+        { PageSlot::lfo1, &makePage<WexenSynth2Lfo1Section> },
+        { PageSlot::lfo2, &makePage<WexenSynth2Lfo2Section> },
         { PageSlot::fx, nullptr },
         { PageSlot::mod, nullptr },
         { PageSlot::keyboard, nullptr },
