@@ -13,12 +13,6 @@ namespace
 constexpr int mixCentre = 63;
 constexpr int oscModeStep = 8;
 
-/** The MIX box's Alt-press is the page's centring, not the box's own reset to 0. */
-class MixBox : public TrumilBoxSlider
-{
-    void resetByAltClick() override {}
-};
-
 bool isMakerSysEx (const juce::MidiMessage& message)
 {
     const auto* data = message.getRawData();
@@ -41,7 +35,7 @@ TrumilFamilyOscPage::TrumilFamilyOscPage (const PageContext& context, const OscP
 
     if (model.waveBanks)
     {
-        mixBox = std::make_unique<MixBox>();
+        mixBox = std::make_unique<AltCentred<TrumilBoxSlider>>();
         setUpBox (*mixBox, "MIX", 0, 127, *this);
         mixBox->setVisible (false); // the layout shows it where MIX is a box
         mixBox->setValueAndText (mixCentre, juce::dontSendNotification);
@@ -131,7 +125,7 @@ juce::Component* TrumilFamilyOscPage::componentOf (int part) const noexcept
 {
     switch (part)
     {
-        case Part::mixBar: return const_cast<juce::Slider*> (&mixBar);
+        case Part::mixBar: return const_cast<AltCentred<juce::Slider>*> (&mixBar);
         case Part::mixLabel: return const_cast<juce::Label*> (&mixLabel);
         case Part::mixBox: return mixBox.get();
         case Part::wave1: return waveSlider1.get();

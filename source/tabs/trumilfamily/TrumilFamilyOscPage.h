@@ -8,6 +8,8 @@
 #include "ui/widgets/TrumilRoundRectangleMask.h"
 #include "ui/widgets/WaveformPictureSlider.h"
 
+#include <utility>
+
 /** The oscillator page of the Trumil and the WS2: the two waves, MIX, the oscillator modulation,
     FINE and DETUNE, with the Trumil's RING or the WS2's wave banks and OSC-MODE.
 
@@ -35,7 +37,35 @@ public:
     /** Set by an Alt-press that moved MIX to the centre; the change it causes then sends 63. */
     bool mixResetPending = false;
 
-    juce::Slider mixBar;
+    /** A MIX control whose Alt-press is the page's centring alone: the control neither resets
+        itself nor takes the press as the start of a drag, either of which would send a value of
+        its own before the 63. */
+    template <class Control>
+    class AltCentred : public Control
+    {
+    public:
+        void mouseDown (const juce::MouseEvent& e) override
+        {
+            altPress = e.mods.isAltDown();
+            if (! altPress)
+                Control::mouseDown (e);
+        }
+        void mouseDrag (const juce::MouseEvent& e) override
+        {
+            if (! altPress)
+                Control::mouseDrag (e);
+        }
+        void mouseUp (const juce::MouseEvent& e) override
+        {
+            if (! std::exchange (altPress, false))
+                Control::mouseUp (e);
+        }
+
+    private:
+        bool altPress = false;
+    };
+
+    AltCentred<juce::Slider> mixBar;
     std::unique_ptr<TrumilBoxSlider> mixBox;
     std::unique_ptr<TrumilTextSlider> bankSlider1, bankSlider2;
     std::unique_ptr<WaveformPictureSlider> waveSlider1, waveSlider2;

@@ -142,7 +142,14 @@ int fineToController (int fine) noexcept
 
 int fineFromController (int value) noexcept
 {
-    return TrumilFamilySynthPage::nint ((float) value * 200.0f / 127.0f - 100.0f);
+    // The largest position sent at or below the value: every position reads back as itself. The
+    // nearest integer to v x 200 / 127 - 100 gives the same everywhere but on the four values the
+    // page itself sends for -78, -26, -4 and 48, which it would show one step lower.
+    int position = -100;
+    for (int fine = -100; fine <= 100; fine += 2)
+        if (fineToController (fine) <= value)
+            position = fine;
+    return position;
 }
 
 //==============================================================================

@@ -106,8 +106,9 @@ int bankToController (int oscillator, int bank) noexcept;
 int bankFromController (int oscillator, int value) noexcept;
 
 /** FINE on the pages: -100 to 100 in steps of 2, sent as (F + 100) x 127 / 200 truncated and read
-    back as the nearest integer to v x 200 / 127 - 100 (the box then snaps it to its step). The
-    host parameter converts on 126 instead (korvane::converters::fineTuneToRaw). */
+    back as the largest position sent at or below the value, so that each position the page sends
+    reads back as itself. The host parameter converts on 126 instead
+    (korvane::converters::fineTuneToRaw): its +50 goes out as 94, which the page shows as 48. */
 int fineToController (int fine) noexcept;
 int fineFromController (int value) noexcept;
 

@@ -125,6 +125,11 @@ TEST_P (OscPageTest, anAltPressOnMixCentresItWithOneMessageOrNoneWhenItIsCentred
 
     for (auto* target : targets)
     {
+        // Each MIX control is pressed where it shows: the box in the compact layout.
+        WexenAppLayoutHelper::getInstance()->compactLayout = target != &page.mixBar;
+        page.resized();
+        ASSERT_TRUE (target->isVisible());
+
         // At the centre already: nothing is sent, and the next move is the user's own.
         page.mouseDown (press (*target, alt));
         pumpFor (50);
@@ -135,8 +140,7 @@ TEST_P (OscPageTest, anAltPressOnMixCentresItWithOneMessageOrNoneWhenItIsCentred
 
         // Elsewhere: exactly one 63, and both MIX controls stand there.
         rig->receive (Cc::mix, 100);
-        if (ws2)
-            target->mouseDown (press (*target, alt)); // the box's own Alt-press must not reset it to 0
+        target->mouseDown (press (*target, alt)); // the control's own press must send nothing of its own
         page.mouseDown (press (*target, alt));
         EXPECT_TRUE (pumpUntil ([&] { return ! page.mixResetPending; }, 2000));
         pumpFor (30);
