@@ -77,6 +77,9 @@ TrumilFamilyLfoPage::TrumilFamilyLfoPage (const PageContext& context, const LfoP
     }
 
     addShown (titleLabel);
+    // The title's circle is small beside the tab's pages: its text takes the whole circle.
+    titleLabel.label.setBorderSize ({});
+    titleLabel.label.setMinimumHorizontalScale (0.6f);
     addMask (mask);
 }
 

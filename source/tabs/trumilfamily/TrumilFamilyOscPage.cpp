@@ -75,6 +75,8 @@ TrumilFamilyOscPage::TrumilFamilyOscPage (const PageContext& context, const OscP
         ringButton = std::make_unique<TrumilCircleButton> ("RING");
         addShown (*ringButton);
         ringButton->setClickingTogglesState (true);
+        ringButton->label.setBorderSize ({}); // a small circle: the caption takes all of it
+        ringButton->label.setMinimumHorizontalScale (0.6f);
         ringButton->addListener (this);
     }
 
