@@ -112,13 +112,13 @@ void firstPaintAfterPictureDump (benchmark::State& state, int modelCode, int mod
 
 #define KORVANE_PICTURE_BENCH(name, code)                                    \
     BENCHMARK_CAPTURE (firstPaintAfterPictureDump, name##Unchanged, code, 0) \
-        ->Name ("pictureDumpPaint<Floor:" #name " unchanged>")               \
+        ->Name ("pictureDumpPaint" #name "<Floor: unchanged>")               \
         ->Unit (benchmark::kMillisecond);                                    \
     BENCHMARK_CAPTURE (firstPaintAfterPictureDump, name##Warm, code, 1)      \
-        ->Name ("pictureDumpPaint<" #name " warm>")                          \
+        ->Name ("pictureDumpPaint" #name "<warm>")                           \
         ->Unit (benchmark::kMillisecond);                                    \
     BENCHMARK_CAPTURE (firstPaintAfterPictureDump, name##Cold, code, 2)      \
-        ->Name ("pictureDumpPaint<" #name " cold>")                          \
+        ->Name ("pictureDumpPaint" #name "<cold>")                           \
         ->Unit (benchmark::kMillisecond)
 
 KORVANE_PICTURE_BENCH (Trumil, 120);
