@@ -5,6 +5,7 @@
 #include "tabs/trumilfamily/TrumilFamilyFxPage.h"
 #include "tabs/trumilfamily/TrumilFamilyKeyboardPage.h"
 #include "tabs/trumilfamily/TrumilFamilyModPage.h"
+#include "TrumilSoundPages.h"
 
 using namespace TrumilFamily;
 
@@ -12,13 +13,13 @@ const PageTable& TrumilSection::pageTable()
 {
     // A slot without a factory holds the frame's placeholder until its page plugs in.
     static constexpr PageTable table{ {
-        { PageSlot::osc, nullptr },
-        { PageSlot::filter, nullptr },
+        { PageSlot::osc, &makePage<TrumilOscSection> },
+        { PageSlot::filter, &makePage<TrumilFilterSection> },
         { PageSlot::feg, &makePage<TrumilFegSection> },
         { PageSlot::aeg, &makePage<TrumilAegSection> },
         { PageSlot::meg, &makePage<TrumilMegSection> },
-        { PageSlot::lfo1, nullptr },
-        { PageSlot::lfo2, nullptr },
+        { PageSlot::lfo1, &makePage<TrumilLfo1Section> },
+        { PageSlot::lfo2, &makePage<TrumilLfo2Section> },
         { PageSlot::fx, &makePage<TrumilFxSection> },
         { PageSlot::mod, &makePage<TrumilModSection> },
         { PageSlot::keyboard, &makePage<TrumilKeyboardSection> },

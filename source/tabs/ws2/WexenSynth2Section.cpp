@@ -5,6 +5,7 @@
 #include "tabs/trumilfamily/TrumilFamilyFxPage.h"
 #include "tabs/trumilfamily/TrumilFamilyKeyboardPage.h"
 #include "tabs/trumilfamily/TrumilFamilyModPage.h"
+#include "WexenSynth2SoundPages.h"
 
 using namespace TrumilFamily;
 
@@ -12,13 +13,13 @@ const PageTable& WexenSynth2Section::pageTable()
 {
     // A slot without a factory holds the frame's placeholder until its page plugs in.
     static constexpr PageTable table{ {
-        { PageSlot::osc, nullptr },
-        { PageSlot::filter, nullptr },
+        { PageSlot::osc, &makePage<WexenSynth2OscSection> },
+        { PageSlot::filter, &makePage<WexenSynth2FilterSection> },
         { PageSlot::feg, &makePage<WexenSynth2FegSection> },
         { PageSlot::aeg, &makePage<WexenSynth2AegSection> },
         { PageSlot::meg, &makePage<WexenSynth2MegSection> },
-        { PageSlot::lfo1, nullptr },
-        { PageSlot::lfo2, nullptr },
+        { PageSlot::lfo1, &makePage<WexenSynth2Lfo1Section> },
+        { PageSlot::lfo2, &makePage<WexenSynth2Lfo2Section> },
         { PageSlot::fx, &makePage<WexenSynth2FxSection> },
         { PageSlot::mod, &makePage<WexenSynth2ModSection> },
         { PageSlot::keyboard, &makePage<WexenSynth2KeyboardSection> },

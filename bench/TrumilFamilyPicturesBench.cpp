@@ -1,0 +1,125 @@
+// The Trumil and WS2 tabs with their instrument connected (a simulated one on in-process ports):
+// the first paint of the whole editor after a patch dump that changes every wave picture the
+// tab shows (both oscillators and both LFO shapes; on the WS2 the oscillator banks too), beside
+// painting it unchanged:
+//  - unchanged: the tab painted again with nothing new (the floor of the ratio);
+//  - warm: two dumps in turn, each picture already decoded at its size once before;
+//  - cold: the picture cache emptied before each dump, so that each picture is decoded again
+//    (up to four PNG decodes).
+// The dump is delivered outside the timing; only the paint is measured.
+#include <benchmark/benchmark.h>
+#include "ConnectedInstrument.h"
+#include "core/devices/PatchMaps.h"
+#include "support/sim/InstrumentDumps.h"
+#include "ui/widgets/WaveformPictureCache.h"
+
+#include <memory>
+
+namespace
+{
+struct Connected : ConnectedInstrument
+{
+    explicit Connected (int modelCode)
+        : ConnectedInstrument (modelCode, [] (const MidiDevice& device) { return device.hasDeviceObject(); })
+    {
+    }
+};
+
+/** A dump of the model whose picture controllers all hold values of their own for this seed. */
+juce::MidiMessage pictureDump (int modelCode, int seed)
+{
+    const bool trumil = modelCode == 120;
+    const auto base = korvane::test::InstrumentContent::makeRealistic (modelCode, 7).patchDump();
+    juce::Array<juce::uint8> bytes (base.getRawData(), base.getRawDataSize());
+    const auto* map = trumil ? PatchMaps::trumil : PatchMaps::ws2;
+    const int count = trumil ? PatchMaps::trumilPatchSize : PatchMaps::ws2PatchSize;
+
+    const std::pair<int, int> pictures[] = {
+        { 16, 10 + seed * 40 },
+        { 17, 20 + seed * 40 },
+        { 39, 5 + seed * 60 },
+        { 50, 15 + seed * 60 },
+        { 37, trumil ? 63 : seed * 32 },
+        { 48, trumil ? 63 : 16 + seed * 32 },
+    };
+    for (int i = 0; i < count; ++i)
+        for (auto [controller, value] : pictures)
+            if (map[i] == controller)
+                bytes.set (8 + i, (juce::uint8) (value & 0x7f));
+    return juce::MidiMessage (bytes.getRawDataPointer(), bytes.size());
+}
+
+void paintOnce (KorvanePluginAudioProcessorEditor& editor, juce::Image& frame)
+{
+    juce::Graphics g (frame);
+    editor.paintEntireComponent (g, true);
+}
+
+/** mode 0: unchanged; 1: warm; 2: cold. */
+void firstPaintAfterPictureDump (benchmark::State& state, int modelCode, int mode)
+{
+    Connected c (modelCode);
+    if (! c.connected || c.processor.midiDevices[0] == nullptr)
+    {
+        state.SkipWithError ("the simulated instrument did not connect");
+        return;
+    }
+    auto editor = std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
+    editor->showDeviceTab (0);
+    c.settle();
+    if (editor->tabs.isEmpty())
+    {
+        state.SkipWithError ("no tab was opened");
+        return;
+    }
+    auto& tab = *editor->tabs[0];
+    tab.stopTimer();
+    auto* device = c.processor.midiDevices[0];
+    juce::SharedResourcePointer<WaveformPictureCache> pictures;
+    juce::Image frame (juce::Image::ARGB, editor->getWidth(), editor->getHeight(), true);
+
+    const juce::MidiMessage dumps[] = { pictureDump (modelCode, 0), pictureDump (modelCode, 1) };
+    auto deliver = [&] (const juce::MidiMessage& dump) {
+        device->handleIncomingMidiMessage (nullptr, dump);
+        device->handleAsyncUpdate();
+        tab.getInbox()->deliver();
+    };
+    // Both patches painted once, so that the warm pictures are in the cache at their sizes.
+    for (const auto& dump : dumps)
+    {
+        deliver (dump);
+        paintOnce (*editor, frame);
+    }
+    size_t next = 0;
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        if (mode == 2)
+            pictures->clear();
+        if (mode != 0)
+        {
+            deliver (dumps[next]);
+            next = 1 - next;
+        }
+        state.ResumeTiming();
+
+        paintOnce (*editor, frame);
+        benchmark::DoNotOptimize (frame.getPixelAt (frame.getWidth() / 2, frame.getHeight() / 2));
+    }
+}
+} // namespace
+
+#define KORVANE_PICTURE_BENCH(name, code)                                    \
+    BENCHMARK_CAPTURE (firstPaintAfterPictureDump, name##Unchanged, code, 0) \
+        ->Name ("pictureDumpPaint" #name "<Floor: unchanged>")               \
+        ->Unit (benchmark::kMillisecond);                                    \
+    BENCHMARK_CAPTURE (firstPaintAfterPictureDump, name##Warm, code, 1)      \
+        ->Name ("pictureDumpPaint" #name "<warm>")                           \
+        ->Unit (benchmark::kMillisecond);                                    \
+    BENCHMARK_CAPTURE (firstPaintAfterPictureDump, name##Cold, code, 2)      \
+        ->Name ("pictureDumpPaint" #name "<cold>")                           \
+        ->Unit (benchmark::kMillisecond)
+
+KORVANE_PICTURE_BENCH (Trumil, 120);
+KORVANE_PICTURE_BENCH (WS2, 104);
