@@ -33,7 +33,7 @@ protected:
         return boxes[i];
     }
 
-    RecordingPageLink link;
+    RecordingWexenSynthPageLink link;
     WexenSynthEnvelopeSection page;
 };
 } // namespace
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P (Envelopes, EnvelopePageTest, ::testing::ValuesIn (enve
 
 TEST (FilterEnvelopePage, invertTogglesTheGraphAndSendsItsController)
 {
-    RecordingPageLink link;
+    RecordingWexenSynthPageLink link;
     WexenSynthFegSection page (link, 0);
     page.setSize (400, 220);
     ASSERT_NE (page.invertButton, nullptr);
@@ -134,7 +134,7 @@ TEST (FilterEnvelopePage, invertTogglesTheGraphAndSendsItsController)
 
 TEST (AmpEnvelopePage, hasNoInvertAndItsGraphNeverTurns)
 {
-    RecordingPageLink link;
+    RecordingWexenSynthPageLink link;
     WexenSynthAegSection page (link, 0);
     EXPECT_EQ (page.invertButton, nullptr);
     page.handleIncomingMidiMessage (cc (32, 127), 3);

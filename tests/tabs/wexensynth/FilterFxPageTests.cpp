@@ -10,7 +10,7 @@ namespace korvane::test
 {
 TEST (WexenSynthFilterPage, theBoxesAndTheGraphSendThroughThePageUnderItsSenderId)
 {
-    RecordingPageLink link;
+    RecordingWexenSynthPageLink link;
     WexenSynthFilterSection page (link, 0);
     page.setSize (300, 550);
 
@@ -35,7 +35,7 @@ TEST (WexenSynthFilterPage, theBoxesAndTheGraphSendThroughThePageUnderItsSenderI
 
 TEST (WexenSynthFilterPage, incomingValuesSetTheBoxesAndTheCurveWithoutSending)
 {
-    RecordingPageLink link;
+    RecordingWexenSynthPageLink link;
     WexenSynthFilterSection page (link, 0);
     page.setSize (300, 550);
 
@@ -59,7 +59,7 @@ TEST (WexenSynthFilterPage, incomingValuesSetTheBoxesAndTheCurveWithoutSending)
 
 TEST (WexenSynthFilterPage, theLayoutFollowsTheCompactFlag)
 {
-    RecordingPageLink link;
+    RecordingWexenSynthPageLink link;
     WexenSynthFilterSection page (link, 0);
     {
         CompactLayout wide (false);
@@ -82,7 +82,7 @@ TEST (WexenSynthFilterPage, theLayoutFollowsTheCompactFlag)
 //==============================================================================
 TEST (WexenSynthFxPage, aBoxAndItsBarShowOneValueAndEachChangeIsSentOnce)
 {
-    RecordingPageLink link;
+    RecordingWexenSynthPageLink link;
     WexenSynthFxSection page (link, 0);
 
     userSets (*page.delayBar, 40);
@@ -125,7 +125,7 @@ TEST (WexenSynthFxPage, theSyncControllerCarriesBothSwitches)
         { -1, false, "OFF", false, 20 },
     };
 
-    RecordingPageLink link;
+    RecordingWexenSynthPageLink link;
     WexenSynthFxSection page (link, 0);
     page.setSize (400, 300);
     int i = 0;
@@ -147,7 +147,7 @@ TEST (WexenSynthFxPage, theSyncControllerCarriesBothSwitches)
 
 TEST (WexenSynthFxPage, theBarsShowOnlyInTheCompactLayout)
 {
-    RecordingPageLink link;
+    RecordingWexenSynthPageLink link;
     WexenSynthFxSection page (link, 0);
     {
         CompactLayout wide (false);

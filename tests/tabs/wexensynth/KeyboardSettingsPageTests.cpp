@@ -46,7 +46,7 @@ struct KeyboardRig
         page.mouseUp (mouse.eventAt ({ 10.0f, 10.0f }, true, false));
     }
 
-    RecordingPageLink link;
+    RecordingWexenSynthPageLink link;
     WexenSynthKeybSection page{ link, 0 };
 };
 } // namespace
@@ -161,7 +161,7 @@ struct SettingsRig
         page.setSize (400, 600);
     }
 
-    RecordingPageLink pageLink;
+    RecordingWexenSynthPageLink pageLink;
     RecordingTabLink link{ 100 };
     WexenSynthSettingsSection page{ pageLink, link, 0 };
 };

@@ -22,14 +22,14 @@ int selectedIndex (const Buttons& buttons)
 struct OscRig
 {
     OscRig() { page.setSize (400, 260); }
-    RecordingPageLink link;
+    RecordingWexenSynthPageLink link;
     WexenSynthOscSection page{ link, 0 };
 };
 
 struct LfoRig
 {
     LfoRig() { page.setSize (400, 260); }
-    RecordingPageLink link;
+    RecordingWexenSynthPageLink link;
     WexenSynthLfoSection page{ link, 0 };
 };
 } // namespace

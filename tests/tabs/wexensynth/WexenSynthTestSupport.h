@@ -12,7 +12,7 @@
 namespace korvane::test
 {
 /** A Wexen Synth page's link that records every send with its sender id. */
-struct RecordingPageLink : WexenSynthPageLink
+struct RecordingWexenSynthPageLink : WexenSynthPageLink
 {
     struct Sent
     {
