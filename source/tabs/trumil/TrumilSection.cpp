@@ -1,4 +1,5 @@
 #include "TrumilSection.h"
+#include "TrumilLiveSection.h"
 
 using namespace TrumilFamily;
 
@@ -16,7 +17,7 @@ const PageTable& TrumilSection::pageTable()
         { PageSlot::fx, nullptr },
         { PageSlot::mod, nullptr },
         { PageSlot::keyboard, nullptr },
-        { PageSlot::live, nullptr },
+        { PageSlot::live, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<TrumilLiveSection> (c); } },
         { PageSlot::librarian, nullptr },
         { PageSlot::settings, nullptr },
     } };

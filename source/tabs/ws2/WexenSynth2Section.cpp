@@ -1,4 +1,5 @@
 #include "WexenSynth2Section.h"
+#include "WexenSynth2LiveSection.h"
 
 using namespace TrumilFamily;
 
@@ -16,7 +17,7 @@ const PageTable& WexenSynth2Section::pageTable()
         { PageSlot::fx, nullptr },
         { PageSlot::mod, nullptr },
         { PageSlot::keyboard, nullptr },
-        { PageSlot::live, nullptr },
+        { PageSlot::live, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<WexenSynth2LiveSection> (c); } },
         { PageSlot::librarian, nullptr },
         { PageSlot::settings, nullptr },
     } };
