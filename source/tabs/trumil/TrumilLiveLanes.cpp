@@ -298,6 +298,10 @@ bool TrumilLiveSection::handleLaneController (int controller, int value)
             updateLaneControls();
             return true;
         case loopController:
+            // LOOP is a press (127) and a release (0) of the page's own button; the tab's echo of
+            // them must not undo what the press just armed or disarmed.
+            if (sendingOwnMessage)
+                return true;
             if (value == 0)
             {
                 loopArmed = false;

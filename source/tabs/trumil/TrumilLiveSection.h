@@ -91,15 +91,6 @@ private:
     void showPlayState();
     bool laneButtonClicked (juce::Button* b);
     bool handleLaneController (int controller, int value);
-    /** The index of the component in the row; -1 when it is none of it. */
-    template <typename Item>
-    static int indexIn (const juce::OwnedArray<Item>& row, const juce::Component* c)
-    {
-        for (int i = 0; i < row.size(); ++i)
-            if (static_cast<const juce::Component*> (row[i]) == c)
-                return i;
-        return -1;
-    }
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TrumilLiveSection)
 };

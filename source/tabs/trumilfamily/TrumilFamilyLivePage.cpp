@@ -154,25 +154,6 @@ const LiveArrangement& TrumilFamilyLivePage::arrangement() const
     return layoutHelper->compactLayout ? *liveModel.compact : *liveModel.wide;
 }
 
-juce::Rectangle<int> TrumilFamilyLivePage::boundsOf (LivePart part, int index) const
-{
-    const auto& a = arrangement();
-    for (const auto& place : a.places)
-    {
-        if (place.part != part)
-            continue;
-        if (isRowOfEight (part) && juce::isPositiveAndBelow (index - place.index, 8))
-        {
-            auto shifted = place;
-            shifted.x += (float) (index - place.index);
-            return livePlaceBounds (a, shifted, getWidth(), getHeight());
-        }
-        if (place.index == index)
-            return livePlaceBounds (a, place, getWidth(), getHeight());
-    }
-    return {};
-}
-
 juce::Array<juce::Component*> TrumilFamilyLivePage::componentsOf (LivePart part, int index)
 {
     switch (part)
@@ -310,7 +291,11 @@ void TrumilFamilyLivePage::reassignKnob (int knob)
 }
 
 //==============================================================================
-void TrumilFamilyLivePage::send (int senderCode, const juce::MidiMessage& message) { tab.sendMidiMessage (senderCode, message); }
+void TrumilFamilyLivePage::send (int senderCode, const juce::MidiMessage& message)
+{
+    const juce::ScopedValueSetter<bool> echo (sendingOwnMessage, true);
+    tab.sendMidiMessage (senderCode, message);
+}
 
 void TrumilFamilyLivePage::sendController (int controller, int value)
 {
@@ -394,7 +379,7 @@ void TrumilFamilyLivePage::sliderDragEnded (juce::Slider* s)
 
 void TrumilFamilyLivePage::buttonClicked (juce::Button* b)
 {
-    if (spanButtons.contains (static_cast<juce::TextButton*> (b)))
+    if (indexIn (spanButtons, b) >= 0)
         return resized();
     if (b == &tapButton)
         return tap();

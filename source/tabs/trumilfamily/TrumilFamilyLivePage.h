@@ -101,6 +101,16 @@ protected:
     void addKnobs();
     void addMasks();
 
+    /** The index of the component in the row; -1 when it is none of it. */
+    template <typename Item>
+    static int indexIn (const juce::OwnedArray<Item>& row, const juce::Component* c)
+    {
+        for (int i = 0; i < row.size(); ++i)
+            if (static_cast<const juce::Component*> (row[i]) == c)
+                return i;
+        return -1;
+    }
+
     void sendController (int controller, int value);
     void send (int senderCode, const juce::MidiMessage& message);
     /** The channel nibble notes are played on; -1 without a connected instrument. */
@@ -108,11 +118,11 @@ protected:
     /** Box or switch, and the box's range, for the kind of knob k's parameter. */
     void showKnobKind (int knob);
     void showKnobValue (int knob, int value);
-    /** The bounds of a part in the current arrangement (empty when it has none). */
-    juce::Rectangle<int> boundsOf (TrumilFamily::LivePart part, int index) const;
 
     TrumilFamilyPageLink& tab;
     DeviceTabLink& link;
+    /** While set, what the page is handed is the tab's echo of what it is sending. */
+    bool sendingOwnMessage = false;
     WexenAppLayoutHelper* layoutHelper;
 
 private:

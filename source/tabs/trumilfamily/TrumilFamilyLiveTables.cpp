@@ -1,4 +1,5 @@
 #include "TrumilFamilyLive.h"
+#include "core/HostSync.h"
 
 #include <cmath>
 
@@ -196,8 +197,9 @@ juce::String noteName (int note)
 //==============================================================================
 TempoPair tempoControllers (int bpm) noexcept
 {
-    const int tempo = juce::jlimit (40, 295, bpm);
-    return { ((tempo & ~1) - 40) / 2, (tempo & 1) != 0 ? 64 : 0 };
+    // The host's tempo and the page's travel alike; a whole tempo has no twentieths.
+    const auto pair = HostSync::tempoToControllers ((double) bpm);
+    return { pair.coarse, pair.fine };
 }
 
 int tempoFromControllers (int coarse, int fine) noexcept { return 2 * coarse + (fine >> 6) + 40; }

@@ -127,7 +127,7 @@ void WexenSynth2LiveSection::sendSlotScales()
 //==============================================================================
 void WexenSynth2LiveSection::pageButtonClicked (juce::Button* b)
 {
-    const int slot = scaleSlotButtons.indexOf (static_cast<juce::TextButton*> (b));
+    const int slot = indexIn (scaleSlotButtons, b);
     if (slot < 0 || ! b->getToggleState())
         return;
 
@@ -164,7 +164,7 @@ void WexenSynth2LiveSection::comboBoxChanged (juce::ComboBox* box)
 
 void WexenSynth2LiveSection::pageSliderValueChanged (juce::Slider* s)
 {
-    if (noteSliders.indexOf (static_cast<TrumilTextSlider*> (s)) < 0)
+    if (indexIn (noteSliders, s) < 0)
         return;
     // A custom note stays within an octave-and-a-half either side of the root the instrument can
     // carry (63 semitones), and within the notes there are.
@@ -184,7 +184,7 @@ void WexenSynth2LiveSection::pageSliderDragEnded (juce::Slider* s)
         sendController (rootController, root);
         return updateNoteSliders();
     }
-    const int i = noteSliders.indexOf (static_cast<TrumilTextSlider*> (s));
+    const int i = indexIn (noteSliders, s);
     if (i < 0)
         return;
     const int offset = juce::jlimit (-63, 63, (int) s->getValue() - root);

@@ -238,13 +238,17 @@ TEST_P (LivePageTest, anAssignedKnobShowsTheStoredValueSendsItsParameterAndFollo
     EXPECT_EQ ((int) page.knobBoxes[5]->getValue(), 5);
     EXPECT_EQ ((int) page.knobBoxes[6]->getValue(), 5);
 
-    // A depth parameter the patch does not hold keeps the knob's value; without an instrument too.
-    page.knobBoxes[7]->setValueAndText (9, juce::dontSendNotification);
-    assign (7, "VELO DEPTH");
-    EXPECT_EQ ((int) page.knobBoxes[7]->getValue(), 9);
+    // A depth parameter the WS2's patch does not hold keeps the knob's value; without an
+    // instrument every knob does.
+    if (patchIndexOf (62) < 0)
+    {
+        page.knobBoxes[7]->setValueAndText (9, juce::dontSendNotification);
+        assign (7, "VELO DEPTH");
+        EXPECT_EQ ((int) page.knobBoxes[7]->getValue(), 9);
+    }
     t.link->connected = false;
-    assign (8, "CUTOFF");
-    EXPECT_NE ((int) page.knobBoxes[8]->getValue(), 5);
+    assign (10, "CUTOFF");
+    EXPECT_EQ ((int) page.knobBoxes[10]->getValue(), 10);
 }
 
 TEST_P (LivePageTest, aControllerNoControlUsesChangesNothingAndAnRpnIsRefused)

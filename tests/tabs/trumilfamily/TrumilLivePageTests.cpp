@@ -3,6 +3,7 @@
 // lane reload from the device object, and the two arrangements with the mode switch.
 
 #include "LivePageTestSupport.h"
+#include "core/devices/PatchMaps.h"
 
 #include <iostream>
 
@@ -128,8 +129,10 @@ TEST_F (TrumilLivePageTest, aToggleParameterIsAnOffOnSwitchUntilTheKnobIsReassig
     EXPECT_TRUE (t.link->sent.empty());
 
     auto& values = t.state().currentPatchValues;
-    values.resize (81);
-    values.set (22, 91); // CUTOFF's patch index
+    values.resize (PatchMaps::patchMapSize (120));
+    for (int i = 0; i < values.size(); ++i)
+        if (PatchMaps::patchMap (120)[i] == 34) // CUTOFF
+            values.set (i, 91);
     page.knobSelectors[8]->setValue (0, juce::sendNotificationSync);
     page.sliderDragEnded (page.knobSelectors[8]);
     EXPECT_FALSE (ringMod.isVisible());
@@ -185,6 +188,7 @@ TEST_F (TrumilLivePageTest, aDrawnStepGoesOutAsTheLaneNrpnAndTheInstrumentsSteps
     EXPECT_NEAR (drawn, 100, 2);
     EXPECT_EQ (t.sentJoined(), "B0 63 21 | B0 62 02 | B0 26 " + juce::String::toHexString (drawn).toUpperCase() + " | B0 06 05");
 
+    t.link->clear();
     struct Case
     {
         int lsb, value;
@@ -336,6 +340,7 @@ TEST_F (TrumilLivePageTest, playIsTheSysExOfThePlayStateAndTheInstrumentsStopEnd
     EXPECT_EQ (clickSending (page.playButton), "F0 00 21 07 78 24 01 F7 @2000");
     EXPECT_EQ (page.playButton.getButtonText(), "STOP");
     page.recordButton.setToggleState (true, juce::dontSendNotification);
+    t.link->clear();
 
     t.receive (SimulatedInstrument::makerSysEx (120, { 0x24, 0x00 }));
     EXPECT_EQ (page.playButton.getButtonText(), "PLAY");

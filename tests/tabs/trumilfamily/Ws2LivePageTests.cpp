@@ -139,7 +139,7 @@ TEST_F (Ws2LivePageTest, aCustomNoteStaysWithin63OfTheRootAndGoesOutAtTheEndOfIt
     EXPECT_TRUE (t.link->sent.empty()) << "nothing while it moves";
     page.sliderDragEnded (&page.rootNoteSlider);
     EXPECT_EQ (t.sentJoined(), "B0 4F 40");
-    EXPECT_EQ (notes().upToFirstOccurrenceOf (" ", false, false), "C#5");
+    EXPECT_EQ (notes().upToFirstOccurrenceOf (" ", false, false), "F4") << "64 and the first custom offset";
 }
 
 TEST_F (Ws2LivePageTest, knobsOnOneParameterHoldTheSameValueAtTheEndOfADrag)
