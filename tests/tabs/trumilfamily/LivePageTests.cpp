@@ -100,6 +100,7 @@ TEST_P (LivePageTest, eachTapWithinOneAndAHalfSecondsSetsTheTempoFromThatInterva
 {
     juce::uint32 now = 100000;
     page.tapTempo.clock = [&now] { return now; };
+    page.tempoSlider.setValue (90, juce::dontSendNotification);
     auto tapAfter = [&] (juce::uint32 ms) {
         now += ms;
         t.link->clear();
@@ -182,6 +183,7 @@ TEST_P (LivePageTest, keysPlayOnTheNoteChannelAndNothingWithoutAnInstrument)
         EXPECT_EQ (t.sentJoined(), juce::String (c.on) + " | " + c.off) << c.noteChannel;
     }
 
+    t.link->noteChannel = 1;
     t.link->clear();
     page.keyboardState.noteOn (1, 61, 0.5f);
     EXPECT_EQ (t.sentJoined(), "90 3D 40") << "velocity 0.5 is 63.5, taken to the nearest";
@@ -264,8 +266,12 @@ TEST_P (LivePageTest, aControllerNoControlUsesChangesNothingAndAnRpnIsRefused)
     EXPECT_NE (errors.str().find ("NOT VALID NRPN\n"), std::string::npos);
     EXPECT_TRUE (t.link->sent.empty());
     for (int k = 0; k < TrumilFamilyLivePage::numKnobs; ++k)
+    {
         if (page.parameterOf (k).kind != LiveKind::toggle)
+        {
             EXPECT_EQ ((int) page.knobBoxes[k]->getValue(), k);
+        }
+    }
 }
 
 TEST_P (LivePageTest, theSpanButtonsFitOctavesOfWhiteKeysAndKeepTheFirstKeyInView)

@@ -288,6 +288,7 @@ TEST_F (TrumilLivePageTest, theLaneAndTransportControllersTravelBothWays)
         t.receiveController (81, value);
         EXPECT_EQ ((int) destination.getValue(), shown) << value;
     }
+    destination.setValue (5, juce::dontSendNotification);
     destination.setValue (0, juce::sendNotificationSync);
     EXPECT_EQ ((int) destination.getValue(), 1) << "\"-\" is not the user's to choose";
 }

@@ -51,7 +51,8 @@ TEST_F (Ws2LivePageTest, aSlotClickSelectsItsScaleAndShowsItsNotesFromTheRoot)
     // The custom slot: the selector shows nothing and the readouts become editable.
     EXPECT_EQ (clickSending (*page.scaleSlotButtons[0]), "B0 49 00");
     EXPECT_EQ (page.selectedSlot, 0) << "through the tab's echo of CC 73";
-    EXPECT_EQ (page.scaleComboBox.getText(), "<CUSTOM>");
+    EXPECT_EQ (page.scaleComboBox.getSelectedId(), 0);
+    EXPECT_EQ (page.scaleComboBox.getTextWhenNothingSelected(), "<CUSTOM>");
     EXPECT_FALSE (page.scaleComboBox.isEnabled());
     EXPECT_TRUE (page.noteSliders[0]->isEnabled());
     EXPECT_EQ (notes(), "C#3 D3 D#3 E3 F3 F#3 G3 C3");
