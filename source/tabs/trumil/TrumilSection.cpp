@@ -6,6 +6,7 @@
 #include "tabs/trumilfamily/TrumilFamilyKeyboardPage.h"
 #include "tabs/trumilfamily/TrumilFamilyModPage.h"
 #include "TrumilSoundPages.h"
+#include "TrumilLiveSection.h"
 
 using namespace TrumilFamily;
 
@@ -23,7 +24,7 @@ const PageTable& TrumilSection::pageTable()
         { PageSlot::fx, &makePage<TrumilFxSection> },
         { PageSlot::mod, &makePage<TrumilModSection> },
         { PageSlot::keyboard, &makePage<TrumilKeyboardSection> },
-        { PageSlot::live, nullptr },
+        { PageSlot::live, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<TrumilLiveSection> (c); } },
         { PageSlot::librarian, nullptr },
         { PageSlot::settings, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<TrumilSettingsSection> (c); } },
     } };

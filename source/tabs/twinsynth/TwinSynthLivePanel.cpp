@@ -6,14 +6,12 @@
 #include "ui/sequencer/LayoutGrid.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
+#include "ui/widgets/KeyboardSpan.h"
 
 namespace
 {
 constexpr int panelColourId = 0x21070010;
 constexpr int outlineColourId = 0x21070009;
-
-constexpr int numWhiteKeys = 75; // the 128 notes
-constexpr int startWhiteKey = 28; // the C of note 48
 
 /** The channel nibble of a channel 1 to 16 (a channel below 1 gives channel 1's). */
 int channelNibble (int channel) noexcept { return channel < 1 ? 0 : juce::jmin (channel, 16) - 1; }
@@ -321,25 +319,13 @@ void TwinSynthLivePanel::resized()
 
 void TwinSynthLivePanel::layoutKeyboard (int viewportWidth, float blackKeyLength)
 {
-    const float oldKeyWidth = keyboard.getKeyWidth();
-    const int firstVisibleKey = firstLayout || oldKeyWidth <= 0.0f
-        ? startWhiteKey
-        : juce::roundToInt ((float) keyboardViewport.getViewPositionX() / oldKeyWidth);
-
-    for (int divisions : { 21, 14, 7 })
-        if (zoomButtons[(size_t) (divisions / 7 - 1)].getToggleState())
-        {
-            const float keyWidth = (float) (viewportWidth / divisions);
-            if (keyWidth > 0.0f && keyWidth != oldKeyWidth)
-                keyboard.setKeyWidth (keyWidth);
-            break;
-        }
-    keyboard.setBlackNoteLengthProportion (blackKeyLength);
-
-    const float keyWidth = keyboard.getKeyWidth();
-    keyboard.setSize (juce::roundToInt ((float) numWhiteKeys * keyWidth), keyboardViewport.getHeight());
-    keyboardViewport.setViewPosition (juce::roundToInt ((float) firstVisibleKey * keyWidth), 0);
-    firstLayout = false;
+    const juce::Button* spans[] = { &zoomButtons[2], &zoomButtons[1], &zoomButtons[0] };
+    KeyboardSpan::Sizing sizing;
+    sizing.areaWidth = viewportWidth;
+    sizing.whiteKeysInView = KeyboardSpan::whiteKeysForSpan (spans, 3);
+    sizing.wholePixels = true;
+    sizing.blackKeyLength = blackKeyLength;
+    KeyboardSpan::layout (keyboard, keyboardViewport, sizing, firstLayout);
 }
 
 void TwinSynthLivePanel::resizedWide()

@@ -6,6 +6,7 @@
 #include "tabs/trumilfamily/TrumilFamilyKeyboardPage.h"
 #include "tabs/trumilfamily/TrumilFamilyModPage.h"
 #include "WexenSynth2SoundPages.h"
+#include "WexenSynth2LiveSection.h"
 
 using namespace TrumilFamily;
 
@@ -23,7 +24,7 @@ const PageTable& WexenSynth2Section::pageTable()
         { PageSlot::fx, &makePage<WexenSynth2FxSection> },
         { PageSlot::mod, &makePage<WexenSynth2ModSection> },
         { PageSlot::keyboard, &makePage<WexenSynth2KeyboardSection> },
-        { PageSlot::live, nullptr },
+        { PageSlot::live, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<WexenSynth2LiveSection> (c); } },
         { PageSlot::librarian, nullptr },
         { PageSlot::settings, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<WexenSynth2SettingsSection> (c); } },
     } };

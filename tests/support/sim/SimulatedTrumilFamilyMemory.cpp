@@ -31,6 +31,12 @@ SimulatedTrumilFamilyMemory::SimulatedTrumilFamilyMemory (SimulatedInstrument& i
         synth.onCommand (sequenceSave, 0x41, [this] (const juce::MidiMessage& m) { takeSave (true, m); });
     }
 
+    // The live page's play state (Trumil) and scale slots and custom notes (WS2): kept for the
+    // test to read, not answered.
+    synth.onCommand (0x24, -1, [this] (const juce::MidiMessage& m) { keepLive (m); });
+    if (! isTrumil)
+        synth.onCommand (0x25, -1, [this] (const juce::MidiMessage& m) { keepLive (m); });
+
     // Initialise, clear the sequence, randomise, the program toggle: the instrument acts on them
     // by itself.
     for (int command : { 0x1c, 0x64, 0x1a })
@@ -44,6 +50,18 @@ SimulatedTrumilFamilyMemory::SimulatedTrumilFamilyMemory (SimulatedInstrument& i
                                                        0x2a };
     for (int command : settings)
         synth.onCommand (command, -1, [] (const juce::MidiMessage&) {});
+}
+
+void SimulatedTrumilFamilyMemory::keepLive (const juce::MidiMessage& m)
+{
+    const juce::ScopedLock sl (lock);
+    liveLog.add (toHex (m));
+}
+
+juce::StringArray SimulatedTrumilFamilyMemory::liveMessages() const
+{
+    const juce::ScopedLock sl (lock);
+    return liveLog;
 }
 
 void SimulatedTrumilFamilyMemory::answerSelections()

@@ -34,6 +34,9 @@ public:
     /** The saves received, as "patch <number> <name>" or "sequence <number> <name>", in order. */
     juce::StringArray saves() const;
 
+    /** The live page's SysEx received (play state, slot scales, custom notes), as hex, in order. */
+    juce::StringArray liveMessages() const;
+
     int slotsPerBank() const { return perBank; }
 
     static juce::String initialName (bool sequence, int number);
@@ -46,12 +49,13 @@ private:
     void answer (bool sequence, int bank);
     void load (int number);
     void takeSave (bool sequence, const juce::MidiMessage& m);
+    void keepLive (const juce::MidiMessage& m);
 
     SimulatedInstrument& synth;
     const int perBank;
     mutable juce::CriticalSection lock;
     std::map<std::pair<bool, int>, juce::String> renamed;
-    juce::StringArray requestLog, saveLog;
+    juce::StringArray requestLog, saveLog, liveLog;
     bool answering = true;
 };
 } // namespace korvane::test
