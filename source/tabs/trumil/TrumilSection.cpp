@@ -1,5 +1,7 @@
 #include "TrumilSection.h"
 
+#include "TrumilPresetSection.h"
+
 using namespace TrumilFamily;
 
 const PageTable& TrumilSection::pageTable()
@@ -17,7 +19,7 @@ const PageTable& TrumilSection::pageTable()
         { PageSlot::mod, nullptr },
         { PageSlot::keyboard, nullptr },
         { PageSlot::live, nullptr },
-        { PageSlot::librarian, nullptr },
+        { PageSlot::librarian, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<TrumilPresetSection> (c); } },
         { PageSlot::settings, nullptr },
     } };
     static_assert (isInSlotOrder (table));

@@ -1,5 +1,7 @@
 #include "WexenSynth2Section.h"
 
+#include "WexenSynth2PresetSection.h"
+
 using namespace TrumilFamily;
 
 const PageTable& WexenSynth2Section::pageTable()
@@ -17,7 +19,7 @@ const PageTable& WexenSynth2Section::pageTable()
         { PageSlot::mod, nullptr },
         { PageSlot::keyboard, nullptr },
         { PageSlot::live, nullptr },
-        { PageSlot::librarian, nullptr },
+        { PageSlot::librarian, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<WexenSynth2PresetSection> (c); } },
         { PageSlot::settings, nullptr },
     } };
     static_assert (isInSlotOrder (table));
