@@ -20,7 +20,7 @@ class ChangeBroadcaster;
     two pages' layouts and paintings differ. The page (LibrarianPageOf) is the behaviour. */
 namespace TrumilFamily
 {
-/** One kind of item the librarian moves. */
+/** One kind of item the librarian moves; the defaults are those of the patches. */
 struct LibrarianKind
 {
     /** The word of the kind in every button name: "PATCH" or "SEQ". */

@@ -1,5 +1,6 @@
 #include "LibrarianModel.h"
 
+#include "TransferJob.h"
 #include "library/LocalLibraries.h"
 
 namespace TrumilFamily
@@ -32,33 +33,22 @@ const LibrarianModel trumil = [] {
     m.numKinds = 2;
     {
         auto& k = m.kinds[0];
-        k.word = "PATCH";
-        k.deviceBanks = 8;
-        k.deviceDigits = 3;
-        k.localDigits = 3;
-        k.localSelectorCap = 33;
-        k.localBankLimit = 32;
         k.deviceSlotMenu = true;
         k.localSlotMenu = true;
         k.deviceBankMenu = true;
         k.localBankMenu = true;
-        k.toolboxName = "Init Patch ";
-        k.toolboxNameDigits = 3;
-        k.itemSize = 81;
-        k.contentType = 0;
     }
     {
         auto& k = m.kinds[1];
         k.word = "SEQ";
         k.deviceBanks = 4;
         k.deviceDigits = 2;
-        k.localDigits = 3;
         k.localSelectorCap = 17;
         k.localBankLimit = 16;
         k.toolboxName = "Init Seq ";
         k.toolboxNameDigits = 2;
         k.itemSize = 1806;
-        k.contentType = 1;
+        k.contentType = TransferJob::sequenceContent;
     }
     m.logoResource = "trumilLogo_svg";
     m.logoInset = 0.2f;
@@ -84,18 +74,9 @@ const LibrarianModel ws2 = [] {
     m.numKinds = 1;
     {
         auto& k = m.kinds[0];
-        k.word = "PATCH";
-        k.deviceBanks = 8;
-        k.deviceDigits = 3;
-        k.localDigits = 3;
-        k.localSelectorCap = 33;
-        k.localBankLimit = 32;
         k.localSlotMenu = true;
         k.localBankMenu = true;
-        k.toolboxName = "Init Patch ";
-        k.toolboxNameDigits = 3;
         k.itemSize = 71;
-        k.contentType = 0;
     }
     m.logoResource = "ws2Title_svg";
     m.logoInset = 0.1f;

@@ -91,6 +91,36 @@ inline void setBankCount (juce::XmlElement& doc, int count)
         doc.addChildElement (new juce::XmlElement (*first));
 }
 
+/** A fixture over the window and the process's libraries in a temporary home, run over both
+    pages. */
+template <typename Twin>
+class LibrarianFixture : public EditorFixture
+{
+protected:
+    LibrarianFixture()
+    {
+        libraries = std::make_unique<SharedLocalLibraries>();
+        openEditor();
+    }
+    ~LibrarianFixture() override { WexenAppLayoutHelper::getInstance()->compactLayout = false; }
+
+    LocalLibraries& library() { return **libraries; }
+    juce::XmlElement& document (int kind = 0) { return Twin::document (library(), kind); }
+    std::unique_ptr<LibrarianTab<Twin>> makeTab() { return std::make_unique<LibrarianTab<Twin>> (*editor, library()); }
+
+    std::unique_ptr<SharedLocalLibraries> libraries;
+};
+
+using LibrarianTwins = ::testing::Types<TrumilLibrarianPage, Ws2LibrarianPage>;
+struct LibrarianTwinNames
+{
+    template <typename T>
+    static std::string GetName (int)
+    {
+        return T::name;
+    }
+};
+
 /** Pages built before a library change see it once its broadcast is delivered. */
 inline void deliverBroadcasts() { pumpFor (50); }
 } // namespace korvane::test

@@ -13,30 +13,10 @@ using namespace TrumilFamily;
 using A = LibrarianLayout::Action;
 
 template <typename Twin>
-class LibrarianPage : public EditorFixture
+class LibrarianPage : public LibrarianFixture<Twin>
 {
-protected:
-    LibrarianPage()
-    {
-        libraries = std::make_unique<SharedLocalLibraries>();
-        openEditor();
-    }
-    ~LibrarianPage() override { WexenAppLayoutHelper::getInstance()->compactLayout = false; }
-
-    LocalLibraries& library() { return **libraries; }
-    juce::XmlElement& document (int kind = 0) { return Twin::document (library(), kind); }
-    std::unique_ptr<LibrarianTab<Twin>> makeTab() { return std::make_unique<LibrarianTab<Twin>> (*editor, library()); }
-
-    std::unique_ptr<SharedLocalLibraries> libraries;
 };
-
-using Twins = ::testing::Types<TrumilLibrarianPage, Ws2LibrarianPage>;
-struct TwinNames
-{
-    template <typename T>
-    static std::string GetName (int) { return T::name; }
-};
-TYPED_TEST_SUITE (LibrarianPage, Twins, TwinNames);
+TYPED_TEST_SUITE (LibrarianPage, LibrarianTwins, LibrarianTwinNames);
 
 juce::String dev (const char* device, const juce::String& rest) { return juce::String (device) + " " + rest; }
 

@@ -16,19 +16,9 @@ using A = LibrarianLayout::Action;
 using R = juce::Rectangle<int>;
 
 template <typename Twin>
-class LibrarianView : public EditorFixture
+class LibrarianView : public LibrarianFixture<Twin>
 {
 protected:
-    LibrarianView()
-    {
-        libraries = std::make_unique<SharedLocalLibraries>();
-        openEditor();
-    }
-    ~LibrarianView() override { WexenAppLayoutHelper::getInstance()->compactLayout = false; }
-
-    std::unique_ptr<LibrarianTab<Twin>> makeTab() { return std::make_unique<LibrarianTab<Twin>> (*editor, **libraries); }
-    juce::XmlElement& document (int kind = 0) { return Twin::document (**libraries, kind); }
-
     /** The names of the page's visible children among slots, banks, lists and actions. */
     static juce::StringArray visibleParts (typename Twin::Page& page)
     {
@@ -58,17 +48,9 @@ protected:
             parts.add ("area buttons");
         return parts;
     }
-
-    std::unique_ptr<SharedLocalLibraries> libraries;
 };
 
-using Twins = ::testing::Types<TrumilLibrarianPage, Ws2LibrarianPage>;
-struct TwinNames
-{
-    template <typename T>
-    static std::string GetName (int) { return T::name; }
-};
-TYPED_TEST_SUITE (LibrarianView, Twins, TwinNames);
+TYPED_TEST_SUITE (LibrarianView, LibrarianTwins, LibrarianTwinNames);
 
 TYPED_TEST (LibrarianView, theWideLayoutPlacesTheColumnsRowsAndToolboxOnItsGridAt1100By600)
 {
@@ -262,7 +244,7 @@ template <typename Twin>
 class LibrarianDrags : public LibrarianView<Twin>
 {
 };
-TYPED_TEST_SUITE (LibrarianDrags, Twins, TwinNames);
+TYPED_TEST_SUITE (LibrarianDrags, LibrarianTwins, LibrarianTwinNames);
 
 TYPED_TEST (LibrarianDrags, aPointerDragFromASlotOrBankCarriesItsNameAndNoneStartsFromActionsShortDragsOrADisabledTab)
 {
