@@ -357,3 +357,28 @@ TYPED_TEST (LibrarianPage, highlightsTheSlotTheInstrumentPlaysOnlyOnTheBankShown
 }
 } // namespace
 } // namespace korvane::test
+
+namespace korvane::test
+{
+TEST (LibrarianModels, everyRowFitsTheLayoutAndItsKindsAreToldApartByTheirWords)
+{
+    for (const auto* model : { &TrumilFamily::trumilLibrarian(), &TrumilFamily::ws2Librarian() })
+    {
+        SCOPED_TRACE (model->deviceWord);
+        // Slots fill columns of 8 (the banks' rows) and of 4 (the toolbox's rows) exactly.
+        EXPECT_EQ (model->slotsPerBank % 8, 0);
+        EXPECT_GE (model->numKinds, 1);
+        EXPECT_LE (model->numKinds, 2);
+        EXPECT_EQ (model->firstGroupMask() + 6 + model->numKinds - 1, model->numMasks());
+        for (int k = 0; k < model->numKinds; ++k)
+        {
+            const auto& kind = model->kind (k);
+            EXPECT_LE (kind.deviceBanks, 8) << kind.word;
+            EXPECT_EQ (kind.localSelectorCap, kind.localBankLimit + 1) << kind.word;
+            EXPECT_EQ (kind.contentType, k);
+            for (int other = 0; other < k; ++other)
+                EXPECT_STRNE (kind.word, model->kind (other).word);
+        }
+    }
+}
+} // namespace korvane::test

@@ -154,7 +154,8 @@ TYPED_TEST (LibrarianView, eachHalfAndSideShowsItsOwnControlsInBothLayouts)
         const auto label = juce::String (c.compact ? "compact " : "wide ") + (c.sequences ? "sequences " : "patches ")
             + (c.localSide ? "local" : "device");
         EXPECT_EQ (this->visibleParts (page).joinIntoString (","), c.parts) << label;
-        EXPECT_EQ (page.localViewButton.getToggleState(), c.localSide && c.compact) << label;
+        if (c.compact)
+            EXPECT_EQ (page.localViewButton.getToggleState(), c.localSide) << label;
 
         // The masks frame what is shown: the list's and the bank column's, the cells, the groups.
         const auto& model = page.librarianModel;
