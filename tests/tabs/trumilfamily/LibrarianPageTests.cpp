@@ -130,11 +130,11 @@ TYPED_TEST (LibrarianPage, localSelectorsAndBankButtonsFollowTheNumberOfLocalBan
     // The selector never reaches past the banks or its names; with fewer than two banks it has
     // nothing to choose, and with none there is nowhere to save to.
     const Case cases[] = {
-        { 0, 1, false, false, true, false },
         { 1, 1, false, true, true, false },
         { 2, 1, true, true, true, true },
         { 32, 31, true, true, false, true },
         { 33, 31, true, true, false, true },
+        { 0, 1, false, false, true, false }, // last: no bank is left to copy from
     };
     for (const auto& c : cases)
     {
@@ -166,7 +166,7 @@ TYPED_TEST (LibrarianPage, localSelectorsAndBankButtonsFollowTheNumberOfLocalBan
 
 TYPED_TEST (LibrarianPage, theLocalBankListHasOneNamedButtonABankAndItsMaskCoversThemUpToTheColumn)
 {
-    for (int banks : { 0, 1, 3, 7, 8, 12, 32 })
+    for (int banks : { 1, 3, 7, 8, 12, 32, 0 }) // 0 last: no bank is left to copy from
     {
         setBankCount (this->document(), banks);
         auto t = this->makeTab();

@@ -78,7 +78,7 @@ TYPED_TEST (LibrarianView, theWideLayoutPlacesTheColumnsRowsAndToolboxOnItsGridA
     EXPECT_EQ (k.localBankViewport.getBounds(), R (0, 80, 150, 320));
     EXPECT_EQ (page.masks[0]->getBounds(), R (0, 80, 150, 120));
     EXPECT_EQ (page.masks[1]->getBounds(), R (950, 80, 150, 320));
-    EXPECT_EQ (page.getLastLayout().toolboxTitle.getY(), 448); // 400 to 440 less a fifth of 40 each side
+    EXPECT_EQ (page.getLastLayout().toolboxTitle.getY(), 408); // 400 to 440 less a fifth of 40 each side
     EXPECT_EQ (page.masks.size(), TypeParam::code == 120 ? 57 : 32);
     if constexpr (TypeParam::code == 120)
     {

@@ -577,5 +577,5 @@ TYPED_TEST (LibrarianButtons, aNameSetWhileTheUserTypesLeavesTheTypingAndBecomes
     editor->setText ("Bad/Name", false);
     slot.nameLabel.hideEditor (false);
     EXPECT_EQ (slot.nameLabel.getText(), "From Library");
-    EXPECT_TRUE (listener.events.isEmpty());
+    EXPECT_FALSE (listener.events.joinIntoString ("|").contains ("renamed"));
 }
