@@ -8,6 +8,8 @@
 #include "TrumilSoundPages.h"
 #include "TrumilLiveSection.h"
 
+#include "TrumilPresetSection.h"
+
 using namespace TrumilFamily;
 
 const PageTable& TrumilSection::pageTable()
@@ -25,7 +27,7 @@ const PageTable& TrumilSection::pageTable()
         { PageSlot::mod, &makePage<TrumilModSection> },
         { PageSlot::keyboard, &makePage<TrumilKeyboardSection> },
         { PageSlot::live, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<TrumilLiveSection> (c); } },
-        { PageSlot::librarian, nullptr },
+        { PageSlot::librarian, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<TrumilPresetSection> (c); } },
         { PageSlot::settings, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<TrumilSettingsSection> (c); } },
     } };
     static_assert (isInSlotOrder (table));

@@ -8,6 +8,8 @@
 #include "WexenSynth2SoundPages.h"
 #include "WexenSynth2LiveSection.h"
 
+#include "WexenSynth2PresetSection.h"
+
 using namespace TrumilFamily;
 
 const PageTable& WexenSynth2Section::pageTable()
@@ -25,7 +27,7 @@ const PageTable& WexenSynth2Section::pageTable()
         { PageSlot::mod, &makePage<WexenSynth2ModSection> },
         { PageSlot::keyboard, &makePage<WexenSynth2KeyboardSection> },
         { PageSlot::live, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<WexenSynth2LiveSection> (c); } },
-        { PageSlot::librarian, nullptr },
+        { PageSlot::librarian, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<WexenSynth2PresetSection> (c); } },
         { PageSlot::settings, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<WexenSynth2SettingsSection> (c); } },
     } };
     static_assert (isInSlotOrder (table));

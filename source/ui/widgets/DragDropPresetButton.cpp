@@ -78,6 +78,26 @@ void DragDropPresetButtonOf<Model>::setSelectable (bool shouldBeSelectable)
 }
 
 template <typename Model>
+void DragDropPresetButtonOf<Model>::setPresetName (const juce::String& name)
+{
+    presetName = name;
+    if (nameLabel.isBeingEdited())
+        savedName = name;
+    else
+        nameLabel.setText (name, juce::dontSendNotification);
+}
+
+template <typename Model>
+void DragDropPresetButtonOf<Model>::setEmpty (bool shouldBeEmpty)
+{
+    empty = shouldBeEmpty;
+    fillColour = empty ? emptyColour : normalColour;
+    numberLabel.setVisible (! empty);
+    nameLabel.setVisible (! empty);
+    setCurrentColour (isMouseOver (true) ? hoverColour : fillColour);
+}
+
+template <typename Model>
 void DragDropPresetButtonOf<Model>::setCurrentColour (juce::Colour colour)
 {
     currentColour = colour;
@@ -100,13 +120,13 @@ void DragDropPresetButtonOf<Model>::itemDragEnter (const SourceDetails&)
 template <typename Model>
 void DragDropPresetButtonOf<Model>::itemDragExit (const SourceDetails&)
 {
-    setCurrentColour (normalColour);
+    setCurrentColour (fillColour);
 }
 
 template <typename Model>
 void DragDropPresetButtonOf<Model>::itemDropped (const SourceDetails& details)
 {
-    currentColour = normalColour;
+    currentColour = fillColour;
     const auto description = details.description.toString();
 
     const juce::Component::BailOutChecker checker (this);
@@ -155,7 +175,7 @@ void DragDropPresetButtonOf<Model>::mouseExit (const juce::MouseEvent&)
 {
     if (isEnabled())
     {
-        currentColour = normalColour;
+        currentColour = fillColour;
         clickPending = false;
     }
     repaint();
@@ -170,7 +190,7 @@ void DragDropPresetButtonOf<Model>::mouseDown (const juce::MouseEvent& event)
     if (event.mods.isPopupMenu() && menuEnabled)
     {
         menuShown = true;
-        setCurrentColour (normalColour);
+        setCurrentColour (fillColour);
         const juce::Component::BailOutChecker checker (this);
         listeners.callChecked (checker, [this] (Listener& l) { l.presetButtonMenuRequested (menuSource(), slotNumber, presetName); });
         return;
@@ -187,7 +207,7 @@ void DragDropPresetButtonOf<Model>::mouseDrag (const juce::MouseEvent& event)
     if (! isEnabled() || event.getDistanceFromDragStart() < librarian::dragHandOffDistance)
         return;
 
-    innerButton.setColour (juce::TextButton::buttonColourId, normalColour);
+    innerButton.setColour (juce::TextButton::buttonColourId, fillColour);
     clickPending = false;
     dragOwner->mouseDrag (event);
 }
@@ -233,7 +253,7 @@ void DragDropPresetButtonOf<Model>::mouseDoubleClick (const juce::MouseEvent&)
 template <typename Model>
 void DragDropPresetButtonOf<Model>::paint (juce::Graphics& g)
 {
-    g.fillAll (normalColour);
+    g.fillAll (fillColour);
     g.fillAll (innerButton.getToggleState() ? pressedColour : currentColour);
 }
 

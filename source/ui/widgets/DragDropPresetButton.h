@@ -55,6 +55,17 @@ public:
     void setSelectable (bool shouldBeSelectable);
     bool isSelectable() const noexcept { return selectable; }
 
+    /** Stores the slot's name and shows it; while the name is being edited the label keeps what
+        is typed and the name becomes the text a refused edit goes back to. */
+    void setPresetName (const juce::String& name);
+
+    /** Empty: the number and name hidden on the empty colour. Filled: both shown on the normal
+        colour. The current colour is the hover colour while the pointer is over the slot. */
+    void setEmpty (bool shouldBeEmpty);
+    bool isEmpty() const noexcept { return empty; }
+    /** The slot's resting colour: the normal colour, or the empty colour while empty. */
+    juce::Colour getFillColour() const noexcept { return fillColour; }
+
     int getSlotNumber() const noexcept { return slotNumber; }
     const juce::String& getPresetName() const noexcept { return presetName; }
     juce::Colour getCurrentColour() const noexcept { return currentColour; }
@@ -86,7 +97,7 @@ public:
     bool renameEnabled = false;
 
     static inline const juce::Colour normalColour{ Model::slotNormal }, hoverColour{ Model::slotHover },
-        pressedColour{ Model::accent }, dragOverColour{ Model::dragOver };
+        pressedColour{ Model::accent }, dragOverColour{ Model::dragOver }, emptyColour{ Model::bankNormal };
 
 private:
     MenuSource* menuSource() noexcept;
@@ -97,8 +108,8 @@ private:
     juce::String presetName;
     /** The name shown when the last edit began; a refused edit goes back to it. */
     juce::String savedName;
-    bool selectable = false, menuShown = false, clickPending = false;
-    juce::Colour currentColour = normalColour;
+    bool selectable = false, menuShown = false, clickPending = false, empty = false;
+    juce::Colour fillColour = normalColour, currentColour = normalColour;
 
     juce::Component* const dragOwner;
     WexenAppLayoutHelper* const layoutHelper;

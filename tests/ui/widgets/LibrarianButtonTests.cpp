@@ -528,3 +528,54 @@ TYPED_TEST (LibrarianButtons, aPointerDragCarriesThePressedButtonsNameToTheTarge
     window.removeChildComponent (&page);
 }
 } // namespace
+
+TYPED_TEST (LibrarianButtons, anEmptySlotHidesItsLabelsOnTheEmptyColourAndAFilledOneShowsThemAgain)
+{
+    typename TestFixture::Slot slot (3, "USER 3", &this->owner);
+    slot.setBounds (0, 0, 200, 40);
+    using Slot = typename TestFixture::Slot;
+
+    slot.setEmpty (true);
+    EXPECT_FALSE (slot.numberLabel.isVisible());
+    EXPECT_FALSE (slot.nameLabel.isVisible());
+    EXPECT_EQ (slot.getFillColour(), juce::Colour (0xFF666666));
+    EXPECT_EQ (slot.getCurrentColour(), juce::Colour (0xFF666666));
+    // Leaving an empty slot goes back to the empty colour, not the filled one.
+    SyntheticMouse mouse (slot);
+    slot.mouseEnter (mouse.eventAt ({ 100.0f, 20.0f }, false, false));
+    EXPECT_EQ (slot.getCurrentColour(), Slot::hoverColour);
+    slot.mouseExit (mouse.eventAt ({ 300.0f, 20.0f }, false, false));
+    EXPECT_EQ (slot.getCurrentColour(), juce::Colour (0xFF666666));
+
+    slot.setPresetName ("Warm Pad");
+    slot.setEmpty (false);
+    EXPECT_TRUE (slot.numberLabel.isVisible());
+    EXPECT_TRUE (slot.nameLabel.isVisible());
+    EXPECT_EQ (slot.nameLabel.getText(), "Warm Pad");
+    EXPECT_EQ (slot.getPresetName(), "Warm Pad");
+    EXPECT_EQ (slot.getCurrentColour(), Slot::normalColour);
+}
+
+TYPED_TEST (LibrarianButtons, aNameSetWhileTheUserTypesLeavesTheTypingAndBecomesTheTextARefusedEditRestores)
+{
+    typename TestFixture::Slot slot (3, "Old Name", &this->owner);
+    slot.setBounds (0, 0, 200, 40);
+    slot.renameEnabled = true;
+    typename TestFixture::SlotListener listener;
+    slot.addListener (&listener);
+
+    SyntheticMouse mouse (slot);
+    slot.mouseDoubleClick (mouse.eventAt ({ 100.0f, 20.0f }, false, false));
+    auto* editor = slot.nameLabel.getCurrentTextEditor();
+    ASSERT_NE (editor, nullptr);
+    editor->setText ("Half typ", false);
+
+    slot.setPresetName ("From Library");
+    EXPECT_EQ (editor->getText(), "Half typ");
+    EXPECT_EQ (slot.getPresetName(), "From Library");
+
+    editor->setText ("Bad/Name", false);
+    slot.nameLabel.hideEditor (false);
+    EXPECT_EQ (slot.nameLabel.getText(), "From Library");
+    EXPECT_FALSE (listener.events.joinIntoString ("|").contains ("renamed"));
+}

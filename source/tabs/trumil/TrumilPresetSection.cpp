@@ -1,0 +1,6 @@
+#include "TrumilPresetSection.h"
+
+TrumilPresetSection::TrumilPresetSection (const TrumilFamily::PageContext& pageContext)
+    : LibrarianPageOf (pageContext, TrumilFamily::trumilLibrarian())
+{
+}

@@ -1,0 +1,580 @@
+#include "LibrarianPage.h"
+
+#include "core/NumberText.h"
+#include "core/devices/Trumil.h"
+#include "core/devices/TrumilFamilyDevice.h"
+#include "library/LibraryFile.h"
+#include "library/LocalLibraries.h"
+#include "ui/shell/DeviceTabLink.h"
+#include "ui/shell/WexenAppLayoutHelper.h"
+
+#include <BinaryData.h>
+
+using namespace TrumilFamily;
+
+namespace
+{
+constexpr juce::uint32 actionColour = 0xFF666666;
+constexpr juce::uint32 titleColour = 0xFF373737;
+constexpr int backgroundColourId = 0x21070019;
+
+const char* const actionTexts[] = { "SAVE TO", nullptr, "CLEAR SLOTS", "CLEAR TOOLBOX",
+                                    "SAVE TO LOCAL", nullptr, "NEW LOCAL BANK", "DELETE LOCAL BANK" };
+static_assert (std::size (actionTexts) == LibrarianLayout::numActions);
+
+std::unique_ptr<juce::Drawable> embeddedDrawable (const char* resourceName)
+{
+    int size = 0;
+    const char* data = BinaryData::getNamedResource (resourceName, size);
+    return data != nullptr ? juce::Drawable::createFromImageData (data, (size_t) size) : nullptr;
+}
+
+juce::StringArray bankNames (int count)
+{
+    juce::StringArray names;
+    for (int i = 1; i <= count; ++i)
+        names.add ("BANK " + juce::String (i));
+    return names;
+}
+} // namespace
+
+template <typename Model>
+LibrarianPageOf<Model>::LibrarianPageOf (const PageContext& c, const LibrarianModel& model)
+    : librarianModel (model),
+      deviceViewButton (model.deviceAreaText),
+      localViewButton (model.localAreaText),
+      context (c)
+{
+    for (int k = 0; k < librarianModel.numKinds; ++k)
+        buildKind (k);
+    for (int k = 0; k < librarianModel.numKinds; ++k)
+        buildActions (k);
+
+    for (auto* b : { &deviceViewButton, &localViewButton })
+    {
+        addChildComponent (b);
+        b->setClickingTogglesState (true);
+        b->setRadioGroupId (librarianModel.areaRadioGroup, juce::dontSendNotification);
+        b->addListener (this);
+    }
+    deviceViewButton.setToggleState (true, juce::dontSendNotification);
+
+    // Last, so that they lie over every control; they take no clicks.
+    for (int i = 0; i < librarianModel.numMasks(); ++i)
+    {
+        auto* mask = masks.add (new TrumilRoundRectangleMask());
+        mask->layoutHelper = &context.layout;
+        addAndMakeVisible (mask);
+    }
+
+    logo = embeddedDrawable (librarianModel.logoResource);
+    initialiseToolbox (true, true);
+
+    if (context.libraries != nullptr)
+        if (auto* broadcaster = librarianModel.localBroadcaster (*context.libraries))
+            broadcaster->addChangeListener (this);
+
+    updateViewMode();
+}
+
+template <typename Model>
+LibrarianPageOf<Model>::~LibrarianPageOf()
+{
+    stopTimer();
+    if (context.libraries != nullptr)
+        if (auto* broadcaster = librarianModel.localBroadcaster (*context.libraries))
+            broadcaster->removeChangeListener (this);
+    // The viewports let go of their lists before the lists go.
+    for (auto& k : kinds)
+        k.localBankViewport.setViewedComponent (nullptr, false);
+}
+
+//==============================================================================
+template <typename Model>
+void LibrarianPageOf<Model>::buildKind (int kindIndex)
+{
+    auto& k = kinds[kindIndex];
+    const auto& row = librarianModel.kind (kindIndex);
+    const juce::String word (row.word);
+    const juce::String device = juce::String (librarianModel.deviceWord) + " " + word;
+    const int slots = librarianModel.slotsPerBank;
+
+    auto makeSlot = [&] (juce::OwnedArray<Slot>& list, int i, const juce::String& prefix, bool menu, bool rename) {
+        auto* slot = list.add (new Slot (i, "USER " + juce::String (i), this));
+        slot->setName (prefix + " " + juce::String (i));
+        slot->menuEnabled = menu;
+        slot->renameEnabled = rename;
+        slot->innerButton.addListener (this);
+        slot->addListener (this);
+        addChildComponent (slot);
+        return slot;
+    };
+    auto makeBank = [&] (int b) {
+        auto* bank = k.deviceBankButtons.add (new Bank ("BANK " + juce::String (b + 1), this));
+        const auto name = device + " BANK " + juce::String (b);
+        bank->setName (name);
+        bank->innerButton.setName (name);
+        bank->menuEnabled = row.deviceBankMenu;
+        bank->innerButton.addListener (this);
+        bank->addListener (this);
+        addChildComponent (bank);
+    };
+
+    for (int i = 0; i < slots; ++i)
+    {
+        makeSlot (k.deviceSlots, i, device, row.deviceSlotMenu, row.deviceRename);
+        makeSlot (k.toolboxSlots, i, "TOOLBOX " + word, false, false);
+    }
+    for (int b = 0; b < row.deviceBanks; ++b)
+        makeBank (b);
+    k.deviceBankButtons[0]->innerButton.setToggleState (true, juce::dontSendNotification);
+    for (int i = 0; i < slots; ++i)
+        makeSlot (k.localSlots, i, "LOCAL " + word, row.localSlotMenu, row.localRename);
+
+    addChildComponent (k.localBankViewport);
+    k.localBankList = std::make_unique<BankList> (this, localBankCount (kindIndex));
+    k.localBankViewport.setViewedComponent (k.localBankList.get(), false);
+    k.localBankViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
+    k.localBankViewport.setScrollBarsShown (false, false, true, true);
+
+    k.deviceNames.resize (row.deviceBanks);
+    for (auto& names : k.deviceNames)
+        for (int i = 0; i < slots; ++i)
+            names.add ({});
+    for (int i = 0; i < slots; ++i)
+    {
+        k.toolboxData.add (new juce::Array<juce::uint8>());
+        k.toolboxNames.add ({});
+    }
+    showSlotNumbers (kindIndex);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::buildActions (int kindIndex)
+{
+    auto& k = kinds[kindIndex];
+    const auto& row = librarianModel.kind (kindIndex);
+    for (int a = 0; a < LibrarianLayout::numActions; ++a)
+    {
+        juce::Component* control = nullptr;
+        if (actionTexts[a] != nullptr)
+        {
+            auto* button = new juce::TextButton (actionTexts[a]);
+            button->setColour (juce::TextButton::buttonColourId, juce::Colour (actionColour));
+            button->addListener (this);
+            control = button;
+        }
+        else
+        {
+            auto* selector = new TrumilTextSlider();
+            const bool device = a == Action::deviceSelector;
+            selector->valueNames = bankNames (device ? row.deviceBanks : row.localSelectorCap - 1);
+            selector->setRange (0.0, device ? row.deviceBanks - 1 : 1, 1.0);
+            selector->addListener (this);
+            selector->setValueAndText (0.0, juce::dontSendNotification);
+            selector->setTextHeightFactor (0.3);
+            selector->valueOnly = true;
+            selector->resized();
+            control = selector;
+        }
+        k.actions.add (control);
+        addChildComponent (control);
+    }
+    syncLocalBanks (kindIndex);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::showSlotNumbers (int kindIndex)
+{
+    auto& k = kinds[kindIndex];
+    const auto& row = librarianModel.kind (kindIndex);
+    const int slots = librarianModel.slotsPerBank;
+    auto number = [] (Slot& slot, int value, int digits) {
+        if constexpr (Model::fixedNumberDigits)
+        {
+            juce::ignoreUnused (digits);
+            slot.setSlotNumber (value);
+        }
+        else
+        {
+            slot.setSlotNumber (value, digits);
+        }
+    };
+    for (int i = 0; i < slots; ++i)
+    {
+        number (*k.deviceSlots[i], k.deviceBank * slots + i, row.deviceDigits);
+        number (*k.localSlots[i], k.localBank * slots + i, row.localDigits);
+    }
+}
+
+//==============================================================================
+template <typename Model>
+juce::XmlElement* LibrarianPageOf<Model>::localDocument (int kind) const
+{
+    return context.libraries != nullptr ? librarianModel.localDocument (*context.libraries, kind) : nullptr;
+}
+
+template <typename Model>
+int LibrarianPageOf<Model>::localBankCount (int kind) const
+{
+    auto* doc = localDocument (kind);
+    return doc != nullptr ? doc->getNumChildElements() : 0;
+}
+
+template <typename Model>
+int LibrarianPageOf<Model>::kindOf (const juce::String& name) const
+{
+    // Words of the name, so that "PATCH" is not found inside another word.
+    const auto words = juce::StringArray::fromTokens (name, " ", {});
+    for (int k = 0; k < librarianModel.numKinds; ++k)
+        if (words.contains (librarianModel.kind (k).word))
+            return k;
+    return -1;
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::syncLocalBanks (int kindIndex)
+{
+    auto& k = kinds[kindIndex];
+    const auto& row = librarianModel.kind (kindIndex);
+    const int banks = localBankCount (kindIndex);
+
+    k.localBankList->setNumBanks (banks);
+    k.localBankList->setBankNamePrefix ("LOCAL " + juce::String (row.word) + " BANK");
+    // A bank another instance removed leaves the last one selected.
+    k.localBank = juce::jlimit (0, juce::jmax (0, banks - 1), k.localBank);
+    for (int b = 0; b < banks; ++b)
+    {
+        auto* button = k.localBankList->getButton (b);
+        button->menuEnabled = row.localBankMenu;
+        button->innerButton.setToggleState (b == k.localBank, juce::dontSendNotification);
+    }
+
+    // The selector never offers a bank that is missing or has no name.
+    auto& selector = k.selector (Action::localSelector);
+    const int last = banks >= 2 ? juce::jmin (banks, row.localSelectorCap - 1) - 1 : 1;
+    selector.setRange (0.0, (double) last, 1.0);
+    selector.setEnabled (banks >= 2);
+    if (selector.getValue() > last)
+        selector.setValueAndText (last, juce::dontSendNotification);
+
+    k.button (Action::saveToLocal).setEnabled (banks >= 1);
+    k.button (Action::newLocalBank).setEnabled (banks < row.localBankLimit);
+    k.button (Action::deleteLocalBank).setEnabled (banks > 1);
+    showSlotNumbers (kindIndex);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::refreshLocalNames (bool sequence)
+{
+    const int kindIndex = sequence ? 1 : 0;
+    if (kindIndex >= librarianModel.numKinds)
+        return;
+    auto& k = kinds[kindIndex];
+    const auto* bank = library::child (localDocument (kindIndex), k.localBank);
+    for (int i = 0; i < k.localSlots.size(); ++i)
+    {
+        // A bank shorter than the page's rows leaves its last slots empty.
+        const auto* entry = library::child (bank, i);
+        k.localSlots[i]->setPresetName (entry != nullptr ? library::nameOf (entry) : juce::String());
+        k.localSlots[i]->setEmpty (entry == nullptr);
+    }
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::changeListenerCallback (juce::ChangeBroadcaster*)
+{
+    for (int k = 0; k < librarianModel.numKinds; ++k)
+    {
+        syncLocalBanks (k);
+        refreshLocalNames (k == 1);
+    }
+    resized();
+}
+
+//==============================================================================
+template <typename Model>
+void LibrarianPageOf<Model>::initialiseToolbox (bool patches, bool sequences)
+{
+    for (int slot = 0; slot < librarianModel.slotsPerBank; ++slot)
+        initialiseToolboxSlot (slot, patches, sequences);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::initialiseToolboxSlot (int slot, bool patch, bool sequence)
+{
+    if (! juce::isPositiveAndBelow (slot, librarianModel.slotsPerBank))
+        return;
+    for (int kindIndex = 0; kindIndex < librarianModel.numKinds; ++kindIndex)
+    {
+        if (! (kindIndex == 0 ? patch : sequence))
+            continue;
+        auto& k = kinds[kindIndex];
+        const auto& row = librarianModel.kind (kindIndex);
+        k.toolboxData.set (slot, new juce::Array<juce::uint8> (librarianModel.toolboxTemplate (context.libraries, kindIndex)), true);
+        k.toolboxNames.set (slot, row.toolboxName + toZeroPaddedString (slot, row.toolboxNameDigits));
+        k.toolboxSlots[slot]->setEmpty (true);
+    }
+}
+
+//==============================================================================
+template <typename Model>
+void LibrarianPageOf<Model>::setSequenceMode (bool sequences)
+{
+    sequenceMode = sequences && librarianModel.numKinds > 1;
+    updateViewMode();
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::setKindVisible (int kindIndex, bool deviceSide, bool localSide, bool actionsShown)
+{
+    auto& k = kinds[kindIndex];
+    for (auto* b : k.deviceBankButtons)
+        b->setVisible (deviceSide);
+    for (auto* s : k.deviceSlots)
+        s->setVisible (deviceSide);
+    for (auto* s : k.localSlots)
+        s->setVisible (localSide);
+    for (auto* s : k.toolboxSlots)
+        s->setVisible (actionsShown);
+    k.localBankViewport.setVisible (localSide);
+    k.localBankList->setVisible (localSide);
+    for (auto* a : k.actions)
+        a->setVisible (actionsShown);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::updateViewMode()
+{
+    const bool compact = context.layout.compactLayout;
+    const int shown = shownKind();
+    const bool local = compact && localView;
+
+    for (int k = 0; k < librarianModel.numKinds; ++k)
+    {
+        const bool isShown = k == shown;
+        setKindVisible (k, isShown && ! local, isShown && (! compact || local), isShown && ! compact);
+        // On the compact layout's local side the first bank-column mask frames the local list.
+        masks[librarianModel.bankColumnMask (k)]->setVisible (local ? k == 0 : isShown);
+    }
+    masks[0]->setVisible (! compact || local);
+
+    const int slots = librarianModel.slotsPerBank;
+    const int lastGroupMask = librarianModel.firstGroupMask() + 5;
+    for (int i = 2; i < lastGroupMask; ++i)
+        masks[i]->setVisible (i < 2 + slots || ! compact);
+    masks[lastGroupMask]->setVisible (true);
+
+    deviceViewButton.setVisible (compact);
+    localViewButton.setVisible (compact);
+    resized();
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::highlightCurrent (bool sequence)
+{
+    const int kindIndex = sequence ? 1 : 0;
+    if (kindIndex >= librarianModel.numKinds || ! context.link.isConnected())
+        return;
+    auto* device = context.link.getTrumilFamilyDevice();
+    if (device == nullptr)
+        return;
+
+    int bank = device->getSharedState().currentBank, slot = device->getSharedState().currentProgram;
+    if (sequence)
+    {
+        auto* trumil = dynamic_cast<TrumilState*> (device);
+        if (trumil == nullptr)
+            return;
+        bank = trumil->currentSequenceBank;
+        slot = trumil->currentSequenceSlot;
+    }
+
+    auto& k = kinds[kindIndex];
+    k.loadedLocalBank = k.loadedLocalSlot = -1;
+    for (int i = 0; i < librarianModel.slotsPerBank; ++i)
+    {
+        k.deviceSlots[i]->innerButton.setToggleState (false, juce::dontSendNotification);
+        k.localSlots[i]->innerButton.setToggleState (false, juce::dontSendNotification);
+    }
+    if (bank == k.deviceBank && juce::isPositiveAndBelow (slot, librarianModel.slotsPerBank))
+        k.deviceSlots[slot]->innerButton.setToggleState (true, juce::dontSendNotification);
+    repaint();
+}
+
+//==============================================================================
+template <typename Model>
+bool LibrarianPageOf<Model>::isActionControl (const juce::Component* c) const
+{
+    for (int k = 0; k < librarianModel.numKinds; ++k)
+        if (kinds[k].actions.contains (const_cast<juce::Component*> (c)))
+            return true;
+    return false;
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::mouseDrag (const juce::MouseEvent& e)
+{
+    auto* source = e.eventComponent;
+    if (source == nullptr || source == this || isActionControl (source))
+        return;
+    // isEnabled is false while the page or any parent is disabled.
+    if (! isEnabled() || isDragAndDropActive())
+        return;
+    startDragging (source->getName(), source, juce::ScaledImage(), false);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::timerCallback()
+{
+    stopTimer();
+    if (auto* head = transferQueue.getFirst())
+        prepareTransferJob (*head);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::buttonClicked (juce::Button* button)
+{
+    if (button == &deviceViewButton || button == &localViewButton)
+    {
+        // The wide layout shows both sides at once.
+        if (context.layout.compactLayout)
+            localView = button == &localViewButton;
+        deviceViewButton.setToggleState (! localView, juce::dontSendNotification);
+        localViewButton.setToggleState (localView, juce::dontSendNotification);
+        if (! context.layout.compactLayout)
+            return;
+        updateViewMode();
+        return;
+    }
+    for (int k = 0; k < librarianModel.numKinds; ++k)
+        if (button == &kinds[k].button (Action::clearToolbox))
+            initialiseToolbox (k == 0, k == 1);
+}
+
+//==============================================================================
+template <typename Model>
+bool LibrarianPageOf<Model>::handleItemDropped (const juce::String& source, const juce::String& target)
+{
+    const int sourceKind = kindOf (source), targetKind = kindOf (target);
+    if (sourceKind < 0 || sourceKind != targetKind
+        || TransferJob::placeOf (source, librarianModel.deviceWord) < 0
+        || TransferJob::placeOf (target, librarianModel.deviceWord) < 0)
+        return false;
+    // What the drop moves is the transfer queue's to decide.
+    return true;
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::presetButtonItemDropped (Slot* button, const juce::String& sourceDescription)
+{
+    handleItemDropped (sourceDescription, button->getName());
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::bankButtonItemDropped (Bank* button, const juce::String& sourceDescription)
+{
+    handleItemDropped (sourceDescription, button->getName());
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::presetButtonMenuRequested (typename Slot::MenuSource* button, int slotNumber,
+                                                        const juce::String& patchName)
+{
+    // The WS2's slots name their inner button, which carries no name of its own.
+    menuButtonName = button->getName();
+    for (int k = 0; k < librarianModel.numKinds; ++k)
+        for (auto* list : { &kinds[k].deviceSlots, &kinds[k].toolboxSlots, &kinds[k].localSlots })
+            for (auto* slot : *list)
+                if (static_cast<juce::Component*> (slot) == static_cast<juce::Component*> (button)
+                    || static_cast<juce::Component*> (&slot->innerButton) == static_cast<juce::Component*> (button))
+                    menuButtonName = slot->getName();
+    menuSlot = slotNumber;
+    menuPatchName = patchName;
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::bankButtonMenuRequested (typename Bank::MenuSource* button)
+{
+    menuButtonName = button->getName();
+    menuSlot = -1;
+    menuPatchName = "-";
+    menuBank = -1;
+
+    auto matches = [button] (Bank* bank) {
+        const auto* source = static_cast<juce::Component*> (button);
+        return bank != nullptr && (static_cast<juce::Component*> (bank) == source || &bank->innerButton == source);
+    };
+    for (int k = 0; k < librarianModel.numKinds && menuBank < 0; ++k)
+    {
+        const auto& list = *kinds[k].localBankList;
+        for (int b = 0; b < list.getNumBanks() && menuBank < 0; ++b)
+            if (matches (list.getButton (b)))
+                menuBank = b;
+        for (int b = 0; b < kinds[k].deviceBankButtons.size() && menuBank < 0; ++b)
+            if (matches (kinds[k].deviceBankButtons[b]))
+                menuBank = b;
+    }
+}
+
+//==============================================================================
+template <typename Model>
+void LibrarianPageOf<Model>::resized()
+{
+    const bool compact = context.layout.compactLayout;
+    const int kindIndex = shownKind();
+    lastLayout = LibrarianLayout::compute (librarianModel, kindIndex, getWidth(), getHeight(), compact,
+                                           localBankCount (kindIndex));
+    const auto& l = lastLayout;
+
+    for (int k = 0; k < librarianModel.numKinds; ++k)
+    {
+        auto& kind = kinds[k];
+        const auto layout = k == kindIndex ? l
+                                           : LibrarianLayout::compute (librarianModel, k, getWidth(), getHeight(), compact,
+                                                                       localBankCount (k));
+        kind.localBankViewport.setBounds (layout.localViewport);
+        kind.localBankList->setSize (layout.localList.getWidth(), layout.localList.getHeight());
+        kind.localBankList->resized();
+        for (int i = 0; i < librarianModel.slotsPerBank; ++i)
+        {
+            kind.localSlots[i]->setBounds (layout.localSlots[(size_t) i]);
+            kind.deviceSlots[i]->setBounds (layout.deviceSlots[(size_t) i]);
+            if (! compact)
+                kind.toolboxSlots[i]->setBounds (layout.toolboxSlots[(size_t) i]);
+        }
+        for (int b = 0; b < kind.deviceBankButtons.size(); ++b)
+            kind.deviceBankButtons[b]->setBounds (layout.deviceBanks[(size_t) b]);
+        if (! compact)
+            for (int a = 0; a < LibrarianLayout::numActions; ++a)
+                kind.actions[a]->setBounds (layout.actions[a]);
+    }
+
+    deviceViewButton.setBounds (l.areaButtons[0]);
+    localViewButton.setBounds (l.areaButtons[1]);
+    for (int i = 0; i < masks.size(); ++i)
+        masks[i]->setBounds (l.masks[(size_t) i]);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::paint (juce::Graphics& g)
+{
+    const auto& l = lastLayout;
+    g.setColour (findColour (backgroundColourId));
+    g.fillRect (l.filled);
+    if (logo != nullptr && ! l.logo.isEmpty())
+        logo->drawWithin (g, l.logo.toFloat(), juce::RectanglePlacement::centred, 1.0f);
+    if (context.layout.compactLayout)
+        return;
+
+    g.setColour (juce::Colour (titleColour));
+    for (const auto& [text, area] : { std::pair<const char*, juce::Rectangle<int>> ("LOCAL", l.localTitle),
+                                      std::pair<const char*, juce::Rectangle<int>> ("TOOLBOX", l.toolboxTitle) })
+    {
+        g.setFont (juce::Font ("TrumilFont", 1.5f * (float) area.getHeight(), juce::Font::plain));
+        g.drawFittedText (text, area, juce::Justification::centred, 8, 1.0f);
+    }
+}
+
+template class LibrarianPageOf<librarian::TrumilModel>;
+template class LibrarianPageOf<librarian::Ws2Model>;
