@@ -145,13 +145,16 @@ void WexenRhythmAnimSection::resized()
             laneButtons[k]->setVisible (false);
             const float top = 10.0f + 14.0f * (float) k;
             lanes[k]->setBounds (k < numLanes - 1 ? u.cells (1, top, 10.5f, top + 14.0f) : u.cellsToBottom (1, top, 10.5f));
+            beatFrames[k]->setVisible (true);
             beatFrames[k]->setBounds (u.cellsToBottom (2.5f + 2.0f * (float) k, 10, 4.5f + 2.0f * (float) k));
         }
         return;
     }
 
+    // One lane of sixteen equal columns: the wide frames would cross it where no group ends.
     for (int k = 0; k < numLanes; ++k)
     {
+        beatFrames[k]->setVisible (false);
         laneButtons[k]->setVisible (true);
         laneButtons[k]->setBounds (u.cells (2.0f * (float) k, 4, 2.0f * (float) (k + 1), 6));
         lanes[k]->setVisible (laneButtons[k]->getToggleState());

@@ -270,8 +270,12 @@ void WexenRhythmMixerSection::resized()
         trackLabel.setVisible (true);
         trackLabel.setBounds (u.cells (1, 8, 2.5f, 10));
         trackLabel.setFont (juce::Font ((float) trackLabel.getHeight() * 0.5f, juce::Font::plain));
+        // Shown whatever the compact voice list left them: the wide layout has no list.
         for (int k = 0; k < numVoices; ++k)
+        {
+            voiceButtons[k]->setVisible (true);
             voiceButtons[k]->setBounds (u.cells (1, 10 + 3.5f * (float) k, 2.5f, 13.5f + 3.5f * (float) k));
+        }
         voiceButtons[allVoicesButton]->setBounds (u.cells (1, 38, 2.5f, 45));
         copyButton.setBounds (u.cells (1, 45, 2.5f, 52));
         pasteButton.setBounds (u.cells (1, 52, 2.5f, 59));

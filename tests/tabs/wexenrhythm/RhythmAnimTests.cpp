@@ -426,6 +426,8 @@ TEST_F (RhythmAnimTest, theCompactLayoutShowsTheChosenLane)
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ (lane (k).isVisible(), k == 2) << k;
     EXPECT_EQ (lane (2).enableButton.getButtonText(), "OFF");
+    for (auto* frame : p.beatFrames)
+        EXPECT_FALSE (frame->isVisible()) << "the wide frames match no compact column";
 
     resizeEditor (1100, 700);
     setCompact (false);
@@ -433,6 +435,7 @@ TEST_F (RhythmAnimTest, theCompactLayoutShowsTheChosenLane)
     {
         EXPECT_TRUE (lane (k).isVisible()) << k;
         EXPECT_FALSE (p.laneButtons[k]->isVisible()) << k;
+        EXPECT_TRUE (p.beatFrames[k]->isVisible()) << k;
     }
     // Each frame holds four bars of every lane.
     for (int k = 0; k < 4; ++k)

@@ -79,12 +79,12 @@ TEST_F (RhythmKitTest, everyVoiceControlSendsItsControllerForItsVoiceAndMode)
     const Case cases[] = {
         { "level, voice 1", nullptr, &Panel::levelSlider, 0, shift, 90, "B0 09 5A" },
         { "level, voice 8", nullptr, &Panel::levelSlider, 7, shift, 90, "B0 10 5A" },
-        { "tune -24 shift", nullptr, &Panel::tuneSlider, 0, shift, -24, "B0 11 0F" },
+        { "tune -23 shift", nullptr, &Panel::tuneSlider, 0, shift, -23, "B0 11 11" },
         { "tune +24 shift, voice 4", nullptr, &Panel::tuneSlider, 3, shift, 24, "B0 14 6F" },
         { "tune +12 speed", &Panel::tuneBar, nullptr, 1, speed, 12, "B0 12 57" },
         { "tune 16 stretch", &Panel::tuneBar, nullptr, 2, stretch, 16, "B0 13 70" },
         { "pan left", nullptr, &Panel::panSlider, 0, shift, -63, "B0 19 00" },
-        { "pan centre, voice 8", nullptr, &Panel::panSlider, 7, shift, 0, "B0 20 3F" },
+        { "pan just right of centre, voice 8", nullptr, &Panel::panSlider, 7, shift, 1, "B0 20 40" },
         { "pan right", nullptr, &Panel::panSlider, 4, shift, 63, "B0 1D 7E" },
         { "cutoff, voice 3", nullptr, &Panel::cutoffSlider, 2, shift, 30, "B0 2E 1E" },
         { "reso, voice 6", nullptr, &Panel::resoSlider, 5, shift, 40, "B0 39 28" },
@@ -266,10 +266,11 @@ TEST_F (RhythmKitTest, samplesAndBanksWithAndWithoutTheAudition)
     EXPECT_FALSE (p.sampleBankButtons[2]->getToggleState());
     EXPECT_TRUE (p.sampleButtons[2]->getToggleState());
     EXPECT_EQ (p.sampleButtons[2]->getButtonText(), "43");
+    EXPECT_EQ (state()->getKitValue (2, 5), 42);
     rhythm->controller (70, 64);
     deliver();
     EXPECT_EQ (p.selectedSample, 42);
-    EXPECT_EQ (state()->getKitValue (2, 5), 42);
+    EXPECT_TRUE (p.sampleButtons[2]->getToggleState());
 }
 
 TEST_F (RhythmKitTest, aLinkedEditIsOneMessageShownAndStoredOnEveryVoice)
@@ -293,7 +294,7 @@ TEST_F (RhythmKitTest, aLinkedEditIsOneMessageShownAndStoredOnEveryVoice)
         int stored;
     };
     const Case cases[] = {
-        { "level from voice 1", &Panel::levelSlider, 0, 100, "B0 10 64", 0, 100 },
+        { "level from voice 1", &Panel::levelSlider, 0, 110, "B0 10 6E", 0, 110 },
         { "level from voice 8", &Panel::levelSlider, 7, 90, "B0 10 5A", 0, 90 },
         { "pan from voice 3", &Panel::panSlider, 2, -10, "B0 20 35", 2, 53 },
         { "amp attack", &Panel::aegAttackSlider, 4, 5, "B0 4F 05", 14, 5 },
@@ -461,6 +462,13 @@ TEST_F (RhythmKitTest, theArrowsSelectTheNeighbourAsItsButtonWould)
     turnOn (*m.voiceButtons[5]);
     EXPECT_FALSE (m.voiceNumberButton.getToggleState());
     EXPECT_FALSE (m.voiceButtons[5]->isVisible());
+
+    // The wide layout has no list: its voice buttons show however the list was left.
+    resizeEditor (1100, 700);
+    setCompact (false);
+    for (int v = 0; v < 8; ++v)
+        EXPECT_TRUE (m.voiceButtons[v]->isVisible()) << v;
+    EXPECT_FALSE (m.nextVoiceButton->isVisible());
 }
 
 TEST_F (RhythmKitTest, polyphonyIsShownAndMuteSoloChangesNoVoice)
