@@ -54,6 +54,12 @@ function(korvane_compile_juce_modules target)
     target_link_libraries(${target} PRIVATE juce::juce_recommended_config_flags)
     # JUCE's own sources, compiled as upstream wrote them.
     target_compile_options(${target} PRIVATE -w)
+    # The fuzzers look for faults in our code: the framework is compiled without sanitizers and
+    # coverage counters (our calls into it are still checked, its allocations still guarded), in
+    # well under half the time its instrumented copy took.
+    if(KORVANE_FUZZ AND KORVANE_SANITIZE STREQUAL "address")
+        target_compile_options(${target} PRIVATE -fno-sanitize=all)
+    endif()
 endfunction()
 
 # --- the JUCE modules ---------------------------------------------------------------------------

@@ -26,7 +26,9 @@ cmake --build build-tests --parallel "$jobs"
 stage_done build
 
 cd build-tests
-xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure --parallel "$jobs" --timeout 600
+# Most cases spend their time waiting on the simulated instruments' replies and the editor's
+# timers, not computing: twice as many at once as there are cores keeps the cores busy.
+xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure --parallel "$((jobs * 2))" --timeout 600
 cd ..
 stage_done ctest
 
