@@ -4,18 +4,24 @@
 //  - one step report (Control Change 119), parsed by the port wrapper beforehand, from the tab's
 //    inbox to every page that follows it, one page painted after it (the pattern page, the tempo
 //    page's step labels, the live page's step labels, the fill editor's playing column), beside
-//    one controller that only an empty page follows, that page painted after it (the floor);
+//    one controller that only the kit page follows, that page painted after it (the floor);
 //  - a sample-slot reply recolouring the live page's 64 pads, the page painted after it, beside
-//    painting the live page unchanged (the floor).
+//    painting the live page unchanged (the floor);
+//  - the kit page's INIT with ALL on (144 controllers sent through the tab, each shown on its voice
+//    panel and stored), beside the same 144 controllers written through the port wrapper alone
+//    (the floor);
+//  - the animation page's full refresh: four lanes reloaded from the state block.
 #include <benchmark/benchmark.h>
 #include "ConnectedInstrument.h"
 #include "core/devices/RhythmState.h"
+#include "library/LibraryTables.h"
 #include "tabs/wexenrhythm/WexenRhythmLiveSection.h"
 #include "tabs/wexenrhythm/WexenRhythmSection.h"
 #include "ui/shell/EditorTabLink.h"
 #include "ui/shell/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
 
+#include <array>
 #include <memory>
 
 namespace
@@ -174,13 +180,89 @@ void slotReply (benchmark::State& state, bool reply)
         paintWhole (*live);
     }
 }
+/** The editor open on the drum machine's tab, for the kit and animation benches. */
+struct OpenRhythmTab
+{
+    OpenRhythmTab() : editor (c.processor)
+    {
+        editor.showDeviceTab (0);
+        c.settle();
+        device = c.processor.midiDevices[0];
+        tab = editor.tabs.isEmpty() ? nullptr : dynamic_cast<WexenRhythmSection*> (editor.tabs[0]);
+    }
+
+    bool ready() const { return c.connected && device != nullptr && tab != nullptr && tab->kitPage != nullptr; }
+
+    ConnectedRhythm c;
+    KorvanePluginAudioProcessorEditor editor;
+    MidiDevice* device = nullptr;
+    WexenRhythmSection* tab = nullptr;
+};
+
+void kitInit (benchmark::State& state, bool portFloor)
+{
+    OpenRhythmTab t;
+    if (! t.ready())
+    {
+        state.SkipWithError ("the drum machine's tab did not open");
+        return;
+    }
+    auto& mixer = t.tab->kitPage->mixer;
+    mixer.voiceButtons[WexenRhythmMixerSection::allVoicesButton]->setToggleState (true, juce::sendNotificationSync);
+
+    juce::Array<juce::MidiMessage> messages;
+    for (int v = 0; v < 8; ++v)
+        for (int i = 0; i < 19; ++i)
+            if (i != 5)
+                messages.add (juce::MidiMessage::controllerEvent (1, libraryTables::rhythmKitController (v, i), 0));
+    int iteration = 0;
+
+    for (auto _ : state)
+    {
+        if (portFloor)
+            for (const auto& m : messages)
+                t.device->sendMessage (m);
+        else
+            mixer.buttonClicked (&mixer.initButton);
+
+        // The simulated instrument takes what was written outside the timing.
+        if (++iteration % 20 == 0)
+        {
+            state.PauseTiming();
+            t.c.settle();
+            state.ResumeTiming();
+        }
+    }
+}
+
+void animationRefresh (benchmark::State& state)
+{
+    OpenRhythmTab t;
+    if (! t.ready() || t.tab->getRhythmState() == nullptr)
+    {
+        state.SkipWithError ("the drum machine's tab did not open");
+        return;
+    }
+    auto* block = t.tab->getRhythmState()->currentAnimation();
+    for (int i = 0; i < 80; ++i)
+        block[i] = (juce::uint8) (i < 64 ? (i * 7) & 0x7f : (i < 68 ? i - 60 : (i < 72 ? i - 68 : 1)));
+    const auto refresh = juce::MidiMessage::createSysExMessage (std::array<juce::uint8, 6>{ 0x00, 0x21, 0x07, 0x66, 0x1c, 0x7f }.data(), 6);
+
+    for (auto _ : state)
+        t.tab->animPage->handleIncomingMidiMessage (refresh, refresh.getRawDataSize());
+}
 } // namespace
+
+BENCHMARK_CAPTURE (kitInit, floor, true)->Name ("kitInitAllVoices<Floor:144 controllers through the port wrapper>")->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (kitInit, mixer, false)->Name ("kitInitAllVoices<INIT with ALL>")->Unit (benchmark::kMicrosecond);
+BENCHMARK (animationRefresh)->Name ("animationFullRefresh<four lanes>")->Unit (benchmark::kMicrosecond);
 
 BENCHMARK_CAPTURE (openRhythmEditor, floor, true)->Name ("openRhythmTab<Floor:placeholder tab>")->Unit (benchmark::kMillisecond)->Iterations (30);
 BENCHMARK_CAPTURE (openRhythmEditor, rhythm, false)->Name ("openRhythmTab<Wexen Rhythm>")->Unit (benchmark::kMillisecond)->Iterations (30);
 
-// Control Change 1 goes to the kit page only, an empty slot in this build.
-BENCHMARK_CAPTURE (deliverController, floor, 1, RhythmPage::kit)->Name ("rhythmMessage<Floor:controller to an empty page>")->Unit (benchmark::kMicrosecond);
+// Control Change 1 goes to the kit page only, where it sets one box of the shown voice: the least a
+// page does with a controller, now that every page that follows controllers is built.
+BENCHMARK_CAPTURE (deliverController, floor, 1, RhythmPage::kit)->Name ("rhythmMessage<Floor:controller to the kit page>")->Unit (benchmark::kMicrosecond);
 BENCHMARK_CAPTURE (deliverController, stepReport, 119, RhythmPage::pattern)->Name ("rhythmMessage<step report>")->Unit (benchmark::kMicrosecond);
 BENCHMARK_CAPTURE (deliverController, tempoLabels, 119, RhythmPage::rhythm)->Name ("rhythmMessage<step report, tempo page>")->Unit (benchmark::kMicrosecond);
 BENCHMARK_CAPTURE (deliverController, liveLabels, 119, RhythmPage::live)->Name ("rhythmMessage<step report, live page>")->Unit (benchmark::kMicrosecond);

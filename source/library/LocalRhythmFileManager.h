@@ -59,7 +59,8 @@ public:
     std::unique_ptr<juce::XmlElement> patternDoc, kitDoc, fillDoc;
     bool errorFlag = false;
 
-    juce::uint8 defaultInstrumentValues[19]{ 127, 63, 63, 127, 0, 0, 0, 127, 127, 63, 0, 127, 127, 63, 0, 127, 127, 0, 0 };
+    /** A voice's default values, in kit value order (also what the mixer's INIT sends). */
+    static constexpr juce::uint8 defaultInstrumentValues[19]{ 127, 63, 63, 127, 0, 0, 0, 127, 127, 63, 0, 127, 127, 63, 0, 127, 127, 0, 0 };
     juce::uint8 defaultAnimData[animSize]{};
 
 private:

@@ -60,6 +60,8 @@ int RhythmState::controllerOf (int voice, int index) noexcept
 
 bool RhythmState::keepsArrivalOrder (int controller) noexcept
 {
+    // A voice's own values too: after an all-voices select (95 = 127) the tab shows them on
+    // every voice, before it on their own voice only.
     return controller == 95 || (controller >= firstSharedController && controller <= lastSharedController)
-        || (controller >= 102 && controller <= 109) || controller == 118 || controller == 119;
+        || voiceOf (controller) >= 0 || (controller >= 102 && controller <= 109) || controller == 118 || controller == 119;
 }

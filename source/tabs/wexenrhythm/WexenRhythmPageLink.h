@@ -70,6 +70,13 @@ public:
 
     /** The layout service's compact decision, which chooses every page's arrangement. */
     virtual bool isCompactLayout() const = 0;
+
+    /** Stores a Control Change in the state block without sending it: an edit shown on other
+        voices that the instrument hears as one message. With no instrument nothing happens. */
+    virtual void storeControllerValue (const juce::MidiMessage& message) = 0;
+
+    /** The voice (0 to 7) the controllers 70 to 83 address, as the last voice select left it. */
+    virtual int getSelectedVoice() const = 0;
 };
 
 /** The base of every page of the drum-machine tab. */

@@ -71,10 +71,12 @@ const std::array<PageRow, numRhythmPages> pageTable{ {
     { RhythmPage::pattern, [] (const RhythmPageContext& c) -> std::unique_ptr<TabPanel> {
          return std::make_unique<WexenRhythmPatternSection> (c.tab);
      } },
-    { RhythmPage::kit, pageSlot<RhythmPage::kit>, false },
-    // Transparent: the pattern page shows through where no lane control lies.
-    { RhythmPage::animation, [] (const RhythmPageContext&) -> std::unique_ptr<TabPanel> {
-         return std::make_unique<WexenRhythmPageSlot> ("ANIM");
+    { RhythmPage::kit, [] (const RhythmPageContext& c) -> std::unique_ptr<TabPanel> {
+         return std::make_unique<WexenRhythmParamSection> (c.tab);
+     },
+      false },
+    { RhythmPage::animation, [] (const RhythmPageContext& c) -> std::unique_ptr<TabPanel> {
+         return std::make_unique<WexenRhythmAnimSection> (c.tab);
      },
       false },
     { RhythmPage::live, [] (const RhythmPageContext& c) -> std::unique_ptr<TabPanel> {
@@ -130,7 +132,9 @@ void WexenRhythmSection::buildPages()
     TabFrame::buildPages (pageTable, RhythmPageContext{ *this }, placeholderTitle);
     patternPage = dynamic_cast<WexenRhythmPatternSection*> (getPage (RhythmPage::pattern));
     settingsPage = dynamic_cast<WexenRhythmSettingsSection*> (getPage (RhythmPage::settings));
-    jassert (patternPage != nullptr && settingsPage != nullptr);
+    kitPage = dynamic_cast<WexenRhythmParamSection*> (getPage (RhythmPage::kit));
+    animPage = dynamic_cast<WexenRhythmAnimSection*> (getPage (RhythmPage::animation));
+    jassert (patternPage != nullptr && settingsPage != nullptr && kitPage != nullptr && animPage != nullptr);
 }
 
 void WexenRhythmSection::buildButtons()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "WexenRhythmAnimSection.h"
 #include "WexenRhythmPageLink.h"
+#include "WexenRhythmParamSection.h"
 #include "WexenRhythmPatternSection.h"
 #include "WexenRhythmRoutes.h"
 #include "WexenRhythmSettingsSection.h"
@@ -102,6 +104,7 @@ public:
     void setDeviceChannel (int channel) override;
     LocalRhythmFileManager* getRhythmLibrary() const override;
     bool isCompactLayout() const override;
+    int getSelectedVoice() const override { return selectedVoice; }
 
     /** Starts (true) or stops the instrument: the play button follows, MIDI Start or Stop goes
         to the instrument, and the preset manager, animation and pattern pages get a copy. */
@@ -134,9 +137,11 @@ private:
     juce::ApplicationCommandManager commandManager;
 
 public:
-    /** The two pages of this tab's own; the frame owns them. */
+    /** The pages of this tab's own; the frame owns them. */
     WexenRhythmPatternSection* patternPage = nullptr;
     WexenRhythmSettingsSection* settingsPage = nullptr;
+    WexenRhythmParamSection* kitPage = nullptr;
+    WexenRhythmAnimSection* animPage = nullptr;
 
     juce::Label clockLabel;
     std::unique_ptr<WexenImageTextButton> playButton;

@@ -11,6 +11,7 @@ constexpr int model = 102;
 constexpr int patternCommand = 0x0b, saveCommand = 0x11, saveFollowUp = 0x06, channelCommand = 0x0a, touchpadCommand = 0x1e;
 constexpr int storedStatus = 0x03;
 constexpr int chainCommand = 0x17, slotReportCommand = 0x18;
+constexpr int kitSaveCommand = 0x12, animationCommand = 0x1c, laneDump = 0x40;
 
 SimulatedModel rhythmModel()
 {
@@ -44,6 +45,36 @@ SimulatedWexenRhythm::SimulatedWexenRhythm (SimulatedInstrument& i) : instrument
     instrument.onCommand (chainCommand, -1, [this] (const juce::MidiMessage& m) {
         const juce::ScopedLock sl (lock);
         chainMessages.add (m);
+    });
+    instrument.onCommand (kitSaveCommand, 0x02, [this] (const juce::MidiMessage& m) {
+        const juce::ScopedLock sl (lock);
+        saveMessages.add (m);
+    });
+    instrument.onCommand (animationCommand, -1, [this] (const juce::MidiMessage& m) {
+        const juce::ScopedLock sl (lock);
+        animations.add (m);
+        const auto* d = m.getRawData();
+        const int size = m.getRawDataSize();
+        if (size < 9)
+            return;
+        const int lane = d[6];
+        if (lane >= laneDump && lane < laneDump + 4 && size == 28)
+        {
+            // 16 steps, then destination, voice, step length and on/off.
+            for (int i = 0; i < 16; ++i)
+                animation[(lane - laneDump) * 16 + i] = d[7 + i];
+            for (int k = 0; k < 4; ++k)
+                animation[64 + 4 * k + lane - laneDump] = d[23 + k];
+        }
+        else if (lane < 4 && size == 10)
+        {
+            // A step at its offset; a setting at its group's offset, for this lane.
+            const int offset = d[7];
+            if (offset < 64)
+                animation[offset] = d[8];
+            else if (offset < 80)
+                animation[(offset & ~3) + lane] = d[8];
+        }
     });
     for (int command : { channelCommand, touchpadCommand })
         instrument.onCommand (command, -1, [this, command] (const juce::MidiMessage& m) {
@@ -86,6 +117,29 @@ juce::StringArray SimulatedWexenRhythm::chainLists() const
     for (const auto& m : chainMessages)
         hex.add (toHex (m));
     return hex;
+}
+
+void SimulatedWexenRhythm::animationEdit (int lane, int offset, int value)
+{
+    sysEx ({ animationCommand, lane, offset, value });
+}
+
+void SimulatedWexenRhythm::animationDump (const juce::uint8* block80)
+{
+    juce::Array<juce::uint8> bytes{ (juce::uint8) animationCommand, (juce::uint8) 0x7f };
+    bytes.addArray (block80, 80);
+    instrument.send (SimulatedInstrument::makerSysEx (model, bytes));
+}
+
+void SimulatedWexenRhythm::sysEx (std::initializer_list<int> bytes)
+{
+    instrument.send (SimulatedInstrument::makerSysEx (model, bytes));
+}
+
+juce::Array<juce::MidiMessage> SimulatedWexenRhythm::animationMessages() const
+{
+    const juce::ScopedLock sl (lock);
+    return animations;
 }
 
 void SimulatedWexenRhythm::reportStep (int step)

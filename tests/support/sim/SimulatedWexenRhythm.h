@@ -7,7 +7,8 @@ namespace korvane::test
 {
 /** What a Wexen Rhythm does beyond its handshake, on a SimulatedInstrument of model 102: it takes
     the pattern message, the pattern save request with its follow-up (answering the request with
-    a store reply), the channel and the touchpad setting, and keeps what it took. Its clock plays
+    a store reply), the kit save request, the channel and the touchpad setting, and the animation
+    messages (applied to its own animation), and keeps what it took. Its clock plays
     step reports only when a test asks, so a test decides where the bar lines fall.
 
     Every instrument of model 102 has one: SimulatedInstrument::modelState<SimulatedWexenRhythm>().
@@ -33,6 +34,17 @@ public:
     /** The sample-slot report (command 0x18): the plug-in reads the slots from its record. */
     void reportSlots();
 
+    /** An animation message of one lane: F0 00 21 07 66 1C lane offset value F7. */
+    void animationEdit (int lane, int offset, int value);
+    /** The full animation dump, 1C 7F and the 80 block bytes. */
+    void animationDump (const juce::uint8* block80);
+    /** Any SysEx with these bytes after the maker header (malformed ones too). */
+    void sysEx (std::initializer_list<int> bytes);
+
+    /** What the animation messages it took made of its animation: lane k's steps at 16k, its
+        destination, voice, step length and on/off at 64 + k, 68 + k, 72 + k and 76 + k. */
+    juce::uint8 animation[80]{};
+
     SimulatedInstrument& instrument;
     /** The channel it sends on; the channel message sets it. */
     int channel = 1;
@@ -44,8 +56,10 @@ public:
     /** The chain lists it was sent (command 0x17), as hex. */
     juce::StringArray chainLists() const;
 
+    juce::Array<juce::MidiMessage> animationMessages() const;
+
 private:
     mutable juce::CriticalSection lock;
-    juce::Array<juce::MidiMessage> patternMessages, saveMessages, settingsMessages, chainMessages;
+    juce::Array<juce::MidiMessage> patternMessages, saveMessages, settingsMessages, chainMessages, animations;
 };
 } // namespace korvane::test
