@@ -24,6 +24,8 @@ public:
     void setDeviceChannel (int) override {}
     LocalRhythmFileManager* getRhythmLibrary() const override { return library; }
     bool isCompactLayout() const override { return false; }
+    void storeControllerValue (const juce::MidiMessage&) override {}
+    int getSelectedVoice() const override { return 0; }
 
     LocalRhythmFileManager* library;
     int patternsSent = 0;
