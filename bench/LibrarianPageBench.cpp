@@ -60,7 +60,7 @@ struct PageRig
 
     korvane::test::TempHome home;
     SharedLocalLibraries libraries;
-    RecordingTabLink link{ Twin::code };
+    korvane::test::RecordingTabLink link{ Twin::code };
     korvane::test::RecordingPageLink pageLink;
     juce::Component parent;
 };

@@ -15,6 +15,7 @@
 #include "core/devices/RhythmState.h"
 #include "core/devices/TrumilFamilyDevice.h"
 #include "core/devices/TwinSynthDevice.h"
+#include "library/LibraryTables.h"
 #include "ui/shell/DeviceTabFactory.h"
 #include "ui/shell/DeviceUiTab.h"
 #include "ui/shell/EditorTabLink.h"
@@ -48,9 +49,33 @@ bool isRhythmStepOff (const juce::MidiMessage& sent)
         && sent.getControllerValue() < 16;
 }
 
+/** The Wexen Synth asks for the volume with Control Change 7 value 0, and the tab answers with its
+    own; on Control Change 119 value 0 the instrument plays local patches only, and the librarian
+    sends it the local library's patch (its patch controllers) unless a sound is already loaded. A
+    patch name the instrument reports while the librarian lacks its names asks for all sixteen
+    (07 7F), and a store acknowledged outside a bank send gets its follow-up (06 08 20). */
+bool isWexenSynthAnswer (const juce::MidiMessage& sent)
+{
+    if (sent.isSysEx())
+    {
+        const auto* d = sent.getRawData();
+        const int size = sent.getRawDataSize();
+        const bool nameRequest = size == 8 && d[5] == 0x07 && d[6] == 0x7f;
+        const bool storeFollowUp = size == 9 && d[5] == 0x06 && d[6] == 0x08 && d[7] == 0x20;
+        return nameRequest || storeFollowUp;
+    }
+    if (! sent.isController())
+        return false;
+    if (sent.getControllerNumber() == 7)
+        return true;
+    for (int controller : libraryTables::synthPatchControllers)
+        if (sent.getControllerNumber() == (controller & 0x7f))
+            return true;
+    return false;
+}
+
 constexpr ModelAnswers modelAnswers[] = {
-    // The Wexen Synth asks for the volume with Control Change 7 value 0; the tab answers with its own.
-    { 100, [] (const juce::MidiMessage& sent) { return sent.isControllerOfType (7); } },
+    { 100, isWexenSynthAnswer },
     { DeviceModel::wexenRhythm, isRhythmStepOff },
 };
 
