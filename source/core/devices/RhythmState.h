@@ -69,7 +69,8 @@ struct RhythmState
     static int controllerOf (int voice, int index) noexcept;
 
     /** The controllers whose order or address matters, which the device link hands over in
-        arrival order instead of coalescing: the voice select 95 and the selected-voice values
-        70-83 it addresses, the step edits 102-109, mute and solo 118 and the step report 119. */
+        arrival order instead of coalescing: the voice select 95, the selected-voice values
+        70-83 it addresses and every voice's own values, the step edits 102-109, mute and solo
+        118 and the step report 119. */
     static bool keepsArrivalOrder (int controller) noexcept;
 };

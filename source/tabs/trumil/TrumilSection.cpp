@@ -1,14 +1,13 @@
 #include "TrumilSection.h"
+#include "TrumilLiveSection.h"
+#include "TrumilPresetSection.h"
 #include "TrumilSettingsSection.h"
+#include "TrumilSoundPages.h"
 
 #include "tabs/trumilfamily/TrumilFamilyEnvelopePage.h"
 #include "tabs/trumilfamily/TrumilFamilyFxPage.h"
 #include "tabs/trumilfamily/TrumilFamilyKeyboardPage.h"
 #include "tabs/trumilfamily/TrumilFamilyModPage.h"
-#include "TrumilSoundPages.h"
-#include "TrumilLiveSection.h"
-
-#include "TrumilPresetSection.h"
 
 using namespace TrumilFamily;
 

@@ -27,9 +27,10 @@ class KorvanePluginAudioProcessorEditor;
     - What the instrument sends arrives in handleIncomingMidiMessage(), on the message thread: a
       Control Change (but 119) is stored first, then every message goes to the pages that
       RhythmRoutes::incoming() names. Program changes, the voice select 95 with the values 70-83
-      it addresses, the step edits 102-109, mute and solo 118 and the step report 119 reach the
-      tab one by one in the order the instrument sent them (never merged in a tick), so a page may
-      rely on seeing every step and every bar line (the report after a 15).
+      it addresses, every voice's own values, the step edits 102-109, mute and solo 118 and the
+      step report 119 reach the tab one by one in the order the instrument sent them (never
+      merged in a tick), so a page may rely on seeing every step and every bar line (the report
+      after a 15).
     - The state block (getRhythmState()) holds the edited pattern's steps (and COMPARE's copy),
       the kit, the animation, the current pattern and kit numbers and the sample-slot record. It
       follows every step and kit controller both ways; a page that loads whole blocks writes them

@@ -1,14 +1,13 @@
 #include "WexenSynth2Section.h"
+#include "WexenSynth2LiveSection.h"
+#include "WexenSynth2PresetSection.h"
 #include "WexenSynth2SettingsSection.h"
+#include "WexenSynth2SoundPages.h"
 
 #include "tabs/trumilfamily/TrumilFamilyEnvelopePage.h"
 #include "tabs/trumilfamily/TrumilFamilyFxPage.h"
 #include "tabs/trumilfamily/TrumilFamilyKeyboardPage.h"
 #include "tabs/trumilfamily/TrumilFamilyModPage.h"
-#include "WexenSynth2SoundPages.h"
-#include "WexenSynth2LiveSection.h"
-
-#include "WexenSynth2PresetSection.h"
 
 using namespace TrumilFamily;
 
