@@ -23,10 +23,6 @@ TrumilFamilyModPage::TrumilFamilyModPage (const TrumilFamily::PageContext& conte
     reportedDepth.fill (-1);
 
     addHidden (errorLabel);
-    errorLabel.setColour (juce::Label::backgroundColourId, juce::Colour (0xe6505050));
-    errorLabel.setColour (juce::Label::textColourId, juce::Colours::white);
-    errorLabel.setJustificationType (juce::Justification::centred);
-    errorLabel.setAlwaysOnTop (true);
 
     for (int slot = 0; slot < numSlots; ++slot)
         buildSlot (slot);
@@ -98,7 +94,6 @@ void TrumilFamilyModPage::buildSlot (int slot)
 
 TrumilFamilyModPage::~TrumilFamilyModPage()
 {
-    stopTimer();
     for (size_t i = 0; i < numSlots; ++i)
     {
         destinationCombos[i].removeListener (this);
@@ -317,22 +312,11 @@ void TrumilFamilyModPage::handleNrpn (const juce::MidiRPNMessage& nrpn)
 void TrumilFamilyModPage::showError (int code)
 {
     if (code == 0)
-        errorLabel.setText ("DUPLICATE MODULATION ASSIGNMENT", juce::dontSendNotification);
+        errorLabel.show ("DUPLICATE MODULATION ASSIGNMENT");
     else if (code == 1)
-        errorLabel.setText ("INVALID MODULATION ASSIGNMENT", juce::dontSendNotification);
-    errorLabel.setVisible (true);
-    errorShowing = true;
-    startTimer (errorMilliseconds);
-}
-
-void TrumilFamilyModPage::timerCallback()
-{
-    if (! errorShowing)
-        return;
-    errorShowing = false;
-    errorLabel.setText ({}, juce::dontSendNotification);
-    errorLabel.setVisible (false);
-    stopTimer();
+        errorLabel.show ("INVALID MODULATION ASSIGNMENT");
+    else
+        errorLabel.showAgain();
 }
 
 //==============================================================================

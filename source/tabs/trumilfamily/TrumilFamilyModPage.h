@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TrumilFamilySynthPage.h"
+#include "tabs/frame/TimedMessageLabel.h"
 #include "ui/widgets/TrumilBoxSlider.h"
 #include "ui/widgets/TrumilRoundRectangleMask.h"
 #include "ui/widgets/TrumilTextSlider.h"
@@ -56,8 +57,7 @@ class TrumilFamilyModPage : public TrumilFamilySynthPage,
                             public TrumilFamilyPage::ModulationViews,
                             private juce::Slider::Listener,
                             private juce::Button::Listener,
-                            private juce::ComboBox::Listener,
-                            public juce::Timer
+                            private juce::ComboBox::Listener
 {
 public:
     TrumilFamilyModPage (const TrumilFamily::PageContext& context, const TrumilFamily::ModPageData& data);
@@ -75,7 +75,6 @@ public:
     static constexpr int firstSource = 101, firstDestination = 109, firstDepth = 88;
     static constexpr int noSource = 127, clearDestination = 127;
     static constexpr int slotStateNrpn = 32 << 7, errorNrpn = (32 << 7) | 1;
-    static constexpr int errorMilliseconds = 2000;
     static constexpr std::array<int, numSlots> sourceDepthControllers{ 37, 48, 49, 63, 62, 96, 66, 65 };
     static const char* const sourceNames[numSlots];
 
@@ -86,17 +85,14 @@ public:
     int rowOf (int destinationNumber) const noexcept;
     bool isOffered (int row, int slot) const noexcept;
     bool hasSource (int slot) const noexcept;
-    /** The fired timer: the error display goes. */
-    void timerCallback() override;
 
     const TrumilFamily::ModPageData& data;
-    juce::Label errorLabel{ "MOD ERROR", "MOD ERROR" };
+    TimedMessageLabel errorLabel{ "MOD ERROR" };
     std::array<juce::ComboBox, numSlots> destinationCombos, sourceCombos;
     std::array<TrumilTextSlider, numSlots> sourceLabels;
     std::array<TrumilBoxSlider, numSlots> depthSliders, sourceDepthSliders;
     std::array<juce::TextButton, numSlots> slotButtons;
     TrumilRoundRectangleMask topMask, bottomMask;
-    bool errorShowing = false;
     bool muteMode = false;
     bool depthsMode = false;
 

@@ -12,7 +12,6 @@ constexpr int compactOutlineColourId = 0x21070009;
 constexpr int targetTextColourId = 0x21070013;
 constexpr int captionColourId = 0x21070016;
 const juce::Colour lineColour (0xff505050);
-constexpr int errorTimeMs = 2000;
 
 constexpr const char* fixedCaptions[] = { "Note", "Y+", "AftT", "Velo" };
 constexpr const char* fixedTargets[] = { "Cutoff", "LFO1-Depth", "Cutoff", "AEG-Depth" };
@@ -66,12 +65,6 @@ TwinSynthModPanel::TwinSynthModPanel (const Descriptor& d, DeviceTabLink& tabLin
     auto& look = link.getLayoutService().ostralLookAndFeel;
     const auto boxColour = look.findColour (boxColourId);
 
-    errorLabel.setName ("MOD ERROR");
-    errorLabel.setText ("MOD ERROR", juce::dontSendNotification);
-    errorLabel.setColour (juce::Label::backgroundColourId, juce::Colour (0xe6505050));
-    errorLabel.setColour (juce::Label::textColourId, juce::Colours::white);
-    errorLabel.setJustificationType (juce::Justification::centred);
-    errorLabel.setAlwaysOnTop (true);
     addChildComponent (errorLabel);
 
     auto styleBox = [&] (juce::ComboBox& box, const char* emptyText) {
@@ -157,7 +150,6 @@ TwinSynthModPanel::TwinSynthModPanel (const Descriptor& d, DeviceTabLink& tabLin
 
 TwinSynthModPanel::~TwinSynthModPanel()
 {
-    stopTimer();
     for (auto& knob : amountKnobs)
         knob->removeListener (this);
 }
@@ -167,24 +159,6 @@ void TwinSynthModPanel::setAllSlotButtonsOn()
 {
     for (auto& button : slotButtons)
         button->setToggleState (true, juce::dontSendNotification);
-}
-
-void TwinSynthModPanel::showError (const juce::String& text)
-{
-    errorLabel.setText (text, juce::dontSendNotification);
-    errorLabel.setVisible (true);
-    errorShowing = true;
-    startTimer (errorTimeMs);
-}
-
-void TwinSynthModPanel::timerCallback()
-{
-    if (! errorShowing)
-        return;
-    errorShowing = false;
-    errorLabel.setText ({}, juce::dontSendNotification);
-    errorLabel.setVisible (false);
-    stopTimer();
 }
 
 void TwinSynthModPanel::setSlotActive (bool active, int slot)
@@ -242,7 +216,7 @@ bool TwinSynthModPanel::rejectDuplicate (int slot, int changedBox)
             destinationBoxes[(size_t) slot]->setSelectedId (storedDestinations[(size_t) slot] + 1, juce::dontSendNotification);
         else
             restoreSource (slot);
-        showError (duplicateText);
+        errorLabel.show (duplicateText);
         return true;
     }
     return false;
@@ -356,7 +330,7 @@ void TwinSynthModPanel::handleIncomingMidiMessage (const juce::MidiMessage& mess
         {
             const int sourceWire = sourceBoxes[(size_t) slot]->getSelectedId() - 1;
             if (sourceWire >= 0 && sourceWire != noSource && ruleFor (descriptor, sourceWire, value) == 2)
-                showError (presetText);
+                errorLabel.show (presetText);
             destinationBoxes[(size_t) slot]->setSelectedId (value + 1, juce::dontSendNotification);
             storedDestinations[(size_t) slot] = value;
         }
@@ -394,11 +368,11 @@ void TwinSynthModPanel::handleNrpn (const juce::MidiRPNMessage& nrpn)
     if (nrpn.parameterNumber == (32 << 7) + assignmentErrorLsb && nrpn.value <= 127)
     {
         if (nrpn.value == 0)
-            showError (duplicateText);
+            errorLabel.show (duplicateText);
         else if (nrpn.value == 1)
-            showError (invalidText);
+            errorLabel.show (invalidText);
         else
-            showError (errorLabel.getText());
+            errorLabel.showAgain();
     }
 }
 

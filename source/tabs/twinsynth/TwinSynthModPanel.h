@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TwinSynthPanel.h"
+#include "tabs/frame/TimedMessageLabel.h"
 #include "ui/tkx/ZarnelLedButton.h"
 #include "ui/tkx/ZarnelRotarySlider.h"
 
@@ -21,8 +22,7 @@ class DeviceTabLink;
 class TwinSynthModPanel : public TwinSynthPanel,
                           private juce::Slider::Listener,
                           private juce::Button::Listener,
-                          private juce::ComboBox::Listener,
-                          private juce::Timer
+                          private juce::ComboBox::Listener
 {
 public:
     struct Entry
@@ -76,17 +76,14 @@ public:
     /** The eight slot depths, then the four fixed amounts. */
     std::array<std::unique_ptr<ZarnelRotarySlider>, numSlots + 4> amountKnobs;
     std::array<std::unique_ptr<ZarnelLedButton>, numSlots> slotButtons;
-    juce::Label errorLabel;
+    TimedMessageLabel errorLabel{ "MOD ERROR" };
     std::array<juce::Label, 4> fixedTargetLabels;
     juce::Label titleLabel;
 
-    bool isErrorShowing() const noexcept { return errorShowing; }
+    bool isErrorShowing() const noexcept { return errorLabel.isShowing(); }
     /** The last source and destination wire values of a slot, sent or reported. */
     int storedSource (int slot) const noexcept { return storedSources[(size_t) slot]; }
     int storedDestination (int slot) const noexcept { return storedDestinations[(size_t) slot]; }
-
-    /** Ends the error display now, as its timer would. */
-    void timerCallback() override;
 
 private:
     void sliderValueChanged (juce::Slider*) override;
@@ -101,12 +98,10 @@ private:
         this slot's source and destination; changedBox 0 the source, 1 the destination. */
     bool rejectDuplicate (int slot, int changedBox);
     void restoreSource (int slot);
-    void showError (const juce::String& text);
     void sendNrpn (int parameterLsb, int valueMsb, int valueLsb);
     void handleNrpn (const juce::MidiRPNMessage& nrpn);
 
     DeviceTabLink& link;
-    bool errorShowing = false;
     std::array<int, numSlots> storedSources{}, storedDestinations{};
     /** Whether a slot's stored source was ever sent or reported (0 is also LFO 1's value). */
     std::array<bool, numSlots> sourceKnown{};

@@ -252,13 +252,13 @@ TEST_P (ModPageTest, an_assignment_error_shows_for_2000_ms_after_the_latest)
     EXPECT_EQ (page->errorLabel.getText(), "DUPLICATE MODULATION ASSIGNMENT");
     receiveNrpn (32, 1, 0, 1);
     EXPECT_EQ (page->errorLabel.getText(), "INVALID MODULATION ASSIGNMENT");
-    EXPECT_TRUE (page->isTimerRunning());
-    EXPECT_EQ (page->getTimerInterval(), 2000);
+    EXPECT_TRUE (page->errorLabel.isTimerRunning());
+    EXPECT_EQ (page->errorLabel.getTimerInterval(), 2000);
 
-    page->timerCallback();
+    page->errorLabel.expire();
     EXPECT_FALSE (page->errorLabel.isVisible());
-    EXPECT_FALSE (page->isTimerRunning());
-    EXPECT_FALSE (page->errorShowing);
+    EXPECT_FALSE (page->errorLabel.isTimerRunning());
+    EXPECT_FALSE (page->errorLabel.isShowing());
     EXPECT_EQ (page->errorLabel.getText(), "");
 
     receiveNrpn (32, 1, 1, 0);
@@ -268,7 +268,7 @@ TEST_P (ModPageTest, an_assignment_error_shows_for_2000_ms_after_the_latest)
     EXPECT_EQ (page->errorLabel.getText(), "");
 
     // A series that never completes changes nothing.
-    page->timerCallback();
+    page->errorLabel.expire();
     rig.receive (99, 32);
     rig.receive (98, 1);
     rig.receive (38, 0);

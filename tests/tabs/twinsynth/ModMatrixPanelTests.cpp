@@ -229,14 +229,14 @@ TEST_P (EveryMatrix, aDuplicateAssignmentIsRefusedPutBackAndShownForTwoSeconds)
     EXPECT_TRUE (f.panel.isErrorShowing());
     EXPECT_TRUE (f.panel.errorLabel.isVisible());
     EXPECT_EQ (f.panel.errorLabel.getText(), "DUPLICATE MODULATION ASSIGNMENT");
-    f.panel.timerCallback();
+    f.panel.errorLabel.expire();
     EXPECT_FALSE (f.panel.errorLabel.isVisible());
     EXPECT_EQ (f.panel.errorLabel.getText(), "");
 
     // The source that makes slot 4 equal to slot 1: the previous source comes back with its
     // own list and destination.
     f.pickDestination (4, "Reso");
-    f.panel.timerCallback();
+    f.panel.errorLabel.expire();
     f.pickSource (1, "X-");
     f.pickDestination (1, "Reso");
     f.pickSource (4, "Velo");
@@ -364,7 +364,7 @@ TEST_P (EveryMatrix, theInstrumentsAssignmentErrorsShowForTwoSeconds)
     EXPECT_TRUE (f.panel.isErrorShowing());
     f.receiveNrpn (1, 0, 2);
     EXPECT_EQ (f.panel.errorLabel.getText(), "INVALID MODULATION ASSIGNMENT") << "another code shows what is there";
-    f.panel.timerCallback();
+    f.panel.errorLabel.expire();
     f.receiveNrpn (1, 1, 0);
     EXPECT_FALSE (f.panel.isErrorShowing()) << "a value above 127";
 
