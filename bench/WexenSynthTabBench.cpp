@@ -205,5 +205,5 @@ BENCHMARK_CAPTURE (deliverPatchControllers, wexenSynth, TabKind::wexenSynth)
     ->Name ("patchControllers<WexenSynth>")
     ->Unit (benchmark::kMillisecond);
 
-BENCHMARK_CAPTURE (sendLocalPatch, floor, false)->Name ("sendLocalPatch<Floor:link writes>")->Unit (benchmark::kMicrosecond);
-BENCHMARK_CAPTURE (sendLocalPatch, wexenSynth, true)->Name ("sendLocalPatch<WexenSynth>")->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (sendLocalPatch, floor, false)->Name ("sendLocalPatch<Floor:link writes>")->Unit (benchmark::kMicrosecond)->Iterations (200);
+BENCHMARK_CAPTURE (sendLocalPatch, wexenSynth, true)->Name ("sendLocalPatch<WexenSynth>")->Unit (benchmark::kMicrosecond)->Iterations (200);
