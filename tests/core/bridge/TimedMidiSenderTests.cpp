@@ -69,10 +69,11 @@ TEST (TimedMidiSender, clearDropsWhatWasQueuedForTheOldDevice)
     TimedMidiSender sender ([&] (const juce::MidiMessage& m) { received.add (m); });
     sender.start();
     const double now = juce::Time::getMillisecondCounterHiRes();
-    sender.push (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 1), now + 50);
+    // Due well after the clear, however slowly a loaded machine reaches it.
+    sender.push (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 1), now + 400);
     sender.clear();
     sender.push (juce::MidiMessage::noteOn (1, 61, (juce::uint8) 1), now + 10);
-    korvane::test::pumpFor (150);
+    korvane::test::pumpFor (700);
     std::lock_guard<std::mutex> l (received.lock);
     ASSERT_EQ (received.messages.size(), 1u);
     EXPECT_EQ (received.messages[0].first, "90 3d 01");
