@@ -2,7 +2,6 @@
 // runs and the instrument's replies are in WexenRhythmFileSectionRuns.cpp.
 #include "WexenRhythmFileSection.h"
 #include "core/devices/RhythmState.h"
-#include "ui/shell/DeviceTabLink.h"
 
 #include <iostream>
 
@@ -20,11 +19,10 @@ juce::Font captionFont (float height) { return juce::Font (height, juce::Font::p
 
 juce::uint8 WexenRhythmFileSection::lastOptimisedSlot = 0;
 
-WexenRhythmFileSection::WexenRhythmFileSection (WexenRhythmPageLink& pageLink, DeviceTabLink& deviceLink,
+WexenRhythmFileSection::WexenRhythmFileSection (WexenRhythmPageLink& pageLink,
                                                 std::unique_ptr<SampleFolderChooser> folderChooser,
                                                 const juce::File& directoryFile)
-    : link (pageLink),
-      tabLink (deviceLink)
+    : link (pageLink)
 {
     setName ("WexenRhythmFileSection");
     buildControls();
@@ -367,8 +365,8 @@ void WexenRhythmFileSection::confirmOptimise()
 void WexenRhythmFileSection::showAlertFor (SampleSlotMessages::AlertId id, const juce::String& message)
 {
     const auto& a = M::alertFor (id);
-    tabLink.showAlert (this, a.id, a.title, message.isNotEmpty() ? message : juce::String (a.message), a.buttons[0],
-                       a.buttons[1], a.buttons[2], a.notDismissable, false, false, nullptr);
+    link.showAlert (this, a.id, a.title, message.isNotEmpty() ? message : juce::String (a.message), a.buttons[0],
+                    a.buttons[1], a.buttons[2], a.notDismissable);
 }
 
 void WexenRhythmFileSection::wexenAlertWindowCallback (int alertId, int result)
@@ -538,7 +536,7 @@ void WexenRhythmFileSection::askToOverwriteSlots (int firstSlot, const juce::Arr
 //==============================================================================
 bool WexenRhythmFileSection::hasInstrument() const
 {
-    return tabLink.isConnected() && tabLink.getMidiDevice() != nullptr;
+    return link.getMidiDevice() != nullptr;
 }
 
 bool WexenRhythmFileSection::slotNeedsQuestion (int slot) const

@@ -17,8 +17,6 @@
 #include <functional>
 #include <memory>
 
-class DeviceTabLink;
-
 /** The drum machine's sample page: WAV and AIFF files from the computer go into its 64 sample
     slots, slots are deleted and the sample memory optimised.
 
@@ -35,8 +33,8 @@ class DeviceTabLink;
     the instrument confirmed (RhythmState::confirmSlot): a slot not confirmed free is asked about
     before it is overwritten. A run uploads the files it started with.
 
-    The page reaches the tab only through its page link (send path, busy state, slot record) and
-    the tab link (the port wrapper for the upload thread, alerts). Message thread only, but for
+    The page reaches the tab only through its page link: the send path, the busy state, the slot
+    record, the port wrapper for the upload thread and the alerts. Message thread only, but for
     fileSendProgress. */
 class WexenRhythmFileSection : public WexenRhythmPage,
                                public juce::Button::Listener,
@@ -52,9 +50,9 @@ class WexenRhythmFileSection : public WexenRhythmPage,
 public:
     /** The chooser asks for the sample folder, the directory file remembers it (the
         application's own unless another is given). */
-    WexenRhythmFileSection (WexenRhythmPageLink& pageLink, DeviceTabLink& tabLink,
-                            std::unique_ptr<SampleFolderChooser> folderChooser = SampleFolderChooser::createNative(),
-                            const juce::File& directoryFile = WexenFileBrowser::defaultDirectoryFile());
+    explicit WexenRhythmFileSection (WexenRhythmPageLink& pageLink,
+                                     std::unique_ptr<SampleFolderChooser> folderChooser = SampleFolderChooser::createNative(),
+                                     const juce::File& directoryFile = WexenFileBrowser::defaultDirectoryFile());
     ~WexenRhythmFileSection() override;
 
     //==============================================================================
@@ -109,7 +107,6 @@ public:
 
     //==============================================================================
     WexenRhythmPageLink& link;
-    DeviceTabLink& tabLink;
 
     WavFileFilter wavFilter;
     std::unique_ptr<FileSender> fileSender;

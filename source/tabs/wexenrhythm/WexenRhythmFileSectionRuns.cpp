@@ -2,7 +2,6 @@
 // drive them, the lock and its watchdog, the progress display and the blink of a filled slot.
 #include "WexenRhythmFileSection.h"
 #include "core/devices/RhythmState.h"
-#include "ui/shell/DeviceTabLink.h"
 
 #include <iostream>
 
@@ -131,7 +130,7 @@ void WexenRhythmFileSection::uploadCurrentSample()
     stopPreview();
     lockPage (Lock::upload);
 
-    if (! fileSender->sendSampleFile (fileToUpload, tabLink.getMidiDevice(), selectedSlot))
+    if (! fileSender->sendSampleFile (fileToUpload, link.getMidiDevice(), selectedSlot))
     {
         // Nothing was announced: the instrument will not answer, so the page must not wait.
         abandonRun();

@@ -9,7 +9,7 @@
 namespace korvane::test
 {
 /** The sample page in the plug-in window against the simulated drum machine: built with the
-    real tab as its links, laid over the tab's librarian page, and handed every SysEx the tab
+    real tab as its link, laid over the tab's librarian page, and handed every SysEx the tab
     gives that page. Its folder of real WAV and AIFF files is in the test's temporary home. */
 class RhythmSampleSlotTest : public RhythmTabTest
 {
@@ -27,7 +27,7 @@ protected:
             return false;
         auto scripted = std::make_unique<ScriptedFolderChooser>();
         chooser = scripted.get();
-        page = std::make_unique<WexenRhythmFileSection> (*tab(), *tab()->getLink(), std::move (scripted));
+        page = std::make_unique<WexenRhythmFileSection> (*tab(), std::move (scripted));
         auto launcher = std::make_unique<ScriptedMenuLauncher>();
         menu = launcher.get();
         page->setMenuLauncher (std::move (launcher));
