@@ -17,8 +17,6 @@ void logLine (const juce::String& line)
 juce::Font captionFont (float height) { return juce::Font (height, juce::Font::plain); }
 } // namespace
 
-juce::uint8 WexenRhythmFileSection::lastOptimisedSlot = 0;
-
 WexenRhythmFileSection::WexenRhythmFileSection (WexenRhythmPageLink& pageLink,
                                                 std::unique_ptr<SampleFolderChooser> folderChooser,
                                                 const juce::File& directoryFile)

@@ -96,8 +96,9 @@ public:
     bool isWatchdogRunning() const noexcept { return watchdog.isTimerRunning(); }
     bool isLocked() const noexcept { return locked; }
 
-    /** The lowest program-wide slot drawn highlighted by the optimisation's progress. */
-    static juce::uint8 lastOptimisedSlot;
+    /** The slot the optimisation's progress drew highlighted last; kept from one optimisation
+        to the next. */
+    juce::uint8 lastOptimisedSlot = 0;
 
     /** An instrument writing flash is slow: this long without a reply or a progress report
         ends a locked run. */

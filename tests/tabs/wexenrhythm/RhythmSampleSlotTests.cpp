@@ -227,13 +227,13 @@ TEST_F (RhythmSampleSlotTest, theOptimisationLocksThePageShowsItsBlocksAndEndsWi
     rhythm->sysEx ({ 0x19, 0x02, 0x00, 12, 3 });
     deliver();
     EXPECT_TRUE (log.lines().contains ("Flash Optimisation progress: block 12- slot 3"));
-    EXPECT_EQ (WexenRhythmFileSection::lastOptimisedSlot, 3);
+    EXPECT_EQ (page->lastOptimisedSlot, 3);
     EXPECT_EQ (page->slotButtons[3]->getCurrentColour(), juce::Colour (WexenRhythmFileSection::accentColour));
     // 0x02 0x05 is block 261, that is 5 in eight bits; slot 100 moves no slot button.
     rhythm->sysEx ({ 0x19, 0x02, 0x02, 0x05, 100 });
     deliver();
     EXPECT_EQ (page->progressBar->getValue(), 5.0);
-    EXPECT_EQ (WexenRhythmFileSection::lastOptimisedSlot, 3);
+    EXPECT_EQ (page->lastOptimisedSlot, 3);
     rhythm->sysEx ({ 0x19, 0x02, 0x01, 0x70, 7 });
     deliver();
     EXPECT_NE (page->slotButtons[7]->getCurrentColour(), juce::Colour (WexenRhythmFileSection::accentColour))
@@ -412,19 +412,51 @@ TEST_F (RhythmSampleSlotTest, hostileRepliesChangeNothing)
     EXPECT_FALSE (state()->isSlotConfirmed (0));
 }
 
-TEST_F (RhythmSampleSlotTest, withoutAnInstrumentNothingIsSentAndNothingLocks)
+/** A tab with no instrument bound: no port wrapper, no state block; it records what it is asked. */
+class SampleSlotUnboundLink : public WexenRhythmPageLink
 {
-    ASSERT_TRUE (openPage());
+public:
+    void sendMidiMessage (int, const juce::MidiMessage& m) override { sent.add (m); }
+    void sendPattern (int, const juce::uint8*) override {}
+    void setBusy (bool busy) override { busyCalls += busy ? 1 : 0; }
+    RhythmState* getRhythmState() const override { return nullptr; }
+    void setDeviceChannel (int) override {}
+    LocalRhythmFileManager* getRhythmLibrary() const override { return nullptr; }
+    bool isCompactLayout() const override { return false; }
+    void storeControllerValue (const juce::MidiMessage&) override {}
+    int getSelectedVoice() const override { return 0; }
+
+    juce::Array<juce::MidiMessage> sent;
+    int busyCalls = 0;
+};
+
+TEST_F (RhythmSampleSlotTest, withoutAnInstrumentNothingIsAnnouncedAndNothingLocks)
+{
+    SampleSlotUnboundLink unbound;
+    samples().createDirectory();
     writeSample ("a.wav");
+    writeSample ("b.wav");
+    page = std::make_unique<WexenRhythmFileSection> (unbound, std::make_unique<ScriptedFolderChooser>());
     choose (0, 0);
-    processor->openDevice ({});
-    ASSERT_TRUE (pumpUntil ([&] { return ! tab()->getLink()->isConnected(); }));
     pressSend();
-    EXPECT_EQ (alertId(), -1);
-    EXPECT_TRUE (idleAndUnlocked());
+    EXPECT_FALSE (page->isLocked());
+    EXPECT_EQ (unbound.busyCalls, 0);
+    EXPECT_TRUE (unbound.sent.isEmpty());
     EXPECT_EQ (page->slotButtons[0]->getCurrentColour(), juce::Colour (WexenRhythmFileSection::accentColour))
         << "the target is still shown";
-    EXPECT_TRUE (memory().uploads().empty());
+    EXPECT_EQ (sendText(), "SEND");
+
+    // Nor do a run, a delete or the optimisation.
+    page->wexenAlertWindowCallback (M::overwriteSlots, 2);
+    page->buttonClicked (page->deleteSlotsButton.get());
+    page->slotButtons[3]->innerButton.setToggleState (true, juce::dontSendNotification);
+    page->buttonClicked (page->deleteButton.get());
+    page->wexenAlertWindowCallback (M::confirmOptimise, 2);
+    page->wexenAlertWindowCallback (M::clearAllSlots, 2);
+    EXPECT_FALSE (page->isLocked());
+    EXPECT_EQ (unbound.busyCalls, 0);
+    EXPECT_TRUE (unbound.sent.isEmpty());
+    page = nullptr;
 }
 
 TEST_F (RhythmSampleSlotTest, theSlotBoxStepsWithinItsRangeAndMovesTheMarkers)
