@@ -82,7 +82,7 @@ struct AlertText
 
 /** Every alert's fixed texts; the two overwrite questions carry slot numbers and a file name
     that the page puts into their messages. */
-constexpr std::array<AlertText, 10> alerts{ {
+inline constexpr std::array<AlertText, 10> alerts{ {
     { insufficientMemory, "Insufficient Memory", "There isn't enough free space for this sample.\nYou must delete slots to make space for more samples.", { "OK", "", "" }, false },
     { optimisationNeeded, "Optimisation Needed", "Sample memory optimisation required to upload this sample.\n", { "Cancel", "Optimise", "" }, true },
     { optimisationComplete, "Optimisation Complete!", "The free space on your Rhythm is now optimised.", { "OK", "", "" }, true },
