@@ -16,7 +16,7 @@ protected:
     void save (const juce::String& state)
     {
         editor->resized();
-        page->setBounds (tab()->getPage (RhythmPage::presetManager)->getBounds());
+        placePage();
         pumpFor (100);
         const auto image = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
         const auto layout = juce::String (GetParam() ? "compact" : "wide");

@@ -4,6 +4,7 @@
 #include "core/senders/AudioTestFiles.h"
 #include "support/ScriptedMenuLauncher.h"
 #include "tabs/wexenrhythm/WexenRhythmFileSection.h"
+#include "tabs/wexenrhythm/WexenRhythmPageSlot.h"
 #include "ui/widgets/ScriptedFolderChooser.h"
 
 namespace korvane::test
@@ -32,13 +33,22 @@ protected:
         menu = launcher.get();
         page->setMenuLauncher (std::move (launcher));
         tab()->addAndMakeVisible (*page);
-        page->setBounds (tab()->getPage (RhythmPage::presetManager)->getBounds());
+        placePage();
         tab()->onPageDelivery = [this] (RhythmPage p, const juce::MidiMessage& m, int numBytes) {
             if (p == RhythmPage::presetManager && m.isSysEx() && page != nullptr)
                 page->handleIncomingMidiMessage (m, numBytes);
         };
         samples().createDirectory();
         return true;
+    }
+
+    /** Where the librarian page shows it: the content area of a drum-machine page, below the
+        editor's header strip. */
+    void placePage()
+    {
+        const auto pageBounds = tab()->getPage (RhythmPage::presetManager)->getBounds();
+        page->setBounds (WexenRhythmPageSlot::contentArea (pageBounds.withZeroOrigin(), tab()->isCompactLayout())
+                         + pageBounds.getPosition());
     }
 
     juce::File samples() const { return tempHome.home().getChildFile ("Samples"); }
@@ -60,7 +70,7 @@ protected:
         page->fileBrowser->refresh();
         ASSERT_TRUE (pumpUntil ([&] { return ! page->fileBrowser->isStillLoading(); }));
         pumpFor (40);
-        page->fileBrowser->getDisplay().selectRangeOfRows (firstRow, lastRow + 1);
+        page->fileBrowser->getDisplay().selectRangeOfRows (firstRow, lastRow);
         pumpFor (10);
     }
 
