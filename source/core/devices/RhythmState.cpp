@@ -65,3 +65,23 @@ bool RhythmState::keepsArrivalOrder (int controller) noexcept
     return controller == 95 || (controller >= firstSharedController && controller <= lastSharedController)
         || voiceOf (controller) >= 0 || (controller >= 102 && controller <= 109) || controller == 118 || controller == 119;
 }
+
+void RhythmState::confirmSlot (int slot, bool occupied)
+{
+    if (! juce::isPositiveAndBelow (slot, numSampleSlots))
+        return;
+    while (slotOccupied.size() <= slot)
+        slotOccupied.add (0);
+    slotOccupied.set (slot, occupied ? 1 : 0);
+    slotsConfirmed |= juce::uint64 (1) << slot;
+}
+
+bool RhythmState::isSlotConfirmed (int slot) const noexcept
+{
+    return juce::isPositiveAndBelow (slot, numSampleSlots) && (slotsConfirmed & (juce::uint64 (1) << slot)) != 0;
+}
+
+bool RhythmState::isSlotOccupied (int slot) const noexcept
+{
+    return juce::isPositiveAndBelow (slot, numSampleSlots) && slot < slotOccupied.size() && slotOccupied[slot] != 0;
+}

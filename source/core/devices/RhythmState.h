@@ -46,6 +46,18 @@ struct RhythmState
     /** The sample memory's fill level; 240 is full. */
     juce::uint8 memoryLevel = 0;
 
+    /** Sample slots whose state the sample page has seen the instrument confirm (an upload
+        received, a delete confirmed), one bit per slot. A slot not confirmed may hold a sample
+        whatever slotOccupied says, so nothing is written to it unasked. */
+    juce::uint64 slotsConfirmed = 0;
+    /** Whether memoryLevel came from the instrument; the gauge shows no level before. */
+    bool memoryLevelKnown = false;
+
+    /** Records what the instrument confirmed of a slot (0 to 63; others change nothing). */
+    void confirmSlot (int slot, bool occupied);
+    bool isSlotConfirmed (int slot) const noexcept;
+    bool isSlotOccupied (int slot) const noexcept;
+
     /** The step copy that edits go into and the pages show. */
     juce::uint8* currentSteps() noexcept { return compareActive ? compareSteps : patternSteps; }
     const juce::uint8* currentSteps() const noexcept { return compareActive ? compareSteps : patternSteps; }

@@ -4,8 +4,10 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "tabs/frame/TabPanel.h"
+#include "ui/shell/WexenAlertWindowComponent.h"
 
 class LocalRhythmFileManager;
+class MidiDevice;
 struct RhythmState;
 
 /** Who sends through the drum-machine tab's send path. Only voice, pattern, live and librarian
@@ -77,6 +79,21 @@ public:
 
     /** The voice (0 to 7) the controllers 70 to 83 address, as the last voice select left it. */
     virtual int getSelectedVoice() const = 0;
+
+    /** The open port wrapper, for the sample upload thread to write through its guarded send
+        path; null without an instrument. */
+    virtual MidiDevice* getMidiDevice() const { return nullptr; }
+
+    /** Shows the editor's one alert window (no large logo, no loading bar, the default look);
+        null where there is none. The window may go with the next alert: hold a SafePointer. */
+    virtual WexenAlertWindowComponent* showAlert (WexenAlertWindowComponent::Listener* listener, int alertId,
+                                                  const juce::String& title, const juce::String& message,
+                                                  const juce::String& button1, const juce::String& button2,
+                                                  const juce::String& button3, bool notDismissable)
+    {
+        juce::ignoreUnused (listener, alertId, title, message, button1, button2, button3, notDismissable);
+        return nullptr;
+    }
 };
 
 /** The base of every page of the drum-machine tab. */

@@ -199,6 +199,20 @@ LocalRhythmFileManager* WexenRhythmSection::getRhythmLibrary() const
     return libraries != nullptr ? libraries->localRhythmFileManager.get() : nullptr;
 }
 
+MidiDevice* WexenRhythmSection::getMidiDevice() const
+{
+    return getLink()->getMidiDevice();
+}
+
+WexenAlertWindowComponent* WexenRhythmSection::showAlert (WexenAlertWindowComponent::Listener* listener, int alertId,
+                                                          const juce::String& title, const juce::String& message,
+                                                          const juce::String& button1, const juce::String& button2,
+                                                          const juce::String& button3, bool notDismissable)
+{
+    return getLink()->showAlert (listener, alertId, title, message, button1, button2, button3, notDismissable, false,
+                                 false, nullptr);
+}
+
 bool WexenRhythmSection::isCompactLayout() const
 {
     return getLink()->getLayoutService().compactLayout;

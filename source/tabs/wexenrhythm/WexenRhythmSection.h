@@ -106,6 +106,11 @@ public:
     LocalRhythmFileManager* getRhythmLibrary() const override;
     bool isCompactLayout() const override;
     int getSelectedVoice() const override { return selectedVoice; }
+    MidiDevice* getMidiDevice() const override;
+    WexenAlertWindowComponent* showAlert (WexenAlertWindowComponent::Listener* listener, int alertId,
+                                          const juce::String& title, const juce::String& message,
+                                          const juce::String& button1, const juce::String& button2,
+                                          const juce::String& button3, bool notDismissable) override;
 
     /** Starts (true) or stops the instrument: the play button follows, MIDI Start or Stop goes
         to the instrument, and the preset manager, animation and pattern pages get a copy. */

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class MidiDevice;
 class TrumilFamilyDevice;
 class TwinSynthDevice;
 struct RhythmState;
@@ -131,6 +132,10 @@ public:
     /** The Wexen Rhythm's state block (made when the drum machine identifies itself); null as
         above. */
     virtual RhythmState* getRhythmState() const = 0;
+
+    /** The open port wrapper, for an upload thread to write through its guarded send path
+        (FileSender); null without a live port or where there is none. */
+    virtual MidiDevice* getMidiDevice() const { return nullptr; }
 
     /** The first-generation Wexen Synth's sound record; null for another model, before the
         instrument identified itself and after the port closed. */

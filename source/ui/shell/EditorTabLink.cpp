@@ -161,6 +161,11 @@ RhythmState* EditorTabLink::getRhythmState() const
     return d != nullptr ? d->rhythmState.get() : nullptr;
 }
 
+MidiDevice* EditorTabLink::getMidiDevice() const
+{
+    return device.get();
+}
+
 WexenSynthRecord* EditorTabLink::getWexenSynthRecord() const
 {
     auto* d = device.get();

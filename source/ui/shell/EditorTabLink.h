@@ -36,6 +36,7 @@ public:
     TwinSynthDevice* getTwinSynthDevice() const override;
     TrumilFamilyDevice* getTrumilFamilyDevice() const override;
     RhythmState* getRhythmState() const override;
+    MidiDevice* getMidiDevice() const override;
     WexenSynthRecord* getWexenSynthRecord() const override;
     LocalLibraries* getLibraries() const override;
     void startFirmwareCheck (const juce::String& currentVersion) override;

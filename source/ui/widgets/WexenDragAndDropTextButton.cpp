@@ -57,6 +57,11 @@ void WexenDragAndDropTextButton::setOccupied (bool isOccupied)
     setCurrentColour (isMouseOver (false) ? hoverColour : normalColour);
 }
 
+void WexenDragAndDropTextButton::drawHighlighted (bool highlighted)
+{
+    setCurrentColour (highlighted ? juce::Colour (pressed) : normalColour);
+}
+
 void WexenDragAndDropTextButton::setSelectable (bool shouldBeSelectable)
 {
     selectable = shouldBeSelectable;

@@ -39,6 +39,10 @@ public:
     void setPlusShown (bool shouldShowPlus);
     bool isPlusShown() const noexcept { return plusShown; }
 
+    /** Draws the slot in the highlight colour (a target or a blink), or back in its base colour
+        of its occupied state. */
+    void drawHighlighted (bool highlighted);
+
     juce::uint8 getSlotIndex() const noexcept;
     const juce::String& getSlotText() const noexcept { return slotText; }
     juce::Colour getCurrentColour() const noexcept { return currentColour; }

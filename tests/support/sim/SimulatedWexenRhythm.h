@@ -2,6 +2,7 @@
 
 #include "SimulatedInstrument.h"
 #include "SimulatedModel.h"
+#include "SimulatedSampleMemory.h"
 
 namespace korvane::test
 {
@@ -46,6 +47,8 @@ public:
     juce::uint8 animation[80]{};
 
     SimulatedInstrument& instrument;
+    /** Its sample slots: uploads, deletes and the optimisation. */
+    SimulatedSampleMemory samples{ instrument };
     /** The channel it sends on; the channel message sets it. */
     int channel = 1;
     int lastStep = -1;
