@@ -106,6 +106,11 @@ public:
     LocalRhythmFileManager* getRhythmLibrary() const override;
     bool isCompactLayout() const override;
     int getSelectedVoice() const override { return selectedVoice; }
+    bool allVoicesSelected() const override { return allVoices; }
+    void showAsIncoming (const juce::MidiMessage& message, int numBytes) override;
+    void showOnPage (RhythmPage page, const juce::MidiMessage& message, int numBytes) override;
+    void sendDirect (const juce::MidiMessage& message) override;
+    void tellUser (const juce::String& title, const juce::String& message) override;
 
     /** Starts (true) or stops the instrument: the play button follows, MIDI Start or Stop goes
         to the instrument, and the preset manager, animation and pattern pages get a copy. */
@@ -162,6 +167,8 @@ private:
     std::array<std::unique_ptr<WexenImageTextButton>, RhythmTabLayout::numPageButtons> pageButtons;
     std::array<juce::Image, RhythmTabLayout::numPageButtons> pageImages;
     bool busy = false;
+    /** The alert tellUser() showed last; the editor may delete it with the next one. */
+    juce::Component::SafePointer<juce::Component> lastAlert;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenRhythmSection)
 };
