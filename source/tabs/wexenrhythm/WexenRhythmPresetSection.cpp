@@ -336,6 +336,8 @@ void WexenRhythmPresetSection::handleIncomingMidiMessage (const juce::MidiMessag
             deviceNamesLoaded = false;
             core.end (FirstGenLibrarian::Request::names);
         }
+        else if (juce::Time::getMillisecondCounter() < dropRepliesUntil)
+            return; // a late answer to a request that timed out
         else if (command == kind.storeCommand)
             handleStoreReply (argument);
         else if (command == kind.nameCommand)
@@ -363,7 +365,8 @@ void WexenRhythmPresetSection::handleStoreReply (int status)
 {
     if (status == storeDone)
     {
-        if (core.storeAcknowledged())
+        // Only a bank send that SAVE started advances: an armed one waits for it.
+        if (core.isWatching (FirstGenLibrarian::Request::bankSend) && core.storeAcknowledged())
             return;
         core.end (FirstGenLibrarian::Request::store);
         pendingStoreSlot = -1;
@@ -495,6 +498,7 @@ void WexenRhythmPresetSection::requestTimedOut (FirstGenLibrarian::Request reque
 
     bankToDeviceButton.setEnabled (true);
     bankFromDeviceButton.setEnabled (true);
+    dropRepliesUntil = juce::Time::getMillisecondCounter() + (juce::uint32) FirstGenLibrarian::watchdogMs;
     tab.tellUser ("Operation timed out", "Operation timed out");
 }
 

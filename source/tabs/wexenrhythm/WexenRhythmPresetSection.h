@@ -173,6 +173,8 @@ private:
     juce::String pendingStoreOldName;
     /** The slot a running bank send sent last. */
     int bankTransferSlot = 0;
+    /** Until then the answers of a request that timed out are dropped as late. */
+    juce::uint32 dropRepliesUntil = 0;
     /** The pattern pad sent a Start that its release is to stop. */
     bool padStarted = false;
 

@@ -60,6 +60,11 @@ class KorvanePluginAudioProcessorEditor;
     - Sample slots: RhythmState::slotOccupied and memoryLevel are the slot record. No byte layout
       of the instrument's slot report is decoded here: the report is routed to the sample page,
       which fills the record from what it sees confirmed.
+    - The sample page lives inside the preset manager page (WexenRhythmPresetPageSection), shown
+      by its SAMPLES button over the kit librarian; it plugs in where makeSampleSlotPage() in
+      WexenRhythmPresetPageSection.cpp builds its placeholder, and gets every SysEx the page gets.
+    - Whole blocks: the link's showPatternSteps(), sendAnimation() and showAnimation() load a
+      pattern or an animation into the instrument and the pages (WexenRhythmPageLink.cpp).
     - Busy: setBusy() as above; a page that starts a transfer calls it and ends it.
     - Ordered reports: the step edits and reports, the voice values after their select, mute and
       solo and program changes (kit reports) reach handleIncomingMidiMessage() one by one.

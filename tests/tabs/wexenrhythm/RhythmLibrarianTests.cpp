@@ -519,34 +519,37 @@ TEST_F (RhythmLibrarianTest, restoreSelectionBringsALocalEntryOfBankZeroBackLike
 TEST_F (RhythmLibrarianTest, theTestPadsAuditionTheInstrument)
 {
     ASSERT_TRUE (openManager());
+    window();
+    click (*page()->kitsButton);
     auto& k = kits();
+    ASSERT_TRUE (k.isShowing());
+    clearAll();
     for (int i = 0; i < 9; ++i)
     {
-        SyntheticMouse pad (k.testPad);
-        pad.press ((float) k.testPad.getWidth() / 2, (float) k.testPad.getHeight() / 2);
-        pad.release();
+        press (k.testPad);
+        release (k.testPad);
+        mouseAt ({ 1.0f, 1.0f }, false);
     }
     settle();
     EXPECT_EQ (written(), juce::StringArray ({ "90 24 7F", "90 25 7F", "90 26 7F", "90 27 7F", "90 28 7F", "90 29 7F", "90 2A 7F", "90 2B 7F", "90 24 7F" }));
 
+    click (*page()->patternsButton);
     auto& p = patterns();
     clearAll();
-    {
-        SyntheticMouse pad (p.testPad);
-        pad.press ((float) p.testPad.getWidth() / 2, (float) p.testPad.getHeight() / 2);
-        // The instrument reports that it plays while the pad is held: the release still stops it.
-        rhythm->instrument.send (juce::MidiMessage (0xfa));
-        deliver();
-        EXPECT_FALSE (p.testPad.isEnabled());
-        pad.release();
-    }
+    press (p.testPad);
+    // The instrument reports that it plays while the pad is held; the release, outside the pad,
+    // still stops it.
+    rhythm->instrument.send (juce::MidiMessage (0xfa));
+    deliver();
+    EXPECT_FALSE (p.testPad.isEnabled());
+    releaseAt ({ 2.0f, 2.0f });
     settle();
     EXPECT_EQ (written(), juce::StringArray ({ "FA", "FC" }));
 
     // While the instrument plays the pad does nothing; its Stop enables it again.
     clearAll();
-    p.mouseDown (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                                   &p.testPad, &p.testPad, juce::Time::getCurrentTime(), {}, juce::Time::getCurrentTime(), 1, false));
+    press (p.testPad);
+    release (p.testPad);
     settle();
     EXPECT_TRUE (written().isEmpty());
     rhythm->instrument.send (juce::MidiMessage (0xfc));
@@ -560,6 +563,7 @@ TEST_F (RhythmLibrarianTest, anotherInstancesSaveShowsInTheUserList)
     auto& p = patterns();
     entryOf (false, 0, 4)->setAttribute ("name", "ELSEWHERE");
     library().savePatterns();
+    settle();
     EXPECT_EQ (p.userList->getSlotName (4), "ELSEWHERE");
 }
 
@@ -584,6 +588,8 @@ TEST_F (RhythmLibrarianTest, aDamagedLibraryEntrySendsNothingAndSaysSo)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
+        library().loadPatternFile();
+        library().loadKitFile();
         auto& l = lib (c.kit);
         auto* entry = entryOf (c.kit, 0, 2);
         ASSERT_NE (entry, nullptr);
@@ -615,6 +621,13 @@ TEST_F (RhythmLibrarianTest, aSilentInstrumentEndsEveryRequestAfterItsWatchdog)
     EXPECT_FALSE (p.requestingDeviceNames);
     EXPECT_EQ (alertText(), "Operation timed out");
     editor->alertWindow = nullptr;
+    // Its late answer is dropped: it neither selects nor asks again.
+    clearAll();
+    rhythm->sendName (false, 9, "LATE");
+    deliver();
+    EXPECT_NE (p.deviceList->getSlotName (9), "LATE");
+    EXPECT_NE (p.selectedSlot, 9);
+    EXPECT_TRUE (writtenStarting ("F0 00 21 07 66 0F").isEmpty());
 
     // A single store: the entry's old name comes back.
     clickRow (*k.deviceList, 2);
@@ -707,8 +720,8 @@ TEST_F (RhythmLibrarianTest, theManagerPageRoutesByCommandAndSamplesShowsOverThe
     rhythm->sendName (false, 6, "PATNAME");
     rhythm->programChange (5);
     deliver();
-    EXPECT_EQ (k.deviceList->getSlotName (6), "KITNAME");
-    EXPECT_EQ (p.deviceList->getSlotName (6), "PATNAME");
+    EXPECT_EQ (k.selectedName, "KITNAME");
+    EXPECT_EQ (p.selectedName, "PATNAME");
     EXPECT_EQ (k.selectedSlot, 5);
     EXPECT_NE (p.selectedSlot, 5);
 
@@ -746,5 +759,69 @@ TEST_F (RhythmLibrarianTest, pagingAndRenamingABankReadAndWriteTheLibrary)
     p.bankNameLabel.setText ("NEW", juce::sendNotificationSync);
     EXPECT_EQ (library().patternFile.loadFileAsString(), file);
     EXPECT_TRUE (alertText().contains ("no bank 6"));
+}
+
+TEST_F (RhythmLibrarianTest, theListsHaveTheirRowsAndLayThemOutFromTheirSize)
+{
+    ASSERT_TRUE (openManager());
+    auto& list = *kits().userList;
+    EXPECT_EQ (list.getRowCount(), 8);
+    EXPECT_EQ (patterns().userList->getRowCount(), 16);
+    WexenRhythmPresetListSection fresh (kits(), 1);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ (fresh.getSlotName (i), "USER " + juce::String (i));
+    fresh.setSlotName (8, "PAST");
+    EXPECT_EQ (fresh.getSlotName (8), "");
+
+    struct Case
+    {
+        int width, height, numberWidth, rowHeight;
+    };
+    WexenRhythmPresetListSection sixteen (patterns(), 0);
+    for (const auto& c : { Case{ 400, 320, 50, 20 }, Case{ 160, 320, 26, 20 } })
+    {
+        sixteen.setSize (c.width, c.height);
+        EXPECT_EQ (sixteen.getNameButton (1)->getBounds(), juce::Rectangle<int> (c.numberWidth, c.rowHeight, c.width - c.numberWidth, c.rowHeight));
+    }
+}
+
+TEST_F (RhythmLibrarianTest, bothLayoutsPlaceTheirWidgetsOnThePageGrid)
+{
+    ASSERT_TRUE (openManager (1100, 700));
+    auto& p = patterns();
+    p.setSize (1100, 660);
+    // Wide: columns of 100, rows of 10.
+    EXPECT_EQ (p.userListViewport.getBounds(), juce::Rectangle<int> (100, 240, 400, 420));
+    EXPECT_EQ (p.deviceListViewport.getBounds(), juce::Rectangle<int> (700, 240, 400, 420));
+    EXPECT_EQ (p.saveButton.getBounds(), juce::Rectangle<int> (500, 380, 100, 70));
+    EXPECT_EQ (p.testPad.getBounds(), juce::Rectangle<int> (525, 480, 150, 150));
+    EXPECT_EQ (p.userList->getHeight(), 840);
+    EXPECT_FALSE (p.userListButton.isVisible());
+
+    // Taller than wide: nothing moves.
+    p.setSize (600, 900);
+    EXPECT_EQ (p.userListViewport.getBounds(), juce::Rectangle<int> (100, 240, 400, 420));
+
+    setCompact (true);
+    p.setSize (800, 1400);
+    // Compact: columns of 100, rows of 50; the instrument list shows first.
+    EXPECT_EQ (p.deviceListViewport.getBounds(), juce::Rectangle<int> (0, 500, 600, 800));
+    EXPECT_EQ (p.userListButton.getBounds(), juce::Rectangle<int> (0, 300, 300, 100));
+    EXPECT_EQ (p.exitButton.getBounds(), juce::Rectangle<int> (600, 1000, 200, 100));
+    EXPECT_TRUE (p.deviceList->isVisible());
+    EXPECT_FALSE (p.userList->isVisible());
+    EXPECT_FALSE (p.bankSlider.isVisible());
+    hit (p.userListButton);
+    EXPECT_TRUE (p.userList->isVisible());
+    EXPECT_TRUE (p.bankSlider.isVisible());
+    EXPECT_FALSE (p.deviceList->isVisible());
+    EXPECT_EQ (p.saveMoveButton.getButtonText(), "SAVE\r\nMOVE");
+
+    setCompact (false);
+    page()->resized();
+    p.setSize (1100, 660);
+    EXPECT_TRUE (p.userList->isVisible() && p.deviceList->isVisible());
+    EXPECT_EQ (p.saveMoveButton.getButtonText(), "SAVE/MOVE");
+    EXPECT_TRUE (page()->titleLabel.isVisible());
 }
 } // namespace korvane::test
