@@ -85,9 +85,10 @@ protected:
         return b != nullptr ? b->getChildElement (slot) : nullptr;
     }
 
+    /** The alert's message, in lower case (the window shows it in capitals). */
     juce::String alertText() const
     {
-        return editor->alertWindow != nullptr ? editor->alertWindow->messageLabel.getText() : juce::String();
+        return editor->alertWindow != nullptr ? editor->alertWindow->messageLabel.getText().toLowerCase() : juce::String();
     }
 };
 } // namespace korvane::test

@@ -619,7 +619,7 @@ TEST_F (RhythmLibrarianTest, aSilentInstrumentEndsEveryRequestAfterItsWatchdog)
     ASSERT_TRUE (p.core.isWatching (R::names));
     p.core.expire (R::names);
     EXPECT_FALSE (p.requestingDeviceNames);
-    EXPECT_EQ (alertText(), "Operation timed out");
+    EXPECT_EQ (alertText(), "operation timed out");
     editor->alertWindow = nullptr;
     // Its late answer is dropped: it neither selects nor asks again.
     clearAll();
@@ -640,7 +640,7 @@ TEST_F (RhythmLibrarianTest, aSilentInstrumentEndsEveryRequestAfterItsWatchdog)
     k.core.expire (R::store);
     EXPECT_EQ (k.deviceList->getSlotName (2), "KIT 2");
     EXPECT_FALSE (k.isSaveMode());
-    EXPECT_EQ (alertText(), "Operation timed out");
+    EXPECT_EQ (alertText(), "operation timed out");
     editor->alertWindow = nullptr;
 
     // A bank receive: the flag on the instrument's state clears and the user list is the library's.
@@ -654,7 +654,7 @@ TEST_F (RhythmLibrarianTest, aSilentInstrumentEndsEveryRequestAfterItsWatchdog)
     EXPECT_FALSE (k.isBankFromDeviceMode());
     EXPECT_EQ (k.userList->getSlotName (0), LocalRhythmFileManager::getKitNames (library().kitDoc.get(), k.currentBank)[0]);
     EXPECT_TRUE (k.bankToDeviceButton.isEnabled());
-    EXPECT_EQ (alertText(), "Operation timed out");
+    EXPECT_EQ (alertText(), "operation timed out");
     editor->alertWindow = nullptr;
 
     // A bank send step: the unsent slots keep their names.
@@ -666,7 +666,7 @@ TEST_F (RhythmLibrarianTest, aSilentInstrumentEndsEveryRequestAfterItsWatchdog)
     EXPECT_FALSE (k.isBankToDeviceMode());
     EXPECT_EQ (k.deviceList->getSlotName (5), "KIT 5");
     EXPECT_TRUE (k.bankFromDeviceButton.isEnabled());
-    EXPECT_EQ (alertText(), "Operation timed out");
+    EXPECT_EQ (alertText(), "operation timed out");
 }
 
 TEST_F (RhythmLibrarianTest, hostileRepliesChangeNothing)
@@ -754,7 +754,8 @@ TEST_F (RhythmLibrarianTest, pagingAndRenamingABankReadAndWriteTheLibrary)
     EXPECT_EQ (LocalRhythmFileManager::getPatternBankName (reread.patternDoc.get(), 6), "BnkSix");
 
     // Renaming a bank the library lacks writes nothing.
-    library().patternDoc->removeChildElement (library().patternDoc->getChildElement (6), true);
+    for (int bank : { 7, 6 })
+        library().patternDoc->removeChildElement (library().patternDoc->getChildElement (bank), true);
     const auto file = library().patternFile.loadFileAsString();
     p.bankNameLabel.setText ("NEW", juce::sendNotificationSync);
     EXPECT_EQ (library().patternFile.loadFileAsString(), file);
