@@ -42,9 +42,15 @@ struct ModelAnswers
 
 /** The drum machine's rows answer a clear from the instrument with a step-off for each lit step
     (Control Change 102 + row, the step without its "on" bit), which keeps the instrument's row and
-    the plug-in's copy alike. */
+    the plug-in's copy alike. A pattern or kit name the instrument reports while the librarian
+    lacks its names asks for the whole list (0F 7F or 10 7F). */
 bool isRhythmStepOff (const juce::MidiMessage& sent)
 {
+    if (sent.isSysEx())
+    {
+        const auto* d = sent.getRawData();
+        return sent.getRawDataSize() == 8 && (d[5] == 0x0f || d[5] == 0x10) && d[6] == 0x7f;
+    }
     return sent.isController() && sent.getControllerNumber() >= 102 && sent.getControllerNumber() <= 109
         && sent.getControllerValue() < 16;
 }

@@ -3,7 +3,7 @@
 FirstGenLibrarian::FirstGenLibrarian (const Kind& k, Hooks& h) : kind (k),
                                                                  hooks (h)
 {
-    for (auto request : { Request::names, Request::bankReceive, Request::bankSend })
+    for (auto request : { Request::names, Request::bankReceive, Request::bankSend, Request::store })
         watchdogOf (request).onExpiry = [this, request] { timedOut (request); };
 }
 

@@ -14,8 +14,8 @@
     message carries) and the Hooks it implements: the core decides when a slot is to be sent and
     when a transfer or request has ended; the page sends the bytes and updates its lists. The
     Wexen Synth librarian is the first kind; the drum machine's pattern and kit librarian is to be
-    a second row and a second Hooks over the same core, so its bank copy, receive, time-outs and
-    names behave the same.
+    a second row and a second Hooks over the same core (WexenRhythmPresetSection, one row for
+    patterns and one for kits), so its bank copy, receive, time-outs and names behave the same.
 
     Every request's watchdog runs 2000 ms from its start or from its latest reply; when it
     expires the request ends as not answered (Hooks::requestTimedOut), after the core has cleared
@@ -35,7 +35,9 @@ public:
     {
         names,
         bankReceive,
-        bankSend
+        bankSend,
+        /** One entry stored on the instrument, awaiting its acknowledgement. */
+        store
     };
 
     struct Hooks
@@ -131,7 +133,7 @@ private:
     void timedOut (Request request);
 
     Hooks& hooks;
-    std::array<Watchdog, 3> watchdogs;
+    std::array<Watchdog, 4> watchdogs;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FirstGenLibrarian)
 };

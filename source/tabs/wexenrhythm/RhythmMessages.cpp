@@ -34,6 +34,24 @@ juce::MidiMessage pattern (int slot, const juce::uint8* steps)
     return sysEx (body);
 }
 
+juce::MidiMessage kit (int slot, const juce::uint8* values)
+{
+    constexpr int kitCommand = 0x0d, numKitValues = 152;
+    juce::Array<juce::uint8> body{ (juce::uint8) kitCommand, (juce::uint8) (slot & 0x7f) };
+    for (int i = 0; i < numKitValues; ++i)
+        body.add ((juce::uint8) juce::jmin (127, (int) values[i]));
+    return sysEx (body);
+}
+
+juce::MidiMessage animationDump (const juce::uint8* block)
+{
+    constexpr int animationCommand = 0x1c, wholeBlock = 0x7f, blockSize = 80;
+    juce::Array<juce::uint8> body{ (juce::uint8) animationCommand, (juce::uint8) wholeBlock };
+    for (int i = 0; i < blockSize; ++i)
+        body.add ((juce::uint8) (block[i] & 0x7f));
+    return sysEx (body);
+}
+
 int dataByteOf (const juce::MidiMessage& message, int index)
 {
     if (! message.isSysEx())

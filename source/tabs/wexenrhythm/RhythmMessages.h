@@ -14,6 +14,14 @@ juce::MidiMessage sysEx (const juce::Array<juce::uint8>& commandAndData);
     bit 3; any non-zero flag counts as on), F7: 40 bytes. */
 juce::MidiMessage pattern (int slot, const juce::uint8* steps128);
 
+/** The kit message: F0 00 21 07 66 0D slot, the 152 kit values (voice-major, each held to
+    0-127), F7: 160 bytes. */
+juce::MidiMessage kit (int slot, const juce::uint8* values152);
+
+/** The animation dump: F0 00 21 07 66 1C 7F, the 80 block bytes (each masked to 7 bits), F7:
+    88 bytes. */
+juce::MidiMessage animationDump (const juce::uint8* block80);
+
 /** The command byte (byte 5) of a maker SysEx and the byte after it, or -1 where the message
     ends before them (F7 not counted). */
 int commandOf (const juce::MidiMessage& message);

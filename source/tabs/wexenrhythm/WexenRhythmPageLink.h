@@ -94,6 +94,46 @@ public:
         juce::ignoreUnused (listener, alertId, title, message, button1, button2, button3, notDismissable);
         return nullptr;
     }
+
+    //==============================================================================
+    // What the pattern and kit librarians need of the tab beyond the send path.
+
+    /** True when the last voice select addressed all eight voices (value 127). */
+    virtual bool allVoicesSelected() const { return false; }
+
+    /** Hands a message to the pages as if the instrument had sent it (stored and routed as the
+        tab does with the instrument's own). */
+    virtual void showAsIncoming (const juce::MidiMessage& message, int numBytes) { juce::ignoreUnused (message, numBytes); }
+
+    /** Hands a message to one page only, storing nothing. */
+    virtual void showOnPage (RhythmPage page, const juce::MidiMessage& message, int numBytes)
+    {
+        juce::ignoreUnused (page, message, numBytes);
+    }
+
+    /** Writes a message to the instrument through the tab's link, no page getting a copy (name
+        list requests, the pattern TEST pad's Start and Stop). */
+    virtual void sendDirect (const juce::MidiMessage& message) { juce::ignoreUnused (message); }
+
+    /** Tells the user in the editor's alert window (a failure, a time-out). */
+    virtual void tellUser (const juce::String& title, const juce::String& message) { juce::ignoreUnused (title, message); }
+
+    //==============================================================================
+    // Whole blocks, built on the calls above (WexenRhythmPageLink.cpp).
+
+    /** Shows 128 step flags on the pattern page: 128 step messages B0 102+row step+64*flag, each
+        under the message-manager lock. Nothing is sent and the state block is not written. */
+    void showPatternSteps (const juce::uint8* steps);
+
+    /** Sends an 80-byte animation block as the instrument's dump (F0 00 21 07 66 1C 7F, the
+        block, F7) and then its lanes' current values: for each lane the kit value its target
+        names (after a voice select for the values shared by all voices), then the voice select
+        the tab held. The follow-up reads the block it sends; a lane with a target above 16 or a
+        voice above 7 is skipped. Every byte is held to 7 bits. */
+    void sendAnimation (const juce::uint8* animation);
+
+    /** Hands the animation dump of the block to the pages as if the instrument had sent it. */
+    void showAnimation (const juce::uint8* animation);
 };
 
 /** The base of every page of the drum-machine tab. */

@@ -2,6 +2,7 @@
 #include "RhythmMessages.h"
 #include "WexenRhythmLiveSection.h"
 #include "WexenRhythmPageSlot.h"
+#include "WexenRhythmPresetPageSection.h"
 #include "WexenRhythmRhythmSection.h"
 #include "core/SysExHeader.h"
 #include "core/devices/RhythmState.h"
@@ -11,6 +12,8 @@
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 #include <BinaryData.h>
+
+#include <iostream>
 
 namespace
 {
@@ -57,13 +60,6 @@ const char* placeholderTitle (RhythmPage page)
     return "";
 }
 
-/** A page still to come: its slot, with the frame's placeholder face over the page's content. */
-template <RhythmPage page>
-std::unique_ptr<TabPanel> pageSlot (const RhythmPageContext& c)
-{
-    return std::make_unique<WexenRhythmPageSlot> (placeholderTitle (page), c.tab, c.tab.getLink()->getLayoutService());
-}
-
 /** The pages in the order they are built and added: each lies above the ones before it (the
     animation page over the pattern page). A page still to come has its slot until it exists:
     it plugs in by giving its row its own factory. */
@@ -83,7 +79,10 @@ const std::array<PageRow, numRhythmPages> pageTable{ {
          return std::make_unique<WexenRhythmLiveSection> (c.tab);
      },
       false },
-    { RhythmPage::presetManager, pageSlot<RhythmPage::presetManager>, false },
+    { RhythmPage::presetManager, [] (const RhythmPageContext& c) -> std::unique_ptr<TabPanel> {
+         return std::make_unique<WexenRhythmPresetPageSection> (c.tab);
+     },
+      false },
     { RhythmPage::rhythm, [] (const RhythmPageContext& c) -> std::unique_ptr<TabPanel> {
          return std::make_unique<WexenRhythmRhythmSection> (c.tab);
      },
@@ -290,6 +289,31 @@ void WexenRhythmSection::sendMidiMessage (int senderId, const juce::MidiMessage&
         if (isCompactLayout())
             playButton->label.setText ({}, juce::dontSendNotification);
     }
+}
+
+void WexenRhythmSection::showAsIncoming (const juce::MidiMessage& message, int numBytes)
+{
+    handleIncomingMidiMessage (message, numBytes);
+}
+
+void WexenRhythmSection::showOnPage (RhythmPage page, const juce::MidiMessage& message, int numBytes)
+{
+    RhythmRoutes::Deliveries one;
+    one.items[0] = { page, (juce::uint8) juce::jlimit (0, 255, numBytes) };
+    one.count = 1;
+    deliver (one, message, numBytes);
+}
+
+void WexenRhythmSection::sendDirect (const juce::MidiMessage& message)
+{
+    if (hasInstrument())
+        getLink()->send (RhythmSender::librarian, message);
+}
+
+void WexenRhythmSection::tellUser (const juce::String& title, const juce::String& message)
+{
+    std::cerr << "[WexenRhythmSection] " << title << ": " << message << std::endl;
+    lastAlert = getLink()->showAlert (nullptr, 0, title, message, "OK", {}, {}, false, false, false, nullptr);
 }
 
 void WexenRhythmSection::storeControllerValue (const juce::MidiMessage& message)

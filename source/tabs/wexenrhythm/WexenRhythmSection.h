@@ -60,6 +60,11 @@ class KorvanePluginAudioProcessorEditor;
     - Sample slots: RhythmState::slotOccupied and memoryLevel are the slot record. No byte layout
       of the instrument's slot report is decoded here: the report is routed to the sample page,
       which fills the record from what it sees confirmed.
+    - The sample page lives inside the preset manager page (WexenRhythmPresetPageSection), shown
+      by its SAMPLES button over the kit librarian; it plugs in where makeSampleSlotPage() in
+      WexenRhythmPresetPageSection.cpp builds its placeholder, and gets every SysEx the page gets.
+    - Whole blocks: the link's showPatternSteps(), sendAnimation() and showAnimation() load a
+      pattern or an animation into the instrument and the pages (WexenRhythmPageLink.cpp).
     - Busy: setBusy() as above; a page that starts a transfer calls it and ends it.
     - Ordered reports: the step edits and reports, the voice values after their select, mute and
       solo and program changes (kit reports) reach handleIncomingMidiMessage() one by one.
@@ -111,6 +116,11 @@ public:
                                           const juce::String& title, const juce::String& message,
                                           const juce::String& button1, const juce::String& button2,
                                           const juce::String& button3, bool notDismissable) override;
+    bool allVoicesSelected() const override { return allVoices; }
+    void showAsIncoming (const juce::MidiMessage& message, int numBytes) override;
+    void showOnPage (RhythmPage page, const juce::MidiMessage& message, int numBytes) override;
+    void sendDirect (const juce::MidiMessage& message) override;
+    void tellUser (const juce::String& title, const juce::String& message) override;
 
     /** Starts (true) or stops the instrument: the play button follows, MIDI Start or Stop goes
         to the instrument, and the preset manager, animation and pattern pages get a copy. */
@@ -167,6 +177,8 @@ private:
     std::array<std::unique_ptr<WexenImageTextButton>, RhythmTabLayout::numPageButtons> pageButtons;
     std::array<juce::Image, RhythmTabLayout::numPageButtons> pageImages;
     bool busy = false;
+    /** The alert tellUser() showed last; the editor may delete it with the next one. */
+    juce::Component::SafePointer<juce::Component> lastAlert;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenRhythmSection)
 };

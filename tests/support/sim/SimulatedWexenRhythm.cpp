@@ -12,6 +12,8 @@ constexpr int patternCommand = 0x0b, saveCommand = 0x11, saveFollowUp = 0x06, ch
 constexpr int storedStatus = 0x03;
 constexpr int chainCommand = 0x17, slotReportCommand = 0x18;
 constexpr int kitSaveCommand = 0x12, animationCommand = 0x1c, laneDump = 0x40;
+constexpr int patternNameList = 0x0f, kitNameList = 0x10, patternName = 0x0c, kitName = 0x0e, storeRequest = 0x01;
+constexpr int kitCommand = 0x0d, selectionFollowUp = 0x14;
 
 SimulatedModel rhythmModel()
 {
@@ -76,6 +78,49 @@ SimulatedWexenRhythm::SimulatedWexenRhythm (SimulatedInstrument& i) : instrument
                 animation[(offset & ~3) + lane] = d[8];
         }
     });
+    for (int i = 0; i < 16; ++i)
+        patternNames.add ("PAT " + juce::String (i));
+    for (int i = 0; i < 8; ++i)
+        kitNames.add ("KIT " + juce::String (i));
+
+    for (bool kit : { false, true })
+    {
+        instrument.onCommand (kit ? kitNameList : patternNameList, 0x7f, [this, kit] (const juce::MidiMessage&) {
+            {
+                const juce::ScopedLock sl (lock);
+                ++nameLists;
+            }
+            if (! librarianSilent)
+                sendNames (kit);
+        });
+        instrument.onCommand (kit ? kitSaveCommand : saveCommand, storeRequest, [this, kit] (const juce::MidiMessage& m) {
+            {
+                const juce::ScopedLock sl (lock);
+                storeMessages.add (m);
+            }
+            const auto* d = m.getRawData();
+            if (m.getRawDataSize() != 25 || librarianSilent)
+                return;
+            juce::String name;
+            for (int i = 8; i < 24 && d[i] != 0; ++i)
+                name += juce::String::charToString ((juce::juce_wchar) d[i]);
+            const int slot = d[7];
+            auto& names = kit ? kitNames : patternNames;
+            if (slot < names.size())
+                names.set (slot, name);
+            sendName (kit, slot, name);
+            instrument.send (SimulatedInstrument::makerSysEx (model, { kit ? kitSaveCommand : saveCommand, storeStatus }));
+        });
+    }
+    instrument.onCommand (kitCommand, -1, [this] (const juce::MidiMessage& m) {
+        const juce::ScopedLock sl (lock);
+        kitDumps.add (m);
+    });
+    instrument.onCommand (saveFollowUp, selectionFollowUp, [this] (const juce::MidiMessage& m) {
+        const juce::ScopedLock sl (lock);
+        saveMessages.add (m);
+    });
+
     for (int command : { channelCommand, touchpadCommand })
         instrument.onCommand (command, -1, [this, command] (const juce::MidiMessage& m) {
             const juce::ScopedLock sl (lock);
@@ -140,6 +185,39 @@ juce::Array<juce::MidiMessage> SimulatedWexenRhythm::animationMessages() const
 {
     const juce::ScopedLock sl (lock);
     return animations;
+}
+
+void SimulatedWexenRhythm::sendName (bool kit, int slot, const juce::String& name)
+{
+    juce::Array<juce::uint8> bytes{ (juce::uint8) (kit ? kitName : patternName), (juce::uint8) slot };
+    for (auto c : name)
+        bytes.add ((juce::uint8) c);
+    instrument.send (SimulatedInstrument::makerSysEx (model, bytes));
+}
+
+void SimulatedWexenRhythm::sendNames (bool kit)
+{
+    const auto names = kit ? kitNames : patternNames;
+    for (int slot = 0; slot < names.size(); ++slot)
+        sendName (kit, slot, names[slot]);
+}
+
+juce::Array<juce::MidiMessage> SimulatedWexenRhythm::storeRequests() const
+{
+    const juce::ScopedLock sl (lock);
+    return storeMessages;
+}
+
+juce::Array<juce::MidiMessage> SimulatedWexenRhythm::kitMessages() const
+{
+    const juce::ScopedLock sl (lock);
+    return kitDumps;
+}
+
+int SimulatedWexenRhythm::nameListRequests() const
+{
+    const juce::ScopedLock sl (lock);
+    return nameLists;
 }
 
 void SimulatedWexenRhythm::reportStep (int step)

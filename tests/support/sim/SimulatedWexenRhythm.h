@@ -61,8 +61,30 @@ public:
 
     juce::Array<juce::MidiMessage> animationMessages() const;
 
+    //==============================================================================
+    // The librarian's side: the names it keeps, the name lists it answers (0F 7F, 10 7F) and
+    // the store requests (11 01, 12 01) it takes, answering each with the stored name and the
+    // store reply 03; the kit messages (0D) and the selection follow-up (06 14 20) it keeps.
+
+    juce::StringArray patternNames, kitNames;
+    /** Takes name list requests and store requests without answering (a silent instrument). */
+    bool librarianSilent = false;
+    /** The status its store replies carry (03: stored). */
+    int storeStatus = 0x03;
+
+    /** The name message of one slot: 0C (patterns) or 0E (kits), the slot, the name's bytes. */
+    void sendName (bool kit, int slot, const juce::String& name);
+    /** Every name of its patterns or kits, slot by slot (what a bank receive waits for). */
+    void sendNames (bool kit);
+
+    juce::Array<juce::MidiMessage> storeRequests() const;
+    juce::Array<juce::MidiMessage> kitMessages() const;
+    int nameListRequests() const;
+
 private:
     mutable juce::CriticalSection lock;
     juce::Array<juce::MidiMessage> patternMessages, saveMessages, settingsMessages, chainMessages, animations;
+    juce::Array<juce::MidiMessage> storeMessages, kitDumps;
+    int nameLists = 0;
 };
 } // namespace korvane::test

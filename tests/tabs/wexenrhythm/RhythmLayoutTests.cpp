@@ -192,12 +192,18 @@ TEST_F (RhythmFrameTest, eachPageButtonShowsItsPages)
         for (int i = 0; i < RhythmTabLayout::numPageButtons; ++i)
             EXPECT_EQ (tab()->getPageButton ((B) i).getToggleState(), (B) i == c.button);
     }
-    EXPECT_TRUE (written().isEmpty()) << "choosing a page sends nothing";
+    // Only the preset manager asks for something as it opens: the instrument's pattern and kit
+    // names, until they have arrived.
+    const auto sent = written();
+    EXPECT_FALSE (sent.isEmpty());
+    for (const auto& m : sent)
+        EXPECT_TRUE (m == "F0 00 21 07 66 0F 7F F7" || m == "F0 00 21 07 66 10 7F F7") << m << ": choosing a page sends nothing else";
 }
 
-TEST_F (RhythmFrameTest, aPageStillToComeLeavesTheEditorsHeaderVisible)
+TEST_F (RhythmFrameTest, thePresetManagerLeavesTheEditorsHeaderVisible)
 {
     ASSERT_TRUE (open());
+    click (tab()->getPageButton (B::manager));
     for (const bool compact : { false, true })
     {
         if (compact)
@@ -205,24 +211,35 @@ TEST_F (RhythmFrameTest, aPageStillToComeLeavesTheEditorsHeaderVisible)
             resizeEditor (540, 960);
             setCompact (true);
         }
-        for (auto page : { RhythmPage::presetManager })
+        SCOPED_TRACE (compact ? "compact" : "wide");
+        auto* page = tab()->getPage (RhythmPage::presetManager);
+        // What the page shows, in the tab's pixels: its own buttons and caption, and the
+        // controls of the librarian that covers it.
+        juce::Rectangle<int> shown;
+        for (auto* child : page->getChildren())
         {
-            SCOPED_TRACE (pageName (page) + (compact ? " compact" : " wide"));
-            auto* slot = tab()->getPage (page);
-            ASSERT_EQ (slot->getNumChildComponents(), 1);
-            // What the slot paints, in the tab's pixels: its face is its only opaque part.
-            const auto face = slot->getChildComponent (0)->getBoundsInParent() + slot->getPosition();
-            EXPECT_FALSE (face.isEmpty());
-            // Below the editor's header strip, as the other pages' content; beside the wide
-            // button column, under the compact top row (the bottom row lies over every page).
-            const auto& play = *tab()->playButton;
-            if (compact)
-                EXPECT_GE (face.getY(), play.getBottom());
-            else
+            if (! child->isVisible())
+                continue;
+            if (child->getBounds() == page->getLocalBounds())
             {
-                EXPECT_GE (face.getY(), tab()->clockLabel.getY());
-                EXPECT_GE (face.getX(), play.getRight());
+                for (auto* control : child->getChildren())
+                    if (control->isVisible())
+                        shown = shown.isEmpty() ? control->getBoundsInParent() : shown.getUnion (control->getBoundsInParent());
             }
+            else
+                shown = shown.isEmpty() ? child->getBoundsInParent() : shown.getUnion (child->getBoundsInParent());
+        }
+        const auto face = shown + page->getPosition();
+        EXPECT_FALSE (face.isEmpty());
+        // Below the editor's header strip, as the other pages' content; beside the wide
+        // button column, under the compact top row (the bottom row lies over every page).
+        const auto& play = *tab()->playButton;
+        if (compact)
+            EXPECT_GE (face.getY(), play.getBottom());
+        else
+        {
+            EXPECT_GE (face.getY(), tab()->clockLabel.getY());
+            EXPECT_GE (face.getX(), play.getRight());
         }
     }
 }

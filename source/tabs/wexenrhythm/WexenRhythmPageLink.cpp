@@ -1,0 +1,70 @@
+#include "WexenRhythmPageLink.h"
+#include "RhythmMessages.h"
+#include "WexenRhythmSection.h"
+#include "core/devices/RhythmState.h"
+
+namespace
+{
+constexpr int firstStepController = 102, voiceSelect = 95, firstSharedController = 70, lastKitController = 83;
+constexpr int laneTargets = 64, laneVoices = 68, numLanes = 4;
+constexpr auto& laneControllers = WexenRhythmSection::animControllerNumbers;
+
+juce::MidiMessage controller (int number, int value)
+{
+    return juce::MidiMessage::controllerEvent (1, number & 0x7f, value & 0x7f);
+}
+} // namespace
+
+void WexenRhythmPageLink::showPatternSteps (const juce::uint8* steps)
+{
+    for (int row = 0; row < RhythmState::numVoices; ++row)
+        for (int step = 0; step < RhythmState::numSteps; ++step)
+        {
+            const bool on = steps[row * RhythmState::numSteps + step] != 0;
+            const auto message = controller (firstStepController + row, step + (on ? 64 : 0));
+            const juce::MessageManagerLock lock;
+            showOnPage (RhythmPage::pattern, message, 3);
+        }
+}
+
+void WexenRhythmPageLink::showAnimation (const juce::uint8* animation)
+{
+    const auto dump = RhythmMessages::animationDump (animation);
+    showAsIncoming (dump, dump.getRawDataSize());
+}
+
+void WexenRhythmPageLink::sendAnimation (const juce::uint8* animation)
+{
+    sendMidiMessage (RhythmSender::librarian, RhythmMessages::animationDump (animation));
+
+    auto* state = getRhythmState();
+    if (state == nullptr)
+        return;
+
+    // The lanes' own voice selects overwrite it as they go.
+    const int heldVoice = state->selectedVoice;
+    for (int lane = 0; lane < numLanes; ++lane)
+    {
+        // The block may come from a damaged library: a lane naming no target or voice is skipped.
+        const int target = animation[laneTargets + lane] & 0x7f, voice = animation[laneVoices + lane] & 0x7f;
+        if (target >= (int) laneControllers.size() || voice >= RhythmState::numVoices)
+            continue;
+
+        const int q = laneControllers[(size_t) target];
+        if (q < firstSharedController)
+        {
+            const int m = q + voice;
+            const int index = RhythmState::kitValueIndexOf (m);
+            const int owner = RhythmState::voiceOf (m);
+            const int value = index >= 0 && owner >= 0 ? state->getKitValue (owner, index) : 0;
+            sendMidiMessage (RhythmSender::librarian, controller (m, juce::jmin (127, value)));
+            continue;
+        }
+
+        sendMidiMessage (RhythmSender::librarian, controller (voiceSelect, voice));
+        const int value = q <= lastKitController ? state->getKitValue (voice, q - 65) : 0;
+        sendMidiMessage (RhythmSender::librarian, controller (q, juce::jmin (127, value)));
+    }
+
+    sendMidiMessage (RhythmSender::librarian, controller (voiceSelect, heldVoice));
+}
