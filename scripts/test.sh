@@ -27,8 +27,11 @@ stage_done build
 
 cd build-tests
 # Most cases spend their time waiting on the simulated instruments' replies and the editor's
-# timers, not computing: twice as many at once as there are cores keeps the cores busy.
-xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure --parallel "$((jobs * 2))" --timeout 600
+# timers, not computing: twice as many at once as there are cores keeps the cores busy, and on a
+# machine of few cores at least eight at once keep the waits from adding up.
+tests_at_once=$((jobs * 2))
+[ "$tests_at_once" -lt 8 ] && tests_at_once=8
+xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure --parallel "$tests_at_once" --timeout 600
 cd ..
 stage_done ctest
 
