@@ -1,10 +1,9 @@
 #include "LibrarianPage.h"
 
 #include "LibrarianCommands.h"
+#include "LibrarianSelection.h"
 #include "TrumilFamilyMessages.h"
 #include "TrumilFamilyPageLink.h"
-#include "core/devices/PatchMaps.h"
-#include "core/devices/Trumil.h"
 #include "core/NumberText.h"
 #include "core/devices/Trumil.h"
 #include "core/devices/TrumilFamilyDevice.h"
@@ -53,6 +52,7 @@ LibrarianPageOf<Model>::LibrarianPageOf (const PageContext& c, const LibrarianMo
       context (c)
 {
     commands = std::make_unique<LibrarianCommandsOf<Model>> (*this);
+    selection = std::make_unique<LibrarianSelectionOf<Model>> (*this);
     for (int k = 0; k < librarianModel.numKinds; ++k)
         buildKind (k);
     for (int k = 0; k < librarianModel.numKinds; ++k)
@@ -90,6 +90,7 @@ LibrarianPageOf<Model>::~LibrarianPageOf()
 {
     stopTimer();
     commands.reset();
+    selection.reset();
     if (context.libraries != nullptr)
         if (auto* broadcaster = librarianModel.localBroadcaster (*context.libraries))
             broadcaster->removeChangeListener (this);
@@ -437,8 +438,7 @@ template <typename Model>
 void LibrarianPageOf<Model>::timerCallback()
 {
     stopTimer();
-    if (! pendingAudition.isEmpty())
-        auditionSequence();
+    selection->auditionSequence();
 }
 
 template <typename Model>
@@ -488,151 +488,27 @@ TrumilFamilyDevice* LibrarianPageOf<Model>::deviceObject() const
 }
 
 template <typename Model>
-void LibrarianPageOf<Model>::showDeviceNames (int kindIndex)
+void LibrarianPageOf<Model>::deviceBankClicked (int kind, int bank)
 {
-    auto& k = kinds[kindIndex];
-    const auto& names = k.deviceNames.getReference (k.deviceBank);
-    for (int i = 0; i < librarianModel.slotsPerBank; ++i)
-        k.deviceSlots[i]->setPresetName (names[i]);
+    selection->deviceBankClicked (kind, bank);
 }
 
 template <typename Model>
-void LibrarianPageOf<Model>::deviceBankClicked (int kindIndex, int bank)
+void LibrarianPageOf<Model>::localBankClicked (int kind, int bank)
 {
-    auto& k = kinds[kindIndex];
-    if (! juce::isPositiveAndBelow (bank, k.deviceBankButtons.size())
-        || k.deviceBankButtons[bank]->innerButton.getToggleState())
-        return;
-    k.deviceBankButtons[bank]->innerButton.setToggleState (true, juce::dontSendNotification);
-    if (k.deviceBank != bank)
-        k.deviceBankButtons[k.deviceBank]->innerButton.setToggleState (false, juce::dontSendNotification);
-    k.deviceBank = bank;
-    showSlotNumbers (kindIndex);
-
-    const auto& names = k.deviceNames.getReference (bank);
-    if (names.isEmpty() || names[0].isEmpty())
-    {
-        if (kindIndex == 0)
-            context.tab.requestPatchBankNames (bank);
-        else
-            context.tab.requestSequenceBankNames (bank);
-    }
-    showDeviceNames (kindIndex);
-    if (k.loadedLocalBank == -1)
-        highlightCurrent (kindIndex == 1);
+    selection->localBankClicked (kind, bank);
 }
 
 template <typename Model>
-void LibrarianPageOf<Model>::localBankClicked (int kindIndex, int bank)
+void LibrarianPageOf<Model>::deviceSlotClicked (int kind, int slot)
 {
-    auto& k = kinds[kindIndex];
-    auto* button = k.localBankList->getButton (bank);
-    if (button == nullptr || button->innerButton.getToggleState())
-        return;
-    button->innerButton.setToggleState (true, juce::dontSendNotification);
-    if (k.localBank != bank)
-        if (auto* previous = k.localBankList->getButton (juce::jmin (k.localBank, k.localBankList->getNumBanks() - 1)))
-            previous->innerButton.setToggleState (false, juce::dontSendNotification);
-    k.localBank = bank;
-    showSlotNumbers (kindIndex);
-    refreshLocalNames (kindIndex == 1);
-    if (k.loadedLocalBank != -1)
-        for (int i = 0; i < librarianModel.slotsPerBank; ++i)
-            k.localSlots[i]->innerButton.setToggleState (i == k.loadedLocalSlot && bank == k.loadedLocalBank,
-                                                         juce::dontSendNotification);
+    selection->deviceSlotClicked (kind, slot);
 }
 
 template <typename Model>
-void LibrarianPageOf<Model>::deviceSlotClicked (int kindIndex, int slot)
+void LibrarianPageOf<Model>::localSlotClicked (int kind, int slot)
 {
-    auto& k = kinds[kindIndex];
-    for (int i = 0; i < librarianModel.slotsPerBank; ++i)
-        k.deviceSlots[i]->innerButton.setToggleState (i == slot, juce::dontSendNotification);
-
-    const int number = (k.deviceBank * librarianModel.slotsPerBank + slot) & 0x7f;
-    context.tab.sendMidiMessage (Sender::librarian, kindIndex == 0 ? juce::MidiMessage::programChange (1, number) : juce::MidiMessage::controllerEvent (1, 0, number));
-    k.loadedLocalBank = k.loadedLocalSlot = -1;
-    for (auto* local : k.localSlots)
-        local->innerButton.setToggleState (false, juce::dontSendNotification);
-}
-
-template <typename Model>
-void LibrarianPageOf<Model>::localSlotClicked (int kindIndex, int slot)
-{
-    auto& k = kinds[kindIndex];
-    const auto& row = librarianModel.kind (kindIndex);
-    for (int i = 0; i < librarianModel.slotsPerBank; ++i)
-        k.localSlots[i]->innerButton.setToggleState (i == slot, juce::dontSendNotification);
-
-    TransferJob item;
-    item.sourceKind = (int) TransferPlace::local;
-    item.contentType = row.contentType;
-    item.sourceBank = k.localBank;
-    item.sourceSlot = slot;
-    // The audition goes to the location the instrument plays: it needs the device object and a
-    // location the instrument has.
-    juce::ReferenceCountedObjectPtr<TrumilFamilyDevice> device (deviceObject());
-    if (device == nullptr || ! readItem (item))
-        return;
-
-    k.loadedLocalBank = k.localBank;
-    k.loadedLocalSlot = slot;
-    for (auto* d : k.deviceSlots)
-        d->innerButton.setToggleState (false, juce::dontSendNotification);
-
-    if (kindIndex == 1)
-    {
-        pendingAudition = item.data;
-        return auditionSequence();
-    }
-
-    const auto& state = device->getSharedState();
-    if (! juce::isPositiveAndBelow (state.currentBank, row.deviceBanks)
-        || ! juce::isPositiveAndBelow (state.currentProgram, librarianModel.slotsPerBank))
-        return;
-
-    juce::Array<juce::uint8> body{ 0x00, 0x21, 0x07, (juce::uint8) librarianModel.modelCode, 0x02,
-                                   (juce::uint8) state.currentBank, (juce::uint8) state.currentProgram };
-    for (int i = 0; i < row.itemSize; ++i)
-        body.add (i < item.data.size() ? (juce::uint8) (item.data[i] & 0x7f) : (juce::uint8) 0);
-    context.tab.sendMidiMessage (Sender::librarian, juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size()));
-    context.tab.showPatchName (item.name);
-
-    // The pages show the patch as if the instrument had reported every value.
-    const auto* map = PatchMaps::patchMap (context.model.modelCode);
-    const int mapSize = PatchMaps::patchMapSize (context.model.modelCode);
-    const juce::ScopedValueSetter<bool> own (feedingTab, true);
-    for (int i = 0; i < juce::jmin (mapSize, row.itemSize); ++i)
-        context.tab.handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (1, map[i] & 0x7f, item.data[i] & 0x7f), 3);
-}
-
-template <typename Model>
-void LibrarianPageOf<Model>::auditionSequence()
-{
-    auto* trumil = dynamic_cast<Trumil*> (deviceObject());
-    if (trumil == nullptr || pendingAudition.isEmpty())
-        return pendingAudition.clear();
-    // One upload at a time: this one waits for the running one.
-    if (trumil->sequenceSender.isUploading())
-        return startTimer (LibrarianTransferQueue::uploadPollMs);
-    if (! juce::isPositiveAndBelow (trumil->currentSequenceBank, librarianModel.kind (1).deviceBanks)
-        || ! juce::isPositiveAndBelow (trumil->currentSequenceSlot, librarianModel.slotsPerBank))
-        return pendingAudition.clear();
-
-    const auto data = std::move (pendingAudition);
-    pendingAudition.clear();
-    if (! trumil->sendSequenceData (data, (trumil->currentSequenceBank * librarianModel.slotsPerBank + trumil->currentSequenceSlot) & 0xff, 2))
-        return showFailure ("The sequence upload could not start.");
-    auto& lanes = trumil->liveStepData;
-    if (lanes.size() < 270)
-        lanes.resize (270);
-    for (int i = 0; i < 270; ++i)
-        lanes.set (i, 1536 + i < data.size() ? data[1536 + i] : (juce::uint8) 0);
-
-    const juce::ScopedValueSetter<bool> own (feedingTab, true);
-    context.tab.handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (1, 72, 0), 3);
-    for (const auto& [controller, value] : { std::pair<int, int> (99, 33), { 98, 127 }, { 38, 1 }, { 6, 0 } })
-        context.tab.handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (1, controller, value), 3);
+    selection->localSlotClicked (kind, slot);
 }
 
 //==============================================================================
@@ -654,34 +530,7 @@ void LibrarianPageOf<Model>::handleIncomingMidiMessage (const juce::MidiMessage&
     const int command = sysExByte (message, 5);
     for (int k = 0; k < librarianModel.numKinds; ++k)
         if (command == librarianModel.kind (k).nameReportCommand)
-            takeReportedName (k, message);
-}
-
-template <typename Model>
-void LibrarianPageOf<Model>::takeReportedName (int kindIndex, const juce::MidiMessage& message)
-{
-    // While jobs wait, names are theirs; a number past the instrument's slots names nothing.
-    const int number = sysExByte (message, 6);
-    const int slots = librarianModel.slotsPerBank;
-    auto& k = kinds[kindIndex];
-    if (! transfers.isIdle() || ! juce::isPositiveAndBelow (number, librarianModel.kind (kindIndex).deviceBanks * slots))
-        return;
-
-    const int bank = number / slots, slot = number % slots;
-    const auto name = reportedName (message);
-    k.deviceNames.getReference (bank).set (slot, name);
-    if (bank == k.deviceBank)
-        k.deviceSlots[slot]->setPresetName (name);
-
-    // The bank's last name ends its request, whichever bank is shown.
-    if (slot == slots - 1)
-        if (auto* device = deviceObject())
-        {
-            if (kindIndex == 0)
-                device->getSharedState().presetRequestPending = false;
-            else if (auto* trumil = dynamic_cast<Trumil*> (device))
-                trumil->sequenceRequestPending = false;
-        }
+            selection->takeReportedName (k, message);
 }
 
 //==============================================================================

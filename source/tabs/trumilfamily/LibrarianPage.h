@@ -43,6 +43,8 @@
     and nothing is read past the banks and entries the library holds. Message thread only. */
 template <typename Model>
 class LibrarianCommandsOf;
+template <typename Model>
+class LibrarianSelectionOf;
 
 template <typename Model>
 class LibrarianPageOf : public TrumilFamilyPage,
@@ -59,6 +61,7 @@ class LibrarianPageOf : public TrumilFamilyPage,
 {
 public:
     friend class LibrarianCommandsOf<Model>;
+    friend class LibrarianSelectionOf<Model>;
     using Bank = DragDropBankButtonOf<Model>;
     using Slot = DragDropPresetButtonOf<Model>;
     using BankList = LocalBankListOf<Model>;
@@ -170,6 +173,8 @@ public:
     LibrarianTransferQueue transfers;
     /** The commands, drops, renames and alert answers. */
     std::unique_ptr<LibrarianCommandsOf<Model>> commands;
+    /** The clicks on instrument and local slots and banks, and the instrument's names. */
+    std::unique_ptr<LibrarianSelectionOf<Model>> selection;
     /** The alert shown when a transfer fails. */
     static constexpr int transferFailedAlert = 10;
     /** The button whose menu opened last: its name, shown slot number (-1 for a bank), item name
@@ -207,9 +212,6 @@ private:
     bool isActionControl (const juce::Component* c) const;
     void setKindVisible (int kind, bool deviceSide, bool localSide, bool actionsShown);
     void showMenu (juce::Component* target, bool bankMenu);
-    void showDeviceNames (int kind);
-    void takeReportedName (int kind, const juce::MidiMessage& message);
-    void auditionSequence();
 
     // The queue's places.
     bool readItem (TransferJob& job) override;

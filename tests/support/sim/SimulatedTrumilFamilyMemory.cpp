@@ -213,6 +213,23 @@ void SimulatedTrumilFamilyMemory::setAnsweringTransfers (bool shouldAnswer)
     answeringTransfers = shouldAnswer;
 }
 
+void SimulatedTrumilFamilyMemory::stopAnsweringTransfersAfter (int count)
+{
+    const juce::ScopedLock sl (lock);
+    transfersLeft = count;
+}
+
+bool SimulatedTrumilFamilyMemory::takeTransfer()
+{
+    if (transfersLeft == 0)
+        answeringTransfers = false;
+    if (! answeringTransfers)
+        return false;
+    if (transfersLeft > 0)
+        --transfersLeft;
+    return true;
+}
+
 juce::StringArray SimulatedTrumilFamilyMemory::writes() const
 {
     const juce::ScopedLock sl (lock);
@@ -236,7 +253,7 @@ void SimulatedTrumilFamilyMemory::answerRequest (bool sequence, int number)
     {
         const juce::ScopedLock sl (lock);
         protocolLog.add ("request " + juce::String (number));
-        if (! answeringTransfers)
+        if (! takeTransfer())
             return;
     }
     const int model = synth.getModelCode();
@@ -273,7 +290,7 @@ void SimulatedTrumilFamilyMemory::takeNameWrite (bool sequence, const juce::Midi
     {
         const juce::ScopedLock sl (lock);
         protocolLog.add ("name " + juce::String (d[7]) + " " + written);
-        if (! answeringTransfers)
+        if (! takeTransfer())
             return;
         writeNumber[sequence ? 1 : 0] = d[7];
         writeName[sequence ? 1 : 0] = written;

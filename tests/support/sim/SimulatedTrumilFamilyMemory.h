@@ -54,6 +54,8 @@ public:
     void setItem (bool sequence, int number, const juce::Array<juce::uint8>& data);
     /** Transfer requests and writes stay unanswered while false. */
     void setAnsweringTransfers (bool answering);
+    /** After this many more requests and name writes answered, transfers stay unanswered. */
+    void stopAnsweringTransfersAfter (int count);
     /** The writes stored, as "patch <number> <name>" or "sequence <number> <name>", in order. */
     juce::StringArray writes() const;
     /** The auditions received, as "patch <bank> <slot>" or "sequence <location>", in order. */
@@ -87,6 +89,9 @@ private:
     bool answering = true;
     std::map<std::pair<bool, int>, juce::Array<juce::uint8>> items;
     bool answeringTransfers = true;
+    int transfersLeft = -1;
+    /** Counts one answer against transfersLeft; false once none is left. Under the lock. */
+    bool takeTransfer();
     /** The name write waiting for its data (-1: none), per kind. */
     int writeNumber[2] = { -1, -1 };
     juce::String writeName[2];

@@ -5,6 +5,7 @@
 
 #include "LibrarianPageTestSupport.h"
 #include "library/RecordLibrary.h"
+#include "tabs/trumilfamily/TrumilFamilyMessages.h"
 #include "support/sim/InstrumentDumps.h"
 #include "support/sim/SimulatedTrumilFamilyMemory.h"
 
@@ -72,6 +73,14 @@ protected:
         return lines;
     }
 
+    void click (juce::Button* button)
+    {
+        ASSERT_NE (button, nullptr);
+        button->triggerClick();
+        settle (30);
+    }
+    void click (juce::Button& button) { click (&button); }
+
     bool idle()
     {
         return waitFor ([&] { return page->transfers.isIdle(); }, 20000);
@@ -106,6 +115,7 @@ TYPED_TEST (LibrarianTransfers, bankNamesArriveBankByBankAndABankNotShownStillEn
     auto& k = page.kinds[0];
     const int n = this->slots();
 
+    const int requestsBefore = this->memory->requests().size();
     page.deviceBankClicked (0, 3);
     ASSERT_TRUE (this->waitFor ([&] { return k.deviceSlots[n - 1]->getPresetName() == "P" + juce::String (4 * n - 1); }));
     for (int i = 0; i < n; ++i)
@@ -119,7 +129,9 @@ TYPED_TEST (LibrarianTransfers, bankNamesArriveBankByBankAndABankNotShownStillEn
     ASSERT_TRUE (this->waitFor ([&] { return k.deviceSlots[0]->getPresetName() == "P" + juce::String (n); }));
     page.deviceBankClicked (0, 3);
     this->settle (100);
-    EXPECT_EQ (this->memory->requests(), juce::StringArray ({ "patches 3", "patches 1" }));
+    auto requests = this->memory->requests();
+    requests.removeRange (0, requestsBefore);
+    EXPECT_EQ (requests, juce::StringArray ({ "patches 3", "patches 1" }));
     EXPECT_EQ (k.deviceSlots[0]->getPresetName(), "P" + juce::String (3 * n));
 
     // Names of a bank not shown are kept for it, and its last name ends the request.
@@ -327,9 +339,9 @@ TYPED_TEST (LibrarianTransfers, aSilentInstrumentMidBankTimesOutAndEverythingIsR
     const int n = this->slots();
     ASSERT_TRUE (page.handleItemDropped (juce::String (TypeParam::device) + " PATCH BANK 1", "LOCAL PATCH BANK 0"));
     const auto before = this->localItem (0, 0, 3);
+    this->memory->stopAnsweringTransfersAfter (3);
     this->click (this->alert()->getButton (1));
     ASSERT_TRUE (this->waitFor ([&] { return this->localName (0, 0, 2) == "P" + juce::String (n + 2); }));
-    this->memory->setAnsweringTransfers (false);
 
     ASSERT_TRUE (this->waitFor ([&] { return page.transfers.isIdle(); }, 6000));
     ASSERT_NE (this->alert(), nullptr);
@@ -385,11 +397,13 @@ TYPED_TEST (LibrarianTransfers, hostileRepliesAreIgnored)
     // Idle, a name for a slot past the instrument's changes nothing.
     this->synth->send (juce::MidiMessage::createSysExMessage (
         juce::Array<juce::uint8> ({ 0x00, 0x21, 0x07, (juce::uint8) model, 0x03, 200, 0, 'X' }).getRawDataPointer(), 8));
-    this->synth->send (SimulatedTrumilFamilyMemory::nameReport (model, false, model == 120 ? 127 : 64, "Beyond"));
+    // The Trumil's 64th sequence and the WS2's 64th patch are past the instrument's.
+    this->synth->send (SimulatedTrumilFamilyMemory::nameReport (model, model == 120, 64, "Beyond"));
     this->settle (200);
     EXPECT_EQ (k.deviceSlots[0]->getPresetName(), name0);
-    for (const auto& names : k.deviceNames)
-        EXPECT_FALSE (names.contains ("Beyond"));
+    for (int kind = 0; kind < TypeParam::librarian().numKinds; ++kind)
+        for (const auto& names : page.kinds[kind].deviceNames)
+            EXPECT_FALSE (names.contains ("Beyond"));
 }
 
 TYPED_TEST (LibrarianTransfers, theCurrentPatchStaysWhileATransferReadsTheInstrument)
