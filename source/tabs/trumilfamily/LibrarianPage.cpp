@@ -1,9 +1,14 @@
 #include "LibrarianPage.h"
 
+#include "LibrarianCommands.h"
+#include "LibrarianSelection.h"
+#include "TrumilFamilyMessages.h"
+#include "TrumilFamilyPageLink.h"
 #include "core/NumberText.h"
 #include "core/devices/Trumil.h"
 #include "core/devices/TrumilFamilyDevice.h"
 #include "library/LibraryFile.h"
+#include "library/RecordLibrary.h"
 #include "library/LocalLibraries.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
@@ -43,8 +48,11 @@ LibrarianPageOf<Model>::LibrarianPageOf (const PageContext& c, const LibrarianMo
     : librarianModel (model),
       deviceViewButton (model.deviceAreaText),
       localViewButton (model.localAreaText),
+      transfers (model, c, *this),
       context (c)
 {
+    commands = std::make_unique<LibrarianCommandsOf<Model>> (*this);
+    selection = std::make_unique<LibrarianSelectionOf<Model>> (*this);
     for (int k = 0; k < librarianModel.numKinds; ++k)
         buildKind (k);
     for (int k = 0; k < librarianModel.numKinds; ++k)
@@ -81,6 +89,8 @@ template <typename Model>
 LibrarianPageOf<Model>::~LibrarianPageOf()
 {
     stopTimer();
+    commands.reset();
+    selection.reset();
     if (context.libraries != nullptr)
         if (auto* broadcaster = librarianModel.localBroadcaster (*context.libraries))
             broadcaster->removeChangeListener (this);
@@ -428,8 +438,7 @@ template <typename Model>
 void LibrarianPageOf<Model>::timerCallback()
 {
     stopTimer();
-    if (auto* head = transferQueue.getFirst())
-        prepareTransferJob (*head);
+    selection->auditionSequence();
 }
 
 template <typename Model>
@@ -447,9 +456,180 @@ void LibrarianPageOf<Model>::buttonClicked (juce::Button* button)
         updateViewMode();
         return;
     }
+    if (commands->buttonClicked (button))
+        return;
+
     for (int k = 0; k < librarianModel.numKinds; ++k)
-        if (button == &kinds[k].button (Action::clearToolbox))
-            initialiseToolbox (k == 0, k == 1);
+    {
+        auto& kind = kinds[k];
+        for (int i = 0; i < librarianModel.slotsPerBank; ++i)
+        {
+            if (button == &kind.deviceSlots[i]->innerButton)
+                return deviceSlotClicked (k, i);
+            if (button == &kind.localSlots[i]->innerButton)
+                return localSlotClicked (k, i);
+            if (button == &kind.toolboxSlots[i]->innerButton)
+                return commands->toolboxSlotClicked (k, i);
+        }
+        for (int b = 0; b < juce::jmin (kind.localBankList->getNumBanks(), localBankCount (k)); ++b)
+            if (button == &kind.localBankList->getButton (b)->innerButton)
+                return localBankClicked (k, b);
+        for (int b = 0; b < kind.deviceBankButtons.size(); ++b)
+            if (button == &kind.deviceBankButtons[b]->innerButton)
+                return deviceBankClicked (k, b);
+    }
+}
+
+//==============================================================================
+template <typename Model>
+TrumilFamilyDevice* LibrarianPageOf<Model>::deviceObject() const
+{
+    return context.link.isConnected() ? context.link.getTrumilFamilyDevice() : nullptr;
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::deviceBankClicked (int kind, int bank)
+{
+    selection->deviceBankClicked (kind, bank);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::localBankClicked (int kind, int bank)
+{
+    selection->localBankClicked (kind, bank);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::deviceSlotClicked (int kind, int slot)
+{
+    selection->deviceSlotClicked (kind, slot);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::localSlotClicked (int kind, int slot)
+{
+    selection->localSlotClicked (kind, slot);
+}
+
+//==============================================================================
+template <typename Model>
+void LibrarianPageOf<Model>::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
+{
+    if (message.isController())
+    {
+        juce::MidiRPNMessage nrpn;
+        if (nrpnDetector.parseControllerMessage (message.getChannel(), message.getControllerNumber(),
+                                                 message.getControllerValue(), nrpn)
+            && nrpn.isNRPN && nrpn.parameterNumber == 4351 && (nrpn.value & 0x7f) == 1 && ! feedingTab)
+            transfers.handleSequenceEnd();
+        return;
+    }
+    if (! message.isSysEx() || transfers.handleReply (message))
+        return;
+
+    const int command = sysExByte (message, 5);
+    for (int k = 0; k < librarianModel.numKinds; ++k)
+        if (command == librarianModel.kind (k).nameReportCommand)
+            selection->takeReportedName (k, message);
+}
+
+//==============================================================================
+template <typename Model>
+bool LibrarianPageOf<Model>::readItem (TransferJob& job)
+{
+    for (int kindIndex = 0; kindIndex < librarianModel.numKinds; ++kindIndex)
+    {
+        const auto& row = librarianModel.kind (kindIndex);
+        if (row.contentType != job.contentType)
+            continue;
+        auto& k = kinds[kindIndex];
+        if (job.sourceKind == (int) TransferPlace::toolbox)
+        {
+            if (! juce::isPositiveAndBelow (job.sourceSlot, k.toolboxData.size()))
+                return false;
+            job.data = *k.toolboxData[job.sourceSlot];
+            job.name = k.toolboxNames[job.sourceSlot];
+            return ! job.data.isEmpty();
+        }
+        const auto* entry = library::child (library::child (localDocument (kindIndex), job.sourceBank), job.sourceSlot);
+        if (entry == nullptr)
+            return false;
+        RecordLibrary::getRecord (localDocument (kindIndex), job.sourceBank, job.sourceSlot, row.itemSize,
+                                  kindIndex == 0 ? 0x7f : 0xff, job.data);
+        job.name = library::nameOf (entry);
+        return true;
+    }
+    return false;
+}
+
+template <typename Model>
+bool LibrarianPageOf<Model>::writeItem (const TransferJob& job)
+{
+    for (int kindIndex = 0; kindIndex < librarianModel.numKinds; ++kindIndex)
+    {
+        const auto& row = librarianModel.kind (kindIndex);
+        if (row.contentType != job.contentType)
+            continue;
+        auto& k = kinds[kindIndex];
+        if (job.targetKind == (int) TransferPlace::toolbox)
+        {
+            if (! juce::isPositiveAndBelow (job.targetSlot, k.toolboxData.size()))
+                return false;
+            auto& stored = *k.toolboxData[job.targetSlot];
+            stored.clearQuick();
+            for (int i = 0; i < row.itemSize; ++i)
+                stored.add (i < job.data.size() ? job.data[i] : (juce::uint8) 0);
+            k.toolboxNames.set (job.targetSlot, job.name);
+            k.toolboxSlots[job.targetSlot]->setPresetName (job.name);
+            k.toolboxSlots[job.targetSlot]->setEmpty (false);
+            return true;
+        }
+        if (context.libraries == nullptr
+            || ! librarianModel.storeLocal (*context.libraries, kindIndex, job.targetBank, job.targetSlot, job.data, job.name))
+            return false;
+        if (job.targetBank == k.localBank && juce::isPositiveAndBelow (job.targetSlot, k.localSlots.size()))
+            k.localSlots[job.targetSlot]->setPresetName (job.name);
+        return true;
+    }
+    return false;
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::deviceSlotNamed (int kindIndex, int bank, int slot, const juce::String& name)
+{
+    auto& k = kinds[kindIndex];
+    if (! juce::isPositiveAndBelow (bank, k.deviceNames.size()))
+        return;
+    k.deviceNames.getReference (bank).set (slot, name);
+    if (bank == k.deviceBank)
+        k.deviceSlots[slot]->setPresetName (name);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::setTabEnabled (bool enabled)
+{
+    if (auto* tab = getParentComponent())
+        tab->setEnabled (enabled);
+    else
+        setEnabled (enabled);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::showFailure (const juce::String& message)
+{
+    context.link.showAlert (this, transferFailedAlert, "Transfer Failed", message, "OK", {}, {}, true, true, false, nullptr);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::presetButtonRenamed (Slot* button, const juce::String& name)
+{
+    commands->renamed (button, name);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::wexenAlertWindowCallback (int alertId, int result)
+{
+    commands->alertAnswered (alertId, result);
 }
 
 //==============================================================================
@@ -461,8 +641,7 @@ bool LibrarianPageOf<Model>::handleItemDropped (const juce::String& source, cons
         || TransferJob::placeOf (source, librarianModel.deviceWord) < 0
         || TransferJob::placeOf (target, librarianModel.deviceWord) < 0)
         return false;
-    // What the drop moves is the transfer queue's to decide.
-    return true;
+    return commands->dropped (sourceKind, source, target);
 }
 
 template <typename Model>
@@ -491,6 +670,7 @@ void LibrarianPageOf<Model>::presetButtonMenuRequested (typename Slot::MenuSourc
                     menuButtonName = slot->getName();
     menuSlot = slotNumber;
     menuPatchName = patchName;
+    showMenu (static_cast<juce::Component*> (button), false);
 }
 
 template <typename Model>
@@ -515,6 +695,57 @@ void LibrarianPageOf<Model>::bankButtonMenuRequested (typename Bank::MenuSource*
             if (matches (kinds[k].deviceBankButtons[b]))
                 menuBank = b;
     }
+    // A bank that is none of the page's offers nothing.
+    if (menuBank >= 0)
+        showMenu (static_cast<juce::Component*> (button), true);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::showMenu (juce::Component* target, bool bankMenu)
+{
+    juce::PopupMenu menu;
+    if (bankMenu)
+    {
+        menu.addItem (exportBankItem, "Export Patch Bank");
+        menu.addItem (importBankItem, "Import Patches");
+    }
+    else
+    {
+        menu.addItem (exportSlotItem, "Export Patch");
+        menu.addItem (importSlotItem, "Import Patch");
+    }
+    menu.setLookAndFeel (&getLookAndFeel());
+    if (target == nullptr)
+        target = this;
+    menuLauncher->show (menu,
+                        juce::PopupMenu::Options().withTargetComponent (target).withStandardItemHeight (30),
+                        [page = juce::Component::SafePointer<LibrarianPageOf> (this)] (int result) {
+                            if (page != nullptr)
+                                page->menuItemChosen (result);
+                        });
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::menuItemChosen (int result)
+{
+    if (result < exportSlotItem || result > importBankItem || onFileAction == nullptr)
+        return;
+    const int place = TransferJob::placeOf (menuButtonName, librarianModel.deviceWord);
+    const int kindIndex = juce::jmax (0, kindOf (menuButtonName));
+    if (place < 0)
+        return;
+
+    const auto& k = kinds[kindIndex];
+    const int contentType = librarianModel.kind (kindIndex).contentType;
+    constexpr LibrarianFileAction actions[] = { LibrarianFileAction::exportSlot, LibrarianFileAction::importSlot,
+                                                LibrarianFileAction::exportBank, LibrarianFileAction::importBank };
+    const auto action = actions[result - exportSlotItem];
+    if (result >= exportBankItem)
+        onFileAction (action, (TransferPlace) place, contentType, menuBank, -1);
+    else
+        onFileAction (action, (TransferPlace) place, contentType,
+                      place == (int) TransferPlace::device ? k.deviceBank : k.localBank,
+                      menuSlot % librarianModel.slotsPerBank);
 }
 
 //==============================================================================
