@@ -1,5 +1,6 @@
 #include "LibrarianPage.h"
 
+#include "LibrarianFileActions.h"
 #include "core/NumberText.h"
 #include "core/devices/Trumil.h"
 #include "core/devices/TrumilFamilyDevice.h"
@@ -67,6 +68,7 @@ LibrarianPageOf<Model>::LibrarianPageOf (const PageContext& c, const LibrarianMo
         addAndMakeVisible (mask);
     }
 
+    fileActions = std::make_unique<LibrarianFileActionsOf<Model>> (*this, context.link, context.libraries, context.model.modelCode);
     logo = embeddedDrawable (librarianModel.logoResource);
     initialiseToolbox (true, true);
 
