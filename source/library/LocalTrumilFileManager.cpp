@@ -119,6 +119,11 @@ bool LocalTrumilFileManager::setPatch (int bank, int patch, juce::Array<juce::ui
     return patches.setRecord (*patchDoc, bank, patch, data, name, [this] { return savePatches(); });
 }
 
+bool LocalTrumilFileManager::setSequence (int bank, int sequence, juce::Array<juce::uint8> data, juce::String name)
+{
+    return sequences.setRecord (*sequenceDoc, bank, sequence, data, name, [this] { return saveSequences(); });
+}
+
 void LocalTrumilFileManager::getPatchData (const juce::XmlElement& doc, int bank, int patch, juce::Array<juce::uint8>& out)
 {
     RecordLibrary::getRecord (&doc, bank, patch, patchSize, 0x7F, out);

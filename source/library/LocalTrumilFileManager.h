@@ -30,6 +30,8 @@ public:
     /** Replaces one patch (the first 81 bytes of `data`, zero-padded) and saves. Returns false,
         changing nothing, when the bank or the entry does not exist. */
     bool setPatch (int bank, int patch, juce::Array<juce::uint8> data, juce::String name);
+    /** The same for one sequence (the first 1806 bytes of `data`, zero-padded). */
+    bool setSequence (int bank, int sequence, juce::Array<juce::uint8> data, juce::String name);
 
     /** Exactly 81 bytes (each masked to 7 bits) / 1806 bytes of an entry; zeros where the
         document lacks the entry or its data. */

@@ -112,16 +112,27 @@ bool RecordLibrary::setRecord (juce::XmlElement& doc, int bank, int entry, const
     }
 
     const auto tag = juce::String (layout.entryKind) + "_" + juce::String (entry);
-    if (! library::replaceEntry (*bankElement, tag, makeEntry (entry, name, data)))
+    std::unique_ptr<juce::XmlElement> previous;
+    for (auto* e = bankElement->getFirstChildElement(); e != nullptr && previous == nullptr; e = e->getNextElement())
+        if (e->getTagName().equalsIgnoreCase (tag))
+            previous = std::make_unique<juce::XmlElement> (*e);
+
+    if (previous == nullptr || ! library::replaceEntry (*bankElement, tag, makeEntry (entry, name, data)))
     {
         library::log ("No Element found with tag: " + tag);
         return false;
     }
 
+    // A record that could not be saved is not kept: the document stays what the file holds.
     if (! saveDocument())
+    {
+        library::replaceEntry (*bankElement, tag, std::move (previous));
         return false;
+    }
 
-    library::log ("Patch " + juce::String (bank) + " : " + juce::String (entry) + " saved to file!");
+    const juce::String kind (layout.entryKind);
+    library::log (kind.substring (0, 1).toUpperCase() + kind.substring (1) + " " + juce::String (bank) + " : "
+                  + juce::String (entry) + " saved to file!");
     return true;
 }
 

@@ -202,7 +202,8 @@ private:
         if (trumil == nullptr && data[6] >= ws2Programs)
             return;
 
-        if (! state.presetRequestPending)
+        // A bank listing or a librarian transfer names other slots than the one the instrument plays.
+        if (! state.presetRequestPending && ! state.transferInProgress)
         {
             state.currentPatchName = readName (data, size, 8);
 
@@ -344,7 +345,7 @@ private:
         if (restoreIs (restoreDone))
             link.sequenceSelected (data[6]);
 
-        if (! trumil->sequenceRequestPending)
+        if (! trumil->sequenceRequestPending && ! state.transferInProgress)
         {
             trumil->currentSequenceName = readName (data, size, 8);
             trumil->currentSequenceSlot = data[6] & 0x0f;

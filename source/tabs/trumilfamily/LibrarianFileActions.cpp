@@ -19,12 +19,16 @@ LibrarianFileActionsOf<Model>::LibrarianFileActionsOf (Page& p, DeviceTabLink& l
       libraries (libs),
       row (LibrarianPatchFiles::rowFor (modelCode))
 {
+    if (row != nullptr && row->deviceFiles)
+        page.transfers.writeFile = [this] (const TransferJob& job) { return writeQueuedFile (job); };
 }
 
 template <typename Model>
 LibrarianFileActionsOf<Model>::~LibrarianFileActionsOf()
 {
     *alive = false;
+    if (row != nullptr && row->deviceFiles)
+        page.transfers.writeFile = nullptr;
 }
 
 template <typename Model>
@@ -42,24 +46,6 @@ PresetFileDialogs& LibrarianFileActionsOf<Model>::dialogs()
 }
 
 template <typename Model>
-typename LibrarianFileActionsOf<Model>::Place LibrarianFileActionsOf<Model>::menuPlace() const
-{
-    // Only patches travel in files.
-    const auto& name = page.menuButtonName;
-    if (row == nullptr || ! name.contains ("PATCH"))
-        return Place::none;
-    if (name.contains ("LOCAL"))
-        return libraries != nullptr ? Place::local : Place::none;
-    return Place::none;
-}
-
-template <typename Model>
-int LibrarianFileActionsOf<Model>::slotOfMenu() const
-{
-    return ((page.menuSlot % row->slotsPerBank) + row->slotsPerBank) % row->slotsPerBank;
-}
-
-template <typename Model>
 juce::File LibrarianFileActionsOf<Model>::startFolder() const
 {
     return page.lastFolder.isEmpty() ? juce::File::getSpecialLocation (juce::File::userHomeDirectory)
@@ -68,46 +54,53 @@ juce::File LibrarianFileActionsOf<Model>::startFolder() const
 
 template <typename Model>
 void LibrarianFileActionsOf<Model>::open (const juce::String& title, const juce::File& start, Chooser chooser,
-                                          void (LibrarianFileActionsOf::*answered) (const juce::Array<juce::File>&))
+                                          const Target& target, Answered answered)
 {
-    dialogs().choose ({ title, start, chooser, &page }, [this, token = std::weak_ptr<bool> (alive), answered] (const juce::Array<juce::File>& chosen) {
-        const auto living = token.lock();
-        if (living != nullptr && *living && ! chosen.isEmpty())
-            (this->*answered) (chosen);
-    });
+    dialogs().choose ({ title, start, chooser, &page },
+                      [this, token = std::weak_ptr<bool> (alive), target, answered] (const juce::Array<juce::File>& chosen) {
+                          const auto living = token.lock();
+                          if (living != nullptr && *living && ! chosen.isEmpty())
+                              (this->*answered) (target, chosen);
+                      });
 }
 
 template <typename Model>
-void LibrarianFileActionsOf<Model>::perform (LibrarianFileAction action)
+void LibrarianFileActionsOf<Model>::perform (LibrarianFileAction action, TransferPlace place, int contentType, int bank, int slot)
 {
-    if (menuPlace() == Place::none)
+    // Only patches travel in files; the WS2's instrument side offers none.
+    if (row == nullptr || contentType != TransferJob::patchContent || bank < 0)
         return;
-    const bool bankMenu = page.menuSlot < 0;
+    const bool local = place == TransferPlace::local;
+    if (local ? libraries == nullptr : (place != TransferPlace::device || ! row->deviceFiles))
+        return;
+
+    const Target target{ local, bank, slot };
+    const bool bankMenu = slot < 0;
     switch (action)
     {
         case LibrarianFileAction::exportSlot:
             if (! bankMenu)
                 open ("Export Patch", startFolder().getChildFile (LibrarianPatchFiles::proposedFileName (page.menuPatchName)),
-                      Chooser::saveFile, &LibrarianFileActionsOf::exportSlotTo);
+                      Chooser::saveFile, target, &LibrarianFileActionsOf::exportSlotTo);
             break;
         case LibrarianFileAction::importSlot:
             if (! bankMenu)
-                open ("Import Patch", {}, Chooser::openFile, &LibrarianFileActionsOf::importSlotFrom);
+                open ("Import Patch", {}, Chooser::openFile, target, &LibrarianFileActionsOf::importSlotFrom);
             break;
         case LibrarianFileAction::exportBank:
             if (bankMenu)
-                open ("Export Patch", startFolder(), Chooser::chooseFolder, &LibrarianFileActionsOf::exportBankTo);
+                open ("Export Patch", startFolder(), Chooser::chooseFolder, target, &LibrarianFileActionsOf::exportBankTo);
             break;
         case LibrarianFileAction::importBank:
             if (bankMenu)
-                open ("Import Patches To Bank", {}, Chooser::openFiles, &LibrarianFileActionsOf::importBankFrom);
+                open ("Import Patches To Bank", {}, Chooser::openFiles, target, &LibrarianFileActionsOf::importBankFrom);
             break;
     }
 }
 
 //==============================================================================
 template <typename Model>
-void LibrarianFileActionsOf<Model>::exportSlotTo (const juce::Array<juce::File>& chosen)
+void LibrarianFileActionsOf<Model>::exportSlotTo (const Target& target, const juce::Array<juce::File>& chosen)
 {
     const auto file = chosen.getFirst();
     if (! file.getParentDirectory().isDirectory())
@@ -115,17 +108,18 @@ void LibrarianFileActionsOf<Model>::exportSlotTo (const juce::Array<juce::File>&
     page.exportFile = file;
     page.lastFolder = file.getParentDirectory().getFullPathName();
 
-    if (menuPlace() != Place::local)
-        return;
-    const int bank = page.kinds[0].localBank, slot = slotOfMenu();
-    const auto message = LibrarianPatchFiles::encode (*row, bank, slot, row->localData (*libraries, bank, slot));
+    const int slot = target.slot % row->slotsPerBank;
+    if (! target.local)
+        return queueDeviceExport (target.bank, slot, file, false);
+
+    const auto message = LibrarianPatchFiles::encode (*row, target.bank, slot, row->localData (*libraries, target.bank, slot));
     const auto error = PresetFiles::writeFile (file, { message });
     if (error.isNotEmpty())
         showError (exportErrorTitle, error);
 }
 
 template <typename Model>
-void LibrarianFileActionsOf<Model>::importSlotFrom (const juce::Array<juce::File>& chosen)
+void LibrarianFileActionsOf<Model>::importSlotFrom (const Target& target, const juce::Array<juce::File>& chosen)
 {
     const auto file = chosen.getFirst();
     if (! file.exists())
@@ -138,15 +132,18 @@ void LibrarianFileActionsOf<Model>::importSlotFrom (const juce::Array<juce::File
         showError (importErrorTitle, decoded.error);
         return;
     }
-    if (menuPlace() != Place::local)
-        return;
 
-    const int bank = page.kinds[0].localBank, slot = slotOfMenu();
-    if (! row->storeLocal (*libraries, bank, slot, decoded.data, decoded.name))
+    const int slot = target.slot % row->slotsPerBank;
+    if (! target.local)
+        return page.queueTransfer (importJob (target, slot, decoded));
+
+    if (! row->storeLocal (*libraries, target.bank, slot, decoded.data, decoded.name))
     {
         showError (importErrorTitle, storeFailedText);
         return;
     }
+    if (target.bank != page.kinds[0].localBank)
+        return;
     auto* button = page.kinds[0].localSlots[slot];
     button->setPresetName (decoded.name);
     if (row->importClicksSlot)
@@ -154,15 +151,23 @@ void LibrarianFileActionsOf<Model>::importSlotFrom (const juce::Array<juce::File
 }
 
 template <typename Model>
-void LibrarianFileActionsOf<Model>::exportBankTo (const juce::Array<juce::File>& chosen)
+void LibrarianFileActionsOf<Model>::exportBankTo (const Target& target, const juce::Array<juce::File>& chosen)
 {
     const auto folder = chosen.getFirst();
     if (! folder.isDirectory())
         return;
     page.bankExportFolder = page.lastFolder = folder.getFullPathName();
 
-    const int bank = page.menuBank;
-    if (menuPlace() != Place::local || ! juce::isPositiveAndBelow (bank, row->localBankCount (*libraries)))
+    const int bank = target.bank;
+    if (! target.local)
+    {
+        if (! juce::isPositiveAndBelow (bank, page.librarianModel.kind (0).deviceBanks))
+            return;
+        for (int slot = 0; slot < row->slotsPerBank; ++slot)
+            queueDeviceExport (bank, slot, folder, true);
+        return;
+    }
+    if (! juce::isPositiveAndBelow (bank, row->localBankCount (*libraries)))
         return;
 
     juce::StringArray names;
@@ -183,13 +188,62 @@ void LibrarianFileActionsOf<Model>::exportBankTo (const juce::Array<juce::File>&
 }
 
 template <typename Model>
-void LibrarianFileActionsOf<Model>::importBankFrom (const juce::Array<juce::File>& chosen)
+void LibrarianFileActionsOf<Model>::queueDeviceExport (int bank, int slot, const juce::File& file, bool intoFolder)
+{
+    // Entries of jobs the queue has dropped go first, so that no new job inherits one.
+    for (auto it = fileTargets.begin(); it != fileTargets.end();)
+        it = page.transfers.getJobs().contains (const_cast<TransferJob*> (it->first)) ? std::next (it) : fileTargets.erase (it);
+
+    auto job = std::make_unique<TransferJob>();
+    job->sourceKind = (int) TransferPlace::device;
+    job->targetKind = (int) TransferPlace::file;
+    job->sourceBank = job->targetBank = bank;
+    job->sourceSlot = job->targetSlot = slot;
+    job->contentType = TransferJob::patchContent;
+    fileTargets[job.get()] = { file, intoFolder };
+    page.queueTransfer (std::move (job));
+}
+
+template <typename Model>
+juce::String LibrarianFileActionsOf<Model>::writeQueuedFile (const TransferJob& job)
+{
+    const auto found = fileTargets.find (&job);
+    if (found == fileTargets.end())
+        return "No file was chosen.";
+    const auto target = found->second;
+    fileTargets.erase (found);
+
+    // A bank's file is named once the instrument has told the patch's name, and numbered by the
+    // bank the patch came from.
+    const auto file = target.intoFolder ? LibrarianPatchFiles::bankExportFile (*row, target.file, job.sourceBank, job.sourceSlot, job.name)
+                                        : target.file;
+    page.exportFile = file;
+    return PresetFiles::writeFile (file, { LibrarianPatchFiles::encode (*row, job.sourceBank, job.sourceSlot, job.data) });
+}
+
+template <typename Model>
+std::unique_ptr<TransferJob> LibrarianFileActionsOf<Model>::importJob (const Target& target, int slot,
+                                                                       const LibrarianPatchFiles::Decoded& decoded) const
+{
+    auto job = std::make_unique<TransferJob>();
+    job->sourceKind = (int) TransferPlace::file;
+    job->targetKind = (int) (target.local ? TransferPlace::local : TransferPlace::device);
+    job->sourceBank = job->targetBank = target.bank;
+    job->sourceSlot = job->targetSlot = slot;
+    job->contentType = TransferJob::patchContent;
+    job->data = decoded.data;
+    job->name = decoded.name;
+    return job;
+}
+
+template <typename Model>
+void LibrarianFileActionsOf<Model>::importBankFrom (const Target& target, const juce::Array<juce::File>& chosen)
 {
     page.lastFolder = chosen.getFirst().getParentDirectory().getFullPathName();
     pendingImport.clear();
 
     // Every file is checked before anything is kept: the first refusal ends the import.
-    juce::OwnedArray<TransferJob> jobs;
+    std::vector<std::unique_ptr<TransferJob>> jobs;
     const int count = juce::jmin (chosen.size(), row->slotsPerBank);
     for (int slot = 0; slot < count; ++slot)
     {
@@ -199,34 +253,34 @@ void LibrarianFileActionsOf<Model>::importBankFrom (const juce::Array<juce::File
             showError (importErrorTitle, decoded.error);
             return;
         }
-        auto* job = jobs.add (new TransferJob());
-        job->sourceKind = (int) TransferPlace::file;
-        job->sourceSlot = job->targetSlot = slot;
-        job->contentType = TransferJob::patchContent;
-        job->data = decoded.data;
-        job->name = decoded.name;
+        jobs.push_back (importJob (target, slot, decoded));
     }
 
-    if (menuPlace() != Place::local || ! juce::isPositiveAndBelow (page.menuBank, row->localBankCount (*libraries)))
-        return;
-    pendingBank = page.menuBank;
-    for (auto* job : jobs)
+    const int first = target.bank * row->slotsPerBank;
+    const auto question = "This will overwrite patches " + juce::String (first) + " to "
+        + juce::String (first + (int) jobs.size() - 1) + " on this device\n Do you wish to continue?";
+    if (! target.local)
     {
-        job->targetKind = (int) TransferPlace::local;
-        job->sourceBank = job->targetBank = pendingBank;
+        if (! juce::isPositiveAndBelow (target.bank, page.librarianModel.kind (0).deviceBanks))
+            return;
+        // The queue holds the bank until the page's alert answer confirms it.
+        auto* alert = link.showAlert (&page, page.librarianModel.deviceOverwriteAlert, "Overwrite Bank", question,
+                                      "Cancel", "OK", {}, true, true, false, nullptr);
+        page.transfers.addHeldBank (std::move (jobs), alert);
+        return;
     }
-    pendingImport.swapWith (jobs);
 
+    if (! juce::isPositiveAndBelow (target.bank, row->localBankCount (*libraries)))
+        return;
+    pendingBank = target.bank;
+    for (auto& job : jobs)
+        pendingImport.add (job.release());
     if (! row->confirmsLocalBankImport)
     {
         storeLocalBank();
         return;
     }
-    const int first = pendingBank * row->slotsPerBank;
-    link.showAlert (this, overwriteLocalBankAlertId, "Overwrite Bank",
-                    "This will overwrite patches " + juce::String (first) + " to " + juce::String (first + pendingImport.size() - 1)
-                        + " on this device\n Do you wish to continue?",
-                    "Cancel", "OK", {}, true, true, false, nullptr);
+    link.showAlert (this, overwriteLocalBankAlertId, "Overwrite Bank", question, "Cancel", "OK", {}, true, true, false, nullptr);
 }
 
 template <typename Model>

@@ -44,12 +44,43 @@ struct LibrarianKind
     int itemSize = 81;
     /** The item's transfer content code (TransferJob::contentType). */
     int contentType = 0;
+
+    // The instrument's protocol for the kind (commands at byte 5 of F0 00 21 07 model ...).
+    /** Asks for one item: a patch by bank and slot, a sequence by 00 and its number. */
+    int requestCommand = 0x17;
+    bool requestByNumber = false;
+    /** The name write (01, number, name) and its acknowledgement (02). */
+    int nameWriteCommand = 0x08;
+    /** The name of one item (number, an unread byte, the name). */
+    int nameReportCommand = 0x03;
+    /** The item comes back as a dump of this command (bank, slot, the bytes); 0: as the device
+        link's sequence parts, ended by the NRPN 33/127. */
+    int dumpCommand = 0x02;
+    /** The next job starts this long after the instrument acknowledged a write. */
+    int pumpDelayMs = 600;
+
+    // The page's alerts of the kind.
+    int deleteBankAlert = 0, clearSlotsAlert = 7;
+    const char* deleteBankTitle = "Delete Local Patch Bank";
+    const char* clearSlotsTitle = "Clear Toolbox Patch Slots";
+    /** "patch" or "sequence", in the alerts' messages. */
+    const char* itemText = "patch";
 };
 
 struct LibrarianModel
 {
+    /** The model's code in every SysEx (0x78, 0x68). */
+    int modelCode = 0;
     /** The instrument's word in its buttons' names: "TRUMIL" or "WSTWO". */
     const char* deviceWord = "";
+    /** The instrument as the overwrite confirmations name a source. */
+    const char* deviceSourceText = "";
+    /** The patch write carries the slot before the bank (else bank, slot as in a dump). */
+    bool writeSlotFirst = false;
+    /** The instrument needs this long between a name write and the data that follows it. */
+    int nameToDataMs = 0;
+    /** The overwrite confirmations of a bank moved onto the toolbox, a local bank, an instrument bank. */
+    int toolboxOverwriteAlert = 2, localOverwriteAlert = 3, deviceOverwriteAlert = 5;
     /** The compact layout's area buttons. */
     const char* deviceAreaText = "";
     const char* localAreaText = "LOCAL";
@@ -67,6 +98,14 @@ struct LibrarianModel
     /** The local documents of a kind (never null) and the library that broadcasts their changes. */
     juce::XmlElement* (*localDocument) (LocalLibraries&, int kind) = nullptr;
     juce::ChangeBroadcaster* (*localBroadcaster) (LocalLibraries&) = nullptr;
+    /** Stores one item into a local bank and saves the file; false when the bank or slot is
+        missing or the save failed (nothing is then kept). */
+    bool (*storeLocal) (LocalLibraries&, int kind, int bank, int slot, const juce::Array<juce::uint8>& data,
+                        const juce::String& name) = nullptr;
+    /** The item every slot of a new local bank starts with. */
+    juce::Array<juce::uint8> (*newBankItem) (LocalLibraries&, int kind) = nullptr;
+    /** Saves a kind's local document as it stands. */
+    bool (*saveLocal) (LocalLibraries&, int kind) = nullptr;
     /** A fresh toolbox item of a kind. */
     juce::Array<juce::uint8> (*toolboxTemplate) (LocalLibraries*, int kind) = nullptr;
 

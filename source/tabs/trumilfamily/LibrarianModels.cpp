@@ -27,7 +27,10 @@ juce::Array<juce::uint8> bytesOf (const juce::uint8* data, int size)
 
 const LibrarianModel trumil = [] {
     LibrarianModel m;
+    m.modelCode = 0x78;
     m.deviceWord = "TRUMIL";
+    m.deviceSourceText = "TRUMIL";
+    m.writeSlotFirst = true;
     m.deviceAreaText = "TRUMIL";
     m.slotsPerBank = 16;
     m.numKinds = 2;
@@ -49,6 +52,17 @@ const LibrarianModel trumil = [] {
         k.toolboxNameDigits = 2;
         k.itemSize = 1806;
         k.contentType = TransferJob::sequenceContent;
+        k.requestCommand = 0x1b;
+        k.requestByNumber = true;
+        k.nameWriteCommand = 0x13;
+        k.nameReportCommand = 0x11;
+        k.dumpCommand = 0;
+        k.pumpDelayMs = 25;
+        k.deleteBankAlert = 1;
+        k.clearSlotsAlert = 8;
+        k.deleteBankTitle = "Delete Local Sequence Bank";
+        k.clearSlotsTitle = "Clear Toolbox Seq Slots";
+        k.itemText = "sequence";
     }
     m.logoResource = "trumilLogo_svg";
     m.logoInset = 0.2f;
@@ -57,6 +71,19 @@ const LibrarianModel trumil = [] {
         return kind == 0 ? manager.patchDoc.get() : manager.sequenceDoc.get();
     };
     m.localBroadcaster = [] (LocalLibraries& l) -> juce::ChangeBroadcaster* { return l.localTrumilFileManager.get(); };
+    m.storeLocal = [] (LocalLibraries& l, int kind, int bank, int slot, const juce::Array<juce::uint8>& data,
+                       const juce::String& name) {
+        auto& manager = *l.localTrumilFileManager;
+        return kind == 0 ? manager.setPatch (bank, slot, data, name) : manager.setSequence (bank, slot, data, name);
+    };
+    m.newBankItem = [] (LocalLibraries& l, int kind) {
+        auto& manager = *l.localTrumilFileManager;
+        return kind == 0 ? manager.initPatchData : manager.initSequenceData;
+    };
+    m.saveLocal = [] (LocalLibraries& l, int kind) {
+        auto& manager = *l.localTrumilFileManager;
+        return kind == 0 ? manager.savePatches() : manager.saveSequences();
+    };
     // The toolbox starts from the library's own fresh patch and sequence.
     m.toolboxTemplate = [] (LocalLibraries* l, int kind) {
         if (l != nullptr && l->localTrumilFileManager != nullptr)
@@ -68,7 +95,11 @@ const LibrarianModel trumil = [] {
 
 const LibrarianModel ws2 = [] {
     LibrarianModel m;
+    m.modelCode = 0x68;
     m.deviceWord = "WSTWO";
+    m.deviceSourceText = "WEXEN SYNTH 2";
+    m.nameToDataMs = 2;
+    m.deviceOverwriteAlert = 4;
     m.deviceAreaText = "SYNTH";
     m.slotsPerBank = 8;
     m.numKinds = 1;
@@ -77,11 +108,16 @@ const LibrarianModel ws2 = [] {
         k.localSlotMenu = true;
         k.localBankMenu = true;
         k.itemSize = 71;
+        k.clearSlotsAlert = 6;
     }
     m.logoResource = "ws2Title_svg";
     m.logoInset = 0.1f;
     m.localDocument = [] (LocalLibraries& l, int) -> juce::XmlElement* { return l.localWexenSynth2FileManager->patchDoc.get(); };
     m.localBroadcaster = [] (LocalLibraries& l) -> juce::ChangeBroadcaster* { return l.localWexenSynth2FileManager.get(); };
+    m.storeLocal = [] (LocalLibraries& l, int, int bank, int slot, const juce::Array<juce::uint8>& data,
+                       const juce::String& name) { return l.localWexenSynth2FileManager->setPatch (bank, slot, data, name); };
+    m.saveLocal = [] (LocalLibraries& l, int) { return l.localWexenSynth2FileManager->savePatches(); };
+    m.newBankItem = [] (LocalLibraries& l, int) { return l.localWexenSynth2FileManager->initPatchData; };
     m.toolboxTemplate = [] (LocalLibraries*, int) { return bytesOf (ws2ToolboxPatch.data(), (int) ws2ToolboxPatch.size()); };
     return m;
 }();

@@ -1,10 +1,15 @@
 #include "LibrarianPage.h"
 
+#include "LibrarianCommands.h"
 #include "LibrarianFileActions.h"
+#include "TrumilFamilyMessages.h"
+#include "TrumilFamilyPageLink.h"
+#include "core/devices/PatchMaps.h"
 #include "core/NumberText.h"
 #include "core/devices/Trumil.h"
 #include "core/devices/TrumilFamilyDevice.h"
 #include "library/LibraryFile.h"
+#include "library/RecordLibrary.h"
 #include "library/LocalLibraries.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
@@ -44,8 +49,10 @@ LibrarianPageOf<Model>::LibrarianPageOf (const PageContext& c, const LibrarianMo
     : librarianModel (model),
       deviceViewButton (model.deviceAreaText),
       localViewButton (model.localAreaText),
+      transfers (model, c, *this),
       context (c)
 {
+    commands = std::make_unique<LibrarianCommandsOf<Model>> (*this);
     for (int k = 0; k < librarianModel.numKinds; ++k)
         buildKind (k);
     for (int k = 0; k < librarianModel.numKinds; ++k)
@@ -69,6 +76,9 @@ LibrarianPageOf<Model>::LibrarianPageOf (const PageContext& c, const LibrarianMo
     }
 
     fileActions = std::make_unique<LibrarianFileActionsOf<Model>> (*this, context.link, context.libraries, context.model.modelCode);
+    onFileAction = [this] (LibrarianFileAction action, TransferPlace place, int contentType, int bank, int slot) {
+        fileActions->perform (action, place, contentType, bank, slot);
+    };
     logo = embeddedDrawable (librarianModel.logoResource);
     initialiseToolbox (true, true);
 
@@ -83,6 +93,7 @@ template <typename Model>
 LibrarianPageOf<Model>::~LibrarianPageOf()
 {
     stopTimer();
+    commands.reset();
     if (context.libraries != nullptr)
         if (auto* broadcaster = librarianModel.localBroadcaster (*context.libraries))
             broadcaster->removeChangeListener (this);
@@ -430,8 +441,8 @@ template <typename Model>
 void LibrarianPageOf<Model>::timerCallback()
 {
     stopTimer();
-    if (auto* head = transferQueue.getFirst())
-        prepareTransferJob (*head);
+    if (! pendingAudition.isEmpty())
+        auditionSequence();
 }
 
 template <typename Model>
@@ -449,9 +460,331 @@ void LibrarianPageOf<Model>::buttonClicked (juce::Button* button)
         updateViewMode();
         return;
     }
+    if (commands->buttonClicked (button))
+        return;
+
     for (int k = 0; k < librarianModel.numKinds; ++k)
-        if (button == &kinds[k].button (Action::clearToolbox))
-            initialiseToolbox (k == 0, k == 1);
+    {
+        auto& kind = kinds[k];
+        for (int i = 0; i < librarianModel.slotsPerBank; ++i)
+        {
+            if (button == &kind.deviceSlots[i]->innerButton)
+                return deviceSlotClicked (k, i);
+            if (button == &kind.localSlots[i]->innerButton)
+                return localSlotClicked (k, i);
+            if (button == &kind.toolboxSlots[i]->innerButton)
+                return commands->toolboxSlotClicked (k, i);
+        }
+        for (int b = 0; b < juce::jmin (kind.localBankList->getNumBanks(), localBankCount (k)); ++b)
+            if (button == &kind.localBankList->getButton (b)->innerButton)
+                return localBankClicked (k, b);
+        for (int b = 0; b < kind.deviceBankButtons.size(); ++b)
+            if (button == &kind.deviceBankButtons[b]->innerButton)
+                return deviceBankClicked (k, b);
+    }
+}
+
+//==============================================================================
+template <typename Model>
+TrumilFamilyDevice* LibrarianPageOf<Model>::deviceObject() const
+{
+    return context.link.isConnected() ? context.link.getTrumilFamilyDevice() : nullptr;
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::showDeviceNames (int kindIndex)
+{
+    auto& k = kinds[kindIndex];
+    const auto& names = k.deviceNames.getReference (k.deviceBank);
+    for (int i = 0; i < librarianModel.slotsPerBank; ++i)
+        k.deviceSlots[i]->setPresetName (names[i]);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::deviceBankClicked (int kindIndex, int bank)
+{
+    auto& k = kinds[kindIndex];
+    if (! juce::isPositiveAndBelow (bank, k.deviceBankButtons.size())
+        || k.deviceBankButtons[bank]->innerButton.getToggleState())
+        return;
+    k.deviceBankButtons[bank]->innerButton.setToggleState (true, juce::dontSendNotification);
+    if (k.deviceBank != bank)
+        k.deviceBankButtons[k.deviceBank]->innerButton.setToggleState (false, juce::dontSendNotification);
+    k.deviceBank = bank;
+    showSlotNumbers (kindIndex);
+
+    const auto& names = k.deviceNames.getReference (bank);
+    if (names.isEmpty() || names[0].isEmpty())
+    {
+        if (kindIndex == 0)
+            context.tab.requestPatchBankNames (bank);
+        else
+            context.tab.requestSequenceBankNames (bank);
+    }
+    showDeviceNames (kindIndex);
+    if (k.loadedLocalBank == -1)
+        highlightCurrent (kindIndex == 1);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::localBankClicked (int kindIndex, int bank)
+{
+    auto& k = kinds[kindIndex];
+    auto* button = k.localBankList->getButton (bank);
+    if (button == nullptr || button->innerButton.getToggleState())
+        return;
+    button->innerButton.setToggleState (true, juce::dontSendNotification);
+    if (k.localBank != bank)
+        if (auto* previous = k.localBankList->getButton (juce::jmin (k.localBank, k.localBankList->getNumBanks() - 1)))
+            previous->innerButton.setToggleState (false, juce::dontSendNotification);
+    k.localBank = bank;
+    showSlotNumbers (kindIndex);
+    refreshLocalNames (kindIndex == 1);
+    if (k.loadedLocalBank != -1)
+        for (int i = 0; i < librarianModel.slotsPerBank; ++i)
+            k.localSlots[i]->innerButton.setToggleState (i == k.loadedLocalSlot && bank == k.loadedLocalBank,
+                                                         juce::dontSendNotification);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::deviceSlotClicked (int kindIndex, int slot)
+{
+    auto& k = kinds[kindIndex];
+    for (int i = 0; i < librarianModel.slotsPerBank; ++i)
+        k.deviceSlots[i]->innerButton.setToggleState (i == slot, juce::dontSendNotification);
+
+    const int number = (k.deviceBank * librarianModel.slotsPerBank + slot) & 0x7f;
+    context.tab.sendMidiMessage (Sender::librarian, kindIndex == 0 ? juce::MidiMessage::programChange (1, number) : juce::MidiMessage::controllerEvent (1, 0, number));
+    k.loadedLocalBank = k.loadedLocalSlot = -1;
+    for (auto* local : k.localSlots)
+        local->innerButton.setToggleState (false, juce::dontSendNotification);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::localSlotClicked (int kindIndex, int slot)
+{
+    auto& k = kinds[kindIndex];
+    const auto& row = librarianModel.kind (kindIndex);
+    for (int i = 0; i < librarianModel.slotsPerBank; ++i)
+        k.localSlots[i]->innerButton.setToggleState (i == slot, juce::dontSendNotification);
+
+    TransferJob item;
+    item.sourceKind = (int) TransferPlace::local;
+    item.contentType = row.contentType;
+    item.sourceBank = k.localBank;
+    item.sourceSlot = slot;
+    // The audition goes to the location the instrument plays: it needs the device object and a
+    // location the instrument has.
+    juce::ReferenceCountedObjectPtr<TrumilFamilyDevice> device (deviceObject());
+    if (device == nullptr || ! readItem (item))
+        return;
+
+    k.loadedLocalBank = k.localBank;
+    k.loadedLocalSlot = slot;
+    for (auto* d : k.deviceSlots)
+        d->innerButton.setToggleState (false, juce::dontSendNotification);
+
+    if (kindIndex == 1)
+    {
+        pendingAudition = item.data;
+        return auditionSequence();
+    }
+
+    const auto& state = device->getSharedState();
+    if (! juce::isPositiveAndBelow (state.currentBank, row.deviceBanks)
+        || ! juce::isPositiveAndBelow (state.currentProgram, librarianModel.slotsPerBank))
+        return;
+
+    juce::Array<juce::uint8> body{ 0x00, 0x21, 0x07, (juce::uint8) librarianModel.modelCode, 0x02,
+                                   (juce::uint8) state.currentBank, (juce::uint8) state.currentProgram };
+    for (int i = 0; i < row.itemSize; ++i)
+        body.add (i < item.data.size() ? (juce::uint8) (item.data[i] & 0x7f) : (juce::uint8) 0);
+    context.tab.sendMidiMessage (Sender::librarian, juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size()));
+    context.tab.showPatchName (item.name);
+
+    // The pages show the patch as if the instrument had reported every value.
+    const auto* map = PatchMaps::patchMap (context.model.modelCode);
+    const int mapSize = PatchMaps::patchMapSize (context.model.modelCode);
+    const juce::ScopedValueSetter<bool> own (feedingTab, true);
+    for (int i = 0; i < juce::jmin (mapSize, row.itemSize); ++i)
+        context.tab.handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (1, map[i] & 0x7f, item.data[i] & 0x7f), 3);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::auditionSequence()
+{
+    auto* trumil = dynamic_cast<Trumil*> (deviceObject());
+    if (trumil == nullptr || pendingAudition.isEmpty())
+        return pendingAudition.clear();
+    // One upload at a time: this one waits for the running one.
+    if (trumil->sequenceSender.isUploading())
+        return startTimer (LibrarianTransferQueue::uploadPollMs);
+    if (! juce::isPositiveAndBelow (trumil->currentSequenceBank, librarianModel.kind (1).deviceBanks)
+        || ! juce::isPositiveAndBelow (trumil->currentSequenceSlot, librarianModel.slotsPerBank))
+        return pendingAudition.clear();
+
+    const auto data = std::move (pendingAudition);
+    pendingAudition.clear();
+    if (! trumil->sendSequenceData (data, (trumil->currentSequenceBank * librarianModel.slotsPerBank + trumil->currentSequenceSlot) & 0xff, 2))
+        return showFailure ("The sequence upload could not start.");
+    auto& lanes = trumil->liveStepData;
+    if (lanes.size() < 270)
+        lanes.resize (270);
+    for (int i = 0; i < 270; ++i)
+        lanes.set (i, 1536 + i < data.size() ? data[1536 + i] : (juce::uint8) 0);
+
+    const juce::ScopedValueSetter<bool> own (feedingTab, true);
+    context.tab.handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (1, 72, 0), 3);
+    for (const auto& [controller, value] : { std::pair<int, int> (99, 33), { 98, 127 }, { 38, 1 }, { 6, 0 } })
+        context.tab.handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (1, controller, value), 3);
+}
+
+//==============================================================================
+template <typename Model>
+void LibrarianPageOf<Model>::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
+{
+    if (message.isController())
+    {
+        juce::MidiRPNMessage nrpn;
+        if (nrpnDetector.parseControllerMessage (message.getChannel(), message.getControllerNumber(),
+                                                 message.getControllerValue(), nrpn)
+            && nrpn.isNRPN && nrpn.parameterNumber == 4351 && (nrpn.value & 0x7f) == 1 && ! feedingTab)
+            transfers.handleSequenceEnd();
+        return;
+    }
+    if (! message.isSysEx() || transfers.handleReply (message))
+        return;
+
+    const int command = sysExByte (message, 5);
+    for (int k = 0; k < librarianModel.numKinds; ++k)
+        if (command == librarianModel.kind (k).nameReportCommand)
+            takeReportedName (k, message);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::takeReportedName (int kindIndex, const juce::MidiMessage& message)
+{
+    // While jobs wait, names are theirs; a number past the instrument's slots names nothing.
+    const int number = sysExByte (message, 6);
+    const int slots = librarianModel.slotsPerBank;
+    auto& k = kinds[kindIndex];
+    if (! transfers.isIdle() || ! juce::isPositiveAndBelow (number, librarianModel.kind (kindIndex).deviceBanks * slots))
+        return;
+
+    const int bank = number / slots, slot = number % slots;
+    const auto name = reportedName (message);
+    k.deviceNames.getReference (bank).set (slot, name);
+    if (bank == k.deviceBank)
+        k.deviceSlots[slot]->setPresetName (name);
+
+    // The bank's last name ends its request, whichever bank is shown.
+    if (slot == slots - 1)
+        if (auto* device = deviceObject())
+        {
+            if (kindIndex == 0)
+                device->getSharedState().presetRequestPending = false;
+            else if (auto* trumil = dynamic_cast<Trumil*> (device))
+                trumil->sequenceRequestPending = false;
+        }
+}
+
+//==============================================================================
+template <typename Model>
+bool LibrarianPageOf<Model>::readItem (TransferJob& job)
+{
+    for (int kindIndex = 0; kindIndex < librarianModel.numKinds; ++kindIndex)
+    {
+        const auto& row = librarianModel.kind (kindIndex);
+        if (row.contentType != job.contentType)
+            continue;
+        auto& k = kinds[kindIndex];
+        if (job.sourceKind == (int) TransferPlace::toolbox)
+        {
+            if (! juce::isPositiveAndBelow (job.sourceSlot, k.toolboxData.size()))
+                return false;
+            job.data = *k.toolboxData[job.sourceSlot];
+            job.name = k.toolboxNames[job.sourceSlot];
+            return ! job.data.isEmpty();
+        }
+        const auto* entry = library::child (library::child (localDocument (kindIndex), job.sourceBank), job.sourceSlot);
+        if (entry == nullptr)
+            return false;
+        RecordLibrary::getRecord (localDocument (kindIndex), job.sourceBank, job.sourceSlot, row.itemSize,
+                                  kindIndex == 0 ? 0x7f : 0xff, job.data);
+        job.name = library::nameOf (entry);
+        return true;
+    }
+    return false;
+}
+
+template <typename Model>
+bool LibrarianPageOf<Model>::writeItem (const TransferJob& job)
+{
+    for (int kindIndex = 0; kindIndex < librarianModel.numKinds; ++kindIndex)
+    {
+        const auto& row = librarianModel.kind (kindIndex);
+        if (row.contentType != job.contentType)
+            continue;
+        auto& k = kinds[kindIndex];
+        if (job.targetKind == (int) TransferPlace::toolbox)
+        {
+            if (! juce::isPositiveAndBelow (job.targetSlot, k.toolboxData.size()))
+                return false;
+            auto& stored = *k.toolboxData[job.targetSlot];
+            stored.clearQuick();
+            for (int i = 0; i < row.itemSize; ++i)
+                stored.add (i < job.data.size() ? job.data[i] : (juce::uint8) 0);
+            k.toolboxNames.set (job.targetSlot, job.name);
+            k.toolboxSlots[job.targetSlot]->setPresetName (job.name);
+            k.toolboxSlots[job.targetSlot]->setEmpty (false);
+            return true;
+        }
+        if (context.libraries == nullptr
+            || ! librarianModel.storeLocal (*context.libraries, kindIndex, job.targetBank, job.targetSlot, job.data, job.name))
+            return false;
+        if (job.targetBank == k.localBank && juce::isPositiveAndBelow (job.targetSlot, k.localSlots.size()))
+            k.localSlots[job.targetSlot]->setPresetName (job.name);
+        return true;
+    }
+    return false;
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::deviceSlotNamed (int kindIndex, int bank, int slot, const juce::String& name)
+{
+    auto& k = kinds[kindIndex];
+    if (! juce::isPositiveAndBelow (bank, k.deviceNames.size()))
+        return;
+    k.deviceNames.getReference (bank).set (slot, name);
+    if (bank == k.deviceBank)
+        k.deviceSlots[slot]->setPresetName (name);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::setTabEnabled (bool enabled)
+{
+    if (auto* tab = getParentComponent())
+        tab->setEnabled (enabled);
+    else
+        setEnabled (enabled);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::showFailure (const juce::String& message)
+{
+    context.link.showAlert (this, transferFailedAlert, "Transfer Failed", message, "OK", {}, {}, true, true, false, nullptr);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::presetButtonRenamed (Slot* button, const juce::String& name)
+{
+    commands->renamed (button, name);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::wexenAlertWindowCallback (int alertId, int result)
+{
+    commands->alertAnswered (alertId, result);
 }
 
 //==============================================================================
@@ -463,8 +796,7 @@ bool LibrarianPageOf<Model>::handleItemDropped (const juce::String& source, cons
         || TransferJob::placeOf (source, librarianModel.deviceWord) < 0
         || TransferJob::placeOf (target, librarianModel.deviceWord) < 0)
         return false;
-    // What the drop moves is the transfer queue's to decide.
-    return true;
+    return commands->dropped (sourceKind, source, target);
 }
 
 template <typename Model>
@@ -493,6 +825,7 @@ void LibrarianPageOf<Model>::presetButtonMenuRequested (typename Slot::MenuSourc
                     menuButtonName = slot->getName();
     menuSlot = slotNumber;
     menuPatchName = patchName;
+    showMenu (static_cast<juce::Component*> (button), false);
 }
 
 template <typename Model>
@@ -517,6 +850,57 @@ void LibrarianPageOf<Model>::bankButtonMenuRequested (typename Bank::MenuSource*
             if (matches (kinds[k].deviceBankButtons[b]))
                 menuBank = b;
     }
+    // A bank that is none of the page's offers nothing.
+    if (menuBank >= 0)
+        showMenu (static_cast<juce::Component*> (button), true);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::showMenu (juce::Component* target, bool bankMenu)
+{
+    juce::PopupMenu menu;
+    if (bankMenu)
+    {
+        menu.addItem (exportBankItem, "Export Patch Bank");
+        menu.addItem (importBankItem, "Import Patches");
+    }
+    else
+    {
+        menu.addItem (exportSlotItem, "Export Patch");
+        menu.addItem (importSlotItem, "Import Patch");
+    }
+    menu.setLookAndFeel (&getLookAndFeel());
+    if (target == nullptr)
+        target = this;
+    menuLauncher->show (menu,
+                        juce::PopupMenu::Options().withTargetComponent (target).withStandardItemHeight (30),
+                        [page = juce::Component::SafePointer<LibrarianPageOf> (this)] (int result) {
+                            if (page != nullptr)
+                                page->menuItemChosen (result);
+                        });
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::menuItemChosen (int result)
+{
+    if (result < exportSlotItem || result > importBankItem || onFileAction == nullptr)
+        return;
+    const int place = TransferJob::placeOf (menuButtonName, librarianModel.deviceWord);
+    const int kindIndex = juce::jmax (0, kindOf (menuButtonName));
+    if (place < 0)
+        return;
+
+    const auto& k = kinds[kindIndex];
+    const int contentType = librarianModel.kind (kindIndex).contentType;
+    constexpr LibrarianFileAction actions[] = { LibrarianFileAction::exportSlot, LibrarianFileAction::importSlot,
+                                                LibrarianFileAction::exportBank, LibrarianFileAction::importBank };
+    const auto action = actions[result - exportSlotItem];
+    if (result >= exportBankItem)
+        onFileAction (action, (TransferPlace) place, contentType, menuBank, -1);
+    else
+        onFileAction (action, (TransferPlace) place, contentType,
+                      place == (int) TransferPlace::device ? k.deviceBank : k.localBank,
+                      menuSlot % librarianModel.slotsPerBank);
 }
 
 //==============================================================================

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "LibrarianFileAction.h"
 #include "LibrarianLayout.h"
 #include "LibrarianLocalBankList.h"
+#include "LibrarianTransferQueue.h"
 #include "TransferJob.h"
 #include "TrumilFamilyPage.h"
+#include "ui/shell/MenuLauncher.h"
 #include "ui/shell/WexenAlertWindowComponent.h"
 #include "ui/widgets/DragDropPresetButton.h"
 #include "ui/widgets/TrumilRoundRectangleMask.h"
 #include "ui/widgets/TrumilTextSlider.h"
 
+#include <functional>
 #include <memory>
 
 template <typename Model>
@@ -23,13 +27,26 @@ class LibrarianFileActionsOf;
     "TOOLBOX SEQ 3", "LOCAL PATCH BANK 2"): a drag carries its button's name, and drops, menus
     and renames are read from those names. The page starts every drag itself, from the long
     drags its buttons hand over, and refuses a drop of one kind of item onto another before
-    anything is queued. Moves become jobs of the page's transfer queue (TransferJob), which owns
-    them; the queue's work, the menus and the command buttons build on the hand-overs here.
+    anything is queued. Moves become jobs of the page's transfer queue (`transfers`, a
+    LibrarianTransferQueue that owns them and runs one at a time); the drop grammar, the
+    confirmations, renames, alert answers and command buttons are the page's LibrarianCommandsOf.
+
+    What the patch files build on: the menus' four file items reach onFileAction (place, content
+    type, bank, slot); queueTransfer appends a job (a .syx source carries its data and name, a .syx
+    target is written by transfers.writeFile) and starts the queue when idle;
+    transfers.onJobFinished reports each job's end (an empty text when done, else the failure shown to the user).
+
+    A click on an instrument slot selects it there (Program Change, or CC 0 for a Trumil
+    sequence); a click on a local slot auditions it: the item is written to the location the
+    instrument plays now and its values are handed to the tab's dispatch, never to the instrument.
 
     The page reaches its library through the tab's context, never the processor, and follows
     the library's change broadcasts (every plug-in instance shares its documents): the local
     names, bank lists, selectors and their limits are brought back into line after each change,
     and nothing is read past the banks and entries the library holds. Message thread only. */
+template <typename Model>
+class LibrarianCommandsOf;
+
 template <typename Model>
 class LibrarianPageOf : public TrumilFamilyPage,
                         public TrumilFamilyPage::Librarian,
@@ -40,9 +57,11 @@ class LibrarianPageOf : public TrumilFamilyPage,
                         public DragDropPresetButtonOf<Model>::Listener,
                         public WexenAlertWindowComponent::Listener,
                         public juce::ChangeListener,
-                        public juce::Timer
+                        public juce::Timer,
+                        private LibrarianTransferQueue::Places
 {
 public:
+    friend class LibrarianCommandsOf<Model>;
     using Bank = DragDropBankButtonOf<Model>;
     using Slot = DragDropPresetButtonOf<Model>;
     using BankList = LocalBankListOf<Model>;
@@ -77,25 +96,45 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
-    /** The one-shot pump: the head of the queue, if any, is prepared, and the timer stops. */
+    /** An audition of a sequence waiting for the running upload. */
     void timerCallback() override;
     void sliderValueChanged (juce::Slider*) override {}
     void buttonClicked (juce::Button*) override;
-    void handleIncomingMidiMessage (const juce::MidiMessage&, int) override {}
+    void handleIncomingMidiMessage (const juce::MidiMessage&, int) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
     void presetButtonItemDropped (Slot* button, const juce::String& sourceDescription) override;
     void presetButtonMenuRequested (typename Slot::MenuSource* button, int slotNumber, const juce::String& patchName) override;
-    void presetButtonRenamed (Slot*, const juce::String&) override {}
+    void presetButtonRenamed (Slot*, const juce::String&) override;
     void bankButtonItemDropped (Bank* button, const juce::String& sourceDescription) override;
     void bankButtonMenuRequested (typename Bank::MenuSource* button) override;
-    void wexenAlertWindowCallback (int, int) override {}
+    void wexenAlertWindowCallback (int alertId, int result) override;
 
-    /** A drop of the source's item onto the target: refused (false) when their kinds differ or
-        either is no slot or bank of this page. */
+    /** A drop of the source's item onto the target: refused (false) when their kinds differ,
+        either is no slot or bank of this page, or a slot meets a bank button; else one job, or a
+        bank's jobs after the user's confirmation, join the queue. */
     bool handleItemDropped (const juce::String& sourceDescription, const juce::String& targetDescription);
-    /** The job at the head of the queue starts its move (the queue's work). */
-    void prepareTransferJob (TransferJob&) {}
+
+    /** Appends a job to the queue and starts it when nothing else runs. */
+    void queueTransfer (std::unique_ptr<TransferJob> job) { transfers.add (std::move (job)); }
+
+    /** A click on a slot or bank button (what buttonClicked does for one). */
+    void deviceSlotClicked (int kind, int slot);
+    void localSlotClicked (int kind, int slot);
+    void deviceBankClicked (int kind, int bank);
+    void localBankClicked (int kind, int bank);
+
+    //==============================================================================
+    // Menus. The slot menus offer items 1 "Export Patch" and 2 "Import Patch", the bank menus 3
+    // "Export Patch Bank" and 4 "Import Patches", on the buttons the model gives menus. A chosen
+    // item goes to onFileAction with the place, content type, bank and slot (within its bank; -1
+    // for a bank menu) of the button whose menu it was; nothing happens while it is unset.
+    std::function<void (LibrarianFileAction, TransferPlace place, int contentType, int bank, int slot)> onFileAction;
+    /** Replaces the platform's menus (tests). */
+    void setMenuLauncher (std::unique_ptr<MenuLauncher> launcher) { menuLauncher = std::move (launcher); }
+    /** The answer of the last menu opened (0: dismissed). */
+    void menuItemChosen (int result);
+    static constexpr int exportSlotItem = 1, importSlotItem = 2, exportBankItem = 3, importBankItem = 4;
 
     //==============================================================================
     /** The controls of one kind of item. */
@@ -130,17 +169,22 @@ public:
     /** Compact layout: the local side is shown instead of the instrument's. */
     bool localView = false;
 
-    /** The jobs waiting to run, head first; the queue owns them. */
-    juce::OwnedArray<TransferJob> transferQueue;
-    /** The first job of a bank transfer waiting for its confirmation, inside the queue; null when none. */
-    TransferJob* pendingJob = nullptr;
+    /** The jobs waiting to run, head first (the queue owns them). */
+    LibrarianTransferQueue transfers;
+    /** The commands, drops, renames and alert answers. */
+    std::unique_ptr<LibrarianCommandsOf<Model>> commands;
+    /** The alert shown when a transfer fails. */
+    static constexpr int transferFailedAlert = 10;
     /** The button whose menu opened last: its name, shown slot number (-1 for a bank), item name
         ("-" for a bank) and bank index (-1 when the bank is none of the page's). */
     juce::String menuButtonName, menuPatchName;
     int menuSlot = 0, menuBank = 0;
-    /** Toolbox slots marked while a CLEAR SLOTS selection is open. */
+    /** Toolbox slots marked while a CLEAR SLOTS selection is open, and the kind it is open for
+        (-1: none). */
     int selectedSlotCount = 0;
+    int clearSlotsKind = -1;
     juce::MidiRPNDetector nrpnDetector;
+    std::unique_ptr<MenuLauncher> menuLauncher = std::make_unique<MenuLauncher>();
     std::unique_ptr<juce::FileChooser> fileChooser;
     juce::String lastFolder, bankExportFolder;
     juce::File exportFile;
@@ -155,19 +199,36 @@ public:
     const TrumilFamily::LibrarianLayout& getLastLayout() const noexcept { return lastLayout; }
     /** The kind of item (0, 1) a button name or description stands for; -1 for none. */
     int kindOf (const juce::String& name) const;
+    juce::XmlElement* localDocument (int kind) const;
+    /** The local list, selectors and buttons brought into line with the library's banks. */
+    void syncLocalBanks (int kind);
+    void showSlotNumbers (int kind);
+    /** The device object while the tab is connected (null otherwise). */
+    TrumilFamilyDevice* deviceObject() const;
 
 private:
     void buildKind (int kind);
     void buildActions (int kind);
-    /** The local list, selectors and buttons brought into line with the library's banks. */
-    void syncLocalBanks (int kind);
-    void showSlotNumbers (int kind);
-    juce::XmlElement* localDocument (int kind) const;
     bool isActionControl (const juce::Component* c) const;
     void setKindVisible (int kind, bool deviceSide, bool localSide, bool actionsShown);
+    void showMenu (juce::Component* target, bool bankMenu);
+    void showDeviceNames (int kind);
+    void takeReportedName (int kind, const juce::MidiMessage& message);
+    void auditionSequence();
+
+    // The queue's places.
+    bool readItem (TransferJob& job) override;
+    bool writeItem (const TransferJob& job) override;
+    void deviceSlotNamed (int kind, int bank, int slot, const juce::String& name) override;
+    void setTabEnabled (bool enabled) override;
+    void showFailure (const juce::String& message) override;
 
     const TrumilFamily::PageContext context;
     TrumilFamily::LibrarianLayout lastLayout;
+    /** While set, the controllers the page hands the tab are its own audition, not the instrument's. */
+    bool feedingTab = false;
+    /** The local sequence waiting for the running upload to finish. */
+    juce::Array<juce::uint8> pendingAudition;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibrarianPageOf)
 };

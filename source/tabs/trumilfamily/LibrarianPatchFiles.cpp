@@ -113,5 +113,11 @@ juce::Array<juce::File> bankExportFiles (const Row& row, const juce::File& folde
     return files;
 }
 
+juce::File bankExportFile (const Row& row, const juce::File& folder, int bank, int slot, const juce::String& name)
+{
+    bool changed = false;
+    return PresetFiles::exportFileFor (folder, PresetFiles::fileNumberText (rulesOf (row), bank, slot), safeName (name), changed);
+}
+
 juce::String proposedFileName (const juce::String& patchName) { return safeName (patchName) + ".syx"; }
 } // namespace LibrarianPatchFiles

@@ -66,6 +66,10 @@ Decoded decode (const Row&, const juce::File& file, bool bankImport);
     replaces another. An empty File where no safe file could be made. */
 juce::Array<juce::File> bankExportFiles (const Row&, const juce::File& folder, int bank, const juce::StringArray& names);
 
+/** The file of one slot of a bank export, without the check for names used twice: enough where
+    the model's files carry a number. */
+juce::File bankExportFile (const Row&, const juce::File& folder, int bank, int slot, const juce::String& name);
+
 /** The name a single export proposes: the slot's name cleaned the same way, with ".syx". */
 juce::String proposedFileName (const juce::String& patchName);
 } // namespace LibrarianPatchFiles

@@ -1,5 +1,6 @@
 #include "SimulatedTrumilFamilyMemory.h"
 #include "InstrumentDumps.h"
+#include "core/SevenBitPacking.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,24 @@ SimulatedTrumilFamilyMemory::SimulatedTrumilFamilyMemory (SimulatedInstrument& i
     {
         synth.onCommand (sequenceNames, -1, [this] (const juce::MidiMessage& m) { answer (true, m.getRawData()[6]); });
         synth.onCommand (sequenceSave, 0x41, [this] (const juce::MidiMessage& m) { takeSave (true, m); });
+    }
+
+    // The librarian's transfers.
+    synth.onCommand (0x17, -1, [this] (const juce::MidiMessage& m) {
+        const auto* d = m.getRawData();
+        if (m.getRawDataSize() >= 9)
+            answerRequest (false, d[6] * perBank + d[7]);
+    });
+    synth.onCommand (patchSave, 0x01, [this] (const juce::MidiMessage& m) { takeNameWrite (false, m); });
+    synth.onCommand (0x02, -1, [this] (const juce::MidiMessage& m) { takePatchData (m); });
+    if (isTrumil)
+    {
+        synth.onCommand (0x1b, -1, [this] (const juce::MidiMessage& m) {
+            if (m.getRawDataSize() >= 9)
+                answerRequest (true, m.getRawData()[7]);
+        });
+        synth.onCommand (sequenceSave, 0x01, [this] (const juce::MidiMessage& m) { takeNameWrite (true, m); });
+        synth.onCommand (0x10, 0x02, [this] (const juce::MidiMessage& m) { takeSequencePacket (m); });
     }
 
     // The live page's play state (Trumil) and scale slots and custom notes (WS2): kept for the
@@ -162,5 +181,169 @@ void SimulatedTrumilFamilyMemory::takeSave (bool sequence, const juce::MidiMessa
 
     const juce::ScopedLock sl (lock);
     saveLog.add ((sequence ? "sequence " : "patch ") + juce::String (number) + " " + saved);
+}
+
+//==============================================================================
+juce::Array<juce::uint8> SimulatedTrumilFamilyMemory::sequenceValues (int number)
+{
+    juce::Array<juce::uint8> values;
+    for (int i = 0; i < 1806; ++i)
+        values.add ((juce::uint8) ((number * 7 + i * 3) & 0xff));
+    return values;
+}
+
+juce::Array<juce::uint8> SimulatedTrumilFamilyMemory::item (bool sequence, int number) const
+{
+    const juce::ScopedLock sl (lock);
+    const auto found = items.find ({ sequence, number });
+    if (found != items.end())
+        return found->second;
+    return sequence ? sequenceValues (number) : patchValues (synth.getModelCode(), number);
+}
+
+void SimulatedTrumilFamilyMemory::setItem (bool sequence, int number, const juce::Array<juce::uint8>& data)
+{
+    const juce::ScopedLock sl (lock);
+    items[{ sequence, number }] = data;
+}
+
+void SimulatedTrumilFamilyMemory::setAnsweringTransfers (bool shouldAnswer)
+{
+    const juce::ScopedLock sl (lock);
+    answeringTransfers = shouldAnswer;
+}
+
+juce::StringArray SimulatedTrumilFamilyMemory::writes() const
+{
+    const juce::ScopedLock sl (lock);
+    return writeLog;
+}
+
+juce::StringArray SimulatedTrumilFamilyMemory::auditions() const
+{
+    const juce::ScopedLock sl (lock);
+    return auditionLog;
+}
+
+juce::StringArray SimulatedTrumilFamilyMemory::transferLog() const
+{
+    const juce::ScopedLock sl (lock);
+    return protocolLog;
+}
+
+void SimulatedTrumilFamilyMemory::answerRequest (bool sequence, int number)
+{
+    {
+        const juce::ScopedLock sl (lock);
+        protocolLog.add ("request " + juce::String (number));
+        if (! answeringTransfers)
+            return;
+    }
+    const int model = synth.getModelCode();
+    synth.send (nameReport (model, sequence, number, name (sequence, number)));
+    const auto values = item (sequence, number);
+    if (! sequence)
+    {
+        juce::Array<juce::uint8> dump{ (juce::uint8) (number / perBank), (juce::uint8) (number % perBank) };
+        dump.addArray (values);
+        synth.send (makerMessage (model, 0x02, dump));
+        return;
+    }
+
+    // The device link keeps 1540 step bytes and 271 lane bytes: the 1536 and 270 of the sequence
+    // and what the instrument adds after them.
+    InstrumentContent content;
+    content.modelCode = model;
+    content.sequenceData.addArray (values.getRawDataPointer(), 1536);
+    content.sequenceData.addArray ({ 0x11, 0x22, 0x33, 0x44 });
+    content.liveSteps.addArray (values.getRawDataPointer() + 1536, 270);
+    content.liveSteps.add (0x55);
+    for (int part : { 0, 1 })
+        for (const auto& packet : content.sequenceDump (part))
+            synth.send (packet);
+}
+
+void SimulatedTrumilFamilyMemory::takeNameWrite (bool sequence, const juce::MidiMessage& m)
+{
+    const auto* d = m.getRawData();
+    const int size = m.getRawDataSize();
+    if (size < 9)
+        return (void) (ADD_FAILURE() << "short name write " << toHex (m));
+    const auto written = juce::String::fromUTF8 ((const char*) d + 8, size - 9);
+    {
+        const juce::ScopedLock sl (lock);
+        protocolLog.add ("name " + juce::String (d[7]) + " " + written);
+        if (! answeringTransfers)
+            return;
+        writeNumber[sequence ? 1 : 0] = d[7];
+        writeName[sequence ? 1 : 0] = written;
+    }
+    if (sequence)
+        synth.send (makerMessage (synth.getModelCode(), sequenceSave, { 0x02 }));
+}
+
+void SimulatedTrumilFamilyMemory::takePatchData (const juce::MidiMessage& m)
+{
+    const auto* d = m.getRawData();
+    const int size = m.getRawDataSize();
+    const int values = valuesOf (synth.getModelCode());
+    if (size != 8 + values + 1)
+        return (void) (ADD_FAILURE() << "patch data of " << size << " bytes");
+
+    const bool isTrumil = synth.getModelCode() == trumil;
+    const int bank = isTrumil ? d[7] : d[6], slot = isTrumil ? d[6] : d[7];
+    juce::Array<juce::uint8> data (d + 8, values);
+    {
+        const juce::ScopedLock sl (lock);
+        protocolLog.add ("data");
+        if (! answeringTransfers)
+            return;
+        const int number = writeNumber[0];
+        writeNumber[0] = -1;
+        if (number < 0)
+        {
+            // No name write before it: the patch the instrument plays, heard, not stored.
+            auditionLog.add ("patch " + juce::String (d[6]) + " " + juce::String (d[7]));
+            return;
+        }
+        if (number != bank * perBank + slot)
+            ADD_FAILURE() << "the name went to " << number << ", the data to " << bank << " " << slot;
+        items[{ false, number }] = data;
+        renamed[{ false, number }] = writeName[0];
+        writeLog.add ("patch " + juce::String (number) + " " + writeName[0]);
+    }
+    synth.send (makerMessage (synth.getModelCode(), patchSave, { 0x02 }));
+}
+
+void SimulatedTrumilFamilyMemory::takeSequencePacket (const juce::MidiMessage& m)
+{
+    const auto* d = m.getRawData();
+    const int size = m.getRawDataSize();
+    if (size < 10)
+        return (void) (ADD_FAILURE() << "short sequence packet " << toHex (m));
+
+    const juce::ScopedLock sl (lock);
+    protocolLog.add ("packet");
+    packets.addArray (d + 8, size - 9);
+    if (++packetCount < 11)
+        return;
+
+    juce::Array<juce::uint8> block;
+    sevenBitPacking::unpack (packets, block);
+    block.resize (1806);
+    packets.clearQuick();
+    packetCount = 0;
+
+    const int location = d[7];
+    const int number = writeNumber[1];
+    writeNumber[1] = -1;
+    if (number != location)
+    {
+        auditionLog.add ("sequence " + juce::String (location));
+        return;
+    }
+    items[{ true, number }] = block;
+    renamed[{ true, number }] = writeName[1];
+    writeLog.add ("sequence " + juce::String (number) + " " + writeName[1]);
 }
 } // namespace korvane::test

@@ -3,6 +3,7 @@
 // empty, short or changed by another instance), their two halves and two layouts.
 
 #include "LibrarianPageTestSupport.h"
+#include "support/ScriptedMenuLauncher.h"
 #include "support/SyntheticMouse.h"
 
 namespace korvane::test
@@ -279,6 +280,8 @@ TYPED_TEST (LibrarianPage, aDropOfOneKindOfItemOntoAnotherIsRefusedBeforeAnythin
         { d + " PATCH BANK 2", "LOCAL PATCH BANK 1", true },
         { "LOCAL PATCH BANK 1", "TOOLBOX PATCH 3", true },
         { "LOCAL PATCH 3", "SOMETHING ELSE", false },
+        { "LOCAL PATCH 3", "LOCAL PATCH BANK 1", false },
+        { "LOCAL PATCH BANK 0", d + " PATCH 2", false },
     };
     if constexpr (TypeParam::code == 120)
     {
@@ -286,9 +289,15 @@ TYPED_TEST (LibrarianPage, aDropOfOneKindOfItemOntoAnotherIsRefusedBeforeAnythin
         cases.push_back ({ "LOCAL SEQ 2", "TOOLBOX PATCH 2", false });
         cases.push_back ({ "TRUMIL SEQ 2", "TOOLBOX SEQ 2", true });
     }
-    for (const auto& c : cases)
-        EXPECT_EQ (page.handleItemDropped (c.source, c.target), c.accepted) << c.source << " onto " << c.target;
-    EXPECT_TRUE (page.transferQueue.isEmpty());
+    // The refused ones first: they queue nothing.
+    for (const bool accepted : { false, true })
+        for (const auto& c : cases)
+            if (c.accepted == accepted)
+            {
+                EXPECT_EQ (page.handleItemDropped (c.source, c.target), c.accepted) << c.source << " onto " << c.target;
+                if (! accepted)
+                    EXPECT_TRUE (page.transfers.isIdle()) << c.source << " onto " << c.target;
+            }
 }
 
 TYPED_TEST (LibrarianPage, aMenuRequestRecordsTheButtonItsSlotItsNameAndTheBankItBelongsTo)
@@ -298,6 +307,9 @@ TYPED_TEST (LibrarianPage, aMenuRequestRecordsTheButtonItsSlotItsNameAndTheBankI
     auto& page = *t->page;
     auto& k = page.kinds[0];
     t->layOut (1100, 600, false);
+    auto launcher = std::make_unique<ScriptedMenuLauncher>();
+    auto& menus = *launcher;
+    page.setMenuLauncher (std::move (launcher));
 
     auto* local = k.localSlots[2];
     local->setPresetName ("Warm Pad");
@@ -307,6 +319,8 @@ TYPED_TEST (LibrarianPage, aMenuRequestRecordsTheButtonItsSlotItsNameAndTheBankI
     EXPECT_EQ (page.menuButtonName, "LOCAL PATCH 2");
     EXPECT_EQ (page.menuSlot, 2);
     EXPECT_EQ (page.menuPatchName, "Warm Pad");
+    EXPECT_EQ (menus.items, juce::StringArray ({ "Export Patch", "Import Patch" }));
+    menus.dismiss();
 
     auto* bank = k.localBankList->getButton (3);
     SyntheticMouse rightOnBank (*bank, juce::ModifierKeys::rightButtonModifier);
@@ -316,6 +330,8 @@ TYPED_TEST (LibrarianPage, aMenuRequestRecordsTheButtonItsSlotItsNameAndTheBankI
     EXPECT_EQ (page.menuSlot, -1);
     EXPECT_EQ (page.menuPatchName, "-");
     EXPECT_EQ (page.menuBank, 3);
+    EXPECT_EQ (menus.items, juce::StringArray ({ "Export Patch Bank", "Import Patches" }));
+    EXPECT_EQ (menus.shown, 2);
 }
 
 TYPED_TEST (LibrarianPage, theTimerIsAOneShotThatStopsWithAnEmptyQueue)

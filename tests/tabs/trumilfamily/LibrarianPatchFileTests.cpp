@@ -5,6 +5,7 @@
 #include "LibrarianPageTestSupport.h"
 #include "support/ScriptedPresetFileDialogs.h"
 #include "support/SyntheticMouse.h"
+#include "ui/shell/MenuLauncher.h"
 #include "tabs/trumilfamily/LibrarianFileActions.h"
 #include "tabs/trumilfamily/LibrarianPatchFiles.h"
 #include "ui/widgets/WidgetTestSupport.h"
@@ -238,6 +239,22 @@ TEST_F (LibrarianPatchFileFormat, bankExportNamesAreDistinctSafeFilesInsideTheFo
 }
 
 //==============================================================================
+/** Menus that answer with the item a test chose, later on the message thread as the platform's do. */
+class PatchFileMenuAnswers : public MenuLauncher
+{
+public:
+    void show (juce::PopupMenu menu, const juce::PopupMenu::Options&, Answer answer) override
+    {
+        bool offered = false;
+        for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+            offered = offered || it.getItem().itemID == item;
+        EXPECT_TRUE (offered) << "the menu offers no item " << item;
+        juce::MessageManager::callAsync ([answer, chosen = offered ? item : 0] { answer (chosen); });
+    }
+
+    int item = 0;
+};
+
 /** The real librarian page of a model in its real tab, its file actions answered by scripted
     choosers, over the process's local library in a temporary home. */
 template <typename Twin>
@@ -252,6 +269,9 @@ protected:
         tab = this->makeTab();
         ASSERT_NE (tab->page, nullptr);
         page().fileActions->setFileDialogs (dialogs);
+        auto launcher = std::make_unique<PatchFileMenuAnswers>();
+        menus = launcher.get();
+        page().setMenuLauncher (std::move (launcher));
         deliverBroadcasts();
     }
 
@@ -269,24 +289,26 @@ protected:
     juce::Array<juce::uint8> stored (int bank, int slot) { return row().localData (this->library(), bank, slot); }
     juce::String storedName (int bank, int slot) { return row().localName (this->library(), bank, slot); }
 
-    /** A right press on a local slot or a local bank button, as the user opens its menu. */
-    void openLocalSlotMenu (int slot)
-    {
-        SyntheticMouse (*page().kinds[0].localSlots[slot], juce::ModifierKeys::rightButtonModifier).press (3, 3);
-    }
-    void openLocalBankMenu (int bank)
-    {
-        SyntheticMouse (*page().kinds[0].localBankList->getButton (bank), juce::ModifierKeys::rightButtonModifier).press (3, 3);
-    }
+    /** The local slot or bank button whose menu the next item is chosen from. */
+    void openLocalSlotMenu (int slot) { menuButton = page().kinds[0].localSlots[slot]; }
+    void openLocalBankMenu (int bank) { menuButton = page().kinds[0].localBankList->getButton (bank); }
 
-    /** Runs an item with the chooser's answer prepared, and waits until the answer was handled. */
+    /** Chooses the item from the button's menu (a right press, as the user opens it) with the
+        chooser's answer prepared, and waits until the answer was handled. */
     void run (LibrarianFileAction action, juce::Array<juce::File> answer)
     {
         const auto opened = dialogs->opened().size();
         dialogs->answer (std::move (answer));
-        page().fileActions->perform (action);
-        ASSERT_EQ (dialogs->opened().size(), opened + 1);
+        chooseFromMenu (action);
+        ASSERT_TRUE (pumpUntil ([&] { return dialogs->opened().size() == opened + 1; }, 5000));
         pumpFor (30);
+    }
+
+    void chooseFromMenu (LibrarianFileAction action)
+    {
+        ASSERT_NE (menuButton, nullptr);
+        menus->item = (int) action + 1;
+        SyntheticMouse (*menuButton, juce::ModifierKeys::rightButtonModifier).press (3, 3);
     }
 
     juce::Array<juce::File> validFiles (int count, const juce::String& prefix)
@@ -300,6 +322,8 @@ protected:
     juce::File folder = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("patches");
     std::shared_ptr<ScriptedPresetFileDialogs> dialogs = std::make_shared<ScriptedPresetFileDialogs>();
     std::unique_ptr<LibrarianTab<Twin>> tab;
+    PatchFileMenuAnswers* menus = nullptr;
+    juce::Component* menuButton = nullptr;
 };
 TYPED_TEST_SUITE (LibrarianPatchFileActions, LibrarianTwins, LibrarianTwinNames);
 
@@ -458,12 +482,9 @@ TYPED_TEST (LibrarianPatchFileActions, theChoosersOpenWithTheirTitlesModesAndThe
     this->openLocalSlotMenu (1);
     this->run (LibrarianFileAction::exportSlot, {});
     this->run (LibrarianFileAction::importSlot, {});
-    // A slot's menu offers no bank items, a bank's no slot items.
-    page.fileActions->perform (LibrarianFileAction::exportBank);
     this->openLocalBankMenu (0);
     this->run (LibrarianFileAction::exportBank, {});
     this->run (LibrarianFileAction::importBank, {});
-    page.fileActions->perform (LibrarianFileAction::importSlot);
 
     struct Expected
     {
@@ -538,15 +559,26 @@ TYPED_TEST (LibrarianPatchFileActions, anAnswerAfterThePageIsGoneDoesNothing)
     const auto& row = this->row();
     this->fillBank (0, "Stay ");
     const auto files = this->validFiles (2, "Late ");
+    // A chooser that keeps its answer until the test gives it.
+    struct HeldAnswer : PresetFileDialogs
+    {
+        void chooseImportFiles (const juce::File&, bool, Chosen) override { ADD_FAILURE(); }
+        void chooseExportFolder (const juce::File&, juce::Component*, Chosen) override { ADD_FAILURE(); }
+        void choose (const Request&, Chosen done) override { held.push_back (std::move (done)); }
+        std::vector<Chosen> held;
+    };
+    auto chooser = std::make_shared<HeldAnswer>();
+    this->page().fileActions->setFileDialogs (chooser);
     this->openLocalSlotMenu (0);
-    this->dialogs->answer ({ files[0] });
-    this->page().fileActions->perform (LibrarianFileAction::importSlot);
+    this->chooseFromMenu (LibrarianFileAction::importSlot);
     this->openLocalBankMenu (0);
-    this->dialogs->answer (files);
-    this->page().fileActions->perform (LibrarianFileAction::importBank);
-    // The choosers outlive the page; their answers arrive after it.
+    this->chooseFromMenu (LibrarianFileAction::importBank);
+    ASSERT_TRUE (pumpUntil ([&] { return chooser->held.size() == 2; }, 5000));
+
     this->tab.reset();
-    pumpFor (50);
+    chooser->held[0]({ files[0] });
+    chooser->held[1](files);
+    pumpFor (30);
     EXPECT_EQ (this->stored (0, 0), patchData (row, 0, 0));
     EXPECT_EQ (this->storedName (0, 0), "Stay 0");
     EXPECT_EQ (this->stored (0, 1), patchData (row, 0, 1));
