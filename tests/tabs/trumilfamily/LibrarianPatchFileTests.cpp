@@ -571,6 +571,7 @@ TYPED_TEST (LibrarianPatchFileActions, anAnswerAfterThePageIsGoneDoesNothing)
     this->page().fileActions->setFileDialogs (chooser);
     this->openLocalSlotMenu (0);
     this->chooseFromMenu (LibrarianFileAction::importSlot);
+    ASSERT_TRUE (pumpUntil ([&] { return chooser->held.size() == 1; }, 5000));
     this->openLocalBankMenu (0);
     this->chooseFromMenu (LibrarianFileAction::importBank);
     ASSERT_TRUE (pumpUntil ([&] { return chooser->held.size() == 2; }, 5000));
