@@ -22,6 +22,7 @@ public:
         juce::File startFolder;
         bool foldersAllowed = false;
         juce::Component* parent = nullptr;
+        Chooser chooser = Chooser::openFiles;
     };
 
     ~ScriptedPresetFileDialogs() override { *alive = false; }
@@ -33,13 +34,19 @@ public:
 
     void chooseImportFiles (const juce::File& startFolder, bool foldersAllowed, Chosen done) override
     {
-        dialogs.push_back ({ "Import Presets", startFolder, foldersAllowed, nullptr });
+        dialogs.push_back ({ "Import Presets", startFolder, foldersAllowed, nullptr, Chooser::openFiles });
         reply (std::move (done));
     }
 
     void chooseExportFolder (const juce::File& startFolder, juce::Component* parent, Chosen done) override
     {
-        dialogs.push_back ({ "Export Preset", startFolder, true, parent });
+        dialogs.push_back ({ "Export Preset", startFolder, true, parent, Chooser::chooseFolder });
+        reply (std::move (done));
+    }
+
+    void choose (const Request& request, Chosen done) override
+    {
+        dialogs.push_back ({ request.title, request.start, request.chooser == Chooser::chooseFolder, request.parent, request.chooser });
         reply (std::move (done));
     }
 

@@ -31,6 +31,12 @@ public:
                 juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories, std::move (done));
     }
 
+    void choose (const Request& request, Chosen done) override
+    {
+        const Use use{ Purpose::exportPresets, request.title.toRawUTF8(), "*.syx" };
+        launch (use, request.start, request.parent, flagsFor (request.chooser), std::move (done));
+    }
+
 private:
     void launch (const Use& use, const juce::File& startFolder, juce::Component* parent, int flags, Chosen done)
     {
@@ -48,6 +54,19 @@ const PresetFileDialogs::Use& PresetFileDialogs::useFor (Purpose purpose) noexce
 {
     static_assert (std::size (uses) == 3, "one row per purpose, in its order");
     return uses[(size_t) purpose];
+}
+
+int PresetFileDialogs::flagsFor (Chooser chooser) noexcept
+{
+    using Flags = juce::FileBrowserComponent;
+    switch (chooser)
+    {
+        case Chooser::saveFile: return Flags::saveMode | Flags::warnAboutOverwriting;
+        case Chooser::openFile: return Flags::openMode | Flags::canSelectFiles;
+        case Chooser::chooseFolder: return Flags::openMode | Flags::canSelectDirectories | Flags::warnAboutOverwriting;
+        case Chooser::openFiles: return Flags::openMode | Flags::canSelectFiles | Flags::canSelectMultipleItems;
+    }
+    return Flags::openMode | Flags::canSelectFiles;
 }
 
 std::unique_ptr<PresetFileDialogs> PresetFileDialogs::createNative() { return std::make_unique<NativePresetFileDialogs>(); }

@@ -38,6 +38,32 @@ public:
     /** "Export Preset": one folder. */
     virtual void chooseExportFolder (const juce::File& startFolder, juce::Component* parent, Chosen done) = 0;
 
+    /** The four choosers of a page that moves one preset a file: save one file (warning before
+        it replaces one), open one file, choose one folder (warning before its files are
+        replaced), open one or more files. Every one lists "*.syx". */
+    enum class Chooser
+    {
+        saveFile,
+        openFile,
+        chooseFolder,
+        openFiles
+    };
+
+    /** One chooser as it opens: its title, the file or folder it starts at (none: the system's
+        default), and the component it belongs to. */
+    struct Request
+    {
+        juce::String title;
+        juce::File start;
+        Chooser chooser;
+        juce::Component* parent = nullptr;
+    };
+
+    /** The FileBrowserComponent flags of a chooser. */
+    static int flagsFor (Chooser chooser) noexcept;
+
+    virtual void choose (const Request& request, Chosen done) = 0;
+
     /** The platform's own dialogs. */
     static std::unique_ptr<PresetFileDialogs> createNative();
 };

@@ -50,6 +50,53 @@ Rules twinRules (int modelCode, bool hasFxPresets, bool modelByteNamesKind, bool
     r.hasFxPresets = hasFxPresets;
     r.modelByteNamesKind = modelByteNamesKind;
     r.promptItemForms = promptItemForms;
+    r.plainTexts = nullptr;
+    r.fileNumberBankSize = PresetSlot::slotsPerBank;
+    return r;
+}
+
+constexpr const char* invalidPlainNameText = "Invalid characters in filename\nMust be alphanumeric characters, or the following symbols:\n !#&'()*+,-.:;<=>?@[]_{}~";
+
+constexpr PlainTexts trumilTexts{
+    /* incorrectSize */ "Incorrect file size.",
+    /* malformed */ "Malformed SysEx.",
+    /* unreadable */ "The file could not be read.",
+    /* notMaker */ "Not Korvane Electronics SysEx Message.",
+    /* notModel */ "Not a TRUMIL synthesiser patch.",
+    /* notModelInBank */ "Not a TRUMIL synthesiser patch.",
+    /* notType */ "Incorrect TRUMIL synthesiser sysex message.",
+    /* invalidName */ invalidPlainNameText,
+    /* valid */ "Valid Trumil patch data Sysex",
+    /* validInBank */ "Valid Trumil patch data Sysex",
+};
+
+// The WS2 words its bank import's model refusal and log line apart from a single import's.
+constexpr PlainTexts ws2Texts{
+    /* incorrectSize */ "Incorrect file size.",
+    /* malformed */ "Malformed SysEx.",
+    /* unreadable */ "The file could not be read.",
+    /* notMaker */ "Not Korvane Electronics SysEx Message.",
+    /* notModel */ "Not a WEXEN synth 2.0 patch.",
+    /* notModelInBank */ "Not a WEXEN synth 2.0patch.",
+    /* notType */ "Incorrect WEXEN synth 2.0 sysex message.",
+    /* invalidName */ invalidPlainNameText,
+    /* valid */ "Valid WS2 patch data Sysex",
+    /* validInBank */ "Valid Wexen Synth 2.0 patch data Sysex",
+};
+
+/** A model of the Trumil family: one patch message a file, refusals without the file name. */
+Rules familyRules (int modelCode, int patchFileSize, int numberDigits, int fileNumberBankSize, const PlainTexts& texts)
+{
+    Rules r{};
+    r.modelCode = modelCode;
+    r.files = { { { patchFileSize, 0x02, "patch", 1 }, { 0, 0, "", 0 }, { 0, 0, "", 0 } } };
+    r.numberDigits = numberDigits;
+    r.modelWord = wordOf (modelCode);
+    r.hasFxPresets = false;
+    r.modelByteNamesKind = false;
+    r.promptItemForms = false;
+    r.plainTexts = &texts;
+    r.fileNumberBankSize = fileNumberBankSize;
     return r;
 }
 
@@ -111,6 +158,42 @@ juce::String invalidNameText (const juce::String& fileName)
 }
 
 bool isAsciiDigit (juce::juce_wchar c) { return c >= '0' && c <= '9'; }
+
+/** The checks of a file of one message whose refusals stand alone, in their order: size, framing
+    (every byte between F0 and F7 below 0x80), maker, model, type, then the name. */
+CheckedFile checkPlainFile (const juce::File& file, const KindFacts* facts, const Rules& rules, bool bankImport)
+{
+    const auto& texts = *rules.plainTexts;
+    const auto refusal = [] (const char* text) { return CheckedFile{ text, {}, {} }; };
+
+    // A folder, a missing file or a path that cannot be examined counts as size 0.
+    const auto sizeOnDisk = file.existsAsFile() ? file.getSize() : 0;
+    if (facts == nullptr || sizeOnDisk != facts->fileSize)
+        return refusal (texts.incorrectSize);
+
+    juce::MemoryBlock data;
+    {
+        juce::FileInputStream stream (file);
+        if (! stream.openedOk() || stream.readIntoMemoryBlock (data, facts->fileSize) != (size_t) facts->fileSize)
+            return refusal (texts.unreadable);
+    }
+
+    if (! isWellFormed (data))
+        return refusal (texts.malformed);
+    for (size_t i = 0; i < std::size (SysExHeader::manufacturerId); ++i)
+        if (byteAt (data, i + 1) != SysExHeader::manufacturerId[i])
+            return refusal (texts.notMaker);
+    if (byteAt (data, modelPosition) != rules.modelCode)
+        return refusal (bankImport ? texts.notModelInBank : texts.notModel);
+    if (byteAt (data, typePosition) != facts->messageType)
+        return refusal (texts.notType);
+
+    ParserSupport::logLine (bankImport ? texts.validInBank : texts.valid);
+    const auto name = nameFromFileName (file.getFileName(), rules.numberDigits);
+    if (! isValidName (name))
+        return refusal (texts.invalidName);
+    return { {}, name, { juce::MidiMessage (data.getData(), (int) data.getSize()) } };
+}
 } // namespace
 
 const Rules* rulesFor (int modelCode)
@@ -120,6 +203,9 @@ const Rules* rulesFor (int modelCode)
         twinRules (DeviceModel::zarnel8, true, false, false),
         twinRules (DeviceModel::ostral8, true, false, false),
         twinRules (DeviceModel::ostral5, false, true, true),
+        // The Trumil's files are numbered bank * 16 + slot; the WS2's carry no number at all.
+        familyRules (DeviceModel::trumil, 90, 3, 16, trumilTexts),
+        familyRules (DeviceModel::ws2, 80, 0, 0, ws2Texts),
     };
     return findRow (rows, modelCode);
 }
@@ -130,8 +216,11 @@ int fileSizeFor (const Rules& rules, int kind)
     return facts != nullptr ? facts->fileSize : 0;
 }
 
-CheckedFile checkFile (const juce::File& file, int kind, const Rules& rules)
+CheckedFile checkFile (const juce::File& file, int kind, const Rules& rules, bool bankImport)
 {
+    if (rules.plainTexts != nullptr)
+        return checkPlainFile (file, factsFor (rules, kind), rules, bankImport);
+
     const auto fileName = file.getFileName();
     const auto refusal = [&fileName] (const juce::String& text) { return CheckedFile{ "'" + fileName + text, {}, {} }; };
 
@@ -211,9 +300,22 @@ bool replaceUnsupportedFileNameCharacters (juce::String& name)
 
 juce::String unsupportedFileNameCharacters() { return unsupportedCharacters; }
 
+juce::String fileNumberText (const Rules& rules, int bank, int slot)
+{
+    if (rules.fileNumberBankSize <= 0)
+        return {};
+    return toZeroPaddedString (bank * rules.fileNumberBankSize + slot, 3);
+}
+
 juce::File exportFileFor (const juce::File& folder, const PresetSlot& preset, bool& nameChanged)
 {
-    auto name = preset.name;
+    return exportFileFor (folder, numberText (preset), preset.name, nameChanged);
+}
+
+juce::File exportFileFor (const juce::File& folder, const juce::String& number, const juce::String& presetName,
+                          bool& nameChanged)
+{
+    auto name = presetName;
     nameChanged = replaceUnsupportedFileNameCharacters (name);
     // An import takes only names the instrument can store, so the file carries the name as a
     // store would write it: a reported name may hold Latin-1 characters above 127.
@@ -221,9 +323,9 @@ juce::File exportFileFor (const juce::File& folder, const PresetSlot& preset, bo
     if (folder == juce::File())
         return {};
 
-    // The number in front keeps "." and ".." from ever standing alone; the check below holds
-    // whatever the clean-up lists become.
-    const auto fileName = numberText (preset) + "-" + name + ".syx";
+    // The extension (and the number in front, where there is one) keeps "." and ".." from ever
+    // standing alone; the check below holds whatever the clean-up lists become.
+    const auto fileName = (number.isEmpty() ? juce::String() : number + "-") + name + ".syx";
     const auto file = folder.getChildFile (fileName);
     if (file.getParentDirectory() != folder || file.getFileName() != fileName)
         return {};

@@ -23,6 +23,23 @@ struct KindFile
     int messagesPerPreset;
 };
 
+/** The refusals of a model whose messages stand alone, without the file's name (the Trumil and
+    the WS2), and the lines an accepted file logs. A bank import may word a refusal and the log
+    line apart from a single import. */
+struct PlainTexts
+{
+    const char* incorrectSize;
+    const char* malformed;
+    const char* unreadable;
+    const char* notMaker;
+    const char* notModel;
+    const char* notModelInBank;
+    const char* notType;
+    const char* invalidName;
+    const char* valid;
+    const char* validInBank;
+};
+
 /** What one model's files look like and how its refusals and prompts read. */
 struct Rules
 {
@@ -43,10 +60,15 @@ struct Rules
         shortened list as bank + two-digit slot ("105") rather than as bank * 100 + slot; the two
         forms differ only for an entry no instrument reported ("255255" against "25755"). */
     bool promptItemForms;
+    /** Refusals without the file name; null: the twins' refusals, which quote it. */
+    const PlainTexts* plainTexts;
+    /** The slots one bank counts in the number a file name starts with (bank * this + slot); 0:
+        exported files carry no number. */
+    int fileNumberBankSize;
 };
 
-/** The rules of a model with preset files (the twins today; the Trumil and WS2 rows come with
-    their librarian pages); null for any other model. */
+/** The rules of a model with preset files (the twins, the Trumil and the WS2); null for any other
+    model. */
 const Rules* rulesFor (int modelCode);
 
 /** Size in bytes of a file of this kind (on the twins 137, 4318 or 30); 0 for a kind the model
@@ -63,8 +85,9 @@ struct CheckedFile
     bool isAccepted() const noexcept { return error.isEmpty(); }
 };
 
-/** Reads and checks one file of this kind. Nothing outside the returned value changes. */
-CheckedFile checkFile (const juce::File& file, int kind, const Rules&);
+/** Reads and checks one file of this kind, worded for a bank import or a single one. Nothing
+    outside the returned value changes. */
+CheckedFile checkFile (const juce::File& file, int kind, const Rules&, bool bankImport = false);
 
 /** The preset name a file stands for: without the number prefix ("NNN-" with the model's digits),
     before the first ".", at most 16 characters; may be empty or hold characters a name cannot
@@ -83,10 +106,17 @@ bool replaceUnsupportedFileNameCharacters (juce::String& name);
     export that had to change names. */
 juce::String unsupportedFileNameCharacters();
 
+/** The number a file of the model's bank and slot starts with: bank * the row's bank size + slot,
+    three digits at least; empty for a model whose files carry none. */
+juce::String fileNumberText (const Rules&, int bank, int slot);
+
 /** The file a preset is exported to: folder + "/" + number + "-" + cleaned name + ".syx".
     nameChanged tells whether the name had to be cleaned. A path that would not lie directly inside
     the folder gives an empty File. */
 juce::File exportFileFor (const juce::File& folder, const PresetSlot& preset, bool& nameChanged);
+/** The same with the number given: no number (and no "-") when it is empty. */
+juce::File exportFileFor (const juce::File& folder, const juce::String& number, const juce::String& presetName,
+                          bool& nameChanged);
 
 /** Writes the messages back to back, replacing the file (an old file stays as it was when the
     new one cannot be written completely). Empty when every byte was written; otherwise the text

@@ -4,6 +4,8 @@
 #include "LibrarianSelection.h"
 #include "TrumilFamilyMessages.h"
 #include "TrumilFamilyPageLink.h"
+#include "LibrarianFileActions.h"
+#include "core/devices/PatchMaps.h"
 #include "core/NumberText.h"
 #include "core/devices/Trumil.h"
 #include "core/devices/TrumilFamilyDevice.h"
@@ -75,6 +77,10 @@ LibrarianPageOf<Model>::LibrarianPageOf (const PageContext& c, const LibrarianMo
         addAndMakeVisible (mask);
     }
 
+    fileActions = std::make_unique<LibrarianFileActionsOf<Model>> (*this, context.link, context.libraries, context.model.modelCode);
+    onFileAction = [this] (LibrarianFileAction action, TransferPlace place, int contentType, int bank, int slot) {
+        fileActions->perform (action, place, contentType, bank, slot);
+    };
     logo = embeddedDrawable (librarianModel.logoResource);
     initialiseToolbox (true, true);
 

@@ -15,6 +15,9 @@
 #include <functional>
 #include <memory>
 
+template <typename Model>
+class LibrarianFileActionsOf;
+
 /** The librarian page of the Trumil and the WS2: the instrument's banks, a toolbox that lives
     only in the page and the banks of the local library, side by side, in a patch and (Trumil) a
     sequence half. One implementation configured by a LibrarianModel row; TrumilPresetSection
@@ -190,6 +193,8 @@ public:
     std::unique_ptr<juce::FileChooser> fileChooser;
     juce::String lastFolder, bankExportFolder;
     juce::File exportFile;
+    /** The four file items of the menus. */
+    std::unique_ptr<LibrarianFileActionsOf<Model>> fileActions;
 
     /** The kind of item shown (0 patches, 1 sequences). */
     int shownKind() const noexcept { return sequenceMode ? 1 : 0; }

@@ -115,7 +115,16 @@ TEST (PresetFileRules, eachTwinHasItsModelByteItsWordAndItsKindsAndNoOtherModelH
         EXPECT_EQ (PresetFiles::fileSizeFor (row, 3), 0);
         EXPECT_EQ (PresetFiles::fileSizeFor (row, -1), 0);
     }
-    for (const int other : { 0, 23, 27, 100, 120 })
+    // The Trumil and the WS2 keep one patch a file and nothing else.
+    for (const auto& [model, patchSize] : { std::pair{ 120, 90 }, std::pair{ 104, 80 } })
+    {
+        const auto* row = PresetFiles::rulesFor (model);
+        ASSERT_NE (row, nullptr) << model;
+        EXPECT_EQ (PresetFiles::fileSizeFor (*row, PresetKind::patch), patchSize);
+        EXPECT_EQ (PresetFiles::fileSizeFor (*row, PresetKind::sequence), 0);
+        EXPECT_EQ (PresetFiles::fileSizeFor (*row, PresetKind::fxPreset), 0);
+    }
+    for (const int other : { 0, 23, 27, 100, 101, 102 })
         EXPECT_EQ (PresetFiles::rulesFor (other), nullptr) << other;
 }
 
