@@ -140,7 +140,8 @@ TEST_P (TrumilFamilyEndToEndTest, aBankListingNobodyFinishesBlindsTheHeaderOnlyU
     auto* object = device()->getTrumilFamilyDevice();
     ASSERT_NE (object, nullptr);
 
-    // The librarian slot holds no page yet: nothing lowers the mark when the names are in.
+    // An instrument that never finishes the listing: only the watchdog lowers the mark.
+    memory->setAnswering (false);
     click (C::patchNameButton);
     EXPECT_TRUE (waitFor ([&] { return memory->requests().size() == 1; }));
     EXPECT_EQ (memory->requests()[0], "patches 0");
