@@ -82,8 +82,9 @@ void WexenRhythmFileSection::buildControls()
     addAndMakeVisible (*slotSelector);
     slotSelector->nameLabel->setText ("SLOT", juce::dontSendNotification);
     slotSelector->addListener (this);
-    slotSelector->setRange (1.0, 64.0, 1.0);
+    // The value first: a range that moves it to 1 would leave the box's text behind.
     slotSelector->setValueAndText (1.0, juce::dontSendNotification);
+    slotSelector->setRange (1.0, 64.0, 1.0);
     slotSelector->addMouseListener (this, true);
 
     auto bar = [this] (juce::Slider::SliderStyle style, juce::Slider::TextEntryBoxPosition box) {
