@@ -545,13 +545,17 @@ TEST_F (RhythmKitTest, aTwoSecondHoldSavesTheKitAndTheLightChasesBack)
     clearAll();
     press (*k.kitButtons[3]);
     k.timerCallback(); // the 2000 ms, run by hand
+    EXPECT_TRUE (k.chaseActive);
+    EXPECT_EQ (k.getTimerInterval(), WexenRhythmParamSection::chaseStepMs);
+    EXPECT_EQ (litKits(), "4") << "lit after kit 2, then one step on";
+    // The test steps the chase itself: a loaded machine's settling would let the real timer
+    // step it too.
+    k.stopTimer();
     settle();
     EXPECT_EQ (written(), texts ({ "F0 00 21 07 66 12 02 03 F7", "F0 00 21 07 66 06 1A 32 05 F7" }));
     EXPECT_TRUE (stderrCapture.lines().contains ("Sending Kit save request : 3"));
     EXPECT_EQ (rhythm->saveRequests().size(), 2);
-    EXPECT_TRUE (k.chaseActive);
-    EXPECT_EQ (k.getTimerInterval(), WexenRhythmParamSection::chaseStepMs);
-    EXPECT_EQ (litKits(), "4") << "lit after kit 2, then one step on";
+    EXPECT_EQ (litKits(), "4");
 
     juce::StringArray steps;
     while (k.chaseActive && steps.size() < 20)
