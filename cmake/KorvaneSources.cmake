@@ -5,7 +5,8 @@
 #                      basics, MIDI devices, audio formats)
 #   korvane_core       device link, parameters, libraries: sees only the base modules' headers,
 #                      so a GUI include there does not build
-#   korvane_juce_gui   the GUI and processor modules
+#   korvane_juce_gui   the GUI modules (graphics, GUI basics and extras)
+#   korvane_juce_processors  the audio processor and audio utility modules
 #   korvane_ui         shell bases, TKX kit, widgets, sequencer, look-and-feels
 #   korvane_tabs       the device tabs and the table of tab factories
 #   KORVANEplugin      what ties them: the processor (the host's entry) and the editor window
@@ -15,9 +16,9 @@
 
 set(KORVANE_JUCE_BASE_MODULES
     juce_core juce_events juce_data_structures juce_audio_basics juce_audio_devices juce_audio_formats)
-set(KORVANE_JUCE_GUI_MODULES
-    juce_graphics juce_gui_basics juce_gui_extra juce_audio_processors juce_audio_utils)
-set(KORVANE_JUCE_MODULES ${KORVANE_JUCE_BASE_MODULES} ${KORVANE_JUCE_GUI_MODULES})
+set(KORVANE_JUCE_GUI_MODULES juce_graphics juce_gui_basics juce_gui_extra)
+set(KORVANE_JUCE_PROCESSOR_MODULES juce_audio_processors juce_audio_utils)
+set(KORVANE_JUCE_MODULES ${KORVANE_JUCE_BASE_MODULES} ${KORVANE_JUCE_GUI_MODULES} ${KORVANE_JUCE_PROCESSOR_MODULES})
 
 get_target_property(KORVANE_JUCE_MODULE_PATH juce::juce_core INTERFACE_JUCE_MODULE_PATH)
 
@@ -54,10 +55,10 @@ function(korvane_compile_juce_modules target)
     target_link_libraries(${target} PRIVATE juce::juce_recommended_config_flags)
     # JUCE's own sources, compiled as upstream wrote them.
     target_compile_options(${target} PRIVATE -w)
-    # The fuzzers look for faults in our code: the framework is compiled without sanitizers and
+    # The sanitizers look for faults in our code: the framework is compiled without them and without
     # coverage counters (our calls into it are still checked, its allocations still guarded), in
     # well under half the time its instrumented copy took.
-    if(KORVANE_FUZZ AND KORVANE_SANITIZE STREQUAL "address")
+    if(KORVANE_SANITIZE STREQUAL "address")
         target_compile_options(${target} PRIVATE -fno-sanitize=all)
     endif()
 endfunction()
@@ -82,6 +83,12 @@ add_library(korvane_juce_gui STATIC)
 korvane_compile_juce_modules(korvane_juce_gui ${KORVANE_JUCE_GUI_MODULES})
 target_include_directories(korvane_juce_gui PUBLIC ${KORVANE_JUCE_MODULE_PATH})
 target_link_libraries(korvane_juce_gui PUBLIC korvane_juce_base)
+
+# The processor modules apart from the GUI ones: the VST3 host test compiles its own processor
+# module (with VST3 hosting, which the plug-in has no use for) over the same GUI library.
+add_library(korvane_juce_processors STATIC)
+korvane_compile_juce_modules(korvane_juce_processors ${KORVANE_JUCE_PROCESSOR_MODULES})
+target_link_libraries(korvane_juce_processors PUBLIC korvane_juce_gui)
 
 # --- our layers ---------------------------------------------------------------------------------
 macro(korvane_glob out)
@@ -119,10 +126,17 @@ target_include_directories(korvane_core PUBLIC ${CMAKE_SOURCE_DIR}/source)
 target_link_libraries(korvane_core PUBLIC korvane_juce_base PRIVATE juce::juce_recommended_config_flags)
 
 add_library(korvane_ui STATIC ${KORVANE_UI_SOURCES})
-target_link_libraries(korvane_ui PUBLIC korvane_core korvane_juce_gui PRIVATE juce::juce_recommended_config_flags)
+target_link_libraries(korvane_ui PUBLIC korvane_core korvane_juce_processors PRIVATE juce::juce_recommended_config_flags)
 
 add_library(korvane_tabs STATIC ${KORVANE_TABS_SOURCES})
 target_link_libraries(korvane_tabs PUBLIC korvane_ui PRIVATE juce::juce_recommended_config_flags)
+
+# The fuzz targets steer by the coverage of our own code: the libraries they link count it.
+if(KORVANE_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    foreach(layer IN ITEMS korvane_core korvane_ui korvane_tabs)
+        target_compile_options(${layer} PRIVATE -fsanitize=fuzzer-no-link)
+    endforeach()
+endif()
 
 # The JUCE module headers are most of what every one of our files compiles, so each layer parses
 # them once, into a precompiled header. The tabs are compiled with the UI layer's very flags and
@@ -161,6 +175,12 @@ juce_add_plugin(KORVANEplugin
     VST3_CATEGORIES Instrument Tools
     COPY_PLUGIN_AFTER_BUILD FALSE)
 
+# Under the sanitizers the runtime lives in the executable that loads the bundle (the VST3 host
+# test), as for any instrumented library: the bundle leaves those symbols to be bound on loading.
+if(TARGET KORVANEplugin_VST3 AND KORVANE_SANITIZE)
+    target_link_options(KORVANEplugin_VST3 PRIVATE "-Wl,-z,undefs")
+endif()
+
 # The VST3 binary exports its entry points only. Every other symbol of ours and of the framework is
 # then bound inside the binary when it is linked, not looked up by name each time a host loads it,
 # and a host or another plug-in with a framework copy of its own can never be bound to ours.
@@ -171,6 +191,9 @@ endif()
 
 target_sources(KORVANEplugin PRIVATE ${KORVANE_PLUGIN_FILES})
 target_link_libraries(KORVANEplugin PUBLIC korvane_tabs PRIVATE juce::juce_recommended_config_flags)
+if(KORVANE_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(KORVANEplugin PRIVATE -fsanitize=fuzzer-no-link)
+endif()
 target_precompile_headers(KORVANEplugin PRIVATE ${KORVANE_GUI_PCH_HEADERS})
 # JUCE's own file in the plug-in target is compiled as upstream wrote it, without our header.
 set_source_files_properties(${KORVANE_JUCE_MODULE_PATH}/juce_audio_plugin_client/juce_audio_plugin_client_utils.cpp
