@@ -1,0 +1,102 @@
+// What the instrument's whole answer to the device-data request costs until its tab shows it: the
+// editor open on the model's tab (a simulated instrument connected on in-process ports), the
+// answer's messages queued as the MIDI input thread queues them, then the port wrapper's update
+// pass, the tab's inbox emptied and the editor painted once. Two contents in turn, so that every
+// control has a new value to show. The Trumil and WS2 stand beside the Zarnel8, Ostral8 and
+// Ostral5, whose answers are larger (their sequences come along) and go through the same inbox.
+//
+// "painted": as a user has it, the editor in a window of its own, each message arriving on its
+// own (an instrument's answer comes over the cable one message after another) and the window
+// repainting what that message changed before the next one comes.
+#include <benchmark/benchmark.h>
+#include "ConnectedInstrument.h"
+#include "support/OffscreenWindow.h"
+#include "support/sim/InstrumentDumps.h"
+
+#include <memory>
+
+namespace
+{
+void deviceDataReply (benchmark::State& state, int modelCode, bool painted)
+{
+    ConnectedInstrument c (modelCode, [] (const MidiDevice& device) { return device.hasDeviceObject(); });
+    if (! c.connected || c.processor.midiDevices[0] == nullptr)
+    {
+        state.SkipWithError ("the simulated instrument did not connect");
+        return;
+    }
+    auto editor = std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
+    editor->showDeviceTab (0);
+    c.settle();
+    if (editor->tabs.isEmpty())
+    {
+        state.SkipWithError ("no tab was opened");
+        return;
+    }
+    auto& tab = *editor->tabs[0];
+    tab.stopTimer(); // the bench empties the inbox itself
+    auto* device = c.processor.midiDevices[0];
+    juce::Image frame (juce::Image::ARGB, editor->getWidth(), editor->getHeight(), true);
+
+    using korvane::test::InstrumentContent;
+    const juce::Array<juce::MidiMessage> replies[] = { InstrumentContent::makeRealistic (modelCode, 7).fullSet(),
+                                                       InstrumentContent::makeRealistic (modelCode, 8).fullSet() };
+    if (painted)
+    {
+        korvane::test::OffscreenWindow::ignorePlatformWindowErrors();
+        editor->addToDesktop (0);
+        editor->setVisible (true);
+    }
+    auto* peer = editor->getPeer();
+    if (painted && peer == nullptr)
+    {
+        state.SkipWithError ("the editor has no window");
+        return;
+    }
+
+    auto answer = [&] (const juce::Array<juce::MidiMessage>& reply) {
+        if (painted)
+        {
+            for (const auto& m : reply)
+            {
+                device->handleIncomingMidiMessage (nullptr, m);
+                device->handleAsyncUpdate();
+                tab.getInbox()->deliver();
+                peer->performAnyPendingRepaintsNow();
+            }
+            return;
+        }
+        for (const auto& m : reply)
+            device->handleIncomingMidiMessage (nullptr, m);
+        device->handleAsyncUpdate();
+        tab.getInbox()->deliver();
+        juce::Graphics g (frame);
+        editor->paintEntireComponent (g, true);
+    };
+    // Both contents shown once, so that what is measured is the answer, not a first decode.
+    for (const auto& reply : replies)
+        answer (reply);
+
+    size_t next = 0;
+    for (auto _ : state)
+    {
+        answer (replies[next]);
+        next = 1 - next;
+        benchmark::DoNotOptimize (frame.getPixelAt (frame.getWidth() / 2, frame.getHeight() / 2));
+    }
+    state.counters["messages"] = replies[0].size();
+    if (painted)
+        editor->removeFromDesktop();
+}
+} // namespace
+
+#define KORVANE_REPLY_BENCH(name, code)                                                                      \
+    BENCHMARK_CAPTURE (deviceDataReply, name, code, false)->Name ("deviceDataReply<" #name ">")->Unit (benchmark::kMillisecond); \
+    BENCHMARK_CAPTURE (deviceDataReply, name##Painted, code, true)                                           \
+        ->Name ("deviceDataReply<" #name ", painted>")                                                       \
+        ->Unit (benchmark::kMillisecond)
+
+KORVANE_REPLY_BENCH (Zarnel8, 24);
+KORVANE_REPLY_BENCH (Ostral8, 25);
+KORVANE_REPLY_BENCH (Trumil, 120);
+KORVANE_REPLY_BENCH (WS2, 104);
