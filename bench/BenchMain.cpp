@@ -18,7 +18,8 @@ namespace
     openTab<Trumil> with openTab<Floor:Trumil placeholder>), else with the floor of its family
     measured last before it. A measure that kept its thread busy for at least half of its wall
     time is CPU-bound and compared by CPU time, which a shared machine's other load does not
-    lengthen; one that mostly waited (on another thread, on the disk) by wall time. */
+    lengthen; one timed by the wall clock, or that mostly waited (on another thread, on the
+    disk), by wall time. */
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -94,7 +95,8 @@ private:
 
     static std::string ratioLine (const std::string& name, const Times& measure, const Times& floor)
     {
-        const bool cpuBound = measure.real > 0.0 && measure.cpu >= 0.5 * measure.real;
+        // A benchmark timed by the wall clock ("/real_time") waits on other threads by design.
+        const bool cpuBound = name.find ("/real_time") == std::string::npos && measure.real > 0.0 && measure.cpu >= 0.5 * measure.real;
         const double m = cpuBound ? measure.cpu : measure.real, f = cpuBound ? floor.cpu : floor.real;
         std::ostringstream line;
         line << "ratio " << name << " / floor: ";

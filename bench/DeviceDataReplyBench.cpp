@@ -90,10 +90,10 @@ void deviceDataReply (benchmark::State& state, int modelCode, bool painted)
 }
 } // namespace
 
-#define KORVANE_REPLY_BENCH(name, code)                                                                      \
+#define KORVANE_REPLY_BENCH(name, code)                                                                                          \
     BENCHMARK_CAPTURE (deviceDataReply, name, code, false)->Name ("deviceDataReply<" #name ">")->Unit (benchmark::kMillisecond); \
-    BENCHMARK_CAPTURE (deviceDataReply, name##Painted, code, true)                                           \
-        ->Name ("deviceDataReply<" #name ", painted>")                                                       \
+    BENCHMARK_CAPTURE (deviceDataReply, name##Painted, code, true)                                                               \
+        ->Name ("deviceDataReply<" #name ", painted>")                                                                           \
         ->Unit (benchmark::kMillisecond)
 
 KORVANE_REPLY_BENCH (Zarnel8, 24);

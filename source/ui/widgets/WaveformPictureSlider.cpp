@@ -25,9 +25,7 @@ void WaveformPictureSlider::resized()
     if (valueOnly)
         return;
 
-    // The picture of the first paint now; the others once every layout pass of the page is done,
-    // so that only the last size is decoded.
-    pictures->prepare (this, { currentPictureName() }, pictureArea(), picturePlacement());
+    // Once every layout pass of the page is done, so that only the last size is decoded.
     triggerAsyncUpdate();
 }
 

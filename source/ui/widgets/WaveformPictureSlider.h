@@ -13,8 +13,8 @@
     the slider. A value or set that has no picture draws none. The twins differ in the picture's
     name, the knob's size and the picture's placement.
 
-    Once it knows its size the slider has the shared cache prepare the pictures it may show at
-    that size: the current one at once, the rest of them when the layout has settled. */
+    Once it knows its size, and the layout has settled, the slider has the shared cache prepare
+    the pictures it may show at that size, the current one first. */
 class WaveformPictureSlider : public TrumilTextSlider,
                               private juce::AsyncUpdater
 {
