@@ -12,7 +12,8 @@ class SampleFileList::Row : public juce::Component,
                             private juce::AsyncUpdater
 {
 public:
-    Row (SampleFileList& list, juce::TimeSliceThread& t) : owner (list), thread (t) {}
+    Row (SampleFileList& list, juce::TimeSliceThread& t) : owner (list),
+                                                           thread (t) {}
     ~Row() override { thread.removeTimeSliceClient (this); }
 
     void paint (juce::Graphics& g) override
