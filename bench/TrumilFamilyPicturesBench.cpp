@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include "ConnectedInstrument.h"
 #include "core/devices/PatchMaps.h"
+#include "support/OffscreenWindow.h"
 #include "support/sim/InstrumentDumps.h"
 #include "ui/widgets/WaveformPictureCache.h"
 #include "ui/widgets/WaveformPictureSlider.h"
@@ -79,6 +80,9 @@ void firstPaintAfterPictureDump (benchmark::State& state, int modelCode, int mod
         return;
     }
     auto editor = std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
+    // On the screen, as a user has it: the sliders prepare their pictures only there.
+    korvane::test::OffscreenWindow window (editor->getLocalBounds());
+    window.addAndMakeVisible (*editor);
     editor->showDeviceTab (0);
     c.settle();
     if (editor->tabs.isEmpty())

@@ -22,16 +22,27 @@ WaveformPictureSlider::~WaveformPictureSlider()
 void WaveformPictureSlider::resized()
 {
     TrumilTextSlider::resized();
-    if (valueOnly)
-        return;
+    askForPictures();
+}
 
-    // Once every layout pass of the page is done, so that only the last size is decoded.
-    triggerAsyncUpdate();
+void WaveformPictureSlider::parentHierarchyChanged()
+{
+    TrumilTextSlider::parentHierarchyChanged();
+    askForPictures();
+}
+
+void WaveformPictureSlider::askForPictures()
+{
+    // Only for a slider on the screen, whose pictures a user may ask for any moment (a tab
+    // built and never shown decodes nothing); once every layout pass of the page is done, so
+    // that only the last size is decoded.
+    if (! valueOnly && isShowing())
+        triggerAsyncUpdate();
 }
 
 void WaveformPictureSlider::handleAsyncUpdate()
 {
-    if (! valueOnly)
+    if (! valueOnly && isShowing())
         pictures->prepare (this, picturesToPrepare(), pictureArea(), picturePlacement());
 }
 

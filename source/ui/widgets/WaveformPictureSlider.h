@@ -13,8 +13,8 @@
     the slider. A value or set that has no picture draws none. The twins differ in the picture's
     name, the knob's size and the picture's placement.
 
-    Once it knows its size, and the layout has settled, the slider has the shared cache prepare
-    the pictures it may show at that size, the current one first. */
+    Once it is on the screen at its size, and the layout has settled, the slider has the shared
+    cache prepare the pictures it may show at that size, the current one first. */
 class WaveformPictureSlider : public TrumilTextSlider,
                               private juce::AsyncUpdater
 {
@@ -22,6 +22,7 @@ public:
     ~WaveformPictureSlider() override;
 
     void resized() override;
+    void parentHierarchyChanged() override;
     /** The value label's font 0.15 of the height from now on. */
     void setSmallText();
 
@@ -55,6 +56,7 @@ protected:
     void layOutWithName (int width, int height) override;
 
 private:
+    void askForPictures();
     void handleAsyncUpdate() override;
 
     juce::SharedResourcePointer<WaveformPictureCache> pictures;

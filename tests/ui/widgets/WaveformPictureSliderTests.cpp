@@ -2,6 +2,7 @@
 
 #include "ui/lookandfeel/LookAndFeelGallery.h"
 #include "ui/tkx/ControlFixtures.h"
+#include "support/OffscreenWindow.h"
 #include "ui/tkx/ControlGestures.h"
 #include "ui/widgets/TrumilWaveformSlider.h"
 #include "ui/widgets/WexenSynth2WaveformSlider.h"
@@ -295,9 +296,10 @@ TEST (WaveformPictureCache, whatWasAskedBeforeAClearOrByAnOwnerThatWentIsNotKept
         EXPECT_TRUE (cache.get (name, square.withSize (60, 60), centred).image.isValid());
 }
 
-TEST (WaveformPictureSlider, onceLaidOutASliderHasEveryPictureItMayShowPreparedAtItsSize)
+TEST (WaveformPictureSlider, onceOnTheScreenASliderHasEveryPictureItMayShowPreparedAtItsSize)
 {
     juce::SharedResourcePointer<WaveformPictureCache> cache;
+    OffscreenWindow window ({ 0, 0, 200, 200 });
     struct Case
     {
         std::unique_ptr<WaveformPictureSlider> slider;
@@ -314,6 +316,10 @@ TEST (WaveformPictureSlider, onceLaidOutASliderHasEveryPictureItMayShowPreparedA
         prepare (slider);
         slider.setValue (77.0, juce::dontSendNotification);
         EXPECT_EQ (slider.picturesToPrepare()[0], slider.currentPictureName()) << "the current picture first";
+        settle();
+        EXPECT_FALSE (cache->isPreparing()) << "a slider off the screen asks for nothing";
+
+        window.addAndMakeVisible (slider);
         settle();
         ASSERT_TRUE (cache->waitUntilPrepared (120000));
         EXPECT_EQ (cache->numPictures(), c.pictures);
