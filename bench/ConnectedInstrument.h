@@ -25,6 +25,7 @@ struct ConnectedInstrument
         for (int command = 0; command < 0x80; ++command)
             instrument.onCommand (command, -1, [] (const juce::MidiMessage&) {});
 
+        processor.localPatchManager(); // the first read of the libraries, outside every timing
         processor.openDevice ("Synth");
         connected = korvane::test::pumpUntil (
             [&] {
