@@ -2,22 +2,17 @@
 // editor open on the model's tab (a simulated instrument connected on in-process ports), the
 // answer's messages queued as the MIDI input thread queues them, then the port wrapper's update
 // pass, the tab's inbox emptied and the editor painted once. Two contents in turn, so that every
-// control has a new value to show. The Trumil and WS2 stand beside the Zarnel8, Ostral8 and
-// Ostral5, whose answers are larger (their sequences come along) and go through the same inbox.
-//
-// "painted": as a user has it, the editor in a window of its own, each message arriving on its
-// own (an instrument's answer comes over the cable one message after another) and the window
-// repainting what that message changed before the next one comes.
+// control has a new value to show. The Trumil and WS2 stand beside the Zarnel8 and Ostral8,
+// whose answers are larger (their sequences come along) and go through the same inbox.
 #include <benchmark/benchmark.h>
 #include "ConnectedInstrument.h"
-#include "support/OffscreenWindow.h"
 #include "support/sim/InstrumentDumps.h"
 
 #include <memory>
 
 namespace
 {
-void deviceDataReply (benchmark::State& state, int modelCode, bool painted)
+void deviceDataReply (benchmark::State& state, int modelCode)
 {
     ConnectedInstrument c (modelCode, [] (const MidiDevice& device) { return device.hasDeviceObject(); });
     if (! c.connected || c.processor.midiDevices[0] == nullptr)
@@ -41,31 +36,7 @@ void deviceDataReply (benchmark::State& state, int modelCode, bool painted)
     using korvane::test::InstrumentContent;
     const juce::Array<juce::MidiMessage> replies[] = { InstrumentContent::makeRealistic (modelCode, 7).fullSet(),
                                                        InstrumentContent::makeRealistic (modelCode, 8).fullSet() };
-    if (painted)
-    {
-        korvane::test::OffscreenWindow::ignorePlatformWindowErrors();
-        editor->addToDesktop (0);
-        editor->setVisible (true);
-    }
-    auto* peer = editor->getPeer();
-    if (painted && peer == nullptr)
-    {
-        state.SkipWithError ("the editor has no window");
-        return;
-    }
-
     auto answer = [&] (const juce::Array<juce::MidiMessage>& reply) {
-        if (painted)
-        {
-            for (const auto& m : reply)
-            {
-                device->handleIncomingMidiMessage (nullptr, m);
-                device->handleAsyncUpdate();
-                tab.getInbox()->deliver();
-                peer->performAnyPendingRepaintsNow();
-            }
-            return;
-        }
         for (const auto& m : reply)
             device->handleIncomingMidiMessage (nullptr, m);
         device->handleAsyncUpdate();
@@ -85,18 +56,11 @@ void deviceDataReply (benchmark::State& state, int modelCode, bool painted)
         benchmark::DoNotOptimize (frame.getPixelAt (frame.getWidth() / 2, frame.getHeight() / 2));
     }
     state.counters["messages"] = replies[0].size();
-    if (painted)
-        editor->removeFromDesktop();
 }
 } // namespace
 
-#define KORVANE_REPLY_BENCH(name, code)                                                                                          \
-    BENCHMARK_CAPTURE (deviceDataReply, name, code, false)->Name ("deviceDataReply<" #name ">")->Unit (benchmark::kMillisecond); \
-    BENCHMARK_CAPTURE (deviceDataReply, name##Painted, code, true)                                                               \
-        ->Name ("deviceDataReply<" #name ", painted>")                                                                           \
-        ->Unit (benchmark::kMillisecond)
-
-KORVANE_REPLY_BENCH (Zarnel8, 24);
-KORVANE_REPLY_BENCH (Ostral8, 25);
-KORVANE_REPLY_BENCH (Trumil, 120);
-KORVANE_REPLY_BENCH (WS2, 104);
+// The twins' answer is the floor: each of the others is compared with the Zarnel8's.
+BENCHMARK_CAPTURE (deviceDataReply, Zarnel8, 24)->Name ("deviceDataReply<Floor: Zarnel8>")->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (deviceDataReply, Ostral8, 25)->Name ("deviceDataReply<Ostral8>")->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (deviceDataReply, Trumil, 120)->Name ("deviceDataReply<Trumil>")->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (deviceDataReply, WS2, 104)->Name ("deviceDataReply<WS2>")->Unit (benchmark::kMillisecond);
