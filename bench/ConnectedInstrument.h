@@ -57,6 +57,18 @@ struct ConnectedInstrument
 
     MidiDevice& device() { return *processor.midiDevices[0]; }
 
+    /** Shows the instrument's own tab in the editor and lets it settle; the tab's timer is
+        stopped, so that the bench empties its inbox itself. Null when no tab opened. */
+    DeviceUiTab* showOwnTab (KorvanePluginAudioProcessorEditor& editor)
+    {
+        editor.showDeviceTab (0);
+        settle();
+        if (editor.tabs.isEmpty())
+            return nullptr;
+        editor.tabs[0]->stopTimer();
+        return editor.tabs[0];
+    }
+
     /** The editor with the tab `makeTab` builds in it for the connected device, put in as the
         editor puts its own: the editor is built while the device's model is hidden from it, so
         that it builds none of its own. */

@@ -21,15 +21,12 @@ void deviceDataReply (benchmark::State& state, int modelCode)
         return;
     }
     auto editor = std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
-    editor->showDeviceTab (0);
-    c.settle();
-    if (editor->tabs.isEmpty())
+    auto* tab = c.showOwnTab (*editor);
+    if (tab == nullptr)
     {
         state.SkipWithError ("no tab was opened");
         return;
     }
-    auto& tab = *editor->tabs[0];
-    tab.stopTimer(); // the bench empties the inbox itself
     auto* device = c.processor.midiDevices[0];
     juce::Image frame (juce::Image::ARGB, editor->getWidth(), editor->getHeight(), true);
 
@@ -40,7 +37,7 @@ void deviceDataReply (benchmark::State& state, int modelCode)
         for (const auto& m : reply)
             device->handleIncomingMidiMessage (nullptr, m);
         device->handleAsyncUpdate();
-        tab.getInbox()->deliver();
+        tab->getInbox()->deliver();
         juce::Graphics g (frame);
         editor->paintEntireComponent (g, true);
     };

@@ -83,15 +83,12 @@ void firstPaintAfterPictureDump (benchmark::State& state, int modelCode, int mod
     // On the screen, as a user has it: the sliders prepare their pictures only there.
     korvane::test::OffscreenWindow window (editor->getLocalBounds());
     window.addAndMakeVisible (*editor);
-    editor->showDeviceTab (0);
-    c.settle();
-    if (editor->tabs.isEmpty())
+    auto* tab = c.showOwnTab (*editor);
+    if (tab == nullptr)
     {
         state.SkipWithError ("no tab was opened");
         return;
     }
-    auto& tab = *editor->tabs[0];
-    tab.stopTimer();
     auto* device = c.processor.midiDevices[0];
     juce::SharedResourcePointer<WaveformPictureCache> pictures;
     juce::Image frame (juce::Image::ARGB, editor->getWidth(), editor->getHeight(), true);
@@ -100,7 +97,7 @@ void firstPaintAfterPictureDump (benchmark::State& state, int modelCode, int mod
     auto deliver = [&] (const juce::MidiMessage& dump) {
         device->handleIncomingMidiMessage (nullptr, dump);
         device->handleAsyncUpdate();
-        tab.getInbox()->deliver();
+        tab->getInbox()->deliver();
     };
     // Both patches painted once, so that the warm pictures are in the cache at their sizes.
     for (const auto& dump : dumps)
