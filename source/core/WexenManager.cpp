@@ -106,6 +106,7 @@ WexenManager::~WexenManager()
 {
     pacedSender.stop(); // its thread reaches the device through this manager
     stopTimer();
+    scheduledHandshakes.clear();
     masterReference.clear();
     closeCurrentDevice();
     deleteAllWrappers();
@@ -386,11 +387,10 @@ void WexenManager::sendWexenHandshake (int deviceIndex)
     handshakeRequest = juce::MidiMessage (request, (int) sizeof (request));
     pendingHandshakeIndex = deviceIndex;
 
-    juce::WeakReference<WexenManager> weakThis (this);
-    juce::Timer::callAfterDelay (timing.handshakeDelayMs, [weakThis] {
-        if (auto* self = weakThis.get())
-            self->sendScheduledHandshake();
-    });
+    for (int i = scheduledHandshakes.size(); --i >= 0;)
+        if (scheduledHandshakes.getUnchecked (i)->done)
+            scheduledHandshakes.remove (i);
+    scheduledHandshakes.add (new ScheduledHandshake (*this, timing.handshakeDelayMs));
 }
 
 void WexenManager::sendScheduledHandshake()
