@@ -106,7 +106,6 @@ WexenManager::~WexenManager()
 {
     pacedSender.stop(); // its thread reaches the device through this manager
     stopTimer();
-    scheduledHandshakes.clear();
     masterReference.clear();
     closeCurrentDevice();
     deleteAllWrappers();
@@ -387,10 +386,11 @@ void WexenManager::sendWexenHandshake (int deviceIndex)
     handshakeRequest = juce::MidiMessage (request, (int) sizeof (request));
     pendingHandshakeIndex = deviceIndex;
 
-    for (int i = scheduledHandshakes.size(); --i >= 0;)
-        if (scheduledHandshakes.getUnchecked (i)->done)
-            scheduledHandshakes.remove (i);
-    scheduledHandshakes.add (new ScheduledHandshake (*this, timing.handshakeDelayMs));
+    juce::WeakReference<WexenManager> weakThis (this);
+    juce::Timer::callAfterDelay (timing.handshakeDelayMs, [weakThis] {
+        if (auto* self = weakThis.get())
+            self->sendScheduledHandshake();
+    });
 }
 
 void WexenManager::sendScheduledHandshake()

@@ -199,24 +199,6 @@ private:
     void deleteAllWrappers();
     void sendScheduledHandshake();
 
-    /** One handshake waiting out its delay. The manager owns each, so that none is left behind
-        (allocated, and armed) when the manager goes before it fires. */
-    struct ScheduledHandshake : private juce::Timer
-    {
-        ScheduledHandshake (WexenManager& m, int delayMs) : manager (m) { startTimer (delayMs); }
-        bool done = false;
-
-    private:
-        void timerCallback() override
-        {
-            stopTimer();
-            done = true;
-            manager.sendScheduledHandshake();
-        }
-        WexenManager& manager;
-    };
-    juce::OwnedArray<ScheduledHandshake> scheduledHandshakes;
-
     std::unique_ptr<MidiPortService> ownedPorts;
     MidiPortService& ports;
     DeviceLinkTiming timing;
