@@ -274,10 +274,7 @@ void LibrarianTransferQueue::writeToDevice (TransferJob& job)
     awaiting = Awaiting::acknowledgement;
     watch();
     send (makerSysEx (model.modelCode, nameWrite));
-    // Copied in, not moved: the framework's move assignment would keep the bytes of the previous
-    // write allocated for good.
-    const auto dataMessage = makerSysEx (model.modelCode, data);
-    pendingData = dataMessage;
+    pendingData = makerSysEx (model.modelCode, data);
     // The instrument's pause between name and data, without holding the message thread.
     if (model.nameToDataMs > 0)
         startTimer (dataTimer, model.nameToDataMs);
