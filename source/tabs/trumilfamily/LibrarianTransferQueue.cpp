@@ -274,7 +274,9 @@ void LibrarianTransferQueue::writeToDevice (TransferJob& job)
     awaiting = Awaiting::acknowledgement;
     watch();
     send (makerSysEx (model.modelCode, nameWrite));
-    pendingData = makerSysEx (model.modelCode, data);
+    // Copied, not moved in: the framework's move assignment would keep the last job's buffer.
+    const auto dataMessage = makerSysEx (model.modelCode, data);
+    pendingData = dataMessage;
     // The instrument's pause between name and data, without holding the message thread.
     if (model.nameToDataMs > 0)
         startTimer (dataTimer, model.nameToDataMs);
