@@ -328,6 +328,7 @@ TEST_F (RhythmAnimTest, aNewTabsLanesShowTheStateTheyEditFromTheFirstPaint)
     {
         EXPECT_EQ (lane (k).destination(), 1) << k;
         EXPECT_EQ (lane (k).voice(), 0) << k;
+        EXPECT_EQ (lane (k).voiceBox.valueLabel->getText(), "1") << k;
         EXPECT_EQ (lane (k).bars[0]->getMinimum(), 0.0) << k;
         EXPECT_EQ (lane (k).bars[0]->getMaximum(), 127.0) << k;
     }
@@ -373,6 +374,7 @@ TEST_F (RhythmAnimTest, aNewTabsLanesShowTheStateTheyEditFromTheFirstPaint)
         EXPECT_EQ (l.destination(), e.destination);
         EXPECT_EQ (l.destinationSlider.getValue(), e.destination);
         EXPECT_EQ (l.voice(), e.voice);
+        EXPECT_EQ (l.voiceBox.valueLabel->getText(), juce::String (e.voice + 1));
         EXPECT_EQ (l.stepLength, e.stepLength);
         EXPECT_EQ (l.enableButton.getToggleState(), e.on);
         for (auto* bar : l.bars)
