@@ -88,7 +88,9 @@ TYPED_TEST (LibrarianView, theWideLayoutPlacesTheColumnsRowsAndToolboxOnItsGridA
     // Every visible child lies inside the page.
     for (auto* child : page.getChildren())
         if (child->isVisible())
+        {
             EXPECT_TRUE (page.getLocalBounds().contains (child->getBounds())) << child->getName();
+        }
 }
 
 TYPED_TEST (LibrarianView, theCompactLayoutPutsTheAreaButtonsOverTheBankColumnAndTheSlots)
@@ -155,14 +157,18 @@ TYPED_TEST (LibrarianView, eachHalfAndSideShowsItsOwnControlsInBothLayouts)
             + (c.localSide ? "local" : "device");
         EXPECT_EQ (this->visibleParts (page).joinIntoString (","), c.parts) << label;
         if (c.compact)
+        {
             EXPECT_EQ (page.localViewButton.getToggleState(), c.localSide) << label;
+        }
 
         // The masks frame what is shown: the list's and the bank column's, the cells, the groups.
         const auto& model = page.librarianModel;
         EXPECT_EQ (page.masks[0]->isVisible(), ! c.compact || c.localSide) << label;
         EXPECT_EQ (page.masks[model.bankColumnMask (0)]->isVisible(), c.localSide ? true : ! c.sequences) << label;
         if (trumil)
+        {
             EXPECT_EQ (page.masks[model.bankColumnMask (1)]->isVisible(), c.sequences && ! c.localSide) << label;
+        }
         EXPECT_EQ (page.masks[model.firstGroupMask()]->isVisible(), ! c.compact) << label;
         EXPECT_TRUE (page.masks[model.firstGroupMask() + 5]->isVisible()) << label;
     }

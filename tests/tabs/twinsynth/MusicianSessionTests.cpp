@@ -210,7 +210,9 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
     // Every slot the model has holds its panel, not a placeholder.
     for (int i = 0; i < TwinSynth::numPanelSlots; ++i)
         if ((S) i != S::lfo3 || hasLfo3)
+        {
             EXPECT_EQ (dynamic_cast<TwinSynthPlaceholderPanel*> (tab->getPanel ((S) i)), nullptr) << TwinSynth::slotTitle ((S) i);
+        }
 
     //==============================================================================
     // The instrument's sound, FX, sequence, settings and patch, one control per panel.
@@ -367,7 +369,9 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
     const auto* map = PatchMaps::patchMap (model());
     for (int i = 0; i < PatchMaps::twinSynthPatchSize; ++i)
         if (map[i] == 34)
+        {
             EXPECT_EQ ((int) sound->getRawData()[8 + i], automated) << "the automated cutoff";
+        }
 
     // The new window shows the instrument's tab again, on the saved patch with the automated cutoff.
     openEditor();
