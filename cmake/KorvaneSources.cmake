@@ -118,8 +118,14 @@ list(APPEND KORVANE_UI_SOURCES ${KORVANE_UI_FILES_IN_CORE})
 korvane_glob(KORVANE_TABS_SOURCES ${CMAKE_SOURCE_DIR}/source/tabs/*.cpp)
 
 set(KORVANE_OWN_SOURCES ${KORVANE_CORE_SOURCES} ${KORVANE_UI_SOURCES} ${KORVANE_TABS_SOURCES} ${KORVANE_PLUGIN_FILES})
-# Our own sources get the full warning set.
-set_source_files_properties(${KORVANE_OWN_SOURCES} PROPERTIES COMPILE_OPTIONS "-Wall;-Wextra;-Wshadow;-Wno-unused-parameter")
+# Our own sources get the full warning set. A constructor's parameters are named like the members
+# they set, as across the framework: gcc's -Wshadow, unlike clang's, reports each of those, so gcc
+# is asked only about locals that hide locals.
+set(korvane_shadow -Wshadow)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(korvane_shadow -Wshadow=local)
+endif()
+set_source_files_properties(${KORVANE_OWN_SOURCES} PROPERTIES COMPILE_OPTIONS "-Wall;-Wextra;${korvane_shadow};-Wno-unused-parameter")
 
 add_library(korvane_core STATIC ${KORVANE_CORE_SOURCES})
 target_include_directories(korvane_core PUBLIC ${CMAKE_SOURCE_DIR}/source)

@@ -40,7 +40,8 @@ inline bool presetImport (const uint8_t* data, size_t size)
         return false;
 
     size_t pos = 1;
-    const size_t nameLength = juce::jmin ((size_t) (data[pos++] % 48), size - pos);
+    const size_t nameByte = data[pos++];
+    const size_t nameLength = juce::jmin (nameByte % 48, size - pos);
     juce::String name;
     for (size_t i = 0; i < nameLength; ++i)
     {

@@ -106,6 +106,7 @@ WexenManager::~WexenManager()
 {
     pacedSender.stop(); // its thread reaches the device through this manager
     stopTimer();
+    handshakeDelays.clear();
     masterReference.clear();
     closeCurrentDevice();
     deleteAllWrappers();
@@ -386,11 +387,7 @@ void WexenManager::sendWexenHandshake (int deviceIndex)
     handshakeRequest = juce::MidiMessage (request, (int) sizeof (request));
     pendingHandshakeIndex = deviceIndex;
 
-    juce::WeakReference<WexenManager> weakThis (this);
-    juce::Timer::callAfterDelay (timing.handshakeDelayMs, [weakThis] {
-        if (auto* self = weakThis.get())
-            self->sendScheduledHandshake();
-    });
+    handshakeDelays.add (new HandshakeDelay (*this))->startTimer (timing.handshakeDelayMs);
 }
 
 void WexenManager::sendScheduledHandshake()

@@ -29,15 +29,25 @@ TEST (ModelTable, everyModelIsOneConsistentRow)
         EXPECT_FALSE (row->isFirstGeneration() && row->takesSession) << "the first generation takes no session";
 
         if (row->hasBootLoader)
+        {
             EXPECT_TRUE (row->bootLoaderObjectName != nullptr && row->bootLoaderReportName != nullptr);
+        }
         if (row->patchBanks > 0)
+        {
             EXPECT_GT (row->patchesPerBank, 0);
+        }
         if (row->linkedSequenceIndex >= 0)
+        {
             EXPECT_LT (row->linkedSequenceIndex, row->patchMapSize);
+        }
         if (row->restoreDefaultPatchIndex >= 0)
+        {
             EXPECT_LT (row->restoreDefaultPatchIndex, row->patchMapSize);
+        }
         if (row->restoreSelectsBank)
+        {
             EXPECT_GT (row->patchesPerBank, 0);
+        }
         EXPECT_LE (row->commandSixSize, (int) row->commandSix.size());
     }
 

@@ -159,7 +159,9 @@ TEST_P (DeviceObjectEndToEndTest, theDeviceObjectTheTabAndTheManagerEndWithTheIn
         const int cc = map[i] & 0x7f;
         const bool isController = content.isTwinSynth() ? (map[i] >= 1 && map[i] < 128) : true;
         if (isController && cc != 127 && cc != 0 && cc != 6 && cc != 38 && cc != 98 && cc != 99)
+        {
             EXPECT_EQ (deliveredController (cc), content.patchValues[i]) << "CC " << cc;
+        }
     }
 }
 

@@ -31,7 +31,9 @@ void replay (const char* target, Run&& run, bool mustHaveInputs)
     korvane::test::StderrCapture quiet;
     const auto inputs = inputsOf (target);
     if (mustHaveInputs)
+    {
         EXPECT_FALSE (inputs.isEmpty()) << target;
+    }
 
     for (const auto& file : inputs)
     {

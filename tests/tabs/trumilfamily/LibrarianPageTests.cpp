@@ -296,7 +296,9 @@ TYPED_TEST (LibrarianPage, aDropOfOneKindOfItemOntoAnotherIsRefusedBeforeAnythin
             {
                 EXPECT_EQ (page.handleItemDropped (c.source, c.target), c.accepted) << c.source << " onto " << c.target;
                 if (! accepted)
+                {
                     EXPECT_TRUE (page.transfers.isIdle()) << c.source << " onto " << c.target;
+                }
             }
 }
 

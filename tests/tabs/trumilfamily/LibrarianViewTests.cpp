@@ -88,7 +88,9 @@ TYPED_TEST (LibrarianView, theWideLayoutPlacesTheColumnsRowsAndToolboxOnItsGridA
     // Every visible child lies inside the page.
     for (auto* child : page.getChildren())
         if (child->isVisible())
+        {
             EXPECT_TRUE (page.getLocalBounds().contains (child->getBounds())) << child->getName();
+        }
 }
 
 TYPED_TEST (LibrarianView, theCompactLayoutPutsTheAreaButtonsOverTheBankColumnAndTheSlots)
@@ -155,14 +157,18 @@ TYPED_TEST (LibrarianView, eachHalfAndSideShowsItsOwnControlsInBothLayouts)
             + (c.localSide ? "local" : "device");
         EXPECT_EQ (this->visibleParts (page).joinIntoString (","), c.parts) << label;
         if (c.compact)
+        {
             EXPECT_EQ (page.localViewButton.getToggleState(), c.localSide) << label;
+        }
 
         // The masks frame what is shown: the list's and the bank column's, the cells, the groups.
         const auto& model = page.librarianModel;
         EXPECT_EQ (page.masks[0]->isVisible(), ! c.compact || c.localSide) << label;
         EXPECT_EQ (page.masks[model.bankColumnMask (0)]->isVisible(), c.localSide ? true : ! c.sequences) << label;
         if (trumil)
+        {
             EXPECT_EQ (page.masks[model.bankColumnMask (1)]->isVisible(), c.sequences && ! c.localSide) << label;
+        }
         EXPECT_EQ (page.masks[model.firstGroupMask()]->isVisible(), ! c.compact) << label;
         EXPECT_TRUE (page.masks[model.firstGroupMask() + 5]->isVisible()) << label;
     }
@@ -272,11 +278,11 @@ TYPED_TEST (LibrarianDrags, aPointerDragFromASlotOrBankCarriesItsNameAndNoneStar
         { k.deviceSlots[3], 40.0f, d + " PATCH 3" },
         { k.toolboxSlots[3], 40.0f, "TOOLBOX PATCH 3" },
         { k.localSlots[1], 31.0f, "LOCAL PATCH 1" },
-        { k.localSlots[1], 30.0f },
+        { k.localSlots[1], 30.0f, {} },
         { k.deviceBankButtons[2], 40.0f, d + " PATCH BANK 2" },
         { k.localBankList->getButton (1), 40.0f, "LOCAL PATCH BANK 1" },
-        { &k.button (A::saveTo), 40.0f },
-        { &k.selector (A::localSelector), 40.0f },
+        { &k.button (A::saveTo), 40.0f, {} },
+        { &k.selector (A::localSelector), 40.0f, {} },
     };
     for (const auto& c : cases)
     {

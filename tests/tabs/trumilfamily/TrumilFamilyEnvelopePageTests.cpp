@@ -182,7 +182,9 @@ TEST_P (TrumilFamilyEnvelopePageTest, places_its_children_by_fractions_of_its_ow
     EXPECT_EQ (page->attackSlider.getBottom(), juce::roundToInt (10 * u));
     EXPECT_EQ (page->releaseSlider.getRight(), 500);
     if (page->hasDepth())
+    {
         EXPECT_EQ (page->depthBar.getBounds(), juce::Rectangle<int> (0, 200, 500, 40));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (EveryEnvelope, TrumilFamilyEnvelopePageTest, ::testing::ValuesIn (envelopeCases),

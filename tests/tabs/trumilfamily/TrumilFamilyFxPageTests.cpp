@@ -83,7 +83,9 @@ TEST_P (FxPageTest, the_instrument_moves_time_and_time_div_and_nothing_goes_back
     EXPECT_EQ (page->timeDivSlider.valueLabel.getText(), "1/4");
     EXPECT_EQ (page->timeBar.getValue(), 57);
     if (rig.trumil())
+    {
         EXPECT_EQ (page->timeDivBar.getValue(), 57);
+    }
 
     rig.receive (12, 127);
     rig.receive (15, 3);

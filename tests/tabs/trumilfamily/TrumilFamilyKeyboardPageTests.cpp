@@ -170,7 +170,9 @@ TEST_P (KeyboardPageTest, keeps_its_proportions_in_both_layouts)
         EXPECT_EQ (page->spreadSlider.getBounds(), juce::Rectangle<int> (0, 0, 200, top));
         EXPECT_EQ (page->octaveSlider.getBounds(), juce::Rectangle<int> (400, 0, 200, top));
         if (rig.trumil())
+        {
             EXPECT_EQ (page->polyButton.getBounds(), juce::Rectangle<int> (400, 200, 200, 100));
+        }
     }
 }
 

@@ -169,13 +169,17 @@ TEST_P (SynthPagesEndToEndTest, a_patch_dump_through_the_inbox_sets_every_contro
     EXPECT_EQ (keys.spreadSlider.valueLabel.getText(), "MAJOR");
     EXPECT_EQ (keys.octaveSlider.getValue(), 3);
     if (trumil())
+    {
         EXPECT_TRUE (keys.duoButton.getToggleState());
+    }
 
     for (int slot = 0; slot < 8; ++slot)
     {
         const auto i = (size_t) slot;
         if (trumil())
+        {
             EXPECT_EQ (mod.sourceCombos[i].getText(), TrumilFamilyModPage::sourceNames[slot]) << slot;
+        }
         const int row = mod.rowOf (destinations()[i]);
         EXPECT_EQ (mod.destinationCombos[i].getSelectedId(), row + 1) << slot << " " << mod.destinationCombos[i].getText();
         EXPECT_EQ (mod.depthSliders[i].getValue(), 80 + slot - 63) << slot;
@@ -185,7 +189,9 @@ TEST_P (SynthPagesEndToEndTest, a_patch_dump_through_the_inbox_sets_every_contro
     // pages alone (the WS2's DEPTHS view is out of the user's reach): only MOD-EG's reaches it.
     for (size_t k = 0; k < 8; ++k)
         if (trumil() || k == 2)
+        {
             EXPECT_EQ (mod.sourceDepthSliders[k].getValue(), sourceDepths[k] - 63) << k;
+        }
 
     // Nothing the dump set went back to the instrument.
     for (const auto& m : synth->received())
@@ -246,7 +252,9 @@ TEST_P (SynthPagesEndToEndTest, the_header_switches_reach_the_pages)
     mod.sourceDepthSliders[2].setValue (-30, juce::sendNotificationSync);
     auto& meg = page<TrumilFamilyEnvelopePage> (PageSlot::meg);
     if (meg.hasDepth())
+    {
         EXPECT_EQ (meg.depthSlider.getValue(), -30);
+    }
     EXPECT_TRUE (pumpUntil ([&] { return synth->received().size() > 0; }, 3000));
 }
 

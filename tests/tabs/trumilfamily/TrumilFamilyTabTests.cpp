@@ -354,7 +354,9 @@ TEST_P (TrumilFamilyTabTest, theFilterGraphEditsThroughTheTabsPathAsTheFilterPag
     const auto* map = PatchMaps::patchMap (GetParam().code);
     for (int i = 0; i < PatchMaps::patchMapSize (GetParam().code); ++i)
         if (map[i] == 35)
+        {
             EXPECT_EQ (t.state().currentPatchValues[i], 127) << i;
+        }
 }
 
 TEST_P (TrumilFamilyTabTest, whatIsSentIsStoredAtEveryPatchIndexItsControllerCarries)

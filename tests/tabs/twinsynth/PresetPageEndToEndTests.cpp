@@ -128,7 +128,9 @@ TEST_P (PresetPageEndToEnd, nameMessagesThatAddressNoSlotOfOursChangeNothing)
     for (int b = 0; b < patchBanks(); ++b)
         for (const auto& entry : record (0, b)->slots)
             if (b != 0)
+            {
                 ASSERT_TRUE (entry.isNone() && entry.name == "Blank") << "bank " << b;
+            }
     for (const auto& entry : record (1, 0)->slots)
         ASSERT_TRUE (entry.isNone()) << "sequences";
     EXPECT_EQ (record (0, 0)->slots[4].name, "P0-4");

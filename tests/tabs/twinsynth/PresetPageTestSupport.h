@@ -47,7 +47,9 @@ protected:
         tab->showWidePage (0);
         editor->resized();
         if (answering)
+        {
             ASSERT_TRUE (waitFor ([&] { return record (0, 0)->namesLoaded; }));
+        }
         settle (30);
         synth->clearReceived();
     }

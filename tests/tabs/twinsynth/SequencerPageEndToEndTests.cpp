@@ -182,7 +182,9 @@ TEST_P (SequencerPageEndToEnd, aSequenceDumpFillsTheGridTheSettingsAndTheLanesAn
             EXPECT_EQ (lane (l).steps[s]->value, (s * 3 + l * 20) % 128) << "lane " << l << " step " << s;
         for (int other = 0; other < 3; ++other)
             if (other != l)
+            {
                 EXPECT_FALSE (lane (l).sideBar.destinationBox.isItemEnabled (destinations[other])) << l << " " << other;
+            }
     }
     EXPECT_EQ (page->trackMask, 0x0f);
     for (auto* button : page->selectionBar->laneButtons)

@@ -474,7 +474,9 @@ TEST_P (TwinSynthDispatchTest, sequenceAndFxPresetNamesReachThePresetPageEvenDur
     object.presetRequestPending = true;
     EXPECT_EQ (receivedFor (sequence, 0), texts ({ "preset name 1 Groove 0 42", "preset " + toHex (sequence) + " (0)" }));
     if (model() != 26)
+    {
         EXPECT_EQ (receivedFor (fx, 0), texts ({ "preset name 2 Hall 0 3", "preset " + toHex (fx) + " (0)" }));
+    }
 }
 
 TEST_P (TwinSynthDispatchTest, hostileSysExIsIgnoredWholeBeforeAnyByteOfItIsUsed)

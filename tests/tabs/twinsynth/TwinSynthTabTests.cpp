@@ -242,8 +242,10 @@ TEST_P (TwinSynthTabTest, nothingOfAnyPageLiesUnderTheEditorsDeviceButtons)
         ASSERT_FALSE (bar.isEmpty()) << "the connected instrument has its button";
         for (auto* child : tab.getChildren())
             if (child->isVisible())
+            {
                 EXPECT_FALSE (child->getBounds().intersects (bar))
                     << where << ": " << child->getName() << " " << child->getBounds().toString() << " under " << bar.toString();
+            }
     };
 
     for (auto size : { std::pair{ 1200, 800 }, std::pair{ 800, 571 } })

@@ -211,7 +211,9 @@ TEST_F (RhythmLibrarianTest, aLocalKitLoadClampsItsValuesAndPutsBackTheVoiceSele
 
         EXPECT_EQ (tab()->allVoices, held == 127);
         if (held != 127)
+        {
             EXPECT_EQ (tab()->selectedVoice, held);
+        }
         EXPECT_TRUE (deliveries.contains ("kit C0 7F (2)"));
     }
 }
@@ -375,7 +377,9 @@ TEST_F (RhythmLibrarianTest, aLocalSaveTheLibraryCannotTakeStoresNothingAndSaysW
         EXPECT_TRUE (alertText().contains (c.told)) << alertText();
         EXPECT_FALSE (err.text().contains ("saved to file!"));
         if (juce::String (c.what) == "missing bank")
+        {
             EXPECT_TRUE (err.text().contains ("No Element found with tag: bank_7"));
+        }
         hit (p.exitButton);
     }
 }

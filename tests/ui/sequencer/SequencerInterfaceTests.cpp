@@ -140,7 +140,9 @@ TEST (SequencerInterface, anNrpnLeavesWholeInOneTickHoweverItWasQueued)
         if (i < 4)
             EXPECT_TRUE (same (queue.sent[i].message, expectedFirst[i])) << i;
         else if (i < 8)
+        {
             EXPECT_TRUE (same (queue.sent[i].message, expectedSecond[i - 4])) << i;
+        }
     }
     EXPECT_EQ (hexOf (queue.sent[4].message), "b0 63 23");
     EXPECT_EQ (hexOf (queue.sent[6].message), "b0 26 63");

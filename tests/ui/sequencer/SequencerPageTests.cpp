@@ -194,7 +194,9 @@ TEST (SequencerPage, aNoteEditFromTheInstrumentExtendsStepsOnlyWithinTheSixtyFou
         EXPECT_EQ (p.lane (1).display->activeStepCount, c.steps) << "step " << c.step;
         EXPECT_TRUE (p.drain().isEmpty());
         if (c.step < 64)
+        {
             EXPECT_EQ (p.notesOn(), (std::vector<NoteReport>{ { c.step, 62, 0, true, 90 } }));
+        }
     }
 
     // Too short to name a note: nothing at all.
@@ -447,7 +449,9 @@ TEST (SequencerPage, aShortOrOutOfRangeSettingsBlockReadsAsZeroAndTheGridsLimit)
         EXPECT_EQ (p.sliderText (Panel::overdubModeSlider), c.overdubText) << c.size;
         EXPECT_EQ (p.sliderText (Panel::playbackModeSlider), "Clock") << c.size;
         if (c.mode == Panel::stepSeqMode)
+        {
             EXPECT_EQ (p.grid().stepsContainer.numSteps, juce::jmin (c.steps, 64)) << c.size;
+        }
         EXPECT_TRUE (p.drain().isEmpty());
     }
 }

@@ -149,7 +149,9 @@ TEST (StepSequencerView, theSequenceLengthIsLimitedToTheGridAndDimsTheStepsBeyon
         EXPECT_EQ (g.grid().numSteps, c.taken) << c.given;
         EXPECT_EQ (g.slot (juce::jmax (0, c.taken - 1), 60).isActive, c.taken > 0) << c.given;
         if (c.taken < 64)
+        {
             EXPECT_FALSE (g.slot (c.taken, 60).isActive) << c.given;
+        }
     }
 }
 

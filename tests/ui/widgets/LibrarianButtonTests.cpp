@@ -193,7 +193,9 @@ TYPED_TEST (LibrarianButtons, aDragIsHandedToThePageFrom31PixelsOnAndNotWhileDis
             mouse.drag (50.0f + c.dx, 20.0f + c.dy);
             ASSERT_EQ (this->owner.drags.size(), c.handedOver ? 1u : 0u) << c.dx << ", " << c.dy;
             if (c.handedOver)
+            {
                 EXPECT_EQ (this->owner.drags.front().from, button) << "the event reaches the page unchanged";
+            }
             mouse.release();
         }
     }
