@@ -25,6 +25,7 @@ struct ConnectedInstrument
         for (int command = 0; command < 0x80; ++command)
             instrument.onCommand (command, -1, [] (const juce::MidiMessage&) {});
 
+        processor.localPatchManager(); // the first read of the libraries, outside every timing
         processor.openDevice ("Synth");
         connected = korvane::test::pumpUntil (
             [&] {
@@ -55,6 +56,18 @@ struct ConnectedInstrument
     }
 
     MidiDevice& device() { return *processor.midiDevices[0]; }
+
+    /** Shows the instrument's own tab in the editor and lets it settle; the tab's timer is
+        stopped, so that the bench empties its inbox itself. Null when no tab opened. */
+    DeviceUiTab* showOwnTab (KorvanePluginAudioProcessorEditor& editor)
+    {
+        editor.showDeviceTab (0);
+        settle();
+        if (editor.tabs.isEmpty())
+            return nullptr;
+        editor.tabs[0]->stopTimer();
+        return editor.tabs[0];
+    }
 
     /** The editor with the tab `makeTab` builds in it for the connected device, put in as the
         editor puts its own: the editor is built while the device's model is hidden from it, so

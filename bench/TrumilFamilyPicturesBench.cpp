@@ -4,14 +4,19 @@
 // painting it unchanged:
 //  - unchanged: the tab painted again with nothing new (the floor of the ratio);
 //  - warm: two dumps in turn, each picture already decoded at its size once before;
-//  - cold: the picture cache emptied before each dump, so that each picture is decoded again
-//    (up to four PNG decodes).
+//  - cold: the picture cache emptied before each dump and the tab's waveform sliders made to
+//    prepare their pictures again, as they do when the tab opens; the dump comes once that is
+//    done (the counter says how long it took, on the cache's own threads);
+//  - unprepared: the cache emptied and nothing prepared, so that each picture is decoded in the
+//    paint itself (up to four PNG decodes): a dump that comes before the preparation is done.
 // The dump is delivered outside the timing; only the paint is measured.
 #include <benchmark/benchmark.h>
 #include "ConnectedInstrument.h"
 #include "core/devices/PatchMaps.h"
+#include "support/OffscreenWindow.h"
 #include "support/sim/InstrumentDumps.h"
 #include "ui/widgets/WaveformPictureCache.h"
+#include "ui/widgets/WaveformPictureSlider.h"
 
 #include <memory>
 
@@ -49,13 +54,23 @@ juce::MidiMessage pictureDump (int modelCode, int seed)
     return juce::MidiMessage (bytes.getRawDataPointer(), bytes.size());
 }
 
+void collectWaveSliders (juce::Component& parent, juce::Array<WaveformPictureSlider*>& found)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* slider = dynamic_cast<WaveformPictureSlider*> (child))
+            found.add (slider);
+        collectWaveSliders (*child, found);
+    }
+}
+
 void paintOnce (KorvanePluginAudioProcessorEditor& editor, juce::Image& frame)
 {
     juce::Graphics g (frame);
     editor.paintEntireComponent (g, true);
 }
 
-/** mode 0: unchanged; 1: warm; 2: cold. */
+/** mode 0: unchanged; 1: warm; 2: cold; 3: unprepared. */
 void firstPaintAfterPictureDump (benchmark::State& state, int modelCode, int mode)
 {
     Connected c (modelCode);
@@ -65,15 +80,15 @@ void firstPaintAfterPictureDump (benchmark::State& state, int modelCode, int mod
         return;
     }
     auto editor = std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
-    editor->showDeviceTab (0);
-    c.settle();
-    if (editor->tabs.isEmpty())
+    // On the screen, as a user has it: the sliders prepare their pictures only there.
+    korvane::test::OffscreenWindow window (editor->getLocalBounds());
+    window.addAndMakeVisible (*editor);
+    auto* tab = c.showOwnTab (*editor);
+    if (tab == nullptr)
     {
         state.SkipWithError ("no tab was opened");
         return;
     }
-    auto& tab = *editor->tabs[0];
-    tab.stopTimer();
     auto* device = c.processor.midiDevices[0];
     juce::SharedResourcePointer<WaveformPictureCache> pictures;
     juce::Image frame (juce::Image::ARGB, editor->getWidth(), editor->getHeight(), true);
@@ -82,7 +97,7 @@ void firstPaintAfterPictureDump (benchmark::State& state, int modelCode, int mod
     auto deliver = [&] (const juce::MidiMessage& dump) {
         device->handleIncomingMidiMessage (nullptr, dump);
         device->handleAsyncUpdate();
-        tab.getInbox()->deliver();
+        tab->getInbox()->deliver();
     };
     // Both patches painted once, so that the warm pictures are in the cache at their sizes.
     for (const auto& dump : dumps)
@@ -91,12 +106,26 @@ void firstPaintAfterPictureDump (benchmark::State& state, int modelCode, int mod
         paintOnce (*editor, frame);
     }
     size_t next = 0;
+    juce::Array<WaveformPictureSlider*> waveSliders;
+    collectWaveSliders (*editor, waveSliders);
+    double preparingMs = 0.0;
+    int prepared = 0;
 
     for (auto _ : state)
     {
         state.PauseTiming();
-        if (mode == 2)
+        if (mode >= 2)
             pictures->clear();
+        if (mode == 2)
+        {
+            const auto start = juce::Time::getMillisecondCounterHiRes();
+            for (auto* slider : waveSliders)
+                slider->resized();
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (2);
+            pictures->waitUntilPrepared (120000);
+            preparingMs += juce::Time::getMillisecondCounterHiRes() - start;
+            ++prepared;
+        }
         if (mode != 0)
         {
             deliver (dumps[next]);
@@ -107,18 +136,25 @@ void firstPaintAfterPictureDump (benchmark::State& state, int modelCode, int mod
         paintOnce (*editor, frame);
         benchmark::DoNotOptimize (frame.getPixelAt (frame.getWidth() / 2, frame.getHeight() / 2));
     }
+    if (prepared > 0)
+        state.counters["prepare ms"] = preparingMs / prepared;
+    state.counters["heldKiB"] = (double) pictures->bytesHeld() / 1024.0;
 }
 } // namespace
 
-#define KORVANE_PICTURE_BENCH(name, code)                                    \
-    BENCHMARK_CAPTURE (firstPaintAfterPictureDump, name##Unchanged, code, 0) \
-        ->Name ("pictureDumpPaint" #name "<Floor: unchanged>")               \
-        ->Unit (benchmark::kMillisecond);                                    \
-    BENCHMARK_CAPTURE (firstPaintAfterPictureDump, name##Warm, code, 1)      \
-        ->Name ("pictureDumpPaint" #name "<warm>")                           \
-        ->Unit (benchmark::kMillisecond);                                    \
-    BENCHMARK_CAPTURE (firstPaintAfterPictureDump, name##Cold, code, 2)      \
-        ->Name ("pictureDumpPaint" #name "<cold>")                           \
+#define KORVANE_PICTURE_BENCH(name, code)                                     \
+    BENCHMARK_CAPTURE (firstPaintAfterPictureDump, name##Unchanged, code, 0)  \
+        ->Name ("pictureDumpPaint" #name "<Floor: unchanged>")                \
+        ->Unit (benchmark::kMillisecond);                                     \
+    BENCHMARK_CAPTURE (firstPaintAfterPictureDump, name##Warm, code, 1)       \
+        ->Name ("pictureDumpPaint" #name "<warm>")                            \
+        ->Unit (benchmark::kMillisecond);                                     \
+    BENCHMARK_CAPTURE (firstPaintAfterPictureDump, name##Cold, code, 2)       \
+        ->Name ("pictureDumpPaint" #name "<cold>")                            \
+        ->Unit (benchmark::kMillisecond)                                      \
+        ->Iterations (4);                                                     \
+    BENCHMARK_CAPTURE (firstPaintAfterPictureDump, name##Unprepared, code, 3) \
+        ->Name ("pictureDumpPaint" #name "<unprepared>")                      \
         ->Unit (benchmark::kMillisecond)
 
 KORVANE_PICTURE_BENCH (Trumil, 120);

@@ -1,11 +1,12 @@
 // What a user waits for when opening the plug-in's window: from createEditor to the first
-// painted frame, with a connected (simulated) Zarnel8 whose tab is shown, beside a floor window
+// painted frame, with a connected (simulated) instrument whose tab is shown (a Zarnel8 unless
+// --model names another model code, 120 for a Trumil), beside a floor window
 // of the same size that paints one rectangle. The first open of a process (cold) and the later
 // ones (warm) are apart: every measuring process is fresh and opens its window a few times.
 // Painting goes into an image with the software renderer, on the process's one thread; the
 // processes are pinned to one core.
 //
-//   korvane_editor_bench [--processes 8] [--opens 10] [--cpu N]
+//   korvane_editor_bench [--processes 8] [--opens 10] [--cpu N] [--model 24]
 #include "core/KorvanePluginAudioProcessor.h"
 #include "core/MidiDevice.h"
 #include "support/TestSupport.h"
@@ -49,18 +50,18 @@ void paintFrame (juce::Component& window)
     (void) pixel;
 }
 
-/** The processor of an inserted plug-in with a Zarnel8 connected, as a user has it before opening
-    the window. */
-struct ConnectedZarnel : ConnectedInstrument
+/** The processor of an inserted plug-in with an instrument connected, as a user has it before
+    opening the window. */
+struct ConnectedModel : ConnectedInstrument
 {
-    ConnectedZarnel()
-        : ConnectedInstrument (24, [] (const MidiDevice& device) { return device.hasDeviceObject(); })
+    explicit ConnectedModel (int modelCode)
+        : ConnectedInstrument (modelCode, [] (const MidiDevice& device) { return device.hasDeviceObject(); })
     {
     }
 };
 
 /** One measuring process: prints "O open construct show paint" lines in milliseconds. */
-int runChild (bool floor, int opens)
+int runChild (bool floor, int opens, int modelCode)
 {
     juce::ScopedJuceInitialiser_GUI juceInit;
     // A host has its own window up and the plug-in's wrapper has connected to the display by the
@@ -71,13 +72,13 @@ int runChild (bool floor, int opens)
         juce::Graphics g (warm);
         g.fillAll (juce::Colours::black);
     }
-    std::unique_ptr<ConnectedZarnel> zarnel;
+    std::unique_ptr<ConnectedModel> connected;
     if (! floor)
     {
-        zarnel = std::make_unique<ConnectedZarnel>();
-        if (! zarnel->connected)
+        connected = std::make_unique<ConnectedModel> (modelCode);
+        if (! connected->connected)
         {
-            std::cerr << "korvane_editor_bench: the simulated Zarnel8 did not connect" << std::endl;
+            std::cerr << "korvane_editor_bench: the simulated instrument did not connect" << std::endl;
             return 2;
         }
     }
@@ -89,7 +90,7 @@ int runChild (bool floor, int opens)
         if (floor)
             window = std::make_unique<FloorEditor>();
         else
-            window.reset (zarnel->processor.createEditor());
+            window.reset (connected->processor.createEditor());
         const double constructed = msSince (start);
 
         if (auto* editor = dynamic_cast<KorvanePluginAudioProcessorEditor*> (window.get()))
@@ -109,8 +110,8 @@ int runChild (bool floor, int opens)
         std::fflush (stdout);
 
         window = nullptr;
-        if (zarnel != nullptr)
-            zarnel->settle();
+        if (connected != nullptr)
+            connected->settle();
     }
     return 0;
 }
@@ -120,7 +121,7 @@ struct Figures
     std::vector<double> cold[4], warm[4]; // construct, show, paint, total
 };
 
-int runParent (int processes, int opens, int cpu)
+int runParent (int processes, int opens, int cpu, int modelCode)
 {
     const auto self = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName();
     Figures figures[2]; // product, floor
@@ -129,7 +130,8 @@ int runParent (int processes, int opens, int cpu)
     {
         for (int kind = 0; kind < 2; ++kind)
         {
-            juce::StringArray command{ self, "--child", kind == 0 ? "product" : "floor", juce::String (opens), "--cpu", juce::String (cpu) };
+            juce::StringArray command{ self, "--child", kind == 0 ? "product" : "floor", juce::String (opens), "--cpu", juce::String (cpu),
+                                       "--model", juce::String (modelCode) };
             juce::ChildProcess child;
             if (! child.start (command, juce::ChildProcess::wantStdOut))
                 return 1;
@@ -157,8 +159,8 @@ int runParent (int processes, int opens, int cpu)
         }
     }
 
-    std::printf ("editor open to its first painted frame, connected Zarnel8 tab shown: %d processes x %d opens, pinned to cpu %d\n",
-                 processes, opens, cpu);
+    std::printf ("editor open to its first painted frame, connected model %d's tab shown: %d processes x %d opens, pinned to cpu %d\n",
+                 modelCode, processes, opens, cpu);
     const char* phases[] = { "construct", "show tab", "paint", "total" };
     for (int warm = 0; warm < 2; ++warm)
     {
@@ -194,11 +196,12 @@ int main (int argc, char** argv)
         return i >= 0 ? args[i + 1].getIntValue() : fallback;
     };
     const int cpu = option ("--cpu", 0);
+    const int modelCode = option ("--model", 24);
 
     if (args[0] == "--child")
     {
         pinToCpu (cpu);
-        return runChild (args[1] == "floor", juce::jmax (1, args[2].getIntValue()));
+        return runChild (args[1] == "floor", juce::jmax (1, args[2].getIntValue()), modelCode);
     }
-    return runParent (juce::jmax (1, option ("--processes", 8)), juce::jmax (2, option ("--opens", 10)), cpu);
+    return runParent (juce::jmax (1, option ("--processes", 8)), juce::jmax (2, option ("--opens", 10)), cpu, modelCode);
 }

@@ -7,8 +7,11 @@
 // bundle, as a host does on a further track. The two bundles alternate within a process and the one
 // that goes first alternates between processes, so neither pays the host's own first-time costs
 // more often. A round times, for one bundle:
-// instantiate, prepareToPlay, the first processBlock, getStateInformation, setStateInformation of
-// a saved state and the release. Printed: the medians of the later rounds, the medians of the
+// instantiate; what a DAW asks of a new insert before it shows it (every parameter's name, label,
+// value text, default, steps and flags; the program list; the buses and their layouts; whether
+// it has a window and that window's size, for which the wrapper builds the editor); prepareToPlay,
+// the first processBlock, getStateInformation, setStateInformation of a saved state and the
+// release. Printed: the medians of the later rounds, the medians of the
 // first rounds, their ratios to the floor, and the threads an insert left running.
 //
 //   korvane_host_bench [--rounds 20] [--processes 6] [--cpu N] [--product BUNDLE]
@@ -28,7 +31,7 @@
 
 namespace
 {
-const char* const stepNames[] = { "instantiate", "prepareToPlay", "processBlock", "getState", "setState", "release" };
+const char* const stepNames[] = { "instantiate", "host queries", "prepareToPlay", "processBlock", "getState", "setState", "release" };
 constexpr int stepCount = (int) std::size (stepNames);
 const char* const bundleNames[] = { "product", "floor" };
 
@@ -44,6 +47,39 @@ void pinToCpu (int cpu)
     CPU_SET (cpu, &set);
     if (sched_setaffinity (0, sizeof (set), &set) != 0)
         std::cerr << "korvane_host_bench: could not pin to cpu " << cpu << std::endl;
+}
+
+/** What a DAW reads of a plug-in it has just inserted, to fill its mixer strip, its automation
+    lists and its plug-in window; the texts are handed on so that nothing is optimised away. */
+size_t askAsADawDoes (juce::AudioPluginInstance& plugin)
+{
+    size_t characters = 0;
+    for (auto* parameter : plugin.getParameters())
+    {
+        characters += (size_t) parameter->getName (128).length() + (size_t) parameter->getLabel().length();
+        characters += (size_t) parameter->getText (parameter->getValue(), 128).length();
+        characters += (size_t) parameter->getText (parameter->getDefaultValue(), 128).length();
+        characters += (size_t) parameter->getNumSteps() + (parameter->isAutomatable() ? 1u : 0u) + (parameter->isDiscrete() ? 1u : 0u);
+    }
+
+    for (int i = 0; i < plugin.getNumPrograms(); ++i)
+        characters += (size_t) plugin.getProgramName (i).length();
+    characters += (size_t) juce::jmax (0, plugin.getCurrentProgram());
+
+    for (const bool isInput : { true, false })
+        for (int i = 0; i < plugin.getBusCount (isInput); ++i)
+            if (auto* bus = plugin.getBus (isInput, i))
+                characters += (size_t) bus->getName().length() + (size_t) bus->getNumberOfChannels()
+                    + (size_t) bus->getDefaultLayout().size() + (bus->isEnabledByDefault() ? 1u : 0u);
+    characters += (size_t) plugin.getTotalNumInputChannels() + (size_t) plugin.getTotalNumOutputChannels();
+    characters += plugin.acceptsMidi() ? 1u : 0u;
+    characters += (size_t) plugin.getLatencySamples() + (size_t) plugin.getTailLengthSeconds();
+
+    // The window's size: the host makes the plug-in's view and asks it, which builds the editor.
+    if (plugin.hasEditor())
+        if (std::unique_ptr<juce::AudioProcessorEditor> editor (plugin.createEditorIfNeeded()); editor != nullptr)
+            characters += (size_t) editor->getWidth() + (size_t) editor->getHeight();
+    return characters;
 }
 
 double median (std::vector<double> values)
@@ -111,31 +147,35 @@ int runChild (const juce::File& descriptionsFile, bool productFirst, int rounds)
                 return 3;
             }
 
+            volatile size_t asked = askAsADawDoes (*plugin);
+            (void) asked;
+            ms[1] = lap();
+
             plugin->enableAllBuses();
             plugin->setRateAndBufferSizeDetails (48000.0, 512);
             plugin->prepareToPlay (48000.0, 512);
-            ms[1] = lap();
+            ms[2] = lap();
 
             juce::AudioBuffer<float> buffer (juce::jmax (2, plugin->getTotalNumOutputChannels()), 512);
             buffer.clear();
             juce::MidiBuffer midi;
             midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 90), 0);
             plugin->processBlock (buffer, midi);
-            ms[2] = lap();
+            ms[3] = lap();
 
             juce::MemoryBlock state;
             plugin->getStateInformation (state);
-            ms[3] = lap();
+            ms[4] = lap();
             if (savedState[b].isEmpty())
                 savedState[b] = state;
 
             plugin->setStateInformation (savedState[b].getData(), (int) savedState[b].getSize());
-            ms[4] = lap();
+            ms[5] = lap();
 
             const int threadsAfter = threadCount();
             plugin->releaseResources();
             plugin = nullptr;
-            ms[5] = lap();
+            ms[6] = lap();
 
             for (int s = 0; s < stepCount; ++s)
                 std::printf ("R %d %d %d %.4f\n", round, b, s, ms[s]);

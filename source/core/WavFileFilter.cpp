@@ -1,6 +1,6 @@
 #include "WavFileFilter.h"
 
-WavFileFilter::WavFileFilter() : juce::FileFilter (".Wav Filter") {}
+WavFileFilter::WavFileFilter() : juce::FileFilter (".Wav Filter") { formats.registerBasicFormats(); }
 
 bool WavFileFilter::isDirectorySuitable (const juce::File&) const { return false; }
 
@@ -13,8 +13,8 @@ bool WavFileFilter::isFileSuitable (const juce::File& file) const
     if (! file.hasFileExtension (".wav;.aif;.aiff"))
         return false;
 
-    juce::AudioFormatManager formats;
-    formats.registerBasicFormats();
+    // The browser's thread and the message thread both ask.
+    const juce::ScopedLock sl (lock);
     const std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (file));
     if (reader == nullptr)
         return false;

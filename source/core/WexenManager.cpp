@@ -75,11 +75,7 @@ WexenManager::DeviceAccess::~DeviceAccess() noexcept
 
 //==============================================================================
 WexenManager::WexenManager (MidiPortService& portService, DeviceLinkTiming timingToUse)
-    : localPatchManager (localLibraries->localPatchManager.get()),
-      localRhythmFileManager (localLibraries->localRhythmFileManager.get()),
-      localTrumilFileManager (localLibraries->localTrumilFileManager.get()),
-      localWexenSynth2FileManager (localLibraries->localWexenSynth2FileManager.get()),
-      ports (portService),
+    : ports (portService),
       timing (timingToUse)
 {
     // Built, not started: each starts with the first version check asked of it.
@@ -90,6 +86,14 @@ WexenManager::WexenManager (MidiPortService& portService, DeviceLinkTiming timin
     // The scan starts with the first instrument or window (startPortScan): an instance that
     // never sees either, as most inserts in a host, runs no timer and so starts no thread.
     refreshPortLists (false);
+}
+
+LocalPatchManager* WexenManager::localPatchManager() const { return localLibraries->localPatchManager.get(); }
+LocalRhythmFileManager* WexenManager::localRhythmFileManager() const { return localLibraries->localRhythmFileManager.get(); }
+LocalTrumilFileManager* WexenManager::localTrumilFileManager() const { return localLibraries->localTrumilFileManager.get(); }
+LocalWexenSynth2FileManager* WexenManager::localWexenSynth2FileManager() const
+{
+    return localLibraries->localWexenSynth2FileManager.get();
 }
 
 WexenManager::WexenManager()

@@ -165,13 +165,13 @@ public:
     std::atomic<bool> deviceRefused{ false };
     bool handshakePending = false;
 
-    /** The local libraries (patch, rhythm, Trumil, WS2), built before the updaters by the first
-        manager of the process and shared by every later one; the four managers point into them. */
+    /** The local libraries (patch, rhythm, Trumil, WS2), read for the first manager of the
+        process once it is built (or when first asked for) and shared by every later one. */
     SharedLocalLibraries localLibraries;
-    LocalPatchManager* const localPatchManager;
-    LocalRhythmFileManager* const localRhythmFileManager;
-    LocalTrumilFileManager* const localTrumilFileManager;
-    LocalWexenSynth2FileManager* const localWexenSynth2FileManager;
+    LocalPatchManager* localPatchManager() const;
+    LocalRhythmFileManager* localRhythmFileManager() const;
+    LocalTrumilFileManager* localTrumilFileManager() const;
+    LocalWexenSynth2FileManager* localWexenSynth2FileManager() const;
 
     /** Sends the paced lists a closing tab hands over (its sequencer's queue) after the editor
         has gone. */

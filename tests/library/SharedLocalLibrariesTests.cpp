@@ -20,32 +20,32 @@ struct Library
 
 const Library libraries[] = {
     { "Wexen Synth patches", "localSynthPatches.xml",
-      [] (WexenManager& m, int e, const juce::String& name) { EXPECT_TRUE (m.localPatchManager->setPatch (0, e, { 1, 2, 3 }, name)); },
+      [] (WexenManager& m, int e, const juce::String& name) { EXPECT_TRUE (m.localPatchManager()->setPatch (0, e, { 1, 2, 3 }, name)); },
       [] (const juce::XmlElement& root) { return LocalPatchManager::getPatchNames (&root, 0); },
-      [] (WexenManager& m) -> const juce::XmlElement& { return *m.localPatchManager->patchDoc; },
-      [] (WexenManager& m) -> juce::ChangeBroadcaster& { return *m.localPatchManager; } },
+      [] (WexenManager& m) -> const juce::XmlElement& { return *m.localPatchManager()->patchDoc; },
+      [] (WexenManager& m) -> juce::ChangeBroadcaster& { return *m.localPatchManager(); } },
     { "Wexen Rhythm patterns", "localRhythmPatterns.xml",
       [] (WexenManager& m, int e, const juce::String& name) {
           // The rhythm librarian replaces the pattern element itself, then saves.
-          auto& manager = *m.localRhythmFileManager;
+          auto& manager = *m.localRhythmFileManager();
           auto pattern = std::make_unique<juce::XmlElement> (*manager.patternDoc->getChildElement (0)->getChildElement (e));
           pattern->setAttribute ("name", name);
           ASSERT_TRUE (library::replaceEntry (*manager.patternDoc->getChildElement (0), "pattern_" + juce::String (e), std::move (pattern)));
           EXPECT_TRUE (manager.savePatterns());
       },
       [] (const juce::XmlElement& root) { return LocalRhythmFileManager::getPatternNames (&root, 0); },
-      [] (WexenManager& m) -> const juce::XmlElement& { return *m.localRhythmFileManager->patternDoc; },
-      [] (WexenManager& m) -> juce::ChangeBroadcaster& { return *m.localRhythmFileManager; } },
+      [] (WexenManager& m) -> const juce::XmlElement& { return *m.localRhythmFileManager()->patternDoc; },
+      [] (WexenManager& m) -> juce::ChangeBroadcaster& { return *m.localRhythmFileManager(); } },
     { "Trumil patches", "localTrumilPatches.xml",
-      [] (WexenManager& m, int e, const juce::String& name) { EXPECT_TRUE (m.localTrumilFileManager->setPatch (0, e, m.localTrumilFileManager->initPatchData, name)); },
+      [] (WexenManager& m, int e, const juce::String& name) { EXPECT_TRUE (m.localTrumilFileManager()->setPatch (0, e, m.localTrumilFileManager()->initPatchData, name)); },
       [] (const juce::XmlElement& root) { return LocalTrumilFileManager::getPatchNames (root, 0); },
-      [] (WexenManager& m) -> const juce::XmlElement& { return *m.localTrumilFileManager->patchDoc; },
-      [] (WexenManager& m) -> juce::ChangeBroadcaster& { return *m.localTrumilFileManager; } },
+      [] (WexenManager& m) -> const juce::XmlElement& { return *m.localTrumilFileManager()->patchDoc; },
+      [] (WexenManager& m) -> juce::ChangeBroadcaster& { return *m.localTrumilFileManager(); } },
     { "WS2 patches", "localWexenSynth2Patches.xml",
-      [] (WexenManager& m, int e, const juce::String& name) { EXPECT_TRUE (m.localWexenSynth2FileManager->setPatch (0, e, m.localWexenSynth2FileManager->initPatchData, name)); },
+      [] (WexenManager& m, int e, const juce::String& name) { EXPECT_TRUE (m.localWexenSynth2FileManager()->setPatch (0, e, m.localWexenSynth2FileManager()->initPatchData, name)); },
       [] (const juce::XmlElement& root) { return LocalWexenSynth2FileManager::getPatchNames (root, 0); },
-      [] (WexenManager& m) -> const juce::XmlElement& { return *m.localWexenSynth2FileManager->patchDoc; },
-      [] (WexenManager& m) -> juce::ChangeBroadcaster& { return *m.localWexenSynth2FileManager; } },
+      [] (WexenManager& m) -> const juce::XmlElement& { return *m.localWexenSynth2FileManager()->patchDoc; },
+      [] (WexenManager& m) -> juce::ChangeBroadcaster& { return *m.localWexenSynth2FileManager(); } },
 };
 
 class SharedLocalLibrariesTest : public TempHomeTest
@@ -101,23 +101,44 @@ TEST_F (SharedLocalLibrariesTest, entriesStoredThroughTwoInstancesAreBothOnDiskA
     EXPECT_TRUE (getAppSupportDirectory().findChildFiles (juce::File::findFiles, false, "*.conflict-*").isEmpty());
 }
 
+TEST_F (SharedLocalLibrariesTest, theFilesAreReadOnceTheHostHasItsInstanceOrWhenFirstUsed)
+{
+    {
+        StderrCapture log;
+        auto a = makeProcessor();
+        EXPECT_EQ (loadBanners (log.text()), 0) << "the host gets its instance back before any file is read";
+        pumpFor (20);
+        EXPECT_EQ (loadBanners (log.text()), 4) << "read on the message loop's next turn";
+    }
+    {
+        StderrCapture log;
+        auto a = makeProcessor();
+        EXPECT_NE (a->localTrumilFileManager(), nullptr);
+        EXPECT_EQ (loadBanners (log.text()), 4) << "a use before that turn reads them at once";
+        pumpFor (20);
+        EXPECT_EQ (log.text().indexOf ("[LocalPatchManager]"), log.text().lastIndexOf ("[LocalPatchManager]")) << "and only once";
+    }
+}
+
 TEST_F (SharedLocalLibrariesTest, theSecondInstanceParsesNoFileAndUsesTheFirstInstancesManagers)
 {
     StderrCapture firstLog;
     auto a = makeProcessor();
+    pumpFor (20);
     EXPECT_EQ (loadBanners (firstLog.text()), 4);
 
     StderrCapture secondLog;
     auto b = makeProcessor();
+    pumpFor (20);
     const auto text = secondLog.text();
     EXPECT_EQ (loadBanners (text), 0);
     EXPECT_FALSE (text.contains ("Found existing"));
     EXPECT_FALSE (text.contains ("Checking"));
 
-    EXPECT_EQ (b->localPatchManager, a->localPatchManager);
-    EXPECT_EQ (b->localRhythmFileManager, a->localRhythmFileManager);
-    EXPECT_EQ (b->localTrumilFileManager, a->localTrumilFileManager);
-    EXPECT_EQ (b->localWexenSynth2FileManager, a->localWexenSynth2FileManager);
+    EXPECT_EQ (b->localPatchManager(), a->localPatchManager());
+    EXPECT_EQ (b->localRhythmFileManager(), a->localRhythmFileManager());
+    EXPECT_EQ (b->localTrumilFileManager(), a->localTrumilFileManager());
+    EXPECT_EQ (b->localWexenSynth2FileManager(), a->localWexenSynth2FileManager());
 }
 
 TEST_F (SharedLocalLibrariesTest, aChangeThroughOneInstanceReachesTheListenersOfAnother)
@@ -168,6 +189,7 @@ TEST_F (SharedLocalLibrariesTest, theLibrariesLiveUntilTheLastInstanceIsReleased
 
     StderrCapture log;
     auto c = makeProcessor();
+    pumpFor (20);
     EXPECT_EQ (loadBanners (log.text()), 4);
     EXPECT_TRUE (log.lines().contains ("XML contents good."));
     for (const auto& library : libraries)

@@ -10,6 +10,53 @@ WaveformPictureSlider::WaveformPictureSlider (int pictureSet)
     : TrumilTextSlider (Style{ 0.25, false, true, false }),
       waveSet (pictureSet)
 {
+    WaveformPictureCache::keepForProcess();
+}
+
+WaveformPictureSlider::~WaveformPictureSlider()
+{
+    cancelPendingUpdate();
+    pictures->cancel (this);
+}
+
+void WaveformPictureSlider::resized()
+{
+    TrumilTextSlider::resized();
+    askForPictures();
+}
+
+void WaveformPictureSlider::parentHierarchyChanged()
+{
+    TrumilTextSlider::parentHierarchyChanged();
+    askForPictures();
+}
+
+void WaveformPictureSlider::askForPictures()
+{
+    // Only for a slider on the screen, whose pictures a user may ask for any moment (a tab
+    // built and never shown decodes nothing); once every layout pass of the page is done, so
+    // that only the last size is decoded.
+    if (! valueOnly && isShowing())
+        triggerAsyncUpdate();
+}
+
+void WaveformPictureSlider::handleAsyncUpdate()
+{
+    if (! valueOnly && isShowing())
+        pictures->prepare (this, picturesToPrepare(), pictureArea(), picturePlacement());
+}
+
+juce::StringArray WaveformPictureSlider::picturesToPrepare() const
+{
+    const double value = getValue();
+    const int current = value > -1.0 && value < 128.0 ? (int) value : 0;
+    juce::StringArray names (pictureName (current));
+    for (int step = 1; step < 128; ++step)
+        for (const int wave : { current + step, current - step })
+            if (juce::isPositiveAndBelow (wave, 128))
+                names.add (pictureName (wave));
+    names.removeEmptyStrings();
+    return names;
 }
 
 void WaveformPictureSlider::setSmallText() { setTextHeightFactor (0.15); }

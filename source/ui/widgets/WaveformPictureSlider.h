@@ -11,10 +11,18 @@
 
     Alt-click sets 0; a plain click on a half steps by clickStep; the release is not handed to
     the slider. A value or set that has no picture draws none. The twins differ in the picture's
-    name, the knob's size and the picture's placement. */
-class WaveformPictureSlider : public TrumilTextSlider
+    name, the knob's size and the picture's placement.
+
+    Once it is on the screen at its size, and the layout has settled, the slider has the shared
+    cache prepare the pictures it may show at that size, the current one first. */
+class WaveformPictureSlider : public TrumilTextSlider,
+                              private juce::AsyncUpdater
 {
 public:
+    ~WaveformPictureSlider() override;
+
+    void resized() override;
+    void parentHierarchyChanged() override;
     /** The value label's font 0.15 of the height from now on. */
     void setSmallText();
 
@@ -32,6 +40,10 @@ public:
     /** The square the picture is placed into. */
     juce::Rectangle<int> pictureArea() const;
 
+    /** Every picture the slider may show, the current one first, then the rest of its set from
+        the nearest waves outward. */
+    virtual juce::StringArray picturesToPrepare() const;
+
 protected:
     explicit WaveformPictureSlider (int pictureSet);
 
@@ -44,6 +56,9 @@ protected:
     void layOutWithName (int width, int height) override;
 
 private:
+    void askForPictures();
+    void handleAsyncUpdate() override;
+
     juce::SharedResourcePointer<WaveformPictureCache> pictures;
 
     JUCE_DECLARE_NON_COPYABLE (WaveformPictureSlider)

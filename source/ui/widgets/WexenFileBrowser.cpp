@@ -40,10 +40,10 @@ WexenFileBrowser::WexenFileBrowser (const juce::FileFilter* filter, std::unique_
       layoutHelper (WexenAppLayoutHelper::getInstance()),
       currentRoot (juce::File::getSpecialLocation (juce::File::userHomeDirectory))
 {
-    fileList = std::make_unique<juce::DirectoryContentsList> (this, thread);
-    fileList->setDirectory (currentRoot, true, true);
+    fileList = std::make_unique<SampleFolderContents> (this, thread);
+    fileList->setDirectory (currentRoot);
 
-    display = std::make_unique<juce::FileListComponent> (*fileList);
+    display = std::make_unique<SampleFileList> (*fileList, thread);
     display->setOutlineThickness (1);
     display->setRowHeight (rowHeight);
     display->setMultipleSelectionEnabled (true);
@@ -119,7 +119,7 @@ void WexenFileBrowser::setRoot (const juce::File& folder)
     }
 
     currentRoot = folder;
-    fileList->setDirectory (currentRoot, true, true);
+    fileList->setDirectory (currentRoot);
 
     auto rootName = currentRoot.getFullPathName();
     if (rootName.isEmpty())

@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "ui/widgets/BrowserDirectoryFile.h"
+#include "ui/widgets/SampleFileList.h"
 #include "ui/widgets/SampleFolderChooser.h"
 #include "ui/widgets/WexenImageButton.h"
 
@@ -13,7 +14,8 @@ class WexenAppLayoutHelper;
 
 /** The file list of the drum machine's sample page, built as the framework's file browser is
     (a contents list filled on a background thread, a flat list display, chosen files, listener
-    calls) with what the sample page needs besides:
+    calls; the list and its display are SampleFolderContents and SampleFileList, which read a
+    folder in one pass) with what the sample page needs besides:
 
     - the user picks a sample folder once ("SELECT SAMPLE FOLDER"); the browser then never goes
       up above it, and remembers it and the folder shown last in its directory file;
@@ -118,7 +120,7 @@ public:
     bool keyPressed (const juce::KeyPress&) override { return false; }
     void resized() override;
 
-    juce::FileListComponent& getDisplay() noexcept { return *display; }
+    SampleFileList& getDisplay() noexcept { return *display; }
 
     /** Set while a row press has moved far enough to be a drag, until the release. */
     bool dragReady = false;
@@ -166,8 +168,8 @@ private:
     juce::Point<int> pressPosition, dragPosition;
 
     juce::TimeSliceThread thread{ "Juce FileBrowser" };
-    std::unique_ptr<juce::DirectoryContentsList> fileList;
-    std::unique_ptr<juce::FileListComponent> display;
+    std::unique_ptr<SampleFolderContents> fileList;
+    std::unique_ptr<SampleFileList> display;
     juce::ComboBox currentPathBox{ "path" };
     juce::TextEditor filenameBox;
     juce::ListenerList<juce::FileBrowserListener> listeners;

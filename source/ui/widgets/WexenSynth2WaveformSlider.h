@@ -17,6 +17,12 @@ public:
     /** Sets the value with the given notification and shows its name (the value rounded). */
     void setValueAndText (double value, juce::NotificationType notification);
 
+    /** The bank's pictures first, then the other banks': the page switches banks with a patch. */
+    juce::StringArray picturesToPrepare() const override;
+
+    /** The resource name of a bank's (0 to 8) wave (0 to 127); empty outside them. */
+    static juce::String pictureNameOf (int bank, int wave);
+
 protected:
     juce::String pictureName (int value) const override;
     juce::RectanglePlacement picturePlacement() const override { return juce::RectanglePlacement::stretchToFit; }

@@ -126,6 +126,9 @@ protected:
     RecordingProcessor& makeProcessor (DeviceLinkTiming timing = fastTiming())
     {
         processor = std::make_unique<RecordingProcessor> (ports, timing);
+        // The libraries would be read on the message loop's next turn: read now, so that no wait
+        // for an instrument's answer includes the first read of the files.
+        processor->localPatchManager();
         return *processor;
     }
 

@@ -17,6 +17,9 @@ protected:
     korvane::test::VirtualMidiPortService ports;
     std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor> (ports);
 
+    // The files as they are once the insert's first message-loop turn has read them.
+    EditorLibraryAlertTest() { processor->localPatchManager(); }
+
     /** Another program rewrites the file (one letter of the first name), then this one saves. */
     static void changeOutsideThenSave (const juce::File& file, const std::function<bool()>& save)
     {
@@ -45,7 +48,7 @@ protected:
 TEST_F (EditorLibraryAlertTest, aConflictWhileNoWindowIsOpenIsShownByTheNextEditorThatOpens)
 {
     const auto file = getAppSupportFile ("localTrumilPatches.xml");
-    changeOutsideThenSave (file, [this] { return processor->localTrumilFileManager->savePatches(); });
+    changeOutsideThenSave (file, [this] { return processor->localTrumilFileManager()->savePatches(); });
     const auto copy = onlyConflictCopyOf (file);
     ASSERT_EQ (LibraryAlerts::getWaitingMessages().size(), 1);
 
@@ -72,7 +75,7 @@ TEST_F (EditorLibraryAlertTest, aConflictWhileTheWindowIsOpenIsShownAtOnceAndPic
     korvane::test::pumpFor (20);
 
     const auto file = getAppSupportFile ("localWexenSynth2Patches.xml");
-    changeOutsideThenSave (file, [this] { return processor->localWexenSynth2FileManager->savePatches(); });
+    changeOutsideThenSave (file, [this] { return processor->localWexenSynth2FileManager()->savePatches(); });
     EXPECT_EQ (shownTitle (editor), "LOCAL LIBRARY CONFLICT");
     EXPECT_TRUE (editor.alertWindow->messageLabel.getText().containsIgnoreCase (onlyConflictCopyOf (file).getFileName()));
 

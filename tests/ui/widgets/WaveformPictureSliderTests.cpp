@@ -2,6 +2,7 @@
 
 #include "ui/lookandfeel/LookAndFeelGallery.h"
 #include "ui/tkx/ControlFixtures.h"
+#include "support/OffscreenWindow.h"
 #include "ui/tkx/ControlGestures.h"
 #include "ui/widgets/TrumilWaveformSlider.h"
 #include "ui/widgets/WexenSynth2WaveformSlider.h"
@@ -211,3 +212,124 @@ TEST (WaveformPictureCache, holdsEachPictureAtItsDrawnSizeWithinItsBudget)
     EXPECT_GT (cache.numPictures(), 4);
 }
 } // namespace
+
+namespace
+{
+bool samePixels (const juce::Image& a, const juce::Image& b)
+{
+    if (a.getBounds() != b.getBounds())
+        return false;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                return false;
+    return true;
+}
+
+juce::StringArray trumilWaves (int count)
+{
+    juce::StringArray names;
+    for (int i = 0; i < count; ++i)
+        names.add ("wf1" + juce::String (i) + "_png");
+    return names;
+}
+} // namespace
+
+TEST (WaveformPictureCache, preparedPicturesAreTheOnesAPaintDecodesAndPreparingNeitherPassesTheBudgetNorDropsADrawnOne)
+{
+    const juce::Rectangle<int> square (10, 20, 70, 70);
+    const auto centred = juce::RectanglePlacement (juce::RectanglePlacement::centred);
+    auto names = trumilWaves (6);
+    names.add ("ws2_WF35_png");
+    names.add ("noSuchPicture_png");
+
+    WaveformPictureCache prepared;
+    prepared.prepare (&prepared, names, square, centred);
+    ASSERT_TRUE (prepared.waitUntilPrepared (60000));
+    EXPECT_EQ (prepared.numPictures(), names.size()) << "a name without a picture is remembered too";
+
+    WaveformPictureCache painted;
+    for (const auto& name : names)
+    {
+        const auto ahead = prepared.get (name, square, centred), inPaint = painted.get (name, square, centred);
+        EXPECT_EQ (ahead.position, inPaint.position) << name;
+        EXPECT_EQ (ahead.image.isValid(), inPaint.image.isValid()) << name;
+        EXPECT_TRUE (samePixels (ahead.image, inPaint.image)) << name;
+    }
+    EXPECT_EQ (prepared.numPictures(), names.size()) << "the paint found every prepared picture";
+
+    // Room for three pictures: one drawn, then a set prepared beside it.
+    WaveformPictureCache small;
+    const auto drawn = small.get ("wf1100_png", square, centred);
+    small.budgetBytes = 3 * small.bytesHeld();
+    small.prepare (&small, trumilWaves (20), square, centred);
+    ASSERT_TRUE (small.waitUntilPrepared (60000));
+    EXPECT_LE (small.bytesHeld(), small.budgetBytes);
+    EXPECT_EQ (small.numPictures(), 3);
+    EXPECT_EQ (small.get ("wf1100_png", square, centred).image, drawn.image) << "the drawn picture stays, decoded once";
+}
+
+TEST (WaveformPictureCache, whatWasAskedBeforeAClearOrByAnOwnerThatWentIsNotKept)
+{
+    const juce::Rectangle<int> square (0, 0, 90, 90);
+    const auto centred = juce::RectanglePlacement (juce::RectanglePlacement::centred);
+
+    WaveformPictureCache cache;
+    cache.prepare (&cache, trumilWaves (40), square, centred);
+    cache.clear();
+    ASSERT_TRUE (cache.waitUntilPrepared (60000));
+    EXPECT_EQ (cache.numPictures(), 0) << "a picture being decoded at the clear is dropped when it is done";
+
+    int owner = 0;
+    cache.prepare (&owner, trumilWaves (40), square, centred);
+    cache.cancel (&owner);
+    ASSERT_TRUE (cache.waitUntilPrepared (60000));
+    EXPECT_LE (cache.numPictures(), 2) << "at most what the two decoders had in hand";
+
+    // An owner asking again replaces its earlier request: only the last size is decoded.
+    cache.clear();
+    cache.prepare (&owner, trumilWaves (40), square, centred);
+    cache.prepare (&owner, trumilWaves (3), square.withSize (60, 60), centred);
+    ASSERT_TRUE (cache.waitUntilPrepared (60000));
+    EXPECT_LE (cache.numPictures(), 5);
+    for (const auto& name : trumilWaves (3))
+        EXPECT_TRUE (cache.get (name, square.withSize (60, 60), centred).image.isValid());
+}
+
+TEST (WaveformPictureSlider, onceOnTheScreenASliderHasEveryPictureItMayShowPreparedAtItsSize)
+{
+    juce::SharedResourcePointer<WaveformPictureCache> cache;
+    OffscreenWindow window ({ 0, 0, 200, 200 });
+    struct Case
+    {
+        std::unique_ptr<WaveformPictureSlider> slider;
+        int pictures;
+    };
+    Case cases[2];
+    cases[0] = { std::make_unique<TrumilWaveformSlider> (2), 128 };
+    cases[1] = { std::make_unique<WexenSynth2WaveformSlider> (4), 128 * WexenSynth2WaveformSlider::numBanks };
+
+    for (auto& c : cases)
+    {
+        cache->clear();
+        auto& slider = *c.slider;
+        prepare (slider);
+        slider.setValue (77.0, juce::dontSendNotification);
+        EXPECT_EQ (slider.picturesToPrepare()[0], slider.currentPictureName()) << "the current picture first";
+        settle();
+        EXPECT_FALSE (cache->isPreparing()) << "a slider off the screen asks for nothing";
+
+        window.addAndMakeVisible (slider);
+        settle();
+        ASSERT_TRUE (cache->waitUntilPrepared (120000));
+        EXPECT_EQ (cache->numPictures(), c.pictures);
+
+        // A dump's new value finds its picture ready: the paint decodes nothing more.
+        slider.setValue (12.0, juce::dontSendNotification);
+        paintControl (slider);
+        EXPECT_EQ (cache->numPictures(), c.pictures);
+
+        c.slider = nullptr;
+    }
+    cache->clear();
+}

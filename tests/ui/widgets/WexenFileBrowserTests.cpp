@@ -133,6 +133,36 @@ TEST_F (SampleBrowser, listsFoldersAndOnlyTheFilesTheDrumMachineTakes)
     EXPECT_EQ (shown, expected);
 }
 
+TEST_F (SampleBrowser, rowsComeInNaturalOrderWithoutHiddenFilesAndAFolderLeftMidReadLeavesNoRows)
+{
+    for (const auto* name : { "hit 10.wav", "hit 9.wav", "Hit 100.wav", ".hidden.wav" })
+        writeWav (samples().getChildFile (name));
+    for (const auto* name : { "kicks 10", "Kicks 2" })
+        samples().getChildFile (name).createDirectory();
+    // Large enough that its read is still going when the browser is sent elsewhere.
+    const auto large = home().getChildFile ("Large");
+    for (int i = 0; i < 400; ++i)
+        writeWav (large.getChildFile ("take " + juce::String (i) + ".wav"));
+
+    writeFolders (home(), samples());
+    auto browser = makeBrowser();
+    ASSERT_TRUE (listed (*browser));
+    const juce::StringArray expected{ "hit 9.wav", "hit 10.wav", "Hit 100.wav", "Kicks 2", "kicks 10" };
+    EXPECT_EQ (shownNames (*browser), expected);
+
+    browser->setRoot (large);
+    browser->setRoot (samples());
+    ASSERT_TRUE (listed (*browser));
+    pumpFor (150); // a stale read would hand its rows over within this
+    EXPECT_EQ (shownNames (*browser), expected);
+
+    browser->setRoot (large);
+    ASSERT_TRUE (listed (*browser));
+    EXPECT_EQ (shownNames (*browser).size(), 400);
+    EXPECT_EQ (shownNames (*browser)[1], "take 1.wav");
+    EXPECT_EQ (shownNames (*browser)[2], "take 2.wav") << "natural order: take 10 comes after take 9";
+}
+
 TEST_F (SampleBrowser, withoutADirectoryFileTheHomeFolderShowsGoingUpDoesNothingAndNothingIsWritten)
 {
     samples().createDirectory();
