@@ -64,8 +64,8 @@ public:
                 cache.jobAdded.wait (200);
                 continue;
             }
-            const auto generation = cache.currentGeneration();
-            cache.finishJob (job, decode (job.resourceName, job.area, job.placement), index, generation);
+            const auto startedIn = cache.currentGeneration();
+            cache.finishJob (job, decode (job.resourceName, job.area, job.placement), index, startedIn);
         }
     }
 
