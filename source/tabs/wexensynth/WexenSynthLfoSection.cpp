@@ -1,5 +1,6 @@
 #include "WexenSynthLfoSection.h"
 #include "WexenSynthPage.h"
+#include "ui/shell/EmbeddedResources.h"
 
 using namespace WexenSynthPage;
 

@@ -2,6 +2,7 @@
 #include "WexenSynthPage.h"
 #include "WexenSynthSection.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
+#include "ui/shell/EmbeddedResources.h"
 
 using namespace WexenSynthPage;
 

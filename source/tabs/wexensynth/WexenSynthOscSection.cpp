@@ -1,5 +1,6 @@
 #include "WexenSynthOscSection.h"
 #include "WexenSynthPage.h"
+#include "ui/shell/EmbeddedResources.h"
 
 using namespace WexenSynthPage;
 

@@ -1,8 +1,6 @@
 #include "WexenSynthPage.h"
 #include "ui/widgets/WexenBoxSlider.h"
 
-#include <BinaryData.h>
-
 #include <cmath>
 #include <cstdio>
 
@@ -105,10 +103,4 @@ bool readSync (int value, bool& lfoSyncOn, bool& fxSyncOn) noexcept
     return true;
 }
 
-juce::Image embeddedImage (const char* resourceName)
-{
-    int size = 0;
-    const char* data = BinaryData::getNamedResource (resourceName, size);
-    return data != nullptr ? juce::ImageCache::getFromMemory (data, size) : juce::Image();
-}
 } // namespace WexenSynthPage

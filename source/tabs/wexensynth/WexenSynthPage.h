@@ -58,7 +58,4 @@ constexpr int syncController = 86;
 int syncValue (bool lfoSyncOn, bool fxSyncOn) noexcept;
 /** The two switches of a received value; false, and nothing written, for any value but the four. */
 bool readSync (int value, bool& lfoSyncOn, bool& fxSyncOn) noexcept;
-
-/** A picture built into the plug-in, by resource name; invalid when there is none. */
-juce::Image embeddedImage (const char* resourceName);
 } // namespace WexenSynthPage

@@ -9,6 +9,7 @@
 #include "core/devices/WexenSynthRecord.h"
 #include "library/LibraryTables.h"
 #include "library/LocalLibraries.h"
+#include "ui/shell/EmbeddedResources.h"
 
 #include <iostream>
 
