@@ -213,7 +213,7 @@ void TrumilFamilyModPage::buttonClicked (juce::Button* button)
             return;
         // A toggling overlay has just flipped; the other reports the state it shows.
         const int state = button->getToggleState() ? 1 : 0;
-        owner.sendNrpnOnChannel (channel, slotStateNrpn >> 7, slotStateNrpn & 0x7f, i * 128 + state, senderCode);
+        owner.sendNrpn (slotStateNrpn >> 7, slotStateNrpn & 0x7f, i * 128 + state, senderCode, PageSendPath::controllerStatus (channel));
         return;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tabs/frame/PageSendPath.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
 class WexenAppLayoutHelper;
@@ -9,13 +11,13 @@ class WexenAppLayoutHelper;
     change on the sibling pages that show the same controller (those whose bit the sender id
     lacks). Pages hold this instead of the tab, so a page can be driven with a recording link and
     its bytes read. */
-class WexenSynthPageLink
+class WexenSynthPageLink : public PageSendPath
 {
 public:
-    virtual ~WexenSynthPageLink() = default;
+    ~WexenSynthPageLink() override = default;
 
     /** senderId is the sending page's bit (WexenSynthSender). */
-    virtual void sendMidiMessage (int senderId, const juce::MidiMessage& message) = 0;
+    void sendMidiMessage (int senderId, const juce::MidiMessage& message) override = 0;
 
     /** The layout service, whose compact flag chooses each page's arrangement at every layout. */
     virtual WexenAppLayoutHelper& getLayoutService() const = 0;
