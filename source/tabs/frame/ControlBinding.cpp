@@ -4,11 +4,10 @@
 #include "core/ModelTable.h"
 #include "parameters/NrpnMap.h"
 #include "ui/shell/DeviceTabLink.h"
-#include "ui/tkx/TKX_Value_IO.h"
 
 namespace
 {
-const juce::Identifier valueId{ "Value" };
+const juce::Identifier valueId{ "Value" }, messageIdId{ "MessageID" };
 
 /** NRPN rows keep their parameter number apart from every controller and internal number. */
 constexpr int nrpnMessageIdBase = 0x4000;
@@ -47,12 +46,6 @@ ControlBinding::ControlBinding (DeviceTabLink& tabLink, int sender, juce::uint8 
 void ControlBinding::connect()
 {
     tree.addListener (this);
-    valueIO = std::make_unique<TKX_Value_IO> (tree, nullptr);
-    valueIO->onParameterChanged = [this] (int messageId, int value) {
-        for (size_t i = 0; i < bindings.size(); ++i)
-            if ((int) bindings[i].node.getProperty (TKX_Value_IO::messageIdId) == messageId)
-                return sendNode ((int) i, value);
-    };
 }
 
 ControlBinding::~ControlBinding()
@@ -64,7 +57,6 @@ ControlBinding::~ControlBinding()
         else if (auto* button = dynamic_cast<juce::Button*> (a.control))
             button->removeListener (this);
     }
-    valueIO = nullptr;
     tree.removeListener (this);
 }
 
@@ -89,7 +81,7 @@ void ControlBinding::add (const Row& row, Rule rule)
     node.appendChild (juce::ValueTree ("Value"), nullptr);
     node.appendChild (juce::ValueTree ("MessageID"), nullptr);
     const int messageId = row.target == Target::nrpn ? nrpnMessageIdBase | (row.number & 0x3fff) : binding.number;
-    node.setProperty (TKX_Value_IO::messageIdId, messageId, nullptr);
+    node.setProperty (messageIdId, messageId, nullptr);
     tree.appendChild (node, nullptr);
     binding.node = node;
     bindings.push_back (std::move (binding));
@@ -153,10 +145,11 @@ void ControlBinding::edit (const char* node, int value)
 
     if (b->node.hasProperty (valueId) && (int) b->node.getProperty (valueId) == value)
     {
-        // The tree reports no change that did not happen: the edit is shown and sent here, in the
-        // order a change takes.
-        showNode (*b, value);
+        // The tree reports no change that did not happen: the edit is sent and shown here, as a
+        // change is.
         sendNode (indexOf (*b), value);
+        if ((int) b->node.getProperty (valueId) == value)
+            showNode (*b, value);
         return;
     }
     b->node.setProperty (valueId, value, nullptr);
@@ -220,7 +213,10 @@ void ControlBinding::sendNode (int index, int shown)
     {
         const auto reported = b.rule.fromWire (wire);
         if (reported.has_value() && *reported != shown)
-            b.node.setPropertyExcludingListener (valueIO.get(), valueId, *reported, nullptr);
+        {
+            const juce::ScopedValueSetter<bool> quiet (correcting, true);
+            b.node.setProperty (valueId, *reported, nullptr);
+        }
     }
 }
 
@@ -230,16 +226,14 @@ void ControlBinding::setShown (Binding& b, int value)
     if (b.node.hasProperty (valueId) && (int) b.node.getProperty (valueId) == value)
         showNode (b, value);
     else
-        b.node.setPropertyExcludingListener (valueIO.get(), valueId, value, nullptr);
+        b.node.setProperty (valueId, value, nullptr);
 }
 
 void ControlBinding::take (Binding& b, int wireValue)
 {
     const auto shown = b.rule.fromWire ? b.rule.fromWire (wireValue) : std::optional<int> (wireValue);
-    if (! shown.has_value())
-        return;
-    valueIO->countIncomingGesture (b.node);
-    setShown (b, *shown);
+    if (shown.has_value())
+        setShown (b, *shown);
 }
 
 bool ControlBinding::receive (const juce::MidiMessage& message)
@@ -306,7 +300,19 @@ void ControlBinding::valueTreePropertyChanged (juce::ValueTree& node, const juce
     if (property != valueId)
         return;
 
-    for (const auto& b : bindings)
-        if (b.node == node)
-            return showNode (b, (int) node.getProperty (valueId));
+    for (size_t i = 0; i < bindings.size(); ++i)
+    {
+        if (bindings[i].node != node)
+            continue;
+        const int value = (int) node.getProperty (valueId);
+        // An edit (a control of the kit writes the tree itself) goes out first; a value the
+        // instrument will report otherwise has then been shown already.
+        if (! fromInstrument && ! correcting)
+        {
+            sendNode ((int) i, value);
+            if ((int) node.getProperty (valueId) != value)
+                return;
+        }
+        return showNode (bindings[i], value);
+    }
 }

@@ -9,19 +9,19 @@
 
 class DeviceTabLink;
 class PageSendPath;
-class TKX_Value_IO;
 
 /** A page's controls bound once, both ways, to what they edit on the instrument.
 
     The page describes each parameter as one row: the node that holds it in the page's parameter
     tree ("GraphTree", one child per parameter with a "MessageID", as the kit's controls and
     pictures read it) and what it is on the instrument: a Control Change, an internal NRPN number,
-    an NRPN by its parameter (MSB, LSB), or an index of the model's patch map. The kit's value
-    bridge (TKX_Value_IO) reports every edit of a node, which goes out through the page's send
-    path (PageSendPath, whatever the family) under the page's sender code: a controller as one
-    Control Change, an NRPN as its four controllers in one unit; the page never builds the bytes.
-    An instrument's message is written into its node past the bridge, so it moves every control
-    shown on that node and is never sent back.
+    an NRPN by its parameter (MSB, LSB), or an index of the model's patch map. Every edit of a
+    node (an attached control's, or a kit control's that writes the tree itself) goes out through
+    the page's send path (PageSendPath, whatever the family) under the page's sender code: a
+    controller as one Control Change, an NRPN as its four controllers in one unit; the page never
+    builds the bytes. Then the node's controls show it. An instrument's message is written into
+    its node as a value from the instrument, so it moves every control shown on that node and is
+    never sent back.
 
     A node holds what the controls show; a row's rule turns it into the value sent and an
     incoming value back into it (both identity by default; an incoming value the rule has no
@@ -133,7 +133,7 @@ private:
         bool everyClick = false;
     };
 
-    /** Listens to the tree and has the bridge send every edit of a node. */
+    /** Listens to the tree: every change of a node's value is an edit or a value shown. */
     void connect();
     void sendNode (int index, int value);
     void take (Binding& binding, int wireValue);
@@ -154,8 +154,9 @@ private:
     const juce::uint8 nrpnStatus;
     std::vector<Binding> bindings;
     std::vector<Attachment> attachments;
-    std::unique_ptr<TKX_Value_IO> valueIO;
     bool fromInstrument = false;
+    /** Set while the node takes the value the instrument will report for an edit just sent. */
+    bool correcting = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ControlBinding)
 };
