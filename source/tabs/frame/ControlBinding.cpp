@@ -52,9 +52,9 @@ ControlBinding::~ControlBinding()
 {
     for (auto& a : attachments)
     {
-        if (auto* slider = dynamic_cast<juce::Slider*> (a.control))
+        if (auto* slider = dynamic_cast<juce::Slider*> (a.control.getComponent()))
             slider->removeListener (this);
-        else if (auto* button = dynamic_cast<juce::Button*> (a.control))
+        else if (auto* button = dynamic_cast<juce::Button*> (a.control.getComponent()))
             button->removeListener (this);
     }
     tree.removeListener (this);
@@ -97,26 +97,26 @@ void ControlBinding::attach (juce::Slider& slider, const char* node, std::functi
 {
     if (! show)
         show = [&slider] (int value) { slider.setValue (value, juce::dontSendNotification); };
-    attachments.push_back ({ &slider, node, std::move (show), {}, false });
+    attachments.push_back ({ &slider, false, node, std::move (show), {}, false });
     slider.addListener (this);
 }
 
 void ControlBinding::attach (juce::Button& button, const char* node)
 {
-    attachments.push_back ({ &button, node, [&button] (int value) { button.setToggleState (value != 0, juce::dontSendNotification); }, {}, false });
+    attachments.push_back ({ &button, false, node, [&button] (int value) { button.setToggleState (value != 0, juce::dontSendNotification); }, {}, false });
     button.addListener (this);
 }
 
 void ControlBinding::attachChoice (juce::Button& button, const char* node, int value, bool everyClick)
 {
     auto show = [&button, value] (int shown) { button.setToggleState (shown == value, juce::dontSendNotification); };
-    attachments.push_back ({ &button, node, std::move (show), value, everyClick });
+    attachments.push_back ({ &button, false, node, std::move (show), value, everyClick });
     button.addListener (this);
 }
 
 void ControlBinding::follow (const char* node, std::function<void (int)> show)
 {
-    attachments.push_back ({ nullptr, node, std::move (show), {}, false });
+    attachments.push_back ({ nullptr, true, node, std::move (show), {}, false });
 }
 
 ControlBinding::Binding* ControlBinding::find (const juce::String& node)
@@ -289,7 +289,7 @@ void ControlBinding::showNode (const Binding& b, int value)
     // A copy of the name: a control's show may reach back into the binding.
     const juce::String name (b.row.node);
     for (const auto& a : attachments)
-        if (a.node == name)
+        if (a.node == name && (a.followsOnly || a.control != nullptr))
             a.show (value);
     if (onChange)
         onChange (name, value, fromInstrument);

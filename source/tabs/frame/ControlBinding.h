@@ -34,7 +34,9 @@ class PageSendPath;
 
     The kit's controls bind to the tree themselves; plain framework sliders and buttons are
     attached here, each with how it shows a value without notifying anybody; a control that the
-    binding cannot attach calls edit() and shows its node through follow().
+    binding cannot attach calls edit() and shows its node through follow(). A control may go
+    before the binding does (a page's base may hold the binding): it is then neither shown to nor
+    released.
 
     Message thread only. */
 class ControlBinding : private juce::ValueTree::Listener,
@@ -125,7 +127,9 @@ private:
 
     struct Attachment
     {
-        juce::Component* control;
+        /** Null for a follower; a control gone before the binding is left alone. */
+        juce::Component::SafePointer<juce::Component> control;
+        bool followsOnly;
         juce::String node;
         std::function<void (int)> show;
         /** A choice button: the value it stands for, and whether every click reports. */
