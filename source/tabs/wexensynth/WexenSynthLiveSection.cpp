@@ -120,14 +120,12 @@ WexenSynthLiveSection::WexenSynthLiveSection (WexenSynthSection& owner, WexenSyn
     keyboardViewport.setScrollBarsShown (false, true, true, true);
     keyboardViewport.setAlwaysOnTop (true);
 
-    filterEnvelopePage = std::make_unique<WexenSynthFegSection> (tab, deviceIndex);
-    ampEnvelopePage = std::make_unique<WexenSynthAegSection> (tab, deviceIndex);
+    // The embedded pair sends as the live page.
+    filterEnvelopePage = std::make_unique<WexenSynthFegSection> (tab, deviceIndex, WexenSynthSender::live);
+    ampEnvelopePage = std::make_unique<WexenSynthAegSection> (tab, deviceIndex, WexenSynthSender::live);
     for (auto* page : { static_cast<WexenSynthEnvelopeSection*> (filterEnvelopePage.get()),
                         static_cast<WexenSynthEnvelopeSection*> (ampEnvelopePage.get()) })
-    {
         addAndMakeVisible (*page);
-        page->senderId = WexenSynthSender::live;
-    }
 
     for (int n = 1; n <= numEnvelopePresets; ++n)
     {

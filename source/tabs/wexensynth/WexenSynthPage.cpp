@@ -25,12 +25,22 @@ void setHalfHeightFont (juce::Label& label, float factor)
 void setUpBox (WexenBoxSlider& box, const juce::String& name, juce::Slider::Listener& listener, double minimum,
                double maximum, double value)
 {
+    setUpBox (box, name, minimum, maximum, value);
+    box.addListener (&listener);
+}
+
+void setUpBox (WexenBoxSlider& box, const juce::String& name, double minimum, double maximum, double value)
+{
     box.nameLabel->setText (name, juce::dontSendNotification);
     box.setRange (minimum, maximum, 1.0);
-    box.addListener (&listener);
     // A box starts at its range's minimum, so a start value equal to it would not show.
     if (! box.setValueAndText (value, juce::dontSendNotification))
         box.valueLabel->setText (ValueBox::valueText (box.getValue()), juce::dontSendNotification);
+}
+
+std::function<void (int)> showsValue (WexenBoxSlider& box)
+{
+    return [&box] (int value) { box.setValueAndText (value, juce::dontSendNotification); };
 }
 
 int nearest (float value) noexcept

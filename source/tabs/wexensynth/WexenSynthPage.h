@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 class WexenBoxSlider;
 
 /** What every page of the Wexen Synth tab shares: the look of its labels and value boxes, the
@@ -28,6 +30,11 @@ void setHalfHeightFont (juce::Label& label, float factor = 0.5f);
 /** A value box with its caption, range (step 1), listener and value, shown without notification. */
 void setUpBox (WexenBoxSlider& box, const juce::String& name, juce::Slider::Listener& listener, double minimum = 0.0,
                double maximum = 127.0, double value = 0.0);
+/** The same for a box a page's binding attaches. */
+void setUpBox (WexenBoxSlider& box, const juce::String& name, double minimum = 0.0, double maximum = 127.0, double value = 0.0);
+
+/** How a box shows a bound value: without notification. */
+std::function<void (int)> showsValue (WexenBoxSlider& box);
 
 /** The nearest whole pixel, a half going to the even neighbour (the layouts' rounding). */
 int nearest (float value) noexcept;
