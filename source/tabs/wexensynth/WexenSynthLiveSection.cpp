@@ -1,6 +1,5 @@
 #include "WexenSynthLiveSection.h"
 #include "WexenSynthPage.h"
-#include "WexenSynthSection.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/EmbeddedResources.h"
 
@@ -78,7 +77,7 @@ const std::array<std::array<int, 9>, WexenSynthLiveSection::numEnvelopePresets> 
     { 15, 0, 127, 0, 0, 0, 127, 127, 0 },
 } };
 
-WexenSynthLiveSection::WexenSynthLiveSection (WexenSynthSection& owner, WexenSynthPresetSection& librarian, int index)
+WexenSynthLiveSection::WexenSynthLiveSection (WexenSynthPageLink& owner, WexenSynthPresetSection& librarian, int index)
     : tab (owner),
       presetSection (librarian),
       deviceIndex (index),
@@ -212,8 +211,8 @@ WexenSynthLiveSection::WexenSynthLiveSection (WexenSynthSection& owner, WexenSyn
     filterEnvelopePage->resized();
     ampEnvelopePage->resized();
 
-    if (auto* link = tab.getLink(); link != nullptr && link->isConnected())
-        midiChannel = link->getDeviceChannel();
+    if (tab.isConnected())
+        midiChannel = tab.getDeviceChannel();
 
     keyboardState.allNotesOff (1);
     keyboardState.addListener (this);
@@ -328,8 +327,7 @@ void WexenSynthLiveSection::buttonClicked (juce::Button* button)
 
 void WexenSynthLiveSection::sendDirect (const juce::MidiMessage& message)
 {
-    if (auto* link = tab.getLink())
-        link->writeDirect (message);
+    tab.sendDirect (message);
 }
 
 void WexenSynthLiveSection::sendEnvelopePreset (int index)
@@ -341,8 +339,8 @@ void WexenSynthLiveSection::sendEnvelopePreset (int index)
         auto& page = i < 4 ? static_cast<WexenSynthEnvelopeSection&> (*ampEnvelopePage)
                            : static_cast<WexenSynthEnvelopeSection&> (*filterEnvelopePage);
         page.handleIncomingMidiMessage (message, 3);
-        // The tab's own envelope pages follow through its inbox (the live page's id is in no
-        // controller's entry), and the record takes the value.
+        // The tab's own envelope pages follow at once (the live page's id is in no controller's
+        // entry), and the record takes the value.
         tab.sendMidiMessage (WexenSynthSender::live, message);
     }
 }

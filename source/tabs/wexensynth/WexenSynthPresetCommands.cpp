@@ -2,7 +2,7 @@
 
 #include "WexenSynthPage.h"
 #include "WexenSynthPresetSection.h"
-#include "WexenSynthSection.h"
+#include "WexenSynthPageLink.h"
 #include "core/SysExHeader.h"
 #include "core/devices/WexenSynthRecord.h"
 #include "library/LibraryTables.h"
@@ -131,7 +131,7 @@ void WexenSynthPresetSection::init()
                                                 libraryTables::synthInitPatchValues[i] & 0x7f);
         send (message);
         // Every page shows the new value, as if the instrument had reported it.
-        tab.handleIncomingMidiMessage (message, 3);
+        tab.showAsIncoming (message, 3);
     }
     sendFollowUp (patchChange, patchChangeArgument);
 }
@@ -144,9 +144,9 @@ void WexenSynthPresetSection::compare (bool on)
         const auto& values = on ? r->loadedValues : r->editValues;
         // Shown first, with the flag already set, so that neither copy overwrites the other.
         for (int i = 0; i < libraryTables::numSynthPatchValues; ++i)
-            tab.handleIncomingMidiMessage (controllerMessage (libraryTables::synthPatchControllers[i] & 0x7f,
-                                                              values[(size_t) i] & 0x7f),
-                                           3);
+            tab.showAsIncoming (controllerMessage (libraryTables::synthPatchControllers[i] & 0x7f,
+                                                   values[(size_t) i] & 0x7f),
+                                3);
         for (int i = 0; i < libraryTables::numSynthPatchValues; ++i)
             send (controllerMessage (libraryTables::synthPatchControllers[i] & 0x7f, juce::jlimit (0, 127, (int) values[(size_t) i])));
     }

@@ -4,7 +4,7 @@
 
 #include "WexenSynthPresetSection.h"
 #include "WexenSynthPage.h"
-#include "WexenSynthSection.h"
+#include "WexenSynthPageLink.h"
 #include "core/SysExHeader.h"
 #include "core/devices/WexenSynthRecord.h"
 #include "library/LibraryTables.h"
@@ -67,7 +67,7 @@ const FirstGenLibrarian::Kind WexenSynthPresetSection::kind{ .numBanks = WexenSy
                                                              .slotsPerBank = WexenSynthPresetSection::numSlots,
                                                              .nameLength = WexenSynthPresetSection::nameLength };
 
-WexenSynthPresetSection::WexenSynthPresetSection (WexenSynthSection& owner, int index)
+WexenSynthPresetSection::WexenSynthPresetSection (WexenSynthPageLink& owner, int index)
     : tab (owner),
       deviceIndex (index)
 {
@@ -178,15 +178,12 @@ WexenSynthPresetSection::~WexenSynthPresetSection()
 //==============================================================================
 WexenSynthRecord* WexenSynthPresetSection::record() const
 {
-    auto* link = tab.getLink();
-    return link != nullptr ? link->getWexenSynthRecord() : nullptr;
+    return tab.getWexenSynthRecord();
 }
 
 LocalPatchManager* WexenSynthPresetSection::library() const
 {
-    auto* link = tab.getLink();
-    auto* libraries = link != nullptr ? link->getLibraries() : nullptr;
-    return libraries != nullptr ? libraries->localPatchManager.get() : nullptr;
+    return tab.getPatchLibrary();
 }
 
 bool WexenSynthPresetSection::compareOn() const
@@ -202,8 +199,7 @@ void WexenSynthPresetSection::send (const juce::MidiMessage& message)
 
 void WexenSynthPresetSection::sendDirect (const juce::MidiMessage& message)
 {
-    if (auto* link = tab.getLink())
-        link->writeDirect (message);
+    tab.sendDirect (message);
 }
 
 void WexenSynthPresetSection::sendFollowUp (int command, int argument)
@@ -228,8 +224,7 @@ void WexenSynthPresetSection::tellListeners()
 void WexenSynthPresetSection::failed (const juce::String& message)
 {
     std::cerr << "[WexenSynthPresetSection] " << message << std::endl;
-    if (auto* link = tab.getLink())
-        link->showAlert (nullptr, 0, "Librarian", message, "OK", {}, {}, false, false, false, nullptr);
+    tab.tellUser ("Librarian", message);
 }
 
 void WexenSynthPresetSection::setVisibleAll (std::initializer_list<juce::Component*> components, bool visible)
@@ -573,6 +568,5 @@ void WexenSynthPresetSection::requestTimedOut (FirstGenLibrarian::Request reques
     awaitingStoreEcho = false;
     bankSendButton.setEnabled (! localOnlyMode);
     bankReceiveButton.setEnabled (! localOnlyMode);
-    if (auto* link = tab.getLink())
-        link->showAlert (nullptr, 0, "Librarian", "Operation timed out", "OK", {}, {}, false, false, false, nullptr);
+    tab.tellUser ("Librarian", "Operation timed out");
 }

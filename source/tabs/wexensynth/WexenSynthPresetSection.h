@@ -10,7 +10,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class WexenSynthSection;
+class WexenSynthPageLink;
 class WexenSynthRecord;
 class LocalPatchManager;
 
@@ -50,7 +50,7 @@ public:
     static constexpr int storeCommand = 0x08, nameReplyCommand = 0x03, noticeCommand = 0x01;
     static const FirstGenLibrarian::Kind kind;
 
-    WexenSynthPresetSection (WexenSynthSection& tab, int deviceIndex);
+    WexenSynthPresetSection (WexenSynthPageLink& tab, int deviceIndex);
     ~WexenSynthPresetSection() override;
 
     void mouseDown (const juce::MouseEvent&) override;
@@ -72,7 +72,7 @@ public:
     void listClicked (WexenSynthPresetListSection& list, int slot);
 
     //==============================================================================
-    WexenSynthSection& tab;
+    WexenSynthPageLink& tab;
     int deviceIndex;
 
     juce::Label userTitleLabel, instrumentTitleLabel, bankNameLabel, patchNameLabel;
