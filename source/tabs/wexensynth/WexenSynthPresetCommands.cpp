@@ -18,17 +18,11 @@ constexpr int patchChange = 0x06, patchChangeArgument = 0x20;
 
 void WexenSynthPresetSection::buttonClicked (juce::Button* button)
 {
+    if (core.dispatch (button))
+        return;
+
     if (button == &patchUpButton || button == &patchDownButton)
         stepPatch (button == &patchUpButton ? 1 : -1);
-    else if (button == &bankUpButton || button == &bankDownButton)
-    {
-        const int bank = core.stepBank (shownBank, button == &bankUpButton ? 1 : -1);
-        if (bank != shownBank)
-        {
-            bankBox.setValueAndText (bank, juce::dontSendNotification);
-            showBank (bank);
-        }
-    }
     else if (button == &octaveUpPad || button == &octaveDownPad)
     {
         const bool up = button == &octaveUpPad;
@@ -37,28 +31,6 @@ void WexenSynthPresetSection::buttonClicked (juce::Button* button)
         octaveValue += up ? octaveStep : -octaveStep;
         send (controllerMessage (octaveController, octaveValue));
     }
-    else if (button == &reloadButton)
-        reload();
-    else if (button == &renameButton)
-    {
-        patchNameLabel.setVisible (true);
-        renameButton.setVisible (false);
-        patchNameLabel.showEditor();
-    }
-    else if (button == &saveMoveButton)
-        enterSaveMove();
-    else if (button == &saveButton)
-        save();
-    else if (button == &exitButton)
-        exitSaveMove();
-    else if (button == &initButton)
-        init();
-    else if (button == &bankSendButton)
-        armBankSend();
-    else if (button == &bankReceiveButton)
-        armBankReceive();
-    else if (button == &compareButton)
-        compare (compareButton.getToggleState());
     else if (button == &patchDisplay)
         fold (patchDisplay.getToggleState());
     else if (button == &userListButton || button == &instrumentListButton || button == patchViewButton.get())
@@ -227,7 +199,7 @@ void WexenSynthPresetSection::save()
 
     if (! loadedFromUserList)
     {
-        awaitingStoreEcho = true;
+        core.awaitingEcho = true;
         sendStore (loadedPatch, loadedPatchName);
         instrumentList->setPatchName (loadedPatch, loadedPatchName);
     }

@@ -165,6 +165,19 @@ WexenSynthPresetSection::WexenSynthPresetSection (WexenSynthPageLink& owner, int
 
     bankName = "Factory";
 
+    core.controls = { .nextBank = &bankUpButton,
+                      .previousBank = &bankDownButton,
+                      .rename = &renameButton,
+                      .saveMove = &saveMoveButton,
+                      .save = &saveButton,
+                      .exit = &exitButton,
+                      .bankSend = &bankSendButton,
+                      .bankReceive = &bankReceiveButton,
+                      .compare = &compareButton,
+                      .reload = &reloadButton,
+                      .init = &initButton,
+                      .nameLabel = &patchNameLabel };
+
     if (auto* lib = library())
         lib->addChangeListener (this);
 }
@@ -390,20 +403,18 @@ void WexenSynthPresetSection::handleIncomingMidiMessage (const juce::MidiMessage
 
         const int command = data[5], argument = data[6];
         if (command == noticeCommand && argument == namesChanged)
-        {
-            nameRequestPending = false;
-            instrumentNamesLoaded = false;
-            core.end (FirstGenLibrarian::Request::names);
-        }
+            core.namesChanged();
+        else if (core.isDroppingLateReplies())
+            return; // a late answer to a request that timed out
         else if (command == storeCommand && argument == storeAcknowledge)
         {
             if (! core.storeAcknowledged())
                 sendFollowUp (0x08, 0x20);
         }
-        else if (command == nameReplyCommand && argument < numSlots)
+        else if (command == nameReplyCommand)
         {
             // The name is whatever follows the index, up to the F7 or the message's end.
-            handleNameReply (argument, FirstGenLibrarian::replyName (data, size, 7));
+            core.nameReceived (argument, FirstGenLibrarian::replyName (data, size, 7));
         }
         return;
     }
@@ -417,79 +428,45 @@ void WexenSynthPresetSection::handleIncomingMidiMessage (const juce::MidiMessage
     }
 }
 
-void WexenSynthPresetSection::handleNameReply (int i, const juce::String& name)
+bool WexenSynthPresetSection::isBankReceiveRunning() const
 {
     auto* r = record();
+    return r != nullptr && r->dumpActive;
+}
 
-    if (r != nullptr && r->dumpActive)
-    {
-        userList->setPatchName (i, name);
-        core.replied (FirstGenLibrarian::Request::bankReceive);
-        if (i == numSlots - 1)
-        {
-            r->dumpActive = false;
-            core.bankReceiveArmed = false;
-            core.end (FirstGenLibrarian::Request::bankReceive);
-            recallLoadedPatch();
-        }
+void WexenSynthPresetSection::bankReceiveFinished()
+{
+    if (auto* r = record())
+        r->dumpActive = false;
+    recallLoadedPatch();
+}
+
+void WexenSynthPresetSection::sendNameRequest()
+{
+    sendDirect (makerMessage ({ nameRequestCommand, nameRequestArgument }));
+}
+
+void WexenSynthPresetSection::showReportedEntry (int i, const juce::String& name)
+{
+    // In local-only mode the instrument plays the local record's patch, whatever it reports.
+    if (localOnlyMode)
         return;
-    }
 
-    if (core.bankSendArmed)
-    {
-        if (awaitingStoreEcho)
-        {
-            awaitingStoreEcho = false;
-            instrumentList->setPatchName (i, name);
-        }
-        return;
-    }
+    loadedPatch = i;
+    loadedBank = -1;
+    loadedFromUserList = false;
+    patchDisplay.showName = false;
+    instrumentList->select (i);
+    patchDisplay.setPresetNumber (i, name);
+    tellListeners();
+    patchNameLabel.setText (name, juce::dontSendNotification);
+    loadedPatchName = name;
+}
 
-    if (awaitingStoreEcho)
-    {
-        awaitingStoreEcho = false;
-        instrumentList->setPatchName (loadedPatch, name);
-    }
-
-    auto takeRequested = [this, i, &name] {
-        instrumentList->setPatchName (i, name);
-        core.replied (FirstGenLibrarian::Request::names);
-        if (i == numSlots - 1)
-        {
-            nameRequestPending = false;
-            instrumentNamesLoaded = true;
-            core.end (FirstGenLibrarian::Request::names);
-        }
-    };
-
-    if (nameRequestPending)
-    {
-        takeRequested();
-    }
-    else
-    {
-        if (! localOnlyMode)
-        {
-            loadedPatch = i;
-            loadedBank = -1;
-            loadedFromUserList = false;
-            patchDisplay.showName = false;
-            instrumentList->select (i);
-            patchDisplay.setPresetNumber (i, name);
-            tellListeners();
-            patchNameLabel.setText (name, juce::dontSendNotification);
-            loadedPatchName = name;
-        }
-        if (nameRequestPending)
-            takeRequested();
-    }
-
-    if (! instrumentNamesLoaded && ! nameRequestPending)
-    {
-        nameRequestPending = true;
-        core.begin (FirstGenLibrarian::Request::names);
-        sendDirect (makerMessage ({ nameRequestCommand, nameRequestArgument }));
-    }
+void WexenSynthPresetSection::showSteppedBank (int bank)
+{
+    bankBox.setValueAndText (bank, juce::dontSendNotification);
+    showBank (bank);
 }
 
 void WexenSynthPresetSection::handleLocalOnly (int x)
@@ -545,7 +522,7 @@ void WexenSynthPresetSection::sendBankSlot (int slot)
     sendLocalPatch (shownBank, slot);
     auto* lib = library();
     const auto name = lib != nullptr ? LocalPatchManager::getPatchName (lib->patchDoc.get(), shownBank, slot) : juce::String();
-    awaitingStoreEcho = true;
+    core.awaitingEcho = true;
     sendStore (slot, name);
 }
 
@@ -558,14 +535,11 @@ void WexenSynthPresetSection::bankSendFinished()
 void WexenSynthPresetSection::requestTimedOut (FirstGenLibrarian::Request request)
 {
     if (request == FirstGenLibrarian::Request::names)
-    {
-        nameRequestPending = false;
         return;
-    }
 
     if (auto* r = record())
         r->dumpActive = false;
-    awaitingStoreEcho = false;
+    core.awaitingEcho = false;
     bankSendButton.setEnabled (! localOnlyMode);
     bankReceiveButton.setEnabled (! localOnlyMode);
     tab.tellUser ("Librarian", "Operation timed out");
