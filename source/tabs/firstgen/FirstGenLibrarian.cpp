@@ -137,6 +137,16 @@ void FirstGenLibrarian::enterSaveMove (const Target& loaded)
     target = loaded;
 }
 
+void FirstGenLibrarian::chooseTarget (int bank, int slot)
+{
+    const bool local = bank >= 0;
+    if (target.inUserList != local)
+        (local ? hooks.instrumentNames() : hooks.userNames()).clearSelection();
+    target.bank = bank;
+    target.slot = slot;
+    target.inUserList = local;
+}
+
 void FirstGenLibrarian::leaveSaveMove()
 {
     saveMoveMode = false;

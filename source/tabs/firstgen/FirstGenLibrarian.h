@@ -127,6 +127,11 @@ public:
     bool saveMoveMode = false;
     Target target;
 
+    /** A click in save/move mode chose where SAVE stores: slot `slot` of local bank `bank`, or of
+        the instrument for bank -1. The other list's selection goes when the target moves to
+        this one. */
+    void chooseTarget (int bank, int slot);
+
     //==============================================================================
     bool bankSendArmed = false;
     bool bankReceiveArmed = false;

@@ -280,13 +280,7 @@ void WexenRhythmPresetSection::listClicked (WexenRhythmPresetListSection& list, 
             tab.showAsIncoming (select, select.getRawDataSize());
         }
         else
-        {
-            if (core.target.inUserList)
-                userList->clearSelection();
-            core.target.bank = -1;
-            core.target.slot = slot;
-            core.target.inUserList = false;
-        }
+            core.chooseTarget (-1, slot);
     }
     else if (! saving)
     {
@@ -306,13 +300,7 @@ void WexenRhythmPresetSection::listClicked (WexenRhythmPresetListSection& list, 
         localSelected = true;
     }
     else
-    {
-        if (! core.target.inUserList)
-            deviceList->clearSelection();
-        core.target.bank = currentBank;
-        core.target.slot = slot;
-        core.target.inUserList = true;
-    }
+        core.chooseTarget (currentBank, slot);
 
     presetNameLabel.setText (selectedName, juce::dontSendNotification);
 

@@ -372,11 +372,7 @@ void WexenSynthPresetSection::listClicked (WexenSynthPresetListSection& list, in
     }
     else if (&list == instrumentList.get())
     {
-        if (core.target.inUserList)
-            userList->clearSelection();
-        core.target.bank = -1;
-        core.target.slot = i;
-        core.target.inUserList = false;
+        core.chooseTarget (-1, i);
         patchDisplay.showName = false;
         patchDisplay.repaint();
     }
@@ -402,11 +398,7 @@ void WexenSynthPresetSection::listClicked (WexenSynthPresetListSection& list, in
     }
     else
     {
-        if (! core.target.inUserList)
-            instrumentList->clearSelection();
-        core.target.bank = shownBank;
-        core.target.slot = i;
-        core.target.inUserList = true;
+        core.chooseTarget (shownBank, i);
         patchDisplay.showName = true;
         patchDisplay.repaint();
     }
