@@ -230,7 +230,8 @@ void TwinSynthSettingsPage::buttonClicked (juce::Button* button)
     const bool on = button->getToggleState();
     for (auto* row : { &dinInFilterButtons, &dinOutFilterButtons })
     {
-        const int index = row->indexOf (static_cast<ZarnelButton*> (button));
+        // The page's other buttons are of other kinds: only a filter button is in a row.
+        const int index = row->indexOf (dynamic_cast<ZarnelButton*> (button));
         if (index >= 0)
             return sendSettings ({ filterCommand, row == &dinInFilterButtons ? 0 : 1, index, on ? 0 : 1 });
     }
