@@ -359,7 +359,9 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
     EXPECT_EQ (afterRestore[select + 1], toHex (juce::MidiMessage::programChange (channel, content.program))) << afterRestore.joinIntoString (" | ");
 
     const juce::MidiMessage* sound = nullptr;
-    for (const auto& message : synth->received())
+    // Kept while `sound` points into it.
+    const auto received = synth->received();
+    for (const auto& message : received)
         if (message.isSysEx() && message.getRawDataSize() == 137 && message.getRawData()[5] == 0x02)
             sound = &message;
     ASSERT_NE (sound, nullptr) << afterRestore.joinIntoString (" | ");
