@@ -214,7 +214,9 @@ TEST_F (SendPathStoreTest, anEditNoHostParameterCarriesIsWhatTheSessionRestoreWr
     settle (100);
 
     const juce::MidiMessage* sound = nullptr;
-    for (const auto& message : synth->received())
+    // Kept while `sound` points into it.
+    const auto received = synth->received();
+    for (const auto& message : received)
         if (message.isSysEx() && message.getRawDataSize() == 137 && message.getRawData()[5] == 0x02)
             sound = &message;
     ASSERT_NE (sound, nullptr);
