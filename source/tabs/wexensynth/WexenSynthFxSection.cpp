@@ -54,12 +54,7 @@ WexenSynthFxSection::WexenSynthFxSection (WexenSynthPageLink& sendPath, int inde
     }
 
     // SYNC is this page's switch; the LFO page's, as last received, goes out with it.
-    binding.add ({ "SYNC", ControlBinding::Target::controller, syncController },
-                 { [this] (int on) { return syncValue (lfoSyncOn, on != 0); }, [] (int wire) -> std::optional<int> {
-                      bool lfoOn = false, fxOn = false;
-                      if (! readSync (wire, lfoOn, fxOn))
-                          return std::nullopt;
-                      return fxOn ? 1 : 0; } });
+    binding.add ({ "SYNC", ControlBinding::Target::controller, syncController }, syncSwitchRule (false, lfoSyncOn));
     binding.attach (*syncButton, "SYNC");
     binding.onChange = [this] (const juce::String& node, int value, bool) {
         if (node == "SYNC")

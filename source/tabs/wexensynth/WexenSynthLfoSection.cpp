@@ -115,12 +115,7 @@ void WexenSynthLfoSection::bindControls()
     });
 
     // SYNC is this page's switch; the effects page's, as last received, goes out with it.
-    binding.add ({ "SYNC", T::controller, syncController },
-                 { [this] (int on) { return syncValue (on != 0, fxSyncOn); }, [] (int wire) -> std::optional<int> {
-                      bool lfoOn = false, fxOn = false;
-                      if (! readSync (wire, lfoOn, fxOn))
-                          return std::nullopt;
-                      return lfoOn ? 1 : 0; } });
+    binding.add ({ "SYNC", T::controller, syncController }, syncSwitchRule (true, fxSyncOn));
     binding.attach (*syncButton, "SYNC");
 
     binding.onChange = [this] (const juce::String& node, int value, bool) {

@@ -103,6 +103,19 @@ int syncValue (bool lfoSyncOn, bool fxSyncOn) noexcept
     return 20 + (lfoSyncOn ? 30 : 0) + (fxSyncOn ? 60 : 0);
 }
 
+ControlBinding::Rule syncSwitchRule (bool lfoPage, const bool& otherSwitchOn)
+{
+    return { [lfoPage, &otherSwitchOn] (int on) {
+                return lfoPage ? syncValue (on != 0, otherSwitchOn) : syncValue (otherSwitchOn, on != 0);
+            },
+             [lfoPage] (int wire) -> std::optional<int> {
+                 bool lfoOn = false, fxOn = false;
+                 if (! readSync (wire, lfoOn, fxOn))
+                     return std::nullopt;
+                 return (lfoPage ? lfoOn : fxOn) ? 1 : 0;
+             } };
+}
+
 bool readSync (int value, bool& lfoSyncOn, bool& fxSyncOn) noexcept
 {
     if (value < 20 || (value - 20) % 30 != 0 || value > 110)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tabs/frame/ControlBinding.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -65,4 +67,9 @@ constexpr int syncController = 86;
 int syncValue (bool lfoSyncOn, bool fxSyncOn) noexcept;
 /** The two switches of a received value; false, and nothing written, for any value but the four. */
 bool readSync (int value, bool& lfoSyncOn, bool& fxSyncOn) noexcept;
+
+/** How the LFO page (lfoPage) or the effects page binds its own switch on the sync controller:
+    sent with the other page's switch as last received (otherSwitchOn), read back as its own, and
+    a value that is none of the four not read at all. */
+ControlBinding::Rule syncSwitchRule (bool lfoPage, const bool& otherSwitchOn);
 } // namespace WexenSynthPage
