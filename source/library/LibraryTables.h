@@ -17,18 +17,25 @@ constexpr int synthInitPatchValues[numSynthPatchValues] = {
     0, 2, 1, 3, 2, 0, 0, 127, 0, 127, 66, 0, 0, 0, 0, 0
 };
 
-/** Wexen Rhythm kits: voice i stores values 0 to 4 under rhythmVoiceControllers[i] and values
-    5 to 18 under rhythmSharedControllers, the same for every voice. */
+/** Wexen Rhythm kits: a voice's own five values (level, tune, pan, cutoff, reso) each have a
+    controller of their own per voice, voice 0's below and voice i's i higher; values 5 to 18 are
+    rhythmSharedControllers, the same for every voice (the instrument's voice select says whose).
+    The one place these numbers are written. */
 constexpr int numRhythmVoices = 8;
 constexpr int numRhythmVoiceValues = 19;
-constexpr int rhythmVoiceControllers[numRhythmVoices][5] = {
-    { 9, 17, 25, 44, 52 }, { 10, 18, 26, 45, 53 }, { 11, 19, 27, 46, 54 }, { 12, 20, 28, 47, 55 }, { 13, 21, 29, 48, 56 }, { 14, 22, 30, 49, 57 }, { 15, 23, 31, 50, 58 }, { 16, 24, 32, 51, 59 }
-};
+constexpr int numRhythmOwnValues = 5;
+constexpr int rhythmVoiceFirstControllers[numRhythmOwnValues] = { 9, 17, 25, 44, 52 };
 constexpr int rhythmSharedControllers[14] = { 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83 };
+
+/** The controller of own value `column` (0 to 4) of voice i (0 to 7). */
+constexpr int rhythmVoiceController (int voice, int column)
+{
+    return rhythmVoiceFirstControllers[column] + voice;
+}
 
 /** The Control Change number of value k (0 to 18) of voice i (0 to 7). */
 constexpr int rhythmKitController (int voice, int k)
 {
-    return k < 5 ? rhythmVoiceControllers[voice][k] : rhythmSharedControllers[k - 5];
+    return k < numRhythmOwnValues ? rhythmVoiceController (voice, k) : rhythmSharedControllers[k - numRhythmOwnValues];
 }
 } // namespace libraryTables

@@ -175,6 +175,14 @@ bool hasHostAddress (int internalNumber) noexcept
     return addressFor (hostBuilder, 24, internalNumber, 0).has_value();
 }
 
+std::array<juce::uint8, 12> layOut (int parameterMsb, int parameterLsb, int value, juce::uint8 status) noexcept
+{
+    const auto byte = [] (int v) { return (juce::uint8) (v & 0x7f); };
+    status = (juce::uint8) (0xb0 | (status & 0x0f));
+    return { status, 99, byte (parameterMsb), status, 98, byte (parameterLsb),
+             status, 6, byte (value >> 7), status, 38, byte (value) };
+}
+
 void reportMissingConversion()
 {
     std::fputs (missingConversionLine, stdout);

@@ -2,6 +2,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <array>
 #include <optional>
 
 /** The one map between the Zarnel8, Ostral8 and Ostral5 NRPN parameters and the program's
@@ -64,6 +65,12 @@ bool hasHostAddress (int internalNumber) noexcept;
     goes out: 99, 98, 38, 6, so that the value LSB arrives before the value MSB that completes the
     series. Entry i is the group index of the i-th message on the wire. */
 constexpr int wireOrder[4] = { 0, 1, 3, 2 };
+
+/** The 12-byte buffer of one NRPN: Control Changes 99 (parameter MSB), 98 (parameter LSB),
+    6 (value MSB, value >> 7) and 38 (value LSB, value & 0x7f), three bytes each, every one on the
+    channel of `status` (0xB0 to 0xBF; its high nibble is always 0xB). Every data byte is held to
+    7 bits. The one place an NRPN is laid out: pages and links name the parameter and the value. */
+std::array<juce::uint8, 12> layOut (int parameterMsb, int parameterLsb, int value, juce::uint8 status = 0xb0) noexcept;
 
 /** Calls send (bytes, 3) for each group of a 12-byte buffer in wire order. */
 template <typename SendGroup>

@@ -7,9 +7,9 @@
 namespace korvane::test
 {
 /** A Trumil or WS2 page's tab, recording: a page is built with this in its PageContext and driven
-    offscreen, and what it asked of its tab is read back, each in its own list. sendNrpn is recorded
-    both as the NRPN it was (`nrpns`) and as the four controllers the tab's path sends for it (in
-    `sent`, 99, 98, 38, 6 on channel 1), so a test reads the bytes the instrument would get.
+    offscreen, and what it asked of its tab is read back, each in its own list. An NRPN is in
+    `sent` as the four controllers the tab's path sends for it (99, 98, 38, 6), so a test reads the
+    bytes the instrument would get.
     `stored` holds what was handed to storeControllerValue, `incoming` what was dispatched as if
     the instrument had sent it. Nothing is stored, mirrored or copied: that is the tab's, tested
     with the tab. */
@@ -22,24 +22,9 @@ public:
         juce::MidiMessage message;
     };
 
-    struct Nrpn
-    {
-        int parameterMsb, parameterLsb, value, senderCode;
-    };
-
     void sendMidiMessage (int senderCode, const juce::MidiMessage& message) override
     {
         sent.push_back ({ senderCode, message });
-    }
-
-    void sendNrpn (int parameterMsb, int parameterLsb, int value, int senderCode) override
-    {
-        nrpns.push_back ({ parameterMsb, parameterLsb, value, senderCode });
-        const int controllers[][2] = {
-            { 99, parameterMsb }, { 98, parameterLsb }, { 38, value & 0x7f }, { 6, (value >> 7) & 0x7f }
-        };
-        for (const auto& c : controllers)
-            sendMidiMessage (senderCode, juce::MidiMessage::controllerEvent (1, c[0], c[1] & 0x7f));
     }
 
     void storeControllerValue (const juce::MidiMessage& message) override { stored.push_back (message); }
@@ -54,7 +39,6 @@ public:
     void setScaleNames (const juce::StringArray& names) override { scaleNames = names; }
 
     std::vector<Sent> sent;
-    std::vector<Nrpn> nrpns;
     std::vector<juce::MidiMessage> stored, incoming;
     std::vector<int> patchBankRequests, sequenceBankRequests;
     juce::StringArray patchNames, sequenceNames, scaleNames;

@@ -1,12 +1,13 @@
 #include "core/devices/RhythmState.h"
+#include "library/LibraryTables.h"
 
 namespace
 {
 /** The first controller of each per-voice value, voice 0; the next seven voices follow it. */
-constexpr int perVoiceFirst[] = { 9, 17, 25, 44, 52 };
-constexpr int numPerVoiceValues = (int) std::size (perVoiceFirst);
-constexpr int firstSharedController = 70;
-constexpr int lastSharedController = 83;
+constexpr auto& perVoiceFirst = libraryTables::rhythmVoiceFirstControllers;
+constexpr int numPerVoiceValues = libraryTables::numRhythmOwnValues;
+constexpr int firstSharedController = libraryTables::rhythmSharedControllers[0];
+constexpr int lastSharedController = libraryTables::rhythmSharedControllers[std::size (libraryTables::rhythmSharedControllers) - 1];
 
 static_assert (numPerVoiceValues + (lastSharedController - firstSharedController + 1) == RhythmState::valuesPerVoice,
                "every kit value has one controller");
@@ -53,9 +54,7 @@ int RhythmState::controllerOf (int voice, int index) noexcept
 {
     if (! juce::isPositiveAndBelow (voice, numVoices) || ! juce::isPositiveAndBelow (index, valuesPerVoice))
         return 0;
-    if (index < numPerVoiceValues)
-        return perVoiceFirst[index] + voice;
-    return firstSharedController + index - numPerVoiceValues;
+    return libraryTables::rhythmKitController (voice, index);
 }
 
 bool RhythmState::keepsArrivalOrder (int controller) noexcept

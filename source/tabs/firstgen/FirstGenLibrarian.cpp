@@ -1,4 +1,7 @@
 #include "FirstGenLibrarian.h"
+#include "FirstGenNameList.h"
+
+#include <utility>
 
 FirstGenLibrarian::FirstGenLibrarian (const Kind& k, Hooks& h) : kind (k),
                                                                  hooks (h)
@@ -14,10 +17,134 @@ FirstGenLibrarian::~FirstGenLibrarian()
 }
 
 //==============================================================================
+bool FirstGenLibrarian::dispatch (juce::Button* button)
+{
+    const auto& c = controls;
+    if (button == nullptr)
+        return false;
+
+    if (button == c.nextBank || button == c.previousBank)
+    {
+        const int shown = hooks.bankShown();
+        const int bank = stepBank (shown, button == c.nextBank ? 1 : -1);
+        if (bank != shown)
+            hooks.showSteppedBank (bank);
+    }
+    else if (button == c.rename)
+    {
+        if (c.nameLabel != nullptr)
+        {
+            c.nameLabel->setVisible (true);
+            c.rename->setVisible (false);
+            c.nameLabel->showEditor();
+        }
+    }
+    else if (button == c.saveMove)
+        hooks.enterSaveMove();
+    else if (button == c.save)
+        hooks.save();
+    else if (button == c.exit)
+        hooks.exitSaveMove();
+    else if (button == c.bankSend)
+        hooks.armBankSend();
+    else if (button == c.bankReceive)
+        hooks.armBankReceive();
+    else if (button == c.compare)
+        hooks.compare (c.compare->getToggleState());
+    else if (button == c.reload)
+        hooks.reload();
+    else if (button == c.init)
+        hooks.init();
+    else
+        return false;
+    return true;
+}
+
+//==============================================================================
+void FirstGenLibrarian::requestNames()
+{
+    namesRequested = true;
+    begin (Request::names);
+    hooks.sendNameRequest();
+}
+
+void FirstGenLibrarian::namesChanged()
+{
+    namesRequested = false;
+    namesLoaded = false;
+    end (Request::names);
+}
+
+void FirstGenLibrarian::nameReceived (int slot, const juce::String& name)
+{
+    // A name for a slot the lists do not have would select a row that is not there.
+    if (! juce::isPositiveAndBelow (slot, kind.slotsPerBank))
+        return;
+
+    if (hooks.isBankReceiveRunning())
+    {
+        hooks.userNames().setSlotName (slot, name);
+        replied (Request::bankReceive);
+        if (slot == kind.slotsPerBank - 1)
+        {
+            end (Request::bankReceive);
+            bankReceiveArmed = false;
+            hooks.bankReceiveFinished();
+        }
+        return;
+    }
+
+    if (bankSendArmed)
+    {
+        if (std::exchange (awaitingEcho, false))
+            hooks.instrumentNames().setSlotName (slot, name);
+        return;
+    }
+
+    if (std::exchange (awaitingEcho, false))
+        hooks.instrumentNames().setSlotName (hooks.storeEchoSlot (slot), name);
+
+    if (! namesRequested)
+        hooks.showReportedEntry (slot, name);
+
+    // The page's report may have asked for the list meanwhile: the name is then one of it.
+    if (namesRequested)
+    {
+        hooks.instrumentNames().setSlotName (slot, name);
+        replied (Request::names);
+        if (slot == kind.slotsPerBank - 1)
+        {
+            namesRequested = false;
+            namesLoaded = true;
+            end (Request::names);
+        }
+    }
+    else if (! namesLoaded)
+    {
+        requestNames();
+    }
+}
+
+bool FirstGenLibrarian::isDroppingLateReplies() const noexcept
+{
+    return dropRepliesUntil != 0 && juce::Time::getMillisecondCounter() < dropRepliesUntil;
+}
+
+//==============================================================================
 void FirstGenLibrarian::enterSaveMove (const Target& loaded)
 {
     saveMoveMode = true;
     target = loaded;
+}
+
+void FirstGenLibrarian::chooseTarget (int bank, int slot)
+{
+    const bool local = bank >= 0;
+    if (target.inUserList != local)
+        (local ? hooks.instrumentNames() : hooks.userNames()).clearSelection();
+    target.bank = bank;
+    target.slot = slot;
+    target.inUserList = local;
 }
 
 void FirstGenLibrarian::leaveSaveMove()
@@ -73,6 +200,8 @@ const FirstGenLibrarian::Watchdog& FirstGenLibrarian::watchdogOf (Request reques
 
 void FirstGenLibrarian::begin (Request request)
 {
+    // What comes now answers the new request.
+    dropRepliesUntil = 0;
     watchdogOf (request).startTimer (watchdogMs);
 }
 
@@ -100,7 +229,12 @@ void FirstGenLibrarian::expire (Request request)
 
 void FirstGenLibrarian::timedOut (Request request)
 {
-    if (request == Request::bankSend)
+    dropRepliesUntil = juce::jmax (1u, juce::Time::getMillisecondCounter() + (juce::uint32) watchdogMs);
+    if (request == Request::names)
+    {
+        namesRequested = false;
+    }
+    else if (request == Request::bankSend)
     {
         bankSendArmed = false;
         bankSendCounter = 0;
@@ -136,10 +270,10 @@ juce::Array<juce::uint8> FirstGenLibrarian::storeNameBytes (const juce::String& 
     return bytes;
 }
 
-juce::String FirstGenLibrarian::replyName (const juce::uint8* data, int size, int offset)
+juce::String FirstGenLibrarian::replyName (const juce::uint8* data, int size, int offset, bool endsAtZero)
 {
     juce::String name;
-    for (int i = offset; i < size && data[i] != 0xf7; ++i)
+    for (int i = offset; i < size && data[i] != 0xf7 && ! (endsAtZero && data[i] == 0x00); ++i)
         name += juce::String::charToString ((juce::juce_wchar) data[i]);
     return name;
 }

@@ -1,25 +1,32 @@
 #pragma once
 
-#include <juce_events/juce_events.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
 #include <functional>
 
-/** What the librarians of the first-generation tabs share: save/move mode and its target, the
-    bank send (one slot per acknowledgement) and the bank receive, the watchdogs on every request
-    the instrument may leave unanswered, bank stepping, and the rule for names that go to the
-    instrument.
+class FirstGenNameList;
+
+/** What the librarians of the first-generation tabs share: the command buttons' dispatch,
+    save/move mode and its target, the bank send (one slot per acknowledgement) and the bank
+    receive, the instrument's name list and what a name from the instrument means, the watchdogs
+    on every request the instrument may leave unanswered, bank stepping, and the rule for names
+    that go to the instrument.
 
     A kind of librarian plugs in with a Kind row (bank and slot counts, the name length its store
-    message carries) and the Hooks it implements: the core decides when a slot is to be sent and
-    when a transfer or request has ended; the page sends the bytes and updates its lists. The
-    Wexen Synth librarian is the first kind; the drum machine's pattern and kit librarian is to be
-    a second row and a second Hooks over the same core (WexenRhythmPresetSection, one row for
-    patterns and one for kits), so its bank copy, receive, time-outs and names behave the same.
+    message carries) and the Hooks it implements: the core decides which command a button is, when
+    a slot is to be sent, what a name reply fills and when a transfer or request has ended; the
+    page sends the bytes, keeps its own selection and updates its lists. The Wexen Synth
+    librarian (WexenSynthPresetSection) is one kind, the drum machine's pattern and kit librarian
+    (WexenRhythmPresetSection, one row for patterns and one for kits) another, so their commands,
+    bank copy, receive, name lists, time-outs and names behave the same.
 
     Every request's watchdog runs 2000 ms from its start or from its latest reply; when it
     expires the request ends as not answered (Hooks::requestTimedOut), after the core has cleared
-    its own flags. Message thread only. */
+    its own flags, and for the next 2000 ms, until a new request begins, the instrument's store
+    and name replies are late answers that the page drops (isDroppingLateReplies): a name list
+    that comes after its request gave up is no report of the entry the instrument plays. Message
+    thread only. */
 class FirstGenLibrarian
 {
 public:
@@ -40,15 +47,54 @@ public:
         store
     };
 
+    /** The command buttons of a librarian page; the core tells them apart (dispatch). */
+    struct Controls
+    {
+        juce::Button *nextBank, *previousBank, *rename, *saveMove, *save, *exit, *bankSend, *bankReceive, *compare,
+            *reload, *init;
+        /** The name a save stores under, edited after RENAME. */
+        juce::Label* nameLabel;
+    };
+
     struct Hooks
     {
         virtual ~Hooks() = default;
+
+        // Transfers
         /** Send slot `slot` of the shown bank with its store message. */
         virtual void sendBankSlot (int slot) = 0;
         /** The last slot of a bank send was acknowledged. */
         virtual void bankSendFinished() = 0;
         /** A request the instrument left unanswered has ended. */
         virtual void requestTimedOut (Request request) = 0;
+        /** The instrument's record says a bank receive runs (the page's flag on its device). */
+        virtual bool isBankReceiveRunning() const = 0;
+        /** The name of the last slot of a bank receive arrived: the page clears its device's flag
+            and brings its selection back. */
+        virtual void bankReceiveFinished() = 0;
+
+        // Names
+        virtual FirstGenNameList& userNames() = 0;
+        virtual FirstGenNameList& instrumentNames() = 0;
+        /** Sends the request for the instrument's whole name list. */
+        virtual void sendNameRequest() = 0;
+        /** The instrument list's row the echo of a single store names. */
+        virtual int storeEchoSlot (int replySlot) const = 0;
+        /** A name outside a name list: the instrument reports the entry it plays. */
+        virtual void showReportedEntry (int slot, const juce::String& name) = 0;
+
+        // Commands
+        virtual int bankShown() const = 0;
+        /** The bank buttons chose another bank: the page shows it (as its bank box would). */
+        virtual void showSteppedBank (int bank) = 0;
+        virtual void enterSaveMove() = 0;
+        virtual void save() = 0;
+        virtual void exitSaveMove() = 0;
+        virtual void armBankSend() = 0;
+        virtual void armBankReceive() = 0;
+        virtual void compare (bool on) = 0;
+        virtual void reload() = 0;
+        virtual void init() = 0;
     };
 
     /** Where the next SAVE stores; bank -1 is the instrument. */
@@ -64,6 +110,13 @@ public:
     ~FirstGenLibrarian();
 
     //==============================================================================
+    /** Runs the command of a button of the page's controls (set before the first click); false
+        for a button that is none of them. RENAME opens the name's editor; the bank buttons step
+        the shown bank within the kind's banks and change nothing at an end. */
+    bool dispatch (juce::Button* button);
+    Controls controls{};
+
+    //==============================================================================
     /** Save/move mode: on with the loaded patch as the target. */
     void enterSaveMove (const Target& loaded);
     /** Off; the armed bank send is dropped, an armed receive stays for a later SAVE. */
@@ -73,6 +126,11 @@ public:
 
     bool saveMoveMode = false;
     Target target;
+
+    /** A click in save/move mode chose where SAVE stores: slot `slot` of local bank `bank`, or of
+        the instrument for bank -1. The other list's selection goes when the target moves to
+        this one. */
+    void chooseTarget (int bank, int slot);
 
     //==============================================================================
     bool bankSendArmed = false;
@@ -86,6 +144,28 @@ public:
     /** A store acknowledgement during a bank send: the next slot, or the end after the last.
         False when no bank send runs (the acknowledgement is the page's own). */
     bool storeAcknowledged();
+
+    //==============================================================================
+    /** The instrument's name list: the request is out and its names arrive (namesRequested), or
+        all of them have arrived since the last notice that they changed (namesLoaded). */
+    bool namesRequested = false;
+    bool namesLoaded = false;
+    /** A store message went out; its name reply is awaited. */
+    bool awaitingEcho = false;
+
+    /** Asks for the instrument's name list, watched. */
+    void requestNames();
+    /** The instrument says its names changed: the next name fetches them all again. */
+    void namesChanged();
+    /** A name reply for `slot` (one past the kind's slots is dropped): in a bank receive it fills
+        the user list, in a bank send only the echo of a store counts, else it is the echo of a
+        single store, a name of the list, or the instrument's report of the entry it plays, after
+        which the names are fetched once until they have all come. */
+    void nameReceived (int slot, const juce::String& name);
+
+    /** True for 2000 ms after a request timed out, until a new request begins: replies then are
+        late answers. */
+    bool isDroppingLateReplies() const noexcept;
 
     //==============================================================================
     /** Starts (or restarts) the watchdog of a request. */
@@ -110,9 +190,9 @@ public:
     /** The printable ASCII characters of a name, at most maxLength of them (what an editor may
         take and what the library is given). */
     static juce::String printableName (const juce::String& name, int maxLength);
-    /** A name in a reply: the bytes from `offset` up to the F7 or the message's end, as
-        ISO 8859-1 text; empty when the message is shorter than `offset`. */
-    static juce::String replyName (const juce::uint8* data, int size, int offset);
+    /** A name in a reply: the bytes from `offset` up to the F7 (or, with endsAtZero, a 00 byte)
+        or the message's end, as ISO 8859-1 text; empty when the message is shorter than `offset`. */
+    static juce::String replyName (const juce::uint8* data, int size, int offset, bool endsAtZero = false);
 
     const Kind& kind;
 
@@ -134,6 +214,8 @@ private:
 
     Hooks& hooks;
     std::array<Watchdog, 4> watchdogs;
+    /** Until then the instrument's replies are late answers (0: none yet). */
+    juce::uint32 dropRepliesUntil = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FirstGenLibrarian)
 };

@@ -1,12 +1,13 @@
 #include "ControlBinding.h"
+#include "PageSendPath.h"
+#include "TabLinkSendPath.h"
 #include "core/ModelTable.h"
 #include "parameters/NrpnMap.h"
 #include "ui/shell/DeviceTabLink.h"
-#include "ui/tkx/TKX_Value_IO.h"
 
 namespace
 {
-const juce::Identifier valueId{ "Value" };
+const juce::Identifier valueId{ "Value" }, messageIdId{ "MessageID" };
 
 /** NRPN rows keep their parameter number apart from every controller and internal number. */
 constexpr int nrpnMessageIdBase = 0x4000;
@@ -23,30 +24,39 @@ int patchMapNumber (int modelCode, int index)
 }
 } // namespace
 
-ControlBinding::ControlBinding (DeviceTabLink& tabLink, int sender, juce::uint8 status)
-    : link (tabLink),
+ControlBinding::ControlBinding (PageSendPath& sendPath, int sender, int model, juce::uint8 status)
+    : path (sendPath),
       senderCode (sender),
+      modelCode (model),
       nrpnStatus (status)
 {
+    connect();
+}
+
+ControlBinding::ControlBinding (DeviceTabLink& tabLink, int sender, juce::uint8 status)
+    : ownedPath (std::make_unique<TabLinkSendPath> (tabLink)),
+      path (*ownedPath),
+      senderCode (sender),
+      modelCode (tabLink.getModelCode()),
+      nrpnStatus (status)
+{
+    connect();
+}
+
+void ControlBinding::connect()
+{
     tree.addListener (this);
-    valueIO = std::make_unique<TKX_Value_IO> (tree, nullptr);
-    valueIO->onParameterChanged = [this] (int messageId, int value) {
-        for (size_t i = 0; i < bindings.size(); ++i)
-            if ((int) bindings[i].node.getProperty (TKX_Value_IO::messageIdId) == messageId)
-                return sendNode ((int) i, value);
-    };
 }
 
 ControlBinding::~ControlBinding()
 {
     for (auto& a : attachments)
     {
-        if (auto* slider = dynamic_cast<juce::Slider*> (a.control))
+        if (auto* slider = dynamic_cast<juce::Slider*> (a.control.getComponent()))
             slider->removeListener (this);
-        else if (auto* button = dynamic_cast<juce::Button*> (a.control))
+        else if (auto* button = dynamic_cast<juce::Button*> (a.control.getComponent()))
             button->removeListener (this);
     }
-    valueIO = nullptr;
     tree.removeListener (this);
 }
 
@@ -58,42 +68,55 @@ void ControlBinding::add (std::initializer_list<Row> rows)
 
 void ControlBinding::add (const Row& row, Rule rule)
 {
-    Binding binding{ row, std::move (rule), -1, {} };
+    Binding binding{ row, std::move (rule), -1, {}, {} };
     switch (row.target)
     {
         case Target::controller: binding.number = row.number & 0x7f; break;
         case Target::internalNrpn: binding.number = row.number; break;
         case Target::nrpn: binding.number = -1; break;
-        case Target::patchIndex: binding.number = patchMapNumber (link.getModelCode(), row.number); break;
+        case Target::patchIndex: binding.number = patchMapNumber (modelCode, row.number); break;
     }
 
     juce::ValueTree node (row.node);
     node.appendChild (juce::ValueTree ("Value"), nullptr);
     node.appendChild (juce::ValueTree ("MessageID"), nullptr);
     const int messageId = row.target == Target::nrpn ? nrpnMessageIdBase | (row.number & 0x3fff) : binding.number;
-    node.setProperty (TKX_Value_IO::messageIdId, messageId, nullptr);
+    node.setProperty (messageIdId, messageId, nullptr);
     tree.appendChild (node, nullptr);
     binding.node = node;
     bindings.push_back (std::move (binding));
+}
+
+void ControlBinding::addAlias (const char* node, int controller)
+{
+    if (auto* b = find (node))
+        b->aliases.push_back (controller & 0x7f);
 }
 
 void ControlBinding::attach (juce::Slider& slider, const char* node, std::function<void (int)> show)
 {
     if (! show)
         show = [&slider] (int value) { slider.setValue (value, juce::dontSendNotification); };
-    attachments.push_back ({ &slider, node, std::move (show) });
+    attachments.push_back ({ &slider, false, node, std::move (show), {}, false });
     slider.addListener (this);
 }
 
 void ControlBinding::attach (juce::Button& button, const char* node)
 {
-    attachments.push_back ({ &button, node, [&button] (int value) { button.setToggleState (value != 0, juce::dontSendNotification); } });
+    attachments.push_back ({ &button, false, node, [&button] (int value) { button.setToggleState (value != 0, juce::dontSendNotification); }, {}, false });
+    button.addListener (this);
+}
+
+void ControlBinding::attachChoice (juce::Button& button, const char* node, int value, bool everyClick)
+{
+    auto show = [&button, value] (int shown) { button.setToggleState (shown == value, juce::dontSendNotification); };
+    attachments.push_back ({ &button, false, node, std::move (show), value, everyClick });
     button.addListener (this);
 }
 
 void ControlBinding::follow (const char* node, std::function<void (int)> show)
 {
-    attachments.push_back ({ nullptr, node, std::move (show) });
+    attachments.push_back ({ nullptr, true, node, std::move (show), {}, false });
 }
 
 ControlBinding::Binding* ControlBinding::find (const juce::String& node)
@@ -109,26 +132,53 @@ const ControlBinding::Binding* ControlBinding::find (const juce::String& node) c
     return const_cast<ControlBinding*> (this)->find (node);
 }
 
+int ControlBinding::indexOf (const Binding& binding) const
+{
+    return (int) (&binding - bindings.data());
+}
+
+void ControlBinding::edit (const char* node, int value)
+{
+    auto* b = find (node);
+    if (b == nullptr)
+        return;
+
+    if (b->node.hasProperty (valueId) && (int) b->node.getProperty (valueId) == value)
+    {
+        // The tree reports no change that did not happen: the edit is sent and shown here, as a
+        // change is.
+        sendNode (indexOf (*b), value);
+        if ((int) b->node.getProperty (valueId) == value)
+            showNode (*b, value);
+        return;
+    }
+    b->node.setProperty (valueId, value, nullptr);
+}
+
 void ControlBinding::sliderValueChanged (juce::Slider* slider)
 {
     for (const auto& a : attachments)
         if (a.control == slider)
-            if (auto* b = find (a.node))
-            {
-                b->node.setProperty (valueId, (int) slider->getValue(), nullptr);
-                return;
-            }
+        {
+            const auto node = a.node;
+            edit (node.toRawUTF8(), (int) slider->getValue());
+            return;
+        }
 }
 
 void ControlBinding::buttonClicked (juce::Button* button)
 {
     for (const auto& a : attachments)
-        if (a.control == button)
-            if (auto* b = find (a.node))
-            {
-                b->node.setProperty (valueId, button->getToggleState() ? 1 : 0, nullptr);
-                return;
-            }
+    {
+        if (a.control != button)
+            continue;
+        const auto node = a.node;
+        if (! a.choice.has_value())
+            edit (node.toRawUTF8(), button->getToggleState() ? 1 : 0);
+        else if (a.everyClick || button->getToggleState())
+            edit (node.toRawUTF8(), *a.choice);
+        return;
+    }
 }
 
 void ControlBinding::sendNode (int index, int shown)
@@ -145,33 +195,45 @@ void ControlBinding::sendNode (int index, int shown)
                 return;
             if (b.number < 128)
             {
-                link.send (senderCode, juce::MidiMessage (0xb0, b.number, wire & 0x7f));
+                path.sendMidiMessage (senderCode, juce::MidiMessage (0xb0, b.number, wire & 0x7f));
             }
-            else if (const auto address = NrpnMap::addressFor (NrpnMap::hostBuilder, link.getModelCode(), b.number, wire & 0x7f))
+            else if (const auto address = NrpnMap::addressFor (NrpnMap::hostBuilder, modelCode, b.number, wire & 0x7f))
             {
-                link.sendNrpn (address->parameterMsb, address->parameterLsb, (address->dataMsb << 7) | address->dataLsb,
+                path.sendNrpn (address->parameterMsb, address->parameterLsb, (address->dataMsb << 7) | address->dataLsb,
                                senderCode, nrpnStatus);
             }
             break;
         case Target::nrpn:
-            link.sendNrpn (b.row.number >> 7, b.row.number & 0x7f, wire & 0x3fff, senderCode, nrpnStatus);
+            path.sendNrpn (b.row.number >> 7, b.row.number & 0x7f, wire & 0x3fff, senderCode, nrpnStatus);
             break;
     }
 
     // The node shows what the instrument will report for the value sent.
     if (b.rule.toWire && b.rule.fromWire)
     {
-        const int reported = b.rule.fromWire (wire);
-        if (reported != shown)
-            b.node.setPropertyExcludingListener (valueIO.get(), valueId, reported, nullptr);
+        const auto reported = b.rule.fromWire (wire);
+        if (reported.has_value() && *reported != shown)
+        {
+            const juce::ScopedValueSetter<bool> quiet (correcting, true);
+            b.node.setProperty (valueId, *reported, nullptr);
+        }
     }
+}
+
+void ControlBinding::setShown (Binding& b, int value)
+{
+    const juce::ScopedValueSetter<bool> incoming (fromInstrument, true);
+    if (b.node.hasProperty (valueId) && (int) b.node.getProperty (valueId) == value)
+        showNode (b, value);
+    else
+        b.node.setProperty (valueId, value, nullptr);
 }
 
 void ControlBinding::take (Binding& b, int wireValue)
 {
-    const juce::ScopedValueSetter<bool> incoming (fromInstrument, true);
-    valueIO->countIncomingGesture (b.node);
-    b.node.setPropertyExcludingListener (valueIO.get(), valueId, b.rule.fromWire ? b.rule.fromWire (wireValue) : wireValue, nullptr);
+    const auto shown = b.rule.fromWire ? b.rule.fromWire (wireValue) : std::optional<int> (wireValue);
+    if (shown.has_value())
+        setShown (b, *shown);
 }
 
 bool ControlBinding::receive (const juce::MidiMessage& message)
@@ -181,7 +243,7 @@ bool ControlBinding::receive (const juce::MidiMessage& message)
         return false;
 
     for (auto& b : bindings)
-        if (b.number >= 0 && b.number == data[1])
+        if ((b.number >= 0 && b.number == data[1]) || std::find (b.aliases.begin(), b.aliases.end(), data[1]) != b.aliases.end())
         {
             take (b, data[2] & 0x7f);
             return true;
@@ -200,7 +262,7 @@ bool ControlBinding::receiveNrpn (int parameterNumber, int value)
         }
         if (b.number < 128 || ! juce::isPositiveAndBelow (value, 128))
             continue;
-        const auto address = NrpnMap::addressFor (NrpnMap::hostBuilder, link.getModelCode(), b.number, 0);
+        const auto address = NrpnMap::addressFor (NrpnMap::hostBuilder, modelCode, b.number, 0);
         if (address.has_value() && ((address->parameterMsb << 7) | address->parameterLsb) == parameterNumber)
         {
             take (b, value);
@@ -213,10 +275,7 @@ bool ControlBinding::receiveNrpn (int parameterNumber, int value)
 void ControlBinding::show (const char* node, int value)
 {
     if (auto* b = find (node))
-    {
-        const juce::ScopedValueSetter<bool> incoming (fromInstrument, true);
-        b->node.setPropertyExcludingListener (valueIO.get(), valueId, value, nullptr);
-    }
+        setShown (*b, value);
 }
 
 int ControlBinding::valueOf (const char* node) const
@@ -225,21 +284,35 @@ int ControlBinding::valueOf (const char* node) const
     return b != nullptr ? (int) b->node.getProperty (valueId, 0) : 0;
 }
 
+void ControlBinding::showNode (const Binding& b, int value)
+{
+    // A copy of the name: a control's show may reach back into the binding.
+    const juce::String name (b.row.node);
+    for (const auto& a : attachments)
+        if (a.node == name && (a.followsOnly || a.control != nullptr))
+            a.show (value);
+    if (onChange)
+        onChange (name, value, fromInstrument);
+}
+
 void ControlBinding::valueTreePropertyChanged (juce::ValueTree& node, const juce::Identifier& property)
 {
     if (property != valueId)
         return;
 
-    for (const auto& b : bindings)
+    for (size_t i = 0; i < bindings.size(); ++i)
     {
-        if (b.node != node)
+        if (bindings[i].node != node)
             continue;
         const int value = (int) node.getProperty (valueId);
-        for (const auto& a : attachments)
-            if (a.node == b.row.node)
-                a.show (value);
-        if (onChange)
-            onChange (b.row.node, value, fromInstrument);
-        return;
+        // An edit (a control of the kit writes the tree itself) goes out first; a value the
+        // instrument will report otherwise has then been shown already.
+        if (! fromInstrument && ! correcting)
+        {
+            sendNode ((int) i, value);
+            if ((int) node.getProperty (valueId) != value)
+                return;
+        }
+        return showNode (bindings[i], value);
     }
 }

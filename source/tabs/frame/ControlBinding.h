@@ -4,29 +4,39 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DeviceTabLink;
-class TKX_Value_IO;
+class PageSendPath;
 
 /** A page's controls bound once, both ways, to what they edit on the instrument.
 
     The page describes each parameter as one row: the node that holds it in the page's parameter
     tree ("GraphTree", one child per parameter with a "MessageID", as the kit's controls and
     pictures read it) and what it is on the instrument: a Control Change, an internal NRPN number,
-    an NRPN by its parameter (MSB, LSB), or an index of the model's patch map. The kit's value
-    bridge (TKX_Value_IO) reports every edit of a node, which goes out through the tab link under
-    the page's sender code: a controller as one Control Change, an NRPN as its four controllers in
-    one unit; the page never builds the bytes. An instrument's message is written into its node
-    past the bridge, so it moves every control shown on that node and is never sent back.
+    an NRPN by its parameter (MSB, LSB), or an index of the model's patch map. Every edit of a
+    node (an attached control's, or a kit control's that writes the tree itself) goes out through
+    the page's send path (PageSendPath, whatever the family) under the page's sender code: a
+    controller as one Control Change, an NRPN as its four controllers in one unit; the page never
+    builds the bytes. Then the node's controls show it. An instrument's message is written into
+    its node as a value from the instrument, so it moves every control shown on that node and is
+    never sent back.
 
     A node holds what the controls show; a row's rule turns it into the value sent and an
-    incoming value back into it (both identity by default). After an edit the node takes the
-    value the instrument will report for what was sent, so a control whose values do not all
-    survive the trip shows the one that does.
+    incoming value back into it (both identity by default; an incoming value the rule has no
+    shown value for is ignored). After an edit the node takes the value the instrument will report
+    for what was sent, so a control whose values do not all survive the trip shows the one that
+    does.
+
+    Every edit is sent, also one that leaves the node as it was (a click on the choice already
+    chosen sends it again); every value from the instrument is shown, also one the node holds.
 
     The kit's controls bind to the tree themselves; plain framework sliders and buttons are
-    attached here, each with how it shows a value without notifying anybody.
+    attached here, each with how it shows a value without notifying anybody; a control that the
+    binding cannot attach calls edit() and shows its node through follow(). A control may go
+    before the binding does (a page's base may hold the binding): it is then neither shown to nor
+    released.
 
     Message thread only. */
 class ControlBinding : private juce::ValueTree::Listener,
@@ -54,11 +64,15 @@ public:
     struct Rule
     {
         std::function<int (int shown)> toWire;
-        std::function<int (int wire)> fromWire;
+        std::function<std::optional<int> (int wire)> fromWire;
     };
 
-    /** The page's link, its sender code and the status byte its NRPN controllers carry before the
-        port wrapper puts the instrument's channel in. */
+    /** What the page's binding sends goes through its path under its sender code. The model code
+        addresses the internal-number and patch-map rows (0 where the page has none); the status
+        byte is what its NRPN controllers carry before the port puts the instrument's channel in. */
+    ControlBinding (PageSendPath& path, int senderCode, int modelCode = 0, juce::uint8 nrpnStatus = 0xb0);
+
+    /** The twin panels' binding: through their tab link (TabLinkSendPath), on its model. */
     ControlBinding (DeviceTabLink& link, int senderCode, juce::uint8 nrpnStatus = 0xb1);
     ~ControlBinding() override;
 
@@ -66,20 +80,29 @@ public:
         nodes by position). */
     void add (const Row& row, Rule rule = {});
     void add (std::initializer_list<Row> rows);
+    /** Another Control Change the instrument reports the node's value as; it is sent only as
+        the row's own. */
+    void addAlias (const char* node, int controller);
 
     /** The slider shows the node and edits it; `show` sets it without notifying (by default
         setValue with dontSendNotification). Several controls may show one node. */
     void attach (juce::Slider& slider, const char* node, std::function<void (int)> show = {});
     /** The toggle button is on while the node is not 0; a click sets the node to 1 or 0. */
     void attach (juce::Button& button, const char* node);
+    /** One button of a choice: it is on while the node holds `value`; a click that leaves it on
+        (or, with everyClick, any click, one that turns it off too) sets the node to `value`. */
+    void attachChoice (juce::Button& button, const char* node, int value, bool everyClick = false);
     /** Something else that shows the node (a second value of a picture) and does not edit it. */
     void follow (const char* node, std::function<void (int)> show);
 
-    /** Called after a node changed, from an edit or from the instrument. */
+    /** A user edit of the node: it takes the value, which is sent. */
+    void edit (const char* node, int value);
+
+    /** Called after every edit and every value from the instrument, with the node's value. */
     std::function<void (const juce::String& node, int value, bool fromInstrument)> onChange;
 
     /** An instrument's Control Change (the internal-number form, B0 number value, included):
-        true when a row took it. Other messages are ignored. */
+        true when a row or an alias took it. Other messages are ignored. */
     bool receive (const juce::MidiMessage& message);
     /** An NRPN the tab assembled: true when a row took it. A 14-bit value above 127 is no value of
         an internal-number row. */
@@ -99,30 +122,45 @@ private:
         /** The Control Change number (or internal number) it is sent and received as. */
         int number = -1;
         juce::ValueTree node;
+        std::vector<int> aliases;
     };
 
     struct Attachment
     {
-        juce::Component* control;
+        /** Null for a follower; a control gone before the binding is left alone. */
+        juce::Component::SafePointer<juce::Component> control;
+        bool followsOnly;
         juce::String node;
         std::function<void (int)> show;
+        /** A choice button: the value it stands for, and whether every click reports. */
+        std::optional<int> choice;
+        bool everyClick = false;
     };
 
+    /** Listens to the tree: every change of a node's value is an edit or a value shown. */
+    void connect();
     void sendNode (int index, int value);
     void take (Binding& binding, int wireValue);
+    /** Sets the node past the bridge; shows it when the value is the one it held. */
+    void setShown (Binding& binding, int value);
+    void showNode (const Binding& binding, int value);
     void valueTreePropertyChanged (juce::ValueTree& node, const juce::Identifier& property) override;
     void sliderValueChanged (juce::Slider*) override;
     void buttonClicked (juce::Button*) override;
     Binding* find (const juce::String& node);
     const Binding* find (const juce::String& node) const;
+    int indexOf (const Binding& binding) const;
 
-    DeviceTabLink& link;
+    std::unique_ptr<PageSendPath> ownedPath;
+    PageSendPath& path;
     const int senderCode;
+    const int modelCode;
     const juce::uint8 nrpnStatus;
     std::vector<Binding> bindings;
     std::vector<Attachment> attachments;
-    std::unique_ptr<TKX_Value_IO> valueIO;
     bool fromInstrument = false;
+    /** Set while the node takes the value the instrument will report for an edit just sent. */
+    bool correcting = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ControlBinding)
 };

@@ -1,6 +1,7 @@
 #include "LibrarianModel.h"
 
 #include "TransferJob.h"
+#include "core/SysExHeader.h"
 #include "library/LocalLibraries.h"
 
 namespace TrumilFamily
@@ -27,7 +28,7 @@ juce::Array<juce::uint8> bytesOf (const juce::uint8* data, int size)
 
 const LibrarianModel trumil = [] {
     LibrarianModel m;
-    m.modelCode = 0x78;
+    m.modelCode = DeviceModel::trumil;
     m.deviceWord = "TRUMIL";
     m.deviceSourceText = "TRUMIL";
     m.writeSlotFirst = true;
@@ -95,7 +96,7 @@ const LibrarianModel trumil = [] {
 
 const LibrarianModel ws2 = [] {
     LibrarianModel m;
-    m.modelCode = 0x68;
+    m.modelCode = DeviceModel::ws2;
     m.deviceWord = "WSTWO";
     m.deviceSourceText = "WEXEN SYNTH 2";
     m.nameToDataMs = 2;

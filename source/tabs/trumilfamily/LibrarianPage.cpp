@@ -14,8 +14,7 @@
 #include "library/LocalLibraries.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
-
-#include <BinaryData.h>
+#include "ui/shell/EmbeddedResources.h"
 
 using namespace TrumilFamily;
 
@@ -28,13 +27,6 @@ constexpr int backgroundColourId = 0x21070019;
 const char* const actionTexts[] = { "SAVE TO", nullptr, "CLEAR SLOTS", "CLEAR TOOLBOX",
                                     "SAVE TO LOCAL", nullptr, "NEW LOCAL BANK", "DELETE LOCAL BANK" };
 static_assert (std::size (actionTexts) == LibrarianLayout::numActions);
-
-std::unique_ptr<juce::Drawable> embeddedDrawable (const char* resourceName)
-{
-    int size = 0;
-    const char* data = BinaryData::getNamedResource (resourceName, size);
-    return data != nullptr ? juce::Drawable::createFromImageData (data, (size_t) size) : nullptr;
-}
 
 juce::StringArray bankNames (int count)
 {

@@ -74,6 +74,7 @@ namespace
 {
 constexpr int firstSharedStage = 84;
 constexpr int depthRange = 63;
+constexpr const char* stageNodes[] = { "Attack", "Decay", "Sustain", "Release" };
 } // namespace
 
 TrumilFamilyEnvelopePage::TrumilFamilyEnvelopePage (const TrumilFamily::PageContext& context,
@@ -84,15 +85,14 @@ TrumilFamilyEnvelopePage::TrumilFamilyEnvelopePage (const TrumilFamily::PageCont
 {
     const char* captions[] = { "ATTACK", "DECAY", "SUSTAIN", "RELEASE" };
     for (size_t i = 0; i < 4; ++i)
-        setUpBox (*stageBoxes()[i], captions[i], 0, 127, *this);
+        setUpBox (*stageBoxes()[i], captions[i], 0, 127);
 
     if (hasDepth())
     {
-        setUpBox (depthSlider, "DEPTH", -depthRange, depthRange, *this);
+        setUpBox (depthSlider, "DEPTH", -depthRange, depthRange);
 
         addHidden (depthBar);
         depthBar.setRange (-depthRange, depthRange, 1.0);
-        depthBar.addListener (this);
         depthBar.setValue (0.0, juce::dontSendNotification);
         // The look-and-feel draws a bar of this ID from its centre.
         depthBar.setComponentID ("MID");
@@ -121,14 +121,34 @@ TrumilFamilyEnvelopePage::TrumilFamilyEnvelopePage (const TrumilFamily::PageCont
 
     addShown (titleLabel);
     addMask (mask);
+
+    bindControls();
 }
 
-TrumilFamilyEnvelopePage::~TrumilFamilyEnvelopePage()
+TrumilFamilyEnvelopePage::~TrumilFamilyEnvelopePage() = default;
+
+void TrumilFamilyEnvelopePage::bindControls()
 {
-    for (auto* box : stageBoxes())
-        box->removeListener (this);
-    depthSlider.removeListener (this);
-    depthBar.removeListener (this);
+    // The instrument also reports the four stages of whichever envelope as 84 to 87.
+    const auto boxes = stageBoxes();
+    for (size_t i = 0; i < boxes.size(); ++i)
+    {
+        binding.add ({ stageNodes[i], ControlBinding::Target::controller, data.stageControllers[i] });
+        binding.addAlias (stageNodes[i], firstSharedStage + (int) i);
+        binding.attach (*boxes[i], stageNodes[i], showsValue (*boxes[i]));
+    }
+
+    if (! hasDepth())
+        return;
+
+    // The box and the compact layout's bar show one depth; either sends it, once.
+    binding.add ({ "Depth", ControlBinding::Target::controller, data.depthController }, centred());
+    binding.attach (depthSlider, "Depth", showsValue (depthSlider));
+    binding.attach (depthBar, "Depth");
+    binding.onChange = [this] (const juce::String& node, int value, bool) {
+        if (node == "Depth")
+            followDepthSign (value < 0);
+    };
 }
 
 void TrumilFamilyEnvelopePage::followDepthSign (bool negative)
@@ -138,37 +158,6 @@ void TrumilFamilyEnvelopePage::followDepthSign (bool negative)
     envelopeGraph.setInverted (negative);
     envelopeGraph.updatePath();
     envelopeGraph.repaint();
-}
-
-void TrumilFamilyEnvelopePage::sliderValueChanged (juce::Slider* slider)
-{
-    const auto boxes = stageBoxes();
-    for (size_t i = 0; i < boxes.size(); ++i)
-        if (slider == boxes[i])
-            return sendController (data.stageControllers[i], (int) slider->getValue());
-
-    if (! hasDepth())
-        return;
-
-    if (slider == &depthSlider)
-    {
-        const int depth = (int) depthSlider.getValue();
-        depthBar.setValue (depth, juce::dontSendNotification);
-        followDepthSign (depth < 0);
-        sendController (data.depthController, depth + centre);
-    }
-    else if (slider == &depthBar)
-    {
-        // The box sends, once, when its own change is heard.
-        depthSlider.setValueAndText (depthBar.getValue(), juce::sendNotificationAsync);
-    }
-}
-
-void TrumilFamilyEnvelopePage::showDepth (int depth)
-{
-    depthSlider.setValueAndText (depth, juce::dontSendNotification);
-    depthBar.setValue (depth, juce::dontSendNotification);
-    followDepthSign (depth < 0);
 }
 
 void TrumilFamilyEnvelopePage::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
@@ -182,18 +171,10 @@ void TrumilFamilyEnvelopePage::handleIncomingMidiMessage (const juce::MidiMessag
         return;
     }
 
-    const auto cc = controlChangeOf (message);
-    if (! cc)
+    if (! controlChangeOf (message))
         return;
 
-    const auto boxes = stageBoxes();
-    for (size_t i = 0; i < boxes.size(); ++i)
-        if (cc->controller == data.stageControllers[i] || cc->controller == firstSharedStage + (int) i)
-            boxes[i]->setValueAndText (cc->value, juce::dontSendNotification);
-
-    if (hasDepth() && cc->controller == data.depthController)
-        showDepth (juce::jmin (cc->value - centre, depthRange));
-
+    binding.receive (message);
     // Whatever the controller, the graph is drawn again.
     envelopeGraph.updatePath();
     envelopeGraph.repaint();

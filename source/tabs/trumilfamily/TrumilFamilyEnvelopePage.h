@@ -37,11 +37,10 @@ extern const EnvelopePageData ws2Aeg, ws2Feg, ws2Meg;
 
 /** The amp, filter and modulation envelope pages of the Trumil and WS2 tabs: ATTACK, DECAY,
     SUSTAIN and RELEASE boxes under the envelope graph they drive, and the DEPTH, as a box in the
-    normal arrangement and as a centred bar in the compact one (the two always hold one value; the
-    bar's edits go out through the box, once). The graph is drawn upside down while the depth is
-    below 0. */
-class TrumilFamilyEnvelopePage : public TrumilFamilySynthPage,
-                                 private juce::Slider::Listener
+    normal arrangement and as a centred bar in the compact one (the two always hold one value, and
+    an edit of either goes out once). Every control is bound both ways in the page's binding. The
+    graph is drawn upside down while the depth is below 0. */
+class TrumilFamilyEnvelopePage : public TrumilFamilySynthPage
 {
 public:
     TrumilFamilyEnvelopePage (const TrumilFamily::PageContext& context, const TrumilFamily::EnvelopePageData& data);
@@ -62,9 +61,8 @@ public:
 
 private:
     std::array<TrumilBoxSlider*, 4> stageBoxes() noexcept { return { &attackSlider, &decaySlider, &sustainSlider, &releaseSlider }; }
-    void showDepth (int depth);
+    void bindControls();
     void followDepthSign (bool negative);
-    void sliderValueChanged (juce::Slider*) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TrumilFamilyEnvelopePage)
 };

@@ -12,9 +12,9 @@ TrumilFamilyFilterPage::TrumilFamilyFilterPage (const PageContext& context, cons
       model (pageModel),
       filterGraph (pageModel.graphOwnerKind, context.tab)
 {
-    setUpBox (cutoffSlider, "CUTOFF", 0, 127, *this);
-    setUpBox (resonanceSlider, "RESO", 0, 127, *this);
-    setUpBox (morphSlider, "MORPH", 0, 127, *this);
+    setUpBox (cutoffSlider, "CUTOFF", 0, 127);
+    setUpBox (resonanceSlider, "RESO", 0, 127);
+    setUpBox (morphSlider, "MORPH", 0, 127);
 
     // Above the boxes: the graph's lower margin overlaps their top.
     addShown (filterGraph);
@@ -27,6 +27,17 @@ TrumilFamilyFilterPage::TrumilFamilyFilterPage (const PageContext& context, cons
     filterGraph.updatePath();
 
     addMask (mask);
+
+    using T = ControlBinding::Target;
+    binding.add ({ { "Cutoff", T::controller, Cc::cutoff }, { "Resonance", T::controller, Cc::resonance }, { "Morph", T::controller, Cc::morph } });
+    if (model.cutoffAlias >= 0)
+        binding.addAlias ("Cutoff", model.cutoffAlias);
+    for (auto [box, node] : { std::pair{ &cutoffSlider, "Cutoff" }, { &resonanceSlider, "Resonance" }, { &morphSlider, "Morph" } })
+        binding.attach (*box, node, [this, box = box] (int value) {
+            // The curve is drawn again only for a value that moved its box.
+            if (box->setValueAndText (value, juce::dontSendNotification))
+                filterGraph.refreshFromSliders();
+        });
 }
 
 void TrumilFamilyFilterPage::resized()
@@ -48,35 +59,7 @@ void TrumilFamilyFilterPage::resized()
     mask.setBounds (getLocalBounds());
 }
 
-void TrumilFamilyFilterPage::sliderValueChanged (juce::Slider* slider)
-{
-    int controller = -1;
-    if (slider == &morphSlider)
-        controller = Cc::morph;
-    else if (slider == &cutoffSlider)
-        controller = Cc::cutoff;
-    else if (slider == &resonanceSlider)
-        controller = Cc::resonance;
-
-    if (controller >= 0)
-        sendController (controller, (int) slider->getValue());
-}
-
 void TrumilFamilyFilterPage::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
 {
-    const auto cc = controlChangeOf (message);
-    if (! cc)
-        return;
-
-    const int number = cc->controller, value = cc->value;
-    TrumilBoxSlider* box = nullptr;
-    if (number == Cc::morph)
-        box = &morphSlider;
-    else if (number == Cc::cutoff || (model.cutoffAlias >= 0 && number == model.cutoffAlias))
-        box = &cutoffSlider;
-    else if (number == Cc::resonance)
-        box = &resonanceSlider;
-
-    if (box != nullptr && box->setValueAndText (value, juce::dontSendNotification))
-        filterGraph.refreshFromSliders();
+    binding.receive (message);
 }

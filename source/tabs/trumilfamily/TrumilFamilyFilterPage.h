@@ -11,8 +11,7 @@
     the tab's path (WexenFilterGraph). A box edit is one Control Change; a controller handed in
     moves its box without sending and redraws the curve when the value changed. The model's alias
     (the Trumil's 74) moves CUTOFF too. */
-class TrumilFamilyFilterPage : public TrumilFamilySynthPage,
-                               private juce::Slider::Listener
+class TrumilFamilyFilterPage : public TrumilFamilySynthPage
 {
 public:
     TrumilFamilyFilterPage (const TrumilFamily::PageContext& context, const TrumilFamily::FilterPageModel& model);
@@ -27,7 +26,5 @@ public:
     TrumilRoundRectangleMask mask;
 
 private:
-    void sliderValueChanged (juce::Slider*) override;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TrumilFamilyFilterPage)
 };

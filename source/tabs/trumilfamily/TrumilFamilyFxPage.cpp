@@ -6,6 +6,12 @@ const FxPageData trumil{ .timeDivBar = true, .timeDivNamedAtStart = false };
 const FxPageData ws2{ .timeDivBar = false, .timeDivNamedAtStart = true };
 } // namespace TrumilFamily::FxPages
 
+namespace
+{
+constexpr const char* effectNodes[] = { "Distort", "Delay", "Time", "Feedback" };
+static_assert (std::size (effectNodes) == TrumilFamilyFxPage::numEffects);
+} // namespace
+
 const char* TrumilFamilyFxPage::divisionName (int value) noexcept
 {
     static constexpr const char* names[] = { "1/16", "1/12", "1/8", "1/8D", "1/4", "1/2", "3/4", "4/4", "6/4" };
@@ -17,14 +23,13 @@ TrumilFamilyFxPage::TrumilFamilyFxPage (const TrumilFamily::PageContext& context
     : TrumilFamilySynthPage (context, TrumilFamily::Sender::fx),
       data (pageData)
 {
-    setUpBox (distortSlider, "DISTORT", 0, 127, *this);
-    setUpBox (delaySlider, "DELAY", 0, 127, *this);
-    setUpBox (timeSlider, "TIME", 0, 127, *this);
+    setUpBox (distortSlider, "DISTORT", 0, 127);
+    setUpBox (delaySlider, "DELAY", 0, 127);
+    setUpBox (timeSlider, "TIME", 0, 127);
 
     addShown (timeDivSlider);
     timeDivSlider.nameLabel.setText ("TIME DIV", juce::dontSendNotification);
     timeDivSlider.setRange (0, 127, 1.0);
-    timeDivSlider.addListener (this);
     if (! data.timeDivNamedAtStart)
         timeDivSlider.setValueAndText (0, juce::dontSendNotification);
     for (int v = 0; v < 128; ++v)
@@ -32,7 +37,7 @@ TrumilFamilyFxPage::TrumilFamilyFxPage (const TrumilFamily::PageContext& context
     if (data.timeDivNamedAtStart)
         timeDivSlider.setValueAndText (0, juce::dontSendNotification);
 
-    setUpBox (feedbackSlider, "FEEDBACK", 0, 127, *this);
+    setUpBox (feedbackSlider, "FEEDBACK", 0, 127);
 
     for (auto* bar : { &distortBar, &delayBar, &timeBar, &timeDivBar, &feedbackBar })
     {
@@ -43,62 +48,29 @@ TrumilFamilyFxPage::TrumilFamilyFxPage (const TrumilFamily::PageContext& context
         bar->setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
         bar->setRange (0, 127, 1.0);
         bar->setValue (0, juce::dontSendNotification);
-        bar->addListener (this);
     }
 
     addMask (mask);
-}
 
-TrumilFamilyFxPage::~TrumilFamilyFxPage()
-{
-    for (auto* box : boxes())
-        box->removeListener (this);
-    for (auto* bar : { &distortBar, &delayBar, &timeBar, &timeDivBar, &feedbackBar })
-        bar->removeListener (this);
-    timeDivSlider.removeListener (this);
-}
-
-void TrumilFamilyFxPage::sliderValueChanged (juce::Slider* slider)
-{
-    const int v = (int) slider->getValue();
-
+    // Each effect's box and bar show one value, TIME's also TIME DIV and its bar: an edit of any
+    // of them goes out once and moves the others.
     for (int i = 0; i < numEffects; ++i)
     {
-        if (slider == boxes()[(size_t) i])
-        {
-            bars()[(size_t) i]->setValue (v, juce::dontSendNotification);
-            return sendController (firstController + i, v);
-        }
-        // A bar sends nothing itself: its box does, when it hears its own change.
-        if (slider == bars()[(size_t) i])
-            return (void) boxes()[(size_t) i]->setValueAndText (v, juce::sendNotificationAsync);
+        const char* node = effectNodes[i];
+        binding.add ({ node, ControlBinding::Target::controller, firstController + i });
+        binding.attach (*boxes()[(size_t) i], node, showsValue (*boxes()[(size_t) i]));
+        binding.attach (*bars()[(size_t) i], node);
     }
-
-    if (slider == &timeDivSlider)
-    {
-        timeDivBar.setValue (v, juce::dontSendNotification);
-        timeBar.setValue (v, juce::sendNotificationAsync);
-    }
-    else if (slider == &timeDivBar)
-    {
-        timeDivSlider.setValueAndText (v, juce::sendNotificationAsync);
-    }
+    binding.attach (timeDivSlider, effectNodes[timeController - firstController], showsValue (timeDivSlider));
+    if (data.timeDivBar)
+        binding.attach (timeDivBar, effectNodes[timeController - firstController]);
 }
+
+TrumilFamilyFxPage::~TrumilFamilyFxPage() = default;
 
 void TrumilFamilyFxPage::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
 {
-    const auto cc = controlChangeOf (message);
-    if (! cc || cc->controller < firstController || cc->controller >= firstController + numEffects)
-        return;
-
-    const auto i = (size_t) (cc->controller - firstController);
-    boxes()[i]->setValueAndText (cc->value, juce::dontSendNotification);
-    bars()[i]->setValue (cc->value, juce::dontSendNotification);
-    if (cc->controller == timeController)
-    {
-        timeDivSlider.setValueAndText (cc->value, juce::dontSendNotification);
-        timeDivBar.setValue (cc->value, juce::dontSendNotification);
-    }
+    binding.receive (message);
 }
 
 void TrumilFamilyFxPage::setDelayClockSync (bool on)

@@ -29,11 +29,10 @@ extern const FxPageData trumil, ws2;
     as boxes, and in the compact arrangement a vertical bar above each box. While the delay
     follows the clock (the header's DELAY), TIME DIV names the delay time as a note division in
     TIME's place; the page keeps the state it is given and every layout pass shows only the one it
-    selects. Each edit is sent once: a bar sets its box, TIME DIV sets TIME's bar, and only the box
-    sends; a value that does not change ends the chain. */
+    selects. The controls are bound both ways in the page's binding: an effect's box, its bar (and
+    for TIME, TIME DIV and its bar) show one value, and an edit of any of them is sent once. */
 class TrumilFamilyFxPage : public TrumilFamilySynthPage,
-                           public TrumilFamilyPage::DelaySync,
-                           private juce::Slider::Listener
+                           public TrumilFamilyPage::DelaySync
 {
 public:
     TrumilFamilyFxPage (const TrumilFamily::PageContext& context, const TrumilFamily::FxPageData& data);
@@ -60,7 +59,6 @@ private:
     std::array<TrumilBoxSlider*, numEffects> boxes() noexcept { return { &distortSlider, &delaySlider, &timeSlider, &feedbackSlider }; }
     std::array<juce::Slider*, numEffects> bars() noexcept { return { &distortBar, &delayBar, &timeBar, &feedbackBar }; }
     void applyDelayVisibility();
-    void sliderValueChanged (juce::Slider*) override;
 
     bool delaySynced = false;
 

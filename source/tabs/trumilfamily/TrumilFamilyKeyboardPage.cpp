@@ -33,11 +33,10 @@ TrumilFamilyKeyboardPage::TrumilFamilyKeyboardPage (const TrumilFamily::PageCont
     spreadSlider.clickStep = 1;
     for (int v = 0; v < data.numSpreadNames; ++v)
         spreadSlider.setValueName (v, spreadName (v));
-    spreadSlider.addListener (this);
     spreadSlider.setValueAndText (0, juce::dontSendNotification);
 
-    setUpBox (glideSlider, "GLIDE", -centre, centre, *this);
-    setUpBox (octaveSlider, "OCTAVE", -2, 4, *this);
+    setUpBox (glideSlider, "GLIDE", -centre, centre);
+    setUpBox (octaveSlider, "OCTAVE", -2, 4);
 
     if (data.voiceModes)
     {
@@ -46,7 +45,6 @@ TrumilFamilyKeyboardPage::TrumilFamilyKeyboardPage (const TrumilFamily::PageCont
             addShown (*button);
             button->setClickingTogglesState (true);
             button->setRadioGroupId (voiceModeGroup);
-            button->addListener (this);
         }
         polyButton.setToggleState (true, juce::dontSendNotification);
     }
@@ -54,15 +52,36 @@ TrumilFamilyKeyboardPage::TrumilFamilyKeyboardPage (const TrumilFamily::PageCont
     addMask (topMask);
     if (data.voiceModes)
         addMask (bottomMask);
+
+    bindControls();
 }
 
-TrumilFamilyKeyboardPage::~TrumilFamilyKeyboardPage()
+TrumilFamilyKeyboardPage::~TrumilFamilyKeyboardPage() = default;
+
+void TrumilFamilyKeyboardPage::bindControls()
 {
-    spreadSlider.removeListener (this);
-    glideSlider.removeListener (this);
-    octaveSlider.removeListener (this);
-    for (auto* button : { &monoButton, &duoButton, &polyButton })
-        button->removeListener (this);
+    using T = ControlBinding::Target;
+    binding.add ({ "Spread", T::controller, spreadController });
+    binding.attach (spreadSlider, "Spread", showsValue (spreadSlider));
+    binding.add ({ "Glide", T::controller, glideController }, centred());
+    binding.attach (glideSlider, "Glide", showsValue (glideSlider));
+    // A reported octave past the box's range is shown as near as the box goes.
+    binding.add ({ "Octave", T::controller, octaveController }, { octaveToWire, octaveFromWire });
+    binding.attach (octaveSlider, "Octave", showsValue (octaveSlider));
+
+    if (data.voiceModes)
+    {
+        binding.add ({ "VoiceMode", T::controller, voiceModeController },
+                     { [] (int mode) { return voiceModeValues[juce::jlimit (0, 2, mode)]; }, voiceModeOf });
+        juce::Button* modes[] = { &monoButton, &duoButton, &polyButton };
+        for (int i = 0; i < 3; ++i)
+            binding.attachChoice (*modes[i], "VoiceMode", i);
+    }
+
+    binding.onChange = [this] (const juce::String& node, int value, bool) {
+        if (node == "Spread")
+            followSpread (value);
+    };
 }
 
 void TrumilFamilyKeyboardPage::followSpread (int value)
@@ -72,60 +91,9 @@ void TrumilFamilyKeyboardPage::followSpread (int value)
     spreadSlider.setTextHeightFactor (chord ? 0.15 : 0.25);
 }
 
-void TrumilFamilyKeyboardPage::sliderValueChanged (juce::Slider* slider)
-{
-    const int v = (int) slider->getValue();
-    if (slider == &spreadSlider)
-    {
-        sendController (spreadController, v);
-        followSpread (v);
-    }
-    else if (slider == &glideSlider)
-    {
-        sendController (glideController, v + centre);
-    }
-    else if (slider == &octaveSlider)
-    {
-        sendController (octaveController, octaveToWire (v));
-    }
-}
-
-void TrumilFamilyKeyboardPage::buttonClicked (juce::Button* button)
-{
-    // The radio group reports the button it turned off too: only the one now on sends.
-    if (! button->getToggleState())
-        return;
-    const juce::Button* modes[] = { &monoButton, &duoButton, &polyButton };
-    for (int i = 0; i < 3; ++i)
-        if (button == modes[i])
-            sendController (voiceModeController, voiceModeValues[i]);
-}
-
 void TrumilFamilyKeyboardPage::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
 {
-    const auto cc = controlChangeOf (message);
-    if (! cc)
-        return;
-
-    switch (cc->controller)
-    {
-        case glideController: glideSlider.setValueAndText (cc->value - centre, juce::dontSendNotification); break;
-        case spreadController:
-            spreadSlider.setValueAndText (cc->value, juce::dontSendNotification);
-            followSpread (cc->value);
-            break;
-        case octaveController:
-            octaveSlider.setValueAndText (octaveFromWire (cc->value), juce::dontSendNotification);
-            break;
-        case voiceModeController:
-            if (data.voiceModes)
-            {
-                juce::Button* modes[] = { &monoButton, &duoButton, &polyButton };
-                modes[voiceModeOf (cc->value)]->setToggleState (true, juce::dontSendNotification);
-            }
-            break;
-        default: break;
-    }
+    binding.receive (message);
 }
 
 void TrumilFamilyKeyboardPage::resized()

@@ -28,11 +28,10 @@ extern const KeyboardPageData trumil, ws2;
 
 /** The keyboard page of the Trumil and WS2 tabs: SPREAD (CC 20, an amount or a chord), GLIDE
     (CC 5, centred) and OCTAVE (CC 40, -2 to 4 as 0 to 108 in steps of 18), and on the Trumil the
-    voice mode MONO, DUO or POLY (CC 9 as 0, 63, 127). Arrow clicks on SPREAD step by 1 through
-    the amounts and by 7, a chord at a time, through the chords. */
-class TrumilFamilyKeyboardPage : public TrumilFamilySynthPage,
-                                 private juce::Slider::Listener,
-                                 private juce::Button::Listener
+    voice mode MONO, DUO or POLY (CC 9 as 0, 63, 127), bound both ways in the page's binding. Arrow
+    clicks on SPREAD step by 1 through the amounts and by 7, a chord at a time, through the
+    chords. */
+class TrumilFamilyKeyboardPage : public TrumilFamilySynthPage
 {
 public:
     TrumilFamilyKeyboardPage (const TrumilFamily::PageContext& context, const TrumilFamily::KeyboardPageData& data);
@@ -56,9 +55,8 @@ public:
     TrumilRoundRectangleMask topMask, bottomMask;
 
 private:
+    void bindControls();
     void followSpread (int value);
-    void sliderValueChanged (juce::Slider*) override;
-    void buttonClicked (juce::Button*) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TrumilFamilyKeyboardPage)
 };

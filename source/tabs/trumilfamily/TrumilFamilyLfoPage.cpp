@@ -28,19 +28,17 @@ TrumilFamilyLfoPage::TrumilFamilyLfoPage (const PageContext& context, const LfoP
         writeRateNames();
         rateSlider.setValueAndText (0.0, juce::dontSendNotification);
     }
-    rateSlider.addListener (this);
 
     if (model.depthController >= 0)
     {
         depthSlider = std::make_unique<TrumilBoxSlider>();
-        setUpBox (*depthSlider, "DEPTH", -63, 63, *this);
+        setUpBox (*depthSlider, "DEPTH", -63, 63);
     }
 
     addShown (shapeSlider);
     shapeSlider.nameLabel.setText ("SHAPE", juce::dontSendNotification);
     shapeSlider.setRange (0.0, 127.0, 1.0);
     shapeSlider.setValueAndText (0.0, juce::dontSendNotification);
-    shapeSlider.addListener (this);
 
     if (model.mode == LfoPageModel::Mode::slider)
     {
@@ -51,7 +49,6 @@ TrumilFamilyLfoPage::TrumilFamilyLfoPage (const PageContext& context, const LfoP
         for (int i = 0; i < (int) std::size (modeSliderNames); ++i)
             modeSlider->setValueName (i, modeSliderNames[i]);
         modeSlider->setValueAndText (0.0, juce::dontSendNotification);
-        modeSlider->addListener (this);
     }
     else
     {
@@ -70,7 +67,6 @@ TrumilFamilyLfoPage::TrumilFamilyLfoPage (const PageContext& context, const LfoP
             button->setButtonText (text);
             button->setClickingTogglesState (true);
             button->setRadioGroupId (modeRadioGroup);
-            button->addListener (this);
             if (modeButtons.size() == 1)
                 button->setToggleState (true, juce::dontSendNotification);
         }
@@ -81,6 +77,38 @@ TrumilFamilyLfoPage::TrumilFamilyLfoPage (const PageContext& context, const LfoP
     titleLabel.label.setBorderSize ({});
     titleLabel.label.setMinimumHorizontalScale (0.6f);
     addMask (mask);
+
+    bindControls();
+}
+
+void TrumilFamilyLfoPage::bindControls()
+{
+    binding.add ({ { "Rate", ControlBinding::Target::controller, model.rateController },
+                   { "Shape", ControlBinding::Target::controller, model.shapeController } });
+    binding.attach (rateSlider, "Rate", showsValue (rateSlider));
+    binding.attach (shapeSlider, "Shape", showsValue (shapeSlider));
+
+    if (depthSlider != nullptr)
+    {
+        binding.add ({ "Depth", ControlBinding::Target::controller, model.depthController }, centred());
+        binding.attach (*depthSlider, "Depth", showsValue (*depthSlider));
+    }
+
+    // MODE is the mode number 0 to 2 on the page; the controller carries it as 0, 43, 86 from
+    // the slider and 0, 64, 127 from the buttons, and either way back as a range of values.
+    const bool buttons = modeSlider == nullptr;
+    binding.add ({ "Mode", ControlBinding::Target::controller, model.modeController },
+                 { [buttons] (int mode) { return buttons ? modeButtonValues[juce::jlimit (0, 2, mode)] : mode * modeSliderStep; },
+                   [] (int wire) { return modeFromController (wire); } });
+    if (modeSlider != nullptr)
+        binding.attach (*modeSlider, "Mode", showsValue (*modeSlider));
+    for (int i = 0; i < modeButtons.size(); ++i)
+        binding.attachChoice (*modeButtons[i], "Mode", i, true);
+
+    binding.onChange = [this] (const juce::String& node, int value, bool) {
+        if (node == "Rate")
+            updateRateLabel (value);
+    };
 }
 
 void TrumilFamilyLfoPage::writeRateNames()
@@ -138,51 +166,7 @@ void TrumilFamilyLfoPage::resized()
     mask.setBounds (getLocalBounds());
 }
 
-void TrumilFamilyLfoPage::sliderValueChanged (juce::Slider* slider)
-{
-    const int value = (int) slider->getValue();
-    if (slider == &rateSlider)
-    {
-        sendController (model.rateController, value);
-        updateRateLabel (value);
-    }
-    else if (slider == depthSlider.get())
-        sendController (model.depthController, value + 63);
-    else if (slider == &shapeSlider)
-        sendController (model.shapeController, value);
-    else if (slider == modeSlider.get())
-        sendController (model.modeController, value * modeSliderStep);
-}
-
-void TrumilFamilyLfoPage::buttonClicked (juce::Button* button)
-{
-    const int index = modeButtons.indexOf (dynamic_cast<juce::TextButton*> (button));
-    if (index >= 0)
-        sendController (model.modeController, modeButtonValues[index]);
-}
-
 void TrumilFamilyLfoPage::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
 {
-    const auto cc = controlChangeOf (message);
-    if (! cc)
-        return;
-
-    const int number = cc->controller, value = cc->value;
-    if (number == model.rateController)
-    {
-        updateRateLabel (value);
-        rateSlider.setValueAndText (value, juce::dontSendNotification);
-    }
-    else if (number == model.shapeController)
-        shapeSlider.setValueAndText (value, juce::dontSendNotification);
-    else if (depthSlider != nullptr && number == model.depthController)
-        depthSlider->setValueAndText (juce::jlimit (-63, 63, value - 63), juce::dontSendNotification);
-    else if (number == model.modeController)
-    {
-        const int mode = modeFromController (value);
-        if (modeSlider != nullptr)
-            modeSlider->setValueAndText (mode, juce::dontSendNotification);
-        else if (auto* button = modeButtons[mode])
-            button->setToggleState (true, juce::dontSendNotification);
-    }
+    binding.receive (message);
 }

@@ -16,12 +16,11 @@
     state is the tab's (its LFO1 and LFO2 toggles, CC 52 and 54): setClockSync renames the values
     and the caption and never sends. Every edit is one Control Change (MODE as a slider sent as
     mode x 43, or as three buttons sent as 0, 64 and 127, each click reporting; a click that
-    switches another button off reports that one first). A controller handed in sets its control
-    without sending; a value outside a control's range shows limited and is not sent back. */
+    switches another button off reports that one first), bound both ways in the page's binding. A
+    controller handed in sets its control without sending; a value outside a control's range shows
+    limited and is not sent back. */
 class TrumilFamilyLfoPage : public TrumilFamilySynthPage,
-                            public TrumilFamilyPage::ClockSync,
-                            private juce::Slider::Listener,
-                            private juce::Button::Listener
+                            public TrumilFamilyPage::ClockSync
 {
 public:
     TrumilFamilyLfoPage (const TrumilFamily::PageContext& context, const TrumilFamily::LfoPageModel& model);
@@ -49,8 +48,7 @@ public:
     TrumilRoundRectangleMask mask;
 
 private:
-    void sliderValueChanged (juce::Slider*) override;
-    void buttonClicked (juce::Button*) override;
+    void bindControls();
     void writeRateNames();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TrumilFamilyLfoPage)

@@ -1,5 +1,6 @@
 #include "TrumilFamilyLive.h"
 #include "core/HostSync.h"
+#include "core/SysExHeader.h"
 
 #include <cmath>
 
@@ -411,7 +412,7 @@ namespace
 LiveModel makeTrumilLive()
 {
     LiveModel m{};
-    m.modelCode = 120;
+    m.modelCode = DeviceModel::trumil;
     m.parameters = trumilLiveParameters;
     m.logsKnobValues = true;
     m.mirrorsKnobsAtDragEnd = false;
@@ -424,7 +425,7 @@ LiveModel makeTrumilLive()
 LiveModel makeWs2Live()
 {
     LiveModel m{};
-    m.modelCode = 104;
+    m.modelCode = DeviceModel::ws2;
     m.parameters = ws2LiveParameters;
     m.logsKnobValues = false;
     m.mirrorsKnobsAtDragEnd = true;

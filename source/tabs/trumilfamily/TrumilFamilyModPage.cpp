@@ -13,6 +13,10 @@ constexpr int depthRange = 63;
 // Source box items: "-" is item 1, source k item k + 2.
 constexpr int noSourceItem = 1, firstSourceItem = 2;
 constexpr juce::uint32 mutedVeil = 0x50000000;
+constexpr const char* depthNodes[] = { "Depth1", "Depth2", "Depth3", "Depth4", "Depth5", "Depth6", "Depth7", "Depth8" };
+constexpr const char* sourceDepthNodes[] = { "SourceDepth1", "SourceDepth2", "SourceDepth3", "SourceDepth4",
+                                             "SourceDepth5", "SourceDepth6", "SourceDepth7", "SourceDepth8" };
+static_assert (std::size (depthNodes) == TrumilFamilyModPage::numSlots && std::size (sourceDepthNodes) == TrumilFamilyModPage::numSlots);
 } // namespace
 
 TrumilFamilyModPage::TrumilFamilyModPage (const TrumilFamily::PageContext& context, const TrumilFamily::ModPageData& pageData)
@@ -33,6 +37,26 @@ TrumilFamilyModPage::TrumilFamilyModPage (const TrumilFamily::PageContext& conte
     addMask (topMask);
     addMask (bottomMask, false);
     topMask.setAlwaysOnTop (true);
+
+    bindDepths();
+}
+
+void TrumilFamilyModPage::bindDepths()
+{
+    for (int i = 0; i < numSlots; ++i)
+    {
+        // A slot shows the depth the instrument reports once it has a source; until then the
+        // report is kept for the source's report to apply.
+        binding.add ({ depthNodes[i], ControlBinding::Target::controller, firstDepth + i },
+                     { [] (int depth) { return depth + centre; }, [this, i] (int wire) -> std::optional<int> {
+                          if (! hasSource (i))
+                              return std::nullopt;
+                          return juce::jlimit (-depthRange, depthRange, wire - centre); } });
+        binding.attach (depthSliders[(size_t) i], depthNodes[i], showsValue (depthSliders[(size_t) i]));
+
+        binding.add ({ sourceDepthNodes[i], ControlBinding::Target::controller, sourceDepthControllers[(size_t) i] }, centred());
+        binding.attach (sourceDepthSliders[(size_t) i], sourceDepthNodes[i], showsValue (sourceDepthSliders[(size_t) i]));
+    }
 }
 
 void TrumilFamilyModPage::buildSlot (int slot)
@@ -72,14 +96,14 @@ void TrumilFamilyModPage::buildSlot (int slot)
     }
 
     auto& depth = depthSliders[i];
-    setUpBox (depth, {}, -depthRange, depthRange, *this);
+    setUpBox (depth, {}, -depthRange, depthRange);
     depth.setLargeText();
     depth.valueOnly = true;
     depth.setColour (juce::Slider::textBoxOutlineColourId, juce::Colours::transparentBlack);
     depth.setEnabled (! data.editableSources);
 
     auto& sourceDepth = sourceDepthSliders[i];
-    setUpBox (sourceDepth, {}, -depthRange, depthRange, *this);
+    setUpBox (sourceDepth, {}, -depthRange, depthRange);
     sourceDepth.setVisible (false);
 
     auto& overlay = addShown (slotButtons[i]);
@@ -98,8 +122,6 @@ TrumilFamilyModPage::~TrumilFamilyModPage()
     {
         destinationCombos[i].removeListener (this);
         sourceCombos[i].removeListener (this);
-        depthSliders[i].removeListener (this);
-        sourceDepthSliders[i].removeListener (this);
         slotButtons[i].removeListener (this);
     }
 }
@@ -148,18 +170,6 @@ void TrumilFamilyModPage::updateDestinationList (bool withSource, int slot)
 }
 
 //==============================================================================
-void TrumilFamilyModPage::sliderValueChanged (juce::Slider* slider)
-{
-    const int wire = (int) slider->getValue() + centre;
-    for (int i = 0; i < numSlots; ++i)
-    {
-        if (slider == &depthSliders[(size_t) i])
-            return sendController (firstDepth + i, wire);
-        if (slider == &sourceDepthSliders[(size_t) i])
-            return sendController (sourceDepthControllers[(size_t) i], wire);
-    }
-}
-
 void TrumilFamilyModPage::comboBoxChanged (juce::ComboBox* box)
 {
     for (int i = 0; i < numSlots; ++i)
@@ -213,7 +223,7 @@ void TrumilFamilyModPage::buttonClicked (juce::Button* button)
             return;
         // A toggling overlay has just flipped; the other reports the state it shows.
         const int state = button->getToggleState() ? 1 : 0;
-        owner.sendNrpnOnChannel (channel, slotStateNrpn >> 7, slotStateNrpn & 0x7f, i * 128 + state, senderCode);
+        owner.sendNrpn (slotStateNrpn >> 7, slotStateNrpn & 0x7f, i * 128 + state, senderCode, PageSendPath::controllerStatus (channel));
         return;
     }
 }
@@ -232,7 +242,7 @@ void TrumilFamilyModPage::selectDestination (int slot, int number)
 
 void TrumilFamilyModPage::showDepth (int slot, int value)
 {
-    depthSliders[(size_t) slot].setValueAndText (juce::jmin (value - centre, depthRange), juce::dontSendNotification);
+    binding.show (depthNodes[slot], juce::jlimit (-depthRange, depthRange, value - centre));
 }
 
 void TrumilFamilyModPage::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
@@ -250,7 +260,7 @@ void TrumilFamilyModPage::handleIncomingMidiMessage (const juce::MidiMessage& me
         {
             source.setSelectedId (0, juce::dontSendNotification);
             updateDestinationList (false, slot);
-            depthSliders[(size_t) slot].setValueAndText (0, juce::dontSendNotification);
+            binding.show (depthNodes[slot], 0);
         }
         else if (v < numSlots)
         {
@@ -273,15 +283,11 @@ void TrumilFamilyModPage::handleIncomingMidiMessage (const juce::MidiMessage& me
     }
     else if (n >= firstDepth && n < firstDepth + numSlots)
     {
-        const int slot = n - firstDepth;
-        reportedDepth[(size_t) slot] = v;
-        if (hasSource (slot))
-            showDepth (slot, v);
+        reportedDepth[(size_t) (n - firstDepth)] = v;
     }
 
-    for (int k = 0; k < numSlots; ++k)
-        if (n == sourceDepthControllers[(size_t) k])
-            sourceDepthSliders[(size_t) k].setValueAndText (juce::jmin (v - centre, depthRange), juce::dontSendNotification);
+    // The depths of the slots and of the sources.
+    binding.receive (message);
 
     juce::MidiRPNMessage nrpn;
     const int channel = (message.getRawData()[0] & 0x0f) + 1;

@@ -50,12 +50,13 @@ extern const ModPageData trumil, ws2;
     slot, the sources' depths on their own controllers); a slot's on or off state is one NRPN
     (32, 0) of value slot * 128 + state carrying the instrument's channel. What the page shows of
     a slot is what the instrument reports: a source report fills the destination box with the
-    destinations that source may drive. The instrument's NRPNs are assembled here from the
-    controllers the tab hands on whole and in order; its verdict on an assignment (NRPN 32, 1)
-    shows over the page for 2000 ms after the latest one. */
+    destinations that source may drive. The depths are bound both ways in the page's binding
+    (a slot's once it has a source); the source and destination choices depend on each other and
+    on what the instrument reports, and are the page's own. The instrument's NRPNs are assembled
+    here from the controllers the tab hands on whole and in order; its verdict on an assignment
+    (NRPN 32, 1) shows over the page for 2000 ms after the latest one. */
 class TrumilFamilyModPage : public TrumilFamilySynthPage,
                             public TrumilFamilyPage::ModulationViews,
-                            private juce::Slider::Listener,
                             private juce::Button::Listener,
                             private juce::ComboBox::Listener
 {
@@ -98,6 +99,7 @@ public:
 
 private:
     void buildSlot (int slot);
+    void bindDepths();
     juce::Component& sourceControl (int slot) noexcept;
     void selectDestination (int slot, int destinationNumber);
     void showDepth (int slot, int value);
@@ -105,7 +107,6 @@ private:
     void showError (int code);
     int overlayChannel() const;
 
-    void sliderValueChanged (juce::Slider*) override;
     void buttonClicked (juce::Button*) override;
     void comboBoxChanged (juce::ComboBox*) override;
 

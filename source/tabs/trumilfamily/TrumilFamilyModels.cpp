@@ -3,6 +3,7 @@
 
 #include "TrumilFamilyModel.h"
 #include "TrumilFamilyLayout.h"
+#include "core/SysExHeader.h"
 #include "ui/widgets/LibrarianButtonModels.h"
 
 namespace TrumilFamily
@@ -432,7 +433,7 @@ constexpr const char* printableAscii =
 TabModel makeTrumil()
 {
     TabModel m;
-    m.modelCode = 120;
+    m.modelCode = DeviceModel::trumil;
     m.name = "TRUMIL";
     m.updateAlertName = "Trumil";
     m.controllerRouting = &trumilControllerRouting;
@@ -466,7 +467,7 @@ TabModel makeTrumil()
 TabModel makeWs2()
 {
     TabModel m;
-    m.modelCode = 104;
+    m.modelCode = DeviceModel::ws2;
     m.name = "WS2";
     m.controllerRouting = &ws2ControllerRouting;
     m.fixedControllers = ws2Fixed;

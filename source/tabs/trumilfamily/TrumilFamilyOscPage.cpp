@@ -57,18 +57,16 @@ TrumilFamilyOscPage::TrumilFamilyOscPage (const PageContext& context, const OscP
             wave->valueNames.set (v, waveName (oscillator, v));
         wave->setSmallText();
         wave->setValueAndText (0.0, juce::dontSendNotification);
-        wave->addListener (this);
         (oscillator == 1 ? waveSlider1 : waveSlider2) = std::move (wave);
     }
 
-    setUpBox (fineSlider, "FINE", -100, 100, *this);
+    setUpBox (fineSlider, "FINE", -100, 100);
     fineSlider.setRange (-100.0, 100.0, 2.0);
-    setUpBox (modSlider, model.modName, 0, 127, *this);
+    setUpBox (modSlider, model.modName, 0, 127);
 
     addShown (detuneSlider);
     detuneSlider.nameLabel->setText ("DETUNE", juce::dontSendNotification);
     detuneSlider.setValueAndText (TrumilDetuneSlider::middleStep, juce::dontSendNotification);
-    detuneSlider.addListener (this);
 
     if (model.ringSwitch)
     {
@@ -77,7 +75,6 @@ TrumilFamilyOscPage::TrumilFamilyOscPage (const PageContext& context, const OscP
         ringButton->setClickingTogglesState (true);
         ringButton->label.setBorderSize ({}); // a small circle: the caption takes all of it
         ringButton->label.setMinimumHorizontalScale (0.6f);
-        ringButton->addListener (this);
     }
 
     // Over the bar, letting its clicks through to it.
@@ -98,6 +95,55 @@ TrumilFamilyOscPage::TrumilFamilyOscPage (const PageContext& context, const OscP
     }
 
     addMask (mask);
+
+    bindControls();
+}
+
+void TrumilFamilyOscPage::bindControls()
+{
+    using T = ControlBinding::Target;
+    binding.add ({ { "Wave1", T::controller, Cc::wave1 }, { "Wave2", T::controller, Cc::wave2 }, { "Mod", T::controller, Cc::oscMod } });
+    binding.attach (*waveSlider1, "Wave1", showsValue (*waveSlider1));
+    binding.attach (*waveSlider2, "Wave2", showsValue (*waveSlider2));
+    binding.attach (modSlider, "Mod", showsValue (modSlider));
+
+    binding.add ({ "Fine", T::controller, Cc::fine }, { fineToController, fineFromController });
+    binding.attach (fineSlider, "Fine", showsValue (fineSlider));
+    binding.add ({ "Detune", T::controller, Cc::detune },
+                 { [] (int step) { return korvane::converters::detuneToRaw ((float) step); },
+                   [] (int raw) { return (int) korvane::converters::detuneFromRaw (raw); } });
+    binding.attach (detuneSlider, "Detune", showsValue (detuneSlider));
+
+    // MIX's controls are the page's own to hear (an Alt-press centres them); they show the node.
+    binding.add ({ "Mix", T::controller, Cc::mix });
+    binding.follow ("Mix", [this] (int value) {
+        mixBar.setValue (value, juce::dontSendNotification);
+        if (mixBox != nullptr)
+            mixBox->setValueAndText (value, juce::dontSendNotification);
+    });
+
+    if (ringButton != nullptr)
+    {
+        binding.add ({ "Ring", T::controller, Cc::ring }, { [] (int on) { return on != 0 ? 127 : 0; }, [] (int wire) { return wire >= 64 ? 1 : 0; } });
+        binding.attach (*ringButton, "Ring");
+    }
+
+    if (model.waveBanks)
+        for (int oscillator : { 1, 2 })
+        {
+            const char* node = oscillator == 1 ? "Bank1" : "Bank2";
+            binding.add ({ node, T::controller, oscillator == 1 ? Cc::bank1 : Cc::bank2 },
+                         { [oscillator] (int bank) { return bankToController (oscillator, bank); },
+                           [oscillator] (int wire) { return bankFromController (oscillator, wire); } });
+            binding.attach (*(oscillator == 1 ? bankSlider1 : bankSlider2), node, [this, oscillator] (int bank) { showBank (oscillator, bank); });
+        }
+
+    if (oscModeSlider != nullptr)
+    {
+        binding.add ({ "OscMode", T::controller, Cc::oscMode },
+                     { [] (int mode) { return mode * oscModeStep; }, [] (int wire) { return wire / oscModeStep; } });
+        binding.attach (*oscModeSlider, "OscMode", showsValue (*oscModeSlider));
+    }
 }
 
 TrumilFamilyOscPage::~TrumilFamilyOscPage()
@@ -119,7 +165,6 @@ std::unique_ptr<TrumilTextSlider> TrumilFamilyOscPage::makeSelector (const char*
     selector->setValueOnly (true);
     selector->resized();
     selector->setValueAndText (0.0, juce::dontSendNotification);
-    selector->addListener (this);
     return selector;
 }
 
@@ -196,22 +241,14 @@ void TrumilFamilyOscPage::mouseDown (const juce::MouseEvent& e)
     repaint();
 }
 
-void TrumilFamilyOscPage::showMix (int value)
+void TrumilFamilyOscPage::sliderValueChanged (juce::Slider* slider)
 {
-    mixBar.setValue (value, juce::dontSendNotification);
-    if (mixBox != nullptr)
-        mixBox->setValueAndText (value, juce::dontSendNotification);
-}
+    if (slider != &mixBar && slider != mixBox.get())
+        return;
 
-void TrumilFamilyOscPage::sendMix (int value)
-{
-    if (mixResetPending)
-    {
-        mixResetPending = false;
-        value = mixCentre;
-    }
-    sendController (Cc::mix, value);
-    showMix (value);
+    // The change an Alt-press made is the centre, whatever the control reads by then.
+    const int value = std::exchange (mixResetPending, false) ? mixCentre : (int) slider->getValue();
+    binding.edit ("Mix", value);
 }
 
 void TrumilFamilyOscPage::showBank (int oscillator, int bank)
@@ -223,38 +260,6 @@ void TrumilFamilyOscPage::showBank (int oscillator, int bank)
     wave.repaint();
 }
 
-void TrumilFamilyOscPage::sliderValueChanged (juce::Slider* slider)
-{
-    const int value = (int) slider->getValue();
-
-    if (slider == &mixBar || slider == mixBox.get())
-        sendMix (value);
-    else if (slider == &modSlider)
-        sendController (Cc::oscMod, value);
-    else if (slider == &detuneSlider)
-        sendController (Cc::detune, korvane::converters::detuneToRaw ((float) value));
-    else if (slider == &fineSlider)
-        sendController (Cc::fine, fineToController (value));
-    else if (slider == waveSlider1.get())
-        sendController (Cc::wave1, value);
-    else if (slider == waveSlider2.get())
-        sendController (Cc::wave2, value);
-    else if (slider == bankSlider1.get() || slider == bankSlider2.get())
-    {
-        const int oscillator = slider == bankSlider1.get() ? 1 : 2;
-        sendController (oscillator == 1 ? Cc::bank1 : Cc::bank2, bankToController (oscillator, value));
-        showBank (oscillator, value);
-    }
-    else if (slider == oscModeSlider.get())
-        sendController (Cc::oscMode, value * oscModeStep);
-}
-
-void TrumilFamilyOscPage::buttonClicked (juce::Button* button)
-{
-    if (button == ringButton.get())
-        sendController (Cc::ring, button->getToggleState() ? 127 : 0);
-}
-
 void TrumilFamilyOscPage::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
 {
     if (model.sysExLine != nullptr && isMakerSysEx (message))
@@ -262,37 +267,5 @@ void TrumilFamilyOscPage::handleIncomingMidiMessage (const juce::MidiMessage& me
         std::cerr << model.sysExLine << std::endl;
         return;
     }
-    const auto cc = controlChangeOf (message);
-    if (! cc)
-        return;
-
-    const int value = cc->value;
-    switch (cc->controller)
-    {
-        case Cc::wave1: waveSlider1->setValueAndText (value, juce::dontSendNotification); break;
-        case Cc::wave2: waveSlider2->setValueAndText (value, juce::dontSendNotification); break;
-        case Cc::mix: showMix (value); break;
-        case Cc::oscMod: modSlider.setValueAndText (value, juce::dontSendNotification); break;
-        case Cc::detune:
-            detuneSlider.setValueAndText (korvane::converters::detuneFromRaw (value), juce::dontSendNotification);
-            break;
-        case Cc::fine: fineSlider.setValueAndText (fineFromController (value), juce::dontSendNotification); break;
-        case Cc::ring:
-            if (ringButton != nullptr)
-                ringButton->setToggleState (value >= 64, juce::dontSendNotification);
-            break;
-        case Cc::bank1:
-        case Cc::bank2:
-            if (model.waveBanks)
-            {
-                const int oscillator = cc->controller == Cc::bank1 ? 1 : 2;
-                showBank (oscillator, bankFromController (oscillator, value));
-            }
-            break;
-        case Cc::oscMode:
-            if (oscModeSlider != nullptr)
-                oscModeSlider->setValueAndText (value / oscModeStep, juce::dontSendNotification);
-            break;
-        default: break;
-    }
+    binding.receive (message);
 }

@@ -17,10 +17,10 @@
     table of the host rows, a WS2 bank as bank x 16 (oscillator 2's last as 127), which is also
     the picture set its wave slider shows. An Alt-press on MIX centres it and sends 63 once (when
     it stood elsewhere). On the WS2, MIX is a bar in the wide layout and a box in the compact one,
-    the two always holding one value. A controller handed in sets its control without sending. */
+    the two always holding one value. The controls are bound both ways in the page's binding; a
+    controller handed in sets its control without sending. */
 class TrumilFamilyOscPage : public TrumilFamilySynthPage,
-                            private juce::Slider::Listener,
-                            private juce::Button::Listener
+                            private juce::Slider::Listener
 {
 public:
     TrumilFamilyOscPage (const TrumilFamily::PageContext& context, const TrumilFamily::OscPageModel& model);
@@ -77,10 +77,9 @@ public:
     TrumilRoundRectangleMask mask;
 
 private:
+    void bindControls();
+    /** MIX's bar and box: an edit goes to the binding as the page says. */
     void sliderValueChanged (juce::Slider*) override;
-    void buttonClicked (juce::Button*) override;
-    void sendMix (int value);
-    void showMix (int value);
     void showBank (int oscillator, int bank);
     std::unique_ptr<TrumilTextSlider> makeSelector (const char* const* names, int count);
 

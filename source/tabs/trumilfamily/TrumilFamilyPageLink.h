@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tabs/frame/PageSendPath.h"
 #include "ui/widgets/WexenFilterGraph.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -33,10 +34,9 @@
       - and CC 64 sets the header's SUSTAIN (on from 64), but from a sender whose controllers end
         at its mirrors (the Trumil's LFO and modulation pages, the WS2's modulation page).
     Build Control Changes on channel 1 (status 0xB0): the port puts the instrument's channel in.
-    The frame's ControlBinding sends through the bare tab link as it stands: a page of this tab
-    binding its controls with it must have it send through this path instead (a send seam on the
-    binding), or what it sends is neither stored nor mirrored.
-    sendNrpn sends an NRPN as its four controllers 99, 98, 38, 6 through the same path.
+    This path is the pages' PageSendPath: a page's ControlBinding sends through it, so what it
+    sends is stored and mirrored as any edit. sendNrpn sends an NRPN as its four controllers 99,
+    98, 38, 6 through the same path.
 
     Receiving. The tab hands each page what it shows through UiSection::handleIncomingMidiMessage
     and nothing else: Control Changes by the routing masks (the live page first, and 6, 38, 98, 99
@@ -59,26 +59,14 @@
     mirrors, sustain) is the tab's own and tested with it.
 
     Message thread only. */
-class TrumilFamilyPageLink : public WexenFilterGraph::Owner
+class TrumilFamilyPageLink : public WexenFilterGraph::Owner,
+                             public PageSendPath
 {
 public:
     ~TrumilFamilyPageLink() override = default;
 
     /** The tab's one send path (see above). */
     void sendMidiMessage (int senderCode, const juce::MidiMessage& message) override = 0;
-
-    /** An NRPN of 14-bit value through the send path as its controllers 99 (parameter MSB),
-        98 (parameter LSB), 38 (value & 0x7f) and 6 (value >> 7), on channel 1, in that order. */
-    virtual void sendNrpn (int parameterMsb, int parameterLsb, int value, int senderCode) = 0;
-
-    /** The same on the channel given (1 to 16), for the page whose NRPN carries the instrument's
-        channel itself (the modulation page's slot states). */
-    void sendNrpnOnChannel (int channel, int parameterMsb, int parameterLsb, int value, int senderCode)
-    {
-        const int controllers[][2] = { { 99, parameterMsb }, { 98, parameterLsb }, { 38, value }, { 6, value >> 7 } };
-        for (const auto& c : controllers)
-            sendMidiMessage (senderCode, juce::MidiMessage::controllerEvent (channel, c[0], c[1] & 0x7f));
-    }
 
     /** Writes a sent Control Change into the device object's patch values (the send path does it
         already; nothing else is done). */

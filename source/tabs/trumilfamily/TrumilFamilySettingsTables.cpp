@@ -2,6 +2,7 @@
 // where each layout shows them.
 
 #include "TrumilFamilySettingsModel.h"
+#include "core/SysExHeader.h"
 
 namespace TrumilFamilySettings
 {
@@ -244,7 +245,7 @@ static_assert (std::size (ws2Rows) == 12 && masksInRange (ws2Rows, 12, 16));
 Model makeTrumil()
 {
     Model m;
-    m.modelCode = 120;
+    m.modelCode = DeviceModel::trumil;
     m.rows = trumilRows;
     m.numRows = (int) std::size (trumilRows);
     m.arrangement = Arrangement::pagedGrid;
@@ -267,7 +268,7 @@ Model makeTrumil()
 Model makeWs2()
 {
     Model m;
-    m.modelCode = 104;
+    m.modelCode = DeviceModel::ws2;
     m.rows = ws2Rows;
     m.numRows = (int) std::size (ws2Rows);
     m.arrangement = Arrangement::scrollingRows;

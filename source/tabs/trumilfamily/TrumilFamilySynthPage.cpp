@@ -11,7 +11,8 @@ TrumilFamilySynthPage::TrumilFamilySynthPage (const TrumilFamily::PageContext& c
       link (context.link),
       deviceIndex (context.deviceIndex),
       layoutHelper (context.layout),
-      senderCode (code)
+      senderCode (code),
+      binding (context.tab, code)
 {
 }
 
@@ -56,10 +57,15 @@ juce::Rectangle<int> TrumilFamilySynthPage::span (int left, int top, int right, 
 void TrumilFamilySynthPage::setUpBox (TrumilBoxSlider& box, const juce::String& caption, int minimum, int maximum,
                                       juce::Slider::Listener& listener)
 {
+    setUpBox (box, caption, minimum, maximum);
+    box.addListener (&listener);
+}
+
+void TrumilFamilySynthPage::setUpBox (TrumilBoxSlider& box, const juce::String& caption, int minimum, int maximum)
+{
     addShown (box);
     box.nameLabel->setText (caption, juce::dontSendNotification);
     box.setRange (minimum, maximum, 1.0);
-    box.addListener (&listener);
     box.setValueAndText (0.0, juce::dontSendNotification);
 }
 
@@ -75,6 +81,11 @@ void TrumilFamilySynthPage::addMask (TrumilRoundRectangleMask& mask, bool visibl
 void TrumilFamilySynthPage::sendController (int controller, int value)
 {
     owner.sendMidiMessage (senderCode, juce::MidiMessage::controllerEvent (1, controller & 0x7f, value & 0x7f));
+}
+
+ControlBinding::Rule TrumilFamilySynthPage::centred()
+{
+    return { [] (int shown) { return shown + centre; }, [] (int wire) { return juce::jlimit (-centre, centre, wire - centre); } };
 }
 
 bool TrumilFamilySynthPage::isCompact() const noexcept

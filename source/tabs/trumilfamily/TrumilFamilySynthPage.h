@@ -2,6 +2,7 @@
 
 #include "TrumilFamilyPage.h"
 #include "TrumilFamilyPageLink.h"
+#include "tabs/frame/ControlBinding.h"
 
 #include <memory>
 #include <optional>
@@ -21,7 +22,8 @@ class WexenAppLayoutHelper;
       the control beneath.
     - Every user edit is one Control Change 0xB0, controller, value on channel 1 (the port puts
       the instrument's channel in), sent with the page's sender code; a centred control sends its
-      value plus 63.
+      value plus 63. A page binds its controls once, both ways, in its ControlBinding, which sends
+      through the tab's path.
     - What the tab hands the page sets its controls without notification, so nothing received is
       ever sent back. Values outside a control's range are limited by the control.
     - Placement is by rounded fractions of the page's own size (nint: to the nearest, halves to
@@ -78,11 +80,23 @@ protected:
         without notification. */
     void setUpBox (TrumilBoxSlider& box, const juce::String& caption, int minimum, int maximum,
                    juce::Slider::Listener& listener);
+    /** The same for a box the page's binding attaches. */
+    void setUpBox (TrumilBoxSlider& box, const juce::String& caption, int minimum, int maximum);
     /** Adds a mask last (shown unless told otherwise): it lets every click through. */
     void addMask (TrumilRoundRectangleMask& mask, bool visible = true);
 
     /** One Control Change with the page's sender code. */
     void sendController (int controller, int value);
+
+    /** How a box or text slider of the kit shows a bound value: without notification. */
+    template <class Control>
+    static std::function<void (int)> showsValue (Control& control)
+    {
+        return [&control] (int value) { control.setValueAndText (value, juce::dontSendNotification); };
+    }
+
+    /** A value sent as shown + 63 (a centred control) and shown back limited to -63..63. */
+    static ControlBinding::Rule centred();
 
     bool isCompact() const noexcept;
     /** The margin the tab publishes for its pages. */
@@ -93,6 +107,8 @@ protected:
     const int deviceIndex;
     WexenAppLayoutHelper& layoutHelper;
     const int senderCode;
+    /** The page's controls, bound through the tab's path under the page's sender code. */
+    ControlBinding binding;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TrumilFamilySynthPage)
 };

@@ -5,21 +5,13 @@
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
-
-#include <BinaryData.h>
+#include "ui/shell/EmbeddedResources.h"
 
 using namespace TrumilFamily;
 
 namespace
 {
 using C = Control;
-
-std::unique_ptr<juce::Drawable> embeddedDrawable (const char* resourceName)
-{
-    int size = 0;
-    const char* data = BinaryData::getNamedResource (resourceName, size);
-    return data != nullptr ? juce::Drawable::createFromImageData (data, (size_t) size) : nullptr;
-}
 
 constexpr const char* pageButtonTexts[] = { "OSC", "KEYB", "FILT", "FEG", "AEG", "MEG", "LFO", "MOD", "FX" };
 static_assert (std::size (pageButtonTexts) == numPageButtons);

@@ -66,7 +66,6 @@ public:
     //==============================================================================
     // The pages' path (TrumilFamilyPageLink).
     void sendMidiMessage (int senderCode, const juce::MidiMessage& message) override;
-    void sendNrpn (int parameterMsb, int parameterLsb, int value, int senderCode) override;
     void requestPatchBankNames (int bank) override;
     void requestSequenceBankNames (int bank) override;
     void showPatchName (const juce::String& name) override;

@@ -226,11 +226,6 @@ void TrumilFamilyTab::sendMidiMessage (int senderCode, const juce::MidiMessage& 
         header.sustainButton.setToggleState (isOn (message.getControllerValue()), juce::dontSendNotification);
 }
 
-void TrumilFamilyTab::sendNrpn (int parameterMsb, int parameterLsb, int value, int senderCode)
-{
-    sendNrpnOnChannel (1, parameterMsb, parameterLsb, value, senderCode);
-}
-
 void TrumilFamilyTab::storeControllerValue (const juce::MidiMessage& message)
 {
     if (! message.isController() || message.getRawDataSize() < 3)

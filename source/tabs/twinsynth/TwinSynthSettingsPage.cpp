@@ -230,11 +230,8 @@ void TwinSynthSettingsPage::buttonClicked (juce::Button* button)
     const bool on = button->getToggleState();
     for (auto* row : { &dinInFilterButtons, &dinOutFilterButtons })
     {
-        // Compared as buttons: a click from any other kind of button is no filter button.
-        int index = -1;
-        for (int i = 0; i < row->size() && index < 0; ++i)
-            if ((*row)[i] == button)
-                index = i;
+        // The page's other buttons are of other kinds: only a filter button is in a row.
+        const int index = row->indexOf (dynamic_cast<ZarnelButton*> (button));
         if (index >= 0)
             return sendSettings ({ filterCommand, row == &dinInFilterButtons ? 0 : 1, index, on ? 0 : 1 });
     }

@@ -2,20 +2,12 @@
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
-
-#include <BinaryData.h>
+#include "ui/shell/EmbeddedResources.h"
 
 using namespace TwinSynth;
 
 namespace
 {
-juce::Image embeddedImage (const char* resourceName)
-{
-    int size = 0;
-    const char* data = BinaryData::getNamedResource (resourceName, size);
-    return data != nullptr ? juce::ImageCache::getFromMemory (data, size) : juce::Image();
-}
-
 constexpr juce::uint32 wideOutline = 0xFF505050;
 } // namespace
 

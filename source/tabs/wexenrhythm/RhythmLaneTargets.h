@@ -4,8 +4,8 @@
 
 /** What an animation lane can move: the seventeen voice values in the order the destination
     selector shows them, each with the instrument's index for it (its byte in the lane's
-    destination and its kit value), its controller and how its bars show the instrument's raw
-    bytes. */
+    destination and its kit value, whose controller is libraryTables::rhythmKitController) and
+    how its bars show the instrument's raw bytes. */
 namespace RhythmLaneTargets
 {
 enum class Kind
@@ -21,7 +21,6 @@ struct Target
     const char* wideText;
     const char* compactText;
     int deviceIndex;
-    int controller;
     Kind kind;
 };
 

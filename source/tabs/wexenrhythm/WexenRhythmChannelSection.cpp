@@ -251,7 +251,7 @@ std::array<juce::TextButton*, 5> WexenRhythmChannelSection::quickButtons() const
 //==============================================================================
 int WexenRhythmChannelSection::controllerOf (const ControlRow& row) const noexcept
 {
-    return row.voiceColumn >= 0 ? libraryTables::rhythmVoiceControllers[voiceIndex][row.voiceColumn] : row.controller;
+    return row.voiceColumn >= 0 ? libraryTables::rhythmVoiceController (voiceIndex, row.voiceColumn) : row.controller;
 }
 
 double WexenRhythmChannelSection::tuneValueOf (int data) const noexcept
@@ -298,10 +298,10 @@ void WexenRhythmChannelSection::sendEdit (const ControlRow& row, double value)
     {
         // The instrument hears the last voice's controller once (all voices are selected there);
         // the others are shown on their panels and stored, so a kit save keeps them.
-        const auto last = libraryTables::rhythmVoiceControllers[WexenRhythmMixerSection::numVoices - 1][row.voiceColumn];
+        const auto last = libraryTables::rhythmVoiceController (WexenRhythmMixerSection::numVoices - 1, row.voiceColumn);
         for (int j = 0; j < WexenRhythmMixerSection::numVoices; ++j)
         {
-            const auto message = juce::MidiMessage::controllerEvent (1, libraryTables::rhythmVoiceControllers[j][row.voiceColumn], data);
+            const auto message = juce::MidiMessage::controllerEvent (1, libraryTables::rhythmVoiceController (j, row.voiceColumn), data);
             if (j != voiceIndex)
                 mixerSection.forwardToChannel (j, message);
             if (message.getControllerNumber() != last)

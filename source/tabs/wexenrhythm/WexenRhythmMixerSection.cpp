@@ -31,8 +31,8 @@ juce::MidiMessage controller (int number, int value)
 int WexenRhythmMixerSection::voiceOfController (int number) noexcept
 {
     for (int v = 0; v < numVoices; ++v)
-        for (int column = 0; column < 5; ++column)
-            if (libraryTables::rhythmVoiceControllers[v][column] == number)
+        for (int column = 0; column < libraryTables::numRhythmOwnValues; ++column)
+            if (libraryTables::rhythmVoiceController (v, column) == number)
                 return v;
     for (const int shared : libraryTables::rhythmSharedControllers)
         if (shared == number)
@@ -211,10 +211,10 @@ void WexenRhythmMixerSection::handleIncomingMidiMessage (const juce::MidiMessage
 
         // All voices selected on the instrument: one voice's value is every voice's.
         int column = 0;
-        while (libraryTables::rhythmVoiceControllers[entry][column] != number)
+        while (libraryTables::rhythmVoiceController (entry, column) != number)
             ++column;
         for (int v = 0; v < numVoices; ++v)
-            deliverTo (v, juce::MidiMessage::controllerEvent (message.getChannel(), libraryTables::rhythmVoiceControllers[v][column], value), 3);
+            deliverTo (v, juce::MidiMessage::controllerEvent (message.getChannel(), libraryTables::rhythmVoiceController (v, column), value), 3);
         return;
     }
 

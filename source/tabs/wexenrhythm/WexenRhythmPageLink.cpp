@@ -1,13 +1,14 @@
 #include "WexenRhythmPageLink.h"
+#include "RhythmLaneTargets.h"
 #include "RhythmMessages.h"
-#include "WexenRhythmSection.h"
 #include "core/devices/RhythmState.h"
+#include "library/LibraryTables.h"
 
 namespace
 {
-constexpr int firstStepController = 102, voiceSelect = 95, firstSharedController = 70, lastKitController = 83;
+constexpr int firstStepController = 102, voiceSelect = 95, lastKitController = 83;
+constexpr int firstSharedController = libraryTables::rhythmSharedControllers[0];
 constexpr int laneTargets = 64, laneVoices = 68, numLanes = 4;
-constexpr auto& laneControllers = WexenRhythmSection::animControllerNumbers;
 
 juce::MidiMessage controller (int number, int value)
 {
@@ -47,10 +48,11 @@ void WexenRhythmPageLink::sendAnimation (const juce::uint8* animation)
     {
         // The block may come from a damaged library: a lane naming no target or voice is skipped.
         const int target = animation[laneTargets + lane] & 0x7f, voice = animation[laneVoices + lane] & 0x7f;
-        if (target >= (int) laneControllers.size() || voice >= RhythmState::numVoices)
+        if (target >= RhythmLaneTargets::numTargets || voice >= RhythmState::numVoices)
             continue;
 
-        const int q = laneControllers[(size_t) target];
+        // The target's controller for voice 0: the lane's voice is added to a voice's own value.
+        const int q = libraryTables::rhythmKitController (0, target);
         if (q < firstSharedController)
         {
             const int m = q + voice;

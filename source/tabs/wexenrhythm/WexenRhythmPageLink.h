@@ -3,6 +3,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "tabs/frame/PageSendPath.h"
 #include "tabs/frame/TabPanel.h"
 #include "ui/shell/WexenAlertWindowComponent.h"
 
@@ -43,15 +44,15 @@ constexpr int numRhythmPages = 7;
     state block, the pattern message, the busy state and the services behind the tab link. The
     tab implements it; a page holds it, never the tab, so a page can be built and driven with a
     fake. Message thread only. */
-class WexenRhythmPageLink
+class WexenRhythmPageLink : public PageSendPath
 {
 public:
-    virtual ~WexenRhythmPageLink() = default;
+    ~WexenRhythmPageLink() override = default;
 
     /** Writes the message to the instrument at once (its channel put into channel messages),
         stores Control Changes in the state block and hands copies to the sibling pages that show
         the same value, chosen by the message and the sender. With no instrument nothing happens. */
-    virtual void sendMidiMessage (int senderId, const juce::MidiMessage& message) = 0;
+    void sendMidiMessage (int senderId, const juce::MidiMessage& message) override = 0;
 
     /** Sends 128 step flags (row-major, any non-zero flag on) as the instrument's pattern message
         for a slot: F0 00 21 07 66 0B slot, four steps a byte with the first in bit 3, F7 (40

@@ -4,7 +4,7 @@
 #include "core/devices/RhythmState.h"
 #include "library/LocalRhythmFileManager.h"
 
-#include <BinaryData.h>
+#include "ui/shell/EmbeddedResources.h"
 
 #include <cstdio>
 
@@ -44,8 +44,6 @@ void styleOverlay (juce::Label& label, juce::uint32 background, juce::uint32 out
     label.setColour (juce::Label::outlineColourId, juce::Colour (outline));
     label.setInterceptsMouseClicks (false, false);
 }
-
-juce::Image embeddedImage (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); }
 
 void setTextIfDifferent (juce::Button& button, const char* text)
 {
@@ -139,8 +137,8 @@ void WexenRhythmPatternSection::buildChildren()
     zoomButton.addListener (this);
     zoomButton.setClickingTogglesState (true);
 
-    downArrowImage = embeddedImage (BinaryData::downArrow_png, BinaryData::downArrow_pngSize);
-    upArrowImage = embeddedImage (BinaryData::upArrow_png, BinaryData::upArrow_pngSize);
+    downArrowImage = embeddedImage ("downArrow_png");
+    upArrowImage = embeddedImage ("upArrow_png");
     nextTrackButton = std::make_unique<WexenImageButton> (downArrowImage);
     previousTrackButton = std::make_unique<WexenImageButton> (upArrowImage);
     for (auto* arrow : { nextTrackButton.get(), previousTrackButton.get() })

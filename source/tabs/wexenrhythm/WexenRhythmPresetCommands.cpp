@@ -15,38 +15,10 @@ constexpr int selectionFollowUp = 0x06, followUpA = 0x14, followUpB = 0x20;
 
 void WexenRhythmPresetSection::buttonClicked (juce::Button* button)
 {
-    if (button == &nextBankButton || button == &previousBankButton)
-    {
-        const int bank = core.stepBank (currentBank, button == &nextBankButton ? 1 : -1);
-        if (bank != currentBank)
-        {
-            bankSlider.setValueAndText (bank, juce::dontSendNotification);
-            sliderValueChanged (&bankSlider);
-        }
-    }
-    else if (button == &renameButton)
-    {
-        presetNameLabel.setVisible (true);
-        renameButton.setVisible (false);
-        presetNameLabel.showEditor();
-    }
-    else if (button == &saveMoveButton)
-        enterSaveMode();
-    else if (button == &saveButton)
-        save();
-    else if (button == &exitButton)
-        exitSaveMode();
-    else if (button == &bankToDeviceButton)
-        armBankSend();
-    else if (button == &bankFromDeviceButton)
-        armBankReceive();
-    else if (button == &compareButton)
-        compare (compareButton.getToggleState());
-    else if (button == &reloadButton)
-        reload();
-    else if (button == &initButton)
-        init();
-    else if (button == &userListButton || button == &deviceListButton)
+    if (core.dispatch (button))
+        return;
+
+    if (button == &userListButton || button == &deviceListButton)
     {
         if (! button->getToggleState())
             return;
@@ -103,7 +75,7 @@ void WexenRhythmPresetSection::init()
 }
 
 //==============================================================================
-void WexenRhythmPresetSection::enterSaveMode()
+void WexenRhythmPresetSection::enterSaveMove()
 {
     setVisibleAll ({ &saveMoveButton, &initButton, &reloadButton, &compareButton }, false);
     setVisibleAll ({ &saveButton, &exitButton, &bankToDeviceButton, &bankFromDeviceButton, &renameButton }, true);
@@ -224,7 +196,7 @@ bool WexenRhythmPresetSection::storeLocally()
     return true;
 }
 
-void WexenRhythmPresetSection::exitSaveMode()
+void WexenRhythmPresetSection::exitSaveMove()
 {
     const bool receiveWasArmed = core.bankReceiveArmed, sendWasArmed = core.bankSendArmed;
     core.exitSaveMove();
@@ -308,13 +280,7 @@ void WexenRhythmPresetSection::listClicked (WexenRhythmPresetListSection& list, 
             tab.showAsIncoming (select, select.getRawDataSize());
         }
         else
-        {
-            if (core.target.inUserList)
-                userList->clearSelection();
-            core.target.bank = -1;
-            core.target.slot = slot;
-            core.target.inUserList = false;
-        }
+            core.chooseTarget (-1, slot);
     }
     else if (! saving)
     {
@@ -334,13 +300,7 @@ void WexenRhythmPresetSection::listClicked (WexenRhythmPresetListSection& list, 
         localSelected = true;
     }
     else
-    {
-        if (! core.target.inUserList)
-            deviceList->clearSelection();
-        core.target.bank = currentBank;
-        core.target.slot = slot;
-        core.target.inUserList = true;
-    }
+        core.chooseTarget (currentBank, slot);
 
     presetNameLabel.setText (selectedName, juce::dontSendNotification);
 

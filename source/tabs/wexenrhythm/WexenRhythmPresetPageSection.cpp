@@ -2,19 +2,11 @@
 #include "RhythmMessages.h"
 #include "RhythmUnits.h"
 #include "WexenRhythmFileSection.h"
-
-#include <BinaryData.h>
+#include "ui/shell/EmbeddedResources.h"
 
 namespace
 {
 constexpr int kitTransfer = 0x0d, kitName = 0x0e, kitStore = 0x12;
-
-juce::Image embeddedImage (const char* resourceName)
-{
-    int size = 0;
-    const char* data = BinaryData::getNamedResource (resourceName, size);
-    return data != nullptr ? juce::ImageCache::getFromMemory (data, size) : juce::Image();
-}
 
 /** The sample-slot page in its place under SAMPLES. */
 std::unique_ptr<WexenRhythmPage> makeSampleSlotPage (WexenRhythmPageLink& link)

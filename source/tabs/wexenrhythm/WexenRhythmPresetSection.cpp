@@ -133,6 +133,19 @@ WexenRhythmPresetSection::WexenRhythmPresetSection (WexenRhythmPageLink& pageLin
                    false);
     setInterceptsMouseClicks (false, true);
 
+    core.controls = { .nextBank = &nextBankButton,
+                      .previousBank = &previousBankButton,
+                      .rename = &renameButton,
+                      .saveMove = &saveMoveButton,
+                      .save = &saveButton,
+                      .exit = &exitButton,
+                      .bankSend = &bankToDeviceButton,
+                      .bankReceive = &bankFromDeviceButton,
+                      .compare = &compareButton,
+                      .reload = &reloadButton,
+                      .init = &initButton,
+                      .nameLabel = &presetNameLabel };
+
     if (auto* lib = library())
         lib->addChangeListener (this);
 }
@@ -206,18 +219,16 @@ void WexenRhythmPresetSection::showBank (int bank)
     bankNameLabel.setText (localBankName (bank), juce::dontSendNotification);
 }
 
-void WexenRhythmPresetSection::requestDeviceNames()
+void WexenRhythmPresetSection::sendNameRequest()
 {
-    requestingDeviceNames = true;
-    core.begin (FirstGenLibrarian::Request::names);
     tab.sendDirect (RhythmMessages::sysEx ({ kind.nameListCommand, 0x7f }));
 }
 
 void WexenRhythmPresetSection::refresh()
 {
     showBank (currentBank);
-    if (! deviceNamesLoaded)
-        requestDeviceNames();
+    if (! core.namesLoaded)
+        core.requestNames();
 }
 
 void WexenRhythmPresetSection::changeListenerCallback (juce::ChangeBroadcaster*)
@@ -331,23 +342,13 @@ void WexenRhythmPresetSection::handleIncomingMidiMessage (const juce::MidiMessag
             return;
 
         if (command == handshakeCommand && argument == handshakeReply)
-        {
-            requestingDeviceNames = false;
-            deviceNamesLoaded = false;
-            core.end (FirstGenLibrarian::Request::names);
-        }
-        else if (juce::Time::getMillisecondCounter() < dropRepliesUntil)
+            core.namesChanged();
+        else if (core.isDroppingLateReplies())
             return; // a late answer to a request that timed out
         else if (command == kind.storeCommand)
             handleStoreReply (argument);
         else if (command == kind.nameCommand)
-        {
-            // The name runs to the first F7 or 00.
-            juce::String name;
-            for (int i = 7; i < size && d[i] != 0xf7 && d[i] != 0x00; ++i)
-                name += juce::String::charToString ((juce::juce_wchar) d[i]);
-            handleNameMessage (argument, name);
-        }
+            core.nameReceived (argument, FirstGenLibrarian::replyName (d, size, 7, true)); // to the first F7 or 00
         return;
     }
 
@@ -377,7 +378,7 @@ void WexenRhythmPresetSection::handleStoreReply (int status)
     else if (status == storeAsked && ! localSelected)
     {
         core.saveMoveMode = true;
-        awaitingDeviceName = true;
+        core.awaitingEcho = true;
     }
 }
 
@@ -387,63 +388,31 @@ void WexenRhythmPresetSection::setBankReceive (bool on)
         state->rhythmBankReceive = on;
 }
 
-void WexenRhythmPresetSection::handleNameMessage (int slot, const juce::String& name)
+bool WexenRhythmPresetSection::isBankReceiveRunning() const
 {
-    // A name for a slot the list does not have would select a row that is not there.
-    if (! juce::isPositiveAndBelow (slot, slotsPerBank))
-        return;
-
     auto* state = tab.getRhythmState();
-    if (state != nullptr && state->rhythmBankReceive)
-    {
-        userList->setSlotName (slot, name);
-        core.replied (FirstGenLibrarian::Request::bankReceive);
-        if (slot == slotsPerBank - 1)
-        {
-            core.end (FirstGenLibrarian::Request::bankReceive);
-            core.bankReceiveArmed = false;
-            setBankReceive (false);
-            restoreSelection();
-        }
-        return;
-    }
+    return state != nullptr && state->rhythmBankReceive;
+}
 
-    if (core.bankSendArmed)
-    {
-        if (awaitingDeviceName)
-        {
-            awaitingDeviceName = false;
-            deviceList->setSlotName (slot, name);
-        }
-        return;
-    }
+void WexenRhythmPresetSection::bankReceiveFinished()
+{
+    setBankReceive (false);
+    restoreSelection();
+}
 
-    if (awaitingDeviceName)
-    {
-        awaitingDeviceName = false;
-        deviceList->setSlotName (slot, name);
-    }
-
-    if (requestingDeviceNames)
-    {
-        deviceList->setSlotName (slot, name);
-        core.replied (FirstGenLibrarian::Request::names);
-        if (slot == slotsPerBank - 1)
-        {
-            requestingDeviceNames = false;
-            deviceNamesLoaded = true;
-            core.end (FirstGenLibrarian::Request::names);
-        }
-        return;
-    }
-
+void WexenRhythmPresetSection::showReportedEntry (int slot, const juce::String& name)
+{
     selectedSlot = slot;
     selectedBank = -1;
     deviceList->select (slot);
     presetNameLabel.setText (name, juce::dontSendNotification);
     selectedName = name;
-    if (! deviceNamesLoaded)
-        requestDeviceNames();
+}
+
+void WexenRhythmPresetSection::showSteppedBank (int bank)
+{
+    bankSlider.setValueAndText (bank, juce::dontSendNotification);
+    sliderValueChanged (&bankSlider);
 }
 
 void WexenRhythmPresetSection::handleSelection (int slot, bool program)
@@ -470,11 +439,9 @@ void WexenRhythmPresetSection::handleSelection (int slot, bool program)
 void WexenRhythmPresetSection::requestTimedOut (FirstGenLibrarian::Request request)
 {
     using R = FirstGenLibrarian::Request;
-    awaitingDeviceName = false;
+    core.awaitingEcho = false;
 
-    if (request == R::names)
-        requestingDeviceNames = false;
-    else if (request == R::bankReceive)
+    if (request == R::bankReceive)
     {
         setBankReceive (false);
         bankFromDeviceButton.setColour (juce::TextButton::buttonColourId, juce::Colour (normalColour));
@@ -498,7 +465,6 @@ void WexenRhythmPresetSection::requestTimedOut (FirstGenLibrarian::Request reque
 
     bankToDeviceButton.setEnabled (true);
     bankFromDeviceButton.setEnabled (true);
-    dropRepliesUntil = juce::Time::getMillisecondCounter() + (juce::uint32) FirstGenLibrarian::watchdogMs;
     tab.tellUser ("Operation timed out", "Operation timed out");
 }
 
@@ -513,7 +479,7 @@ void WexenRhythmPresetSection::sendBankSlot (int slot)
         for (int s = slot; s < slotsPerBank; ++s)
             deviceList->setSlotName (s, savedDeviceNames[s]);
         savedDeviceNames.clear();
-        awaitingDeviceName = false;
+        core.awaitingEcho = false;
     }
 }
 

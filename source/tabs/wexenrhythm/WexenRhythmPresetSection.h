@@ -33,11 +33,13 @@ struct RhythmLibrarianKind
     list, and the commands that move them (INIT, RELOAD, COMPARE, save/move with its target,
     the bank send and receive, bank paging and renaming, the TEST pad).
 
-    Save/move mode, its target, the bank transfers and the watchdogs are the first-generation
+    The command buttons' dispatch, save/move mode, its target, the bank transfers, the
+    instrument's name list and what its names mean, and the watchdogs are the first-generation
     librarians' shared core (FirstGenLibrarian); this page is its drum-machine kind, two rows of
-    RhythmLibrarianKind on one class. Every request the instrument may leave unanswered (a name
-    list, a bank receive, a bank-send step, a single store) ends after 2000 ms of silence with
-    its flags cleared, the lists as EXIT leaves them and the user told; a reply restarts it.
+    RhythmLibrarianKind on one class, and its lists the shared name list. Every request the
+    instrument may leave unanswered (a name list, a bank receive, a bank-send step, a single store)
+    ends after 2000 ms of silence with its flags cleared, the lists as EXIT leaves them and the
+    user told; a reply restarts it, and a reply that comes after is dropped as late.
 
     Pattern, kit and animation messages, store requests and selections go through the tab's send
     path as the librarian (RhythmSender::librarian); name list requests and the pattern pad's
@@ -104,9 +106,6 @@ public:
     std::unique_ptr<WexenRhythmPresetListSection> userList, deviceList;
     juce::Viewport userListViewport, deviceListViewport;
 
-    bool requestingDeviceNames = false;
-    bool deviceNamesLoaded = false;
-    bool awaitingDeviceName = false;
     int currentBank = 0;
     int selectedBank = -1;
     int selectedSlot = 0;
@@ -115,8 +114,9 @@ public:
     juce::StringArray savedDeviceNames;
     int previewVoice = 0;
 
-    /** Save mode (saveMoveMode), its target, the bank send (bankSendArmed, bankSendCounter) and
-        receive (bankReceiveArmed) and the watchdogs. */
+    /** The command dispatch, save mode (saveMoveMode), its target, the bank send (bankSendArmed,
+        bankSendCounter) and receive (bankReceiveArmed), the instrument's name list
+        (namesRequested, namesLoaded, awaitingEcho) and the watchdogs. */
     FirstGenLibrarian core;
 
     bool isSaveMode() const noexcept { return core.saveMoveMode; }
@@ -127,6 +127,15 @@ private:
     void sendBankSlot (int slot) override;
     void bankSendFinished() override;
     void requestTimedOut (FirstGenLibrarian::Request request) override;
+    bool isBankReceiveRunning() const override;
+    void bankReceiveFinished() override;
+    FirstGenNameList& userNames() override { return *userList; }
+    FirstGenNameList& instrumentNames() override { return *deviceList; }
+    void sendNameRequest() override;
+    int storeEchoSlot (int replySlot) const override { return replySlot; }
+    void showReportedEntry (int slot, const juce::String& name) override;
+    int bankShown() const override { return currentBank; }
+    void showSteppedBank (int bank) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
     LocalRhythmFileManager* library() const;
@@ -138,23 +147,21 @@ private:
 
     void showBank (int bank);
     void fillUserList (int bank);
-    void requestDeviceNames();
     void handleStoreReply (int status);
-    void handleNameMessage (int slot, const juce::String& name);
     void handleSelection (int slot, bool program);
     void setBankReceive (bool on);
 
-    void compare (bool on);
-    void init();
-    void reload();
-    void enterSaveMode();
-    void save();
+    void compare (bool on) override;
+    void init() override;
+    void reload() override;
+    void enterSaveMove() override;
+    void save() override;
     void storeOnInstrument();
     bool storeLocally();
     void leaveSaveMode();
-    void exitSaveMode();
-    void armBankSend();
-    void armBankReceive();
+    void exitSaveMove() override;
+    void armBankSend() override;
+    void armBankReceive() override;
     void switchCompareOff();
     void sendLocalPattern (juce::XmlElement& entry, int slot);
     void sendLocalKit (juce::XmlElement& entry, int slot);
@@ -173,8 +180,6 @@ private:
     juce::String pendingStoreOldName;
     /** The slot a running bank send sent last. */
     int bankTransferSlot = 0;
-    /** Until then the answers of a request that timed out are dropped as late. */
-    juce::uint32 dropRepliesUntil = 0;
     /** The pattern pad sent a Start that its release is to stop. */
     bool padStarted = false;
 

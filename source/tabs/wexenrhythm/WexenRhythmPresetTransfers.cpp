@@ -90,7 +90,7 @@ bool WexenRhythmPresetSection::storeLocalEntry (int bank, int slot)
     const auto* entry = RhythmLibraryEntries::findEntry (document(), bank, slot, presetType == 1, result);
     const auto name = entry != nullptr && entry->hasAttribute ("name") ? entry->getStringAttribute ("name")
                                                                        : juce::String ("NAME ERROR");
-    awaitingDeviceName = true;
+    core.awaitingEcho = true;
     sendStoreRequest (slot, name);
     return true;
 }

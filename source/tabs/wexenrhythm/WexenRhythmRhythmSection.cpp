@@ -95,7 +95,6 @@ WexenRhythmRhythmSection::WexenRhythmRhythmSection (WexenRhythmPageLink& pageLin
     for (auto* division : { &division16Button, &division8Button, &division4Button })
     {
         addAndMakeVisible (division);
-        division->addListener (this);
         division->setRadioGroupId (divisionGroup);
         division->setClickingTogglesState (true);
     }
@@ -124,7 +123,8 @@ WexenRhythmRhythmSection::WexenRhythmRhythmSection (WexenRhythmPageLink& pageLin
         slider->setTextBoxStyle (juce::Slider::TextBoxBelow, false, 80, 20);
         addAndMakeVisible (slider);
         slider->setRange (0.0, slider == &swingSlider ? maxSwing : 127.0, 1.0);
-        slider->addListener (this);
+        if (slider == &swingSlider)
+            slider->addListener (this);
         slider->setValue (slider == &swingSlider ? 0.0 : 100.0, juce::dontSendNotification);
         slider->setColour (juce::Slider::textBoxTextColourId, juce::Colour (white));
         slider->setTextBoxIsEditable (false);
@@ -132,6 +132,39 @@ WexenRhythmRhythmSection::WexenRhythmRhythmSection (WexenRhythmPageLink& pageLin
 
     addAndMakeVisible (restartButton);
     restartButton.addListener (this);
+
+    bindControls();
+}
+
+void WexenRhythmRhythmSection::bindControls()
+{
+    using T = ControlBinding::Target;
+    voiceBinding.add ({ "VOLUME", T::controller, volumeController });
+    voiceBinding.attach (volumeSlider, "VOLUME");
+
+    // Every click on a division speaks, the button switched off too.
+    grooveBinding.add ({ "DIVISION", T::controller, divisionController },
+                       { [] (int i) { return divisionRows[juce::jlimit (0, 2, i)].sent; }, [] (int wire) -> std::optional<int> {
+                            for (int i = 0; i < (int) std::size (divisionRows); ++i)
+                                if (wire >= divisionRows[i].firstIncoming && wire <= divisionRows[i].lastIncoming)
+                                    return i;
+                            return std::nullopt; } });
+    juce::TextButton* divisions[] = { &division16Button, &division8Button, &division4Button };
+    for (int i = 0; i < (int) std::size (divisions); ++i)
+        grooveBinding.attachChoice (*divisions[i], "DIVISION", i, true);
+
+    // One controller for the swing (0 to 63, grooves off) and the grooves (64 on, eight a groove):
+    // the swing, OFF and the groove buttons edit it (sliderValueChanged, buttonClicked).
+    grooveBinding.add ({ "GROOVE", T::controller, grooveController });
+    grooveBinding.follow ("GROOVE", [this] (int value) {
+        // Every button is set, the one lit and the others: a click may be halfway through the
+        // radio group when the edit it sends is shown.
+        const int groove = value <= maxSwing ? -1 : (value - grooveBase) / grooveSpacing;
+        swingSlider.setValue (groove < 0 ? value : 0, juce::dontSendNotification);
+        grooveOffButton.setToggleState (groove < 0, juce::dontSendNotification);
+        for (int g = 0; g < grooveButtons.size(); ++g)
+            grooveButtons[g]->setToggleState (g == groove, juce::dontSendNotification);
+    });
 }
 
 WexenRhythmRhythmSection::~WexenRhythmRhythmSection()
@@ -174,36 +207,20 @@ void WexenRhythmRhythmSection::sliderValueChanged (juce::Slider* slider)
     }
     else if (slider == &swingSlider)
     {
-        send (RhythmSender::groove, grooveController, juce::roundToInt (swingSlider.getValue()));
-        grooveOffButton.setToggleState (true, juce::dontSendNotification);
-    }
-    else if (slider == &volumeSlider)
-    {
-        send (RhythmSender::voice, volumeController, juce::roundToInt (volumeSlider.getValue()));
+        grooveBinding.edit ("GROOVE", juce::roundToInt (swingSlider.getValue()));
     }
 }
 
 void WexenRhythmRhythmSection::buttonClicked (juce::Button* button)
 {
-    const juce::TextButton* divisions[] = { &division16Button, &division8Button, &division4Button };
-    for (size_t i = 0; i < std::size (divisions); ++i)
-        if (button == divisions[i])
-            return send (RhythmSender::groove, divisionController, divisionRows[i].sent);
-
     if (button == &grooveOffButton)
-    {
-        send (RhythmSender::groove, grooveController, 0);
-        swingSlider.setValue (0.0, juce::dontSendNotification);
-        return;
-    }
+        return grooveBinding.edit ("GROOVE", 0);
 
     if (const int g = grooveButtons.indexOf (dynamic_cast<juce::TextButton*> (button)); g >= 0)
     {
         // A groove that has just gone off says nothing: the one turned on speaks.
-        if (! button->getToggleState())
-            return;
-        swingSlider.setValue (0.0, juce::dontSendNotification);
-        send (RhythmSender::groove, grooveController, grooveBase + grooveSpacing * g);
+        if (button->getToggleState())
+            grooveBinding.edit ("GROOVE", grooveBase + grooveSpacing * g);
         return;
     }
 
@@ -247,32 +264,12 @@ void WexenRhythmRhythmSection::handleIncomingMidiMessage (const juce::MidiMessag
     if (! message.isController())
         return;
 
+    if (voiceBinding.receive (message) || grooveBinding.receive (message))
+        return;
+
     const int v = message.getControllerValue();
     switch (message.getControllerNumber())
     {
-        case volumeController:
-            volumeSlider.setValue (v, juce::dontSendNotification);
-            break;
-        case divisionController:
-        {
-            juce::TextButton* divisions[] = { &division16Button, &division8Button, &division4Button };
-            for (size_t i = 0; i < std::size (divisions); ++i)
-                if (v >= divisionRows[i].firstIncoming && v <= divisionRows[i].lastIncoming)
-                    divisions[i]->setToggleState (true, juce::dontSendNotification);
-            break;
-        }
-        case grooveController:
-            if (v <= maxSwing)
-            {
-                swingSlider.setValue (v, juce::dontSendNotification);
-                grooveOffButton.setToggleState (true, juce::dontSendNotification);
-            }
-            else
-            {
-                swingSlider.setValue (0.0, juce::dontSendNotification);
-                grooveButtons[(v - grooveBase) / grooveSpacing]->setToggleState (true, juce::dontSendNotification);
-            }
-            break;
         case tempoController:
             tempoBase = 40 + 2 * v;
             tempoSlider.setValue (tempoBase, juce::dontSendNotification);

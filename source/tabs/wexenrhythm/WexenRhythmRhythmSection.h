@@ -3,6 +3,7 @@
 #include "RhythmTempo.h"
 #include "WexenRhythmGrooveRowSection.h"
 #include "WexenRhythmPageLink.h"
+#include "tabs/frame/ControlBinding.h"
 
 /** The tempo and groove page ("GLOBAL") of the drum-machine tab: coarse and fine tempo with the
     typed tempo and TAP, RESTART, the division (1/16, 1/8, 1/4), swing, volume, and the groove
@@ -10,9 +11,11 @@
     labels that follow the instrument's play position.
 
     Every edit goes to the instrument at once through the tab's send path (volume and coarse tempo
-    as the voice sender, the rest as the groove sender). What the instrument reports (tempo,
-    division, swing or groove, volume, the running step and an external tempo source) sets the
-    page without sending anything back. The rows only display: they let the mouse through. */
+    as the voice sender, the rest as the groove sender); volume, division and swing or groove are
+    bound both ways, one binding a sender, and the tempo's two controllers are the page's own.
+    What the instrument reports (tempo, division, swing or groove, volume, the running step and an
+    external tempo source) sets the page without sending anything back. The rows only display:
+    they let the mouse through. */
 class WexenRhythmRhythmSection : public WexenRhythmPage,
                                  public juce::Slider::Listener,
                                  public juce::Button::Listener,
@@ -57,6 +60,7 @@ public:
     juce::TextButton grooveOffButton{ "OFF" };
 
 private:
+    void bindControls();
     void showFineValue();
     void send (int sender, int controller, int value);
     void showStep (int step);
@@ -65,6 +69,7 @@ private:
     void layOutCompact();
 
     WexenRhythmPageLink& link;
+    ControlBinding voiceBinding{ link, RhythmSender::voice }, grooveBinding{ link, RhythmSender::groove };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenRhythmRhythmSection)
 };

@@ -10,8 +10,7 @@
 #include "library/LocalRhythmFileManager.h"
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
-
-#include <BinaryData.h>
+#include "ui/shell/EmbeddedResources.h"
 
 #include <iostream>
 
@@ -23,13 +22,6 @@ constexpr int allVoicesValue = 127;
 constexpr int voiceController = 95, patternSelectController = 0, stepReportController = 119;
 constexpr int firstStepController = 102, lastStepController = 109, clearRowBit = 0x10;
 constexpr juce::uint8 midiStart = 0xfa, midiStop = 0xfc;
-
-juce::Image embeddedImage (const char* resourceName)
-{
-    int size = 0;
-    const char* data = BinaryData::getNamedResource (resourceName, size);
-    return data != nullptr ? juce::ImageCache::getFromMemory (data, size) : juce::Image();
-}
 
 bool isTransport (const juce::MidiMessage& m, juce::uint8 status)
 {

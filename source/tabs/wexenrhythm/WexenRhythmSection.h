@@ -70,7 +70,8 @@ class KorvanePluginAudioProcessorEditor;
       solo and program changes (kit reports) reach handleIncomingMidiMessage() one by one.
     - Routing: RhythmRoutes (WexenRhythmRoutes.h) is the table of which page gets what, incoming
       and sent; a new page adds no routing of its own.
-    - Animation lanes: animControllerNumbers below names the controller of each lane target.
+    - Animation lanes: a lane target k is kit value k, whose controller is
+      libraryTables::rhythmKitController (the lane's voice, k).
 
     Transport: the play button starts or stops the instrument on the press, the space key (the
     tab's one command) does the same, and the instrument's Start and Stop, and a page's, move the
@@ -128,9 +129,6 @@ public:
 
     //==============================================================================
     static constexpr int playStopCommand = 1;
-    /** The controller an animation lane's target index names (plus the lane's voice for the
-        first five, the per-voice values). */
-    static constexpr std::array<int, 17> animControllerNumbers{ 9, 17, 25, 44, 52, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81 };
 
     using TabFrame::getPage;
     /** The page in a slot: the page's own class once it exists, the frame's placeholder before. */

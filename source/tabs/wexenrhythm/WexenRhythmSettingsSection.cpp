@@ -33,19 +33,21 @@ void setFontToShare (juce::Label& label, float share)
 
 WexenRhythmSettingsSection::WexenRhythmSettingsSection (WexenRhythmPageLink& pageLink, DeviceTabLink& deviceLink)
     : firmwareCheck (deviceLink, checkForUpdateButton, versionLabel),
-      link (pageLink)
+      link (pageLink),
+      binding (pageLink, RhythmSender::settings)
 {
     auto addLabel = [this] (juce::Label& label, const juce::String& text) {
         setUpLabel (label, text);
         addAndMakeVisible (label);
     };
-    auto addButton = [this] (juce::TextButton& button, int group) {
+    auto addButton = [this] (juce::TextButton& button, int group, bool heard = true) {
         if (group != 0)
         {
             button.setClickingTogglesState (true);
             button.setRadioGroupId (group);
         }
-        button.addListener (this);
+        if (heard)
+            button.addListener (this);
         addAndMakeVisible (button);
     };
 
@@ -59,10 +61,10 @@ WexenRhythmSettingsSection::WexenRhythmSettingsSection (WexenRhythmPageLink& pag
         addButton (*channelButtons.add (new juce::TextButton (juce::String (i + 1))), channelGroup);
     addLabel (midiSyncLabel, "MIDI SYNC");
     for (auto* b : { &syncOffButton, &syncAutoButton, &syncMasterButton })
-        addButton (*b, syncGroup);
+        addButton (*b, syncGroup, false);
     addLabel (dynamicProcessingLabel, "DYNAMIC PROCESSING");
-    addButton (dynamicOffButton, dynamicGroup);
-    addButton (dynamicOnButton, dynamicGroup);
+    addButton (dynamicOffButton, dynamicGroup, false);
+    addButton (dynamicOnButton, dynamicGroup, false);
     addLabel (inputMetronomeLabel, "INPUT METRONOME");
     addButton (metronomeOffButton, metronomeGroup);
     addButton (metronomeOnButton, metronomeGroup);
@@ -73,6 +75,45 @@ WexenRhythmSettingsSection::WexenRhythmSettingsSection (WexenRhythmPageLink& pag
     // The instrument's defaults, without notification: building the page sends nothing.
     for (auto* b : { &syncAutoButton, &dynamicOnButton, &metronomeOnButton, &touchpadOffButton })
         b->setToggleState (true, juce::dontSendNotification);
+
+    bindSettings();
+}
+
+void WexenRhythmSettingsSection::bindSettings()
+{
+    using T = ControlBinding::Target;
+    // MIDI SYNC: its button now on speaks; the instrument's value falls into one of three ranges.
+    binding.add ({ "SYNC", T::controller, syncController },
+                 { [] (int choice) { return choice == 0 ? syncOff : choice == 1 ? syncAuto
+                                                                                : syncMaster; },
+                   [] (int wire) { return wire < 42 ? 0 : wire < 84 ? 1
+                                                                    : 2; } });
+    binding.attachChoice (syncOffButton, "SYNC", 0);
+    binding.attachChoice (syncAutoButton, "SYNC", 1);
+    binding.attachChoice (syncMasterButton, "SYNC", 2);
+
+    // DYNAMIC PROCESSING: every click speaks, the button switched off too, each its own value.
+    binding.add ({ "DYNAMIC", T::controller, dynamicController }, { {}, [] (int wire) { return wire != 0 ? 1 : 0; } });
+    binding.attachChoice (dynamicOffButton, "DYNAMIC", 0, true);
+    binding.attachChoice (dynamicOnButton, "DYNAMIC", 1, true);
+
+    // INPUT METRONOME: every click sends what ON shows by then (buttonClicked).
+    binding.add ({ "METRONOME", T::controller, metronomeController }, { {}, [] (int wire) { return wire != 0 ? 1 : 0; } });
+    binding.follow ("METRONOME", [this] (int on) {
+        metronomeOnButton.setToggleState (on != 0, juce::dontSendNotification);
+        metronomeOffButton.setToggleState (on == 0, juce::dontSendNotification);
+    });
+
+    // What the instrument reports is also its state block's.
+    binding.onChange = [this] (const juce::String& node, int value, bool fromInstrument) {
+        auto* state = link.getRhythmState();
+        if (! fromInstrument || state == nullptr)
+            return;
+        if (node == "DYNAMIC")
+            state->dynamicProcessing = value != 0;
+        else if (node == "METRONOME")
+            state->inputMetronome = value != 0;
+    };
 }
 
 WexenRhythmSettingsSection::~WexenRhythmSettingsSection() = default;
@@ -128,23 +169,10 @@ void WexenRhythmSettingsSection::buttonClicked (juce::Button* button)
     if (button == &checkForUpdateButton)
         return firmwareCheck.clicked();
 
-    auto controller = [] (int number, int value) { return juce::MidiMessage::controllerEvent (1, number, value); };
-
     // A click on a button of a group the selection leaves notifies the button switched off first,
-    // then the one clicked: the rules below decide which of the two notifications send.
-    if (button == &syncOffButton || button == &syncAutoButton || button == &syncMasterButton)
-    {
-        if (button->getToggleState())
-            send (controller (syncController, button == &syncOffButton ? syncOff : button == &syncAutoButton ? syncAuto
-                                                                                                             : syncMaster));
-        return;
-    }
-
-    if (button == &dynamicOffButton || button == &dynamicOnButton)
-        return send (controller (dynamicController, button == &dynamicOnButton ? 1 : 0));
-
+    // then the one clicked: the rules below and the binding's decide which of the two send.
     if (button == &metronomeOffButton || button == &metronomeOnButton)
-        return send (controller (metronomeController, metronomeOnButton.getToggleState() ? 1 : 0));
+        return binding.edit ("METRONOME", metronomeOnButton.getToggleState() ? 1 : 0);
 
     if (button == &touchpadOffButton || button == &touchpadOnButton)
     {
@@ -186,31 +214,7 @@ void WexenRhythmSettingsSection::handleIncomingMidiMessage (const juce::MidiMess
         return;
     }
 
-    if (! message.isController())
-        return;
-
-    const int value = message.getControllerValue();
-    auto* state = link.getRhythmState();
-
-    switch (message.getControllerNumber())
-    {
-        case syncController:
-            (value < 42 ? syncOffButton : value < 84 ? syncAutoButton
-                                                     : syncMasterButton)
-                .setToggleState (true, juce::dontSendNotification);
-            break;
-        case dynamicController:
-            (value != 0 ? dynamicOnButton : dynamicOffButton).setToggleState (true, juce::dontSendNotification);
-            if (state != nullptr)
-                state->dynamicProcessing = value != 0;
-            break;
-        case metronomeController:
-            (value != 0 ? metronomeOnButton : metronomeOffButton).setToggleState (true, juce::dontSendNotification);
-            if (state != nullptr)
-                state->inputMetronome = value != 0;
-            break;
-        default: break;
-    }
+    binding.receive (message);
 }
 
 void WexenRhythmSettingsSection::showFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,

@@ -2,6 +2,7 @@
 
 #include "WexenRhythmPageLink.h"
 #include "tabs/firstgen/FirmwareCheck.h"
+#include "tabs/frame/ControlBinding.h"
 
 class DeviceTabLink;
 
@@ -12,11 +13,11 @@ class DeviceTabLink;
     states and ticks are documented there): a click asks the device link for a check, and the
     answer reaches the page through the tab's showFirmwareVersion.
 
-    A setting is sent the moment its button is clicked, through the tab's send path (sender 32).
-    The instrument's reports select the matching button without notification, so nothing is sent
-    back; a channel report also moves the channel the plug-in sends on, so that the plug-in keeps
-    reaching an instrument that was set to another channel. Every SysEx is read only as far as it
-    reaches. */
+    A setting is sent the moment its button is clicked, through the tab's send path (sender 32);
+    the three controller settings are bound both ways in the page's binding. The instrument's
+    reports select the matching button without notification, so nothing is sent back; a channel
+    report also moves the channel the plug-in sends on, so that the plug-in keeps reaching an
+    instrument that was set to another channel. Every SysEx is read only as far as it reaches. */
 class WexenRhythmSettingsSection : public WexenRhythmPage,
                                    public juce::Button::Listener
 {
@@ -47,10 +48,13 @@ public:
     FirmwareCheck firmwareCheck;
 
 private:
+    void bindSettings();
     void send (const juce::MidiMessage& message);
     void selectChannel (int channel);
 
     WexenRhythmPageLink& link;
+    /** MIDI sync, dynamic processing and the input metronome, both ways, as the settings sender. */
+    ControlBinding binding;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenRhythmSettingsSection)
 };

@@ -38,10 +38,16 @@ constexpr const char* boxNames[] = { "ATTACK", "DECAY", "SUSTAIN", "RELEASE" };
 }
 
 WexenSynthEnvelopeSection::WexenSynthEnvelopeSection (const Model& m, WexenSynthPageLink& sendPath, int index)
+    : WexenSynthEnvelopeSection (m, sendPath, index, m.senderId)
+{
+}
+
+WexenSynthEnvelopeSection::WexenSynthEnvelopeSection (const Model& m, WexenSynthPageLink& sendPath, int index, int sender)
     : model (m),
       tab (sendPath),
       deviceIndex (index),
-      senderId (m.senderId)
+      senderId (sender),
+      binding (sendPath, sender)
 {
     addAndMakeVisible (titleLabel);
     styleLabel (titleLabel, model.title);
@@ -52,7 +58,9 @@ WexenSynthEnvelopeSection::WexenSynthEnvelopeSection (const Model& m, WexenSynth
         *members[i] = std::make_unique<WexenBoxSlider>();
         boxes[i] = members[i]->get();
         addAndMakeVisible (*boxes[i]);
-        setUpBox (*boxes[i], boxNames[i], *this);
+        setUpBox (*boxes[i], boxNames[i]);
+        binding.add ({ boxNames[i], ControlBinding::Target::controller, model.controllers[(size_t) i] });
+        binding.attach (*boxes[i], boxNames[i], showsValue (*boxes[i]));
     }
 
     if (model.invertController >= 0)
@@ -61,7 +69,16 @@ WexenSynthEnvelopeSection::WexenSynthEnvelopeSection (const Model& m, WexenSynth
         addAndMakeVisible (*invertButton);
         invertButton->setClickingTogglesState (true);
         invertButton->setToggleState (false, juce::dontSendNotification);
-        invertButton->addListener (this);
+        binding.add ({ "INV", ControlBinding::Target::controller, model.invertController },
+                     { [] (int on) { return on != 0 ? 127 : 0; }, [] (int wire) { return wire > 63 ? 1 : 0; } });
+        binding.attach (*invertButton, "INV");
+        binding.onChange = [this] (const juce::String& node, int value, bool) {
+            if (node == "INV")
+            {
+                envelopeGraph->setInverted (value != 0);
+                refreshGraph();
+            }
+        };
     }
 
     envelopeGraph = std::make_unique<WexenEnvelopeGraph>();
@@ -112,40 +129,13 @@ void WexenSynthEnvelopeSection::resized()
         boxes[i]->setBounds (edges[i], y, juce::jmax (0, edges[i + 1] - edges[i]), boxH);
 }
 
-void WexenSynthEnvelopeSection::sliderValueChanged (juce::Slider* slider)
-{
-    for (int i = 0; i < 4; ++i)
-        if (slider == boxes[i])
-            tab.sendMidiMessage (senderId, controllerMessage (model.controllers[(size_t) i], (int) slider->getValue()));
-}
-
-void WexenSynthEnvelopeSection::buttonClicked (juce::Button* button)
-{
-    if (invertButton == nullptr || button != invertButton.get())
-        return;
-
-    const bool on = invertButton->getToggleState();
-    envelopeGraph->setInverted (on);
-    refreshGraph();
-    tab.sendMidiMessage (senderId, controllerMessage (model.invertController, on ? 127 : 0));
-}
-
 void WexenSynthEnvelopeSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
 {
     int controller = 0, value = 0;
     if (! readController (message, numBytes, model.logName, controller, value))
         return;
 
-    for (int i = 0; i < 4; ++i)
-        if (controller == model.controllers[(size_t) i])
-            boxes[i]->setValueAndText (value, juce::dontSendNotification);
-
-    if (invertButton != nullptr && controller == model.invertController)
-    {
-        invertButton->setToggleState (value > 63, juce::dontSendNotification);
-        envelopeGraph->setInverted (invertButton->getToggleState());
-    }
-
+    binding.receive (message);
     // A box set without notification does not tell the graph.
     refreshGraph();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WexenSynthPageLink.h"
+#include "tabs/frame/ControlBinding.h"
 #include "ui/shell/UiSection.h"
 #include "ui/widgets/WexenBoxSlider.h"
 #include "ui/widgets/WexenEnvelopeGraph.h"
@@ -14,8 +15,6 @@
     drag on it moves them, so it sends exactly as the boxes do. The live page embeds a second pair
     that sends under its own sender id; apart from that id the pair behaves the same. */
 class WexenSynthEnvelopeSection : public juce::Component,
-                                  public juce::Slider::Listener,
-                                  public juce::Button::Listener,
                                   public UiSection
 {
 public:
@@ -33,19 +32,19 @@ public:
     static const Model ampEnvelope, filterEnvelope;
 
     WexenSynthEnvelopeSection (const Model& model, WexenSynthPageLink& tab, int deviceIndex);
+    /** The same, sending under another id (the live page's pair). */
+    WexenSynthEnvelopeSection (const Model& model, WexenSynthPageLink& tab, int deviceIndex, int senderId);
     ~WexenSynthEnvelopeSection() override;
 
     void paint (juce::Graphics&) override;
     void resized() override;
-    void sliderValueChanged (juce::Slider*) override;
-    void buttonClicked (juce::Button*) override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
 
     const Model& model;
     WexenSynthPageLink& tab;
     int deviceIndex;
     /** The live page gives its embedded pair its own id. */
-    int senderId;
+    const int senderId;
     /** Set by the live page on the pair it embeds; the layout is the same either way. */
     bool embeddedInLivePage = false;
 
@@ -57,6 +56,8 @@ public:
 
 private:
     WexenBoxSlider* boxes[4];
+    /** The four boxes and the "INV" toggle, both ways, under the page's sender id. */
+    ControlBinding binding;
     void refreshGraph();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenSynthEnvelopeSection)
@@ -66,12 +67,18 @@ private:
 class WexenSynthAegSection : public WexenSynthEnvelopeSection
 {
 public:
-    WexenSynthAegSection (WexenSynthPageLink& pageLink, int index) : WexenSynthEnvelopeSection (ampEnvelope, pageLink, index) {}
+    WexenSynthAegSection (WexenSynthPageLink& pageLink, int index, int sender = ampEnvelope.senderId)
+        : WexenSynthEnvelopeSection (ampEnvelope, pageLink, index, sender)
+    {
+    }
 };
 
 /** The filter envelope page. */
 class WexenSynthFegSection : public WexenSynthEnvelopeSection
 {
 public:
-    WexenSynthFegSection (WexenSynthPageLink& pageLink, int index) : WexenSynthEnvelopeSection (filterEnvelope, pageLink, index) {}
+    WexenSynthFegSection (WexenSynthPageLink& pageLink, int index, int sender = filterEnvelope.senderId)
+        : WexenSynthEnvelopeSection (filterEnvelope, pageLink, index, sender)
+    {
+    }
 };

@@ -6,7 +6,8 @@ using namespace WexenSynthPage;
 
 WexenSynthFilterSection::WexenSynthFilterSection (WexenSynthPageLink& sendPath, int index)
     : tab (sendPath),
-      deviceIndex (index)
+      deviceIndex (index),
+      binding (sendPath, senderId)
 {
     addAndMakeVisible (titleLabel);
     styleLabel (titleLabel, "FILTER");
@@ -14,7 +15,7 @@ WexenSynthFilterSection::WexenSynthFilterSection (WexenSynthPageLink& sendPath, 
     auto makeBox = [this] (const char* name) {
         auto box = std::make_unique<WexenBoxSlider>();
         addAndMakeVisible (*box);
-        setUpBox (*box, name, *this);
+        setUpBox (*box, name);
         return box;
     };
     cutoffSlider = makeBox ("CUTOFF");
@@ -32,6 +33,15 @@ WexenSynthFilterSection::WexenSynthFilterSection (WexenSynthPageLink& sendPath, 
     filterGraph->setResonanceSlider (resonanceSlider.get());
     filterGraph->setMorphSlider (morphSlider.get());
     filterGraph->updatePath();
+
+    using T = ControlBinding::Target;
+    binding.add ({ { "Morph", T::controller, morphController }, { "Cutoff", T::controller, cutoffController }, { "Resonance", T::controller, resonanceController } });
+    for (auto [box, node] : { std::pair{ morphSlider.get(), "Morph" }, { cutoffSlider.get(), "Cutoff" }, { resonanceSlider.get(), "Resonance" } })
+        binding.attach (*box, node, [this, box = box] (int value) {
+            // The curve is drawn again only for a value that moved its box.
+            if (box->setValueAndText (value, juce::dontSendNotification))
+                filterGraph->refreshFromSliders();
+        });
 }
 
 WexenSynthFilterSection::~WexenSynthFilterSection()
@@ -65,37 +75,11 @@ void WexenSynthFilterSection::resized()
     morphSlider->setBounds (c2, y, juce::jmax (0, w - c2), boxH);
 }
 
-void WexenSynthFilterSection::sliderValueChanged (juce::Slider* slider)
-{
-    int controller = -1;
-    if (slider == morphSlider.get())
-        controller = morphController;
-    else if (slider == cutoffSlider.get())
-        controller = cutoffController;
-    else if (slider == resonanceSlider.get())
-        controller = resonanceController;
-
-    if (controller >= 0)
-        tab.sendMidiMessage (senderId, controllerMessage (controller, (int) slider->getValue()));
-}
-
 void WexenSynthFilterSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
 {
     int controller = 0, value = 0;
-    if (! readController (message, numBytes, "WexenSynthFilterSection", controller, value))
-        return;
-
-    WexenBoxSlider* box = nullptr;
-    switch (controller)
-    {
-        case morphController: box = morphSlider.get(); break;
-        case cutoffController: box = cutoffSlider.get(); break;
-        case resonanceController: box = resonanceSlider.get(); break;
-        default: return;
-    }
-
-    if (box->setValueAndText (value, juce::dontSendNotification))
-        filterGraph->refreshFromSliders();
+    if (readController (message, numBytes, "WexenSynthFilterSection", controller, value))
+        binding.receive (message);
 }
 
 void WexenSynthFilterSection::sendMidiMessage (int senderCode, const juce::MidiMessage& message)

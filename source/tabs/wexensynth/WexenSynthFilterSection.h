@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WexenSynthPageLink.h"
+#include "tabs/frame/ControlBinding.h"
 #include "ui/shell/UiSection.h"
 #include "ui/widgets/WexenBoxSlider.h"
 #include "ui/widgets/WexenFilterGraph.h"
@@ -12,7 +13,6 @@
     resonance itself, through this page's send path under the page's sender id, and shows them on
     the boxes silently; the wheel moves the morph box, which then sends as any box does. */
 class WexenSynthFilterSection : public juce::Component,
-                                public juce::Slider::Listener,
                                 public UiSection,
                                 public WexenFilterGraph::Owner
 {
@@ -25,7 +25,6 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
-    void sliderValueChanged (juce::Slider*) override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
 
     WexenSynthPageLink& tab;
@@ -39,5 +38,8 @@ public:
     void sendMidiMessage (int senderCode, const juce::MidiMessage& message) override;
 
 private:
+    /** The three boxes, both ways, under the page's sender id. */
+    ControlBinding binding;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenSynthFilterSection)
 };

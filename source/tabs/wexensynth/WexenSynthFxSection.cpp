@@ -4,9 +4,15 @@
 
 using namespace WexenSynthPage;
 
+namespace
+{
+constexpr const char* effectNodes[] = { "DISTORT", "DELAY", "TIME", "FEEDBACK" };
+} // namespace
+
 WexenSynthFxSection::WexenSynthFxSection (WexenSynthPageLink& sendPath, int index)
     : tab (sendPath),
-      deviceIndex (index)
+      deviceIndex (index),
+      binding (sendPath, senderId)
 {
     addAndMakeVisible (titleLabel);
     styleLabel (titleLabel, "FX");
@@ -14,13 +20,12 @@ WexenSynthFxSection::WexenSynthFxSection (WexenSynthPageLink& sendPath, int inde
     styleLabel (syncLabel, "SYNC");
 
     std::unique_ptr<WexenBoxSlider>* boxMembers[] = { &distortSlider, &delaySlider, &timeSlider, &feedbackSlider };
-    const char* names[] = { "DISTORT", "DELAY", "TIME", "FEEDBACK" };
     for (size_t i = 0; i < 4; ++i)
     {
         *boxMembers[i] = std::make_unique<WexenBoxSlider>();
         boxes[i] = boxMembers[i]->get();
         addAndMakeVisible (*boxes[i]);
-        setUpBox (*boxes[i], names[i], *this);
+        setUpBox (*boxes[i], effectNodes[i]);
     }
 
     std::unique_ptr<juce::Slider>* barMembers[] = { &distortBar, &delayBar, &timeBar, &feedbackBar };
@@ -30,7 +35,6 @@ WexenSynthFxSection::WexenSynthFxSection (WexenSynthPageLink& sendPath, int inde
         bars[i] = barMembers[i]->get();
         addAndMakeVisible (*bars[i]);
         bars[i]->setRange (0.0, 127.0, 1.0);
-        bars[i]->addListener (this);
         bars[i]->setValue (0.0, juce::dontSendNotification);
     }
     for (auto* bar : bars)
@@ -40,7 +44,22 @@ WexenSynthFxSection::WexenSynthFxSection (WexenSynthPageLink& sendPath, int inde
     addAndMakeVisible (*syncButton);
     syncButton->setClickingTogglesState (true);
     syncButton->setToggleState (false, juce::dontSendNotification);
-    syncButton->addListener (this);
+
+    // An effect's box and its bar show one value; an edit of either goes out once.
+    for (size_t i = 0; i < 4; ++i)
+    {
+        binding.add ({ effectNodes[i], ControlBinding::Target::controller, firstController + (int) i });
+        binding.attach (*boxes[i], effectNodes[i], showsValue (*boxes[i]));
+        binding.attach (*bars[i], effectNodes[i]);
+    }
+
+    // SYNC is this page's switch; the LFO page's, as last received, goes out with it.
+    binding.add ({ "SYNC", ControlBinding::Target::controller, syncController }, syncSwitchRule (false, lfoSyncOn));
+    binding.attach (*syncButton, "SYNC");
+    binding.onChange = [this] (const juce::String& node, int value, bool) {
+        if (node == "SYNC")
+            showSync (value != 0);
+    };
 }
 
 WexenSynthFxSection::~WexenSynthFxSection() = default;
@@ -76,56 +95,16 @@ void WexenSynthFxSection::resized()
     setHalfHeightFont (syncLabel);
 }
 
-void WexenSynthFxSection::sliderValueChanged (juce::Slider* slider)
-{
-    for (size_t i = 0; i < 4; ++i)
-    {
-        if (slider == boxes[i])
-            bars[i]->setValue (slider->getValue(), juce::dontSendNotification);
-        else if (slider == bars[i])
-            boxes[i]->setValueAndText (slider->getValue(), juce::dontSendNotification);
-        else
-            continue;
-
-        tab.sendMidiMessage (senderId, controllerMessage (firstController + (int) i, (int) slider->getValue()));
-        return;
-    }
-}
-
 void WexenSynthFxSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
 {
     int controller = 0, value = 0;
     if (! readController (message, numBytes, nullptr, controller, value))
         return;
 
-    if (controller >= firstController && controller < firstController + 4)
-    {
-        const auto i = (size_t) (controller - firstController);
-        boxes[i]->setValueAndText (value, juce::dontSendNotification);
-        bars[i]->setValue (value, juce::dontSendNotification);
-        return;
-    }
-
-    if (controller != syncController)
-        return;
-
     bool lfoOn = false, fxOn = false;
-    if (! readSync (value, lfoOn, fxOn))
-        return;
-
-    syncButton->setToggleState (fxOn, juce::dontSendNotification);
-    showSync (fxOn);
-    lfoSyncOn = lfoOn;
-}
-
-void WexenSynthFxSection::buttonClicked (juce::Button* button)
-{
-    if (button != syncButton.get())
-        return;
-
-    const bool on = syncButton->getToggleState();
-    showSync (on);
-    tab.sendMidiMessage (senderId, controllerMessage (syncController, syncValue (lfoSyncOn, on)));
+    if (controller == syncController && readSync (value, lfoOn, fxOn))
+        lfoSyncOn = lfoOn;
+    binding.receive (message);
 }
 
 void WexenSynthFxSection::showSync (bool on)

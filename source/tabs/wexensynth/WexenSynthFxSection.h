@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WexenSynthPageLink.h"
+#include "tabs/frame/ControlBinding.h"
 #include "ui/shell/UiSection.h"
 #include "ui/widgets/WexenBoxSlider.h"
 
@@ -13,9 +14,7 @@
     controller (see syncValue); the page keeps the LFO page's as last received and puts it back
     into every value it sends. */
 class WexenSynthFxSection : public juce::Component,
-                            public juce::Slider::Listener,
-                            public UiSection,
-                            public juce::Button::Listener
+                            public UiSection
 {
 public:
     WexenSynthFxSection (WexenSynthPageLink& tab, int deviceIndex);
@@ -26,9 +25,7 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
-    void sliderValueChanged (juce::Slider*) override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
-    void buttonClicked (juce::Button*) override;
 
     WexenSynthPageLink& tab;
     int deviceIndex;
@@ -44,6 +41,8 @@ private:
 
     std::array<WexenBoxSlider*, 4> boxes{};
     std::array<juce::Slider*, 4> bars{};
+    /** The four effects and SYNC, both ways, under the page's sender id. */
+    ControlBinding binding;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenSynthFxSection)
 };

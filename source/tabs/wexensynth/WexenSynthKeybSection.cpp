@@ -37,21 +37,20 @@ int scaleOfValue (int value) noexcept
     return scale;
 }
 
-std::unique_ptr<WexenTextSlider> makeTextSlider (juce::Component& page, juce::Slider::Listener& listener,
-                                                 const char* name, double interval)
+std::unique_ptr<WexenTextSlider> makeTextSlider (juce::Component& page, const char* name, double interval)
 {
     auto slider = std::make_unique<WexenTextSlider>();
     page.addAndMakeVisible (*slider);
     slider->nameLabel.setText (name, juce::dontSendNotification);
     slider->setRange (0.0, 127.0, interval);
-    slider->addListener (&listener);
     return slider;
 }
 } // namespace
 
 WexenSynthKeybSection::WexenSynthKeybSection (WexenSynthPageLink& sendPath, int index)
     : tab (sendPath),
-      deviceIndex (index)
+      deviceIndex (index),
+      binding (sendPath, senderId)
 {
     addAndMakeVisible (titleLabel);
     styleLabel (titleLabel, "KEYBOARD");
@@ -87,21 +86,48 @@ WexenSynthKeybSection::WexenSynthKeybSection (WexenSynthPageLink& sendPath, int 
 
     glideSlider = std::make_unique<WexenBoxSlider>();
     addAndMakeVisible (*glideSlider);
-    setUpBox (*glideSlider, "GLIDE", *this);
+    setUpBox (*glideSlider, "GLIDE");
 
-    octaveSlider = makeTextSlider (*this, *this, "OCTAVE", octaveStep);
+    octaveSlider = makeTextSlider (*this, "OCTAVE", octaveStep);
     for (int value = 0; value < 128; ++value)
         octaveSlider->valueNames.add (octaveNames[juce::jmin (5, value / octaveStep)]);
     octaveSlider->clickStep = octaveStep;
     octaveSlider->setValueAndText (0.0);
 
-    spreadSlider = makeTextSlider (*this, *this, "SPREAD", 1.0);
+    spreadSlider = makeTextSlider (*this, "SPREAD", 1.0);
     for (int value = 0; value < 128; ++value)
         spreadSlider->valueNames.add (value < firstChord ? juce::String (value) : juce::String (chordNames[juce::jmin (4, (value - firstChord) / chordStep)]));
     spreadSlider->setValueAndText (0.0);
     updateSpreadDisplay();
 
     applyScale (0);
+    bindControls();
+}
+
+void WexenSynthKeybSection::bindControls()
+{
+    using T = ControlBinding::Target;
+    binding.add ({ { "GLIDE", T::controller, glideController },
+                   { "SPREAD", T::controller, spreadController },
+                   { "OCTAVE", T::controller, octaveController } });
+    binding.attach (*glideSlider, "GLIDE", showsValue (*glideSlider));
+    binding.attach (*spreadSlider, "SPREAD", [this] (int value) { spreadSlider->setValueAndText (value); });
+    binding.attach (*octaveSlider, "OCTAVE", [this] (int value) { octaveSlider->setValueAndText (value); });
+
+    // The scale is chosen in the box (comboBoxChanged), which shows the scale the node holds.
+    binding.add ({ "SCALE", T::controller, scaleController },
+                 { [] (int scale) { return scales[juce::jlimit (0, numScales - 1, scale)].controllerValue; }, scaleOfValue });
+    binding.follow ("SCALE", [this] (int scale) {
+        scaleCombo->hidePopup();
+        scaleCombo->setSelectedId (scale + 1, juce::dontSendNotification);
+        applyScale (scale);
+        scaleIndex = scale;
+    });
+
+    binding.onChange = [this] (const juce::String& node, int, bool) {
+        if (node == "SPREAD")
+            updateSpreadDisplay();
+    };
 }
 
 WexenSynthKeybSection::~WexenSynthKeybSection()
@@ -222,24 +248,6 @@ void WexenSynthKeybSection::resized()
     setHalfHeightFont (titleLabel);
 }
 
-void WexenSynthKeybSection::sliderValueChanged (juce::Slider* slider)
-{
-    int controller = -1;
-    if (slider == spreadSlider.get())
-        controller = spreadController;
-    else if (slider == glideSlider.get())
-        controller = glideController;
-    else if (slider == octaveSlider.get())
-        controller = octaveController;
-    if (controller < 0)
-        return;
-
-    const auto message = controllerMessage (controller, (int) slider->getValue());
-    if (slider == spreadSlider.get())
-        updateSpreadDisplay();
-    tab.sendMidiMessage (senderId, message);
-}
-
 void WexenSynthKeybSection::buttonClicked (juce::Button* button)
 {
     if (button != scaleButton.get())
@@ -255,12 +263,8 @@ void WexenSynthKeybSection::buttonClicked (juce::Button* button)
 void WexenSynthKeybSection::comboBoxChanged (juce::ComboBox* combo)
 {
     const int scale = combo->getSelectedItemIndex();
-    if (combo != scaleCombo.get() || ! juce::isPositiveAndBelow (scale, numScales))
-        return;
-
-    applyScale (scale);
-    scaleIndex = scale;
-    tab.sendMidiMessage (senderId, controllerMessage (scaleController, scales[scale].controllerValue));
+    if (combo == scaleCombo.get() && juce::isPositiveAndBelow (scale, numScales))
+        binding.edit ("SCALE", scale);
 }
 
 void WexenSynthKeybSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
@@ -276,29 +280,7 @@ void WexenSynthKeybSection::handleIncomingMidiMessage (const juce::MidiMessage& 
         return;
     }
 
-    if (! message.isController())
-        return;
-
-    const int value = message.getControllerValue();
-    switch (message.getControllerNumber())
-    {
-        case glideController: glideSlider->setValueAndText (value, juce::dontSendNotification); break;
-        case spreadController:
-            spreadSlider->setValueAndText (value);
-            updateSpreadDisplay();
-            break;
-        case octaveController: octaveSlider->setValueAndText (value); break;
-        case scaleController:
-        {
-            scaleCombo->hidePopup();
-            const int scale = scaleOfValue (value);
-            scaleCombo->setSelectedId (scale + 1, juce::dontSendNotification);
-            applyScale (scale);
-            scaleIndex = scale;
-            break;
-        }
-        default: break;
-    }
+    binding.receive (message);
 }
 
 void WexenSynthKeybSection::updateSpreadDisplay()

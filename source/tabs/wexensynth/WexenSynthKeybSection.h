@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WexenSynthPageLink.h"
+#include "tabs/frame/ControlBinding.h"
 #include "ui/shell/UiSection.h"
 #include "ui/widgets/WexenBoxSlider.h"
 #include "ui/widgets/WexenTextSlider.h"
@@ -14,7 +15,6 @@
     the instrument. Notes that reach the page light the pad that plays them. The page always lies
     behind the tab's other pages, which cover it except where the tab shows it. */
 class WexenSynthKeybSection : public juce::Component,
-                              public juce::Slider::Listener,
                               public juce::Button::Listener,
                               public juce::ComboBox::Listener,
                               public UiSection
@@ -31,7 +31,6 @@ public:
     void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
     void resized() override;
-    void sliderValueChanged (juce::Slider*) override;
     void buttonClicked (juce::Button*) override;
     void comboBoxChanged (juce::ComboBox*) override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
@@ -51,10 +50,14 @@ public:
     std::unique_ptr<WexenTextSlider> octaveSlider, spreadSlider;
 
 private:
+    void bindControls();
     void applyScale (int scale);
     /** Below 64 the spread is an amount; above, a chord thirteen values wide. */
     void updateSpreadDisplay();
     int padIndexOf (const juce::Component* component) const;
+
+    /** Glide, spread, octave and scale, both ways, under the page's sender id. */
+    ControlBinding binding;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenSynthKeybSection)
 };

@@ -1,5 +1,6 @@
 #include "WexenSynthLfoSection.h"
 #include "WexenSynthPage.h"
+#include "ui/shell/EmbeddedResources.h"
 
 using namespace WexenSynthPage;
 
@@ -16,19 +17,21 @@ constexpr int sawButton = 2;
 constexpr const char* rateSteps[] = { "RT/8", "RT/4", "RT/2", "ROOT", "RT*1.5", "RT*2", "RT*2.5", "RT*3" };
 constexpr int firstNamedRate = 64;
 
-std::unique_ptr<juce::TextButton> makeToggle (juce::Component& page, juce::Button::Listener& listener, const char* text)
+std::unique_ptr<juce::TextButton> makeToggle (juce::Component& page, juce::Button::Listener* listener, const char* text)
 {
     auto button = std::make_unique<juce::TextButton> (text);
     page.addAndMakeVisible (*button);
     button->setClickingTogglesState (true);
-    button->addListener (&listener);
+    if (listener != nullptr)
+        button->addListener (listener);
     return button;
 }
 } // namespace
 
 WexenSynthLfoSection::WexenSynthLfoSection (WexenSynthPageLink& sendPath, int index)
     : tab (sendPath),
-      deviceIndex (index)
+      deviceIndex (index),
+      binding (sendPath, senderId)
 {
     addAndMakeVisible (titleLabel);
     styleLabel (titleLabel, "LFO");
@@ -62,26 +65,65 @@ WexenSynthLfoSection::WexenSynthLfoSection (WexenSynthPageLink& sendPath, int in
     rateSlider->setRange (0.0, 127.0, 1.0);
     for (int value = 0; value < 128; ++value)
         rateSlider->valueNames.add (value < firstNamedRate ? juce::String (value) : juce::String (rateSteps[(value - firstNamedRate) / 8]));
-    rateSlider->addListener (this);
     rateSlider->setValueAndText (0.0);
     updateRateDisplay();
 
     depthSlider = std::make_unique<WexenBoxSlider>();
     addAndMakeVisible (*depthSlider);
-    setUpBox (*depthSlider, "DEPTH", *this);
+    setUpBox (*depthSlider, "DEPTH");
 
     for (size_t i = 0; i < destinationButtons.size(); ++i)
     {
-        destinationButtons[i] = makeToggle (*this, *this, destinationNames[i]);
+        destinationButtons[i] = makeToggle (*this, nullptr, destinationNames[i]);
         destinationButtons[i]->setRadioGroupId (2);
         destinationButtons[i]->setColour (juce::TextButton::buttonColourId, juce::Colour (pageColour));
     }
     destinationButtons[0]->setToggleState (true, juce::dontSendNotification);
 
-    invertButton = makeToggle (*this, *this, "INV");
-    syncButton = makeToggle (*this, *this, "OFF");
+    invertButton = makeToggle (*this, this, "INV");
+    syncButton = makeToggle (*this, nullptr, "OFF");
 
     updatePictureOrientation();
+    bindControls();
+}
+
+void WexenSynthLfoSection::bindControls()
+{
+    using T = ControlBinding::Target;
+    binding.add ({ "RATE", T::controller, rateController });
+    binding.attach (*rateSlider, "RATE", [this] (int value) { rateSlider->setValueAndText (value); });
+    binding.add ({ "DEPTH", T::controller, depthController });
+    binding.attach (*depthSlider, "DEPTH", showsValue (*depthSlider));
+
+    binding.add ({ "DESTINATION", T::controller, destinationController },
+                 { [] (int i) { return destinationValues[juce::jlimit (0, 5, i)]; }, [] (int wire) { return rangeIndex (destinationHighest, 6, wire); } });
+    for (size_t i = 0; i < destinationButtons.size(); ++i)
+        binding.attachChoice (*destinationButtons[i], "DESTINATION", (int) i);
+
+    // SHAPE is shapeIndex: the wave buttons and "INV" edit it together (buttonClicked).
+    binding.add ({ "SHAPE", T::controller, shapeController },
+                 { [] (int index) { return shapeValues[juce::jlimit (0, 7, index)]; }, [] (int wire) { return rangeIndex (shapeHighest, 8, wire); } });
+    binding.follow ("SHAPE", [this] (int index) {
+        shapeIndex = index;
+        const bool inverted = (index & 1) != 0;
+        if (invertButton->getToggleState() != inverted)
+        {
+            invertButton->setToggleState (inverted, juce::dontSendNotification);
+            updatePictureOrientation();
+        }
+        shapeButtons[(size_t) (index / 2)]->setToggleState (true, juce::dontSendNotification);
+    });
+
+    // SYNC is this page's switch; the effects page's, as last received, goes out with it.
+    binding.add ({ "SYNC", T::controller, syncController }, syncSwitchRule (true, fxSyncOn));
+    binding.attach (*syncButton, "SYNC");
+
+    binding.onChange = [this] (const juce::String& node, int value, bool) {
+        if (node == "RATE")
+            updateRateDisplay();
+        else if (node == "SYNC")
+            syncButton->setButtonText (value != 0 ? "AUTO" : "OFF");
+    };
 }
 
 WexenSynthLfoSection::~WexenSynthLfoSection() = default;
@@ -129,34 +171,12 @@ void WexenSynthLfoSection::resized()
         setHalfHeightFont (*label);
 }
 
-void WexenSynthLfoSection::sliderValueChanged (juce::Slider* slider)
-{
-    if (slider == rateSlider.get())
-    {
-        updateRateDisplay();
-        tab.sendMidiMessage (senderId, controllerMessage (rateController, (int) slider->getValue()));
-    }
-    else if (slider == depthSlider.get())
-    {
-        tab.sendMidiMessage (senderId, controllerMessage (depthController, (int) slider->getValue()));
-    }
-}
-
 void WexenSynthLfoSection::buttonClicked (juce::Button* button)
 {
     if (button == invertButton.get())
     {
         updatePictureOrientation();
-        shapeIndex ^= 1; // the same wave with the other invert state
-        sendShape();
-        return;
-    }
-
-    if (button == syncButton.get())
-    {
-        const bool on = syncButton->getToggleState();
-        syncButton->setButtonText (on ? "AUTO" : "OFF");
-        tab.sendMidiMessage (senderId, controllerMessage (syncController, syncValue (on, fxSyncOn)));
+        binding.edit ("SHAPE", shapeIndex ^ 1); // the same wave with the other invert state
         return;
     }
 
@@ -164,16 +184,9 @@ void WexenSynthLfoSection::buttonClicked (juce::Button* button)
     if (! button->getToggleState())
         return;
 
-    for (size_t i = 0; i < destinationButtons.size(); ++i)
-        if (button == destinationButtons[i].get())
-            tab.sendMidiMessage (senderId, controllerMessage (destinationController, destinationValues[i]));
-
     for (size_t i = 0; i < shapeButtons.size(); ++i)
         if (button == shapeButtons[i].get())
-        {
-            shapeIndex = 2 * (int) i + (invertButton->getToggleState() ? 1 : 0);
-            sendShape();
-        }
+            binding.edit ("SHAPE", 2 * (int) i + (invertButton->getToggleState() ? 1 : 0));
 }
 
 void WexenSynthLfoSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
@@ -182,41 +195,10 @@ void WexenSynthLfoSection::handleIncomingMidiMessage (const juce::MidiMessage& m
     if (! readController (message, numBytes, "WexenSynthLfoSection", controller, value))
         return;
 
-    switch (controller)
-    {
-        case rateController:
-            rateSlider->setValueAndText (value);
-            updateRateDisplay();
-            break;
-        case depthController: depthSlider->setValueAndText (value, juce::dontSendNotification); break;
-        case destinationController:
-            destinationButtons[(size_t) rangeIndex (destinationHighest, 6, value)]->setToggleState (true, juce::dontSendNotification);
-            break;
-        case shapeController:
-        {
-            shapeIndex = rangeIndex (shapeHighest, 8, value);
-            const bool inverted = (shapeIndex & 1) != 0;
-            if (invertButton->getToggleState() != inverted)
-            {
-                invertButton->setToggleState (inverted, juce::dontSendNotification);
-                updatePictureOrientation();
-            }
-            shapeButtons[(size_t) (shapeIndex / 2)]->setToggleState (true, juce::dontSendNotification);
-            break;
-        }
-        case syncController:
-        {
-            bool lfoOn = false, fxOn = false;
-            if (readSync (value, lfoOn, fxOn))
-            {
-                syncButton->setToggleState (lfoOn, juce::dontSendNotification);
-                syncButton->setButtonText (lfoOn ? "AUTO" : "OFF");
-                fxSyncOn = fxOn;
-            }
-            break;
-        }
-        default: break;
-    }
+    bool lfoOn = false, fxOn = false;
+    if (controller == syncController && readSync (value, lfoOn, fxOn))
+        fxSyncOn = fxOn;
+    binding.receive (message);
 }
 
 void WexenSynthLfoSection::updatePictureOrientation()
@@ -235,9 +217,4 @@ void WexenSynthLfoSection::updateRateDisplay()
     const bool named = rateSlider->getValue() >= firstNamedRate;
     rateSlider->setTextHeightFactor (named ? 0.2 : 0.4);
     rateSlider->clickStep = named ? 8 : 1;
-}
-
-void WexenSynthLfoSection::sendShape()
-{
-    tab.sendMidiMessage (senderId, controllerMessage (shapeController, shapeValues[shapeIndex]));
 }

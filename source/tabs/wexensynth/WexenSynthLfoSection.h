@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WexenSynthPageLink.h"
+#include "tabs/frame/ControlBinding.h"
 #include "ui/shell/UiSection.h"
 #include "ui/widgets/WexenBoxSlider.h"
 #include "ui/widgets/WexenCircleImageButton.h"
@@ -17,7 +18,6 @@
     always change together. The sync controller carries this page's switch and the effects page's,
     which the page keeps as last received and puts back into every value it sends. */
 class WexenSynthLfoSection : public juce::Component,
-                             public juce::Slider::Listener,
                              public juce::Button::Listener,
                              public UiSection
 {
@@ -30,7 +30,7 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
-    void sliderValueChanged (juce::Slider*) override;
+    /** The wave buttons and "INV": one SHAPE edit. */
     void buttonClicked (juce::Button*) override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
 
@@ -52,10 +52,13 @@ public:
     bool fxSyncOn = false;
 
 private:
+    void bindControls();
     void updatePictureOrientation();
     /** Below 64 the rate is a number; above, a step of the root rate eight values wide. */
     void updateRateDisplay();
-    void sendShape();
+
+    /** Rate, depth, destination, shape and sync, both ways, under the page's sender id. */
+    ControlBinding binding;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenSynthLfoSection)
 };

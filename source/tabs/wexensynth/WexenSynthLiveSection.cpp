@@ -1,7 +1,7 @@
 #include "WexenSynthLiveSection.h"
 #include "WexenSynthPage.h"
-#include "WexenSynthSection.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
+#include "ui/shell/EmbeddedResources.h"
 
 using namespace WexenSynthPage;
 
@@ -77,7 +77,7 @@ const std::array<std::array<int, 9>, WexenSynthLiveSection::numEnvelopePresets> 
     { 15, 0, 127, 0, 0, 0, 127, 127, 0 },
 } };
 
-WexenSynthLiveSection::WexenSynthLiveSection (WexenSynthSection& owner, WexenSynthPresetSection& librarian, int index)
+WexenSynthLiveSection::WexenSynthLiveSection (WexenSynthPageLink& owner, WexenSynthPresetSection& librarian, int index)
     : tab (owner),
       presetSection (librarian),
       deviceIndex (index),
@@ -119,14 +119,12 @@ WexenSynthLiveSection::WexenSynthLiveSection (WexenSynthSection& owner, WexenSyn
     keyboardViewport.setScrollBarsShown (false, true, true, true);
     keyboardViewport.setAlwaysOnTop (true);
 
-    filterEnvelopePage = std::make_unique<WexenSynthFegSection> (tab, deviceIndex);
-    ampEnvelopePage = std::make_unique<WexenSynthAegSection> (tab, deviceIndex);
+    // The embedded pair sends as the live page.
+    filterEnvelopePage = std::make_unique<WexenSynthFegSection> (tab, deviceIndex, WexenSynthSender::live);
+    ampEnvelopePage = std::make_unique<WexenSynthAegSection> (tab, deviceIndex, WexenSynthSender::live);
     for (auto* page : { static_cast<WexenSynthEnvelopeSection*> (filterEnvelopePage.get()),
                         static_cast<WexenSynthEnvelopeSection*> (ampEnvelopePage.get()) })
-    {
         addAndMakeVisible (*page);
-        page->senderId = WexenSynthSender::live;
-    }
 
     for (int n = 1; n <= numEnvelopePresets; ++n)
     {
@@ -213,8 +211,8 @@ WexenSynthLiveSection::WexenSynthLiveSection (WexenSynthSection& owner, WexenSyn
     filterEnvelopePage->resized();
     ampEnvelopePage->resized();
 
-    if (auto* link = tab.getLink(); link != nullptr && link->isConnected())
-        midiChannel = link->getDeviceChannel();
+    if (tab.isConnected())
+        midiChannel = tab.getDeviceChannel();
 
     keyboardState.allNotesOff (1);
     keyboardState.addListener (this);
@@ -331,8 +329,7 @@ void WexenSynthLiveSection::buttonClicked (juce::Button* button)
 
 void WexenSynthLiveSection::sendDirect (const juce::MidiMessage& message)
 {
-    if (auto* link = tab.getLink())
-        link->writeDirect (message);
+    tab.sendDirect (message);
 }
 
 void WexenSynthLiveSection::sendEnvelopePreset (int index)
@@ -344,8 +341,8 @@ void WexenSynthLiveSection::sendEnvelopePreset (int index)
         auto& page = i < 4 ? static_cast<WexenSynthEnvelopeSection&> (*ampEnvelopePage)
                            : static_cast<WexenSynthEnvelopeSection&> (*filterEnvelopePage);
         page.handleIncomingMidiMessage (message, 3);
-        // The tab's own envelope pages follow through its inbox (the live page's id is in no
-        // controller's entry), and the record takes the value.
+        // The tab's own envelope pages follow at once (the live page's id is in no controller's
+        // entry), and the record takes the value.
         tab.sendMidiMessage (WexenSynthSender::live, message);
     }
 }

@@ -15,8 +15,6 @@
 #include <array>
 #include <memory>
 
-class WexenSynthSection;
-
 /** The Wexen Synth tab's performance page: an on-screen keyboard in a scrolling viewport, the
     wheels, sustain and the modulation wheel's destination, patch stepping through the librarian
     with the patch number on four LEDs, eight knobs of two parameters each (PAGE1 / PAGE2) and an
@@ -25,7 +23,8 @@ class WexenSynthSection;
     Every message the page builds is on channel 1; the tab's send path and the link put the
     instrument's channel in. Knobs, envelope presets and notes go through the tab's send path
     (sender id WexenSynthSender::live), so the record and the other pages follow; the wheels,
-    sustain and the destination go straight to the instrument. What the page is handed it only
+    sustain and the destination go straight to the instrument (the page link's sendDirect). The
+    page holds the tab's page link, never the tab. What the page is handed it only
     shows: nothing received is sent back. Message thread only. */
 class WexenSynthLiveSection : public juce::Component,
                               public juce::Button::Listener,
@@ -35,7 +34,7 @@ class WexenSynthLiveSection : public juce::Component,
                               public WexenSynthPresetSection::Listener
 {
 public:
-    WexenSynthLiveSection (WexenSynthSection& tab, WexenSynthPresetSection& presetSection, int deviceIndex);
+    WexenSynthLiveSection (WexenSynthPageLink& tab, WexenSynthPresetSection& presetSection, int deviceIndex);
     ~WexenSynthLiveSection() override;
 
     void paint (juce::Graphics&) override;
@@ -61,7 +60,7 @@ public:
     static const std::array<std::array<int, 9>, numEnvelopePresets> envelopePresets;
     static constexpr int envelopePresetControllers[9] = { 26, 27, 28, 29, 22, 23, 24, 25, 32 };
 
-    WexenSynthSection& tab;
+    WexenSynthPageLink& tab;
     WexenSynthPresetSection& presetSection;
     int deviceIndex;
 

@@ -1,5 +1,6 @@
 #include "WexenSynthOscSection.h"
 #include "WexenSynthPage.h"
+#include "ui/shell/EmbeddedResources.h"
 
 using namespace WexenSynthPage;
 
@@ -26,7 +27,8 @@ std::unique_ptr<WexenCircleImageButton> makeWaveButton (juce::Component& page, j
 
 WexenSynthOscSection::WexenSynthOscSection (WexenSynthPageLink& sendPath, int index)
     : tab (sendPath),
-      deviceIndex (index)
+      deviceIndex (index),
+      binding (sendPath, senderId)
 {
     addAndMakeVisible (titleLabel);
     styleLabel (titleLabel, "OSC");
@@ -61,7 +63,7 @@ WexenSynthOscSection::WexenSynthOscSection (WexenSynthPageLink& sendPath, int in
     auto makeBox = [this] (const char* name, double minimum, double maximum) {
         auto box = std::make_unique<WexenBoxSlider>();
         addAndMakeVisible (*box);
-        setUpBox (*box, name, *this, minimum, maximum);
+        setUpBox (*box, name, minimum, maximum);
         return box;
     };
     mixSlider = makeBox ("MIX", 0.0, 127.0);
@@ -74,11 +76,46 @@ WexenSynthOscSection::WexenSynthOscSection (WexenSynthPageLink& sendPath, int in
     detuneSlider->nameLabel->setText ("DETUNE", juce::dontSendNotification);
     detuneSlider->setRange (0.0, 127.0, 1.0);
     detuneSlider->setValueAndText (64.0);
-    detuneSlider->addListener (this);
 
     fineSlider = makeBox ("FINE", -50.0, 50.0);
 
     updatePulseWidthState();
+    bindControls();
+}
+
+void WexenSynthOscSection::bindControls()
+{
+    using T = ControlBinding::Target;
+    // The waves are the controllers' values as sent: the buttons and the pulse width edit them
+    // (buttonClicked, sliderValueChanged) and show what they hold.
+    binding.add ({ { "WAVE1", T::controller, wave1Controller }, { "WAVE2", T::controller, wave2Controller } });
+    binding.follow ("WAVE1", [this] (int value) {
+        const int wave = rangeIndex (osc1Highest, 4, value);
+        osc1Buttons[(size_t) wave]->setToggleState (true, juce::dontSendNotification);
+        // Values below 77 give widths above the range, which the slider limits.
+        if (wave == pulseButton)
+            pulseWidthSlider->setValue (204 - value, juce::dontSendNotification);
+        updatePulseWidthState();
+    });
+    binding.follow ("WAVE2", [this] (int value) {
+        osc2Buttons[(size_t) rangeIndex (osc2Highest, 5, value)]->setToggleState (true, juce::dontSendNotification);
+        updateNoiseFilterVisibility();
+    });
+
+    binding.add ({ { "MIX", T::controller, mixController }, { "FM", T::controller, fmController } });
+    binding.attach (*mixSlider, "MIX", showsValue (*mixSlider));
+    binding.attach (*fmSlider, "FM", showsValue (*fmSlider));
+
+    // One controller, two views: the detune slider and, while oscillator 2 plays noise, the box.
+    binding.add ({ "DETUNE", T::controller, detuneController });
+    binding.attach (*detuneSlider, "DETUNE", [this] (int value) {
+        detuneSlider->setValueAndText (value);
+        detuneSlider->resized();
+    });
+    binding.attach (*noiseFilterSlider, "DETUNE", showsValue (*noiseFilterSlider));
+
+    binding.add ({ "FINE", T::controller, fineController }, { fineToController, controllerToFine });
+    binding.attach (*fineSlider, "FINE", showsValue (*fineSlider));
 }
 
 WexenSynthOscSection::~WexenSynthOscSection() = default;
@@ -133,37 +170,8 @@ void WexenSynthOscSection::resized()
 
 void WexenSynthOscSection::sliderValueChanged (juce::Slider* slider)
 {
-    const int value = (int) slider->getValue();
-    int controller = -1, sent = value;
-
-    if (slider == mixSlider.get())
-        controller = mixController;
-    else if (slider == fmSlider.get())
-        controller = fmController;
-    else if (slider == detuneSlider.get())
-    {
-        controller = detuneController;
-        noiseFilterSlider->setValueAndText (value, juce::dontSendNotification);
-    }
-    else if (slider == noiseFilterSlider.get())
-    {
-        controller = detuneController;
-        detuneSlider->setValueAndText (value);
-        detuneSlider->resized();
-    }
-    else if (slider == fineSlider.get())
-    {
-        controller = fineController;
-        sent = fineToController (value);
-    }
-    else if (slider == pulseWidthSlider.get())
-    {
-        controller = wave1Controller;
-        sent = pulseWidthToController (value);
-    }
-
-    if (controller >= 0)
-        tab.sendMidiMessage (senderId, controllerMessage (controller, sent));
+    if (slider == pulseWidthSlider.get())
+        binding.edit ("WAVE1", pulseWidthToController ((int) slider->getValue()));
 }
 
 void WexenSynthOscSection::buttonClicked (juce::Button* button)
@@ -177,10 +185,10 @@ void WexenSynthOscSection::buttonClicked (juce::Button* button)
 
     for (size_t i = 0; i < osc1Buttons.size(); ++i)
         if (button == osc1Buttons[i].get())
-            tab.sendMidiMessage (senderId, controllerMessage (wave1Controller, waveValueOf (button)));
+            binding.edit ("WAVE1", waveValueOf (button));
     for (size_t i = 0; i < osc2Buttons.size(); ++i)
         if (button == osc2Buttons[i].get())
-            tab.sendMidiMessage (senderId, controllerMessage (wave2Controller, waveValueOf (button)));
+            binding.edit ("WAVE2", waveValueOf (button));
 }
 
 int WexenSynthOscSection::waveValueOf (juce::Button* button) const
@@ -199,35 +207,8 @@ int WexenSynthOscSection::waveValueOf (juce::Button* button) const
 void WexenSynthOscSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
 {
     int controller = 0, value = 0;
-    if (! readController (message, numBytes, "WexenSynthOscSection", controller, value))
-        return;
-
-    switch (controller)
-    {
-        case wave1Controller:
-        {
-            const int wave = rangeIndex (osc1Highest, 4, value);
-            osc1Buttons[(size_t) wave]->setToggleState (true, juce::dontSendNotification);
-            // Values below 77 give widths above the range, which the slider limits.
-            if (wave == pulseButton)
-                pulseWidthSlider->setValue (204 - value, juce::dontSendNotification);
-            updatePulseWidthState();
-            break;
-        }
-        case wave2Controller:
-            osc2Buttons[(size_t) rangeIndex (osc2Highest, 5, value)]->setToggleState (true, juce::dontSendNotification);
-            updateNoiseFilterVisibility();
-            break;
-        case mixController: mixSlider->setValueAndText (value, juce::dontSendNotification); break;
-        case fmController: fmSlider->setValueAndText (value, juce::dontSendNotification); break;
-        case detuneController:
-            noiseFilterSlider->setValueAndText (value, juce::dontSendNotification);
-            detuneSlider->setValueAndText (value);
-            detuneSlider->resized();
-            break;
-        case fineController: fineSlider->setValueAndText (controllerToFine (value), juce::dontSendNotification); break;
-        default: break;
-    }
+    if (readController (message, numBytes, "WexenSynthOscSection", controller, value))
+        binding.receive (message);
 }
 
 void WexenSynthOscSection::updatePulseWidthState()

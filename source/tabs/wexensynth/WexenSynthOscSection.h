@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WexenSynthPageLink.h"
+#include "tabs/frame/ControlBinding.h"
 #include "ui/shell/UiSection.h"
 #include "ui/widgets/WexenBoxSlider.h"
 #include "ui/widgets/WexenCircleImageButton.h"
@@ -33,7 +34,9 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
+    /** The pulse width: oscillator 1's wave. */
     void sliderValueChanged (juce::Slider*) override;
+    /** The wave buttons: their oscillator's wave. */
     void buttonClicked (juce::Button*) override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
 
@@ -65,7 +68,11 @@ public:
     std::unique_ptr<WexenBoxSlider> fineSlider;
 
 private:
+    void bindControls();
     int waveValueOf (juce::Button* button) const;
+
+    /** The waves, mix, FM, detune and fine tuning, both ways, under the page's sender id. */
+    ControlBinding binding;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenSynthOscSection)
 };

@@ -1,8 +1,6 @@
 #include "WexenSynthPage.h"
 #include "ui/widgets/WexenBoxSlider.h"
 
-#include <BinaryData.h>
-
 #include <cmath>
 #include <cstdio>
 
@@ -27,12 +25,22 @@ void setHalfHeightFont (juce::Label& label, float factor)
 void setUpBox (WexenBoxSlider& box, const juce::String& name, juce::Slider::Listener& listener, double minimum,
                double maximum, double value)
 {
+    setUpBox (box, name, minimum, maximum, value);
+    box.addListener (&listener);
+}
+
+void setUpBox (WexenBoxSlider& box, const juce::String& name, double minimum, double maximum, double value)
+{
     box.nameLabel->setText (name, juce::dontSendNotification);
     box.setRange (minimum, maximum, 1.0);
-    box.addListener (&listener);
     // A box starts at its range's minimum, so a start value equal to it would not show.
     if (! box.setValueAndText (value, juce::dontSendNotification))
         box.valueLabel->setText (ValueBox::valueText (box.getValue()), juce::dontSendNotification);
+}
+
+std::function<void (int)> showsValue (WexenBoxSlider& box)
+{
+    return [&box] (int value) { box.setValueAndText (value, juce::dontSendNotification); };
 }
 
 int nearest (float value) noexcept
@@ -95,6 +103,19 @@ int syncValue (bool lfoSyncOn, bool fxSyncOn) noexcept
     return 20 + (lfoSyncOn ? 30 : 0) + (fxSyncOn ? 60 : 0);
 }
 
+ControlBinding::Rule syncSwitchRule (bool lfoPage, const bool& otherSwitchOn)
+{
+    return { [lfoPage, &otherSwitchOn] (int on) {
+                return lfoPage ? syncValue (on != 0, otherSwitchOn) : syncValue (otherSwitchOn, on != 0);
+            },
+             [lfoPage] (int wire) -> std::optional<int> {
+                 bool lfoOn = false, fxOn = false;
+                 if (! readSync (wire, lfoOn, fxOn))
+                     return std::nullopt;
+                 return (lfoPage ? lfoOn : fxOn) ? 1 : 0;
+             } };
+}
+
 bool readSync (int value, bool& lfoSyncOn, bool& fxSyncOn) noexcept
 {
     if (value < 20 || (value - 20) % 30 != 0 || value > 110)
@@ -105,10 +126,4 @@ bool readSync (int value, bool& lfoSyncOn, bool& fxSyncOn) noexcept
     return true;
 }
 
-juce::Image embeddedImage (const char* resourceName)
-{
-    int size = 0;
-    const char* data = BinaryData::getNamedResource (resourceName, size);
-    return data != nullptr ? juce::ImageCache::getFromMemory (data, size) : juce::Image();
-}
 } // namespace WexenSynthPage

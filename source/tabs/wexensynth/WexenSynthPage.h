@@ -1,6 +1,10 @@
 #pragma once
 
+#include "tabs/frame/ControlBinding.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
 
 class WexenBoxSlider;
 
@@ -28,6 +32,11 @@ void setHalfHeightFont (juce::Label& label, float factor = 0.5f);
 /** A value box with its caption, range (step 1), listener and value, shown without notification. */
 void setUpBox (WexenBoxSlider& box, const juce::String& name, juce::Slider::Listener& listener, double minimum = 0.0,
                double maximum = 127.0, double value = 0.0);
+/** The same for a box a page's binding attaches. */
+void setUpBox (WexenBoxSlider& box, const juce::String& name, double minimum = 0.0, double maximum = 127.0, double value = 0.0);
+
+/** How a box shows a bound value: without notification. */
+std::function<void (int)> showsValue (WexenBoxSlider& box);
 
 /** The nearest whole pixel, a half going to the even neighbour (the layouts' rounding). */
 int nearest (float value) noexcept;
@@ -59,6 +68,8 @@ int syncValue (bool lfoSyncOn, bool fxSyncOn) noexcept;
 /** The two switches of a received value; false, and nothing written, for any value but the four. */
 bool readSync (int value, bool& lfoSyncOn, bool& fxSyncOn) noexcept;
 
-/** A picture built into the plug-in, by resource name; invalid when there is none. */
-juce::Image embeddedImage (const char* resourceName);
+/** How the LFO page (lfoPage) or the effects page binds its own switch on the sync controller:
+    sent with the other page's switch as last received (otherSwitchOn), read back as its own, and
+    a value that is none of the four not read at all. */
+ControlBinding::Rule syncSwitchRule (bool lfoPage, const bool& otherSwitchOn);
 } // namespace WexenSynthPage

@@ -2,7 +2,7 @@
 
 #include "WexenSynthPage.h"
 #include "WexenSynthPresetSection.h"
-#include "WexenSynthSection.h"
+#include "WexenSynthPageLink.h"
 #include "core/SysExHeader.h"
 #include "core/devices/WexenSynthRecord.h"
 #include "library/LibraryTables.h"
@@ -18,17 +18,11 @@ constexpr int patchChange = 0x06, patchChangeArgument = 0x20;
 
 void WexenSynthPresetSection::buttonClicked (juce::Button* button)
 {
+    if (core.dispatch (button))
+        return;
+
     if (button == &patchUpButton || button == &patchDownButton)
         stepPatch (button == &patchUpButton ? 1 : -1);
-    else if (button == &bankUpButton || button == &bankDownButton)
-    {
-        const int bank = core.stepBank (shownBank, button == &bankUpButton ? 1 : -1);
-        if (bank != shownBank)
-        {
-            bankBox.setValueAndText (bank, juce::dontSendNotification);
-            showBank (bank);
-        }
-    }
     else if (button == &octaveUpPad || button == &octaveDownPad)
     {
         const bool up = button == &octaveUpPad;
@@ -37,28 +31,6 @@ void WexenSynthPresetSection::buttonClicked (juce::Button* button)
         octaveValue += up ? octaveStep : -octaveStep;
         send (controllerMessage (octaveController, octaveValue));
     }
-    else if (button == &reloadButton)
-        reload();
-    else if (button == &renameButton)
-    {
-        patchNameLabel.setVisible (true);
-        renameButton.setVisible (false);
-        patchNameLabel.showEditor();
-    }
-    else if (button == &saveMoveButton)
-        enterSaveMove();
-    else if (button == &saveButton)
-        save();
-    else if (button == &exitButton)
-        exitSaveMove();
-    else if (button == &initButton)
-        init();
-    else if (button == &bankSendButton)
-        armBankSend();
-    else if (button == &bankReceiveButton)
-        armBankReceive();
-    else if (button == &compareButton)
-        compare (compareButton.getToggleState());
     else if (button == &patchDisplay)
         fold (patchDisplay.getToggleState());
     else if (button == &userListButton || button == &instrumentListButton || button == patchViewButton.get())
@@ -131,7 +103,7 @@ void WexenSynthPresetSection::init()
                                                 libraryTables::synthInitPatchValues[i] & 0x7f);
         send (message);
         // Every page shows the new value, as if the instrument had reported it.
-        tab.handleIncomingMidiMessage (message, 3);
+        tab.showAsIncoming (message, 3);
     }
     sendFollowUp (patchChange, patchChangeArgument);
 }
@@ -144,9 +116,9 @@ void WexenSynthPresetSection::compare (bool on)
         const auto& values = on ? r->loadedValues : r->editValues;
         // Shown first, with the flag already set, so that neither copy overwrites the other.
         for (int i = 0; i < libraryTables::numSynthPatchValues; ++i)
-            tab.handleIncomingMidiMessage (controllerMessage (libraryTables::synthPatchControllers[i] & 0x7f,
-                                                              values[(size_t) i] & 0x7f),
-                                           3);
+            tab.showAsIncoming (controllerMessage (libraryTables::synthPatchControllers[i] & 0x7f,
+                                                   values[(size_t) i] & 0x7f),
+                                3);
         for (int i = 0; i < libraryTables::numSynthPatchValues; ++i)
             send (controllerMessage (libraryTables::synthPatchControllers[i] & 0x7f, juce::jlimit (0, 127, (int) values[(size_t) i])));
     }
@@ -227,7 +199,7 @@ void WexenSynthPresetSection::save()
 
     if (! loadedFromUserList)
     {
-        awaitingStoreEcho = true;
+        core.awaitingEcho = true;
         sendStore (loadedPatch, loadedPatchName);
         instrumentList->setPatchName (loadedPatch, loadedPatchName);
     }
@@ -400,11 +372,7 @@ void WexenSynthPresetSection::listClicked (WexenSynthPresetListSection& list, in
     }
     else if (&list == instrumentList.get())
     {
-        if (core.target.inUserList)
-            userList->clearSelection();
-        core.target.bank = -1;
-        core.target.slot = i;
-        core.target.inUserList = false;
+        core.chooseTarget (-1, i);
         patchDisplay.showName = false;
         patchDisplay.repaint();
     }
@@ -430,11 +398,7 @@ void WexenSynthPresetSection::listClicked (WexenSynthPresetListSection& list, in
     }
     else
     {
-        if (! core.target.inUserList)
-            instrumentList->clearSelection();
-        core.target.bank = shownBank;
-        core.target.slot = i;
-        core.target.inUserList = true;
+        core.chooseTarget (shownBank, i);
         patchDisplay.showName = true;
         patchDisplay.repaint();
     }

@@ -2,7 +2,7 @@
 
 #include "WexenSynthPage.h"
 #include "WexenSynthPresetSection.h"
-#include "WexenSynthSection.h"
+#include "WexenSynthPageLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 using namespace WexenSynthPage;

@@ -4,11 +4,12 @@
 
 #include "WexenSynthPresetSection.h"
 #include "WexenSynthPage.h"
-#include "WexenSynthSection.h"
+#include "WexenSynthPageLink.h"
 #include "core/SysExHeader.h"
 #include "core/devices/WexenSynthRecord.h"
 #include "library/LibraryTables.h"
 #include "library/LocalLibraries.h"
+#include "ui/shell/EmbeddedResources.h"
 
 #include <iostream>
 
@@ -66,7 +67,7 @@ const FirstGenLibrarian::Kind WexenSynthPresetSection::kind{ .numBanks = WexenSy
                                                              .slotsPerBank = WexenSynthPresetSection::numSlots,
                                                              .nameLength = WexenSynthPresetSection::nameLength };
 
-WexenSynthPresetSection::WexenSynthPresetSection (WexenSynthSection& owner, int index)
+WexenSynthPresetSection::WexenSynthPresetSection (WexenSynthPageLink& owner, int index)
     : tab (owner),
       deviceIndex (index)
 {
@@ -164,6 +165,19 @@ WexenSynthPresetSection::WexenSynthPresetSection (WexenSynthSection& owner, int 
 
     bankName = "Factory";
 
+    core.controls = { .nextBank = &bankUpButton,
+                      .previousBank = &bankDownButton,
+                      .rename = &renameButton,
+                      .saveMove = &saveMoveButton,
+                      .save = &saveButton,
+                      .exit = &exitButton,
+                      .bankSend = &bankSendButton,
+                      .bankReceive = &bankReceiveButton,
+                      .compare = &compareButton,
+                      .reload = &reloadButton,
+                      .init = &initButton,
+                      .nameLabel = &patchNameLabel };
+
     if (auto* lib = library())
         lib->addChangeListener (this);
 
@@ -185,15 +199,12 @@ WexenSynthPresetSection::~WexenSynthPresetSection()
 //==============================================================================
 WexenSynthRecord* WexenSynthPresetSection::record() const
 {
-    auto* link = tab.getLink();
-    return link != nullptr ? link->getWexenSynthRecord() : nullptr;
+    return tab.getWexenSynthRecord();
 }
 
 LocalPatchManager* WexenSynthPresetSection::library() const
 {
-    auto* link = tab.getLink();
-    auto* libraries = link != nullptr ? link->getLibraries() : nullptr;
-    return libraries != nullptr ? libraries->localPatchManager.get() : nullptr;
+    return tab.getPatchLibrary();
 }
 
 bool WexenSynthPresetSection::compareOn() const
@@ -209,8 +220,7 @@ void WexenSynthPresetSection::send (const juce::MidiMessage& message)
 
 void WexenSynthPresetSection::sendDirect (const juce::MidiMessage& message)
 {
-    if (auto* link = tab.getLink())
-        link->writeDirect (message);
+    tab.sendDirect (message);
 }
 
 void WexenSynthPresetSection::sendFollowUp (int command, int argument)
@@ -235,8 +245,7 @@ void WexenSynthPresetSection::tellListeners()
 void WexenSynthPresetSection::failed (const juce::String& message)
 {
     std::cerr << "[WexenSynthPresetSection] " << message << std::endl;
-    if (auto* link = tab.getLink())
-        link->showAlert (nullptr, 0, "Librarian", message, "OK", {}, {}, false, false, false, nullptr);
+    tab.tellUser ("Librarian", message);
 }
 
 void WexenSynthPresetSection::setVisibleAll (std::initializer_list<juce::Component*> components, bool visible)
@@ -402,20 +411,18 @@ void WexenSynthPresetSection::handleIncomingMidiMessage (const juce::MidiMessage
 
         const int command = data[5], argument = data[6];
         if (command == noticeCommand && argument == namesChanged)
-        {
-            nameRequestPending = false;
-            instrumentNamesLoaded = false;
-            core.end (FirstGenLibrarian::Request::names);
-        }
+            core.namesChanged();
+        else if (core.isDroppingLateReplies())
+            return; // a late answer to a request that timed out
         else if (command == storeCommand && argument == storeAcknowledge)
         {
             if (! core.storeAcknowledged())
                 sendFollowUp (0x08, 0x20);
         }
-        else if (command == nameReplyCommand && argument < numSlots)
+        else if (command == nameReplyCommand)
         {
             // The name is whatever follows the index, up to the F7 or the message's end.
-            handleNameReply (argument, FirstGenLibrarian::replyName (data, size, 7));
+            core.nameReceived (argument, FirstGenLibrarian::replyName (data, size, 7));
         }
         return;
     }
@@ -429,79 +436,45 @@ void WexenSynthPresetSection::handleIncomingMidiMessage (const juce::MidiMessage
     }
 }
 
-void WexenSynthPresetSection::handleNameReply (int i, const juce::String& name)
+bool WexenSynthPresetSection::isBankReceiveRunning() const
 {
     auto* r = record();
+    return r != nullptr && r->dumpActive;
+}
 
-    if (r != nullptr && r->dumpActive)
-    {
-        userList->setPatchName (i, name);
-        core.replied (FirstGenLibrarian::Request::bankReceive);
-        if (i == numSlots - 1)
-        {
-            r->dumpActive = false;
-            core.bankReceiveArmed = false;
-            core.end (FirstGenLibrarian::Request::bankReceive);
-            recallLoadedPatch();
-        }
+void WexenSynthPresetSection::bankReceiveFinished()
+{
+    if (auto* r = record())
+        r->dumpActive = false;
+    recallLoadedPatch();
+}
+
+void WexenSynthPresetSection::sendNameRequest()
+{
+    sendDirect (makerMessage ({ nameRequestCommand, nameRequestArgument }));
+}
+
+void WexenSynthPresetSection::showReportedEntry (int i, const juce::String& name)
+{
+    // In local-only mode the instrument plays the local record's patch, whatever it reports.
+    if (localOnlyMode)
         return;
-    }
 
-    if (core.bankSendArmed)
-    {
-        if (awaitingStoreEcho)
-        {
-            awaitingStoreEcho = false;
-            instrumentList->setPatchName (i, name);
-        }
-        return;
-    }
+    loadedPatch = i;
+    loadedBank = -1;
+    loadedFromUserList = false;
+    patchDisplay.showName = false;
+    instrumentList->select (i);
+    patchDisplay.setPresetNumber (i, name);
+    tellListeners();
+    patchNameLabel.setText (name, juce::dontSendNotification);
+    loadedPatchName = name;
+}
 
-    if (awaitingStoreEcho)
-    {
-        awaitingStoreEcho = false;
-        instrumentList->setPatchName (loadedPatch, name);
-    }
-
-    auto takeRequested = [this, i, &name] {
-        instrumentList->setPatchName (i, name);
-        core.replied (FirstGenLibrarian::Request::names);
-        if (i == numSlots - 1)
-        {
-            nameRequestPending = false;
-            instrumentNamesLoaded = true;
-            core.end (FirstGenLibrarian::Request::names);
-        }
-    };
-
-    if (nameRequestPending)
-    {
-        takeRequested();
-    }
-    else
-    {
-        if (! localOnlyMode)
-        {
-            loadedPatch = i;
-            loadedBank = -1;
-            loadedFromUserList = false;
-            patchDisplay.showName = false;
-            instrumentList->select (i);
-            patchDisplay.setPresetNumber (i, name);
-            tellListeners();
-            patchNameLabel.setText (name, juce::dontSendNotification);
-            loadedPatchName = name;
-        }
-        if (nameRequestPending)
-            takeRequested();
-    }
-
-    if (! instrumentNamesLoaded && ! nameRequestPending)
-    {
-        nameRequestPending = true;
-        core.begin (FirstGenLibrarian::Request::names);
-        sendDirect (makerMessage ({ nameRequestCommand, nameRequestArgument }));
-    }
+void WexenSynthPresetSection::showSteppedBank (int bank)
+{
+    bankBox.setValueAndText (bank, juce::dontSendNotification);
+    showBank (bank);
 }
 
 void WexenSynthPresetSection::handleLocalOnly (int x)
@@ -566,7 +539,7 @@ void WexenSynthPresetSection::sendBankSlot (int slot)
     sendLocalPatch (shownBank, slot);
     auto* lib = library();
     const auto name = lib != nullptr ? LocalPatchManager::getPatchName (lib->patchDoc.get(), shownBank, slot) : juce::String();
-    awaitingStoreEcho = true;
+    core.awaitingEcho = true;
     sendStore (slot, name);
 }
 
@@ -579,16 +552,12 @@ void WexenSynthPresetSection::bankSendFinished()
 void WexenSynthPresetSection::requestTimedOut (FirstGenLibrarian::Request request)
 {
     if (request == FirstGenLibrarian::Request::names)
-    {
-        nameRequestPending = false;
         return;
-    }
 
     if (auto* r = record())
         r->dumpActive = false;
-    awaitingStoreEcho = false;
+    core.awaitingEcho = false;
     bankSendButton.setEnabled (! localOnlyMode);
     bankReceiveButton.setEnabled (! localOnlyMode);
-    if (auto* link = tab.getLink())
-        link->showAlert (nullptr, 0, "Librarian", "Operation timed out", "OK", {}, {}, false, false, false, nullptr);
+    tab.tellUser ("Librarian", "Operation timed out");
 }

@@ -10,7 +10,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class WexenSynthSection;
+class WexenSynthPageLink;
 class WexenSynthRecord;
 class LocalPatchManager;
 
@@ -20,9 +20,10 @@ class LocalPatchManager;
     steps, octave, RELOAD, INIT, COMPARE, save/move, bank send and receive, the TEST pad).
 
     Folded, it is the patch display with its two step buttons and lets clicks through to the pages
-    beneath; a click on the display unfolds it over the whole inner area. Save/move mode, the bank
-    transfers, their watchdogs and the name rule are the first-generation librarians' shared core
-    (FirstGenLibrarian); this page is its Wexen Synth kind.
+    beneath; a click on the display unfolds it over the whole inner area. The command buttons'
+    dispatch, save/move mode, the bank transfers, the instrument's name list and what its names
+    mean, the watchdogs and the name rule are the first-generation librarians' shared core
+    (FirstGenLibrarian); this page is its Wexen Synth kind, and its lists the shared name list.
 
     Everything sent goes through the tab's send path under WexenSynthSender::librarian (patch
     controllers, program changes, notes, the octave) or straight to the instrument (the maker's
@@ -50,7 +51,7 @@ public:
     static constexpr int storeCommand = 0x08, nameReplyCommand = 0x03, noticeCommand = 0x01;
     static const FirstGenLibrarian::Kind kind;
 
-    WexenSynthPresetSection (WexenSynthSection& tab, int deviceIndex);
+    WexenSynthPresetSection (WexenSynthPageLink& tab, int deviceIndex);
     ~WexenSynthPresetSection() override;
 
     void mouseDown (const juce::MouseEvent&) override;
@@ -72,7 +73,7 @@ public:
     void listClicked (WexenSynthPresetListSection& list, int slot);
 
     //==============================================================================
-    WexenSynthSection& tab;
+    WexenSynthPageLink& tab;
     int deviceIndex;
 
     juce::Label userTitleLabel, instrumentTitleLabel, bankNameLabel, patchNameLabel;
@@ -91,9 +92,6 @@ public:
     juce::Label instrumentListCover;
 
     bool localOnlyMode = false;
-    bool nameRequestPending = false;
-    bool instrumentNamesLoaded = false;
-    bool awaitingStoreEcho = false;
     juce::String bankName{ "Factory" };
     int shownBank = 0;
     int loadedBank = -1;
@@ -106,7 +104,8 @@ public:
     int octaveValue = 0;
     const int testNote = 48;
 
-    /** Save/move mode, the bank transfers and their watchdogs. */
+    /** The command dispatch, save/move mode, the bank transfers, the instrument's name list
+        (namesRequested, namesLoaded, awaitingEcho) and the watchdogs. */
     FirstGenLibrarian core{ kind, *this };
 
 private:
@@ -114,6 +113,16 @@ private:
     void sendBankSlot (int slot) override;
     void bankSendFinished() override;
     void requestTimedOut (FirstGenLibrarian::Request request) override;
+    bool isBankReceiveRunning() const override;
+    void bankReceiveFinished() override;
+    FirstGenNameList& userNames() override { return *userList; }
+    FirstGenNameList& instrumentNames() override { return *instrumentList; }
+    void sendNameRequest() override;
+    /** A single store's echo names the slot just stored, the loaded patch. */
+    int storeEchoSlot (int) const override { return loadedPatch; }
+    void showReportedEntry (int slot, const juce::String& name) override;
+    int bankShown() const override { return shownBank; }
+    void showSteppedBank (int bank) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
     WexenSynthRecord* record() const;
@@ -129,7 +138,6 @@ private:
 
     void showBank (int bank);
     void fillUserList();
-    void handleNameReply (int index, const juce::String& name);
     void handleLocalOnly (int value);
     /** Shows the record's local patch as the loaded one, sending nothing. */
     void showLocalPatch (const WexenSynthRecord& r);
@@ -137,15 +145,15 @@ private:
     void lockInstrumentSide();
 
     void stepPatch (int delta);
-    void reload();
-    void init();
-    void compare (bool on);
-    void enterSaveMove();
+    void reload() override;
+    void init() override;
+    void compare (bool on) override;
+    void enterSaveMove() override;
     void leaveSaveMove();
-    void save();
-    void exitSaveMove();
-    void armBankSend();
-    void armBankReceive();
+    void save() override;
+    void exitSaveMove() override;
+    void armBankSend() override;
+    void armBankReceive() override;
     void fold (bool unfold);
     void showView (juce::Button* view);
     void setVisibleAll (std::initializer_list<juce::Component*> components, bool visible);

@@ -6,6 +6,7 @@
 #include "core/SysExHeader.h"
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
+#include "ui/shell/EmbeddedResources.h"
 
 using namespace WexenSynthPage;
 using L = WexenSynthLayout::Element;

@@ -28,20 +28,23 @@ class WexenSynthRecord;
     The tab is its pages' link (WexenSynthPageLink): everything a page sends goes through
     sendMidiMessage, which writes it to the instrument through the tab link (the processor keeps a
     host parameter in step; model 100 has none), stores a patch controller in the instrument's
-    record, and mirrors it: the pages that show the controller but did not send it get it through
-    the tab's own inbox, the keyboard page the notes others play, and the live page everything
-    but its own. Whatever the instrument sends reaches the pages through handleIncomingMidiMessage
-    by the controller-to-page table, without anything being sent back (but the volume answer).
-    The volume controls, notes and the settings page's messages go to the instrument directly.
+    record once, and mirrors it at once: when the controller's entry lacks the sender, the pages
+    of the entry get it (the octave and the sync switches whatever the sender, so the sender gets
+    them back too); the keyboard page gets the notes others play, and the live page everything
+    but its own. Nothing a page sends comes back through the tab's inbox, which carries only what
+    the instrument sends: that reaches the pages through handleIncomingMidiMessage by the
+    controller-to-page table, without anything being sent back (but the volume answer). The
+    volume controls, notes and the settings page's messages go to the instrument directly.
 
     SysEx from the instrument is checked before a byte of it is read. Message thread only.
 
     What the librarian (presetSection) and the live page (liveSection) are given:
-    - Construction: after the seven sound pages and the settings page, the librarian from (tab,
-      device index), then the live page from (tab, librarian, device index), hidden. The members'
-      order destroys the live page before the librarian. The pages reach everything else through
-      the tab: getLink() (the instrument's channel, getWexenSynthRecord, getLibraries for the
-      local patch library, writeDirect, showAlert) and getLayoutService().
+    - Construction: after the seven sound pages and the settings page, the librarian from (page
+      link, device index), then the live page from (page link, librarian, device index), hidden.
+      The members' order destroys the live page before the librarian. The pages reach everything
+      else through the page link: the instrument's record and channel, the local patch library,
+      the direct writes, the user's alerts, showAsIncoming, leaveLivePage and the layout
+      service.
     - Handed to the librarian: every SysEx from the instrument, before anything of it is read
       here (patch and name replies are its own to check); the controllers whose pages include
       WexenSynthSender::librarian (the octave, 40); every controller from 88 up (the settings
@@ -91,9 +94,16 @@ public:
     /** The pages' one send path (see the class note). */
     void sendMidiMessage (int senderId, const juce::MidiMessage& message) override;
     WexenAppLayoutHelper& getLayoutService() const override;
+    void sendDirect (const juce::MidiMessage& message) override;
+    void showAsIncoming (const juce::MidiMessage& message, int numBytes) override;
+    WexenSynthRecord* getWexenSynthRecord() const override;
+    LocalPatchManager* getPatchLibrary() const override;
+    void tellUser (const juce::String& title, const juce::String& message) override;
+    bool isConnected() const override;
+    int getDeviceChannel() const override;
 
     /** The live page is left: the editing pages come back (nothing happens while it is hidden). */
-    void leaveLivePage();
+    void leaveLivePage() override;
 
     /** The arrangement last applied. */
     const WexenSynthLayout::Frame& getLastLayout() const noexcept { return lastLayout; }
@@ -151,6 +161,8 @@ private:
 
     /** Hands a message to a page of sectionList (a "get": with length 3). */
     void deliver (UiSection* page, const juce::MidiMessage& message);
+    /** Hands a controller to the pages that show it (the live page apart). */
+    void deliverToPages (const juce::MidiMessage& message);
     void handleController (const juce::MidiMessage& message, int numBytes);
     void handleSysEx (const juce::MidiMessage& message, int numBytes);
     WexenSynthRecord* record() const;

@@ -5,6 +5,7 @@
 #include "WexenSynthSection.h"
 #include "core/SysExHeader.h"
 #include "core/devices/WexenSynthRecord.h"
+#include "library/LocalLibraries.h"
 
 namespace
 {
@@ -87,6 +88,13 @@ void WexenSynthSection::handleController (const juce::MidiMessage& message, int 
         return;
     }
 
+    deliverToPages (message);
+    liveSection->handleIncomingMidiMessage (message, numBytes);
+}
+
+void WexenSynthSection::deliverToPages (const juce::MidiMessage& message)
+{
+    const int controller = message.getControllerNumber();
     if (controller < firstUnmaskedController)
     {
         const auto receivers = WexenSynthRouting::pagesOf (controller);
@@ -103,8 +111,6 @@ void WexenSynthSection::handleController (const juce::MidiMessage& message, int 
         deliver (settingsSection.get(), message);
     }
     // 87 has no page of its own: only the live page takes it.
-
-    liveSection->handleIncomingMidiMessage (message, numBytes);
 }
 
 void WexenSynthSection::handleSysEx (const juce::MidiMessage& message, int numBytes)
@@ -163,11 +169,11 @@ void WexenSynthSection::sendMidiMessage (int senderId, const juce::MidiMessage& 
     if (message.isController())
     {
         const int controller = message.getControllerNumber();
-        // The pages of the controller that did not send it follow through the inbox; the octave
-        // and the sync switches go back to their sender too.
+        // The pages of the controller follow at once when the sender is none of them; the octave
+        // and the sync switches go back to their sender too. The record has it already.
         if ((WexenSynthRouting::pagesOf (controller) & (juce::uint32) senderId) == 0 || controller == octaveController
             || controller == syncController)
-            postMidiMessage (message, 3);
+            deliverToPages (message);
     }
     else if (isNote (message) && (senderId & WexenSynthSender::keyboard) == 0)
     {
@@ -176,4 +182,40 @@ void WexenSynthSection::sendMidiMessage (int senderId, const juce::MidiMessage& 
 
     if (senderId != WexenSynthSender::live)
         liveSection->handleIncomingMidiMessage (message, message.getRawDataSize());
+}
+
+void WexenSynthSection::sendDirect (const juce::MidiMessage& message)
+{
+    getLink()->writeDirect (message);
+}
+
+void WexenSynthSection::showAsIncoming (const juce::MidiMessage& message, int numBytes)
+{
+    handleIncomingMidiMessage (message, numBytes);
+}
+
+WexenSynthRecord* WexenSynthSection::getWexenSynthRecord() const
+{
+    return record();
+}
+
+LocalPatchManager* WexenSynthSection::getPatchLibrary() const
+{
+    auto* libraries = getLink()->getLibraries();
+    return libraries != nullptr ? libraries->localPatchManager.get() : nullptr;
+}
+
+void WexenSynthSection::tellUser (const juce::String& title, const juce::String& message)
+{
+    getLink()->showAlert (nullptr, 0, title, message, "OK", {}, {}, false, false, false, nullptr);
+}
+
+bool WexenSynthSection::isConnected() const
+{
+    return getLink()->isConnected();
+}
+
+int WexenSynthSection::getDeviceChannel() const
+{
+    return getLink()->getDeviceChannel();
 }

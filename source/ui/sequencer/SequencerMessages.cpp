@@ -31,11 +31,10 @@ juce::MidiMessage controller (int number, int value)
 
 NrpnMessages nrpn (int parameterMsb, int parameterLsb, int dataMsb, int dataLsb)
 {
-    const juce::uint8 buffer[12] = { 0xb0, 99, dataByte (parameterMsb), 0xb0, 98, dataByte (parameterLsb),
-                                     0xb0, 6, dataByte (dataMsb), 0xb0, 38, dataByte (dataLsb) };
+    const auto buffer = NrpnMap::layOut (parameterMsb, parameterLsb, (dataByte (dataMsb) << 7) | dataByte (dataLsb));
     NrpnMessages messages;
     size_t next = 0;
-    NrpnMap::forEachInWireOrder (buffer, [&] (const juce::uint8* bytes, int size) { messages[next++] = juce::MidiMessage (bytes, size); });
+    NrpnMap::forEachInWireOrder (buffer.data(), [&] (const juce::uint8* bytes, int size) { messages[next++] = juce::MidiMessage (bytes, size); });
     return messages;
 }
 

@@ -5,6 +5,7 @@
 
 #include "WexenAlertWindowComponent.h"
 #include "core/PacedMidiSender.h"
+#include "parameters/NrpnMap.h"
 
 #include <vector>
 
@@ -71,15 +72,11 @@ public:
     /** One NRPN, parameter (msb, lsb), with a 14-bit value (MSB value >> 7, LSB value & 0x7f):
         Control Changes 99, 98, 38, 6 through send() as one unit. The port wrapper sets the
         channel; until then the controllers carry `status` (the pages' own, which the host
-        parameters and the recording link see as they are). This is the one place that lays out
-        an NRPN's bytes: pages name the parameter and the value. */
+        parameters and the recording link see as they are). The bytes are NrpnMap::layOut's:
+        pages name the parameter and the value. */
     void sendNrpn (int parameterMsb, int parameterLsb, int value, int senderCode, juce::uint8 status = 0xb1)
     {
-        const auto byte = [] (int v) { return (juce::uint8) (v & 0x7f); };
-        status = (juce::uint8) (0xb0 | (status & 0x0f));
-        const juce::uint8 nrpn12[12] = { status, 99, byte (parameterMsb), status, 98, byte (parameterLsb),
-                                         status, 6, byte (value >> 7), status, 38, byte (value) };
-        sendNrpn (nrpn12, senderCode);
+        sendNrpn (NrpnMap::layOut (parameterMsb, parameterLsb, value, status).data(), senderCode);
     }
 
     /** Writes the message to the instrument and nothing else: no host parameter follows it and

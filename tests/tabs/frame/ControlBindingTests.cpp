@@ -4,9 +4,11 @@
 
 #include "core/ModelTable.h"
 #include "support/RecordingTabLink.h"
+#include "support/SyntheticMouse.h"
 #include "support/TestSupport.h"
 #include "support/sim/SimulatedInstrument.h"
 #include "tabs/frame/ControlBinding.h"
+#include "tabs/frame/PageSendPath.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,25 @@ struct Page
     juce::Slider slider, mirror;
     juce::ToggleButton button;
 };
+
+/** A family's send path that records what reaches it, as "sender: bytes". */
+struct RecordingSendPath : PageSendPath
+{
+    void sendMidiMessage (int senderCode, const juce::MidiMessage& message) override
+    {
+        lines.add (juce::String (senderCode) + ": " + toHex (message));
+    }
+
+    juce::StringArray take() { return std::exchange (lines, {}); }
+
+    juce::StringArray lines;
+};
+
+/** A press and release in the middle of the button, as the user clicks it. */
+void click (juce::Button& button)
+{
+    SyntheticMouse (button).click ((float) button.getWidth() / 2.0f, (float) button.getHeight() / 2.0f);
+}
 
 /** The index of the model's patch map whose entry is a Control Change, and that controller. */
 std::pair<int, int> firstControllerEntry (int model)
@@ -169,5 +190,118 @@ TEST (ControlBinding, aRowThatAddressesNothingOnTheModelStaysSilent)
     page.turn (5);
     page.mirror.setValue (6, juce::sendNotificationSync);
     EXPECT_TRUE (page.link.sent.empty());
+}
+TEST (ControlBinding, aFamilysOwnPathCarriesEveryEditAndAnNrpnAsItsFourControllersOnThePagesChannel)
+{
+    RecordingSendPath path;
+    // A page of a family whose NRPNs carry the instrument's channel (here 3).
+    ControlBinding binding{ path, 0x40, 0, PageSendPath::controllerStatus (3) };
+    binding.add ({ { "Time", Target::controller, 14 }, { "Slot", Target::nrpn, 32 << 7 } });
+    juce::Slider time;
+    time.setRange (0.0, 127.0, 1.0);
+    binding.attach (time, "Time");
+
+    time.setValue (90.0, juce::sendNotificationSync);
+    binding.edit ("Slot", (2 << 7) | 1);
+    EXPECT_EQ (path.take(), (juce::StringArray{ "64: B0 0E 5A", "64: B2 63 20", "64: B2 62 00", "64: B2 26 01", "64: B2 06 02" }));
+
+    // Shown values go nowhere.
+    binding.receive (juce::MidiMessage::controllerEvent (1, 14, 3));
+    binding.receiveNrpn (32 << 7, 5);
+    EXPECT_EQ (time.getValue(), 3.0);
+    EXPECT_TRUE (path.take().isEmpty());
+}
+
+TEST (ControlBinding, aChoiceIsSentOnEveryClickThatLeavesItsButtonOnAndTheInstrumentsValueTurnsOnItsButton)
+{
+    RecordingSendPath path;
+    ControlBinding binding{ path, 2 };
+    // Three buttons of one radio group stand for the choices 0 to 2; the wire values are 10, 30
+    // and 50, and whatever the instrument sends falls into one of three ranges.
+    binding.add ({ "Wave", Target::controller, 16 },
+                 { [] (int choice) { return 10 + 20 * choice; }, [] (int wire) { return juce::jlimit (0, 2, wire / 43); } });
+    std::array<juce::TextButton, 3> buttons;
+    for (int i = 0; i < 3; ++i)
+    {
+        buttons[(size_t) i].setClickingTogglesState (true);
+        buttons[(size_t) i].setRadioGroupId (1);
+        binding.attachChoice (buttons[(size_t) i], "Wave", i);
+    }
+    juce::Component parent;
+    for (auto& b : buttons)
+    {
+        parent.addAndMakeVisible (b);
+        b.setSize (40, 20);
+    }
+
+    click (buttons[1]);
+    click (buttons[1]);
+    // The radio group reports the button it turned off too: only the one left on sends, and a
+    // second click on it sends it again.
+    EXPECT_EQ (path.take(), (juce::StringArray{ "2: B0 10 1E", "2: B0 10 1E" }));
+
+    binding.receive (juce::MidiMessage::controllerEvent (1, 16, 100));
+    EXPECT_TRUE (buttons[2].getToggleState());
+    EXPECT_FALSE (buttons[1].getToggleState());
+    EXPECT_TRUE (path.take().isEmpty());
+}
+
+TEST (ControlBinding, buttonsThatReportEveryClickSendTheChoiceTheyLeaveBeforeTheOneTaken)
+{
+    RecordingSendPath path;
+    ControlBinding binding{ path, 4 };
+    binding.add ({ "Mode", Target::controller, 41 }, { [] (int choice) { return choice * 64 - (choice == 2 ? 1 : 0); }, {} });
+    std::array<juce::TextButton, 3> buttons;
+    juce::Component parent;
+    for (int i = 0; i < 3; ++i)
+    {
+        auto& b = buttons[(size_t) i];
+        b.setClickingTogglesState (true);
+        b.setRadioGroupId (1);
+        parent.addAndMakeVisible (b);
+        b.setSize (40, 20);
+        binding.attachChoice (b, "Mode", i, true);
+    }
+    binding.show ("Mode", 0);
+
+    click (buttons[2]);
+    EXPECT_EQ (path.take(), (juce::StringArray{ "4: B0 29 00", "4: B0 29 7F" }));
+    EXPECT_TRUE (buttons[2].getToggleState());
+    EXPECT_FALSE (buttons[0].getToggleState());
+    EXPECT_FALSE (buttons[1].getToggleState());
+}
+
+TEST (ControlBinding, anAliasMovesTheNodeAndAValueTheRuleHasNoShowingForIsIgnored)
+{
+    RecordingSendPath path;
+    ControlBinding binding{ path, 1 };
+    binding.add ({ "Cutoff", Target::controller, 34 });
+    binding.addAlias ("Cutoff", 74);
+    // Only 20, 50, 80 and 110 are values of the switch.
+    binding.add ({ "Sync", Target::controller, 86 }, { [] (int on) { return on != 0 ? 50 : 20; }, [] (int wire) -> std::optional<int> {
+                      if (wire == 20 || wire == 80)
+                          return 0;
+                      if (wire == 50 || wire == 110)
+                          return 1;
+                      return std::nullopt; } });
+    std::vector<juce::String> shown;
+    binding.onChange = [&shown] (const juce::String& node, int value, bool fromInstrument) {
+        shown.push_back (node + "=" + juce::String (value) + (fromInstrument ? " in" : " out"));
+    };
+
+    EXPECT_TRUE (binding.receive (juce::MidiMessage::controllerEvent (1, 74, 99)));
+    EXPECT_EQ (binding.valueOf ("Cutoff"), 99);
+    EXPECT_TRUE (binding.receive (juce::MidiMessage::controllerEvent (1, 86, 110)));
+    EXPECT_TRUE (binding.receive (juce::MidiMessage::controllerEvent (1, 86, 33)));
+    EXPECT_EQ (binding.valueOf ("Sync"), 1);
+    // A value the node holds already is shown again, as the instrument sent it.
+    binding.receive (juce::MidiMessage::controllerEvent (1, 34, 99));
+    EXPECT_EQ (shown, (std::vector<juce::String>{ "Cutoff=99 in", "Sync=1 in", "Cutoff=99 in" }));
+    EXPECT_TRUE (path.take().isEmpty());
+
+    // The alias is only heard: the edit goes out as the row's own controller.
+    binding.edit ("Cutoff", 5);
+    binding.edit ("Sync", 0);
+    EXPECT_EQ (path.take(), (juce::StringArray{ "1: B0 22 05", "1: B0 56 14" }));
 }
 } // namespace korvane::test

@@ -52,7 +52,7 @@ protected:
     TrumilFamilyEnvelopePage* page = nullptr;
 };
 
-TEST_P (TrumilFamilyEnvelopePageTest, each_edit_sends_its_controller_once_with_the_page_sender)
+TEST_P (TrumilFamilyEnvelopePageTest, eachEditSendsItsControllerOnceWithThePageSender)
 {
     ASSERT_NE (page, nullptr);
     EXPECT_TRUE (rig.tab.sent.empty()) << "building a page sends nothing";
@@ -82,7 +82,7 @@ TEST_P (TrumilFamilyEnvelopePageTest, each_edit_sends_its_controller_once_with_t
     }
 }
 
-TEST_P (TrumilFamilyEnvelopePageTest, the_instrument_sets_the_controls_and_nothing_goes_back)
+TEST_P (TrumilFamilyEnvelopePageTest, theInstrumentSetsTheControlsAndNothingGoesBack)
 {
     ASSERT_NE (page, nullptr);
     TrumilBoxSlider* stages[] = { &page->attackSlider, &page->decaySlider, &page->sustainSlider, &page->releaseSlider };
@@ -124,7 +124,7 @@ TEST_P (TrumilFamilyEnvelopePageTest, the_instrument_sets_the_controls_and_nothi
     EXPECT_TRUE (rig.tab.sent.empty()) << rig.sentText();
 }
 
-TEST_P (TrumilFamilyEnvelopePageTest, the_depth_bar_sends_through_the_box_and_a_layout_switch_keeps_the_depth)
+TEST_P (TrumilFamilyEnvelopePageTest, theDepthBarSendsThroughTheBoxAndALayoutSwitchKeepsTheDepth)
 {
     ASSERT_NE (page, nullptr);
     if (! page->hasDepth())
@@ -163,7 +163,7 @@ TEST_P (TrumilFamilyEnvelopePageTest, the_depth_bar_sends_through_the_box_and_a_
     EXPECT_FALSE (page->envelopeGraph.inverted);
 }
 
-TEST_P (TrumilFamilyEnvelopePageTest, places_its_children_by_fractions_of_its_own_size)
+TEST_P (TrumilFamilyEnvelopePageTest, placesItsChildrenByFractionsOfItsOwnSize)
 {
     ASSERT_NE (page, nullptr);
     rig.page->setBounds (0, 0, 500, 240);

@@ -28,7 +28,7 @@ protected:
     TrumilFamilyFxPage* page = nullptr;
 };
 
-TEST_P (FxPageTest, a_box_or_its_bar_sends_its_controller_once)
+TEST_P (FxPageTest, aBoxOrItsBarSendsItsControllerOnce)
 {
     rig.arrange (true);
     TrumilBoxSlider* boxes[] = { &page->distortSlider, &page->delaySlider, &page->timeSlider, &page->feedbackSlider };
@@ -49,7 +49,7 @@ TEST_P (FxPageTest, a_box_or_its_bar_sends_its_controller_once)
     }
 }
 
-TEST_P (FxPageTest, time_div_sends_controller_14_once_through_time)
+TEST_P (FxPageTest, timeDivSendsController14OnceThroughTime)
 {
     rig.arrange (true);
     page->setDelayClockSync (true);
@@ -76,7 +76,7 @@ TEST_P (FxPageTest, time_div_sends_controller_14_once_through_time)
     EXPECT_TRUE (rig.tab.sent.empty()) << "an unchanged value ends the chain: " << rig.sentText();
 }
 
-TEST_P (FxPageTest, the_instrument_moves_time_and_time_div_and_nothing_goes_back)
+TEST_P (FxPageTest, theInstrumentMovesTimeAndTimeDivAndNothingGoesBack)
 {
     rig.receive (14, 57);
     EXPECT_EQ (page->timeSlider.getValue(), 57);
@@ -105,12 +105,12 @@ TEST_P (FxPageTest, the_instrument_moves_time_and_time_div_and_nothing_goes_back
         EXPECT_STREQ (TrumilFamilyFxPage::divisionName (n.value), n.name) << n.value;
 }
 
-TEST_P (FxPageTest, time_div_starts_empty_on_the_trumil_and_named_on_the_ws2)
+TEST_P (FxPageTest, timeDivStartsEmptyOnTheTrumilAndNamedOnTheWs2)
 {
     EXPECT_EQ (page->timeDivSlider.valueLabel.getText(), rig.trumil() ? "" : "1/16");
 }
 
-TEST_P (FxPageTest, every_layout_shows_only_the_time_control_the_delay_sync_selects)
+TEST_P (FxPageTest, everyLayoutShowsOnlyTheTimeControlTheDelaySyncSelects)
 {
     const bool timeDivBar = rig.trumil();
     for (bool compact : { false, true })

@@ -28,7 +28,7 @@ protected:
     TrumilFamilyKeyboardPage* page = nullptr;
 };
 
-TEST_P (KeyboardPageTest, each_edit_sends_one_controller)
+TEST_P (KeyboardPageTest, eachEditSendsOneController)
 {
     const struct
     {
@@ -56,7 +56,7 @@ TEST_P (KeyboardPageTest, each_edit_sends_one_controller)
     }
 }
 
-TEST_P (KeyboardPageTest, reported_values_are_decoded_limited_and_never_sent_back)
+TEST_P (KeyboardPageTest, reportedValuesAreDecodedLimitedAndNeverSentBack)
 {
     const struct
     {
@@ -84,7 +84,7 @@ TEST_P (KeyboardPageTest, reported_values_are_decoded_limited_and_never_sent_bac
     EXPECT_TRUE (rig.tab.sent.empty()) << rig.sentText();
 }
 
-TEST_P (KeyboardPageTest, spread_names_chords_and_steps_a_chord_at_a_time)
+TEST_P (KeyboardPageTest, spreadNamesChordsAndStepsAChordAtATime)
 {
     const int first = rig.trumil() ? 65 : 64;
     const struct
@@ -115,7 +115,7 @@ TEST_P (KeyboardPageTest, spread_names_chords_and_steps_a_chord_at_a_time)
     EXPECT_EQ (page->spreadSlider.clickStep, 7) << "an edit into the chords steps by chords";
 }
 
-TEST_P (KeyboardPageTest, the_trumil_alone_has_mono_duo_and_poly_on_controller_9)
+TEST_P (KeyboardPageTest, theTrumilAloneHasMonoDuoAndPolyOnController9)
 {
     if (! rig.trumil())
     {
@@ -160,7 +160,7 @@ TEST_P (KeyboardPageTest, the_trumil_alone_has_mono_duo_and_poly_on_controller_9
     EXPECT_EQ (rig.sentText(), cc (9, 127) + " | " + cc (9, 0));
 }
 
-TEST_P (KeyboardPageTest, keeps_its_proportions_in_both_layouts)
+TEST_P (KeyboardPageTest, keepsItsProportionsInBothLayouts)
 {
     rig.page->setBounds (0, 0, 600, 300);
     for (bool compact : { false, true })

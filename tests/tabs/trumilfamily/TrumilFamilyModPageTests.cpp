@@ -48,7 +48,7 @@ protected:
     TrumilFamilyModPage* page = nullptr;
 };
 
-TEST_P (ModPageTest, each_slot_offers_only_the_destinations_its_source_may_drive)
+TEST_P (ModPageTest, eachSlotOffersOnlyTheDestinationsItsSourceMayDrive)
 {
     if (rig.trumil())
     {
@@ -97,7 +97,7 @@ TEST_P (ModPageTest, each_slot_offers_only_the_destinations_its_source_may_drive
     EXPECT_TRUE (rig.tab.sent.empty()) << rig.sentText();
 }
 
-TEST_P (ModPageTest, choices_are_sent_as_one_controller_and_shown_as_reported)
+TEST_P (ModPageTest, choicesAreSentAsOneControllerAndShownAsReported)
 {
     if (rig.trumil())
     {
@@ -152,7 +152,7 @@ TEST_P (ModPageTest, choices_are_sent_as_one_controller_and_shown_as_reported)
     EXPECT_TRUE (rig.tab.sent.empty()) << rig.sentText();
 }
 
-TEST_P (ModPageTest, a_trumil_slot_applies_what_was_reported_before_its_source)
+TEST_P (ModPageTest, aTrumilSlotAppliesWhatWasReportedBeforeItsSource)
 {
     if (! rig.trumil())
         return;
@@ -188,7 +188,7 @@ TEST_P (ModPageTest, a_trumil_slot_applies_what_was_reported_before_its_source)
     EXPECT_TRUE (rig.tab.sent.empty()) << rig.sentText();
 }
 
-TEST_P (ModPageTest, an_overlay_click_sends_the_slot_state_as_one_nrpn_on_the_instruments_channel)
+TEST_P (ModPageTest, anOverlayClickSendsTheSlotStateAsOneNrpnOnTheInstrumentsChannel)
 {
     const struct
     {
@@ -240,7 +240,7 @@ TEST_P (ModPageTest, an_overlay_click_sends_the_slot_state_as_one_nrpn_on_the_in
     EXPECT_TRUE (rig.tab.sent.empty()) << rig.sentText();
 }
 
-TEST_P (ModPageTest, an_assignment_error_shows_for_2000_ms_after_the_latest)
+TEST_P (ModPageTest, anAssignmentErrorShowsFor2000MsAfterTheLatest)
 {
     EXPECT_FALSE (page->errorLabel.isVisible());
 
@@ -275,7 +275,7 @@ TEST_P (ModPageTest, an_assignment_error_shows_for_2000_ms_after_the_latest)
     EXPECT_FALSE (page->errorLabel.isVisible());
 }
 
-TEST_P (ModPageTest, an_rpn_changes_nothing)
+TEST_P (ModPageTest, anRpnChangesNothing)
 {
     // 101 is slot 1's source and the RPN's parameter MSB alike.
     rig.receive (101, 0);
@@ -285,7 +285,7 @@ TEST_P (ModPageTest, an_rpn_changes_nothing)
     EXPECT_FALSE (page->errorLabel.isVisible());
 }
 
-TEST_P (ModPageTest, the_views_show_the_slots_or_the_source_depths)
+TEST_P (ModPageTest, theViewsShowTheSlotsOrTheSourceDepths)
 {
     page->showAssignControls (false);
     EXPECT_TRUE (page->depthsMode);

@@ -117,7 +117,7 @@ protected:
     TrumilFamilyTab* tab = nullptr;
 };
 
-TEST_P (SynthPagesEndToEndTest, a_patch_dump_through_the_inbox_sets_every_control_of_the_pages)
+TEST_P (SynthPagesEndToEndTest, aPatchDumpThroughTheInboxSetsEveryControlOfThePages)
 {
     ASSERT_NE (open (3), nullptr);
     synth->send (dump());
@@ -198,7 +198,7 @@ TEST_P (SynthPagesEndToEndTest, a_patch_dump_through_the_inbox_sets_every_contro
         EXPECT_FALSE (m.isController()) << toHex (m);
 }
 
-TEST_P (SynthPagesEndToEndTest, an_edit_on_a_page_reaches_the_instrument_on_its_channel)
+TEST_P (SynthPagesEndToEndTest, anEditOnAPageReachesTheInstrumentOnItsChannel)
 {
     ASSERT_NE (open (5), nullptr);
     auto& aeg = page<TrumilFamilyEnvelopePage> (PageSlot::aeg);
@@ -221,7 +221,7 @@ TEST_P (SynthPagesEndToEndTest, an_edit_on_a_page_reaches_the_instrument_on_its_
     EXPECT_EQ (heard.joinIntoString (" | "), octave == -1 ? "B4 33 35 | B4 28 12" : "B4 33 35 | B4 28 48");
 }
 
-TEST_P (SynthPagesEndToEndTest, the_header_switches_reach_the_pages)
+TEST_P (SynthPagesEndToEndTest, theHeaderSwitchesReachThePages)
 {
     ASSERT_NE (open (1), nullptr);
     auto& fx = page<TrumilFamilyFxPage> (PageSlot::fx);

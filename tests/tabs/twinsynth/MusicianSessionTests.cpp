@@ -360,6 +360,7 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
     EXPECT_GE (select, 0) << afterRestore.joinIntoString (" | ");
     EXPECT_EQ (afterRestore[select + 1], toHex (juce::MidiMessage::programChange (sessionChannel, content.program))) << afterRestore.joinIntoString (" | ");
 
+    // Kept while `sound` points into it.
     const auto received = synth->received();
     const juce::MidiMessage* sound = nullptr;
     for (const auto& message : received)

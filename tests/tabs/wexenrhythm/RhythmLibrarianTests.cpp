@@ -53,8 +53,8 @@ TEST_F (RhythmLibrarianTest, bothKindsAskForTheInstrumentsNamesOnceAndShowThem)
     for (bool kit : { false, true })
     {
         auto& l = lib (kit);
-        EXPECT_TRUE (l.deviceNamesLoaded);
-        EXPECT_FALSE (l.requestingDeviceNames);
+        EXPECT_TRUE (l.core.namesLoaded);
+        EXPECT_FALSE (l.core.namesRequested);
         EXPECT_FALSE (l.core.isWatching (FirstGenLibrarian::Request::names));
         EXPECT_EQ (l.deviceList->getRowCount(), kit ? 8 : 16);
         for (int slot = 0; slot < l.deviceList->getRowCount(); ++slot)
@@ -622,7 +622,7 @@ TEST_F (RhythmLibrarianTest, aSilentInstrumentEndsEveryRequestAfterItsWatchdog)
     p.refresh();
     ASSERT_TRUE (p.core.isWatching (R::names));
     p.core.expire (R::names);
-    EXPECT_FALSE (p.requestingDeviceNames);
+    EXPECT_FALSE (p.core.namesRequested);
     EXPECT_EQ (alertText(), "operation timed out");
     editor->alertWindow = nullptr;
     // Its late answer is dropped: it neither selects nor asks again.
@@ -708,7 +708,7 @@ TEST_F (RhythmLibrarianTest, hostileRepliesChangeNothing)
 
     EXPECT_EQ (names(), before);
     EXPECT_EQ (p.selectedSlot, 3);
-    EXPECT_TRUE (p.deviceNamesLoaded);
+    EXPECT_TRUE (p.core.namesLoaded);
     EXPECT_FALSE (p.isSaveMode());
     EXPECT_EQ (k.previewVoice, 4);
     EXPECT_TRUE (p.deviceList->getNameButton (3)->getToggleState());

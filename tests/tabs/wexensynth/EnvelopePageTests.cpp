@@ -53,8 +53,8 @@ TEST_P (EnvelopePageTest, eachBoxSendsItsControllerUnderThePagesSenderIdAndTheLi
 
     // The live page embeds a pair under its own id.
     link.clear();
-    page.senderId = WexenSynthSender::live;
-    userSets (*page.releaseSlider, 99);
+    WexenSynthEnvelopeSection livePair (model(), link, 0, WexenSynthSender::live);
+    userSets (*livePair.releaseSlider, 99);
     ASSERT_EQ (link.sent.size(), 1u);
     EXPECT_EQ (link.sent[0].senderId, WexenSynthSender::live);
 }

@@ -53,11 +53,11 @@ TEST_F (WexenLibrarianTest, aNameFromTheInstrumentLoadsItsPatchAndFetchesAllSixt
     EXPECT_EQ (lib().loadedPatchName, "LEAD");
     EXPECT_EQ (lib().patchDisplay.secondLabel.getText(), "LEAD");
     EXPECT_EQ (tab->liveSection->presetLeds.ledMask, 5);
-    EXPECT_TRUE (lib().instrumentList->patchButtons[5]->getToggleState());
+    EXPECT_TRUE (lib().instrumentList->getNameButton (5)->getToggleState());
 
     exchange();
-    EXPECT_TRUE (lib().instrumentNamesLoaded);
-    EXPECT_FALSE (lib().nameRequestPending);
+    EXPECT_TRUE (lib().core.namesLoaded);
+    EXPECT_FALSE (lib().core.namesRequested);
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ (lib().instrumentList->getPatchName (i), "SYNTH " + juce::String (i));
     EXPECT_EQ (instrument().librarianMessages(), juce::StringArray (makerHex ({ 0x07, 0x7f })));
@@ -81,13 +81,13 @@ TEST_F (WexenLibrarianTest, clicksOnInstrumentAndUserSlotsSendTheirBytesInOrder)
     EXPECT_EQ (lib().userList->getPatchName (3), "PAD");
     takeReceived();
 
-    clickButton (*lib().instrumentList->patchButtons[5]);
+    clickButton (*lib().instrumentList->getNameButton (5));
     EXPECT_EQ (without (takeReceived(), nameRequest), juce::StringArray ("C0 05", followUp));
     EXPECT_EQ (tab->liveSection->presetLeds.ledMask, 5);
     EXPECT_FALSE (lib().loadedFromUserList);
     exchange();
 
-    clickButton (*lib().userList->patchButtons[3]);
+    clickButton (*lib().userList->getNameButton (3));
     auto expected = patchHex (valuesFrom (10));
     expected.add (followUp);
     EXPECT_EQ (without (takeReceived(), nameRequest), expected);
@@ -96,7 +96,7 @@ TEST_F (WexenLibrarianTest, clicksOnInstrumentAndUserSlotsSendTheirBytesInOrder)
     EXPECT_TRUE (lib().patchDisplay.showName);
     EXPECT_EQ (tab->liveSection->presetLeds.ledMask, 3);
     for (int i = 0; i < 16; ++i)
-        EXPECT_FALSE (lib().instrumentList->patchButtons[(size_t) i]->getToggleState());
+        EXPECT_FALSE (lib().instrumentList->getNameButton (i)->getToggleState());
     for (int i = 0; i < 32; ++i)
         EXPECT_EQ (record().loadedValues[(size_t) i], (10 + i) % 128);
     // The pages show the patch: cutoff is entry 7 of the patch.
@@ -110,7 +110,7 @@ TEST_F (WexenLibrarianTest, saveIntoTheInstrumentStoresThePrintableNameAndAnswer
     ASSERT_TRUE (lib().core.saveMoveMode);
     EXPECT_TRUE (lib().patchDisplay.invertedWhenOn);
 
-    clickButton (*lib().instrumentList->patchButtons[7]);
+    clickButton (*lib().instrumentList->getNameButton (7));
     EXPECT_TRUE (takeReceived().isEmpty()) << "choosing a destination sends nothing";
 
     for (auto [typed, sent] : { std::pair{ "abc", "abc" }, { "", "" }, { "A name far longer than sixteen", "A name far longe" } })
@@ -118,7 +118,7 @@ TEST_F (WexenLibrarianTest, saveIntoTheInstrumentStoresThePrintableNameAndAnswer
         if (! lib().core.saveMoveMode)
         {
             clickButton (lib().saveMoveButton);
-            clickButton (*lib().instrumentList->patchButtons[7]);
+            clickButton (*lib().instrumentList->getNameButton (7));
         }
         lib().patchNameLabel.setText (typed, juce::sendNotificationSync);
         clickButton (lib().saveButton);
@@ -140,7 +140,7 @@ TEST_F (WexenLibrarianTest, saveIntoTheLibraryStoresTheEditValuesAndMoveLeavesTh
     open();
     clickButton (lib().bankUpButton);
     clickButton (lib().saveMoveButton);
-    clickButton (*lib().userList->patchButtons[4]);
+    clickButton (*lib().userList->getNameButton (4));
     lib().patchNameLabel.setText ("MY PATCH", juce::sendNotificationSync);
     clickButton (lib().saveButton);
 
@@ -157,7 +157,7 @@ TEST_F (WexenLibrarianTest, saveIntoTheLibraryStoresTheEditValuesAndMoveLeavesTh
 
     // A move to slot 9 copies; slot 4 keeps its patch.
     clickButton (lib().saveMoveButton);
-    clickButton (*lib().userList->patchButtons[9]);
+    clickButton (*lib().userList->getNameButton (9));
     clickButton (lib().saveButton);
     EXPECT_EQ (storedValues (1, 9), expected);
     EXPECT_EQ (storedValues (1, 4), expected);
@@ -166,12 +166,12 @@ TEST_F (WexenLibrarianTest, saveIntoTheLibraryStoresTheEditValuesAndMoveLeavesTh
     // EXIT stores nothing and brings the loaded patch's selection back.
     const auto before = storedValues (1, 12);
     clickButton (lib().saveMoveButton);
-    clickButton (*lib().userList->patchButtons[12]);
+    clickButton (*lib().userList->getNameButton (12));
     clickButton (lib().exitButton);
     EXPECT_EQ (storedValues (1, 12), before);
     EXPECT_FALSE (lib().core.saveMoveMode);
-    EXPECT_TRUE (lib().userList->patchButtons[9]->getToggleState());
-    EXPECT_FALSE (lib().userList->patchButtons[12]->getToggleState());
+    EXPECT_TRUE (lib().userList->getNameButton (9)->getToggleState());
+    EXPECT_FALSE (lib().userList->getNameButton (12)->getToggleState());
 }
 
 TEST_F (WexenLibrarianTest, aBankReceiveFillsTheUserListAndRecallsTheLoadedPatch)
@@ -248,7 +248,7 @@ TEST_F (WexenLibrarianTest, compareShowsAndSendsTheLoadedPatchAndBringsTheEditBa
 {
     storeLocal (0, 2, "CMP", 40);
     open();
-    clickButton (*lib().userList->patchButtons[2]);
+    clickButton (*lib().userList->getNameButton (2));
     fromInstrument ({ cc (34, 5) });
     takeReceived();
 
@@ -379,7 +379,7 @@ TEST_F (WexenLibrarianTest, aReopenedEditorInLocalOnlyModeShowsAndKeepsThePatchT
     for (int i = 0; i < 3; ++i)
         clickButton (lib().bankUpButton);
     ASSERT_EQ (lib().shownBank, 3);
-    clickButton (*lib().userList->patchButtons[5]);
+    clickButton (*lib().userList->getNameButton (5));
     ASSERT_EQ (lib().loadedPatchName, "DEEP");
     takeReceived();
 
@@ -398,7 +398,7 @@ TEST_F (WexenLibrarianTest, aReopenedEditorInLocalOnlyModeShowsAndKeepsThePatchT
     EXPECT_EQ (tab->liveSection->presetLeds.ledMask, 5);
     open();
     EXPECT_EQ (lib().bankBox.getValue(), 3.0);
-    EXPECT_TRUE (lib().userList->patchButtons[5]->getToggleState());
+    EXPECT_TRUE (lib().userList->getNameButton (5)->getToggleState());
     EXPECT_TRUE (lib().instrumentListCover.isVisible());
     EXPECT_FALSE (lib().bankSendButton.isEnabled());
     EXPECT_TRUE (takeReceived().isEmpty()) << "opening sends no patch";
@@ -422,12 +422,14 @@ TEST_F (WexenLibrarianTest, eachRequestASilentInstrumentLeavesEndsAfterItsWatchd
     instrument().setSilent (true);
     open();
 
-    // The name request: the flag falls, and the next reply asks again.
+    // The name request: the flag falls, and the next reply once the late answers have had their
+    // time asks again.
     fromInstrument ({ maker ({ 0x03, 0, 'A' }) });
-    ASSERT_TRUE (lib().nameRequestPending);
-    EXPECT_TRUE (pumpUntil ([this] { return ! lib().nameRequestPending; }, 6000)) << "the 2000 ms watchdog";
+    ASSERT_TRUE (lib().core.namesRequested);
+    EXPECT_TRUE (pumpUntil ([this] { return ! lib().core.namesRequested; }, 6000)) << "the 2000 ms watchdog";
+    EXPECT_TRUE (pumpUntil ([this] { return ! lib().core.isDroppingLateReplies(); }, 6000));
     fromInstrument ({ maker ({ 0x03, 0, 'A' }) });
-    EXPECT_TRUE (lib().nameRequestPending);
+    EXPECT_TRUE (lib().core.namesRequested);
     lib().core.expire (FirstGenLibrarian::Request::names);
 
     // The bank receive: the dump flag falls and the user is told.
@@ -443,6 +445,34 @@ TEST_F (WexenLibrarianTest, eachRequestASilentInstrumentLeavesEndsAfterItsWatchd
     EXPECT_TRUE (editor->alertWindow->messageLabel.getText().equalsIgnoreCase ("Operation timed out"));
 }
 
+TEST_F (WexenLibrarianTest, aNameListThatAnswersAfterItsRequestTimedOutIsDroppedAndRenamesNothing)
+{
+    instrument().setSilent (true);
+    open();
+    // The instrument's own report: patch 0 plays, and the librarian asks for every name.
+    fromInstrument ({ maker ({ 0x03, 0, 'A' }) });
+    ASSERT_TRUE (lib().core.namesRequested);
+    lib().core.expire (FirstGenLibrarian::Request::names);
+    const auto shownName = lib().instrumentList->getPatchName (5);
+    takeReceived();
+
+    // The list's answer, too late: it is no report of the patch the instrument plays.
+    fromInstrument ({ maker ({ 0x03, 5, 'L', 'A', 'T', 'E' }) });
+    EXPECT_EQ (lib().loadedPatch, 0);
+    EXPECT_EQ (lib().loadedPatchName, "A");
+    EXPECT_EQ (lib().patchDisplay.secondLabel.getText(), "A");
+    EXPECT_EQ (lib().instrumentList->getPatchName (5), shownName);
+    EXPECT_FALSE (lib().core.namesRequested);
+    EXPECT_TRUE (takeReceived().isEmpty()) << "no second request for the names";
+
+    // Once the late answers have had their time, a name is the instrument's own report again.
+    EXPECT_TRUE (pumpUntil ([this] { return ! lib().core.isDroppingLateReplies(); }, 6000));
+    fromInstrument ({ maker ({ 0x03, 2, 'B' }) });
+    EXPECT_EQ (lib().loadedPatch, 2);
+    EXPECT_EQ (lib().loadedPatchName, "B");
+    EXPECT_TRUE (lib().core.namesRequested);
+}
+
 TEST_F (WexenLibrarianTest, aLibraryThatRefusesAStoreOrARenameKeepsTheListsAndSaysSo)
 {
     // A library without its last bank, as a damaged document would be.
@@ -456,7 +486,7 @@ TEST_F (WexenLibrarianTest, aLibraryThatRefusesAStoreOrARenameKeepsTheListsAndSa
     const auto names = lib().userList->getPatchNames();
 
     clickButton (lib().saveMoveButton);
-    clickButton (*lib().userList->patchButtons[0]);
+    clickButton (*lib().userList->getNameButton (0));
     clickButton (lib().saveButton);
     EXPECT_TRUE (lib().core.saveMoveMode) << "nothing was stored";
     EXPECT_EQ (lib().userList->getPatchNames(), names);
@@ -523,7 +553,7 @@ TEST_F (WexenLibrarianTest, repliesThatCannotBeTrustedAreIgnoredOrReadOnlyAsFarA
     lib().handleIncomingMidiMessage (juce::MidiMessage (latin.data(), (int) latin.size()), (int) latin.size());
     EXPECT_EQ (lib().loadedPatchName, juce::String::fromUTF8 ("C\xc3\xa9LLO") + juce::String::charToString (0x7f));
     clickButton (lib().saveMoveButton);
-    clickButton (*lib().instrumentList->patchButtons[9]);
+    clickButton (*lib().instrumentList->getNameButton (9));
     clickButton (lib().saveButton);
     exchange();
     EXPECT_EQ (asText (instrument().nameOf (9)), "CLLO");

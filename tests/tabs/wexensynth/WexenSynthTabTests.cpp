@@ -93,11 +93,13 @@ TEST_F (WexenSynthTabTest, aPageEditGoesOutOnceIsRecordedAndReachesOnlyThePagesT
     EXPECT_EQ (takeReceived(), juce::StringArray (ccHex (37, 99)));
     EXPECT_EQ (recorded (37), 99);
 
-    // What the live page sends is shown by the page of the controller, through the inbox.
+    // What the live page sends is shown at once by the page of the controller, and never again
+    // from the tab's inbox, which holds only what the instrument sends.
     tab->sendMidiMessage (WexenSynthSender::live, cc (33, 70));
-    EXPECT_EQ ((int) tab->filterSection->morphSlider->getValue(), 0);
-    deliverInbox();
     EXPECT_EQ ((int) tab->filterSection->morphSlider->getValue(), 70);
+    tab->filterSection->morphSlider->setValueAndText (0, juce::dontSendNotification);
+    deliverInbox();
+    EXPECT_EQ ((int) tab->filterSection->morphSlider->getValue(), 0);
     EXPECT_EQ (takeReceived(), juce::StringArray (ccHex (33, 70)));
     EXPECT_EQ (recorded (33), 70);
 

@@ -213,6 +213,7 @@ TEST_F (SendPathStoreTest, anEditNoHostParameterCarriesIsWhatTheSessionRestoreWr
     processor->advanceStateRestore();
     settle (100);
 
+    // Kept while `sound` points into it.
     const auto received = synth->received();
     const juce::MidiMessage* sound = nullptr;
     for (const auto& message : received)
