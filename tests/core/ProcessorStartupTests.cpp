@@ -99,6 +99,8 @@ TEST (ProcessorStartup, thePortScanStartsWithTheFirstOpenedInstrumentOrTheFirstW
     {
         VirtualMidiPortService ports;
         KorvanePluginAudioProcessor processor (ports);
+        // Read now, so that the wait for the new port does not include the first read of the files.
+        processor.localPatchManager();
         {
             KorvanePluginAudioProcessorEditor editor (processor);
             EXPECT_TRUE (processor.isTimerRunning());
