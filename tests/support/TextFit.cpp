@@ -1,5 +1,6 @@
 #include "support/TextFit.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
@@ -10,9 +11,16 @@ namespace korvane::test
 {
 namespace
 {
+/** A picture or shape as painted: the outline it fills (a picture's is its rectangle) and the
+    box around that. */
+struct Ink
+{
+    juce::Rectangle<float> box;
+    juce::Path shape;
+};
+
 /** What one component's own painting put down, in its local coordinates: each glyph with the
-    box it covers, and the boxes of the pictures and shapes (not the plain rectangles that fill
-    or frame it). */
+    box it covers, and the pictures and shapes (not the plain rectangles that fill or frame it). */
 struct Marks
 {
     struct Glyph
@@ -23,7 +31,7 @@ struct Marks
         float baseline;
     };
     std::vector<Glyph> glyphs;
-    std::vector<juce::Rectangle<float>> ink;
+    std::vector<Ink> ink;
 };
 
 /** A graphics context that draws nothing and remembers where things would go. Clipping is
@@ -62,12 +70,15 @@ public:
     void fillPath (const juce::Path& path, const juce::AffineTransform& t) override
     {
         if (shows())
-            marks.ink.push_back (path.getBoundsTransformed (t.followedBy (state().transform)));
+            add (path, t);
     }
     void drawImage (const juce::Image& image, const juce::AffineTransform& t) override
     {
-        if (shows() && image.isValid())
-            marks.ink.push_back (image.getBounds().toFloat().transformedBy (t.followedBy (state().transform)));
+        if (! shows() || ! image.isValid())
+            return;
+        juce::Path frame;
+        frame.addRectangle (image.getBounds().toFloat());
+        add (frame, t);
     }
     void drawLine (const juce::Line<float>&) override {}
     void setFont (const juce::Font& f) override { state().font = f; }
@@ -97,6 +108,14 @@ private:
 
     State& state() { return states.back(); }
     bool shows() { return state().visible && state().opaque; }
+
+    void add (const juce::Path& path, const juce::AffineTransform& t)
+    {
+        Ink ink{ {}, path };
+        ink.shape.applyTransform (t.followedBy (state().transform));
+        ink.box = ink.shape.getBounds();
+        marks.ink.push_back (std::move (ink));
+    }
 
     Marks& marks;
     std::vector<State> states;
@@ -147,6 +166,9 @@ juce::String shownText (const juce::Component& c)
         return label->isBeingEdited() ? juce::String() : label->getText();
     if (auto* button = dynamic_cast<const juce::Button*> (&c))
         return button->getButtonText();
+    // A box with nothing chosen paints its prompt itself, over its empty text.
+    if (auto* box = dynamic_cast<const juce::ComboBox*> (&c); box != nullptr && box->getText().isEmpty())
+        return box->getTextWhenNothingSelected();
     return {};
 }
 
@@ -158,19 +180,55 @@ int dotGlyphOf (const juce::Font& font)
     return glyphs.isEmpty() ? -1 : glyphs.getFirst();
 }
 
-/** The picture and shape boxes among the marks that do not stand for the whole area (a fill or
+/** The pictures and shapes among the marks that do not stand for the whole area (a fill or
     frame of the component itself). */
-std::vector<juce::Rectangle<float>> picturesIn (const Marks& marks, juce::Rectangle<float> area)
+std::vector<Ink> picturesIn (const Marks& marks, juce::Rectangle<float> area)
 {
-    std::vector<juce::Rectangle<float>> kept;
-    for (const auto& box : marks.ink)
+    std::vector<Ink> kept;
+    for (const auto& ink : marks.ink)
     {
-        const auto common = box.getIntersection (area);
+        const auto common = ink.box.getIntersection (area);
         if (! common.isEmpty() && common.getWidth() * common.getHeight() < 0.6f * area.getWidth() * area.getHeight())
-            kept.push_back (box);
+            kept.push_back (ink);
     }
     return kept;
 }
+
+/** The ink of a shape over a region, a quarter of a pixel to a sample: which samples it covers. */
+class Coverage
+{
+public:
+    Coverage (const juce::Path& shape, juce::Rectangle<float> region)
+        : origin (region.getTopLeft()),
+          mask (juce::Image::SingleChannel, juce::jmax (1, (int) std::ceil (region.getWidth() * scale)),
+                juce::jmax (1, (int) std::ceil (region.getHeight() * scale)), true)
+    {
+        juce::Graphics g (mask);
+        g.setColour (juce::Colours::black);
+        g.fillPath (shape, juce::AffineTransform::translation (-origin).scaled (scale));
+    }
+
+    /** Whether any sample inside the area is inked (all of them, with whole). */
+    bool inks (juce::Rectangle<float> area, bool whole) const
+    {
+        const auto local = (area - origin) * scale;
+        const int x0 = juce::jmax (0, (int) std::ceil (local.getX())), y0 = juce::jmax (0, (int) std::ceil (local.getY()));
+        const int x1 = juce::jmin (mask.getWidth(), (int) std::floor (local.getRight()));
+        const int y1 = juce::jmin (mask.getHeight(), (int) std::floor (local.getBottom()));
+        if (x0 >= x1 || y0 >= y1)
+            return whole && area.isEmpty();
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if ((mask.getPixelAt (x, y).getAlpha() >= 128) != whole)
+                    return ! whole;
+        return whole;
+    }
+
+private:
+    static constexpr float scale = 4.0f;
+    juce::Point<float> origin;
+    juce::Image mask;
+};
 
 void check (juce::Component& c, juce::Component& root, juce::StringArray& misfits)
 {
@@ -201,28 +259,36 @@ void check (juce::Component& c, juce::Component& root, juce::StringArray& misfit
     {
         const auto parentMarks = marksOf (*parent);
         const auto offset = c.getPosition().toFloat();
-        for (auto box : picturesIn (parentMarks, parent->getLocalBounds().toFloat()))
-            pictures.push_back (box - offset);
+        for (auto ink : picturesIn (parentMarks, parent->getLocalBounds().toFloat()))
+        {
+            ink.shape.applyTransform (juce::AffineTransform::translation (-offset));
+            ink.box = ink.box - offset;
+            pictures.push_back (std::move (ink));
+        }
     }
-    // A disc or plate the whole text sits on is its background; a picture that only some of the
-    // text touches is in its way.
+    // A disc or plate the whole text sits on is its background; a picture or shape whose ink
+    // touches some of the text is in its way (the space inside a ring is not its ink).
     auto textInk = marks.glyphs.front().box;
     for (const auto& glyph : marks.glyphs)
         textInk = textInk.getUnion (glyph.box);
     for (const auto& picture : pictures)
     {
-        if (picture.expanded (0.5f).contains (textInk))
+        if (! picture.box.expanded (0.5f).intersects (textInk))
+            continue;
+        const Coverage coverage (picture.shape, picture.box.getUnion (textInk).expanded (1.0f));
+        if (coverage.inks (textInk.reduced (0.5f), true))
             continue;
         // An underline may cross descenders, as it does in print; above the baseline it strikes
-        // the text through.
-        const bool isRule = picture.getHeight() <= 3.0f;
+        // the text through. Half a pixel of each side's edge does not count: antialiasing
+        // lets a neighbour's edge touch.
+        const bool isRule = picture.box.getHeight() <= 3.0f;
         for (const auto& glyph : marks.glyphs)
         {
-            auto ink = glyph.box.reduced (0.5f);
+            auto ink = glyph.box.reduced (1.0f);
             if (isRule)
-                ink.setBottom (juce::jmin (ink.getBottom(), glyph.baseline - 0.5f));
-            if (! ink.isEmpty() && ink.intersects (picture.reduced (0.5f)))
-                return report ("drawn over a picture or shape at " + picture.toString() + " (text at "
+                ink.setBottom (juce::jmin (ink.getBottom(), glyph.baseline - 1.0f));
+            if (! ink.isEmpty() && coverage.inks (ink, false))
+                return report ("drawn over a picture or shape at " + picture.box.toString() + " (text at "
                                + textInk.toString() + ")");
         }
     }

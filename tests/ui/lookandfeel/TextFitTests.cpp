@@ -9,11 +9,11 @@ namespace korvane::test
 {
 namespace
 {
-/** A panel with one label and, where asked, a picture the panel paints beside it, in a window. */
+/** A panel with one label and, where asked, a shape the panel paints beside it, in a window. */
 class Panel : public juce::Component
 {
 public:
-    Panel (const juce::String& text, int labelWidth, juce::Rectangle<float> picture) : shape (picture)
+    Panel (const juce::String& text, int labelWidth, const juce::Path& picture) : shape (picture)
     {
         label.setText (text, juce::dontSendNotification);
         label.setFont (juce::Font (15.0f));
@@ -24,23 +24,15 @@ public:
         setBounds (0, 0, 400, 40);
     }
 
-    void paint (juce::Graphics& g) override
-    {
-        if (! shape.isEmpty())
-        {
-            juce::Path path;
-            path.addRectangle (shape);
-            g.fillPath (path);
-        }
-    }
+    void paint (juce::Graphics& g) override { g.fillPath (shape); }
 
     juce::Label label;
-    juce::Rectangle<float> shape;
+    juce::Path shape;
 };
 
 struct Window : public juce::Component
 {
-    Window (const juce::String& text, int labelWidth, juce::Rectangle<float> picture = {})
+    Window (const juce::String& text, int labelWidth, const juce::Path& picture = {})
         : panel (text, labelWidth, picture)
     {
         addAndMakeVisible (panel);
@@ -55,21 +47,45 @@ struct Case
     const char* name;
     const char* text;
     int labelWidth;
-    juce::Rectangle<float> picture;
+    juce::Path picture;
     const char* expected; // the reason listed, or empty when the text fits
 };
+
+juce::Path box (float x, float y, float w, float h)
+{
+    juce::Path p;
+    p.addRectangle (x, y, w, h);
+    return p;
+}
+
+/** A stroked circle around (cx, 10), 2 pixels thick, from one angle to another (a whole ring by
+    default), as a knob draws its ring and value arc. */
+juce::Path ring (float cx, float radius, float from = 0.0f, float to = juce::MathConstants<float>::twoPi)
+{
+    juce::Path arc;
+    arc.addCentredArc (cx, 10.0f, radius, radius, 0.0f, from, to, true);
+    juce::Path stroked;
+    juce::PathStrokeType (2.0f).createStrokedPath (stroked, arc);
+    return stroked;
+}
 
 TEST (TextFit, listsEachTextThatCannotBeReadWholeAndNoOther)
 {
     // Where the label's centred line of text has its baseline.
     const auto baseline = (20.0f - 15.0f) / 2.0f + juce::Font (15.0f).getAscent();
+    // "27" lies at x 1 to 15, y 5 to 15: the rings are centred on it.
+    const auto half = juce::MathConstants<float>::halfPi;
     const Case cases[] = {
         { "fits its label", "Width", 200, {}, "" },
         { "too wide for its label", "Algorithm1 Algorithm2", 30, {}, "cut short" },
-        { "an arrow across the text", "Expo", 200, { 2.0f, 0.0f, 4.0f, 20.0f }, "drawn over a picture or shape" },
-        { "a plate under the whole text", "Expo", 200, { 0.0f, 0.0f, 200.0f, 20.0f }, "" },
-        { "an underline under the baseline", "Heavy", 200, { 0.0f, baseline + 1.0f, 200.0f, 1.5f }, "" },
-        { "a rule through the letters", "Heavy", 200, { 0.0f, baseline - 5.0f, 200.0f, 1.5f }, "drawn over a picture or shape" },
+        { "an arrow across the text", "Expo", 200, box (2.0f, 0.0f, 4.0f, 20.0f), "drawn over a picture or shape" },
+        { "a plate under the whole text", "Expo", 200, box (0.0f, 0.0f, 200.0f, 20.0f), "" },
+        { "a plate under part of the text", "Expo", 200, box (0.0f, 0.0f, 12.0f, 20.0f), "drawn over a picture or shape" },
+        { "an underline under the baseline", "Heavy", 200, box (0.0f, baseline + 1.0f, 200.0f, 1.5f), "" },
+        { "a rule through the letters", "Heavy", 200, box (0.0f, baseline - 5.0f, 200.0f, 1.5f), "drawn over a picture or shape" },
+        { "a value inside its knob ring", "27", 200, ring (8.0f, 13.0f), "" },
+        { "a value running over its knob ring", "27", 200, ring (8.0f, 6.0f), "drawn over a picture or shape" },
+        { "a value beside its arc, inside the arc's corner", "27", 200, ring (8.0f, 13.0f, -half, 0.0f), "" },
     };
 
     for (const auto& c : cases)
@@ -84,6 +100,26 @@ TEST (TextFit, listsEachTextThatCannotBeReadWholeAndNoOther)
             EXPECT_TRUE (misfits[0].contains ("': " + juce::String (c.expected))) << c.name << ": " << misfits[0];
             EXPECT_TRUE (misfits[0].contains ("'" + juce::String (c.text) + "'")) << c.name;
         }
+    }
+}
+
+TEST (TextFit, readsThePromptABoxShowsWhileNothingIsChosen)
+{
+    for (const auto& [width, expected] : { std::pair{ 300, "" }, std::pair{ 90, "cut short" } })
+    {
+        juce::Component window;
+        window.setBounds (0, 0, 400, 40);
+        juce::ComboBox box;
+        box.addItem ("Sine", 1);
+        box.setTextWhenNothingSelected ("SELECT SOURCE");
+        box.setBounds (0, 0, width, 24);
+        window.addAndMakeVisible (box);
+
+        const auto misfits = findTextMisfits (window);
+        if (juce::String (expected).isEmpty())
+            EXPECT_TRUE (misfits.isEmpty()) << width << ": " << misfits.joinIntoString ("; ");
+        else
+            EXPECT_EQ (misfits.joinIntoString ("; "), "juce::ComboBox 'SELECT SOURCE': cut short");
     }
 }
 } // namespace
