@@ -107,6 +107,48 @@ void FlatFamilyLookAndFeel::getIdealPopupMenuItemSize (const juce::String&, bool
     idealHeight = (int) (familyFont.getHeight() * 1.5f);
 }
 
+void FlatFamilyLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+{
+    g.fillAll (label.findColour (juce::Label::backgroundColourId));
+
+    if (! label.isBeingEdited())
+    {
+        const auto alpha = label.isEnabled() ? 1.0f : 0.5f;
+        const auto area = getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
+        const auto lines = juce::jmax (1, (int) ((float) area.getHeight() / label.getFont().getHeight()));
+
+        g.setColour (label.findColour (juce::Label::textColourId).withMultipliedAlpha (alpha));
+        g.setFont (fittedLabelFont (label, area, label.getText(), lines));
+        g.drawFittedText (label.getText(), area, label.getJustificationType(), lines, label.getMinimumHorizontalScale());
+        g.setColour (label.findColour (juce::Label::outlineColourId).withMultipliedAlpha (alpha));
+    }
+    else if (label.isEnabled())
+    {
+        g.setColour (label.findColour (juce::Label::outlineColourId));
+    }
+
+    g.drawRect (label.getLocalBounds());
+}
+
+juce::Font FlatFamilyLookAndFeel::fittedLabelFont (const juce::Label& label, juce::Rectangle<int> area,
+                                                   const juce::String& text, int lines) const
+{
+    // A text too wide for its cell gets a smaller size rather than an ellipsis.
+    return lnf::fontFittingWidth (familyFont.withHeight (label.getFont().getHeight()), text, (float) area.getWidth(), lines);
+}
+
+void FlatFamilyLookAndFeel::drawComboBoxTextWhenNothingSelected (juce::Graphics& g, juce::ComboBox& box,
+                                                                 juce::Label& label)
+{
+    const auto& text = box.getTextWhenNothingSelected();
+    const auto area = getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
+    const auto lines = juce::jmax (1, (int) ((float) area.getHeight() / label.getFont().getHeight()));
+
+    g.setColour (findColour (juce::ComboBox::textColourId).withMultipliedAlpha (0.5f));
+    g.setFont (fittedLabelFont (label, area, text, lines));
+    g.drawFittedText (text, area, label.getJustificationType(), lines, label.getMinimumHorizontalScale());
+}
+
 juce::Font FlatFamilyLookAndFeel::getComboBoxFont (juce::ComboBox&)
 {
     return familyFont;
@@ -114,7 +156,7 @@ juce::Font FlatFamilyLookAndFeel::getComboBoxFont (juce::ComboBox&)
 
 void FlatFamilyLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
 {
-    label.setBounds (0, 0, box.getWidth(), box.getHeight());
+    label.setBounds (0, 0, juce::jlimit (0, box.getWidth(), (int) chevronLeft (box) - 1), box.getHeight());
     juce::Font::setDefaultMinimumHorizontalScaleFactor (1.0f);
     label.setFont (getComboBoxFont (box));
 }
