@@ -16,8 +16,22 @@ TrumilBoxSlider::TrumilBoxSlider() : ValueBox ({ 0.25, false, true, true }) {}
 void TrumilBoxSlider::setLargeText()
 {
     textHeightFactor = 0.4;
-    applyValueFont();
+    resized();
     repaint();
+}
+
+void TrumilBoxSlider::resized()
+{
+    ValueBox::resized();
+    keepTextInsideKnob (*valueLabel, trumilKnobIn (knobBox()));
+}
+
+juce::Rectangle<int> TrumilBoxSlider::knobBox() const
+{
+    // The ring sits around the value area; its top is rounded where the label's is truncated.
+    const int w = getWidth(), h = getHeight();
+    return valueOnly ? trumilKnobBox (w, h, truncated ((float) w * 0.05f), truncated ((float) w * 0.05f))
+                     : trumilKnobBox (w, h, truncated ((float) w * 0.13f), juce::roundToInt ((float) h * 0.3f));
 }
 
 void TrumilBoxSlider::layOutWithCaption (int w, int h)
@@ -36,10 +50,7 @@ void TrumilBoxSlider::paintFace (juce::Graphics& g, juce::Colour)
     const int w = getWidth(), h = getHeight();
     nameLabel->setColour (juce::Label::textColourId, tkx::lookAndFeelColour (*this, controlLabelTextColourId));
 
-    // The ring sits around the value area; its top is rounded where the label's is truncated.
-    const auto box = valueOnly ? trumilKnobBox (w, h, truncated ((float) w * 0.05f), truncated ((float) w * 0.05f))
-                               : trumilKnobBox (w, h, truncated ((float) w * 0.13f), juce::roundToInt ((float) h * 0.3f));
-    paintTrumilKnob (g, *this, trumilKnobIn (box), tkx::knobArcStart (*this), isEnabled(), tkx::lookAndFeelColour);
+    paintTrumilKnob (g, *this, trumilKnobIn (knobBox()), tkx::knobArcStart (*this), isEnabled(), tkx::lookAndFeelColour);
 
     paintTrumilFrame (g, w, h, valueOnly, tkx::lookAndFeelColour (*this, 0x21070009));
 }
