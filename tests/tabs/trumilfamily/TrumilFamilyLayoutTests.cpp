@@ -147,6 +147,27 @@ TEST (TrumilFamilyLayout, theWs2WideLayoutKeepsItsOwnColumnsAndTheModulationView
     EXPECT_EQ (live.boundsOf (control (C::programButton)), R (218, 423, 109, 48));
 }
 
+TEST (TrumilFamilyLayout, theLogoLiesInTheCornerBelowEveryPageOfTheNormalLayout)
+{
+    // The window's default size and a larger one, each with the device buttons' band.
+    for (const auto* model : { &trumilModel(), &ws2Model() })
+        for (const auto& [w, h, reserve] : { std::tuple{ 800, 571, 50 }, std::tuple{ 1200, 857, 71 } })
+            for (const bool liveShown : { false, true })
+            {
+                SCOPED_TRACE (juce::String (model->name) + " " + juce::String (w) + "x" + juce::String (h));
+                const auto layout = layOut (*model, LayoutKind::normal, w, h, 0.0f, reserve, liveShown);
+                const auto logo = layout.logo;
+                EXPECT_GT (logo.getHeight(), 0.2f * (float) reserve);
+                EXPECT_GE (logo.getX(), (float) w * 8.0f / 11.0f - 1.0f);
+                EXPECT_LE (logo.getBottom(), (float) h);
+                for (const auto& p : layout.places)
+                    EXPECT_FALSE (logo.intersects (p.bounds.toFloat()))
+                        << "kind " << (int) p.item.kind << " index " << (int) p.item.index << " at " << p.bounds.toString();
+            }
+
+    EXPECT_TRUE (layOut (ws2Model(), LayoutKind::portrait, 600, 1000, 0.0f, 50).logo.isEmpty());
+}
+
 TEST (TrumilFamilyLayout, nothingIsPlacedInTheBandTheEditorsDeviceButtonsCover)
 {
     for (const auto* model : { &trumilModel(), &ws2Model() })
