@@ -174,6 +174,29 @@ Font fontFittingWidth (const Font& font, const String& text, float width, int ma
     return font.withHeight (jmax (0.1f, font.getHeight() * width / needed * 0.98f));
 }
 
+void drawFittedLabel (LookAndFeel& lookAndFeel, Graphics& g, Label& label, const Font& givenFont)
+{
+    g.fillAll (label.findColour (Label::backgroundColourId));
+
+    if (! label.isBeingEdited())
+    {
+        const auto alpha = label.isEnabled() ? 1.0f : 0.5f;
+        const auto area = lookAndFeel.getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
+        const auto lines = jmax (1, (int) ((float) area.getHeight() / givenFont.getHeight()));
+
+        g.setColour (label.findColour (Label::textColourId).withMultipliedAlpha (alpha));
+        g.setFont (fontFittingWidth (givenFont, label.getText(), (float) area.getWidth(), lines));
+        g.drawFittedText (label.getText(), area, label.getJustificationType(), lines, label.getMinimumHorizontalScale());
+        g.setColour (label.findColour (Label::outlineColourId).withMultipliedAlpha (alpha));
+    }
+    else if (label.isEnabled())
+    {
+        g.setColour (label.findColour (Label::outlineColourId));
+    }
+
+    g.drawRect (label.getLocalBounds());
+}
+
 void drawIndentedButtonText (Graphics& g, TextButton& button, const Font& givenFont, int fontHeight, TextIndents indents)
 {
     g.setColour (button.findColour (button.getToggleState() ? TextButton::textColourOnId : TextButton::textColourOffId)

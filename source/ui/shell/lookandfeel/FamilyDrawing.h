@@ -70,6 +70,11 @@ enum class TextIndents
     text. */
 juce::Font fontFittingWidth (const juce::Font& font, const juce::String& text, float width, int maxLines);
 
+/** A label as the framework draws it (its background, its text unless it is being edited, its
+    outline), the text in the given font made smaller where the label's area cannot hold it in
+    that size, in as many lines as the area is tall. */
+void drawFittedLabel (juce::LookAndFeel& lookAndFeel, juce::Graphics& g, juce::Label& label, const juce::Font& font);
+
 /** The text of a text button, fitted centred into its indented area in at most two lines, in a
     smaller font where the given one cannot hold it. */
 void drawIndentedButtonText (juce::Graphics& g, juce::TextButton& button, const juce::Font& font,

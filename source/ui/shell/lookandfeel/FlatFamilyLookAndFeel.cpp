@@ -109,32 +109,7 @@ void FlatFamilyLookAndFeel::getIdealPopupMenuItemSize (const juce::String&, bool
 
 void FlatFamilyLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
 {
-    g.fillAll (label.findColour (juce::Label::backgroundColourId));
-
-    if (! label.isBeingEdited())
-    {
-        const auto alpha = label.isEnabled() ? 1.0f : 0.5f;
-        const auto area = getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
-        const auto lines = juce::jmax (1, (int) ((float) area.getHeight() / label.getFont().getHeight()));
-
-        g.setColour (label.findColour (juce::Label::textColourId).withMultipliedAlpha (alpha));
-        g.setFont (fittedLabelFont (label, area, label.getText(), lines));
-        g.drawFittedText (label.getText(), area, label.getJustificationType(), lines, label.getMinimumHorizontalScale());
-        g.setColour (label.findColour (juce::Label::outlineColourId).withMultipliedAlpha (alpha));
-    }
-    else if (label.isEnabled())
-    {
-        g.setColour (label.findColour (juce::Label::outlineColourId));
-    }
-
-    g.drawRect (label.getLocalBounds());
-}
-
-juce::Font FlatFamilyLookAndFeel::fittedLabelFont (const juce::Label& label, juce::Rectangle<int> area,
-                                                   const juce::String& text, int lines) const
-{
-    // A text too wide for its cell gets a smaller size rather than an ellipsis.
-    return lnf::fontFittingWidth (familyFont.withHeight (label.getFont().getHeight()), text, (float) area.getWidth(), lines);
+    lnf::drawFittedLabel (*this, g, label, familyFont.withHeight (label.getFont().getHeight()));
 }
 
 void FlatFamilyLookAndFeel::drawComboBoxTextWhenNothingSelected (juce::Graphics& g, juce::ComboBox& box,
@@ -142,10 +117,11 @@ void FlatFamilyLookAndFeel::drawComboBoxTextWhenNothingSelected (juce::Graphics&
 {
     const auto& text = box.getTextWhenNothingSelected();
     const auto area = getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
-    const auto lines = juce::jmax (1, (int) ((float) area.getHeight() / label.getFont().getHeight()));
+    const auto font = familyFont.withHeight (label.getFont().getHeight());
+    const auto lines = juce::jmax (1, (int) ((float) area.getHeight() / font.getHeight()));
 
     g.setColour (findColour (juce::ComboBox::textColourId).withMultipliedAlpha (0.5f));
-    g.setFont (fittedLabelFont (label, area, text, lines));
+    g.setFont (lnf::fontFittingWidth (font, text, (float) area.getWidth(), lines));
     g.drawFittedText (text, area, label.getJustificationType(), lines, label.getMinimumHorizontalScale());
 }
 

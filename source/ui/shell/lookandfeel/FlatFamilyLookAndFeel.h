@@ -83,10 +83,6 @@ protected:
     virtual float chevronLeft (const juce::ComboBox&) const = 0;
 
 private:
-    /** The family face at the label's own height, made smaller where its area cannot hold the
-        text. */
-    juce::Font fittedLabelFont (const juce::Label&, juce::Rectangle<int> area, const juce::String& text, int lines) const;
-
     const Style familyStyle;
     const korvane::lookandfeel::assets::TypefaceSource typefaceSource;
     juce::Typeface::Ptr typeface;
