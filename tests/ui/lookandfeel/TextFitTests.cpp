@@ -30,15 +30,21 @@ public:
     juce::Path shape;
 };
 
+/** The framework's own style, whatever style another test left as the default: it cuts a text
+    too long for its label short. */
 struct Window : public juce::Component
 {
     Window (const juce::String& text, int labelWidth, const juce::Path& picture = {})
         : panel (text, labelWidth, picture)
     {
+        setLookAndFeel (&style);
         addAndMakeVisible (panel);
         setBounds (0, 0, 400, 40);
     }
 
+    ~Window() override { setLookAndFeel (nullptr); }
+
+    juce::LookAndFeel_V4 style;
     Panel panel;
 };
 
@@ -107,8 +113,7 @@ TEST (TextFit, readsThePromptABoxShowsWhileNothingIsChosen)
 {
     for (const auto& [width, expected] : { std::pair{ 300, "" }, std::pair{ 90, "cut short" } })
     {
-        juce::Component window;
-        window.setBounds (0, 0, 400, 40);
+        Window window ("", 0);
         juce::ComboBox box;
         box.addItem ("Sine", 1);
         box.setTextWhenNothingSelected ("SELECT SOURCE");

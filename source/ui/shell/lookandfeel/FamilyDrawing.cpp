@@ -174,6 +174,49 @@ Font fontFittingWidth (const Font& font, const String& text, float width, int ma
     return font.withHeight (jmax (0.1f, font.getHeight() * width / needed * 0.98f));
 }
 
+namespace
+{
+/** Whether the fitted layout holds every letter of the text unsqueezed. */
+bool laysOutWhole (const Font& font, const String& text, Rectangle<float> area, Justification justification, int maxLines)
+{
+    GlyphArrangement arrangement;
+    arrangement.addFittedText (font, text, area.getX(), area.getY(), area.getWidth(), area.getHeight(), justification,
+                               maxLines, 1.0f);
+    String laid;
+    for (int i = 0; i < arrangement.getNumGlyphs(); ++i)
+        if (! arrangement.getGlyph (i).isWhitespace())
+            laid << arrangement.getGlyph (i).getCharacter();
+    return laid == text.removeCharacters (" \t");
+}
+} // namespace
+
+Font fontFittingArea (const Font& font, const String& text, Rectangle<float> area, Justification justification, int maxLines)
+{
+    if (area.isEmpty() || text.trim().isEmpty())
+        return font;
+
+    // The width estimate keeps a word from breaking and is nearly always enough; where the lines
+    // break unevenly, the largest size below it that holds the text is searched for.
+    auto high = fontFittingWidth (font, text, area.getWidth(), maxLines);
+    if (laysOutWhole (high, text, area, justification, maxLines))
+        return high;
+
+    auto low = font.withHeight (0.1f);
+    for (int step = 0; step < 12; ++step)
+    {
+        const auto middle = font.withHeight ((low.getHeight() + high.getHeight()) * 0.5f);
+        (laysOutWhole (middle, text, area, justification, maxLines) ? low : high) = middle;
+    }
+    return low;
+}
+
+void drawWholeText (Graphics& g, const String& text, Rectangle<int> area, Justification justification, int maxLines,
+                    const Font& font)
+{
+    g.setFont (fontFittingArea (font, text, area.toFloat(), justification, maxLines));
+    g.drawFittedText (text, area, justification, maxLines, 1.0f);
+}
+
 void drawFittedLabel (LookAndFeel& lookAndFeel, Graphics& g, Label& label, const Font& givenFont)
 {
     g.fillAll (label.findColour (Label::backgroundColourId));
@@ -185,8 +228,7 @@ void drawFittedLabel (LookAndFeel& lookAndFeel, Graphics& g, Label& label, const
         const auto lines = jmax (1, (int) ((float) area.getHeight() / givenFont.getHeight()));
 
         g.setColour (label.findColour (Label::textColourId).withMultipliedAlpha (alpha));
-        g.setFont (fontFittingWidth (givenFont, label.getText(), (float) area.getWidth(), lines));
-        g.drawFittedText (label.getText(), area, label.getJustificationType(), lines, label.getMinimumHorizontalScale());
+        drawWholeText (g, label.getText(), area, label.getJustificationType(), lines, givenFont);
         g.setColour (label.findColour (Label::outlineColourId).withMultipliedAlpha (alpha));
     }
     else if (label.isEnabled())
@@ -218,10 +260,10 @@ void drawIndentedButtonText (Graphics& g, TextButton& button, const Font& givenF
     const int textWidth = width - leftIndent - rightIndent;
     const int lines = jlimit (1, 2, (int) ((float) (height - yIndent * 2) / givenFont.getHeight()));
 
-    g.setFont (fontFittingWidth (givenFont, button.getButtonText(), (float) textWidth, lines));
     if (textWidth > 0)
-        g.drawFittedText (button.getButtonText(), leftIndent, yIndent, textWidth, height - yIndent * 2,
-                          Justification::centred, 2);
+        drawWholeText (g, button.getButtonText(), { leftIndent, yIndent, textWidth, height - yIndent * 2 },
+                       Justification::centred, 2,
+                       fontFittingWidth (givenFont, button.getButtonText(), (float) textWidth, lines));
 }
 
 void drawFlatPopupMenuItem (LookAndFeel& lookAndFeel, Graphics& g, const Rectangle<int>& area, bool isSeparator,

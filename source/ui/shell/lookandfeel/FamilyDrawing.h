@@ -70,6 +70,16 @@ enum class TextIndents
     text. */
 juce::Font fontFittingWidth (const juce::Font& font, const juce::String& text, float width, int maxLines);
 
+/** font, made no taller than lets the framework's fitted text lay text into the area in at most
+    maxLines lines whole: no letter cut off for an ellipsis, none squeezed sideways. */
+juce::Font fontFittingArea (const juce::Font& font, const juce::String& text, juce::Rectangle<float> area,
+                            juce::Justification justification, int maxLines);
+
+/** The text fitted into the area in at most maxLines lines, in the given font or, where that
+    cannot hold it whole, the largest smaller one that can (fontFittingArea). */
+void drawWholeText (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area,
+                    juce::Justification justification, int maxLines, const juce::Font& font);
+
 /** A label as the framework draws it (its background, its text unless it is being edited, its
     outline), the text in the given font made smaller where the label's area cannot hold it in
     that size, in as many lines as the area is tall. */

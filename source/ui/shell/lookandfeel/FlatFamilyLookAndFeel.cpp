@@ -121,8 +121,7 @@ void FlatFamilyLookAndFeel::drawComboBoxTextWhenNothingSelected (juce::Graphics&
     const auto lines = juce::jmax (1, (int) ((float) area.getHeight() / font.getHeight()));
 
     g.setColour (findColour (juce::ComboBox::textColourId).withMultipliedAlpha (0.5f));
-    g.setFont (lnf::fontFittingWidth (font, text, (float) area.getWidth(), lines));
-    g.drawFittedText (text, area, label.getJustificationType(), lines, label.getMinimumHorizontalScale());
+    lnf::drawWholeText (g, text, area, label.getJustificationType(), lines, font);
 }
 
 juce::Font FlatFamilyLookAndFeel::getComboBoxFont (juce::ComboBox&)
