@@ -249,6 +249,27 @@ void check (juce::Component& c, juce::Component& root, juce::StringArray& misfit
     if (dotsDrawn > text.length() - text.removeCharacters (".").length())
         return report ("cut short");
 
+    // Each letter drawn is the text's next one: a word whose letters lie on two lines was broken
+    // (a line may end after a hyphen).
+    juce::Array<int> wordOf;
+    juce::String letters;
+    int word = 0;
+    for (auto character : text)
+    {
+        if (juce::CharacterFunctions::isWhitespace (character))
+        {
+            ++word;
+            continue;
+        }
+        letters << juce::String::charToString (character);
+        wordOf.add (word);
+    }
+    if (letters.length() == (int) marks.glyphs.size())
+        for (int i = 1; i < letters.length(); ++i)
+            if (wordOf[i] == wordOf[i - 1] && letters[i - 1] != '-'
+                && marks.glyphs[(size_t) i].baseline != marks.glyphs[(size_t) i - 1].baseline)
+                return report ("a word broken over two lines");
+
     for (const auto& glyph : marks.glyphs)
         if (glyph.box.getX() < bounds.getX() - 1.0f || glyph.box.getRight() > bounds.getRight() + 1.0f)
             return report ("runs past its bounds");

@@ -13,13 +13,13 @@ namespace
 class Panel : public juce::Component
 {
 public:
-    Panel (const juce::String& text, int labelWidth, const juce::Path& picture) : shape (picture)
+    Panel (const juce::String& text, int labelWidth, const juce::Path& picture, int labelHeight) : shape (picture)
     {
         label.setText (text, juce::dontSendNotification);
         label.setFont (juce::Font (15.0f));
         label.setMinimumHorizontalScale (1.0f);
         label.setBorderSize ({});
-        label.setBounds (0, 0, labelWidth, 20);
+        label.setBounds (0, 0, labelWidth, labelHeight);
         addAndMakeVisible (label);
         setBounds (0, 0, 400, 40);
     }
@@ -34,8 +34,8 @@ public:
     too long for its label short. */
 struct Window : public juce::Component
 {
-    Window (const juce::String& text, int labelWidth, const juce::Path& picture = {})
-        : panel (text, labelWidth, picture)
+    Window (const juce::String& text, int labelWidth, const juce::Path& picture = {}, int labelHeight = 20)
+        : panel (text, labelWidth, picture, labelHeight)
     {
         setLookAndFeel (&style);
         addAndMakeVisible (panel);
@@ -55,6 +55,7 @@ struct Case
     int labelWidth;
     juce::Path picture;
     const char* expected; // the reason listed, or empty when the text fits
+    int labelHeight = 20; // 40 holds two lines
 };
 
 juce::Path box (float x, float y, float w, float h)
@@ -84,6 +85,8 @@ TEST (TextFit, listsEachTextThatCannotBeReadWholeAndNoOther)
     const Case cases[] = {
         { "fits its label", "Width", 200, {}, "" },
         { "too wide for its label", "Algorithm1 Algorithm2", 30, {}, "cut short" },
+        { "two words on two lines", "Ring Mod", 40, {}, "", 40 },
+        { "a word broken over two lines", "Oscillators on", 60, {}, "a word broken over two lines", 40 },
         { "an arrow across the text", "Expo", 200, box (2.0f, 0.0f, 4.0f, 20.0f), "drawn over a picture or shape" },
         { "a plate under the whole text", "Expo", 200, box (0.0f, 0.0f, 200.0f, 20.0f), "" },
         { "a plate under part of the text", "Expo", 200, box (0.0f, 0.0f, 12.0f, 20.0f), "drawn over a picture or shape" },
@@ -96,7 +99,7 @@ TEST (TextFit, listsEachTextThatCannotBeReadWholeAndNoOther)
 
     for (const auto& c : cases)
     {
-        Window window (c.text, c.labelWidth, c.picture);
+        Window window (c.text, c.labelWidth, c.picture, c.labelHeight);
         const auto misfits = findTextMisfits (window);
         if (juce::String (c.expected).isEmpty())
             EXPECT_TRUE (misfits.isEmpty()) << c.name << ": " << misfits.joinIntoString ("; ");

@@ -176,45 +176,95 @@ Font fontFittingWidth (const Font& font, const String& text, float width, int ma
 
 namespace
 {
-/** Whether the fitted layout holds every letter of the text unsqueezed. */
-bool laysOutWhole (const Font& font, const String& text, Rectangle<float> area, Justification justification, int maxLines)
+/** Whether the framework's fitted layout holds every letter of the text unsqueezed, each word
+    on one line (a line may end after a hyphen). */
+bool laysOutWhole (const Font& font, const String& text, Rectangle<float> area, Justification justification, int lines)
 {
     GlyphArrangement arrangement;
     arrangement.addFittedText (font, text, area.getX(), area.getY(), area.getWidth(), area.getHeight(), justification,
-                               maxLines, 1.0f);
-    String laid;
+                               lines, 1.0f);
+
+    // The letters laid out must be the text's own, in order; a line break may drop the spaces it
+    // falls on, so the words are the text's.
+    int letter = 0, word = 0;
+    int previousWord = -1;
+    juce_wchar previousLetter = 0;
+    float previousBaseline = 0.0f;
+    auto next = text.getCharPointer();
     for (int i = 0; i < arrangement.getNumGlyphs(); ++i)
-        if (! arrangement.getGlyph (i).isWhitespace())
-            laid << arrangement.getGlyph (i).getCharacter();
-    return laid == text.removeCharacters (" \t");
+    {
+        const auto& glyph = arrangement.getGlyph (i);
+        if (glyph.isWhitespace())
+            continue;
+        while (! next.isEmpty() && CharacterFunctions::isWhitespace (*next))
+        {
+            ++word;
+            ++next;
+        }
+        if (next.isEmpty() || *next != glyph.getCharacter())
+            return false;
+        if (word == previousWord && previousLetter != '-' && glyph.getBaselineY() != previousBaseline)
+            return false;
+        previousWord = word;
+        previousLetter = *next;
+        previousBaseline = glyph.getBaselineY();
+        ++next;
+        ++letter;
+    }
+    while (! next.isEmpty() && CharacterFunctions::isWhitespace (*next))
+        ++next;
+    return letter > 0 && next.isEmpty();
+}
+
+struct Fitted
+{
+    Font font;
+    int lines;
+};
+
+/** The largest font, at most the given one, that lays the text out whole in the area, and the
+    number of lines (at most maxLines) that allows it. */
+Fitted fitWhole (const Font& font, const String& text, Rectangle<float> area, Justification justification, int maxLines)
+{
+    // Lines the text breaks itself are its writer's.
+    if (text.containsAnyOf ("\r\n"))
+        return { font, maxLines };
+
+    Fitted best{ font.withHeight (0.1f), 1 };
+    for (int lines = 1; lines <= maxLines; ++lines)
+    {
+        // The width estimate is nearly always enough; where the lines break unevenly, the largest
+        // size below it that holds the text is searched for.
+        auto high = fontFittingWidth (font, text, area.getWidth(), lines);
+        auto found = high;
+        if (! laysOutWhole (high, text, area, justification, lines))
+        {
+            auto low = font.withHeight (0.1f);
+            for (int step = 0; step < 12; ++step)
+            {
+                const auto middle = font.withHeight ((low.getHeight() + high.getHeight()) * 0.5f);
+                (laysOutWhole (middle, text, area, justification, lines) ? low : high) = middle;
+            }
+            found = low;
+        }
+        if (found.getHeight() > best.font.getHeight())
+            best = { found, lines };
+        if (found.getHeight() >= font.getHeight())
+            break;
+    }
+    return best;
 }
 } // namespace
-
-Font fontFittingArea (const Font& font, const String& text, Rectangle<float> area, Justification justification, int maxLines)
-{
-    if (area.isEmpty() || text.trim().isEmpty())
-        return font;
-
-    // The width estimate keeps a word from breaking and is nearly always enough; where the lines
-    // break unevenly, the largest size below it that holds the text is searched for.
-    auto high = fontFittingWidth (font, text, area.getWidth(), maxLines);
-    if (laysOutWhole (high, text, area, justification, maxLines))
-        return high;
-
-    auto low = font.withHeight (0.1f);
-    for (int step = 0; step < 12; ++step)
-    {
-        const auto middle = font.withHeight ((low.getHeight() + high.getHeight()) * 0.5f);
-        (laysOutWhole (middle, text, area, justification, maxLines) ? low : high) = middle;
-    }
-    return low;
-}
 
 void drawWholeText (Graphics& g, const String& text, Rectangle<int> area, Justification justification, int maxLines,
                     const Font& font)
 {
-    g.setFont (fontFittingArea (font, text, area.toFloat(), justification, maxLines));
-    g.drawFittedText (text, area, justification, maxLines, 1.0f);
+    if (area.isEmpty() || text.trim().isEmpty())
+        return;
+
+    const auto fitted = fitWhole (font, text, area.toFloat(), justification, jmax (1, maxLines));
+    g.setFont (fitted.font);
+    g.drawFittedText (text, area, justification, fitted.lines, 1.0f);
 }
 
 void drawFittedLabel (LookAndFeel& lookAndFeel, Graphics& g, Label& label, const Font& givenFont)

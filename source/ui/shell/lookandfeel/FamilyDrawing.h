@@ -70,13 +70,10 @@ enum class TextIndents
     text. */
 juce::Font fontFittingWidth (const juce::Font& font, const juce::String& text, float width, int maxLines);
 
-/** font, made no taller than lets the framework's fitted text lay text into the area in at most
-    maxLines lines whole: no letter cut off for an ellipsis, none squeezed sideways. */
-juce::Font fontFittingArea (const juce::Font& font, const juce::String& text, juce::Rectangle<float> area,
-                            juce::Justification justification, int maxLines);
-
-/** The text fitted into the area in at most maxLines lines, in the given font or, where that
-    cannot hold it whole, the largest smaller one that can (fontFittingArea). */
+/** The text fitted into the area in at most maxLines lines, whole: no letter cut off for an
+    ellipsis or squeezed sideways, no word broken over two lines. It takes the given font where
+    that holds it so, else the largest smaller one, in the number of lines that allows the
+    largest. */
 void drawWholeText (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area,
                     juce::Justification justification, int maxLines, const juce::Font& font);
 
