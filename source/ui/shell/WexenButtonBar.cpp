@@ -74,8 +74,9 @@ private:
         juce::Font font;
     };
 
-    /** The icon's square at the left end with the name in what it leaves, or, where the name
-        would come out smaller so, the icon above the name across the whole width. */
+    /** The icon's square at the left end with the name in what it leaves; where the name cannot
+        have its full size there and would come out larger so, the icon above the name across the
+        whole width. */
     Parts arrange() const
     {
         const auto area = getLocalBounds().reduced (1);
@@ -90,15 +91,16 @@ private:
         const int margin = juce::roundToInt ((float) h * 0.1f);
         Parts beside;
         const int square = image.isValid() ? juce::jmin (w, h) : 0;
+        const float fullSize = (float) h * 0.3f;
         beside.icon = area.withWidth (square).toFloat().reduced ((float) h * 0.15f);
         beside.text = area.withTrimmedLeft (square).reduced (margin, 0);
-        beside.font = fitted (beside.text, (float) h * 0.3f);
-        if (! image.isValid() || text.isEmpty())
+        beside.font = fitted (beside.text, fullSize);
+        if (! image.isValid() || text.isEmpty() || beside.font.getHeight() >= fullSize)
             return beside;
 
         Parts above;
-        const int iconHeight = juce::roundToInt ((float) h * 0.5f);
-        above.icon = area.withHeight (iconHeight).toFloat().reduced ((float) h * 0.08f);
+        const int iconHeight = juce::roundToInt ((float) h * 0.55f);
+        above.icon = area.withHeight (iconHeight).toFloat().reduced ((float) h * 0.06f);
         above.text = area.withTrimmedTop (iconHeight).reduced (margin, 0);
         above.font = fitted (above.text, (float) above.text.getHeight() * 0.8f);
         return above.font.getHeight() > beside.font.getHeight() * 1.1f ? above : beside;
