@@ -94,14 +94,14 @@ TEST (TrumilFamilyLayout, theTrumilCompactLayoutsFollowTheTabsOwnShape)
                                  { control (C::editorButton), { 500, 150, 125, 75 } },
                                  { control (C::volumeSlider), { 625, 75, 375, 75 } },
                                  { page (S::live), { 0, 75, 1000, 525 } },
-                                 { page (S::librarian), { 0, 75, 1000, 525 } },
-                                 { page (S::settings), { 0, 75, 1000, 525 } },
+                                 { page (S::librarian), { 0, 225, 1000, 375 } },
+                                 { page (S::settings), { 0, 225, 1000, 375 } },
                              });
     EXPECT_EQ (chooseLayout (true, 700, 700), LayoutKind::landscape);
     EXPECT_EQ (chooseLayout (false, 600, 1000), LayoutKind::normal);
 }
 
-TEST (TrumilFamilyLayout, aWideCompactTabStillGivesTheEditorViewItsPagesUnderTheHeader)
+TEST (TrumilFamilyLayout, aWideCompactTabGivesItsEditorLibrarianAndSettingsPagesTheRoomUnderTheHeader)
 {
     for (const auto* model : { &trumilModel(), &ws2Model() })
     {
@@ -124,6 +124,10 @@ TEST (TrumilFamilyLayout, aWideCompactTabStillGivesTheEditorViewItsPagesUnderThe
         }
         EXPECT_EQ (layout.boundsOf (page (S::osc)).getBottom(), 600);
         EXPECT_EQ (layout.boundsOf (page (S::osc)).getWidth(), 1000);
+
+        // The librarian and the settings page lay their rows out from their own top.
+        for (auto slot : { S::librarian, S::settings })
+            EXPECT_EQ (layout.boundsOf (page (slot)), R (0, headerBottom, 1000, 600 - headerBottom)) << (int) slot;
     }
 }
 
