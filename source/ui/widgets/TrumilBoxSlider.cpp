@@ -29,8 +29,11 @@ void TrumilBoxSlider::resized()
 juce::Rectangle<int> TrumilBoxSlider::knobBox() const
 {
     // The ring sits around the value area; its top is rounded where the label's is truncated.
+    // Alone in its box it keeps the same margin on every side, so that a wide, low box still
+    // has a ring the digits fit in.
     const int w = getWidth(), h = getHeight();
-    return valueOnly ? trumilKnobBox (w, h, truncated ((float) w * 0.05f), truncated ((float) w * 0.05f))
+    const int margin = truncated ((float) juce::jmin (w, h) * 0.05f);
+    return valueOnly ? trumilKnobBox (w, h, margin, margin)
                      : trumilKnobBox (w, h, truncated ((float) w * 0.13f), juce::roundToInt ((float) h * 0.3f));
 }
 

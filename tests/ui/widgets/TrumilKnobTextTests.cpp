@@ -65,6 +65,8 @@ TEST (TrumilKnobText, everyValueStaysInsideItsRingWhateverTheControlsShape)
         const auto misfits = findTextMisfits (controls);
         EXPECT_TRUE (misfits.isEmpty()) << w << "x" << h << ":\n"
                                         << misfits.joinIntoString ("\n");
+        // A value alone in its box has a ring as large as the box lets it, and reads large in it.
+        EXPECT_GE (controls.largeBox.valueLabel->getFont().getHeight(), 0.25f * (float) juce::jmin (w, h)) << w << "x" << h;
     }
 }
 } // namespace korvane::test
