@@ -17,6 +17,17 @@ struct Ink
 {
     juce::Rectangle<float> box;
     juce::Path shape;
+    /** A picture inks where it is opaque; placement puts it in place. */
+    juce::Image picture;
+    juce::AffineTransform placement;
+
+    void moveBy (juce::Point<float> delta)
+    {
+        const auto move = juce::AffineTransform::translation (delta);
+        shape.applyTransform (move);
+        placement = placement.followedBy (move);
+        box = box + delta;
+    }
 };
 
 /** What one component's own painting put down, in its local coordinates: each glyph with the
@@ -49,7 +60,12 @@ public:
     bool clipToRectangleList (const juce::RectangleList<int>&) override { return true; }
     void excludeClipRectangle (const juce::Rectangle<int>&) override {}
     void clipToPath (const juce::Path&, const juce::AffineTransform&) override {}
-    void clipToImageAlpha (const juce::Image&, const juce::AffineTransform&) override {}
+    // A picture drawn as a mask is a fill through its alpha: the fill marks the picture.
+    void clipToImageAlpha (const juce::Image& image, const juce::AffineTransform& t) override
+    {
+        state().mask = image;
+        state().maskPlacement = t.followedBy (state().transform);
+    }
     bool clipRegionIntersects (const juce::Rectangle<int>&) override { return true; }
     juce::Rectangle<int> getClipBounds() const override { return { -100000, -100000, 200000, 200000 }; }
     bool isClipEmpty() const override { return false; }
@@ -64,8 +80,8 @@ public:
     void setFill (const juce::FillType& fill) override { state().visible = ! fill.isInvisible(); }
     void setOpacity (float opacity) override { state().opaque = opacity > 0.0f; }
     void setInterpolationQuality (juce::Graphics::ResamplingQuality) override {}
-    void fillRect (const juce::Rectangle<int>&, bool) override {}
-    void fillRect (const juce::Rectangle<float>&) override {}
+    void fillRect (const juce::Rectangle<int>&, bool) override { fillThroughMask(); }
+    void fillRect (const juce::Rectangle<float>&) override { fillThroughMask(); }
     void fillRectList (const juce::RectangleList<float>&) override {}
     void fillPath (const juce::Path& path, const juce::AffineTransform& t) override
     {
@@ -79,6 +95,8 @@ public:
         juce::Path frame;
         frame.addRectangle (image.getBounds().toFloat());
         add (frame, t);
+        marks.ink.back().picture = image;
+        marks.ink.back().placement = t.followedBy (state().transform);
     }
     void drawLine (const juce::Line<float>&) override {}
     void setFont (const juce::Font& f) override { state().font = f; }
@@ -104,10 +122,24 @@ private:
         juce::AffineTransform transform;
         juce::Font font;
         bool visible = true, opaque = true;
+        juce::Image mask;
+        juce::AffineTransform maskPlacement;
     };
 
     State& state() { return states.back(); }
     bool shows() { return state().visible && state().opaque; }
+
+    void fillThroughMask()
+    {
+        if (! shows() || ! state().mask.isValid())
+            return;
+        juce::Path frame;
+        frame.addRectangle (state().mask.getBounds().toFloat());
+        Ink ink{ {}, frame, state().mask, state().maskPlacement };
+        ink.shape.applyTransform (ink.placement);
+        ink.box = ink.shape.getBounds();
+        marks.ink.push_back (std::move (ink));
+    }
 
     void add (const juce::Path& path, const juce::AffineTransform& t)
     {
@@ -180,15 +212,17 @@ int dotGlyphOf (const juce::Font& font)
     return glyphs.isEmpty() ? -1 : glyphs.getFirst();
 }
 
-/** The pictures and shapes among the marks that do not stand for the whole area (a fill or
-    frame of the component itself). */
+/** The pictures, and the shapes that do not stand for the whole area (a fill or frame of the
+    component itself), among the marks. A picture is read by its opaque parts, so one as large as
+    the component still counts where it has ink. */
 std::vector<Ink> picturesIn (const Marks& marks, juce::Rectangle<float> area)
 {
     std::vector<Ink> kept;
     for (const auto& ink : marks.ink)
     {
         const auto common = ink.box.getIntersection (area);
-        if (! common.isEmpty() && common.getWidth() * common.getHeight() < 0.6f * area.getWidth() * area.getHeight())
+        if (! common.isEmpty()
+            && (ink.picture.isValid() || common.getWidth() * common.getHeight() < 0.6f * area.getWidth() * area.getHeight()))
             kept.push_back (ink);
     }
     return kept;
@@ -198,14 +232,18 @@ std::vector<Ink> picturesIn (const Marks& marks, juce::Rectangle<float> area)
 class Coverage
 {
 public:
-    Coverage (const juce::Path& shape, juce::Rectangle<float> region)
+    Coverage (const Ink& ink, juce::Rectangle<float> region)
         : origin (region.getTopLeft()),
           mask (juce::Image::SingleChannel, juce::jmax (1, (int) std::ceil (region.getWidth() * scale)),
                 juce::jmax (1, (int) std::ceil (region.getHeight() * scale)), true)
     {
         juce::Graphics g (mask);
         g.setColour (juce::Colours::black);
-        g.fillPath (shape, juce::AffineTransform::translation (-origin).scaled (scale));
+        const auto toMask = juce::AffineTransform::translation (-origin).scaled (scale);
+        if (ink.picture.isValid())
+            g.drawImageTransformed (ink.picture, ink.placement.followedBy (toMask));
+        else
+            g.fillPath (ink.shape, toMask);
     }
 
     /** Whether any sample inside the area is inked (all of them, with whole). */
@@ -282,8 +320,7 @@ void check (juce::Component& c, juce::Component& root, juce::StringArray& misfit
         const auto offset = c.getPosition().toFloat();
         for (auto ink : picturesIn (parentMarks, parent->getLocalBounds().toFloat()))
         {
-            ink.shape.applyTransform (juce::AffineTransform::translation (-offset));
-            ink.box = ink.box - offset;
+            ink.moveBy (-offset);
             pictures.push_back (std::move (ink));
         }
     }
@@ -296,7 +333,7 @@ void check (juce::Component& c, juce::Component& root, juce::StringArray& misfit
     {
         if (! picture.box.expanded (0.5f).intersects (textInk))
             continue;
-        const Coverage coverage (picture.shape, picture.box.getUnion (textInk).expanded (1.0f));
+        const Coverage coverage (picture, picture.box.getUnion (textInk).expanded (1.0f));
         if (coverage.inks (textInk.reduced (0.5f), true))
             continue;
         // An underline may cross descenders, as it does in print; above the baseline it strikes

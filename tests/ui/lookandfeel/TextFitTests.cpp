@@ -112,6 +112,42 @@ TEST (TextFit, listsEachTextThatCannotBeReadWholeAndNoOther)
     }
 }
 
+/** A panel that draws a picture as large as itself, as a mask, under its label. */
+struct PicturePanel : public juce::Component
+{
+    explicit PicturePanel (juce::Rectangle<float> mark) : picture (juce::Image::ARGB, 400, 40, true)
+    {
+        juce::Graphics (picture).fillRect (mark);
+        label.setText ("Expo", juce::dontSendNotification);
+        label.setFont (juce::Font (15.0f));
+        label.setBorderSize ({});
+        label.setBounds (0, 0, 200, 20);
+        addAndMakeVisible (label);
+        setBounds (0, 0, 400, 40);
+    }
+
+    void paint (juce::Graphics& g) override { g.drawImageAt (picture, 0, 0, true); }
+
+    juce::Image picture;
+    juce::Label label;
+};
+
+TEST (TextFit, readsAPictureAsLargeAsItsComponentByItsOpaqueParts)
+{
+    // "Expo" lies at x 0 to 30: a mark of the picture through it is in its way, one beside it not.
+    for (const auto& [mark, expected] : { std::pair{ juce::Rectangle<float> (10.0f, 0.0f, 4.0f, 20.0f), true },
+                                          std::pair{ juce::Rectangle<float> (100.0f, 0.0f, 4.0f, 20.0f), false } })
+    {
+        Window window ("", 0);
+        PicturePanel panel (mark);
+        window.addAndMakeVisible (panel);
+        const auto misfits = findTextMisfits (window);
+        EXPECT_EQ (misfits.size(), expected ? 1 : 0) << mark.toString() << ": " << misfits.joinIntoString ("; ");
+        if (expected && misfits.size() == 1)
+            EXPECT_TRUE (misfits[0].contains ("'Expo': drawn over a picture or shape")) << misfits[0];
+    }
+}
+
 TEST (TextFit, readsThePromptABoxShowsWhileNothingIsChosen)
 {
     for (const auto& [width, expected] : { std::pair{ 300, "" }, std::pair{ 90, "cut short" } })
