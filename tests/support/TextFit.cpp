@@ -143,7 +143,8 @@ private:
 
     void add (const juce::Path& path, const juce::AffineTransform& t)
     {
-        Ink ink{ {}, path };
+        Ink ink;
+        ink.shape = path;
         ink.shape.applyTransform (t.followedBy (state().transform));
         ink.box = ink.shape.getBounds();
         marks.ink.push_back (std::move (ink));
