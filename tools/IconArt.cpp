@@ -358,7 +358,8 @@ std::vector<IconArt::Icon> IconArt::allIcons() const
     for (const auto& [name, shape] : waveButtons)
         add (name, 100, 100, [shape = shape] (juce::Graphics& g, juce::Rectangle<float> r) { strokeWave (g, square (r, 0.16f), shape, 5.0f); });
 
-    // Wexen Synth knob faces, 400 x 400: a ring of scale ticks with a symbol of the knob's role.
+    // Wexen Synth knob faces, 400 x 400: a ring of scale ticks with a symbol of the knob's role,
+    // small and high in the knob's inner circle, above the value the knob shows in its middle.
     const std::pair<const char*, std::function<double (double)>> knobs[] = {
         { "knobWave1.png", [] (double p) { return std::sin (6.283185 * p); } },
         { "knobWave2.png", [] (double p) { return 2.0 * std::fmod (p + 0.5, 1.0) - 1.0; } },
@@ -377,7 +378,7 @@ std::vector<IconArt::Icon> IconArt::allIcons() const
                 const float a = juce::MathConstants<float>::pi * (-0.75f + 1.5f * (float) i / 10.0f);
                 g.drawLine ({ c.getPointOnCircumference (170.0f, a), c.getPointOnCircumference (i % 5 == 0 ? 140.0f : 152.0f, a) }, 8.0f);
             }
-            strokeWave (g, r.withSizeKeepingCentre (150.0f, 110.0f), shape, 10.0f);
+            strokeWave (g, juce::Rectangle<float> (c.x - 35.0f, c.y - 62.0f, 70.0f, 32.0f), shape, 8.0f);
         });
 
     return icons;

@@ -1,5 +1,6 @@
 #include "support/TextFit.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
@@ -10,9 +11,27 @@ namespace korvane::test
 {
 namespace
 {
+/** A picture or shape as painted: the outline it fills (a picture's is its rectangle) and the
+    box around that. */
+struct Ink
+{
+    juce::Rectangle<float> box;
+    juce::Path shape;
+    /** A picture inks where it is opaque; placement puts it in place. */
+    juce::Image picture;
+    juce::AffineTransform placement;
+
+    void moveBy (juce::Point<float> delta)
+    {
+        const auto move = juce::AffineTransform::translation (delta);
+        shape.applyTransform (move);
+        placement = placement.followedBy (move);
+        box = box + delta;
+    }
+};
+
 /** What one component's own painting put down, in its local coordinates: each glyph with the
-    box it covers, and the boxes of the pictures and shapes (not the plain rectangles that fill
-    or frame it). */
+    box it covers, and the pictures and shapes (not the plain rectangles that fill or frame it). */
 struct Marks
 {
     struct Glyph
@@ -23,7 +42,7 @@ struct Marks
         float baseline;
     };
     std::vector<Glyph> glyphs;
-    std::vector<juce::Rectangle<float>> ink;
+    std::vector<Ink> ink;
 };
 
 /** A graphics context that draws nothing and remembers where things would go. Clipping is
@@ -41,7 +60,12 @@ public:
     bool clipToRectangleList (const juce::RectangleList<int>&) override { return true; }
     void excludeClipRectangle (const juce::Rectangle<int>&) override {}
     void clipToPath (const juce::Path&, const juce::AffineTransform&) override {}
-    void clipToImageAlpha (const juce::Image&, const juce::AffineTransform&) override {}
+    // A picture drawn as a mask is a fill through its alpha: the fill marks the picture.
+    void clipToImageAlpha (const juce::Image& image, const juce::AffineTransform& t) override
+    {
+        state().mask = image;
+        state().maskPlacement = t.followedBy (state().transform);
+    }
     bool clipRegionIntersects (const juce::Rectangle<int>&) override { return true; }
     juce::Rectangle<int> getClipBounds() const override { return { -100000, -100000, 200000, 200000 }; }
     bool isClipEmpty() const override { return false; }
@@ -56,18 +80,23 @@ public:
     void setFill (const juce::FillType& fill) override { state().visible = ! fill.isInvisible(); }
     void setOpacity (float opacity) override { state().opaque = opacity > 0.0f; }
     void setInterpolationQuality (juce::Graphics::ResamplingQuality) override {}
-    void fillRect (const juce::Rectangle<int>&, bool) override {}
-    void fillRect (const juce::Rectangle<float>&) override {}
+    void fillRect (const juce::Rectangle<int>&, bool) override { fillThroughMask(); }
+    void fillRect (const juce::Rectangle<float>&) override { fillThroughMask(); }
     void fillRectList (const juce::RectangleList<float>&) override {}
     void fillPath (const juce::Path& path, const juce::AffineTransform& t) override
     {
         if (shows())
-            marks.ink.push_back (path.getBoundsTransformed (t.followedBy (state().transform)));
+            add (path, t);
     }
     void drawImage (const juce::Image& image, const juce::AffineTransform& t) override
     {
-        if (shows() && image.isValid())
-            marks.ink.push_back (image.getBounds().toFloat().transformedBy (t.followedBy (state().transform)));
+        if (! shows() || ! image.isValid())
+            return;
+        juce::Path frame;
+        frame.addRectangle (image.getBounds().toFloat());
+        add (frame, t);
+        marks.ink.back().picture = image;
+        marks.ink.back().placement = t.followedBy (state().transform);
     }
     void drawLine (const juce::Line<float>&) override {}
     void setFont (const juce::Font& f) override { state().font = f; }
@@ -93,10 +122,33 @@ private:
         juce::AffineTransform transform;
         juce::Font font;
         bool visible = true, opaque = true;
+        juce::Image mask;
+        juce::AffineTransform maskPlacement;
     };
 
     State& state() { return states.back(); }
     bool shows() { return state().visible && state().opaque; }
+
+    void fillThroughMask()
+    {
+        if (! shows() || ! state().mask.isValid())
+            return;
+        juce::Path frame;
+        frame.addRectangle (state().mask.getBounds().toFloat());
+        Ink ink{ {}, frame, state().mask, state().maskPlacement };
+        ink.shape.applyTransform (ink.placement);
+        ink.box = ink.shape.getBounds();
+        marks.ink.push_back (std::move (ink));
+    }
+
+    void add (const juce::Path& path, const juce::AffineTransform& t)
+    {
+        Ink ink;
+        ink.shape = path;
+        ink.shape.applyTransform (t.followedBy (state().transform));
+        ink.box = ink.shape.getBounds();
+        marks.ink.push_back (std::move (ink));
+    }
 
     Marks& marks;
     std::vector<State> states;
@@ -147,6 +199,9 @@ juce::String shownText (const juce::Component& c)
         return label->isBeingEdited() ? juce::String() : label->getText();
     if (auto* button = dynamic_cast<const juce::Button*> (&c))
         return button->getButtonText();
+    // A box with nothing chosen paints its prompt itself, over its empty text.
+    if (auto* box = dynamic_cast<const juce::ComboBox*> (&c); box != nullptr && box->getText().isEmpty())
+        return box->getTextWhenNothingSelected();
     return {};
 }
 
@@ -158,19 +213,61 @@ int dotGlyphOf (const juce::Font& font)
     return glyphs.isEmpty() ? -1 : glyphs.getFirst();
 }
 
-/** The picture and shape boxes among the marks that do not stand for the whole area (a fill or
-    frame of the component itself). */
-std::vector<juce::Rectangle<float>> picturesIn (const Marks& marks, juce::Rectangle<float> area)
+/** The pictures, and the shapes that do not stand for the whole area (a fill or frame of the
+    component itself), among the marks. A picture is read by its opaque parts, so one as large as
+    the component still counts where it has ink. */
+std::vector<Ink> picturesIn (const Marks& marks, juce::Rectangle<float> area)
 {
-    std::vector<juce::Rectangle<float>> kept;
-    for (const auto& box : marks.ink)
+    std::vector<Ink> kept;
+    for (const auto& ink : marks.ink)
     {
-        const auto common = box.getIntersection (area);
-        if (! common.isEmpty() && common.getWidth() * common.getHeight() < 0.6f * area.getWidth() * area.getHeight())
-            kept.push_back (box);
+        const auto common = ink.box.getIntersection (area);
+        if (! common.isEmpty()
+            && (ink.picture.isValid() || common.getWidth() * common.getHeight() < 0.6f * area.getWidth() * area.getHeight()))
+            kept.push_back (ink);
     }
     return kept;
 }
+
+/** The ink of a shape over a region, a quarter of a pixel to a sample: which samples it covers. */
+class Coverage
+{
+public:
+    Coverage (const Ink& ink, juce::Rectangle<float> region)
+        : origin (region.getTopLeft()),
+          mask (juce::Image::SingleChannel, juce::jmax (1, (int) std::ceil (region.getWidth() * scale)),
+                juce::jmax (1, (int) std::ceil (region.getHeight() * scale)), true)
+    {
+        juce::Graphics g (mask);
+        g.setColour (juce::Colours::black);
+        const auto toMask = juce::AffineTransform::translation (-origin).scaled (scale);
+        if (ink.picture.isValid())
+            g.drawImageTransformed (ink.picture, ink.placement.followedBy (toMask));
+        else
+            g.fillPath (ink.shape, toMask);
+    }
+
+    /** Whether any sample inside the area is inked (all of them, with whole). */
+    bool inks (juce::Rectangle<float> area, bool whole) const
+    {
+        const auto local = (area - origin) * scale;
+        const int x0 = juce::jmax (0, (int) std::ceil (local.getX())), y0 = juce::jmax (0, (int) std::ceil (local.getY()));
+        const int x1 = juce::jmin (mask.getWidth(), (int) std::floor (local.getRight()));
+        const int y1 = juce::jmin (mask.getHeight(), (int) std::floor (local.getBottom()));
+        if (x0 >= x1 || y0 >= y1)
+            return whole && area.isEmpty();
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if ((mask.getPixelAt (x, y).getAlpha() >= 128) != whole)
+                    return ! whole;
+        return whole;
+    }
+
+private:
+    static constexpr float scale = 4.0f;
+    juce::Point<float> origin;
+    juce::Image mask;
+};
 
 void check (juce::Component& c, juce::Component& root, juce::StringArray& misfits)
 {
@@ -191,6 +288,27 @@ void check (juce::Component& c, juce::Component& root, juce::StringArray& misfit
     if (dotsDrawn > text.length() - text.removeCharacters (".").length())
         return report ("cut short");
 
+    // Each letter drawn is the text's next one: a word whose letters lie on two lines was broken
+    // (a line may end after a hyphen).
+    juce::Array<int> wordOf;
+    juce::String letters;
+    int word = 0;
+    for (auto character : text)
+    {
+        if (juce::CharacterFunctions::isWhitespace (character))
+        {
+            ++word;
+            continue;
+        }
+        letters << juce::String::charToString (character);
+        wordOf.add (word);
+    }
+    if (letters.length() == (int) marks.glyphs.size())
+        for (int i = 1; i < letters.length(); ++i)
+            if (wordOf[i] == wordOf[i - 1] && letters[i - 1] != '-'
+                && marks.glyphs[(size_t) i].baseline != marks.glyphs[(size_t) i - 1].baseline)
+                return report ("a word broken over two lines");
+
     for (const auto& glyph : marks.glyphs)
         if (glyph.box.getX() < bounds.getX() - 1.0f || glyph.box.getRight() > bounds.getRight() + 1.0f)
             return report ("runs past its bounds");
@@ -201,28 +319,35 @@ void check (juce::Component& c, juce::Component& root, juce::StringArray& misfit
     {
         const auto parentMarks = marksOf (*parent);
         const auto offset = c.getPosition().toFloat();
-        for (auto box : picturesIn (parentMarks, parent->getLocalBounds().toFloat()))
-            pictures.push_back (box - offset);
+        for (auto ink : picturesIn (parentMarks, parent->getLocalBounds().toFloat()))
+        {
+            ink.moveBy (-offset);
+            pictures.push_back (std::move (ink));
+        }
     }
-    // A disc or plate the whole text sits on is its background; a picture that only some of the
-    // text touches is in its way.
+    // A disc or plate the whole text sits on is its background; a picture or shape whose ink
+    // touches some of the text is in its way (the space inside a ring is not its ink).
     auto textInk = marks.glyphs.front().box;
     for (const auto& glyph : marks.glyphs)
         textInk = textInk.getUnion (glyph.box);
     for (const auto& picture : pictures)
     {
-        if (picture.expanded (0.5f).contains (textInk))
+        if (! picture.box.expanded (0.5f).intersects (textInk))
+            continue;
+        const Coverage coverage (picture, picture.box.getUnion (textInk).expanded (1.0f));
+        if (coverage.inks (textInk.reduced (0.5f), true))
             continue;
         // An underline may cross descenders, as it does in print; above the baseline it strikes
-        // the text through.
-        const bool isRule = picture.getHeight() <= 3.0f;
+        // the text through. Half a pixel of each side's edge does not count: antialiasing
+        // lets a neighbour's edge touch.
+        const bool isRule = picture.box.getHeight() <= 3.0f;
         for (const auto& glyph : marks.glyphs)
         {
-            auto ink = glyph.box.reduced (0.5f);
+            auto ink = glyph.box.reduced (1.0f);
             if (isRule)
-                ink.setBottom (juce::jmin (ink.getBottom(), glyph.baseline - 0.5f));
-            if (! ink.isEmpty() && ink.intersects (picture.reduced (0.5f)))
-                return report ("drawn over a picture or shape at " + picture.toString() + " (text at "
+                ink.setBottom (juce::jmin (ink.getBottom(), glyph.baseline - 1.0f));
+            if (! ink.isEmpty() && coverage.inks (ink, false))
+                return report ("drawn over a picture or shape at " + picture.box.toString() + " (text at "
                                + textInk.toString() + ")");
         }
     }

@@ -139,6 +139,18 @@ TabLayout computeLayout (const TabModel& model, LayoutKind kind, int width, int 
         }
     }
 
+    if (kind == LayoutKind::normal)
+    {
+        // The model's band in the corner right of the pages, from their bottom on where it would
+        // start above it: the live, librarian and settings pages reach down to there.
+        const int bandTop = juce::jmax (juce::roundToInt ((float) height / 34.0f * model.logoBandTop), lines.bottom);
+        const int band = juce::jmax (0, height - bandTop);
+        const int left = juce::roundToInt ((float) width / 11.0f * 8.0f);
+        const int inset = juce::roundToInt ((float) band * 0.25f);
+        layout.logo = { (float) left, (float) (bandTop + inset), (float) juce::jmax (0, width - left),
+                        (float) juce::jmax (0, band - 2 * inset) };
+    }
+
     return layout;
 }
 } // namespace TrumilFamily

@@ -99,6 +99,9 @@ struct TabLayout
     /** Left and right border of the name labels. */
     int nameLabelBorder = 0;
     juce::Array<Placed> places;
+    /** Where the normal layout's paint draws the logo (empty in the compact layouts): right of
+        the pages and below every one of them, the full-size views' too. */
+    juce::Rectangle<float> logo;
 
     /** The bounds of an item; nothing when this layout does not place it. */
     std::optional<juce::Rectangle<int>> find (Item item) const;

@@ -179,8 +179,9 @@ constexpr Place trumilLandscape[] = {
     { control (C::sequencerButton), span (12, 14), span (2, 4) },
     { control (C::settingsButton), span (14, end), span (2, 4) },
     { page (P::live), whole, whole },
-    { page (P::librarian), whole, whole },
-    { page (P::settings), whole, whole },
+    // Under the two header rows: the live page keeps its own top rows free, these do not.
+    { page (P::librarian), whole, span (4, end) },
+    { page (P::settings), whole, span (4, end) },
     { mask (3), span (0, 4), span (0, 2) },
     { mask (4), span (4, 10), span (0, 2) },
     { mask (5), span (10, end), span (0, 2) },
@@ -328,8 +329,9 @@ constexpr Place ws2Landscape[] = {
     { control (C::sustainButton), sixth (4), row (1) },
     { control (C::programButton), sixth (5), row (1) },
     { page (P::live), whole, whole },
-    { page (P::librarian), whole, whole },
-    { page (P::settings), whole, whole },
+    // Under the two header rows: the live page keeps its own top rows free, these do not.
+    { page (P::librarian), whole, span (4, end) },
+    { page (P::settings), whole, span (4, end) },
     { mask (3), span (0, 6), row (0) },
     { mask (4), span (6, 12), row (0) },
     { mask (5), span (12, end), row (0) },

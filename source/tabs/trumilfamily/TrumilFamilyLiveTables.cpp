@@ -383,6 +383,8 @@ constexpr LivePlace ws2CompactPlaces[] = {
     { P::mask, 1, 2, 8, 6, 6 },
     { P::mask, 2, 0, 6, 1, 8 },
     { P::mask, 3, 1, 6, 1, 8 },
+    // The span buttons keep the wide arrangement's rounded frame.
+    { P::mask, 4, 0, 4, 2, 2 },
     { P::mask, 5, 2, 4, 2, 2 },
     { P::mask, 8, 2, 4, 2, 2 },
     { P::mask, 9, 4, 4, 1, 2 },

@@ -269,7 +269,8 @@ struct TabModel
     bool arpButtonsFollowLive = false;
     juce::uint32 numberColour = 0;
     const char* logoResource = "";
-    /** The logo's band starts at this many 34ths of the height. */
+    /** The logo's band starts at this many 34ths of the height, or where the pages end when
+        they reach lower. */
     float logoBandTop = 31.5f;
 
     // Compact pages: what each of the nine page buttons shows.

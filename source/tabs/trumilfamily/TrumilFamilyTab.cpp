@@ -343,17 +343,8 @@ void TrumilFamilyTab::paint (juce::Graphics& g)
     g.setColour (juce::Colour (wideOutline));
     g.drawRect (area, 1);
 
-    if (logoDrawable == nullptr)
-        return;
-
-    // The logo sits in the corner right of the pages, below the last row.
-    const int bandTop = juce::roundToInt ((float) h / 34.0f * model.logoBandTop);
-    const int band = juce::jmax (0, h - bandTop);
-    const int left = juce::roundToInt ((float) w / 11.0f * 8.0f);
-    const int inset = juce::roundToInt ((float) band * 0.25f);
-    const juce::Rectangle<float> logoArea ((float) left, (float) (bandTop + inset), (float) juce::jmax (0, w - left),
-                                           (float) juce::jmax (0, band - 2 * inset));
-    logoDrawable->drawWithin (g, logoArea, juce::RectanglePlacement::centred, 1.0f);
+    if (logoDrawable != nullptr)
+        logoDrawable->drawWithin (g, lastLayout.logo, juce::RectanglePlacement::centred, 1.0f);
 }
 
 //==============================================================================

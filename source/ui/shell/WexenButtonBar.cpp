@@ -2,13 +2,14 @@
 #include "FamilyStyles.h"
 #include "KorvanePluginAudioProcessorEditor.h"
 #include "core/WexenManager.h"
+#include "ui/shell/lookandfeel/FamilyDrawing.h"
 
 #include <BinaryData.h>
 
 #include <cstdio>
 
-/** A radio button that draws a picture with a text over it, filled in the model's colour
-    while it is on. */
+/** A radio button that draws the family's icon with the name beside it, or above the name where
+    the button is too narrow for both side by side, filled in the model's colour while it is on. */
 class WexenButtonBar::DeviceButton : public juce::Button
 {
 public:
@@ -20,17 +21,17 @@ public:
         setClickingTogglesState (true);
         label.setText (caption, juce::dontSendNotification);
         label.setJustificationType (juce::Justification::centred);
+        label.setBorderSize ({});
+        label.setMinimumHorizontalScale (1.0f);
         label.setInterceptsMouseClicks (false, false);
         addAndMakeVisible (label);
     }
 
-    // The name is centred in what the icon square at the left end leaves.
     void resized() override
     {
-        auto area = getLocalBounds();
-        if (image.isValid())
-            area.removeFromLeft (juce::jmin (area.getWidth(), area.getHeight()));
-        label.setBounds (area);
+        const auto parts = arrange();
+        label.setBounds (parts.text);
+        label.setFont (parts.font);
     }
 
     void paintButton (juce::Graphics& g, bool highlighted, bool down) override
@@ -46,11 +47,10 @@ public:
 
         g.setColour (fill);
         g.fillRoundedRectangle (area, 3.0f);
-        // The icon sits in the square at the left end, clear of the centred name.
         if (image.isValid())
         {
-            const auto icon = area.withWidth (juce::jmin (area.getWidth(), area.getHeight())).reduced (area.getHeight() * 0.15f);
-            g.drawImageWithin (image, (int) icon.getX(), (int) icon.getY(), (int) icon.getWidth(), (int) icon.getHeight(),
+            const auto icon = arrange().icon.toNearestInt();
+            g.drawImageWithin (image, icon.getX(), icon.getY(), icon.getWidth(), icon.getHeight(),
                                juce::RectanglePlacement::centred, false);
         }
     }
@@ -65,6 +65,46 @@ public:
     juce::Label label;
     juce::Colour onFill{ juce::Colours::transparentBlack }, highlightFill{ juce::Colours::transparentBlack };
     juce::Image image;
+
+private:
+    struct Parts
+    {
+        juce::Rectangle<float> icon;
+        juce::Rectangle<int> text;
+        juce::Font font;
+    };
+
+    /** The icon's square at the left end with the name in what it leaves; where the name cannot
+        have its full size there and would come out larger so, the icon above the name across the
+        whole width. */
+    Parts arrange() const
+    {
+        const auto area = getLocalBounds().reduced (1);
+        const auto w = area.getWidth(), h = area.getHeight();
+        const auto& text = label.getText();
+        auto fitted = [&] (juce::Rectangle<int> box, float height) {
+            const int lines = juce::jlimit (1, 2, (int) ((float) box.getHeight() / juce::jmax (height, 0.1f)));
+            return korvane::lookandfeel::fontFittingWidth (juce::Font (juce::jmax (height, 0.1f)), text,
+                                                           (float) box.getWidth(), lines);
+        };
+
+        const int margin = juce::roundToInt ((float) h * 0.1f);
+        Parts beside;
+        const int square = image.isValid() ? juce::jmin (w, h) : 0;
+        const float fullSize = (float) h * 0.3f;
+        beside.icon = area.withWidth (square).toFloat().reduced ((float) h * 0.15f);
+        beside.text = area.withTrimmedLeft (square).reduced (margin, 0);
+        beside.font = fitted (beside.text, fullSize);
+        if (! image.isValid() || text.isEmpty() || beside.font.getHeight() >= fullSize)
+            return beside;
+
+        Parts above;
+        const int iconHeight = juce::roundToInt ((float) h * 0.55f);
+        above.icon = area.withHeight (iconHeight).toFloat().reduced ((float) h * 0.06f);
+        above.text = area.withTrimmedTop (iconHeight).reduced (margin, 0);
+        above.font = fitted (above.text, (float) above.text.getHeight() * 0.8f);
+        return above.font.getHeight() > beside.font.getHeight() * 1.1f ? above : beside;
+    }
 };
 
 //==============================================================================

@@ -345,3 +345,8 @@ void WexenGlobalLookAndFeel::drawLinearSliderBackground (juce::Graphics& g, int 
     g.setColour (track.contrasting (0.5f));
     g.strokePath (shape, juce::PathStrokeType (0.5f));
 }
+
+void WexenGlobalLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+{
+    korvane::lookandfeel::drawFittedLabel (*this, g, label, getLabelFont (label));
+}

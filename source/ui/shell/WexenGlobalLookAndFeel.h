@@ -29,6 +29,10 @@ public:
     void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown, int buttonX, int buttonY,
                        int buttonW, int buttonH, juce::ComboBox&) override;
 
+    /** Label text in the label's own font, smaller where the cell cannot hold it in that size
+        (the device selector's name in a narrow window). */
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+
     void drawLinearSlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos,
                            float minSliderPos, float maxSliderPos, juce::Slider::SliderStyle, juce::Slider&) override;
     void drawLinearSliderBackground (juce::Graphics&, int x, int y, int width, int height, float sliderPos,

@@ -22,7 +22,7 @@ void TextListSlider::applyValueFont() { valueLabel.setFont (korvane::widgets::pl
 void TextListSlider::setTextHeightFactor (double factor)
 {
     textHeightFactor = factor;
-    applyValueFont();
+    resized();
     repaint();
 }
 

@@ -16,8 +16,25 @@ TrumilBoxSlider::TrumilBoxSlider() : ValueBox ({ 0.25, false, true, true }) {}
 void TrumilBoxSlider::setLargeText()
 {
     textHeightFactor = 0.4;
-    applyValueFont();
+    resized();
     repaint();
+}
+
+void TrumilBoxSlider::resized()
+{
+    ValueBox::resized();
+    keepTextInsideKnob (*valueLabel, trumilKnobIn (knobBox()));
+}
+
+juce::Rectangle<int> TrumilBoxSlider::knobBox() const
+{
+    // The ring sits around the value area; its top is rounded where the label's is truncated.
+    // Alone in its box it keeps the same margin on every side, so that a wide, low box still
+    // has a ring the digits fit in.
+    const int w = getWidth(), h = getHeight();
+    const int margin = truncated ((float) juce::jmin (w, h) * 0.05f);
+    return valueOnly ? trumilKnobBox (w, h, margin, margin)
+                     : trumilKnobBox (w, h, truncated ((float) w * 0.13f), juce::roundToInt ((float) h * 0.3f));
 }
 
 void TrumilBoxSlider::layOutWithCaption (int w, int h)
@@ -36,10 +53,7 @@ void TrumilBoxSlider::paintFace (juce::Graphics& g, juce::Colour)
     const int w = getWidth(), h = getHeight();
     nameLabel->setColour (juce::Label::textColourId, tkx::lookAndFeelColour (*this, controlLabelTextColourId));
 
-    // The ring sits around the value area; its top is rounded where the label's is truncated.
-    const auto box = valueOnly ? trumilKnobBox (w, h, truncated ((float) w * 0.05f), truncated ((float) w * 0.05f))
-                               : trumilKnobBox (w, h, truncated ((float) w * 0.13f), juce::roundToInt ((float) h * 0.3f));
-    paintTrumilKnob (g, *this, trumilKnobIn (box), tkx::knobArcStart (*this), isEnabled(), tkx::lookAndFeelColour);
+    paintTrumilKnob (g, *this, trumilKnobIn (knobBox()), tkx::knobArcStart (*this), isEnabled(), tkx::lookAndFeelColour);
 
     paintTrumilFrame (g, w, h, valueOnly, tkx::lookAndFeelColour (*this, 0x21070009));
 }

@@ -14,9 +14,16 @@ public:
         font. The modulation pages call it. */
     void setLargeText();
 
+    /** Lays out as every value box does; the value stays inside the ring. */
+    void resized() override;
+
 protected:
     void layOutWithCaption (int width, int height) override;
     void paintFace (juce::Graphics&, juce::Colour textColour) override;
+
+private:
+    /** The box the ring fits. */
+    juce::Rectangle<int> knobBox() const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TrumilBoxSlider)
 };

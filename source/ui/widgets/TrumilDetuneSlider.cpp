@@ -63,6 +63,10 @@ void TrumilDetuneSlider::resized()
     const int intervalTop = bottom - juce::roundToInt (0.37 * h);
     intervalLabel->setBounds (box.getX(), intervalTop, box.getWidth(), juce::jmax (0, bottom - intervalTop));
     nameLabel->setBounds (roundedArea (0.05 * w, 0.07 * h, 0.9 * w, 0.2 * h));
+    // Both texts are read inside the ring.
+    const auto knob = trumilKnobIn (box);
+    keepTextInsideKnob (*valueLabel, knob);
+    keepTextInsideKnob (*intervalLabel, knob);
     layOutClickZones();
 }
 

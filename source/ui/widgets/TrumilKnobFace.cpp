@@ -3,6 +3,8 @@
 #include "ui/tkx/ControlLook.h"
 #include "ui/widgets/WidgetDrawing.h"
 
+#include <cmath>
+
 namespace korvane::widgets
 {
 juce::Rectangle<int> trumilKnobBox (int width, int height, int inset, int top) noexcept
@@ -19,6 +21,31 @@ TrumilKnob trumilKnobIn (juce::Rectangle<int> box) noexcept
     const float thickness = juce::jmin (outer * 0.5f, 3.0f);
     const juce::Point<float> centre ((float) (box.getX() + box.getWidth() / 2), (float) (box.getY() + box.getHeight() / 2));
     return { centre, outer - thickness * 0.5f, thickness };
+}
+
+void keepTextInsideKnob (juce::Label& label, const TrumilKnob& knob)
+{
+    if (knob.isEmpty())
+    {
+        label.setBorderSize ({});
+        return;
+    }
+
+    constexpr float reach = 0.4f; // of the font height, from the line's middle to its letters' top
+    const auto bounds = label.getBounds().toFloat();
+    const float inside = knob.radius - 0.5f * knob.thickness;
+    const float offset = std::abs (bounds.getCentreY() - knob.centre.y);
+    // A font up to 1.25 times the room keeps the letters' ends within its middle half: a wide
+    // enough chord is left for a few digits.
+    const float height = juce::jlimit (0.1f, juce::jmax (0.1f, label.getFont().getHeight()),
+                                       1.25f * (inside - offset));
+    label.setFont (label.getFont().withHeight (height));
+
+    const float y = offset + reach * height;
+    const float halfChord = y < inside ? std::sqrt (inside * inside - y * y) : 0.0f;
+    const int left = juce::jmax (0, (int) std::ceil (knob.centre.x - halfChord - bounds.getX()));
+    const int right = juce::jmax (0, (int) std::ceil (bounds.getRight() - knob.centre.x - halfChord));
+    label.setBorderSize ({ 0, juce::jmin (left, label.getWidth()), 0, juce::jmin (right, juce::jmax (0, label.getWidth() - left)) });
 }
 
 void paintTrumilKnob (juce::Graphics& g, juce::Slider& slider, const TrumilKnob& knob, float arcStart, bool showArc,

@@ -24,6 +24,13 @@ juce::Rectangle<int> trumilKnobBox (int width, int height, int inset, int top) n
     thick at R less half of that, centred on the box's whole-pixel middle. */
 TrumilKnob trumilKnobIn (juce::Rectangle<int> box) noexcept;
 
+/** Keeps a label's text on the knob it sits on: the font no taller than lets the letters (0.4 of
+    the font height each side of the label's middle) stay well inside the ring, and the label's
+    sides drawn in to where the ring's inside is as wide as the letters reach, so that the look's
+    fitting shrinks a long text rather than letting it cross the ring. Without a knob the label
+    keeps its font and has no sides. */
+void keepTextInsideKnob (juce::Label& label, const TrumilKnob& knob);
+
 /** The ring in the look-and-feel's rotary outline colour, while showArc the arc from arcStart to
     the value in its rotary fill colour, and always the pointer dot (1.5 times the thickness) in
     its thumb colour. An empty knob draws nothing. Colours are read with colourOf. */

@@ -53,6 +53,12 @@ void TrumilTextSlider::paint (juce::Graphics& g)
     paintTrumilFrame (g, getWidth(), getHeight(), valueOnly, tkx::colourOf (*this, 0x21070009));
 }
 
+void TrumilTextSlider::resized()
+{
+    TextListSlider::resized();
+    keepTextInsideKnob (valueLabel, valueOnly ? TrumilKnob{} : trumilKnobIn (knobBoxOf (*this)));
+}
+
 void TrumilTextSlider::layOutWithName (int w, int h)
 {
     nameLabel.setFont (plainFont (h * 0.15));

@@ -17,6 +17,8 @@ public:
     void setValueAndText (double value, juce::NotificationType notification);
 
     void paint (juce::Graphics&) override;
+    /** Lays out as every text-list slider does; the value stays inside the ring. */
+    void resized() override;
 
 protected:
     explicit TrumilTextSlider (const Style& style);

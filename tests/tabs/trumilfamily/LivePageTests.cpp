@@ -300,6 +300,27 @@ TEST_P (LivePageTest, theSpanButtonsFitOctavesOfWhiteKeysAndKeepTheFirstKeyInVie
     EXPECT_EQ (page.keyboard.getKeyWidth(), (float) (page.keyboardViewport.getWidth() / 21));
 }
 
+TEST_P (LivePageTest, theSpanButtonsShareOneRoundedFrameInBothArrangements)
+{
+    for (const bool compact : { false, true })
+    {
+        SCOPED_TRACE (compact ? "compact" : "wide");
+        WexenAppLayoutHelper::getInstance()->compactLayout = compact;
+        page.setBounds (0, 0, compact ? 960 : 1100, compact ? 420 : 600);
+        page.resized();
+
+        auto spans = page.spanButtons[0]->getBounds();
+        for (auto* span : page.spanButtons)
+            spans = spans.getUnion (span->getBounds());
+        ASSERT_FALSE (spans.isEmpty());
+
+        bool framed = false;
+        for (auto* mask : page.masks)
+            framed = framed || (mask->isVisible() && mask->getBounds() == spans);
+        EXPECT_TRUE (framed) << "no frame over " << spans.toString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P (BothTabs, LivePageTest, ::testing::ValuesIn (familyModels),
                           [] (const auto& info) { return std::string (info.param.name); });
 } // namespace korvane::test

@@ -94,14 +94,14 @@ TEST (TrumilFamilyLayout, theTrumilCompactLayoutsFollowTheTabsOwnShape)
                                  { control (C::editorButton), { 500, 150, 125, 75 } },
                                  { control (C::volumeSlider), { 625, 75, 375, 75 } },
                                  { page (S::live), { 0, 75, 1000, 525 } },
-                                 { page (S::librarian), { 0, 75, 1000, 525 } },
-                                 { page (S::settings), { 0, 75, 1000, 525 } },
+                                 { page (S::librarian), { 0, 225, 1000, 375 } },
+                                 { page (S::settings), { 0, 225, 1000, 375 } },
                              });
     EXPECT_EQ (chooseLayout (true, 700, 700), LayoutKind::landscape);
     EXPECT_EQ (chooseLayout (false, 600, 1000), LayoutKind::normal);
 }
 
-TEST (TrumilFamilyLayout, aWideCompactTabStillGivesTheEditorViewItsPagesUnderTheHeader)
+TEST (TrumilFamilyLayout, aWideCompactTabGivesItsEditorLibrarianAndSettingsPagesTheRoomUnderTheHeader)
 {
     for (const auto* model : { &trumilModel(), &ws2Model() })
     {
@@ -124,6 +124,10 @@ TEST (TrumilFamilyLayout, aWideCompactTabStillGivesTheEditorViewItsPagesUnderThe
         }
         EXPECT_EQ (layout.boundsOf (page (S::osc)).getBottom(), 600);
         EXPECT_EQ (layout.boundsOf (page (S::osc)).getWidth(), 1000);
+
+        // The librarian and the settings page lay their rows out from their own top.
+        for (auto slot : { S::librarian, S::settings })
+            EXPECT_EQ (layout.boundsOf (page (slot)), R (0, headerBottom, 1000, 600 - headerBottom)) << (int) slot;
     }
 }
 
@@ -145,6 +149,27 @@ TEST (TrumilFamilyLayout, theWs2WideLayoutKeepsItsOwnColumnsAndTheModulationView
     // With the live page shown the arpeggiator row moves up beside the keyboard.
     const auto live = layOut (ws2Model(), LayoutKind::normal, 1200, 800, 0.0f, 0, true);
     EXPECT_EQ (live.boundsOf (control (C::programButton)), R (218, 423, 109, 48));
+}
+
+TEST (TrumilFamilyLayout, theLogoLiesInTheCornerBelowEveryPageOfTheNormalLayout)
+{
+    // The window's default size and a larger one, each with the device buttons' band.
+    for (const auto* model : { &trumilModel(), &ws2Model() })
+        for (const auto& [w, h, reserve] : { std::tuple{ 800, 571, 50 }, std::tuple{ 1200, 857, 71 } })
+            for (const bool liveShown : { false, true })
+            {
+                SCOPED_TRACE (juce::String (model->name) + " " + juce::String (w) + "x" + juce::String (h));
+                const auto layout = layOut (*model, LayoutKind::normal, w, h, 0.0f, reserve, liveShown);
+                const auto logo = layout.logo;
+                EXPECT_GT (logo.getHeight(), 0.2f * (float) reserve);
+                EXPECT_GE (logo.getX(), (float) w * 8.0f / 11.0f - 1.0f);
+                EXPECT_LE (logo.getBottom(), (float) h);
+                for (const auto& p : layout.places)
+                    EXPECT_FALSE (logo.intersects (p.bounds.toFloat()))
+                        << "kind " << (int) p.item.kind << " index " << (int) p.item.index << " at " << p.bounds.toString();
+            }
+
+    EXPECT_TRUE (layOut (ws2Model(), LayoutKind::portrait, 600, 1000, 0.0f, 50).logo.isEmpty());
 }
 
 TEST (TrumilFamilyLayout, nothingIsPlacedInTheBandTheEditorsDeviceButtonsCover)

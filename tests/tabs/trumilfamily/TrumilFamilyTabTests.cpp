@@ -14,7 +14,6 @@ namespace
 {
 using namespace TrumilFamily;
 using C = Control;
-using S = PageSlot;
 
 class TrumilFamilyTabTest : public OpenEditorFixture,
                             public ::testing::WithParamInterface<FamilyModel>
@@ -523,7 +522,7 @@ TEST_P (TrumilFamilyTabTest, saveModeChoosesATargetRenumbersDefaultNamesAndWrite
     t.click (C::saveButton);
     EXPECT_TRUE (t.tab->saveMode);
     EXPECT_TRUE (h.exitButton.isVisible());
-    EXPECT_FALSE (t.tab->getPage (S::librarian)->isEnabled());
+    EXPECT_FALSE (t.tab->getPage (PageSlot::librarian)->isEnabled());
 
     t.link->clear();
     t.click (C::patchUpButton);
@@ -535,7 +534,7 @@ TEST_P (TrumilFamilyTabTest, saveModeChoosesATargetRenumbersDefaultNamesAndWrite
     t.click (C::saveButton);
     EXPECT_EQ (t.directHex(), "F0 00 21 07 " + juce::String::toHexString (model).toUpperCase() + " 08 41 06 49 6E 69 74 20 50 61 74 63 68 20 30 30 36 F7");
     EXPECT_TRUE (t.log.lines.contains ("librarian highlight patch"));
-    EXPECT_TRUE (t.tab->getPage (S::librarian)->isEnabled());
+    EXPECT_TRUE (t.tab->getPage (PageSlot::librarian)->isEnabled());
     EXPECT_FALSE (h.exitButton.isVisible());
 
     // EXIT leaves without a save and shows the instrument's patch again.
@@ -652,9 +651,9 @@ TEST_P (TrumilFamilyTabTest, theViewButtonsShowOneViewAtATime)
 {
     auto& h = t.tab->header;
     t.tab->setSize (1200, 800);
-    auto* live = t.tab->getPage (S::live);
-    auto* librarian = t.tab->getPage (S::librarian);
-    auto* settings = t.tab->getPage (S::settings);
+    auto* live = t.tab->getPage (PageSlot::live);
+    auto* librarian = t.tab->getPage (PageSlot::librarian);
+    auto* settings = t.tab->getPage (PageSlot::settings);
     ASSERT_TRUE (h.editorButton.getToggleState());
     EXPECT_FALSE (live->isVisible() || librarian->isVisible() || settings->isVisible());
 

@@ -119,16 +119,15 @@ TEST_P (TextFamily, aDisabledSliderNeitherStepsNorResetsNorDrags)
 
 TEST_P (TextFamily, theTextHeightFactorHoldsUntilChangedAndValueOnlyFillsTheControl)
 {
-    slider->setBounds (0, 0, 100, 40);
     slider->setTextHeightFactor (0.15);
-    EXPECT_FLOAT_EQ (slider->valueLabel.getFont().getHeight(), 6.0f);
+    EXPECT_FLOAT_EQ (slider->valueLabel.getFont().getHeight(), 15.0f);
     slider->resized();
-    EXPECT_FLOAT_EQ (slider->valueLabel.getFont().getHeight(), 6.0f) << "the layout applies the stored factor";
+    EXPECT_FLOAT_EQ (slider->valueLabel.getFont().getHeight(), 15.0f) << "the layout applies the stored factor";
 
     slider->setValueOnly (true);
     EXPECT_FALSE (slider->nameLabel.isVisible());
     EXPECT_EQ (slider->valueLabel.getBounds(), slider->getLocalBounds());
-    EXPECT_TRUE (slider->hitTest (99, 39));
+    EXPECT_TRUE (slider->hitTest (99, 99));
 
     start (50.0);
     click (*slider, { 20.0f, 5.0f });

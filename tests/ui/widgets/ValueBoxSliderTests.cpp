@@ -238,14 +238,20 @@ TEST (ValueBoxLayout, eachFamilyPlacesItsCaptionAndDigitsAsItsOwnGrid)
     EXPECT_EQ (trumil.valueLabel->getBounds(), juce::Rectangle<int> (13, 12, 74, 15));
     EXPECT_EQ (trumil.valueEditor->getBounds(), juce::Rectangle<int> (10, 12, 80, 26));
     EXPECT_EQ (trumil.nameLabel->getBounds(), juce::Rectangle<int> (5, 2, 90, 8));
-    EXPECT_FLOAT_EQ (trumil.valueLabel->getFont().getHeight(), 10.0f);
+    // Typed entry takes 0.25 of the height; the digits no more than their ring, 9 pixels across
+    // inside, lets them.
+    EXPECT_FLOAT_EQ (trumil.valueEditor->getFont().getHeight(), 10.0f);
+    EXPECT_LT (trumil.valueLabel->getFont().getHeight(), 9.0f);
 
     trumil.setLargeText();
-    EXPECT_FLOAT_EQ (trumil.valueLabel->getFont().getHeight(), 16.0f);
     EXPECT_FLOAT_EQ (trumil.valueEditor->getFont().getHeight(), 16.0f);
+    EXPECT_LT (trumil.valueLabel->getFont().getHeight(), 9.0f);
     EXPECT_FLOAT_EQ (trumil.nameLabel->getFont().getHeight(), 6.0f) << "the caption keeps its font";
     trumil.setBounds (0, 0, 100, 50);
-    EXPECT_FLOAT_EQ (trumil.valueLabel->getFont().getHeight(), 20.0f) << "the next layout keeps 0.4";
+    EXPECT_FLOAT_EQ (trumil.valueEditor->getFont().getHeight(), 20.0f) << "the next layout keeps 0.4";
+    trumil.valueOnly = true;
+    trumil.resized();
+    EXPECT_FLOAT_EQ (trumil.valueLabel->getFont().getHeight(), 20.0f) << "a ring the whole box wide takes 0.4";
 }
 
 TEST (ValueBoxLayout, theTrumilRingShowsItsArcOnlyWhileEnabledAndItsDotAlways)

@@ -174,6 +174,121 @@ Font fontFittingWidth (const Font& font, const String& text, float width, int ma
     return font.withHeight (jmax (0.1f, font.getHeight() * width / needed * 0.98f));
 }
 
+namespace
+{
+/** Whether the framework's fitted layout holds every letter of the text unsqueezed, each word
+    on one line (a line may end after a hyphen). */
+bool laysOutWhole (const Font& font, const String& text, Rectangle<float> area, Justification justification, int lines)
+{
+    GlyphArrangement arrangement;
+    arrangement.addFittedText (font, text, area.getX(), area.getY(), area.getWidth(), area.getHeight(), justification,
+                               lines, 1.0f);
+
+    // The letters laid out must be the text's own, in order; a line break may drop the spaces it
+    // falls on, so the words are the text's.
+    int letter = 0, word = 0;
+    int previousWord = -1;
+    juce_wchar previousLetter = 0;
+    float previousBaseline = 0.0f;
+    auto next = text.getCharPointer();
+    for (int i = 0; i < arrangement.getNumGlyphs(); ++i)
+    {
+        const auto& glyph = arrangement.getGlyph (i);
+        if (glyph.isWhitespace())
+            continue;
+        while (! next.isEmpty() && CharacterFunctions::isWhitespace (*next))
+        {
+            ++word;
+            ++next;
+        }
+        if (next.isEmpty() || *next != glyph.getCharacter())
+            return false;
+        if (word == previousWord && previousLetter != '-' && glyph.getBaselineY() != previousBaseline)
+            return false;
+        previousWord = word;
+        previousLetter = *next;
+        previousBaseline = glyph.getBaselineY();
+        ++next;
+        ++letter;
+    }
+    while (! next.isEmpty() && CharacterFunctions::isWhitespace (*next))
+        ++next;
+    return letter > 0 && next.isEmpty();
+}
+
+struct Fitted
+{
+    Font font;
+    int lines;
+};
+
+/** The largest font, at most the given one, that lays the text out whole in the area, and the
+    number of lines (at most maxLines) that allows it. */
+Fitted fitWhole (const Font& font, const String& text, Rectangle<float> area, Justification justification, int maxLines)
+{
+    // Lines the text breaks itself are its writer's.
+    if (text.containsAnyOf ("\r\n"))
+        return { font, maxLines };
+
+    Fitted best{ font.withHeight (0.1f), 1 };
+    for (int lines = 1; lines <= maxLines; ++lines)
+    {
+        // The width estimate is nearly always enough; where the lines break unevenly, the largest
+        // size below it that holds the text is searched for.
+        auto high = fontFittingWidth (font, text, area.getWidth(), lines);
+        auto found = high;
+        if (! laysOutWhole (high, text, area, justification, lines))
+        {
+            auto low = font.withHeight (0.1f);
+            for (int step = 0; step < 12; ++step)
+            {
+                const auto middle = font.withHeight ((low.getHeight() + high.getHeight()) * 0.5f);
+                (laysOutWhole (middle, text, area, justification, lines) ? low : high) = middle;
+            }
+            found = low;
+        }
+        if (found.getHeight() > best.font.getHeight())
+            best = { found, lines };
+        if (found.getHeight() >= font.getHeight())
+            break;
+    }
+    return best;
+}
+} // namespace
+
+void drawWholeText (Graphics& g, const String& text, Rectangle<int> area, Justification justification, int maxLines,
+                    const Font& font)
+{
+    if (area.isEmpty() || text.trim().isEmpty())
+        return;
+
+    const auto fitted = fitWhole (font, text, area.toFloat(), justification, jmax (1, maxLines));
+    g.setFont (fitted.font);
+    g.drawFittedText (text, area, justification, fitted.lines, 1.0f);
+}
+
+void drawFittedLabel (LookAndFeel& lookAndFeel, Graphics& g, Label& label, const Font& givenFont)
+{
+    g.fillAll (label.findColour (Label::backgroundColourId));
+
+    if (! label.isBeingEdited())
+    {
+        const auto alpha = label.isEnabled() ? 1.0f : 0.5f;
+        const auto area = lookAndFeel.getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
+        const auto lines = jmax (1, (int) ((float) area.getHeight() / givenFont.getHeight()));
+
+        g.setColour (label.findColour (Label::textColourId).withMultipliedAlpha (alpha));
+        drawWholeText (g, label.getText(), area, label.getJustificationType(), lines, givenFont);
+        g.setColour (label.findColour (Label::outlineColourId).withMultipliedAlpha (alpha));
+    }
+    else if (label.isEnabled())
+    {
+        g.setColour (label.findColour (Label::outlineColourId));
+    }
+
+    g.drawRect (label.getLocalBounds());
+}
+
 void drawIndentedButtonText (Graphics& g, TextButton& button, const Font& givenFont, int fontHeight, TextIndents indents)
 {
     g.setColour (button.findColour (button.getToggleState() ? TextButton::textColourOnId : TextButton::textColourOffId)
@@ -195,10 +310,10 @@ void drawIndentedButtonText (Graphics& g, TextButton& button, const Font& givenF
     const int textWidth = width - leftIndent - rightIndent;
     const int lines = jlimit (1, 2, (int) ((float) (height - yIndent * 2) / givenFont.getHeight()));
 
-    g.setFont (fontFittingWidth (givenFont, button.getButtonText(), (float) textWidth, lines));
     if (textWidth > 0)
-        g.drawFittedText (button.getButtonText(), leftIndent, yIndent, textWidth, height - yIndent * 2,
-                          Justification::centred, 2);
+        drawWholeText (g, button.getButtonText(), { leftIndent, yIndent, textWidth, height - yIndent * 2 },
+                       Justification::centred, 2,
+                       fontFittingWidth (givenFont, button.getButtonText(), (float) textWidth, lines));
 }
 
 void drawFlatPopupMenuItem (LookAndFeel& lookAndFeel, Graphics& g, const Rectangle<int>& area, bool isSeparator,

@@ -70,6 +70,18 @@ enum class TextIndents
     text. */
 juce::Font fontFittingWidth (const juce::Font& font, const juce::String& text, float width, int maxLines);
 
+/** The text fitted into the area in at most maxLines lines, whole: no letter cut off for an
+    ellipsis or squeezed sideways, no word broken over two lines. It takes the given font where
+    that holds it so, else the largest smaller one, in the number of lines that allows the
+    largest. */
+void drawWholeText (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area,
+                    juce::Justification justification, int maxLines, const juce::Font& font);
+
+/** A label as the framework draws it (its background, its text unless it is being edited, its
+    outline), the text in the given font made smaller where the label's area cannot hold it in
+    that size, in as many lines as the area is tall. */
+void drawFittedLabel (juce::LookAndFeel& lookAndFeel, juce::Graphics& g, juce::Label& label, const juce::Font& font);
+
 /** The text of a text button, fitted centred into its indented area in at most two lines, in a
     smaller font where the given one cannot hold it. */
 void drawIndentedButtonText (juce::Graphics& g, juce::TextButton& button, const juce::Font& font,

@@ -107,6 +107,23 @@ void FlatFamilyLookAndFeel::getIdealPopupMenuItemSize (const juce::String&, bool
     idealHeight = (int) (familyFont.getHeight() * 1.5f);
 }
 
+void FlatFamilyLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+{
+    lnf::drawFittedLabel (*this, g, label, familyFont.withHeight (label.getFont().getHeight()));
+}
+
+void FlatFamilyLookAndFeel::drawComboBoxTextWhenNothingSelected (juce::Graphics& g, juce::ComboBox& box,
+                                                                 juce::Label& label)
+{
+    const auto& text = box.getTextWhenNothingSelected();
+    const auto area = getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
+    const auto font = familyFont.withHeight (label.getFont().getHeight());
+    const auto lines = juce::jmax (1, (int) ((float) area.getHeight() / font.getHeight()));
+
+    g.setColour (findColour (juce::ComboBox::textColourId).withMultipliedAlpha (0.5f));
+    lnf::drawWholeText (g, text, area, label.getJustificationType(), lines, font);
+}
+
 juce::Font FlatFamilyLookAndFeel::getComboBoxFont (juce::ComboBox&)
 {
     return familyFont;
@@ -114,7 +131,7 @@ juce::Font FlatFamilyLookAndFeel::getComboBoxFont (juce::ComboBox&)
 
 void FlatFamilyLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
 {
-    label.setBounds (0, 0, box.getWidth(), box.getHeight());
+    label.setBounds (0, 0, juce::jlimit (0, box.getWidth(), (int) chevronLeft (box) - 1), box.getHeight());
     juce::Font::setDefaultMinimumHorizontalScaleFactor (1.0f);
     label.setFont (getComboBoxFont (box));
 }

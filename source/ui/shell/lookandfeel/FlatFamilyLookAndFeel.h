@@ -62,14 +62,25 @@ public:
     void getIdealPopupMenuItemSize (const juce::String& text, bool isSeparator, int standardMenuItemHeight,
                                     int& idealWidth, int& idealHeight) override;
 
+    /** Label text in the family face at the label's own font height, smaller where the cell
+        cannot hold it in that size. */
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+
     juce::Font getComboBoxFont (juce::ComboBox&) override;
 
-    /** Also stops fitted text from being squeezed sideways anywhere in the process from now on
-        (the default minimum horizontal scale becomes 1). */
+    /** The text takes the box up to the chevron, so that a long entry shrinks instead of running
+        under it. Also stops fitted text from being squeezed sideways anywhere in the process from
+        now on (the default minimum horizontal scale becomes 1). */
     void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
+    /** The prompt of a box with nothing chosen, faded, fitted as a label's text is. */
+    void drawComboBoxTextWhenNothingSelected (juce::Graphics&, juce::ComboBox&, juce::Label&) override;
 
     void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPosProportional,
                            float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
+
+protected:
+    /** Where the family draws the left end of a combo box's chevron. */
+    virtual float chevronLeft (const juce::ComboBox&) const = 0;
 
 private:
     const Style familyStyle;

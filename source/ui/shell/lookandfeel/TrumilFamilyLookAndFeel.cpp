@@ -41,16 +41,20 @@ juce::Font TrumilFamilyLookAndFeel::getTextButtonFont (juce::TextButton&, int bu
     return juce::Font (fontName, juce::jmin ((float) buttonHeight * 0.3f, 20.0f), juce::Font::plain);
 }
 
-void TrumilFamilyLookAndFeel::drawComboBox (juce::Graphics& g, int, int height, bool, int, int, int, int,
-                                            juce::ComboBox& box)
+float TrumilFamilyLookAndFeel::chevronLeft (const juce::ComboBox& box) const
 {
     const auto f = getFamilyFont().getHeight();
-    const auto bw = (float) box.getWidth(), bh = (float) box.getHeight();
-    const auto zone = juce::jmin (bw, (float) height);
+    const auto bw = (float) box.getWidth();
+    const auto zone = juce::jmin (bw, (float) box.getHeight());
+    return (bw - zone) + (zone - f * 0.5f) * 0.5f - f * 0.1f;
+}
+
+void TrumilFamilyLookAndFeel::drawComboBox (juce::Graphics& g, int, int, bool, int, int, int, int, juce::ComboBox& box)
+{
+    const auto f = getFamilyFont().getHeight();
     const auto aw = f * 0.5f, ah = f * 0.3333f;
 
-    lnf::drawChevronComboBox (g, box, (bw - zone) + (zone - aw) * 0.5f - f * 0.1f, (bh - ah) * 0.5f - f * 0.025f,
-                              aw, ah);
+    lnf::drawChevronComboBox (g, box, chevronLeft (box), ((float) box.getHeight() - ah) * 0.5f - f * 0.025f, aw, ah);
 }
 
 juce::Font TrumilFamilyLookAndFeel::getLabelFont (juce::Label& label)

@@ -26,6 +26,9 @@ public:
     void drawLinearSlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos, float minSliderPos,
                            float maxSliderPos, const juce::Slider::SliderStyle, juce::Slider&) override;
 
+protected:
+    float chevronLeft (const juce::ComboBox&) const override;
+
 private:
     const juce::Colour accent;
     const korvane::lookandfeel::ButtonShading shading;

@@ -53,3 +53,8 @@ void WexenStyleLookAndFeel::drawComboBox (juce::Graphics& g, int, int, bool, int
 {
     lnf::drawStackedComboArrows (g, box, buttonX, buttonY, buttonW, buttonH, traits.comboArrowSpread);
 }
+
+void WexenStyleLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+{
+    lnf::drawFittedLabel (*this, g, label, getLabelFont (label));
+}

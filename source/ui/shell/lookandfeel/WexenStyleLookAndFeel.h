@@ -36,6 +36,9 @@ public:
     void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown, int buttonX, int buttonY,
                        int buttonW, int buttonH, juce::ComboBox&) override;
 
+    /** Label text in the label's own font, smaller where the cell cannot hold it in that size. */
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+
 private:
     const Traits traits;
     juce::Typeface::Ptr typeface; // fetched when the style first draws a text

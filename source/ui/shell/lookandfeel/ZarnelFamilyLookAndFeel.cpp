@@ -87,40 +87,6 @@ void ZarnelFamilyLookAndFeel::drawComboBox (juce::Graphics& g, int, int, bool, i
     lnf::drawChevronComboBox (g, box, chevronLeft (box), ((float) box.getHeight() - ah) * 0.5f - fh / 8.0f, aw, ah);
 }
 
-void ZarnelFamilyLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
-{
-    FlatFamilyLookAndFeel::positionComboBoxText (box, label);
-    // The text keeps clear of the chevron: a long entry shrinks instead of running under it.
-    label.setBounds (0, 0, juce::jlimit (0, box.getWidth(), (int) chevronLeft (box) - 1), box.getHeight());
-}
-
-void ZarnelFamilyLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
-{
-    g.fillAll (label.findColour (juce::Label::backgroundColourId));
-
-    if (! label.isBeingEdited())
-    {
-        const auto alpha = label.isEnabled() ? 1.0f : 0.5f;
-        const auto area = getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
-        const auto givenFont = getFamilyFont().withHeight (label.getFont().getHeight());
-        const auto lines = juce::jmax (1, (int) ((float) area.getHeight() / givenFont.getHeight()));
-        // The light face has no condensed cut: a text too wide for its cell gets a smaller size
-        // rather than an ellipsis.
-        const auto font = lnf::fontFittingWidth (givenFont, label.getText(), (float) area.getWidth(), lines);
-
-        g.setColour (label.findColour (juce::Label::textColourId).withMultipliedAlpha (alpha));
-        g.setFont (font);
-        g.drawFittedText (label.getText(), area, label.getJustificationType(), lines, label.getMinimumHorizontalScale());
-        g.setColour (label.findColour (juce::Label::outlineColourId).withMultipliedAlpha (alpha));
-    }
-    else if (label.isEnabled())
-    {
-        g.setColour (label.findColour (juce::Label::outlineColourId));
-    }
-
-    g.drawRect (label.getLocalBounds());
-}
-
 juce::Font ZarnelFamilyLookAndFeel::getLabelFont (juce::Label&)
 {
     return getFamilyFont();

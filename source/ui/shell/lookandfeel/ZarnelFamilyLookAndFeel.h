@@ -25,11 +25,7 @@ public:
 
     void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown, int buttonX, int buttonY,
                        int buttonW, int buttonH, juce::ComboBox&) override;
-    /** The text takes the box up to the chevron. */
-    void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
 
-    /** Label text in the family face at the label's own font height. */
-    void drawLabel (juce::Graphics&, juce::Label&) override;
     /** The family font, which a label's editor takes when editing starts. */
     juce::Font getLabelFont (juce::Label&) override;
 
@@ -37,9 +33,10 @@ public:
                            float maxSliderPos, const juce::Slider::SliderStyle, juce::Slider&) override;
     int getSliderThumbRadius (juce::Slider&) override { return 5; }
 
-private:
-    float chevronLeft (const juce::ComboBox&) const;
+protected:
+    float chevronLeft (const juce::ComboBox&) const override;
 
+private:
     const Variant variant;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZarnelFamilyLookAndFeel)
