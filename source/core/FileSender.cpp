@@ -15,6 +15,7 @@ void logLine (const juce::String& text)
 
 constexpr juce::uint8 header[] = { 0xf0, 0x00, 0x21, 0x07, 0x66, 0x64 };
 constexpr double maxSourceRate = 192000.0;
+constexpr unsigned int minBitsPerSample = 16, maxBitsPerSample = 32;
 constexpr int readChunk = 65536;
 constexpr float peakTarget = 0.98f;
 } // namespace
@@ -100,6 +101,13 @@ bool FileSender::prepareSampleData (juce::AudioFormatReader& reader, juce::Memor
     if (channels < 1 || channels > 2)
     {
         logLine ("[FILE_SEND] Error: " + juce::String (channels) + " channels; only mono or stereo files can be sent");
+        return false;
+    }
+    // The instrument takes 16 to 32 bits; a header that claims more than the readers' own buffers
+    // hold would also have them read nothing, again and again, for ever.
+    if (reader.bitsPerSample < minBitsPerSample || reader.bitsPerSample > maxBitsPerSample)
+    {
+        logLine ("[FILE_SEND] Error: " + juce::String (reader.bitsPerSample) + " bits per sample; 16 to 32 bits can be sent");
         return false;
     }
     if (! std::isfinite (rate) || rate < targetSampleRate || rate > maxSourceRate)

@@ -127,6 +127,13 @@ TEST_F (FileSenderTest, FilesTheInstrumentCannotTakeAreRefusedWithNothingSent)
     // More sample data than the opening message's 24-bit length can announce.
     ASSERT_TRUE (writeAudioFile (file ("huge.wav"), 44100, 1, 16, 8400000, tone));
     file ("text.wav").replaceWithText ("not audio");
+    ASSERT_TRUE (writeAudioFile (file ("eight.wav"), 44100, 1, 8, 100, tone));
+    // An AIFF whose header claims 40 frames of 63215 bits and no sound chunk: one frame is more
+    // than the reader's buffer holds, so that reading its samples would never end.
+    const juce::uint8 wideAiff[] = { 'F', 'O', 'R', 'M', 0, 0, 0, 0x7e, 'A', 'I', 'F', 'F', 'C', 'O', 'M', 'M', 0, 0, 0, 0x12,
+                                     0, 1, 0, 0, 0, 0x28, 0xf6, 0xef, 0x40, 0x0e, 0xac, 0x44, 0, 0, 0, 0, 0, 0,
+                                     'S', 0x02, '@', 'S', 'N', 'O', 0, 0, 0xd2, 0x58, 0, 0, 0 };
+    ASSERT_TRUE (file ("wide.aif").replaceWithData (wideAiff, sizeof (wideAiff)));
 
     const struct
     {
@@ -139,6 +146,8 @@ TEST_F (FileSenderTest, FilesTheInstrumentCannotTakeAreRefusedWithNothingSent)
         { "empty.wav", 0 },
         { "huge.wav", 0 },
         { "text.wav", 0 },
+        { "eight.wav", 0 },
+        { "wide.aif", 0 },
         { "missing.wav", 0 },
         { "ok.wav", 64 },
         { "ok.wav", -1 },
