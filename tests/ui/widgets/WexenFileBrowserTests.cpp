@@ -246,6 +246,44 @@ TEST_F (SampleBrowser, aDamagedDirectoryFileCountsAsMissingAndAForeignOneKeepsWh
     }
 }
 
+TEST_F (SampleBrowser, aDirectoryFileThatIsNotUtf8CountsAsDamagedAndIsWrittenAfresh)
+{
+    samples().createDirectory();
+    // Saved by hand in Latin-1 and cut off right after its "ü", which reads as the start of a
+    // six-byte sequence.
+    const char bytes[] = "<RhythmFileBrowser topLevelDir=\"/Samples/M\xfc";
+    ASSERT_TRUE (directoryFile().getParentDirectory().createDirectory());
+    ASSERT_TRUE (directoryFile().replaceWithData (bytes, sizeof (bytes) - 1));
+
+    auto browser = makeBrowser();
+    EXPECT_EQ (browser->getRoot(), home());
+    EXPECT_FALSE (browser->isTopLevelDirectorySet());
+
+    browser->fileDoubleClicked (samples());
+    EXPECT_EQ (attribute ("lastUsedDir"), samples().getFullPathName());
+    EXPECT_EQ (attribute ("topLevelDir"), "");
+}
+
+TEST_F (SampleBrowser, aRelativeFolderInTheDirectoryFileNamesNoFolderWhateverTheWorkingFolder)
+{
+    // Beside the working folder lies a folder of the names the file gives, so that a relative
+    // path taken as it stands would open it.
+    samples().getChildFile ("Kicks").createDirectory();
+    const auto workingFolder = juce::File::getCurrentWorkingDirectory();
+    ASSERT_TRUE (home().setAsCurrentWorkingDirectory());
+    writeDirectoryFile ("<RhythmFileBrowser topLevelDir=\"Samples\" lastUsedDir=\"Samples/Kicks\"/>");
+
+    const auto read = BrowserDirectoryFile (directoryFile()).read();
+    auto browser = makeBrowser();
+    workingFolder.setAsCurrentWorkingDirectory();
+
+    ASSERT_TRUE (read.has_value());
+    EXPECT_EQ (read->topLevelDir, "");
+    EXPECT_EQ (read->lastUsedDir, "");
+    EXPECT_EQ (browser->getTopLevelDirectory(), juce::File());
+    EXPECT_FALSE (browser->getRoot() == samples() || browser->getRoot().isAChildOf (samples()));
+}
+
 TEST_F (SampleBrowser, goingUpStaysInsideTheChosenFolderBesideALookAlikeSibling)
 {
     const auto oldSub = home().getChildFile ("Samples Old/Sub");
