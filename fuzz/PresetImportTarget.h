@@ -39,8 +39,8 @@ inline bool presetImport (const uint8_t* data, size_t size)
     if (rules == nullptr)
         return false;
 
-    size_t pos = 1;
-    const size_t nameLength = juce::jmin ((size_t) (data[pos++] % 48), size - pos);
+    size_t pos = 2;
+    const size_t nameLength = juce::jmin ((size_t) (data[1] % 48), size - pos);
     juce::String name;
     for (size_t i = 0; i < nameLength; ++i)
     {
