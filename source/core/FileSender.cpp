@@ -20,6 +20,26 @@ constexpr int readChunk = 65536;
 constexpr float peakTarget = 0.98f;
 } // namespace
 
+namespace
+{
+/** The frames to read: what the header claims, but no more than an uncompressed file's bytes can
+    hold. A header may claim more than that (a file cut short, or damaged); read as it stands, a
+    few bytes would make the upload allocate, resample and announce megabytes of silence. */
+juce::int64 framesHeld (const juce::AudioFormatReader& reader)
+{
+    const auto claimed = reader.lengthInSamples;
+    const auto format = reader.getFormatName();
+    if (reader.input == nullptr || (format != "WAV file" && format != "AIFF file"))
+        return claimed;
+
+    const auto bytesPerFrame = (juce::int64) reader.numChannels * (juce::int64) (reader.bitsPerSample / 8);
+    const auto fileBytes = reader.input->getTotalLength();
+    if (bytesPerFrame <= 0 || fileBytes < 0)
+        return claimed;
+    return juce::jmin (claimed, fileBytes / bytesPerFrame);
+}
+} // namespace
+
 FileSender::FileSender() : juce::Thread ("FileSendThread") {}
 
 FileSender::~FileSender()
@@ -96,7 +116,7 @@ bool FileSender::prepareSampleData (juce::AudioFormatReader& reader, juce::Memor
 {
     const auto channels = (int) reader.numChannels;
     const auto rate = reader.sampleRate;
-    const auto length = reader.lengthInSamples;
+    const auto length = framesHeld (reader);
 
     if (channels < 1 || channels > 2)
     {

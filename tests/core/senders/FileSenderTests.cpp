@@ -4,6 +4,8 @@
 #include "core/FileSender.h"
 #include "core/SevenBitPacking.h"
 
+#include <algorithm>
+
 using korvane::test::pumpUntil;
 using korvane::test::samplesOf;
 using korvane::test::writeAudioFile;
@@ -75,6 +77,39 @@ TEST_F (FileSenderTest, StereoAt44100IsSummedAndNormalisedToTheSamePositions)
     // The sum's peak (1.0) becomes 0.98 of full scale; nothing is shifted or dropped at the end.
     EXPECT_EQ (samplesOf (data), juce::Array<int> ({ 32111, -32111, 16055, 0, 0 }));
     EXPECT_TRUE (sender.readyToSend.load());
+}
+
+TEST_F (FileSenderTest, AHeaderClaimingMoreFramesThanTheFileHoldsSendsOnlyTheFramesItHolds)
+{
+    auto tone = [] (int, int i) { return (float) (i % 10) / 20.0f; };
+    const auto whole = file ("whole.wav"), claimed = file ("claimed.wav");
+    ASSERT_TRUE (writeAudioFile (whole, 44100, 1, 16, 100, tone));
+    ASSERT_TRUE (sender.sendSampleFile (whole, link.sender(), 0));
+    const auto expected = samplesOf (sender.getSampleData());
+    sender.cancelUpload();
+
+    // The same file, its data chunk claiming 8,000,000 frames (of which the file holds 100).
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE (whole.loadFileAsData (bytes));
+    const char tag[] = "data";
+    const auto* start = static_cast<const char*> (bytes.getData());
+    const auto dataTag = std::search (start, start + bytes.getSize(), tag, tag + 4) - start;
+    ASSERT_LT (dataTag + 8, (std::ptrdiff_t) bytes.getSize());
+    const juce::uint32 claimedBytes = 16000000;
+    for (int b = 0; b < 4; ++b)
+        bytes[(size_t) dataTag + 4 + (size_t) b] = (char) (claimedBytes >> (8 * b));
+    ASSERT_TRUE (claimed.replaceWithData (bytes.getData(), bytes.getSize()));
+
+    // At most as many frames as the file's bytes could hold (its header counted too): the 100
+    // it holds, then silence for the bytes of its header.
+    ASSERT_TRUE (sender.sendSampleFile (claimed, link.sender(), 0));
+    const auto& data = sender.getSampleData();
+    EXPECT_GE (data.getSize(), 4u + 200u);
+    EXPECT_LE (data.getSize(), 4u + (size_t) claimed.getSize());
+    const auto sent = samplesOf (data);
+    for (int i = 0; i < sent.size(); ++i)
+        EXPECT_EQ (sent[i], i < expected.size() ? expected[i] : 0) << i;
+    EXPECT_EQ (link.snapshot().back(), bytesOf (FileSender::makeOpeningMessage ((juce::uint32) data.getSize(), 0)));
 }
 
 TEST_F (FileSenderTest, MonoFileEqualsStereoWithTwoEqualChannels)
