@@ -1,13 +1,15 @@
 #pragma once
 
 // The drum machine's state block filled from what the program is handed from outside: a pattern
-// or kit entry of the local rhythm library, which may have been edited by hand, read into the
+// or kit entry of a local rhythm library file, which may have been edited by hand, read into the
 // block and sent on as the instrument's pattern, kit and animation messages; and the sample
 // slots' replies, read into the block's slot record. How the input is decoded, what is done with
 // it and what must hold; the libFuzzer entry point and the test suite's replay of every kept
 // input share it.
 
+#include "FuzzScratchFolder.h"
 #include "core/SysExHeader.h"
+#include "core/XmlTextFile.h"
 #include "core/devices/RhythmState.h"
 #include "tabs/wexenrhythm/RhythmLibraryEntries.h"
 #include "tabs/wexenrhythm/RhythmMessages.h"
@@ -18,6 +20,13 @@
 
 namespace fuzzTargets
 {
+/** Where the library files are written: one folder per process. */
+inline juce::File rhythmLibraryFolder()
+{
+    static const auto folder = scratchFolder ("rhythm-library-fuzz");
+    return folder;
+}
+
 /** A message the program sends the instrument: F0, the maker's header with model 102, the given
     command, only data bytes, F7, of exactly the given size. */
 inline bool isRhythmMessage (const juce::MidiMessage& m, int command, int size)
@@ -34,9 +43,10 @@ inline bool isRhythmMessage (const juce::MidiMessage& m, int command, int size)
 
 /** A library document read into the block: the entry at (bank, slot) as a pattern or a kit, the
     messages it becomes, and the entry written back, which must read as the same block. */
-inline bool rhythmLibraryEntry (RhythmState& state, const juce::String& text, int bank, int slot, bool kit)
+inline bool rhythmLibraryEntry (RhythmState& state, const juce::File& file, int bank, int slot, bool kit)
 {
-    const auto document = juce::parseXML (text);
+    juce::String error;
+    const auto document = XmlTextFile::parse (file, error);
     if (document == nullptr)
         return true;
 
@@ -118,9 +128,9 @@ inline bool rhythmSlotReplies (RhythmState& state, const uint8_t* data, size_t s
     return sound && state.slotOccupied.size() <= RhythmState::numSampleSlots;
 }
 
-/** Byte 0: bit 0 the sample-slot replies (else a library document), bit 1 a kit entry (else a
+/** Byte 0: bit 0 the sample-slot replies (else a library file), bit 1 a kit entry (else a
     pattern), bit 2 the block comparing. Byte 1: the bank (bits 4-6) and the slot (bits 0-3) of
-    the entry. The rest is the document's text (UTF-8) or the replies. */
+    the entry. The rest is the library file, read as the libraries read theirs, or the replies. */
 inline bool rhythmState (const uint8_t* data, size_t size)
 {
     if (size < 2)
@@ -131,7 +141,9 @@ inline bool rhythmState (const uint8_t* data, size_t size)
     if ((data[0] & 1) != 0)
         return rhythmSlotReplies (state, data + 2, size - 2);
 
-    const auto text = juce::String::fromUTF8 (reinterpret_cast<const char*> (data + 2), (int) (size - 2));
-    return rhythmLibraryEntry (state, text, (data[1] >> 4) & 7, data[1] & 15, (data[0] & 2) != 0);
+    const auto file = writeScratchFile (rhythmLibraryFolder(), "localRhythmPatterns.xml", data + 2, size - 2);
+    if (file == juce::File())
+        return true;
+    return rhythmLibraryEntry (state, file, (data[1] >> 4) & 7, data[1] & 15, (data[0] & 2) != 0);
 }
 } // namespace fuzzTargets

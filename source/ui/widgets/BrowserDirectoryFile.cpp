@@ -1,28 +1,15 @@
 #include "ui/widgets/BrowserDirectoryFile.h"
 
 #include "core/DeviceLog.h"
-
-#include <algorithm>
-#include <limits>
+#include "core/XmlTextFile.h"
 
 namespace
 {
-/** The file's document, or null when it is missing, holds no valid UTF-8 or does not parse. The
-    framework's parser walks its text by UTF-8 sequences and would step past the end of a text
-    that is not UTF-8 (a file saved by hand in another encoding, or damaged), so that text never
-    reaches it. */
+/** The file's document, or null when it is missing, is not UTF-8 or does not parse. */
 std::unique_ptr<juce::XmlElement> parseDocument (const juce::File& file)
 {
-    juce::MemoryBlock bytes;
-    if (! file.existsAsFile() || ! file.loadFileAsData (bytes) || bytes.getSize() > (size_t) std::numeric_limits<int>::max())
-        return nullptr;
-
-    // The text ends at its first 00 byte, as the framework's strings do: the check sees all of it.
-    const auto* text = static_cast<const char*> (bytes.getData());
-    const auto size = (int) (std::find (text, text + bytes.getSize(), '\0') - text);
-    if (! juce::CharPointer_UTF8::isValidString (text, size))
-        return nullptr;
-    return juce::parseXML (juce::String::createStringFromData (text, size));
+    juce::String error;
+    return XmlTextFile::parse (file, error);
 }
 } // namespace
 

@@ -86,7 +86,8 @@ TEST (FuzzRegressions, everyKeptFirstGenerationInputIsReadWithinItsMessagesThrou
 
 TEST (FuzzRegressions, everyKeptLibraryEntryOrSlotReplyStaysInsideTheDrumMachinesStateBlock)
 {
-    replay ("RhythmStateFuzzer", fuzzTargets::rhythmState, false);
+    replay ("RhythmStateFuzzer", fuzzTargets::rhythmState, true);
+    fuzzTargets::rhythmLibraryFolder().deleteRecursively();
 }
 
 TEST (FuzzRegressions, everyKeptTrumilOrWs2PatchFileIsCheckedWholeBeforeAnythingIsKept)
