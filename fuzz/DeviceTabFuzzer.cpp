@@ -14,8 +14,11 @@
 //
 // Beyond the sanitizers, one invariant: nothing the tab is handed makes it send through its link,
 // but for the few answers a model declares below (mayAnswer).
+#include "FuzzEngineDefaults.h"
 #include "FuzzMessageLoop.h"
 #include "FuzzParserLink.h"
+#include "FuzzPortStream.h"
+#include "FuzzProcessHome.h"
 #include "core/KorvanePluginAudioProcessor.h"
 #include "core/MidiDevice.h"
 #include "core/devices/Trumil.h"
@@ -28,8 +31,6 @@
 #include "ui/shell/EditorTabLink.h"
 #include "ui/shell/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
-
-#include <cstdlib>
 
 #ifndef KORVANE_FUZZ_MODEL
 #error "KORVANE_FUZZ_MODEL names the model whose tab is fuzzed"
@@ -100,16 +101,6 @@ bool mayAnswer (const juce::MidiMessage& sent)
     return false;
 }
 
-/** A computer without MIDI ports: the wrapper under test has no output, so nothing is written. */
-class NoPorts : public MidiPortService
-{
-public:
-    juce::Array<juce::MidiDeviceInfo> getAvailableInputs() override { return {}; }
-    juce::Array<juce::MidiDeviceInfo> getAvailableOutputs() override { return {}; }
-    std::unique_ptr<Input> openInput (const juce::String&, juce::MidiInputCallback*) override { return {}; }
-    std::unique_ptr<Output> openOutput (const juce::String&) override { return {}; }
-};
-
 /** The editor's link, counting every send of the tab through it that the model does not declare
     as an answer. */
 class CountingLink : public EditorTabLink
@@ -153,7 +144,7 @@ public:
     static inline int sends = 0;
 };
 
-NoPorts ports;
+fuzzTargets::NoMidiPorts ports;
 KorvanePluginAudioProcessor* processor = nullptr;
 KorvanePluginAudioProcessorEditor* editor = nullptr;
 MidiDevice* device = nullptr;
@@ -166,21 +157,6 @@ void receive (const juce::MidiMessage& m)
 {
     device->handleIncomingMidiMessage (nullptr, m);
     device->handleAsyncUpdate();
-}
-
-/** The input as the bytes a port delivers; with `withHeader`, every F0 is followed by the
-    maker's header and the model, so that the fuzzer spends its time past the header check. */
-juce::MemoryBlock wireBytes (const uint8_t* data, size_t size, bool withHeader)
-{
-    juce::MemoryOutputStream out;
-    for (size_t i = 0; i < size; ++i)
-    {
-        out.writeByte ((char) data[i]);
-        if (withHeader && data[i] == 0xf0)
-            for (int b : { 0x00, 0x21, 0x07, model })
-                out.writeByte ((char) b);
-    }
-    return out.getMemoryBlock();
 }
 
 /** The tab the editor builds for the model in the layout, at the editor's size for that layout. */
@@ -208,15 +184,11 @@ DeviceUiTab* makeTab (bool compact)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize (int*, char***)
+extern "C" int LLVMFuzzerInitialize (int* argc, char*** argv)
 {
-    // The processor seeds its libraries in the application-support folder: keep them out of $HOME.
-    const auto home = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("korvane-fuzz-home");
-    home.createDirectory();
-    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
-    setenv ("XDG_CONFIG_HOME", home.getChildFile (".config").getFullPathName().toRawUTF8(), 1);
-    setenv ("XDG_DATA_HOME", home.getChildFile (".local/share").getFullPathName().toRawUTF8(), 1);
+    fuzzTargets::useEngineDefaults (argc, argv, { "-entropic=0" });
 
+    fuzzTargets::useScratchHome();
     juce::initialiseJuce_GUI();
     processor = new KorvanePluginAudioProcessor (ports);
     processor->stopTimer();
@@ -268,36 +240,12 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 
     const int sendsBefore = CountingLink::sends;
     const bool deliverEach = (config & 0x04) != 0;
-    const auto wire = wireBytes (data + 1, size - 1, (config & 0x80) == 0);
-    const auto* bytes = static_cast<const juce::uint8*> (wire.getData());
-    const int total = (int) wire.getSize();
-    juce::uint8 lastStatus = 0;
-
-    for (int pos = 0; pos < total;)
-    {
-        // A data byte without a status before it is dropped, as an input port drops it.
-        if (bytes[pos] < 0x80 && lastStatus == 0)
-        {
-            ++pos;
-            continue;
-        }
-
-        int used = 0;
-        const juce::MidiMessage m (bytes + pos, total - pos, used, lastStatus, 0.0, false);
-        pos += juce::jmax (1, used);
-        if (m.getRawDataSize() < 1)
-            continue;
-
-        const auto status = m.getRawData()[0];
-        if (status < 0xf0)
-            lastStatus = status;
-        else if (status < 0xf8)
-            lastStatus = 0; // system common messages end running status
-
-        receive (m);
-        if (deliverEach)
-            tab->getInbox()->deliver();
-    }
+    fuzzTargets::forEachPortMessage (fuzzTargets::wireBytes (data + 1, size - 1, model, (config & 0x80) == 0),
+                                     [&] (const juce::MidiMessage& m) {
+                                         receive (m);
+                                         if (deliverEach)
+                                             tab->getInbox()->deliver();
+                                     });
 
     tab->getInbox()->deliver();
     if (CountingLink::sends != sendsBefore)

@@ -8,6 +8,8 @@
 // the test suite's replay of every kept input share it.
 
 #include "FuzzMessageLoop.h"
+#include "FuzzPortStream.h"
+#include "FuzzProcessHome.h"
 #include "core/KorvanePluginAudioProcessor.h"
 #include "core/MidiDevice.h"
 #include "core/ModelTable.h"
@@ -24,16 +26,6 @@
 
 namespace fuzzTargets
 {
-/** A computer without MIDI ports: the wrapper under test has no output, so nothing is written. */
-class NoMidiPorts : public MidiPortService
-{
-public:
-    juce::Array<juce::MidiDeviceInfo> getAvailableInputs() override { return {}; }
-    juce::Array<juce::MidiDeviceInfo> getAvailableOutputs() override { return {}; }
-    std::unique_ptr<Input> openInput (const juce::String&, juce::MidiInputCallback*) override { return {}; }
-    std::unique_ptr<Output> openOutput (const juce::String&) override { return {}; }
-};
-
 /** The tab side of the inbox: every message it is handed goes through what the tab of the model
     the instrument identified itself as reads it with (the editor builds the tab by that model),
     and `whole` falls to false on anything that would make a page read past a message. */
@@ -205,40 +197,7 @@ inline bool firstGeneration (KorvanePluginAudioProcessor& processor, const uint8
         if (auto* state = device.rhythmState.get())
             state->compareActive = (config & 0x10) != 0;
 
-        juce::MemoryOutputStream wire;
-        for (size_t i = 1; i < size; ++i)
-        {
-            wire.writeByte ((char) data[i]);
-            if ((config & 0x80) == 0 && data[i] == 0xf0)
-                for (int b : { 0x00, 0x21, 0x07, model })
-                    wire.writeByte ((char) b);
-        }
-
-        const auto* bytes = static_cast<const juce::uint8*> (wire.getData());
-        const int total = (int) wire.getDataSize();
-        juce::uint8 lastStatus = 0;
-        for (int pos = 0; pos < total;)
-        {
-            // A data byte without a status before it is dropped, as an input port drops it.
-            if (bytes[pos] < 0x80 && lastStatus == 0)
-            {
-                ++pos;
-                continue;
-            }
-
-            int used = 0;
-            const juce::MidiMessage m (bytes + pos, total - pos, used, lastStatus, 0.0, false);
-            pos += juce::jmax (1, used);
-            if (m.getRawDataSize() < 1)
-                continue;
-
-            const auto status = m.getRawData()[0];
-            if (status < 0xf0)
-                lastStatus = status;
-            else if (status < 0xf8)
-                lastStatus = 0; // system common messages end running status
-            receive (m);
-        }
+        forEachPortMessage (wireBytes (data + 1, size - 1, model, (config & 0x80) == 0), receive);
 
         if ((config & 0x40) != 0)
             receive (handshake);

@@ -40,15 +40,8 @@ inline bool librarianPatchFile (const uint8_t* data, size_t size)
     const auto& rules = LibrarianPatchFiles::rulesOf (*row);
     const bool bankImport = (config & 2) != 0;
 
-    size_t pos = 2;
-    const size_t nameLength = juce::jmin ((size_t) (data[1] % 48), size - pos);
-    juce::String name;
-    for (size_t i = 0; i < nameLength; ++i)
-    {
-        const auto b = data[pos + i];
-        name += juce::String::charToString (b == 0 || b == '/' ? (juce::juce_wchar) '_' : (juce::juce_wchar) b);
-    }
-    pos += nameLength;
+    size_t pos = 1;
+    const auto name = fileNameAt (data, size, pos, 47);
 
     juce::MemoryBlock content;
     if ((config & 8) != 0)
