@@ -5,7 +5,6 @@
 
 namespace
 {
-fuzzTargets::NoMidiPorts ports;
 KorvanePluginAudioProcessor* processor = nullptr;
 } // namespace
 
@@ -13,10 +12,7 @@ extern "C" int LLVMFuzzerInitialize (int* argc, char*** argv)
 {
     fuzzTargets::useEngineDefaults (argc, argv, { "-entropic=0" });
 
-    fuzzTargets::useScratchHome();
-    juce::MessageManager::getInstance();
-    processor = new KorvanePluginAudioProcessor (ports);
-    processor->stopTimer();
+    processor = &fuzzTargets::headlessProcessor();
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KorvanePluginAudioProcessor.h"
 #include "core/MidiPortService.h"
 
 #include <cstdlib>
@@ -25,5 +26,21 @@ inline void useScratchHome()
     setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
     setenv ("XDG_CONFIG_HOME", home.getChildFile (".config").getFullPathName().toRawUTF8(), 1);
     setenv ("XDG_DATA_HOME", home.getChildFile (".local/share").getFullPathName().toRawUTF8(), 1);
+}
+
+/** The processor of a fuzz process without a window: built once in a scratch home, on a
+    computer without ports, its port scan stopped. Never deleted, so that nothing of it outlives
+    the framework. */
+inline KorvanePluginAudioProcessor& headlessProcessor()
+{
+    static KorvanePluginAudioProcessor* processor = [] {
+        static NoMidiPorts ports;
+        useScratchHome();
+        juce::MessageManager::getInstance();
+        auto* p = new KorvanePluginAudioProcessor (ports);
+        p->stopTimer();
+        return p;
+    }();
+    return *processor;
 }
 } // namespace fuzzTargets

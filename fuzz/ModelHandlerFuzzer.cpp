@@ -9,16 +9,12 @@
 
 namespace
 {
-fuzzTargets::NoMidiPorts ports;
 KorvanePluginAudioProcessor* processor = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize (int*, char***)
 {
-    fuzzTargets::useScratchHome();
-    juce::MessageManager::getInstance();
-    processor = new KorvanePluginAudioProcessor (ports);
-    processor->stopTimer();
+    processor = &fuzzTargets::headlessProcessor();
     return 0;
 }
 
