@@ -166,8 +166,13 @@ bool FileSender::prepareSampleData (juce::AudioFormatReader& reader, juce::Memor
         reader.read (&chunk, 0, count, start, true, channels > 1);
         const auto* left = chunk.getReadPointer (0);
         const auto* right = chunk.getReadPointer (channels > 1 ? 1 : 0);
+        // A float file may hold samples that are no number or infinite; they are sent as
+        // silence, so that nothing after them (the peak, the gain) stops being a number.
         for (int i = 0; i < count; ++i)
-            sum[start + i] = left[i] + right[i];
+        {
+            const float both = left[i] + right[i];
+            sum[start + i] = std::isfinite (both) ? both : 0.0f;
+        }
     }
 
     const auto dataBytes = (size_t) (4 + 2 * numOut);
@@ -199,11 +204,12 @@ void FileSender::resampleAndNormalise (int numIn, double inputRate, int numOut, 
         peak = juce::jmax (peak, std::abs (value));
     }
 
-    // A silent file stays silent instead of dividing by zero.
-    const float gain = peak > 0.0f ? peakTarget / peak : 0.0f;
+    // A silent file stays silent instead of dividing by zero. The gain is a double: for a file
+    // whose loudest sample is tiny it exceeds what a float holds.
+    const double gain = peak > 0.0f ? (double) peakTarget / (double) peak : 0.0;
     for (int i = 0; i < numOut; ++i)
     {
-        const auto sample = (juce::int16) (juce::int32) ((double) (gain * sum[i]) * 32767.0);
+        const auto sample = (juce::int16) (juce::int32) (gain * (double) sum[i] * 32767.0);
         const auto bits = (juce::uint16) sample;
         auto* dest = reinterpret_cast<juce::uint8*> (out + i);
         dest[0] = (juce::uint8) (bits & 0xff);

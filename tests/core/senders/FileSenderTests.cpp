@@ -5,6 +5,8 @@
 #include "core/SevenBitPacking.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 using korvane::test::pumpUntil;
 using korvane::test::samplesOf;
@@ -110,6 +112,29 @@ TEST_F (FileSenderTest, AHeaderClaimingMoreFramesThanTheFileHoldsSendsOnlyTheFra
     for (int i = 0; i < sent.size(); ++i)
         EXPECT_EQ (sent[i], i < expected.size() ? expected[i] : 0) << i;
     EXPECT_EQ (link.snapshot().back(), bytesOf (FileSender::makeOpeningMessage ((juce::uint32) data.getSize(), 0)));
+}
+
+TEST_F (FileSenderTest, AFloatFileOfSamplesThatAreNoNumberOrTinyStillGivesWholeSamples)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<float> samples;
+        juce::Array<int> sent;
+    } cases[] = {
+        // Not a number and infinite samples are sent as silence; the others keep their gain.
+        { "odd.wav", { 0.5f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -0.25f }, { 32111, 0, 0, -16055 } },
+        // So quiet that 0.98 over its peak is more than a float holds.
+        { "tiny.wav", { 1.0e-40f, -1.0e-40f }, { 32111, -32111 } },
+    };
+    for (const auto& c : cases)
+    {
+        const auto f = file (c.name);
+        ASSERT_TRUE (writeAudioFile (f, 44100, 1, 32, (int) c.samples.size(), [&] (int, int i) { return c.samples[(size_t) i]; }));
+        ASSERT_TRUE (sender.sendSampleFile (f, link.sender(), 0)) << c.name;
+        EXPECT_EQ (samplesOf (sender.getSampleData()), c.sent) << c.name;
+        sender.cancelUpload();
+    }
 }
 
 TEST_F (FileSenderTest, MonoFileEqualsStereoWithTwoEqualChannels)
