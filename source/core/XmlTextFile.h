@@ -9,7 +9,8 @@
     The framework's parser walks its text by UTF-8 sequences: given bytes that are not UTF-8 (a
     file saved by hand in Latin-1, say), a sequence that claims more bytes than are left makes it
     step past the end of its text. So the file's bytes are checked to be UTF-8 before anything
-    parses them; a text that is not counts as a document that does not parse. */
+    parses them; a text that is not counts as a document that does not parse. So does one with a
+    processing instruction inside an element, on which the parser would loop for ever. */
 namespace XmlTextFile
 {
 /** The text of the file up to its first 00 byte, when that is valid UTF-8 (a leading byte-order

@@ -124,6 +124,9 @@ TEST_F (LocalPatchManagerTest, aDamagedFileIsKeptAsABackupAndRebuilt)
         // Saved by hand in Latin-1 and cut off after its "ü", which reads as the start of a
         // six-byte sequence that would run past the end of the text.
         { "Latin-1 text", [] { return juce::String(); }, "<localPatches><bank_0 name=\"M\xfc" },
+        // Text after a processing instruction inside an element, which the parser would read
+        // from the instruction's "<" again and again.
+        { "an instruction inside a bank", [] { return juce::String ("<localPatches><bank_0 name=\"x\"><?pi?>text</bank_0></localPatches>"); } },
     };
 
     for (const auto& c : cases)
