@@ -1,6 +1,7 @@
 #include "FileSender.h"
 #include "DeviceSendPath.h"
 #include "SevenBitPacking.h"
+#include "WavFileFilter.h"
 
 #include <cmath>
 #include <cstdio>
@@ -67,7 +68,7 @@ bool FileSender::sendSampleFile (const juce::File& file, SendFunction send, int 
     sampleData.reset();
     packedTotal = paddedLength = 0;
 
-    sampleReader.reset (formatManager.createReaderFor (file));
+    sampleReader = WavFileFilter::createReader (formatManager, file);
     if (sampleReader == nullptr)
         return false;
 
