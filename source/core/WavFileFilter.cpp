@@ -19,9 +19,11 @@ bool aiffChunksHoldTheirEntries (const juce::File& file)
         return true;
 
     constexpr juce::int64 smallestEntry = 8;
+    // Chunk by chunk as the reader walks them: while a chunk starts before the form's end, as
+    // its length claims, whatever the file holds.
     const auto size = in.getTotalLength();
-    const auto formEnd = juce::jmin (size, 8 + formLength);
-    for (juce::int64 pos = 12; pos + 8 <= formEnd;)
+    const auto formEnd = 8 + formLength;
+    for (juce::int64 pos = 12; pos < formEnd;)
     {
         char tag[4]{};
         if (! in.setPosition (pos) || in.read (tag, 4) != 4)

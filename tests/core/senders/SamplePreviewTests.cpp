@@ -82,8 +82,13 @@ TEST_F (WavFileFilterTest, AnAiffWhoseMarkersOrCommentsClaimMoreThanTheirChunkHo
     juce::MemoryBlock plain;
     ASSERT_TRUE (file ("plain.aiff").loadFileAsData (plain));
 
+    auto withForm = [] (juce::MemoryBlock bytes, juce::uint32 form) {
+        for (int i = 0; i < 4; ++i)
+            bytes[(size_t) (4 + i)] = (char) (form >> (24 - 8 * i));
+        return bytes;
+    };
     /** The plain file with one more chunk at its end, the form's length grown to hold it. */
-    auto withChunk = [&plain] (const char* tag, std::initializer_list<juce::uint8> body) {
+    auto withChunk = [&plain, &withForm] (const char* tag, std::initializer_list<juce::uint8> body) {
         juce::MemoryBlock bytes (plain);
         bytes.append (tag, 4);
         const auto n = (juce::uint32) body.size();
@@ -91,10 +96,7 @@ TEST_F (WavFileFilterTest, AnAiffWhoseMarkersOrCommentsClaimMoreThanTheirChunkHo
         bytes.append (length, 4);
         for (auto b : body)
             bytes.append (&b, 1);
-        const auto form = (juce::uint32) bytes.getSize() - 8;
-        for (int i = 0; i < 4; ++i)
-            bytes[(size_t) (4 + i)] = (char) (form >> (24 - 8 * i));
-        return bytes;
+        return withForm (bytes, (juce::uint32) bytes.getSize() - 8);
     };
     const struct
     {
@@ -106,6 +108,9 @@ TEST_F (WavFileFilterTest, AnAiffWhoseMarkersOrCommentsClaimMoreThanTheirChunkHo
         // read every one of them past the chunk, for seconds.
         { "comments.aif", withChunk ("COMT", { 0xff, 0xff }), false },
         { "markers.aif", withChunk ("MARK", { 0xff, 0xff }), false },
+        // The same comments in a form whose length ends within the chunk's head: the reader
+        // still reads a chunk that starts before the form's end.
+        { "short form.aif", withForm (withChunk ("COMT", { 0xff, 0xff }), (juce::uint32) plain.getSize() - 8 + 1), false },
         // One marker that its chunk holds: id, position and an empty name with its pad byte.
         { "marker.aif", withChunk ("MARK", { 0, 1, 0, 1, 0, 0, 0, 0, 0, 0 }), true },
     };
