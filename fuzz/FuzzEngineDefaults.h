@@ -12,9 +12,8 @@ namespace fuzzTargets
 
     The entropic schedule is one of them: for every input it counts every coverage feature the
     input reached, and an input that runs through a whole tab (or a port wrapper and the
-    processor) reaches tens of thousands. Measured under the sanitizers, that count took over
-    half of each run, more than the tab itself, and the runs went six to twelve times slower
-    than without it. */
+    processor) reaches thousands. Measured under the sanitizers, that count took more of each
+    run than the tab itself: the tabs ran two to nine times slower with it than without. */
 inline void useEngineDefaults (int* argc, char*** argv, std::initializer_list<const char*> defaults)
 {
     static std::vector<char*> arguments;
