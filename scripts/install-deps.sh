@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config ccache
     juce-modules-source
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth python3 clang clang-format
+    xvfb xauth python3 clang lld clang-format
 )
 
 missing=()

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds the plug-in and the test suite, and runs every test
-# (GUI tests under a virtual X display). Fuzz targets run briefly when clang is present.
-# Each stage reports its wall time in one line on stderr.
+# Installs the dependencies, then builds and runs everything once, in one checked build: clang with
+# AddressSanitizer and UndefinedBehaviorSanitizer over our code. The build holds the plug-in (VST3
+# and Standalone), the test suite, the VST3 host test and the fuzz targets; the whole suite runs
+# under a virtual X display, so every test is also a memory-error check; then the fuzz targets
+# replay their kept inputs and fuzz briefly (scripts/fuzz.sh). Each stage reports its wall time in
+# one line on stderr.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,22 +23,24 @@ bash scripts/check-format.sh
 stage_done format
 
 jobs=$(nproc)
-cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BUILD_TESTS=ON
+build=build-tests
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Checked >/dev/null
 stage_done configure
-cmake --build build-tests --parallel "$jobs"
+cmake --build "$build" --parallel "$jobs"
 stage_done build
 
-cd build-tests
+# A leak, an overflow or undefined behaviour fails the test that caused it.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+
 # Most cases spend their time waiting on the simulated instruments' replies and the editor's
 # timers, not computing: twice as many at once as there are cores keeps the cores busy, and on a
 # machine of few cores at least eight at once keep the waits from adding up.
 tests_at_once=$((jobs * 2))
 [ "$tests_at_once" -lt 8 ] && tests_at_once=8
-xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure --parallel "$tests_at_once" --timeout 600
-cd ..
+(cd "$build" && xvfb-run -a -s "-screen 0 1600x1200x24" \
+    ctest --output-on-failure --parallel "$tests_at_once" --timeout 600)
 stage_done ctest
 
-if [ -x scripts/fuzz.sh ]; then
-    bash scripts/fuzz.sh
-fi
+bash scripts/fuzz.sh "$build"
 stage_done fuzz

@@ -47,8 +47,11 @@ void KorvanePluginAudioProcessor::parameterChanged (const juce::String& paramete
     auto& flags = echoFlags[(size_t) slotOf (row)];
     const int raw = row->toRaw (newValue);
 
-    // The change came from the instrument, the editor or host MIDI: it must not go back.
-    if (flags[0].exchange (false) | flags[1].exchange (false))
+    // The change came from the instrument, the editor or host MIDI: it must not go back. Both
+    // flags are cleared whichever of them was set.
+    const bool fromInstrument = flags[0].exchange (false);
+    const bool fromHostMidi = flags[1].exchange (false);
+    if (fromInstrument || fromHostMidi)
         return;
 
     if (row->kind == HostParameterInfo::controlChange)

@@ -102,6 +102,7 @@ WexenManager::~WexenManager()
 {
     pacedSender.stop(); // its thread reaches the device through this manager
     stopTimer();
+    handshakeDelays.clear();
     masterReference.clear();
     closeCurrentDevice();
     deleteAllWrappers();
@@ -382,11 +383,7 @@ void WexenManager::sendWexenHandshake (int deviceIndex)
     handshakeRequest = juce::MidiMessage (request, (int) sizeof (request));
     pendingHandshakeIndex = deviceIndex;
 
-    juce::WeakReference<WexenManager> weakThis (this);
-    juce::Timer::callAfterDelay (timing.handshakeDelayMs, [weakThis] {
-        if (auto* self = weakThis.get())
-            self->sendScheduledHandshake();
-    });
+    handshakeDelays.add (new HandshakeDelay (*this))->startTimer (timing.handshakeDelayMs);
 }
 
 void WexenManager::sendScheduledHandshake()

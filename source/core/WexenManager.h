@@ -199,6 +199,22 @@ private:
     void deleteAllWrappers();
     void sendScheduledHandshake();
 
+    /** One wait between opening a pair and greeting it; each scheduled greeting goes out. Owned,
+        so that a manager that goes first (the host releasing the plug-in) leaves no timer of
+        ours behind. */
+    struct HandshakeDelay : juce::Timer
+    {
+        explicit HandshakeDelay (WexenManager& m) : manager (m) {}
+        void timerCallback() override
+        {
+            auto& owner = manager;
+            owner.handshakeDelays.removeObject (this); // deletes this
+            owner.sendScheduledHandshake();
+        }
+        WexenManager& manager;
+    };
+    juce::OwnedArray<HandshakeDelay> handshakeDelays;
+
     std::unique_ptr<MidiPortService> ownedPorts;
     MidiPortService& ports;
     DeviceLinkTiming timing;

@@ -10,7 +10,7 @@ using namespace korvane::converters;
 
 namespace
 {
-constexpr int cc = 176, nrpn = 99;
+constexpr int cc = 176;
 
 constexpr HostParameterRow rows[] = {
     { 0, "Ts Osc1 Shape", 120, 0, 127, 1, false, false, 0, cc, 16, nullptr, nullptr, nullptr, nullptr },

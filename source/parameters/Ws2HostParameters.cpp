@@ -10,7 +10,7 @@ using namespace korvane::converters;
 
 namespace
 {
-constexpr int cc = 176, nrpn = 99;
+constexpr int cc = 176;
 
 constexpr HostParameterRow rows[] = {
     { 500, "Ws2 Osc1 Bank", 104, 0, 7, 1, true, false, 0, cc, 37, ws2Osc1BankToText, nullptr, indexBy16ToRaw, indexBy16FromRaw },

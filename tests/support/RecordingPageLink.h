@@ -49,6 +49,7 @@ public:
     void requestPatchBankNames (int bank) override { patchBankRequests.push_back (bank); }
     void requestSequenceBankNames (int bank) override { sequenceBankRequests.push_back (bank); }
     void showPatchName (const juce::String& name) override { patchNames.add (name); }
+    void showSequenceName (const juce::String& name) override { sequenceNames.add (name); }
     void showEditorPages() override { ++editorPagesShown; }
     void setScaleNames (const juce::StringArray& names) override { scaleNames = names; }
 
@@ -56,7 +57,7 @@ public:
     std::vector<Nrpn> nrpns;
     std::vector<juce::MidiMessage> stored, incoming;
     std::vector<int> patchBankRequests, sequenceBankRequests;
-    juce::StringArray patchNames, scaleNames;
+    juce::StringArray patchNames, sequenceNames, scaleNames;
     int editorPagesShown = 0;
 };
 } // namespace korvane::test

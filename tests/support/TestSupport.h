@@ -5,6 +5,12 @@
 
 #include <functional>
 
+namespace juce
+{
+// Failures show the messages, not the array's bytes.
+inline void PrintTo (const StringArray& lines, std::ostream* out) { *out << lines.joinIntoString (" | "); }
+} // namespace juce
+
 namespace korvane::test
 {
 /** Points HOME (and the XDG folders JUCE resolves from it) at a fresh temporary folder for the

@@ -29,5 +29,6 @@ bool WexenSynthRecord::storeControllerValue (int controller, int value) noexcept
 
     auto& values = compareActive ? loadedValues : editValues;
     values[(size_t) index] = (juce::uint16) value;
+    localPatch.edited = true;
     return true;
 }

@@ -13,7 +13,8 @@
 
     The values are kept by patch index, in the order the local patch library stores a patch and
     the librarian sends one (libraryTables::synthPatchControllers). While the librarian compares, edits go to the loaded values
-    and the edit values stay as they were. Message thread only. */
+    and the edit values stay as they were. The record also keeps the librarian's local-only state,
+    which outlives every editor window. Message thread only. */
 class WexenSynthRecord
 {
 public:
@@ -35,4 +36,20 @@ public:
     bool compareActive = false;
     /** Set while the librarian takes a bank dump from the instrument. */
     bool dumpActive = false;
+
+    /** The local patch the instrument plays in local-only mode, where it keeps no patches of
+        its own: kept here, with the instrument, so that an editor opened later shows it and does
+        not send another patch over it. The librarian writes it. */
+    struct LocalPatch
+    {
+        juce::String name;
+        int number = 0;
+        int bank = 0;
+        /** Set by the first patch controller stored: from then on a loaded or edited sound
+            plays, which entering local-only mode again must not overwrite. */
+        bool edited = false;
+    };
+    LocalPatch localPatch;
+    /** The last controller 119 from the instrument switched local-only mode on. */
+    bool localOnly = false;
 };

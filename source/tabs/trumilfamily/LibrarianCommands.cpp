@@ -1,6 +1,7 @@
 #include "LibrarianCommands.h"
 
 #include "LibrarianPage.h"
+#include "LibrarianSelection.h"
 #include "TrumilFamilyMessages.h"
 #include "TrumilFamilyPageLink.h"
 #include "core/NumberText.h"
@@ -338,8 +339,7 @@ void LibrarianCommandsOf<Model>::renamed (juce::Component* button, const juce::S
                     return showFailure ("The new name could not be saved.");
                 }
                 logFlushed ((kindIndex == 0 ? "Patch name: " : "Sequence name: ") + newName + " saved to file!");
-                if (kindIndex == 0)
-                    page.context.tab.showPatchName (newName);
+                page.selection->showPlayingName (kindIndex, newName);
                 return;
             }
             if (button == k.deviceSlots[slot])
@@ -347,8 +347,7 @@ void LibrarianCommandsOf<Model>::renamed (juce::Component* button, const juce::S
                 const int bank = k.deviceBank;
                 const auto name = saveName (newName, page.context.model.nameCharacters);
                 k.deviceNames.getReference (bank).set (slot, name);
-                if (kindIndex == 0)
-                    page.context.tab.showPatchName (name);
+                page.selection->showPlayingName (kindIndex, name);
                 // A rename waits for the transfer in progress: its acknowledgement is the queue's.
                 page.transfers.whenIdle ([this, row, bank, slot, name] {
                     juce::Array<juce::uint8> body{ 0x00, 0x21, 0x07, (juce::uint8) page.librarianModel.modelCode,

@@ -229,8 +229,9 @@ private:
     TrumilFamily::LibrarianLayout lastLayout;
     /** While set, the controllers the page hands the tab are its own audition, not the instrument's. */
     bool feedingTab = false;
-    /** The local sequence waiting for the running upload to finish. */
+    /** The local sequence waiting for the running upload to finish, and its name. */
     juce::Array<juce::uint8> pendingAudition;
+    juce::String pendingAuditionName;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibrarianPageOf)
 };

@@ -111,6 +111,7 @@ void LibrarianSelectionOf<Model>::localSlotClicked (int kindIndex, int slot)
     if (kindIndex == 1)
     {
         page.pendingAudition = item.data;
+        page.pendingAuditionName = item.name;
         return auditionSequence();
     }
 
@@ -124,7 +125,7 @@ void LibrarianSelectionOf<Model>::localSlotClicked (int kindIndex, int slot)
     for (int i = 0; i < row.itemSize; ++i)
         body.add (i < item.data.size() ? (juce::uint8) (item.data[i] & 0x7f) : (juce::uint8) 0);
     page.context.tab.sendMidiMessage (Sender::librarian, juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size()));
-    page.context.tab.showPatchName (item.name);
+    showPlayingName (kindIndex, item.name);
 
     // The pages show the patch as if the instrument had reported every value.
     const auto* map = PatchMaps::patchMap (page.context.model.modelCode);
@@ -157,10 +158,22 @@ void LibrarianSelectionOf<Model>::auditionSequence()
     for (int i = 0; i < 270; ++i)
         lanes.set (i, 1536 + i < data.size() ? data[1536 + i] : (juce::uint8) 0);
 
-    const juce::ScopedValueSetter<bool> own (page.feedingTab, true);
-    page.context.tab.handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (1, 72, 0), 3);
-    for (const auto& [controller, value] : { std::pair<int, int> (99, 33), { 98, 127 }, { 38, 1 }, { 6, 0 } })
-        page.context.tab.handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (1, controller, value), 3);
+    {
+        const juce::ScopedValueSetter<bool> own (page.feedingTab, true);
+        page.context.tab.handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (1, 72, 0), 3);
+        for (const auto& [controller, value] : { std::pair<int, int> (99, 33), { 98, 127 }, { 38, 1 }, { 6, 0 } })
+            page.context.tab.handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (1, controller, value), 3);
+    }
+    showPlayingName (1, page.pendingAuditionName);
+}
+
+template <typename Model>
+void LibrarianSelectionOf<Model>::showPlayingName (int kindIndex, const juce::String& name)
+{
+    if (kindIndex == 0)
+        page.context.tab.showPatchName (name);
+    else
+        page.context.tab.showSequenceName (name);
 }
 
 template <typename Model>

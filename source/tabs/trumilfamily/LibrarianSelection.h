@@ -29,6 +29,9 @@ public:
     void auditionSequence();
     /** A name report of the instrument for a kind, while no transfer runs. */
     void takeReportedName (int kind, const juce::MidiMessage& message);
+    /** The header's name label of a kind shows the item the instrument now plays: an
+        auditioned or a renamed one. */
+    void showPlayingName (int kind, const juce::String& name);
 
 private:
     void showDeviceNames (int kind);

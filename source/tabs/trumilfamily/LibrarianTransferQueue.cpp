@@ -274,7 +274,9 @@ void LibrarianTransferQueue::writeToDevice (TransferJob& job)
     awaiting = Awaiting::acknowledgement;
     watch();
     send (makerSysEx (model.modelCode, nameWrite));
-    pendingData = makerSysEx (model.modelCode, data);
+    // Copied in: the framework's move assignment of a message would leak the one it replaces.
+    const auto dataMessage = makerSysEx (model.modelCode, data);
+    pendingData = dataMessage;
     // The instrument's pause between name and data, without holding the message thread.
     if (model.nameToDataMs > 0)
         startTimer (dataTimer, model.nameToDataMs);

@@ -92,8 +92,10 @@ public:
     virtual void requestPatchBankNames (int bank) = 0;
     virtual void requestSequenceBankNames (int bank) = 0;
 
-    /** The librarian names the patch the instrument plays (the header's name label). */
+    /** The librarian names the patch or (Trumil) the sequence the instrument plays: the header's
+        name label of that half shows it. */
     virtual void showPatchName (const juce::String& name) = 0;
+    virtual void showSequenceName (const juce::String& name) = 0;
 
     /** The live page's own EDITOR button: back to the editor pages. */
     virtual void showEditorPages() = 0;

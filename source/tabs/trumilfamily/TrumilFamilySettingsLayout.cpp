@@ -178,7 +178,7 @@ void TrumilFamilySettingsPage::showPage (int pageIndex)
         return;
 
     const bool compact = layoutHelper.compactLayout;
-    auto show = [this] (juce::Component* c, bool visible) {
+    auto show = [] (juce::Component* c, bool visible) {
         if (c != nullptr)
             c->setVisible (visible);
     };

@@ -354,22 +354,22 @@ void TrumilFamilySettingsPage::applyEffect (const Control& control, int value)
     auto* object = link.getTrumilFamilyDevice();
     if (object == nullptr)
         return;
-    auto* trumil = dynamic_cast<Trumil*> (object);
+    auto* trumilObject = dynamic_cast<Trumil*> (object);
 
     switch (what)
     {
         case Effect::midiChannel: object->getSharedState().midiChannel = value + 1; break;
         case Effect::mpe:
-            if (trumil != nullptr)
-                trumil->useAlternateChannel = value != 0;
+            if (trumilObject != nullptr)
+                trumilObject->useAlternateChannel = value != 0;
             break;
         case Effect::mpeMasterChannel:
-            if (trumil != nullptr)
-                trumil->alternateChannel = SettingsRows::mpeMasterChannelOf (value);
+            if (trumilObject != nullptr)
+                trumilObject->alternateChannel = SettingsRows::mpeMasterChannelOf (value);
             break;
         case Effect::omni:
-            if (model.omniFlag == OmniFlag::trumilOmniOff && trumil != nullptr)
-                trumil->omniOff = value != 0;
+            if (model.omniFlag == OmniFlag::trumilOmniOff && trumilObject != nullptr)
+                trumilObject->omniOff = value != 0;
             else if (model.omniFlag == OmniFlag::settingsFlag)
                 object->getSharedState().settingsFlag = value != 0;
             break;

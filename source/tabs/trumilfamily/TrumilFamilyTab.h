@@ -70,6 +70,7 @@ public:
     void requestPatchBankNames (int bank) override;
     void requestSequenceBankNames (int bank) override;
     void showPatchName (const juce::String& name) override;
+    void showSequenceName (const juce::String& name) override;
     void showEditorPages() override;
     void setScaleNames (const juce::StringArray& names) override;
 

@@ -189,6 +189,13 @@ void TrumilFamilyTab::showPatchName (const juce::String& name)
     header.patchNameLabel.setText (name, juce::dontSendNotification);
 }
 
+void TrumilFamilyTab::showSequenceName (const juce::String& name)
+{
+    // A model without sequences has no sequence half to name.
+    if (model.hasSequences)
+        header.sequenceNameLabel.setText (name, juce::dontSendNotification);
+}
+
 //==============================================================================
 void TrumilFamilyTab::sendMidiMessage (int senderCode, const juce::MidiMessage& message)
 {

@@ -6,7 +6,7 @@
 /** The question every operation of a preset page asks before it starts. */
 namespace PresetPrompt
 {
-enum Operation
+enum Operation : int
 {
     replace = 0,
     swap = 1,

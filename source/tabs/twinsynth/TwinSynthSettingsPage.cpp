@@ -230,7 +230,11 @@ void TwinSynthSettingsPage::buttonClicked (juce::Button* button)
     const bool on = button->getToggleState();
     for (auto* row : { &dinInFilterButtons, &dinOutFilterButtons })
     {
-        const int index = row->indexOf (static_cast<ZarnelButton*> (button));
+        // Compared as buttons: a click from any other kind of button is no filter button.
+        int index = -1;
+        for (int i = 0; i < row->size() && index < 0; ++i)
+            if ((*row)[i] == button)
+                index = i;
         if (index >= 0)
             return sendSettings ({ filterCommand, row == &dinInFilterButtons ? 0 : 1, index, on ? 0 : 1 });
     }

@@ -3,7 +3,7 @@
 #include "TwinSynthPanel.h"
 
 class DeviceTabLink;
-class LayoutGrid;
+struct LayoutGrid;
 
 namespace TwinSynth
 {

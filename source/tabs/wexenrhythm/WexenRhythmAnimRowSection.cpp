@@ -45,8 +45,9 @@ WexenRhythmAnimRowSection::WexenRhythmAnimRowSection (WexenRhythmPageLink& link,
         addAndMakeVisible (b);
     }
 
-    voiceBox.setRange (1.0, 8.0, 1.0);
+    // The value first: a range that moves it to 1 would leave the box's text behind.
     voiceBox.setValueAndText (laneIndex + 1, juce::dontSendNotification);
+    voiceBox.setRange (1.0, 8.0, 1.0);
     voiceBox.valueOnly = true;
 
     destinationSlider.setRange (0.0, T::numTargets - 1.0, 1.0);

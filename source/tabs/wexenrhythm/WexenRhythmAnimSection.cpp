@@ -37,6 +37,11 @@ WexenRhythmAnimSection::WexenRhythmAnimSection (WexenRhythmPageLink& link) : tab
         frame->setInterceptsMouseClicks (false, false);
         addAndMakeVisible (frame);
     }
+
+    // The lanes edit the block the state holds: they show it from the first paint, not the
+    // controls' defaults until a refresh comes.
+    for (int lane = 0; lane < numLanes; ++lane)
+        reloadLane (lane);
 }
 
 WexenRhythmAnimSection::~WexenRhythmAnimSection() = default;

@@ -6,9 +6,10 @@
     frame round every four steps, and in the compact layout one lane at a time chosen by its
     button.
 
-    It passes the instrument's animation messages to the lanes they name and reloads all four
-    from the state block's current animation on a full refresh (1C 7F); an instrument's full dump
-    is written into the block first. It sends nothing itself. Message thread only. */
+    Built, its lanes show the state block's current animation. It passes the instrument's
+    animation messages to the lanes they name and reloads all four from the block on a full
+    refresh (1C 7F); an instrument's full dump is written into the block first. It sends nothing
+    itself. Message thread only. */
 class WexenRhythmAnimSection : public WexenRhythmPage,
                                public juce::Slider::Listener,
                                public juce::Button::Listener

@@ -219,6 +219,8 @@ WexenSynthLiveSection::WexenSynthLiveSection (WexenSynthSection& owner, WexenSyn
     keyboardState.allNotesOff (1);
     keyboardState.addListener (this);
     presetSection.listeners.addIfNotAlreadyThere (this);
+    // The LEDs show the patch the librarian holds from the start (an editor opened again).
+    presetSelected (presetSection.loadedPatch);
 }
 
 WexenSynthLiveSection::~WexenSynthLiveSection()

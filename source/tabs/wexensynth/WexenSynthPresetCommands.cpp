@@ -78,9 +78,9 @@ void WexenSynthPresetSection::stepPatch (int delta)
     // In local-only mode the instrument plays the record's patch: the step moves it.
     if (localOnlyMode && r != nullptr)
     {
-        localRecord.number = loadedPatch;
+        r->localPatch.number = loadedPatch;
         if (delta > 0)
-            localRecord.name = loadedPatchName;
+            r->localPatch.name = loadedPatchName;
     }
     patchDisplay.setPresetName (bankName);
 
@@ -91,7 +91,7 @@ void WexenSynthPresetSection::stepPatch (int delta)
         loadedPatchName = userList->getPatchName (loadedPatch);
         patchDisplay.setPresetNumber (loadedPatch, loadedPatchName);
         if (r != nullptr)
-            localRecord.name = loadedPatchName;
+            r->localPatch.name = loadedPatchName;
         tellListeners();
         return;
     }
@@ -389,8 +389,8 @@ void WexenSynthPresetSection::listClicked (WexenSynthPresetListSection& list, in
         if (localOnlyMode)
             if (auto* r = record())
             {
-                localRecord.name = name;
-                localRecord.number = i;
+                r->localPatch.name = name;
+                r->localPatch.number = i;
             }
         tellListeners();
         loadedFromUserList = false;
@@ -415,9 +415,9 @@ void WexenSynthPresetSection::listClicked (WexenSynthPresetListSection& list, in
         loadedPatchName = name;
         if (auto* r = record())
         {
-            localRecord.bank = shownBank;
-            localRecord.number = i;
-            localRecord.name = name;
+            r->localPatch.bank = shownBank;
+            r->localPatch.number = i;
+            r->localPatch.name = name;
         }
         tellListeners();
         if (! loadedFromUserList)

@@ -166,6 +166,14 @@ WexenSynthPresetSection::WexenSynthPresetSection (WexenSynthSection& owner, int 
 
     if (auto* lib = library())
         lib->addChangeListener (this);
+
+    // An editor opened while the instrument runs in local-only mode shows the patch it plays.
+    if (auto* r = record(); r != nullptr && r->localOnly)
+    {
+        localOnlyMode = true;
+        showLocalPatch (*r);
+        lockInstrumentSide();
+    }
 }
 
 WexenSynthPresetSection::~WexenSynthPresetSection()
@@ -251,7 +259,7 @@ void WexenSynthPresetSection::showBank (int bank)
     shownBank = juce::jlimit (0, numBanks - 1, bank);
     if (localOnlyMode)
         if (auto* r = record())
-            localRecord.bank = shownBank;
+            r->localPatch.bank = shownBank;
 
     auto* lib = library();
     bankName = lib != nullptr ? LocalPatchManager::getBankName (lib->patchDoc.get(), shownBank) : juce::String();
@@ -500,39 +508,48 @@ void WexenSynthPresetSection::handleLocalOnly (int x)
 {
     localOnlyMode = x == 0;
     auto* r = record();
+    if (r != nullptr)
+        r->localOnly = localOnlyMode;
 
     if (localOnlyMode && r != nullptr)
     {
-        loadedFromUserList = true;
-        shownBank = loadedBank = juce::jlimit (0, numBanks - 1, localRecord.bank);
-        loadedPatch = juce::jlimit (0, numSlots - 1, localRecord.number);
-        bankBox.setValueAndText (shownBank, juce::dontSendNotification);
-
-        if (! localRecord.edited)
+        if (! r->localPatch.edited)
         {
             // Nothing plays yet: the record's patch of the local library is sent.
             instrumentList->clearSelection();
-            showBank (shownBank);
-            userList->select (loadedPatch);
+            showLocalPatch (*r);
             sendLocalPatch (shownBank, loadedPatch);
             loadedPatchName = userList->getPatchName (loadedPatch);
-            patchDisplay.showName = true;
             patchDisplay.setPresetNumber (loadedPatch, loadedPatchName);
-            localRecord.name = loadedPatchName;
+            r->localPatch.name = loadedPatchName;
         }
         else
         {
             // A loaded or edited sound plays: only the display comes back.
-            showBank (shownBank);
-            userList->select (loadedPatch);
-            loadedPatchName = localRecord.name;
-            patchDisplay.showName = true;
-            patchDisplay.setPresetNumber (loadedPatch, loadedPatchName);
+            showLocalPatch (*r);
         }
-        bankName = library() != nullptr ? LocalPatchManager::getBankName (library()->patchDoc.get(), shownBank) : bankName;
-        patchDisplay.setPresetName (bankName);
     }
 
+    lockInstrumentSide();
+}
+
+void WexenSynthPresetSection::showLocalPatch (const WexenSynthRecord& r)
+{
+    loadedFromUserList = true;
+    shownBank = loadedBank = juce::jlimit (0, numBanks - 1, r.localPatch.bank);
+    loadedPatch = juce::jlimit (0, numSlots - 1, r.localPatch.number);
+    bankBox.setValueAndText (shownBank, juce::dontSendNotification);
+    showBank (shownBank);
+    userList->select (loadedPatch);
+    loadedPatchName = r.localPatch.name;
+    patchDisplay.showName = true;
+    patchDisplay.setPresetNumber (loadedPatch, loadedPatchName);
+    bankName = library() != nullptr ? LocalPatchManager::getBankName (library()->patchDoc.get(), shownBank) : bankName;
+    patchDisplay.setPresetName (bankName);
+}
+
+void WexenSynthPresetSection::lockInstrumentSide()
+{
     if (! compactLayout())
         instrumentListCover.setVisible (patchDisplay.getToggleState() && localOnlyMode);
     else if (instrumentListButton.getToggleState() && localOnlyMode)

@@ -106,19 +106,6 @@ public:
     int octaveValue = 0;
     const int testNote = 48;
 
-    /** The local patch the instrument plays while it runs in local-only mode (it then keeps no
-        patches of its own), read back when local-only mode is entered again. */
-    struct LocalRecord
-    {
-        juce::String name;
-        int number = 0;
-        int bank = 0;
-        /** Set by the first patch controller the tab stores: from then on a loaded or edited
-            sound plays, which entering local-only mode again must not overwrite. */
-        bool edited = false;
-    };
-    LocalRecord localRecord;
-
     /** Save/move mode, the bank transfers and their watchdogs. */
     FirstGenLibrarian core{ kind, *this };
 
@@ -144,6 +131,10 @@ private:
     void fillUserList();
     void handleNameReply (int index, const juce::String& name);
     void handleLocalOnly (int value);
+    /** Shows the record's local patch as the loaded one, sending nothing. */
+    void showLocalPatch (const WexenSynthRecord& r);
+    /** Locks or frees the instrument's side of the page for local-only mode. */
+    void lockInstrumentSide();
 
     void stepPatch (int delta);
     void reload();

@@ -55,8 +55,9 @@ class WexenSynthRecord;
       controllers of libraryTables::synthPatchControllers, each through sendMidiMessage; the init
       patch is libraryTables::synthInitPatchValues (the tab keeps no copy).
     - The record: the tab writes every patch controller into its edit values, or into the loaded
-      values while compareActive is set; the librarian owns compareActive, dumpActive and the
-      loaded values (set them when a local patch is loaded).
+      values while compareActive is set; the librarian owns compareActive, dumpActive, the
+      loaded values (set them when a local patch is loaded) and the local-only state (localOnly
+      and localPatch), which a librarian built later shows again.
     - Showing: the librarian lies over the whole inner area in front of the sound pages (the
       compact "PRESET" button shows it alone); the live page takes the pages' place on "LIVE"
       and leaves with leaveLivePage(), which also gives the desktop its orientations back. The

@@ -140,9 +140,9 @@ void WexenSynthSection::storeControllerValue (const juce::MidiMessage& message)
     if (! message.isController())
         return;
 
+    // The record marks itself edited: local-only mode entered again keeps what plays.
     if (auto* r = record())
-        if (r->storeControllerValue (message.getControllerNumber(), message.getControllerValue()) && presetSection != nullptr)
-            presetSection->localRecord.edited = true;
+        r->storeControllerValue (message.getControllerNumber(), message.getControllerValue());
 }
 
 void WexenSynthSection::sendMidiMessage (int senderId, const juce::MidiMessage& message)

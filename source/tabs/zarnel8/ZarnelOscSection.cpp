@@ -22,7 +22,7 @@ struct Controllers
 };
 constexpr Controllers controllers[2] = { { 62, 3, 16, 14, 15 }, { 63, 13, 17, 30, 31 } };
 constexpr int mixController = 18, modAmountController = 19, spreadController = 20, modModeController = 21;
-constexpr int numWavMods = 33, numModModes = 8, modModeStep = 16;
+constexpr int numWavMods = 33, numModModes = 8;
 
 constexpr std::array<C, Z::numRoles> compactCells{ {
     { 0, 0, 16, 4 },

@@ -94,7 +94,14 @@ void PlaceholderDeviceTab::showFirmwareVersion (const juce::String& currentVersi
 void PlaceholderDeviceTab::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
 {
     if (received.size() >= maxKeptMessages)
-        received.removeRange (0, received.size() - maxKeptMessages + 1);
+    {
+        // Copied into a fresh list rather than shifted down: the framework's move assignment of
+        // a message leaks the one it overwrites.
+        juce::Array<juce::MidiMessage> kept;
+        for (int i = received.size() - maxKeptMessages + 1; i < received.size(); ++i)
+            kept.add (received.getReference (i));
+        received.swapWith (kept);
+    }
     received.add (message);
 }
 

@@ -172,7 +172,7 @@ void TKX_Path_Drawer::buildSampleAndHold()
     }
 }
 
-void TKX_Path_Drawer::buildNoise (const float* shape, bool square)
+void TKX_Path_Drawer::buildNoise (const float* shape, bool squareEnds)
 {
     const int p = parameter (0);
     if (p >= 64)
@@ -193,10 +193,10 @@ void TKX_Path_Drawer::buildNoise (const float* shape, bool square)
 
     const float g = 1.0f - (float) p / 63.5f, noise = (float) p / 63.5f;
     auto level = [&] (float shaped) { return L (noise * 2.0f * (randomThousandth() - 0.5f) + shaped); };
-    path.startNewSubPath ((float) drawLeft, Y (level (square ? -g : 0.0f)));
+    path.startNewSubPath ((float) drawLeft, Y (level (squareEnds ? -g : 0.0f)));
     for (int i = sampleStep(); i < tkxFrameLength; i += sampleStep())
         path.lineTo (X (i), Y (level (g * shape[i])));
-    path.lineTo (right(), Y (level (square ? g : g * sineEnd)));
+    path.lineTo (right(), Y (level (squareEnds ? g : g * sineEnd)));
 }
 
 void TKX_Path_Drawer::buildMorph()

@@ -24,8 +24,8 @@ public:
     public:
         virtual ~Listener() = default;
         virtual void presetButtonItemDropped (DragDropPresetButtonOf* button, const juce::String& description) = 0;
-        virtual void presetButtonMenuRequested (MenuSource* button, int slotNumber, const juce::String& presetName) {}
-        virtual void presetButtonDoubleClicked (juce::Button* innerButton) {}
+        virtual void presetButtonMenuRequested (MenuSource* button, int slot, const juce::String& name) {}
+        virtual void presetButtonDoubleClicked (juce::Button* button) {}
         virtual void presetButtonRenamed (DragDropPresetButtonOf* button, const juce::String& newName) {}
     };
 

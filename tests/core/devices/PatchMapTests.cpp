@@ -10,9 +10,9 @@ namespace
 constexpr int zarnel8 = 24, ostral8 = 25, ostral5 = 26;
 constexpr const char* missingLine = "Missing NRPN conversion - patch data not fully converted";
 
-using Nrpn = std::array<int, 4>; // parameter MSB, parameter LSB, data MSB, data LSB
+using NrpnBytes = std::array<int, 4>; // parameter MSB, parameter LSB, data MSB, data LSB
 
-std::optional<Nrpn> convert (int model, int number, int value, juce::uint8 status = 0xb3)
+std::optional<NrpnBytes> convert (int model, int number, int value, juce::uint8 status = 0xb3)
 {
     const juce::uint8 in[3] = { status, (juce::uint8) number, (juce::uint8) value };
     juce::uint8 out[12];
@@ -32,64 +32,64 @@ std::optional<Nrpn> convert (int model, int number, int value, juce::uint8 statu
         EXPECT_EQ (out[3 * k + 1], controllers[k]);
     }
 
-    return Nrpn{ out[2], out[5], out[8], out[11] };
+    return NrpnBytes{ out[2], out[5], out[8], out[11] };
 }
 
 struct ConversionCase
 {
     int number, value;
-    std::optional<Nrpn> zarnel, ostral, ostral5;
+    std::optional<NrpnBytes> zarnel, ostral, ostral5;
 };
 
-const std::optional<Nrpn> none;
+const std::optional<NrpnBytes> none;
 } // namespace
 
 TEST (NrpnConversion, convertsEachModelsInternalNumbersToItsNrpnAddresses)
 {
     const ConversionCase cases[] = {
-        { 128, 0x11, Nrpn{ 34, 1, 0, 0x11 }, Nrpn{ 34, 1, 0, 0x11 }, Nrpn{ 34, 1, 0, 0x11 } },
-        { 132, 1, Nrpn{ 34, 1, 4, 1 }, Nrpn{ 34, 1, 4, 1 }, Nrpn{ 34, 1, 4, 1 } },
-        { 133, 1, Nrpn{ 34, 1, 5, 1 }, Nrpn{ 34, 1, 5, 1 }, none },
-        { 134, 1, Nrpn{ 34, 1, 6, 1 }, Nrpn{ 34, 1, 6, 1 }, none },
-        { 135, 2, Nrpn{ 34, 2, 0, 2 }, Nrpn{ 34, 2, 0, 2 }, Nrpn{ 34, 2, 0, 2 } },
-        { 139, 2, Nrpn{ 34, 2, 4, 2 }, Nrpn{ 34, 2, 4, 2 }, Nrpn{ 34, 2, 4, 2 } },
-        { 140, 2, Nrpn{ 34, 2, 5, 2 }, Nrpn{ 34, 2, 5, 2 }, none },
-        { 142, 3, Nrpn{ 34, 3, 0, 3 }, Nrpn{ 34, 3, 0, 3 }, none },
-        { 148, 3, Nrpn{ 34, 3, 6, 3 }, Nrpn{ 34, 3, 6, 3 }, none },
-        { 149, 9, Nrpn{ 34, 0, 0, 9 }, Nrpn{ 34, 0, 0, 9 }, Nrpn{ 34, 0, 0, 9 } },
+        { 128, 0x11, NrpnBytes{ 34, 1, 0, 0x11 }, NrpnBytes{ 34, 1, 0, 0x11 }, NrpnBytes{ 34, 1, 0, 0x11 } },
+        { 132, 1, NrpnBytes{ 34, 1, 4, 1 }, NrpnBytes{ 34, 1, 4, 1 }, NrpnBytes{ 34, 1, 4, 1 } },
+        { 133, 1, NrpnBytes{ 34, 1, 5, 1 }, NrpnBytes{ 34, 1, 5, 1 }, none },
+        { 134, 1, NrpnBytes{ 34, 1, 6, 1 }, NrpnBytes{ 34, 1, 6, 1 }, none },
+        { 135, 2, NrpnBytes{ 34, 2, 0, 2 }, NrpnBytes{ 34, 2, 0, 2 }, NrpnBytes{ 34, 2, 0, 2 } },
+        { 139, 2, NrpnBytes{ 34, 2, 4, 2 }, NrpnBytes{ 34, 2, 4, 2 }, NrpnBytes{ 34, 2, 4, 2 } },
+        { 140, 2, NrpnBytes{ 34, 2, 5, 2 }, NrpnBytes{ 34, 2, 5, 2 }, none },
+        { 142, 3, NrpnBytes{ 34, 3, 0, 3 }, NrpnBytes{ 34, 3, 0, 3 }, none },
+        { 148, 3, NrpnBytes{ 34, 3, 6, 3 }, NrpnBytes{ 34, 3, 6, 3 }, none },
+        { 149, 9, NrpnBytes{ 34, 0, 0, 9 }, NrpnBytes{ 34, 0, 0, 9 }, NrpnBytes{ 34, 0, 0, 9 } },
         { 150, 9, none, none, none },
-        { 151, 9, Nrpn{ 36, 0, 0, 9 }, Nrpn{ 36, 0, 0, 9 }, Nrpn{ 36, 0, 0, 9 } },
-        { 152, 9, Nrpn{ 36, 2, 0, 9 }, Nrpn{ 36, 2, 0, 9 }, Nrpn{ 36, 2, 0, 9 } },
-        { 153, 9, Nrpn{ 36, 1, 0, 9 }, Nrpn{ 36, 1, 0, 9 }, Nrpn{ 36, 1, 0, 9 } },
-        { 154, 9, Nrpn{ 36, 1, 1, 9 }, Nrpn{ 36, 1, 1, 9 }, Nrpn{ 36, 1, 1, 9 } },
-        { 155, 1, Nrpn{ 32, 12, 3, 1 }, Nrpn{ 32, 12, 4, 1 }, Nrpn{ 32, 12, 3, 1 } },
-        { 159, 1, Nrpn{ 32, 12, 8, 1 }, Nrpn{ 32, 12, 8, 1 }, Nrpn{ 32, 12, 7, 1 } }, // X+: the Zarnel8 numbers minus first
-        { 160, 0x55, Nrpn{ 32, 12, 7, 0x55 }, Nrpn{ 32, 12, 9, 0x55 }, Nrpn{ 32, 12, 8, 0x55 } },
-        { 161, 1, Nrpn{ 32, 12, 10, 1 }, Nrpn{ 32, 12, 10, 1 }, Nrpn{ 32, 12, 9, 1 } },
-        { 162, 1, Nrpn{ 32, 12, 9, 1 }, Nrpn{ 32, 12, 11, 1 }, Nrpn{ 32, 12, 10, 1 } },
-        { 163, 1, Nrpn{ 32, 13, 0, 1 }, Nrpn{ 32, 13, 0, 1 }, Nrpn{ 32, 13, 0, 1 } },
-        { 166, 1, Nrpn{ 32, 13, 3, 1 }, Nrpn{ 32, 13, 3, 1 }, Nrpn{ 32, 13, 3, 1 } },
-        { 167, 0x55, Nrpn{ 33, 4, 0, 0x55 }, Nrpn{ 33, 4, 0, 0x55 }, Nrpn{ 33, 4, 0, 0x55 } },
-        { 170, 0xd5, Nrpn{ 33, 7, 1, 0x55 }, Nrpn{ 33, 7, 1, 0x55 }, Nrpn{ 33, 7, 1, 0x55 } },
-        { 171, 4, none, Nrpn{ 35, 0, 0, 4 }, Nrpn{ 35, 0, 0, 4 } },
+        { 151, 9, NrpnBytes{ 36, 0, 0, 9 }, NrpnBytes{ 36, 0, 0, 9 }, NrpnBytes{ 36, 0, 0, 9 } },
+        { 152, 9, NrpnBytes{ 36, 2, 0, 9 }, NrpnBytes{ 36, 2, 0, 9 }, NrpnBytes{ 36, 2, 0, 9 } },
+        { 153, 9, NrpnBytes{ 36, 1, 0, 9 }, NrpnBytes{ 36, 1, 0, 9 }, NrpnBytes{ 36, 1, 0, 9 } },
+        { 154, 9, NrpnBytes{ 36, 1, 1, 9 }, NrpnBytes{ 36, 1, 1, 9 }, NrpnBytes{ 36, 1, 1, 9 } },
+        { 155, 1, NrpnBytes{ 32, 12, 3, 1 }, NrpnBytes{ 32, 12, 4, 1 }, NrpnBytes{ 32, 12, 3, 1 } },
+        { 159, 1, NrpnBytes{ 32, 12, 8, 1 }, NrpnBytes{ 32, 12, 8, 1 }, NrpnBytes{ 32, 12, 7, 1 } }, // X+: the Zarnel8 numbers minus first
+        { 160, 0x55, NrpnBytes{ 32, 12, 7, 0x55 }, NrpnBytes{ 32, 12, 9, 0x55 }, NrpnBytes{ 32, 12, 8, 0x55 } },
+        { 161, 1, NrpnBytes{ 32, 12, 10, 1 }, NrpnBytes{ 32, 12, 10, 1 }, NrpnBytes{ 32, 12, 9, 1 } },
+        { 162, 1, NrpnBytes{ 32, 12, 9, 1 }, NrpnBytes{ 32, 12, 11, 1 }, NrpnBytes{ 32, 12, 10, 1 } },
+        { 163, 1, NrpnBytes{ 32, 13, 0, 1 }, NrpnBytes{ 32, 13, 0, 1 }, NrpnBytes{ 32, 13, 0, 1 } },
+        { 166, 1, NrpnBytes{ 32, 13, 3, 1 }, NrpnBytes{ 32, 13, 3, 1 }, NrpnBytes{ 32, 13, 3, 1 } },
+        { 167, 0x55, NrpnBytes{ 33, 4, 0, 0x55 }, NrpnBytes{ 33, 4, 0, 0x55 }, NrpnBytes{ 33, 4, 0, 0x55 } },
+        { 170, 0xd5, NrpnBytes{ 33, 7, 1, 0x55 }, NrpnBytes{ 33, 7, 1, 0x55 }, NrpnBytes{ 33, 7, 1, 0x55 } },
+        { 171, 4, none, NrpnBytes{ 35, 0, 0, 4 }, NrpnBytes{ 35, 0, 0, 4 } },
         { 172, 4, none, none, none },
-        { 176, 4, none, Nrpn{ 36, 6, 0, 4 }, Nrpn{ 36, 6, 0, 4 } },
-        { 177, 0x55, none, Nrpn{ 32, 0, 5, 0 }, Nrpn{ 32, 0, 5, 0 } },
-        { 177, 0x0b, none, Nrpn{ 32, 0, 3, 127 }, Nrpn{ 32, 0, 3, 127 } },
+        { 176, 4, none, NrpnBytes{ 36, 6, 0, 4 }, NrpnBytes{ 36, 6, 0, 4 } },
+        { 177, 0x55, none, NrpnBytes{ 32, 0, 5, 0 }, NrpnBytes{ 32, 0, 5, 0 } },
+        { 177, 0x0b, none, NrpnBytes{ 32, 0, 3, 127 }, NrpnBytes{ 32, 0, 3, 127 } },
         { 178, 4, none, none, none },
-        { 179, 4, none, Nrpn{ 36, 5, 0, 4 }, Nrpn{ 36, 5, 0, 4 } },
+        { 179, 4, none, NrpnBytes{ 36, 5, 0, 4 }, NrpnBytes{ 36, 5, 0, 4 } },
         { 180, 4, none, none, none },
-        { 182, 40, Nrpn{ 36, 3, 0, 40 }, Nrpn{ 36, 3, 0, 40 }, Nrpn{ 36, 3, 0, 40 } },
-        { 183, 7, Nrpn{ 36, 4, 0, 7 }, none, none },
+        { 182, 40, NrpnBytes{ 36, 3, 0, 40 }, NrpnBytes{ 36, 3, 0, 40 }, NrpnBytes{ 36, 3, 0, 40 } },
+        { 183, 7, NrpnBytes{ 36, 4, 0, 7 }, none, none },
         { 184, 7, none, none, none },
-        { 185, 7, none, Nrpn{ 35, 1, 0, 7 }, Nrpn{ 35, 1, 0, 7 } },
-        { 188, 7, none, Nrpn{ 35, 1, 3, 7 }, Nrpn{ 35, 1, 3, 7 } },
-        { 189, 7, Nrpn{ 36, 7, 0, 7 }, Nrpn{ 36, 7, 0, 7 }, Nrpn{ 36, 7, 0, 7 } },
+        { 185, 7, none, NrpnBytes{ 35, 1, 0, 7 }, NrpnBytes{ 35, 1, 0, 7 } },
+        { 188, 7, none, NrpnBytes{ 35, 1, 3, 7 }, NrpnBytes{ 35, 1, 3, 7 } },
+        { 189, 7, NrpnBytes{ 36, 7, 0, 7 }, NrpnBytes{ 36, 7, 0, 7 }, NrpnBytes{ 36, 7, 0, 7 } },
         { 190, 7, none, none, none },
         { 193, 7, none, none, none },
-        { 194, 7, Nrpn{ 36, 8, 0, 7 }, none, none },
-        { 195, 7, Nrpn{ 36, 9, 0, 7 }, Nrpn{ 36, 9, 0, 7 }, none },
-        { 197, 7, Nrpn{ 36, 11, 0, 7 }, Nrpn{ 36, 11, 0, 7 }, none },
+        { 194, 7, NrpnBytes{ 36, 8, 0, 7 }, none, none },
+        { 195, 7, NrpnBytes{ 36, 9, 0, 7 }, NrpnBytes{ 36, 9, 0, 7 }, none },
+        { 197, 7, NrpnBytes{ 36, 11, 0, 7 }, NrpnBytes{ 36, 11, 0, 7 }, none },
         { 198, 7, none, none, none },
         { 127, 7, none, none, none },
         { 0, 7, none, none, none },
@@ -122,7 +122,7 @@ TEST (NrpnConversion, anotherModelConvertsNothingAndEveryByteItWritesIsSevenBit)
     EXPECT_FALSE (convert (104, 151, 1).has_value());
 
     // a raw value above 127 must not leak bit 7 into a Control Change data byte
-    EXPECT_EQ (convert (zarnel8, 151, 0xff), (Nrpn{ 36, 0, 0, 0x7f }));
+    EXPECT_EQ (convert (zarnel8, 151, 0xff), (NrpnBytes{ 36, 0, 0, 0x7f }));
 }
 
 TEST (PatchMaps, everyInternalNumberInATwinSynthPatchMapIsConvertedExceptThePatchVersionOnTheOstrals)

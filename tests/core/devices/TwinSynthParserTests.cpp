@@ -414,8 +414,13 @@ TEST_P (TwinSynthParserTest, aLostPacketSpoilsOnlyItsOwnSequenceNotTheNextDump)
     auto second = InstrumentContent::makeRealistic (model, 8);
     second.sequenceNumber = (first.sequenceNumber + 1) % 64;
 
-    auto packets = first.sequenceDump (0, 200);
-    packets.remove (3);
+    // Copied without the lost packet (not removed in place, which would move messages over
+    // each other and leak through the framework's move assignment).
+    const auto sent = first.sequenceDump (0, 200);
+    juce::Array<juce::MidiMessage> packets;
+    for (int i = 0; i < sent.size(); ++i)
+        if (i != 3)
+            packets.add (sent.getReference (i));
     feed (packets);
     EXPECT_FALSE (state.sequenceStepsComplete);
 

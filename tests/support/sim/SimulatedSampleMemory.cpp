@@ -4,7 +4,7 @@ namespace korvane::test
 {
 namespace
 {
-constexpr int model = 102;
+constexpr int rhythmCode = 102;
 constexpr int uploadCommand = 0x64, announce = 0x01, accepted = 0x02, data = 0x03, closing = 0x04, received = 0x05,
               failed = 0x06;
 constexpr int deleteCommand = 0x1b, deleteRequest = 0x01, deleteConfirmed = 0x02, allSlots = 0x7f;
@@ -25,9 +25,9 @@ SimulatedSampleMemory::SimulatedSampleMemory (SimulatedInstrument& i) : instrume
             answer = announcementAnswer;
         }
         if (answer == 0)
-            instrument.send (SimulatedInstrument::makerSysEx (model, { uploadCommand, accepted }));
+            instrument.send (SimulatedInstrument::makerSysEx (rhythmCode, { uploadCommand, accepted }));
         else if (answer > 0)
-            instrument.send (SimulatedInstrument::makerSysEx (model, { uploadCommand, failed, answer }));
+            instrument.send (SimulatedInstrument::makerSysEx (rhythmCode, { uploadCommand, failed, answer }));
     });
     instrument.onCommand (uploadCommand, data, [this] (const juce::MidiMessage&) {
         const juce::ScopedLock sl (lock);
@@ -48,9 +48,9 @@ SimulatedSampleMemory::SimulatedSampleMemory (SimulatedInstrument& i) : instrume
                 filled.add (slot);
         }
         if (answer == 0)
-            instrument.send (SimulatedInstrument::makerSysEx (model, { uploadCommand, received }));
+            instrument.send (SimulatedInstrument::makerSysEx (rhythmCode, { uploadCommand, received }));
         else if (answer > 0)
-            instrument.send (SimulatedInstrument::makerSysEx (model, { uploadCommand, failed, answer }));
+            instrument.send (SimulatedInstrument::makerSysEx (rhythmCode, { uploadCommand, failed, answer }));
     });
     instrument.onCommand (deleteCommand, deleteRequest, [this] (const juce::MidiMessage& m) {
         const auto* d = m.getRawData();
@@ -68,7 +68,7 @@ SimulatedSampleMemory::SimulatedSampleMemory (SimulatedInstrument& i) : instrume
         }
         if (! quiet)
             for (int s : slots)
-                instrument.send (SimulatedInstrument::makerSysEx (model, { deleteCommand, deleteConfirmed, s }));
+                instrument.send (SimulatedInstrument::makerSysEx (rhythmCode, { deleteCommand, deleteConfirmed, s }));
     });
     instrument.onCommand (optimiseCommand, optimiseRequest, [this] (const juce::MidiMessage&) {
         bool quiet = false;
@@ -81,8 +81,8 @@ SimulatedSampleMemory::SimulatedSampleMemory (SimulatedInstrument& i) : instrume
             return;
         // Blocks 0, 120 and 240 (0x01 0x70), over slots 3, 10 and 20.
         for (auto [high, low, slot] : { std::tuple{ 0, 0, 3 }, std::tuple{ 0, 120, 10 }, std::tuple{ 1, 0x70, 20 } })
-            instrument.send (SimulatedInstrument::makerSysEx (model, { optimiseCommand, optimiseProgress, high, low, slot }));
-        instrument.send (SimulatedInstrument::makerSysEx (model, { optimiseCommand, optimiseDone }));
+            instrument.send (SimulatedInstrument::makerSysEx (rhythmCode, { optimiseCommand, optimiseProgress, high, low, slot }));
+        instrument.send (SimulatedInstrument::makerSysEx (rhythmCode, { optimiseCommand, optimiseDone }));
     });
 }
 

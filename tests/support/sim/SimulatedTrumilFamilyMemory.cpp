@@ -10,19 +10,19 @@ namespace korvane::test
 {
 namespace
 {
-constexpr int trumil = 120;
+constexpr int trumilCode = 120;
 constexpr int patchNames = 0x07, sequenceNames = 0x12;
 constexpr int patchNameReport = 0x03, sequenceNameReport = 0x11;
 constexpr int patchSave = 0x08, sequenceSave = 0x13;
 
-int valuesOf (int model) { return model == trumil ? 81 : 71; }
+int valuesOf (int model) { return model == trumilCode ? 81 : 71; }
 } // namespace
 
 SimulatedTrumilFamilyMemory::SimulatedTrumilFamilyMemory (SimulatedInstrument& instrument)
     : synth (instrument),
-      perBank (instrument.getModelCode() == trumil ? 16 : 8)
+      perBank (instrument.getModelCode() == trumilCode ? 16 : 8)
 {
-    const bool isTrumil = synth.getModelCode() == trumil;
+    const bool isTrumil = synth.getModelCode() == trumilCode;
 
     synth.onCommand (patchNames, -1, [this] (const juce::MidiMessage& m) { answer (false, m.getRawData()[6]); });
     synth.onCommand (patchSave, 0x41, [this] (const juce::MidiMessage& m) { takeSave (false, m); });
@@ -307,7 +307,7 @@ void SimulatedTrumilFamilyMemory::takePatchData (const juce::MidiMessage& m)
     if (size != 8 + values + 1)
         return (void) (ADD_FAILURE() << "patch data of " << size << " bytes");
 
-    const bool isTrumil = synth.getModelCode() == trumil;
+    const bool isTrumil = synth.getModelCode() == trumilCode;
     const int bank = isTrumil ? d[7] : d[6], slot = isTrumil ? d[6] : d[7];
     juce::Array<juce::uint8> data (d + 8, values);
     {

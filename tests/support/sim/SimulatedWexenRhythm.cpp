@@ -24,7 +24,7 @@ SimulatedModel rhythmModel()
     return row;
 }
 
-const SimulatedModelRegistration registration{ rhythmModel() };
+const SimulatedModelRegistration rhythmRegistration{ rhythmModel() };
 } // namespace
 
 SimulatedWexenRhythm::SimulatedWexenRhythm (SimulatedInstrument& i) : instrument (i)

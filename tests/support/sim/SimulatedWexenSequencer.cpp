@@ -6,6 +6,6 @@ namespace korvane::test
 {
 namespace
 {
-const SimulatedModelRegistration registration{ firstGenerationModel (101) };
+const SimulatedModelRegistration sequencerRegistration{ firstGenerationModel (101) };
 } // namespace
 } // namespace korvane::test

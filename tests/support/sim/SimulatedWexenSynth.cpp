@@ -153,6 +153,6 @@ SimulatedModel wexenSynth()
     return model;
 }
 
-const SimulatedModelRegistration registration{ wexenSynth() };
+const SimulatedModelRegistration wexenSynthRegistration{ wexenSynth() };
 } // namespace
 } // namespace korvane::test

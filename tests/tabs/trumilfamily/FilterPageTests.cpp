@@ -8,7 +8,7 @@ namespace korvane::test
 namespace
 {
 using namespace TrumilFamily;
-using Rig = SoundPageRig<TrumilFamilyFilterPage>;
+using FilterRig = SoundPageRig<TrumilFamilyFilterPage>;
 
 struct FilterModel
 {
@@ -29,7 +29,7 @@ void PrintTo (const FilterModel& m, std::ostream* out) { *out << m.name; }
 class FilterPageTest : public ::testing::TestWithParam<FilterModel>
 {
 protected:
-    std::unique_ptr<Rig> rig = std::make_unique<Rig> (GetParam().tab(), false, 420, 320, *GetParam().page);
+    std::unique_ptr<FilterRig> rig = std::make_unique<FilterRig> (GetParam().tab(), false, 420, 320, *GetParam().page);
     TrumilFamilyFilterPage& page = rig->page;
 };
 } // namespace

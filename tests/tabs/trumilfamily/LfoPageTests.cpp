@@ -9,7 +9,7 @@ namespace korvane::test
 namespace
 {
 using namespace TrumilFamily;
-using Rig = SoundPageRig<TrumilFamilyLfoPage>;
+using LfoRig = SoundPageRig<TrumilFamilyLfoPage>;
 
 struct LfoCase
 {
@@ -38,7 +38,7 @@ const juce::StringArray ratios{ "f/128", "f/64", "f/32", "f/16", "f/8", "3f/16",
 class LfoPageTest : public ::testing::TestWithParam<LfoCase>
 {
 protected:
-    std::unique_ptr<Rig> rig = std::make_unique<Rig> (GetParam().tab(), false, 400, 240, *GetParam().page);
+    std::unique_ptr<LfoRig> rig = std::make_unique<LfoRig> (GetParam().tab(), false, 400, 240, *GetParam().page);
     TrumilFamilyLfoPage& page = rig->page;
 
     juce::String caption() const { return page.rateSlider.nameLabel.getText(); }

@@ -442,6 +442,35 @@ TYPED_TEST (LibrarianTransfers, renamesGoToTheInstrumentOrTheLibraryFile)
     EXPECT_EQ (library::nameOf (library::child (library::child (reread.get(), 0), 3)), "Glass Keys");
 }
 
+TYPED_TEST (LibrarianTransfers, aRenamedSlotNamesTheHeaderOfItsOwnHalfOnly)
+{
+    auto& page = *this->page;
+    auto& header = this->tab->header;
+    const juce::String before[] = { header.patchNameLabel.getText(), header.sequenceNameLabel.getText() };
+
+    struct Case
+    {
+        int kind;
+        bool device;
+        const char* name;
+    };
+    for (const auto& c : { Case{ 0, true, "Dev Patch" }, Case{ 0, false, "Loc Patch" }, Case{ 1, true, "Dev Seq" },
+                           Case{ 1, false, "Loc Seq" } })
+    {
+        if (c.kind >= TypeParam::librarian().numKinds)
+            continue;
+        auto& k = page.kinds[c.kind];
+        auto* slot = c.device ? k.deviceSlots[2] : k.localSlots[2];
+        slot->setPresetName (c.name);
+        page.presetButtonRenamed (slot, c.name);
+        EXPECT_EQ ((c.kind == 0 ? header.patchNameLabel : header.sequenceNameLabel).getText(), c.name) << c.name;
+        EXPECT_EQ ((c.kind == 0 ? header.sequenceNameLabel : header.patchNameLabel).getText(),
+                   c.kind == 0 ? before[1] : "Loc Patch")
+            << c.name << ": the other half keeps its name";
+    }
+    ASSERT_TRUE (this->idle());
+}
+
 TYPED_TEST (LibrarianTransfers, commandsAtTheirLimits)
 {
     auto& page = *this->page;
@@ -563,13 +592,26 @@ TEST_F (LibrarianSequenceTransfers, theSequenceAuditionWaitsForTheRunningUpload)
 {
     auto& page = *this->page;
     auto& t = trumilState();
+    auto& label = tab->header.sequenceNameLabel;
+    const auto patchName = tab->header.patchNameLabel.getText();
     t.currentSequenceBank = 2;
     t.currentSequenceSlot = 1;
     page.localSlotClicked (1, 0);
+    EXPECT_EQ (label.getText(), localName (1, 0, 0)) << "the header names the sequence the instrument now plays";
     page.localSlotClicked (1, 1);
+    EXPECT_EQ (label.getText(), localName (1, 0, 0)) << "the second waits for the first upload, and so does its name";
     ASSERT_TRUE (waitFor ([&] { return memory->auditions().size() == 2; }, 5000));
     EXPECT_EQ (memory->auditions(), juce::StringArray ({ "sequence 33", "sequence 33" }));
     EXPECT_EQ (memory->transferLog().size(), 22) << "two whole uploads, one after the other";
+    EXPECT_EQ (label.getText(), localName (1, 0, 1));
+    EXPECT_EQ (tab->header.patchNameLabel.getText(), patchName);
+
+    // A location the instrument does not have plays nothing and names nothing.
+    t.currentSequenceBank = 7;
+    page.localSlotClicked (1, 2);
+    settle (100);
+    EXPECT_EQ (memory->auditions().size(), 2);
+    EXPECT_EQ (label.getText(), localName (1, 0, 1));
 }
 } // namespace
 } // namespace korvane::test

@@ -272,11 +272,11 @@ TYPED_TEST (LibrarianDrags, aPointerDragFromASlotOrBankCarriesItsNameAndNoneStar
         { k.deviceSlots[3], 40.0f, d + " PATCH 3" },
         { k.toolboxSlots[3], 40.0f, "TOOLBOX PATCH 3" },
         { k.localSlots[1], 31.0f, "LOCAL PATCH 1" },
-        { k.localSlots[1], 30.0f },
+        { k.localSlots[1], 30.0f, {} },
         { k.deviceBankButtons[2], 40.0f, d + " PATCH BANK 2" },
         { k.localBankList->getButton (1), 40.0f, "LOCAL PATCH BANK 1" },
-        { &k.button (A::saveTo), 40.0f },
-        { &k.selector (A::localSelector), 40.0f },
+        { &k.button (A::saveTo), 40.0f, {} },
+        { &k.selector (A::localSelector), 40.0f, {} },
     };
     for (const auto& c : cases)
     {

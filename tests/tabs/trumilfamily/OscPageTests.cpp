@@ -12,7 +12,7 @@ namespace korvane::test
 namespace
 {
 using namespace TrumilFamily;
-using Rig = SoundPageRig<TrumilFamilyOscPage>;
+using OscRig = SoundPageRig<TrumilFamilyOscPage>;
 
 struct OscModel
 {
@@ -31,7 +31,7 @@ void PrintTo (const OscModel& m, std::ostream* out) { *out << m.name; }
 class OscPageTest : public ::testing::TestWithParam<OscModel>
 {
 protected:
-    std::unique_ptr<Rig> rig = std::make_unique<Rig> (GetParam().tab(), false, 420, 300, *GetParam().page);
+    std::unique_ptr<OscRig> rig = std::make_unique<OscRig> (GetParam().tab(), false, 420, 300, *GetParam().page);
     TrumilFamilyOscPage& page = rig->page;
 };
 
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P (BothTabs, OscPageTest, ::testing::ValuesIn (oscModels)
 //==============================================================================
 TEST (TrumilOscPage, everyControlSendsItsControllerAndRingFollowsItsHalf)
 {
-    Rig rig (trumilModel(), false, 420, 300, trumilOscPage);
+    OscRig rig (trumilModel(), false, 420, 300, trumilOscPage);
     auto& p = rig.page;
     const std::tuple<juce::Slider*, int, juce::String> cases[] = {
         { p.waveSlider1.get(), 86, sentCc (1, 16, 86) },
@@ -239,7 +239,7 @@ TEST (TrumilOscPage, everyControlSendsItsControllerAndRingFollowsItsHalf)
 
 TEST (TrumilOscPage, theMakersSysExIsReportedOnOneLineAndChangesNothing)
 {
-    Rig rig (trumilModel(), false, 420, 300, trumilOscPage);
+    OscRig rig (trumilModel(), false, 420, 300, trumilOscPage);
     StderrCapture log;
     rig.receive (SimulatedInstrument::makerSysEx (120, { 0x02, 0x00 }));
     rig.receive (juce::MidiMessage::createSysExMessage (nullptr, 0)); // too short to be the maker's
@@ -249,7 +249,7 @@ TEST (TrumilOscPage, theMakersSysExIsReportedOnOneLineAndChangesNothing)
 
 TEST (Ws2OscPage, banksChooseThePictureSetAndTravelAsSixteenthsWithTheLastAs127)
 {
-    Rig rig (ws2Model(), false, 420, 300, ws2OscPage);
+    OscRig rig (ws2Model(), false, 420, 300, ws2OscPage);
     auto& p = rig.page;
     ASSERT_NE (p.bankSlider1, nullptr);
     ASSERT_NE (p.bankSlider2, nullptr);
@@ -321,7 +321,7 @@ TEST (Ws2OscPage, banksChooseThePictureSetAndTravelAsSixteenthsWithTheLastAs127)
 TEST (Ws2OscPage, mixIsABarWhenWideAndABoxWhenCompactHoldingOneValue)
 {
     auto* layout = WexenAppLayoutHelper::getInstance();
-    Rig rig (ws2Model(), true, 400, 240, ws2OscPage);
+    OscRig rig (ws2Model(), true, 400, 240, ws2OscPage);
     auto& p = rig.page;
     EXPECT_TRUE (p.mixBox->isVisible());
     EXPECT_FALSE (p.mixBar.isVisible());
@@ -346,7 +346,7 @@ TEST (Ws2OscPage, mixIsABarWhenWideAndABoxWhenCompactHoldingOneValue)
 
 TEST (TrumilOscPage, theLayoutPutsRingBetweenTheWavesAndTheBoxesInTheBottomThird)
 {
-    Rig rig (trumilModel(), false, 420, 300, trumilOscPage);
+    OscRig rig (trumilModel(), false, 420, 300, trumilOscPage);
     auto& p = rig.page;
     EXPECT_EQ (p.mixBar.getBounds(), juce::Rectangle<int> (0, 0, 420, 50));
     EXPECT_EQ (p.waveSlider2->getBounds(), juce::Rectangle<int> (210, 50, 210, 150));

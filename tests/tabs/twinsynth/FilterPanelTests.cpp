@@ -14,12 +14,6 @@
 
 #include <gtest/gtest.h>
 
-namespace juce
-{
-// Failures show the messages, not the array's bytes.
-inline void PrintTo (const StringArray& lines, std::ostream* out) { *out << lines.joinIntoString (" | "); }
-} // namespace juce
-
 namespace korvane::test
 {
 namespace

@@ -14,13 +14,13 @@ namespace korvane::test
 {
 namespace
 {
-using D = TwinSynthLfoPanel::Descriptor;
+using LfoDescriptor = TwinSynthLfoPanel::Descriptor;
 
 /** A panel on a recording link with the tab's shared clock-sync set beside it. */
 struct LfoFixture
 {
-    explicit LfoFixture (const D& d, juce::uint32 initialBits = 0) : syncBits (initialBits),
-                                                                     panel (d, link, syncBits)
+    explicit LfoFixture (const LfoDescriptor& d, juce::uint32 initialBits = 0) : syncBits (initialBits),
+                                                                                 panel (d, link, syncBits)
     {
         panel.setSize (200, 200);
     }
@@ -63,7 +63,7 @@ juce::String cc (int controller, int value)
 struct Lfo
 {
     const char* name;
-    const D* descriptor;
+    const LfoDescriptor* descriptor;
 };
 
 const Lfo allLfos[] = {
@@ -77,7 +77,7 @@ const Lfo allLfos[] = {
 };
 
 /** The sync controller's value that reports this LFO synced (or free). */
-int syncValue (const D& d, bool synced)
+int syncValue (const LfoDescriptor& d, bool synced)
 {
     if (d.syncBit < 0)
         return synced ? 127 : 0;
@@ -94,7 +94,7 @@ struct TextRun
 
 /** Checks every one of the 256 positions against runs; a null text stands for the free rate
     p - 128 written as a number. */
-void expectRateTexts (const D& d, std::initializer_list<TextRun> runs)
+void expectRateTexts (const LfoDescriptor& d, std::initializer_list<TextRun> runs)
 {
     std::vector<TextRun> list (runs);
     for (int p = 0; p < 256; ++p)

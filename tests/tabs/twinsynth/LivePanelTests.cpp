@@ -15,11 +15,11 @@ namespace korvane::test
 {
 namespace
 {
-using D = TwinSynthLivePanel::Descriptor;
+using LiveDescriptor = TwinSynthLivePanel::Descriptor;
 
-struct LiveFixture
+struct LivePanelFixture
 {
-    explicit LiveFixture (const D& d) : panel (d, link) { panel.setSize (1200, 300); }
+    explicit LivePanelFixture (const LiveDescriptor& d) : panel (d, link) { panel.setSize (1200, 300); }
 
     void receive (int controller, int value) { panel.handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (1, controller, value), 3); }
 
@@ -53,12 +53,12 @@ struct LiveFixture
     PanelFeed feed;
 };
 
-juce::String cc (int controller, int value) { return toHex (juce::MidiMessage (0xb0, controller, value)); }
+juce::String liveCc (int controller, int value) { return toHex (juce::MidiMessage (0xb0, controller, value)); }
 
 struct Model
 {
     const char* name;
-    const D* descriptor;
+    const LiveDescriptor* descriptor;
 };
 const Model models[] = {
     { "Zarnel8", &TwinSynthLivePanel::zarnel8 },
@@ -71,7 +71,7 @@ TEST (LiveDirection, theListsFollowTheFirmwareGates)
 {
     struct Case
     {
-        const D* model;
+        const LiveDescriptor* model;
         const char* version;
         int modes;
         const char *first, *last, *eighth;
@@ -87,7 +87,7 @@ TEST (LiveDirection, theListsFollowTheFirmwareGates)
     };
     for (const auto& c : cases)
     {
-        LiveFixture f (*c.model);
+        LivePanelFixture f (*c.model);
         EXPECT_EQ (f.panel.getModeCount(), c.model == &TwinSynthLivePanel::ostral5 ? 8 : 15) << "as built";
         f.panel.directionSlider.setValue (40, juce::dontSendNotification);
         f.panel.setVersion (c.version);
@@ -104,17 +104,17 @@ TEST (LiveDirection, theListsFollowTheFirmwareGates)
 
 TEST (LiveDirection, theOctaveRangeGoesOutOnlyWhenItChanges)
 {
-    LiveFixture o8 (TwinSynthLivePanel::ostral8);
-    EXPECT_EQ (o8.move (o8.panel.directionSlider, 1), juce::StringArray (cc (60, 1)));
-    EXPECT_EQ (o8.move (o8.panel.directionSlider, 14), juce::StringArray (cc (60, 14)));
-    EXPECT_EQ (o8.move (o8.panel.directionSlider, 15), juce::StringArray (cc (59, 1), cc (60, 0)));
-    EXPECT_EQ (o8.move (o8.panel.directionSlider, 59), juce::StringArray (cc (59, 3), cc (60, 14)));
+    LivePanelFixture o8 (TwinSynthLivePanel::ostral8);
+    EXPECT_EQ (o8.move (o8.panel.directionSlider, 1), juce::StringArray (liveCc (60, 1)));
+    EXPECT_EQ (o8.move (o8.panel.directionSlider, 14), juce::StringArray (liveCc (60, 14)));
+    EXPECT_EQ (o8.move (o8.panel.directionSlider, 15), juce::StringArray (liveCc (59, 1), liveCc (60, 0)));
+    EXPECT_EQ (o8.move (o8.panel.directionSlider, 59), juce::StringArray (liveCc (59, 3), liveCc (60, 14)));
 
-    LiveFixture o5 (TwinSynthLivePanel::ostral5);
+    LivePanelFixture o5 (TwinSynthLivePanel::ostral5);
     o5.move (o5.panel.directionSlider, 9);
-    EXPECT_EQ (o5.move (o5.panel.directionSlider, 13), juce::StringArray (cc (60, 5)));
+    EXPECT_EQ (o5.move (o5.panel.directionSlider, 13), juce::StringArray (liveCc (60, 5)));
     o5.move (o5.panel.directionSlider, 7);
-    EXPECT_EQ (o5.move (o5.panel.directionSlider, 8), juce::StringArray (cc (59, 1), cc (60, 0)));
+    EXPECT_EQ (o5.move (o5.panel.directionSlider, 8), juce::StringArray (liveCc (59, 1), liveCc (60, 0)));
     for (const auto& s : o5.link.sent)
         EXPECT_EQ (s.senderCode, 0x200);
 }
@@ -124,7 +124,7 @@ TEST (LiveDirection, reportsOfRangeAndModePlaceTheSelector)
     // The Ostral8 and Zarnel8 shift by whole ranges and ignore a range above 4.
     for (const auto* d : { &TwinSynthLivePanel::ostral8, &TwinSynthLivePanel::zarnel8 })
     {
-        LiveFixture f (*d);
+        LivePanelFixture f (*d);
         f.panel.directionSlider.setValue (3, juce::dontSendNotification);
         f.receive (59, 2);
         EXPECT_EQ (f.panel.directionSlider.getValue(), 33.0);
@@ -139,7 +139,7 @@ TEST (LiveDirection, reportsOfRangeAndModePlaceTheSelector)
     }
 
     // The Ostral5 keeps the reported mode and range apart.
-    LiveFixture o5 (TwinSynthLivePanel::ostral5);
+    LivePanelFixture o5 (TwinSynthLivePanel::ostral5);
     o5.receive (59, 2);
     o5.receive (60, 3);
     EXPECT_EQ (o5.panel.directionSlider.getValue(), 19.0);
@@ -158,19 +158,19 @@ class EveryLivePage : public ::testing::TestWithParam<Model>
 TEST_P (EveryLivePage, eachControlSendsItsMessage)
 {
     const auto& d = *GetParam().descriptor;
-    LiveFixture f (d);
+    LivePanelFixture f (d);
     auto& p = f.panel;
 
-    EXPECT_EQ (f.move (p.octaveSlider, 0), juce::StringArray (cc (40, d.octaveOffset)));
-    EXPECT_EQ (f.move (p.octaveSlider, 7), juce::StringArray (cc (40, 7 * d.octaveStep + d.octaveOffset)));
-    EXPECT_EQ (f.move (p.octaveSlider, 3), juce::StringArray (cc (40, 3 * d.octaveStep + d.octaveOffset)));
+    EXPECT_EQ (f.move (p.octaveSlider, 0), juce::StringArray (liveCc (40, d.octaveOffset)));
+    EXPECT_EQ (f.move (p.octaveSlider, 7), juce::StringArray (liveCc (40, 7 * d.octaveStep + d.octaveOffset)));
+    EXPECT_EQ (f.move (p.octaveSlider, 3), juce::StringArray (liveCc (40, 3 * d.octaveStep + d.octaveOffset)));
     EXPECT_EQ (p.octaveSlider.valueLabel.getText(), "0");
-    EXPECT_EQ (f.move (p.gateSlider, 50), juce::StringArray (cc (53, 63)));
-    EXPECT_EQ (f.move (p.gateSlider, 1), juce::StringArray (cc (53, 1)));
-    EXPECT_EQ (f.move (p.transposeSlider, 0), juce::StringArray (cc (75, 0)));
-    EXPECT_EQ (f.move (p.transposeSlider, 24), juce::StringArray (cc (75, 48)));
-    EXPECT_EQ (f.move (p.swingSlider, 0), juce::StringArray (cc (78, 0)));
-    EXPECT_EQ (f.move (p.divisionSlider, 15), juce::StringArray (cc (61, 15)));
+    EXPECT_EQ (f.move (p.gateSlider, 50), juce::StringArray (liveCc (53, 63)));
+    EXPECT_EQ (f.move (p.gateSlider, 1), juce::StringArray (liveCc (53, 1)));
+    EXPECT_EQ (f.move (p.transposeSlider, 0), juce::StringArray (liveCc (75, 0)));
+    EXPECT_EQ (f.move (p.transposeSlider, 24), juce::StringArray (liveCc (75, 48)));
+    EXPECT_EQ (f.move (p.swingSlider, 0), juce::StringArray (liveCc (78, 0)));
+    EXPECT_EQ (f.move (p.divisionSlider, 15), juce::StringArray (liveCc (61, 15)));
     EXPECT_EQ (p.divisionSlider.valueLabel.getText(), "1/1");
 
     EXPECT_EQ (f.move (p.pitchBendSlider, -8192), juce::StringArray ("E0 00 00"));
@@ -178,20 +178,20 @@ TEST_P (EveryLivePage, eachControlSendsItsMessage)
     EXPECT_EQ (f.move (p.pitchBendSlider, 0), juce::StringArray ("E0 00 40"));
     EXPECT_TRUE (f.move (p.modWheelSlider, 100).isEmpty()) << "no instrument behind the tab";
 
-    EXPECT_EQ (f.click (p.sustainButton), juce::StringArray (cc (64, 127)));
-    EXPECT_EQ (f.click (p.sustainButton), juce::StringArray (cc (64, 0)));
-    EXPECT_EQ (f.click (p.chordLatchToggle), juce::StringArray (cc (96, 127)));
-    EXPECT_EQ (f.click (p.arpToggle), juce::StringArray (cc (58, 127)));
+    EXPECT_EQ (f.click (p.sustainButton), juce::StringArray (liveCc (64, 127)));
+    EXPECT_EQ (f.click (p.sustainButton), juce::StringArray (liveCc (64, 0)));
+    EXPECT_EQ (f.click (p.chordLatchToggle), juce::StringArray (liveCc (96, 127)));
+    EXPECT_EQ (f.click (p.arpToggle), juce::StringArray (liveCc (58, 127)));
     EXPECT_EQ (f.click (p.arpRestButton), juce::StringArray ("B1 63 24", "B1 62 06", "B1 26 7F", "B1 06 00"));
     EXPECT_EQ (f.click (p.arpRestButton), juce::StringArray ("B1 63 24", "B1 62 06", "B1 26 7F", "B1 06 00"));
     EXPECT_EQ (f.click (p.arpPatternButton), juce::StringArray ("B1 63 24", "B1 62 05", "B1 26 7F", "B1 06 00"));
     EXPECT_EQ (f.click (p.arpPatternButton), juce::StringArray ("B1 63 24", "B1 62 05", "B1 26 00", "B1 06 00"));
 
     // Chord set holds the pedal with the latch off, and on leaving releases it and latches.
-    EXPECT_EQ (f.click (p.chordSetButton), juce::StringArray (cc (96, 0), cc (64, 127)));
+    EXPECT_EQ (f.click (p.chordSetButton), juce::StringArray (liveCc (96, 0), liveCc (64, 127)));
     EXPECT_FALSE (p.chordLatchToggle.getToggleState());
     EXPECT_TRUE (p.sustainButton.getToggleState());
-    EXPECT_EQ (f.click (p.chordSetButton), juce::StringArray (cc (96, 127), cc (64, 0)));
+    EXPECT_EQ (f.click (p.chordSetButton), juce::StringArray (liveCc (96, 127), liveCc (64, 0)));
     EXPECT_TRUE (p.chordLatchToggle.getToggleState());
     EXPECT_FALSE (p.sustainButton.getToggleState());
 
@@ -211,7 +211,7 @@ TEST_P (EveryLivePage, eachControlSendsItsMessage)
 TEST_P (EveryLivePage, reportsSetTheControlsWithoutSending)
 {
     const auto& d = *GetParam().descriptor;
-    LiveFixture f (d);
+    LivePanelFixture f (d);
     auto& p = f.panel;
 
     struct Octave
@@ -268,7 +268,7 @@ TEST_P (EveryLivePage, reportsSetTheControlsWithoutSending)
 
 TEST_P (EveryLivePage, theZoomSetsTheKeyWidthAndKeepsTheLeftKey)
 {
-    LiveFixture f (*GetParam().descriptor);
+    LivePanelFixture f (*GetParam().descriptor);
     auto& p = f.panel;
     WexenAppLayoutHelper::getInstance()->compactLayout = false;
     p.setSize (1050, 300); // a keyboard area of 700 pixels

@@ -14,11 +14,11 @@ namespace korvane::test
 {
 namespace
 {
-using D = TwinSynthModPanel::Descriptor;
+using ModDescriptor = TwinSynthModPanel::Descriptor;
 
 struct ModFixture
 {
-    explicit ModFixture (const D& d) : panel (d, link) { panel.setSize (800, 200); }
+    explicit ModFixture (const ModDescriptor& d) : panel (d, link) { panel.setSize (800, 200); }
 
     void receive (int controller, int value, int channel = 1)
     {
@@ -73,14 +73,14 @@ struct ModFixture
     PanelFeed feed;
 };
 
-struct Model
+struct ModModel
 {
     const char* name;
-    const D* descriptor;
+    const ModDescriptor* descriptor;
     const char* lfo1; // the model's name of the first LFO source
 };
 
-const Model models[] = {
+const ModModel modModels[] = {
     { "Zarnel8", &TwinSynthModPanel::zarnel8, "LFO1" },
     { "Ostral8", &TwinSynthModPanel::ostral8, "LFO-1" },
     { "Ostral5", &TwinSynthModPanel::ostral5, "LFO-1" },
@@ -91,7 +91,7 @@ TEST (ModMatrixRules, eachSourceOffersTheDestinationsItsModelAllows)
 {
     struct Case
     {
-        const D* model;
+        const ModDescriptor* model;
         const char *source, *destination;
         int offered; // -1 not listed, 0 greyed out, 1 offered
     };
@@ -150,7 +150,7 @@ TEST (ModMatrixRules, eachSourceOffersTheDestinationsItsModelAllows)
 
 TEST (ModMatrixRules, everyTableHasOneRowPerDestinationAndNothingElseGreyed)
 {
-    for (const auto& m : models)
+    for (const auto& m : modModels)
     {
         const auto& d = *m.descriptor;
         int greyed = 0;
@@ -170,7 +170,7 @@ TEST (ModMatrixRules, everyTableHasOneRowPerDestinationAndNothingElseGreyed)
 }
 
 //==============================================================================
-class EveryMatrix : public ::testing::TestWithParam<Model>
+class EveryMatrix : public ::testing::TestWithParam<ModModel>
 {
 };
 
@@ -385,7 +385,7 @@ TEST_P (EveryMatrix, theInstrumentsAssignmentErrorsShowForTwoSeconds)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (Models, EveryMatrix, ::testing::ValuesIn (models),
+INSTANTIATE_TEST_SUITE_P (Models, EveryMatrix, ::testing::ValuesIn (modModels),
                           [] (const auto& info) { return std::string (info.param.name); });
 } // namespace
 } // namespace korvane::test

@@ -35,7 +35,7 @@ namespace korvane::test
 namespace
 {
 using S = TwinSynth::PanelSlot;
-constexpr int channel = 4; // every panel builds on channel 1; the instrument hears B3
+constexpr int sessionChannel = 4; // every panel builds on channel 1; the instrument hears B3
 
 /** What of a model the session needs to know before the instrument is connected: the panels
     whose controllers it fills with values of its own, and a firmware that shows everything. */
@@ -75,7 +75,7 @@ protected:
     void buildContent()
     {
         content = InstrumentContent::makeRealistic (model(), 7);
-        content.channel = channel;
+        content.channel = sessionChannel;
         content.useAlternateChannel = false;
         content.firmwareMajor = m().firmwareMajor;
         content.firmwareMinor = m().firmwareMinor;
@@ -139,7 +139,7 @@ protected:
     {
         buildContent();
         synth = &addInstrument ("Synth", model());
-        synth->setChannel (channel);
+        synth->setChannel (sessionChannel);
         synth->setDeviceData (content.fullSet());
         // The SysEx the session's edits and the restore send beyond what the instrument answers:
         // the restored sound and a setting.
@@ -149,7 +149,7 @@ protected:
         editor->setSize (1200, 800);
         ASSERT_TRUE (choosePort ("Synth"));
         ASSERT_TRUE (waitFor ([&] { return device() != nullptr && device()->getTwinSynthDevice() != nullptr
-                                        && device()->midiChannel == channel; }));
+                                        && device()->midiChannel == sessionChannel; }));
         tab = tabAs<TwinSynthTab>();
         ASSERT_NE (tab, nullptr);
         editor->resized();
@@ -189,7 +189,7 @@ protected:
     }
     static juce::String onChannel (int controller, int value)
     {
-        return toHex (juce::MidiMessage::controllerEvent (channel, controller, value));
+        return toHex (juce::MidiMessage::controllerEvent (sessionChannel, controller, value));
     }
     static juce::StringArray nrpnOnChannel (int msb, int lsb, int dataMsb, int dataLsb)
     {
@@ -246,7 +246,7 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
         EXPECT_EQ (sequencer().controlPanel->presetEditor.numberButton.getButtonText(), "009");
         auto& presets = panel<TwinSynthPresetSection> (S::preset);
         EXPECT_EQ (presets.listPane->loadedPatch.number, PresetSlot::makeNumber (content.bank, content.program));
-        EXPECT_EQ ((int) panel<TwinSynthSettingsPage> (S::settings).getSlider ("Channel")->getValue(), channel - 1);
+        EXPECT_EQ ((int) panel<TwinSynthSettingsPage> (S::settings).getSlider ("Channel")->getValue(), sessionChannel - 1);
         EXPECT_EQ (processor->loadedPatch, ModelTable::get (model()).patchNumber (content.bank, content.program));
         juce::StringArray echoed;
         for (const auto& line : heard())
@@ -356,10 +356,11 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
     const auto afterRestore = heard();
     const int select = afterRestore.indexOf (onChannel (0, content.bank));
     EXPECT_GE (select, 0) << afterRestore.joinIntoString (" | ");
-    EXPECT_EQ (afterRestore[select + 1], toHex (juce::MidiMessage::programChange (channel, content.program))) << afterRestore.joinIntoString (" | ");
+    EXPECT_EQ (afterRestore[select + 1], toHex (juce::MidiMessage::programChange (sessionChannel, content.program))) << afterRestore.joinIntoString (" | ");
 
+    const auto received = synth->received();
     const juce::MidiMessage* sound = nullptr;
-    for (const auto& message : synth->received())
+    for (const auto& message : received)
         if (message.isSysEx() && message.getRawDataSize() == 137 && message.getRawData()[5] == 0x02)
             sound = &message;
     ASSERT_NE (sound, nullptr) << afterRestore.joinIntoString (" | ");

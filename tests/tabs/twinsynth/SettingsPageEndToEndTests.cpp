@@ -14,7 +14,7 @@ namespace
 {
 using S = TwinSynth::PanelSlot;
 
-constexpr int channel = 3; // the instrument's channel: its channel messages start B2
+constexpr int instrumentChannel = 3; // the instrument's channel: its channel messages start B2
 
 /** Which models a case holds for: "Z" Zarnel8, "O" Ostral8, "5" Ostral5. */
 bool holdsFor (const char* models, int model)
@@ -96,7 +96,7 @@ protected:
     void connect (int variant = 1)
     {
         synth = &addInstrument ("Synth", model());
-        synth->setChannel (channel);
+        synth->setChannel (instrumentChannel);
         synth->setVariant (variant);
         // The instrument takes every settings command the page may send.
         for (int command = 0x0a; command <= 0x51; ++command)
@@ -105,7 +105,7 @@ protected:
         editor->setSize (1200, 800);
         ASSERT_TRUE (choosePort ("Synth"));
         ASSERT_TRUE (waitFor ([&] {
-            return device() != nullptr && device()->getTwinSynthDevice() != nullptr && device()->midiChannel == channel;
+            return device() != nullptr && device()->getTwinSynthDevice() != nullptr && device()->midiChannel == instrumentChannel;
         }));
         settle (100);
 
@@ -154,7 +154,7 @@ protected:
     {
         juce::Array<juce::uint8> body{ 0x2e };
         body.insertMultiple (1, 0, 52); // bytes 6 to 57
-        body.set (6 - 5, channel - 1);
+        body.set (6 - 5, instrumentChannel - 1);
         body.set (48 - 5, 2);
         if (byte >= 0)
             body.set (byte - 5, (juce::uint8) value);
@@ -222,10 +222,10 @@ TEST_P (SettingsPageEndToEnd, everySettingSendsItsMessageAndTheReplyAndTheDumpSe
         {
             const juce::String r (c.reply);
             if (r.startsWith ("NRPN"))
-                for (const auto& m : nrpnSeries (34, 0, 0, r.getTrailingIntValue(), true, channel))
+                for (const auto& m : nrpnSeries (34, 0, 0, r.getTrailingIntValue(), true, instrumentChannel))
                     synth->send (m);
             else if (r.startsWith ("B"))
-                synth->send (juce::MidiMessage::controllerEvent (channel, 125, 0));
+                synth->send (juce::MidiMessage::controllerEvent (instrumentChannel, 125, 0));
             else
                 reply (r);
             EXPECT_TRUE (waitFor ([&] { return shown (c.caption) == c.shownAfterReply; }, 1000)) << "reply " << c.reply;
@@ -423,7 +423,7 @@ TEST_P (SettingsPageEndToEnd, aFirmwareReportMadeWhileTheWindowWasClosedIsShownA
     // for carries no report of its own.
     editor = nullptr;
     juce::Array<juce::MidiMessage> data;
-    for (const auto& m : SimulatedInstrument::defaultDeviceData (model(), channel))
+    for (const auto& m : SimulatedInstrument::defaultDeviceData (model(), instrumentChannel))
         if (! (m.isSysEx() && m.getSysExDataSize() > 4 && m.getSysExData()[4] == 0x09))
             data.add (m);
     synth->setDeviceData (data);

@@ -22,7 +22,7 @@ namespace korvane::test
 namespace
 {
 using S = TwinSynth::PanelSlot;
-constexpr int channel = 6; // the panels build on channel 1 or 2; the instrument hears B5
+constexpr int panelInstrumentChannel = 6; // the panels build on channel 1 or 2; the instrument hears B5
 
 /** What a patch dump means, read from the model's patch map: controller values and NRPN values
     by (parameter MSB, LSB, data MSB). */
@@ -62,7 +62,7 @@ protected:
 
     void connect()
     {
-        addModel (model(), channel);
+        addModel (model(), panelInstrumentChannel);
         acceptCommands ({ 0x22 }); // the joystick's range
         tab = connectTab<TwinSynthTab>();
         ASSERT_NE (tab, nullptr);
@@ -95,7 +95,7 @@ protected:
                 hex.add (toHex (m));
         return hex;
     }
-    juce::String status() const { return "B" + juce::String::toHexString (channel - 1).toUpperCase(); }
+    juce::String status() const { return "B" + juce::String::toHexString (panelInstrumentChannel - 1).toUpperCase(); }
 
     TwinSynthTab* tab = nullptr;
 };
@@ -110,7 +110,7 @@ TEST_P (SoundPanelsEndToEnd, aPatchDumpSetsEveryControlOfTheEnvelopeDepthKeyboar
     synth->clearReceived();
 
     auto content = InstrumentContent::makeRealistic (model(), 11);
-    content.channel = channel;
+    content.channel = panelInstrumentChannel;
     const PatchMeaning patch (model(), content.patchValues);
     ASSERT_TRUE (patch.hasCc (aeg.spec.stageControllers[0]));
     synth->send (content.patchDump());
@@ -226,16 +226,16 @@ TEST_P (SoundPanelsEndToEnd, theInstrumentReleasingTheLockRecentresTheJoystickWh
 {
     connect();
     auto& joystick = panel<TwinSynthJoystickPanel> (S::joystick);
-    for (const auto& m : nrpnSeries (36, 1, 1, 127, true, channel))
+    for (const auto& m : nrpnSeries (36, 1, 1, 127, true, panelInstrumentChannel))
         synth->send (m);
     ASSERT_TRUE (waitFor ([&] { return joystick.isLocked(); }));
-    synth->send (juce::MidiMessage::controllerEvent (channel, 117, 30));
-    synth->send (juce::MidiMessage::controllerEvent (channel, 1, 50));
+    synth->send (juce::MidiMessage::controllerEvent (panelInstrumentChannel, 117, 30));
+    synth->send (juce::MidiMessage::controllerEvent (panelInstrumentChannel, 1, 50));
     ASSERT_TRUE (waitFor ([&] { return (int) joystick.xSlider.getValue() == -30 && (int) joystick.ySlider.getValue() == 50; }));
     settle (60);
     EXPECT_TRUE (controllersHeard().isEmpty()) << "the instrument's own movements are not sent back";
 
-    for (const auto& m : nrpnSeries (36, 1, 1, 0, true, channel))
+    for (const auto& m : nrpnSeries (36, 1, 1, 0, true, panelInstrumentChannel))
         synth->send (m);
     EXPECT_EQ (heard (2), lines ({ status() + " 74 00", status() + " 01 00" }));
     EXPECT_FALSE (joystick.isLocked());

@@ -117,9 +117,9 @@ TEST_F (RhythmAnimTest, drawingAcrossTheBarsSendsAndStoresEveryStep)
 {
     ASSERT_TRUE (openAnim());
     auto& l = lane (1);
-    setDestination (l, 1); // LEVEL
-    EXPECT_EQ (written(), texts ({ laneMessage (1, 0x40, 0) }));
-    EXPECT_EQ (block()[65], 0);
+    setDestination (l, 3); // CUTOFF
+    EXPECT_EQ (written(), texts ({ laneMessage (1, 0x40, 3) }));
+    EXPECT_EQ (block()[65], 3);
     clearAll();
 
     pressAt (onBar (l, 3, 0.0f));
@@ -320,13 +320,84 @@ TEST_F (RhythmAnimTest, aFullDumpIsStoredThenShownOnEveryLane)
     EXPECT_TRUE (written().isEmpty());
 }
 
+TEST_F (RhythmAnimTest, aNewTabsLanesShowTheStateTheyEditFromTheFirstPaint)
+{
+    // Connected, nothing reported yet: every byte of the block is 0, lane by lane LEVEL of voice 1.
+    ASSERT_TRUE (open());
+    for (int k = 0; k < 4; ++k)
+    {
+        EXPECT_EQ (lane (k).destination(), 1) << k;
+        EXPECT_EQ (lane (k).voice(), 0) << k;
+        EXPECT_EQ (lane (k).voiceBox.valueLabel->getText(), "1") << k;
+        EXPECT_EQ (lane (k).bars[0]->getMinimum(), 0.0) << k;
+        EXPECT_EQ (lane (k).bars[0]->getMaximum(), 127.0) << k;
+    }
+
+    // The instrument reports its lanes; a window opened later shows them before anything arrives.
+    juce::uint8 bytes[80]{};
+    for (int i = 0; i < 16; ++i)
+    {
+        bytes[i] = (juce::uint8) (8 * i);
+        bytes[16 + i] = (juce::uint8) (63 + 4 * i);
+        bytes[32 + i] = (juce::uint8) i;
+    }
+    const juce::uint8 settings[4][4] = { { 3, 2, 1, 1 }, { 2, 4, 2, 0 }, { 5, 6, 4, 1 }, { 15, 7, 8, 0 } };
+    for (int k = 0; k < 4; ++k)
+        for (int f = 0; f < 4; ++f)
+            bytes[64 + 4 * f + k] = settings[k][f];
+    rhythm->animationDump (bytes);
+    deliver();
+    clearAll();
+
+    editor = nullptr;
+    openEditor();
+    ASSERT_NE (tab(), nullptr);
+
+    struct Expected
+    {
+        int destination, voice, stepLength;
+        bool on;
+        int low, high;
+        bool centred;
+    };
+    const Expected expected[] = {
+        { 3, 2, 1, true, 0, 127, false }, // CUTOFF
+        { 5, 4, 2, false, -63, 63, true }, // PAN
+        { 0, 6, 4, true, 1, 64, false }, // SAMPLE
+        { 7, 7, 8, false, 0, 127, false }, // AEG HOLD, device index 15
+    };
+    for (int k = 0; k < 4; ++k)
+    {
+        SCOPED_TRACE (k);
+        auto& l = lane (k);
+        const auto& e = expected[k];
+        EXPECT_EQ (l.destination(), e.destination);
+        EXPECT_EQ (l.destinationSlider.getValue(), e.destination);
+        EXPECT_EQ (l.voice(), e.voice);
+        EXPECT_EQ (l.voiceBox.valueLabel->getText(), juce::String (e.voice + 1));
+        EXPECT_EQ (l.stepLength, e.stepLength);
+        EXPECT_EQ (l.enableButton.getToggleState(), e.on);
+        for (auto* bar : l.bars)
+        {
+            EXPECT_EQ (bar->getMinimum(), e.low);
+            EXPECT_EQ (bar->getMaximum(), e.high);
+            EXPECT_EQ (bar->getComponentID() == "MID", e.centred);
+        }
+    }
+    EXPECT_EQ (barValues (lane (0))[5], 40);
+    EXPECT_EQ (barValues (lane (1))[5], 20) << "raw 83 is pan 20";
+    EXPECT_EQ (barValues (lane (2))[5], 6) << "raw 5 is sample 6";
+    EXPECT_TRUE (written().isEmpty()) << "showing sends nothing";
+}
+
 TEST_F (RhythmAnimTest, aLaneTakesOnlyWhatItShowsOfTheInstrumentsMessages)
 {
     ASSERT_TRUE (openAnim());
-    setDestination (lane (2), 1);
+    setDestination (lane (2), 3);
     clearAll();
     juce::uint8 before[80];
     std::memcpy (before, block(), 80);
+    const int destinations[] = { lane (0).destination(), lane (1).destination() }, voice = lane (1).voice();
 
     struct Case
     {
@@ -351,8 +422,8 @@ TEST_F (RhythmAnimTest, aLaneTakesOnlyWhatItShowsOfTheInstrumentsMessages)
         c.send();
         deliver();
         EXPECT_EQ (std::memcmp (block(), before, 80), 0);
-        EXPECT_EQ (lane (1).destination(), 0);
-        EXPECT_EQ (lane (1).voice(), 1);
+        EXPECT_EQ (lane (1).destination(), destinations[1]);
+        EXPECT_EQ (lane (1).voice(), voice);
         EXPECT_EQ (lane (1).stepLength, 1);
     }
 
@@ -370,7 +441,7 @@ TEST_F (RhythmAnimTest, aLaneTakesOnlyWhatItShowsOfTheInstrumentsMessages)
     EXPECT_EQ (lane (1).voice(), 6);
     EXPECT_EQ (lane (1).stepLength, 3);
     EXPECT_TRUE (lane (1).enableButton.getToggleState());
-    EXPECT_EQ (lane (0).destination(), 0) << "lane 0's destination byte was never touched";
+    EXPECT_EQ (lane (0).destination(), destinations[0]) << "lane 0's destination byte was never touched";
     EXPECT_TRUE (written().isEmpty());
 }
 

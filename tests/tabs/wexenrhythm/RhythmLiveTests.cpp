@@ -9,7 +9,7 @@ namespace korvane::test
 {
 namespace
 {
-using Mode = WexenRhythmLiveSection::Mode;
+using LiveMode = WexenRhythmLiveSection::Mode;
 
 class RhythmLiveTest : public RhythmTabTest
 {
@@ -26,7 +26,7 @@ protected:
         return page().isShowing();
     }
 
-    void chooseMode (Mode mode)
+    void chooseMode (LiveMode mode)
     {
         click (page().modeButton (mode));
         settle();
@@ -102,18 +102,18 @@ TEST_F (RhythmLiveTest, triggerStartsReplaceSwitchesAndFollowWaitsForTheBarLine)
     ASSERT_TRUE (openPage());
     auto& p = page();
 
-    chooseMode (Mode::trigger);
+    chooseMode (LiveMode::trigger);
     EXPECT_FALSE (p.padButtons[0]->isVisible());
     EXPECT_TRUE (p.patternButtons[0]->isVisible());
     EXPECT_EQ (tapOn (*p.patternButtons[2]), texts ({ "B0 00 02", "FA" }));
     EXPECT_TRUE (tab()->playButton->getToggleState()) << "the page's Start moves the play button";
     EXPECT_FALSE (p.patternButtons[2]->getToggleState());
 
-    chooseMode (Mode::replace);
+    chooseMode (LiveMode::replace);
     EXPECT_EQ (tapOn (*p.patternButtons[15]), texts ({ "B0 00 0F" }));
 
     // FOLLOW: presses before the bar line queue the last one; the report of 15 sends it once.
-    chooseMode (Mode::follow);
+    chooseMode (LiveMode::follow);
     steps ({ 12 });
     EXPECT_TRUE (tapOn (*p.patternButtons[4]).isEmpty());
     EXPECT_TRUE (tapOn (*p.patternButtons[8]).isEmpty());
@@ -142,20 +142,20 @@ TEST_F (RhythmLiveTest, aQueuedPatternSurvivesOtherModesButNotTheChain)
     ASSERT_TRUE (openPage());
     auto& p = page();
 
-    chooseMode (Mode::follow);
+    chooseMode (LiveMode::follow);
     tapOn (*p.patternButtons[4]);
-    chooseMode (Mode::trigger);
+    chooseMode (LiveMode::trigger);
     EXPECT_EQ (onPatterns(), "0000000000000000");
-    chooseMode (Mode::follow);
+    chooseMode (LiveMode::follow);
     EXPECT_EQ (onPatterns(), "0000100000000000") << "back in FOLLOW the queued one shows";
-    chooseMode (Mode::sampleGrid);
+    chooseMode (LiveMode::sampleGrid);
     clearAll();
     steps ({ 15 });
     EXPECT_EQ (written(), texts ({ "B0 00 04" })) << "sent at the bar line from another mode";
 
-    chooseMode (Mode::follow);
+    chooseMode (LiveMode::follow);
     tapOn (*p.patternButtons[6]);
-    chooseMode (Mode::chain);
+    chooseMode (LiveMode::chain);
     EXPECT_EQ (p.queuedPattern, -1);
     clearAll();
     steps ({ 0, 15 });
@@ -166,7 +166,7 @@ TEST_F (RhythmLiveTest, chainPressesWriteTheChainAndSendItWhole)
 {
     ASSERT_TRUE (openPage());
     auto& p = page();
-    chooseMode (Mode::chain);
+    chooseMode (LiveMode::chain);
     EXPECT_TRUE (p.chainClearButton.isVisible());
 
     for (int i = 0; i < 3; ++i)
@@ -249,7 +249,7 @@ TEST_F (RhythmLiveTest, theInstrumentsChainRepliesAreReadWithinTheirBounds)
 
     // A shorter chain leaves the edit position past its end: the press goes to the end, where
     // it shows.
-    chooseMode (Mode::chain);
+    chooseMode (LiveMode::chain);
     rhythm->reportChain ({ 4, 5 });
     deliver();
     p.chainEditPosition = 6;
@@ -283,7 +283,7 @@ TEST_F (RhythmLiveTest, padsTakeTheirColoursFromTheSlotRecordOnASlotReply)
     EXPECT_EQ (colourOf (42), juce::Colour (0xFF000000));
 
     // In another mode a reply leaves the pads as they are.
-    chooseMode (Mode::trigger);
+    chooseMode (LiveMode::trigger);
     s->slotOccupied.set (1, 1);
     rhythm->reportSlots();
     deliver();
@@ -322,25 +322,25 @@ TEST_F (RhythmLiveTest, wideThenCompactThenWidePlacesAndHidesByArrangement)
     EXPECT_EQ (p.menuLabel.getBounds(), juce::Rectangle<int> (73, 61, 109, 15));
     EXPECT_FLOAT_EQ (p.menuLabel.getFont().getHeight(), 7.5f);
     EXPECT_EQ (p.stepLabels[0]->getBounds(), juce::Rectangle<int> (182, 61, 36, 15));
-    EXPECT_EQ (p.modeButton (Mode::sampleGrid).getBounds(), juce::Rectangle<int> (73, 76, 109, 70));
-    EXPECT_EQ (p.modeButton (Mode::editFills).getBounds(), juce::Rectangle<int> (73, 426, 109, 74));
+    EXPECT_EQ (p.modeButton (LiveMode::sampleGrid).getBounds(), juce::Rectangle<int> (73, 76, 109, 70));
+    EXPECT_EQ (p.modeButton (LiveMode::editFills).getBounds(), juce::Rectangle<int> (73, 426, 109, 74));
     EXPECT_EQ (p.padButtons[1]->getBounds(), juce::Rectangle<int> (255, 76, 72, 53));
     EXPECT_EQ (p.patternButtons[0]->getBounds(), juce::Rectangle<int> (182, 76, 145, 106));
     EXPECT_EQ (p.chainSlotButtons[1]->getBounds(), juce::Rectangle<int> (764, 102, 36, 27));
     EXPECT_EQ (p.chainClearButton.getBounds(), juce::Rectangle<int> (450, 265, 45, 45));
     EXPECT_EQ (p.fillEditor->getBounds(), juce::Rectangle<int> (182, 76, 582, 424));
-    EXPECT_EQ (p.modeButton (Mode::trigger).getButtonText(), "TRIGGER\r\nPATTERN");
+    EXPECT_EQ (p.modeButton (LiveMode::trigger).getButtonText(), "TRIGGER\r\nPATTERN");
 
     WexenAppLayoutHelper::getInstance()->compactLayout = true;
     p.setBounds (0, 0, 400, 800);
     p.resized();
-    EXPECT_EQ (p.modeButton (Mode::sampleGrid).getBounds(), juce::Rectangle<int> (0, 114, 67, 57));
-    EXPECT_EQ (p.modeButton (Mode::chain).getBounds(), juce::Rectangle<int> (67, 114, 66, 57));
+    EXPECT_EQ (p.modeButton (LiveMode::sampleGrid).getBounds(), juce::Rectangle<int> (0, 114, 67, 57));
+    EXPECT_EQ (p.modeButton (LiveMode::chain).getBounds(), juce::Rectangle<int> (67, 114, 66, 57));
     EXPECT_EQ (p.padButtons[8]->getBounds(), juce::Rectangle<int> (0, 229, 50, 57));
     EXPECT_EQ (p.chainSlotButtons[8]->getBounds(), juce::Rectangle<int> (0, 686, 50, 57));
     EXPECT_EQ (p.chainClearButton.getBounds(), juce::Rectangle<int> (171, 371, 57, 57));
     EXPECT_EQ (p.fillEditor->getBounds(), juce::Rectangle<int> (0, 171, 400, 458));
-    EXPECT_EQ (p.modeButton (Mode::trigger).getButtonText(), "TRIG");
+    EXPECT_EQ (p.modeButton (LiveMode::trigger).getButtonText(), "TRIG");
     EXPECT_FALSE (p.menuLabel.isVisible()) << "not placed in the compact arrangement";
     EXPECT_FALSE (p.stepLabels[3]->isVisible());
 
@@ -349,6 +349,6 @@ TEST_F (RhythmLiveTest, wideThenCompactThenWidePlacesAndHidesByArrangement)
     p.resized();
     EXPECT_TRUE (p.menuLabel.isVisible());
     EXPECT_TRUE (p.stepLabels[3]->isVisible());
-    EXPECT_EQ (p.modeButton (Mode::follow).getButtonText(), "FOLLOW\r\nPATTERN");
+    EXPECT_EQ (p.modeButton (LiveMode::follow).getButtonText(), "FOLLOW\r\nPATTERN");
 }
 } // namespace korvane::test

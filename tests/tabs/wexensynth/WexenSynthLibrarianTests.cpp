@@ -335,7 +335,7 @@ TEST_F (WexenLibrarianTest, localOnlyModeSendsTheRecordsPatchOnceAndAStepMovesTh
     storeLocal (0, 0, "LOCAL0", 20);
     storeLocal (0, 1, "LOCAL1", 60);
     open();
-    ASSERT_FALSE (lib().localRecord.edited);
+    ASSERT_FALSE (record().localPatch.edited);
     takeReceived();
 
     fromInstrument ({ cc (119, 0) });
@@ -355,7 +355,7 @@ TEST_F (WexenLibrarianTest, localOnlyModeSendsTheRecordsPatchOnceAndAStepMovesTh
     // The step the live page's "+" makes.
     lib().buttonClicked (&lib().patchUpButton);
     EXPECT_EQ (lib().loadedPatch, 1);
-    EXPECT_EQ (lib().localRecord.number, 1);
+    EXPECT_EQ (record().localPatch.number, 1);
     EXPECT_EQ (takeReceived(), patchHex (valuesFrom (60)));
 
     fromInstrument ({ cc (119, 0) });
@@ -367,6 +367,54 @@ TEST_F (WexenLibrarianTest, localOnlyModeSendsTheRecordsPatchOnceAndAStepMovesTh
     EXPECT_FALSE (lib().localOnlyMode);
     EXPECT_TRUE (lib().bankSendButton.isEnabled());
     EXPECT_FALSE (lib().instrumentListCover.isVisible());
+}
+
+TEST_F (WexenLibrarianTest, aReopenedEditorInLocalOnlyModeShowsAndKeepsThePatchTheInstrumentPlays)
+{
+    storeLocal (0, 0, "LOCAL0", 20);
+    storeLocal (3, 5, "DEEP", 60);
+    storeLocal (3, 6, "NEXT", 90);
+    open();
+    fromInstrument ({ cc (119, 0) });
+    for (int i = 0; i < 3; ++i)
+        clickButton (lib().bankUpButton);
+    ASSERT_EQ (lib().shownBank, 3);
+    clickButton (*lib().userList->patchButtons[5]);
+    ASSERT_EQ (lib().loadedPatchName, "DEEP");
+    takeReceived();
+
+    // The window closes; the instrument plays on. Opened again, the librarian shows what it plays.
+    tab = nullptr;
+    editor = nullptr;
+    openEditor();
+    editor->setSize (1100, 760);
+    tab = tabAs<WexenSynthSection>();
+    ASSERT_NE (tab, nullptr);
+    EXPECT_TRUE (lib().localOnlyMode);
+    EXPECT_EQ (lib().loadedBank, 3);
+    EXPECT_EQ (lib().loadedPatch, 5);
+    EXPECT_EQ (lib().loadedPatchName, "DEEP");
+    EXPECT_EQ (lib().patchDisplay.secondLabel.getText(), "DEEP");
+    EXPECT_EQ (tab->liveSection->presetLeds.ledMask, 5);
+    open();
+    EXPECT_EQ (lib().bankBox.getValue(), 3.0);
+    EXPECT_TRUE (lib().userList->patchButtons[5]->getToggleState());
+    EXPECT_TRUE (lib().instrumentListCover.isVisible());
+    EXPECT_FALSE (lib().bankSendButton.isEnabled());
+    EXPECT_TRUE (takeReceived().isEmpty()) << "opening sends no patch";
+
+    // The instrument says local-only again: nothing is sent over the sound it plays.
+    fromInstrument ({ cc (119, 0) });
+    EXPECT_TRUE (takeReceived().isEmpty()) << "a reopened editor sends no other patch";
+    EXPECT_EQ (lib().loadedPatch, 5);
+    EXPECT_EQ (lib().patchDisplay.secondLabel.getText(), "DEEP");
+
+    // Folded again, its "+" steps on from the instrument's patch.
+    clickButton (lib().patchDisplay);
+    ASSERT_TRUE (lib().patchUpButton.isVisible());
+    clickButton (lib().patchUpButton);
+    EXPECT_EQ (takeReceived(), patchHex (valuesFrom (90)));
+    EXPECT_EQ (lib().loadedPatchName, "NEXT");
 }
 
 TEST_F (WexenLibrarianTest, eachRequestASilentInstrumentLeavesEndsAfterItsWatchdog)

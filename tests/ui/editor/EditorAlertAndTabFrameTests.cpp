@@ -105,6 +105,16 @@ TEST_F (TabFrameTest, theFrameKeepsOnlyTheLatestMessagesAndLeavesTheEditorWithTh
     ASSERT_EQ (tab->getReceivedMessages().size(), PlaceholderDeviceTab::maxKeptMessages);
     EXPECT_EQ (tab->getReceivedMessages().getFirst().getNoteNumber(), 10);
 
+    // Messages too long to be held inline: those that fall out of the list are freed, not leaked.
+    for (int i = 0; i < PlaceholderDeviceTab::maxKeptMessages + 10; ++i)
+    {
+        const juce::uint8 body[] = { 0x00, 0x21, 0x07, 0x78, 0x01, 0x02, 0x03, 0x04, 0x05, (juce::uint8) (i & 0x7f) };
+        tab->handleIncomingMidiMessage (juce::MidiMessage::createSysExMessage (body, (int) sizeof (body)), 3);
+    }
+    ASSERT_EQ (tab->getReceivedMessages().size(), PlaceholderDeviceTab::maxKeptMessages);
+    EXPECT_EQ (tab->getReceivedMessages().getFirst().getSysExData()[9], 10);
+    EXPECT_EQ (tab->getReceivedMessages().getLast().getSysExData()[9], (PlaceholderDeviceTab::maxKeptMessages + 9) & 0x7f);
+
     const int childrenBefore = editor->getNumChildComponents();
     tab.reset();
     EXPECT_EQ (editor->getNumChildComponents(), childrenBefore - 1);

@@ -213,8 +213,9 @@ TEST_F (SendPathStoreTest, anEditNoHostParameterCarriesIsWhatTheSessionRestoreWr
     processor->advanceStateRestore();
     settle (100);
 
+    const auto received = synth->received();
     const juce::MidiMessage* sound = nullptr;
-    for (const auto& message : synth->received())
+    for (const auto& message : received)
         if (message.isSysEx() && message.getRawDataSize() == 137 && message.getRawData()[5] == 0x02)
             sound = &message;
     ASSERT_NE (sound, nullptr);

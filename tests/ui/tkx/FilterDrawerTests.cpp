@@ -7,20 +7,6 @@ namespace korvane::test
 {
 namespace
 {
-/** A filter panel's parameter tree: the four nodes in the order the panels create them. */
-juce::ValueTree filterTree (int type, int cutoff, int resonance, int morph)
-{
-    juce::ValueTree root ("Filter");
-    const std::pair<const char*, int> nodes[] = { { "FilterType", type }, { "Cutoff", cutoff }, { "Resonance", resonance }, { "Morph", morph } };
-    for (const auto& [name, value] : nodes)
-    {
-        juce::ValueTree node (name);
-        node.setProperty ("Value", value, nullptr);
-        root.appendChild (node, nullptr);
-    }
-    return root;
-}
-
 int value (const juce::ValueTree& root, int child) { return (int) root.getChild (child).getProperty ("Value"); }
 
 /** The type mapping of the Ostral5 filter panel: types 0..3 use shapes 2, 2, 3, 4. */

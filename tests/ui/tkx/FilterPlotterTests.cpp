@@ -8,15 +8,6 @@ namespace korvane::test
 {
 namespace
 {
-juce::ValueTree filterTree (int type, int cutoff, int resonance, int morph)
-{
-    juce::ValueTree root ("Filter");
-    const std::pair<const char*, int> nodes[] = { { "FilterType", type }, { "Cutoff", cutoff }, { "Resonance", resonance }, { "Morph", morph } };
-    for (const auto& [name, v] : nodes)
-        root.appendChild (juce::ValueTree (name, { { "Value", v } }), nullptr);
-    return root;
-}
-
 std::array<float, 128> levelsOf (int type, int cutoff, int resonance, int morph)
 {
     return *TKX_Filter_Response::levels (TKX_Filter_Response::fromRaw (type, cutoff, resonance, morph));

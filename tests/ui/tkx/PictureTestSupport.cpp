@@ -82,4 +82,12 @@ std::vector<juce::Point<float>> pathPoints (const juce::Path& path)
     }
     return points;
 }
+juce::ValueTree filterTree (int type, int cutoff, int resonance, int morph)
+{
+    juce::ValueTree root ("Filter");
+    const std::pair<const char*, int> nodes[] = { { "FilterType", type }, { "Cutoff", cutoff }, { "Resonance", resonance }, { "Morph", morph } };
+    for (const auto& [name, value] : nodes)
+        root.appendChild (juce::ValueTree (name, { { "Value", value } }), nullptr);
+    return root;
+}
 } // namespace korvane::test

@@ -22,6 +22,9 @@ void saveContactSheet (const std::vector<std::pair<juce::String, juce::Image>>& 
 juce::MouseEvent mouseAt (juce::Component& component, float x, float y, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier,
                           juce::Point<float> down = { -1.0f, -1.0f });
 
+/** A filter panel's parameter tree: the four nodes in the order the panels create them. */
+juce::ValueTree filterTree (int type, int cutoff, int resonance, int morph);
+
 /** The points of a path's line and move segments, in order. */
 std::vector<juce::Point<float>> pathPoints (const juce::Path& path);
 } // namespace korvane::test

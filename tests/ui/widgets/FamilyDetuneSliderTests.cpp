@@ -93,8 +93,6 @@ struct DetuneClickCase
     double to;
 };
 
-void PrintTo (const DetuneClickCase& c, std::ostream* os) { *os << c.name; }
-
 TEST (FamilyDetuneSliders, clicksStepByTheFamilysStepAndOnlyTrumilResetsWithAlt)
 {
     const juce::Point<float> left{ 20.0f, 50.0f }, right{ 80.0f, 50.0f };
