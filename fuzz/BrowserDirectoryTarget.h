@@ -8,6 +8,7 @@
 #include "ui/widgets/BrowserDirectoryFile.h"
 
 #include <cstdint>
+#include <cstdio>
 
 namespace fuzzTargets
 {
@@ -47,7 +48,11 @@ inline bool browserDirectory (const uint8_t* data, size_t size)
     const auto before = directory.read();
     auto isFolderPath = [] (const juce::String& p) { return p.isEmpty() || juce::File::isAbsolutePath (p); };
     if (before && (! isFolderPath (before->topLevelDir) || ! isFolderPath (before->lastUsedDir)))
+    {
+        std::fprintf (stderr, "BrowserDirectoryTarget.h: the file gave \"%s\" and \"%s\"\n", before->topLevelDir.toRawUTF8(),
+                      before->lastUsedDir.toRawUTF8());
         return false;
+    }
 
     // A rewrite sets the one folder and keeps the other as it was read.
     const bool chosen = (config & 1) != 0;
@@ -57,12 +62,19 @@ inline bool browserDirectory (const uint8_t* data, size_t size)
 
     const auto after = directory.read();
     if (! after)
+    {
+        std::fprintf (stderr, "BrowserDirectoryTarget.h: the file written does not read\n");
         return false;
+    }
 
     const auto shownPath = path.isEmpty() && ! chosen ? juce::String (juce::File::getSeparatorString()) : path;
     const auto setNow = chosen ? after->topLevelDir : after->lastUsedDir;
     const auto kept = chosen ? after->lastUsedDir : after->topLevelDir;
     const auto keptBefore = before ? (chosen ? before->lastUsedDir : before->topLevelDir) : juce::String();
-    return setNow == (isFolderPath (shownPath) ? shownPath : juce::String()) && kept == keptBefore;
+    const bool sound = setNow == (isFolderPath (shownPath) ? shownPath : juce::String()) && kept == keptBefore;
+    if (! sound)
+        std::fprintf (stderr, "BrowserDirectoryTarget.h: set \"%s\" for \"%s\", kept \"%s\" for \"%s\"\n", setNow.toRawUTF8(),
+                      shownPath.toRawUTF8(), kept.toRawUTF8(), keptBefore.toRawUTF8());
+    return sound;
 }
 } // namespace fuzzTargets

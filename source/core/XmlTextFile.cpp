@@ -5,6 +5,53 @@
 
 namespace XmlTextFile
 {
+namespace
+{
+/** Whether the bytes are UTF-8 as the standard has it: no byte that starts no sequence, every
+    sequence whole, in its shortest form, and no surrogate or value past U+10FFFF. (The framework's
+    own check lets a longer form than needed pass, which its parser then copies into names as
+    bytes that are no UTF-8 at all.) */
+bool isStrictUtf8 (const juce::uint8* b, int size)
+{
+    for (int i = 0; i < size;)
+    {
+        const int lead = b[i];
+        int extra = 0, lowest = 0x80, highest = 0xbf;
+        if (lead < 0x80)
+        {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xc2 && lead <= 0xdf)
+            extra = 1;
+        else if (lead >= 0xe0 && lead <= 0xef)
+        {
+            extra = 2;
+            lowest = lead == 0xe0 ? 0xa0 : 0x80;
+            highest = lead == 0xed ? 0x9f : 0xbf;
+        }
+        else if (lead >= 0xf0 && lead <= 0xf4)
+        {
+            extra = 3;
+            lowest = lead == 0xf0 ? 0x90 : 0x80;
+            highest = lead == 0xf4 ? 0x8f : 0xbf;
+        }
+        else
+            return false;
+
+        if (i + extra >= size)
+            return false;
+        if (b[i + 1] < lowest || b[i + 1] > highest)
+            return false;
+        for (int k = 2; k <= extra; ++k)
+            if ((b[i + k] & 0xc0) != 0x80)
+                return false;
+        i += extra + 1;
+    }
+    return true;
+}
+} // namespace
+
 bool readText (const juce::File& file, juce::String& text)
 {
     text = {};
@@ -15,7 +62,7 @@ bool readText (const juce::File& file, juce::String& text)
     // The text ends at its first 00 byte, as the framework's strings do, so the check sees all of it.
     const auto* start = static_cast<const char*> (bytes.getData());
     const auto size = (int) (std::find (start, start + bytes.getSize(), '\0') - start);
-    if (! juce::CharPointer_UTF8::isValidString (start, size))
+    if (! isStrictUtf8 (reinterpret_cast<const juce::uint8*> (start), size))
         return false;
 
     text = juce::String::createStringFromData (start, size);

@@ -13,8 +13,8 @@
     processing instruction inside an element, on which the parser would loop for ever. */
 namespace XmlTextFile
 {
-/** The text of the file up to its first 00 byte, when that is valid UTF-8 (a leading byte-order
-    mark is dropped); false, with `text` empty, when the file cannot be read or is not UTF-8. */
+/** The text of the file up to its first 00 byte, when that is valid UTF-8, strictly so (a
+    leading byte-order mark is dropped); false, with `text` empty, when the file cannot be read or is not UTF-8. */
 bool readText (const juce::File& file, juce::String& text);
 
 /** The file's document, or null with the parser's message (or why the file was not parsed) in

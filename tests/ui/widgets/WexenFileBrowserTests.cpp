@@ -8,6 +8,8 @@
 #include "core/WavFileFilter.h"
 #include "ui/widgets/WexenFileBrowser.h"
 
+#include <cstring>
+
 using namespace korvane::test;
 
 namespace
@@ -249,19 +251,30 @@ TEST_F (SampleBrowser, aDamagedDirectoryFileCountsAsMissingAndAForeignOneKeepsWh
 TEST_F (SampleBrowser, aDirectoryFileThatIsNotUtf8CountsAsDamagedAndIsWrittenAfresh)
 {
     samples().createDirectory();
-    // Saved by hand in Latin-1 and cut off right after its "ü", which reads as the start of a
-    // six-byte sequence.
-    const char bytes[] = "<RhythmFileBrowser topLevelDir=\"/Samples/M\xfc";
-    ASSERT_TRUE (directoryFile().getParentDirectory().createDirectory());
-    ASSERT_TRUE (directoryFile().replaceWithData (bytes, sizeof (bytes) - 1));
+    const char* const cases[] = {
+        // Saved by hand in Latin-1 and cut off right after its "ü", which reads as the start of a
+        // six-byte sequence.
+        "<RhythmFileBrowser topLevelDir=\"/Samples/M\xfc",
+        // A "U" in a longer form than UTF-8 allows, which the parser would copy into the element's
+        // name as a byte that no rewrite could read again.
+        "<\xc1\x95 topLevelDir=\"/Samples\"/>",
+    };
+    for (const char* bytes : cases)
+    {
+        ASSERT_TRUE (directoryFile().getParentDirectory().createDirectory());
+        ASSERT_TRUE (directoryFile().replaceWithData (bytes, std::strlen (bytes)));
 
-    auto browser = makeBrowser();
-    EXPECT_EQ (browser->getRoot(), home());
-    EXPECT_FALSE (browser->isTopLevelDirectorySet());
+        auto browser = makeBrowser();
+        EXPECT_EQ (browser->getRoot(), home()) << bytes;
+        EXPECT_FALSE (browser->isTopLevelDirectorySet()) << bytes;
 
-    browser->fileDoubleClicked (samples());
-    EXPECT_EQ (attribute ("lastUsedDir"), samples().getFullPathName());
-    EXPECT_EQ (attribute ("topLevelDir"), "");
+        browser->fileDoubleClicked (samples());
+        const auto xml = readDirectoryFile();
+        ASSERT_NE (xml, nullptr) << bytes;
+        EXPECT_EQ (xml->getTagName(), "RhythmFileBrowser");
+        EXPECT_EQ (attribute ("lastUsedDir"), samples().getFullPathName());
+        EXPECT_EQ (attribute ("topLevelDir"), "");
+    }
 }
 
 TEST_F (SampleBrowser, aRelativeFolderInTheDirectoryFileNamesNoFolderWhateverTheWorkingFolder)
