@@ -1,14 +1,24 @@
 // Arbitrary MIDI from an instrument of one model (KORVANE_FUZZ_MODEL: any model code that has a
 // tab) through the real road to its open tab: the port wrapper's input callback and message
 // handling (device object, parser, inbox), then the tab the editor builds for the model, whatever
-// its family. The process handshakes as the model and builds the tab once; each input then resets
-// it (layout, size, the device object's flags, an empty inbox) and runs. The first byte sets the
-// device object's flags, the layout and how often the inbox is emptied; the rest is a MIDI byte
-// stream, split into messages by the framework's parser as an input port would deliver them.
+// its family. The process handshakes as the model and builds the tab once for each layout, wide
+// and compact, each laid out once at the editor's size for that layout; each input then picks
+// one, resets it (the device object's flags, an empty inbox) and runs, and the message loop's
+// queue is emptied after it as the loop would. The first byte sets the device object's flags,
+// the layout and how often the inbox is emptied; the rest is a MIDI byte stream, split into
+// messages by the framework's parser as an input port would deliver them.
+//
+// Building and laying out a tab is what costs: a tab laid out again for every input would spend
+// the run there (and queue a scroll bar update for every viewport it resizes) instead of in the
+// message paths the target is for.
 //
 // Beyond the sanitizers, one invariant: nothing the tab is handed makes it send through its link,
 // but for the few answers a model declares below (mayAnswer).
+#include "FuzzEngineDefaults.h"
+#include "FuzzMessageLoop.h"
 #include "FuzzParserLink.h"
+#include "FuzzPortStream.h"
+#include "FuzzProcessHome.h"
 #include "core/KorvanePluginAudioProcessor.h"
 #include "core/MidiDevice.h"
 #include "core/devices/Trumil.h"
@@ -21,8 +31,6 @@
 #include "ui/shell/EditorTabLink.h"
 #include "ui/shell/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
-
-#include <cstdlib>
 
 #ifndef KORVANE_FUZZ_MODEL
 #error "KORVANE_FUZZ_MODEL names the model whose tab is fuzzed"
@@ -93,16 +101,6 @@ bool mayAnswer (const juce::MidiMessage& sent)
     return false;
 }
 
-/** A computer without MIDI ports: the wrapper under test has no output, so nothing is written. */
-class NoPorts : public MidiPortService
-{
-public:
-    juce::Array<juce::MidiDeviceInfo> getAvailableInputs() override { return {}; }
-    juce::Array<juce::MidiDeviceInfo> getAvailableOutputs() override { return {}; }
-    std::unique_ptr<Input> openInput (const juce::String&, juce::MidiInputCallback*) override { return {}; }
-    std::unique_ptr<Output> openOutput (const juce::String&) override { return {}; }
-};
-
 /** The editor's link, counting every send of the tab through it that the model does not declare
     as an answer. */
 class CountingLink : public EditorTabLink
@@ -146,14 +144,14 @@ public:
     static inline int sends = 0;
 };
 
-NoPorts ports;
+fuzzTargets::NoMidiPorts ports;
 KorvanePluginAudioProcessor* processor = nullptr;
 KorvanePluginAudioProcessorEditor* editor = nullptr;
 MidiDevice* device = nullptr;
-// Kept for the process's life, like the processor and the editor: destroyed by the exit
-// handlers it would run after JUCE's own statics are gone (a tab that sets its look-and-feel
-// back on the way out makes its combo boxes build labels).
-DeviceUiTab* tab = nullptr;
+// One tab per layout, wide (0) and compact (1). Kept for the process's life, like the processor
+// and the editor: destroyed by the exit handlers it would run after JUCE's own statics are gone (a
+// tab that sets its look-and-feel back on the way out makes its combo boxes build labels).
+DeviceUiTab* tabs[2]{};
 
 void receive (const juce::MidiMessage& m)
 {
@@ -161,31 +159,36 @@ void receive (const juce::MidiMessage& m)
     device->handleAsyncUpdate();
 }
 
-/** The input as the bytes a port delivers; with `withHeader`, every F0 is followed by the
-    maker's header and the model, so that the fuzzer spends its time past the header check. */
-juce::MemoryBlock wireBytes (const uint8_t* data, size_t size, bool withHeader)
+/** The tab the editor builds for the model in the layout, at the editor's size for that layout. */
+DeviceUiTab* makeTab (bool compact)
 {
-    juce::MemoryOutputStream out;
-    for (size_t i = 0; i < size; ++i)
+    WexenAppLayoutHelper::getInstance()->compactLayout = compact;
+
+    const auto* factory = findDeviceTabFactory (model);
+    if (factory == nullptr)
+        __builtin_trap(); // the model has no tab
+
+    DeviceTabFactory::Context context{ *processor, *editor, *device, std::make_unique<CountingLink> (*editor, *processor, *device, model), model, {} };
+    auto* tab = factory->make (context).release();
+    tab->stopTimer();
+    tab->bindDevice (juce::WeakReference<MidiDevice> (device));
+    if (tab->content != nullptr)
     {
-        out.writeByte ((char) data[i]);
-        if (withHeader && data[i] == 0xf0)
-            for (int b : { 0x00, 0x21, 0x07, model })
-                out.writeByte ((char) b);
+        if (compact)
+            tab->content->setSize (600, 1000);
+        else
+            tab->content->setSize (800, 571);
     }
-    return out.getMemoryBlock();
+    return tab;
 }
+
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize (int*, char***)
+extern "C" int LLVMFuzzerInitialize (int* argc, char*** argv)
 {
-    // The processor seeds its libraries in the application-support folder: keep them out of $HOME.
-    const auto home = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("korvane-fuzz-home");
-    home.createDirectory();
-    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
-    setenv ("XDG_CONFIG_HOME", home.getChildFile (".config").getFullPathName().toRawUTF8(), 1);
-    setenv ("XDG_DATA_HOME", home.getChildFile (".local/share").getFullPathName().toRawUTF8(), 1);
+    fuzzTargets::useEngineDefaults (argc, argv, { "-entropic=0" });
 
+    fuzzTargets::useScratchHome();
     juce::initialiseJuce_GUI();
     processor = new KorvanePluginAudioProcessor (ports);
     processor->stopTimer();
@@ -200,15 +203,9 @@ extern "C" int LLVMFuzzerInitialize (int*, char***)
     const juce::uint8 reply[] = { 0xf0, 0x00, 0x21, 0x07, (juce::uint8) model, 0x01, 0x02, 0x00, 0x01, 0xf7 };
     receive (juce::MidiMessage (reply, (int) sizeof (reply)));
 
-    const auto* factory = findDeviceTabFactory (model);
-    if (factory == nullptr)
-        __builtin_trap(); // the model has no tab
-
-    DeviceTabFactory::Context context{ *processor, *editor, *device, std::make_unique<CountingLink> (*editor, *processor, *device, model), model, {} };
-    tab = factory->make (context).release();
-    tab->stopTimer();
-    tab->bindDevice (juce::WeakReference<MidiDevice> (device));
-    device->setTabSink (tab->getInbox());
+    tabs[0] = makeTab (false);
+    tabs[1] = makeTab (true);
+    fuzzTargets::runMessageLoop();
     return 0;
 }
 
@@ -218,10 +215,12 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         return 0;
 
     const int config = data[0];
-    auto& layout = *WexenAppLayoutHelper::getInstance();
-    layout.compactLayout = (config & 0x10) != 0;
+    const bool compact = (config & 0x10) != 0;
+    WexenAppLayoutHelper::getInstance()->compactLayout = compact;
+    auto* tab = tabs[compact ? 1 : 0];
+    device->setTabSink (tab->getInbox());
 
-    // Each input starts from the same layout, size and flags, with nothing left in the inbox.
+    // Each input starts from the same flags, with nothing left in the inbox.
     if (auto* object = device->getTwinSynthDevice())
     {
         object->presetRequestPending = (config & 0x01) != 0;
@@ -238,56 +237,22 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     if (auto* state = device->rhythmState.get())
         state->compareActive = (config & 0x01) != 0;
     tab->getInbox()->deliver();
-    if (tab->content != nullptr)
-    {
-        tab->content->setSize (1, 1);
-        if (layout.compactLayout)
-            tab->content->setSize (600, 1000);
-        else
-            tab->content->setSize (800, 571);
-    }
 
     const int sendsBefore = CountingLink::sends;
     const bool deliverEach = (config & 0x04) != 0;
-    const auto wire = wireBytes (data + 1, size - 1, (config & 0x80) == 0);
-    const auto* bytes = static_cast<const juce::uint8*> (wire.getData());
-    const int total = (int) wire.getSize();
-    juce::uint8 lastStatus = 0;
-
-    for (int pos = 0; pos < total;)
-    {
-        // A data byte without a status before it is dropped, as an input port drops it.
-        if (bytes[pos] < 0x80 && lastStatus == 0)
-        {
-            ++pos;
-            continue;
-        }
-
-        int used = 0;
-        const juce::MidiMessage m (bytes + pos, total - pos, used, lastStatus, 0.0, false);
-        pos += juce::jmax (1, used);
-        if (m.getRawDataSize() < 1)
-            continue;
-
-        const auto status = m.getRawData()[0];
-        if (status < 0xf0)
-            lastStatus = status;
-        else if (status < 0xf8)
-            lastStatus = 0; // system common messages end running status
-
-        receive (m);
-        if (deliverEach)
-            tab->getInbox()->deliver();
-    }
+    fuzzTargets::forEachPortMessage (fuzzTargets::wireBytes (data + 1, size - 1, model, (config & 0x80) == 0),
+                                     [&] (const juce::MidiMessage& m) {
+                                         receive (m);
+                                         if (deliverEach)
+                                             tab->getInbox()->deliver();
+                                     });
 
     tab->getInbox()->deliver();
     if (CountingLink::sends != sendsBefore)
         __builtin_trap(); // a message from the instrument made the tab send
 
-    // The port wrapper and the inbox leave their asynchronous updates queued; the queue is
-    // emptied now and then, as the message loop would, so it does not grow without end.
-    static int runs = 0;
-    if (++runs % 64 == 0)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+    // The port wrapper and the inbox leave their asynchronous updates queued, and the pages their
+    // own: the loop runs them now, as it would between two batches from the port.
+    fuzzTargets::runMessageLoop();
     return 0;
 }

@@ -3,39 +3,18 @@
 // objects and their parsers together. The first byte picks the model, the restore step and the
 // object's flags; the rest is a series of messages, each ending at an F7.
 #include "FuzzParserLink.h"
+#include "FuzzProcessHome.h"
 #include "core/KorvanePluginAudioProcessor.h"
 #include "core/MidiDevice.h"
 
-#include <cstdlib>
-
 namespace
 {
-/** A computer without MIDI ports: the wrapper under test has no output, so nothing is sent. */
-class NoPorts : public MidiPortService
-{
-public:
-    juce::Array<juce::MidiDeviceInfo> getAvailableInputs() override { return {}; }
-    juce::Array<juce::MidiDeviceInfo> getAvailableOutputs() override { return {}; }
-    std::unique_ptr<Input> openInput (const juce::String&, juce::MidiInputCallback*) override { return {}; }
-    std::unique_ptr<Output> openOutput (const juce::String&) override { return {}; }
-};
-
-NoPorts ports;
 KorvanePluginAudioProcessor* processor = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize (int*, char***)
 {
-    // The processor seeds its libraries in the application-support folder: keep them out of $HOME.
-    const auto home = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("korvane-fuzz-home");
-    home.createDirectory();
-    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
-    setenv ("XDG_CONFIG_HOME", home.getChildFile (".config").getFullPathName().toRawUTF8(), 1);
-    setenv ("XDG_DATA_HOME", home.getChildFile (".local/share").getFullPathName().toRawUTF8(), 1);
-
-    juce::MessageManager::getInstance();
-    processor = new KorvanePluginAudioProcessor (ports);
-    processor->stopTimer();
+    processor = &fuzzTargets::headlessProcessor();
     return 0;
 }
 

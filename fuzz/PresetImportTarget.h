@@ -5,6 +5,7 @@
 // them before anything reaches the instrument, and what must hold of what it would send. The
 // libFuzzer entry point and the test suite's replay of every kept input share it.
 
+#include "FuzzScratchFolder.h"
 #include "tabs/twinsynth/PresetFiles.h"
 
 #include <cstdint>
@@ -40,15 +41,7 @@ inline bool presetImport (const uint8_t* data, size_t size)
         return false;
 
     size_t pos = 1;
-    const size_t nameByte = data[pos++];
-    const size_t nameLength = juce::jmin (nameByte % 48, size - pos);
-    juce::String name;
-    for (size_t i = 0; i < nameLength; ++i)
-    {
-        const auto b = data[pos + i];
-        name += juce::String::charToString (b == 0 || b == '/' ? (juce::juce_wchar) '_' : (juce::juce_wchar) b);
-    }
-    pos += nameLength;
+    const auto name = fileNameAt (data, size, pos, 47);
 
     // The name alone, as a file's name gives it.
     const auto presetName = PresetFiles::nameFromFileName (name + ".syx");

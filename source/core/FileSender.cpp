@@ -1,6 +1,7 @@
 #include "FileSender.h"
 #include "DeviceSendPath.h"
 #include "SevenBitPacking.h"
+#include "WavFileFilter.h"
 
 #include <cmath>
 #include <cstdio>
@@ -15,8 +16,29 @@ void logLine (const juce::String& text)
 
 constexpr juce::uint8 header[] = { 0xf0, 0x00, 0x21, 0x07, 0x66, 0x64 };
 constexpr double maxSourceRate = 192000.0;
+constexpr unsigned int minBitsPerSample = 16, maxBitsPerSample = 32;
 constexpr int readChunk = 65536;
 constexpr float peakTarget = 0.98f;
+} // namespace
+
+namespace
+{
+/** The frames to read: what the header claims, but no more than an uncompressed file's bytes can
+    hold. A header may claim more than that (a file cut short, or damaged); read as it stands, a
+    few bytes would make the upload allocate, resample and announce megabytes of silence. */
+juce::int64 framesHeld (const juce::AudioFormatReader& reader)
+{
+    const auto claimed = reader.lengthInSamples;
+    const auto format = reader.getFormatName();
+    if (reader.input == nullptr || (format != "WAV file" && format != "AIFF file"))
+        return claimed;
+
+    const auto bytesPerFrame = (juce::int64) reader.numChannels * (juce::int64) (reader.bitsPerSample / 8);
+    const auto fileBytes = reader.input->getTotalLength();
+    if (bytesPerFrame <= 0 || fileBytes < 0)
+        return claimed;
+    return juce::jmin (claimed, fileBytes / bytesPerFrame);
+}
 } // namespace
 
 FileSender::FileSender() : juce::Thread ("FileSendThread") {}
@@ -46,7 +68,7 @@ bool FileSender::sendSampleFile (const juce::File& file, SendFunction send, int 
     sampleData.reset();
     packedTotal = paddedLength = 0;
 
-    sampleReader.reset (formatManager.createReaderFor (file));
+    sampleReader = WavFileFilter::createReader (formatManager, file);
     if (sampleReader == nullptr)
         return false;
 
@@ -95,11 +117,18 @@ bool FileSender::prepareSampleData (juce::AudioFormatReader& reader, juce::Memor
 {
     const auto channels = (int) reader.numChannels;
     const auto rate = reader.sampleRate;
-    const auto length = reader.lengthInSamples;
+    const auto length = framesHeld (reader);
 
     if (channels < 1 || channels > 2)
     {
         logLine ("[FILE_SEND] Error: " + juce::String (channels) + " channels; only mono or stereo files can be sent");
+        return false;
+    }
+    // The instrument takes 16 to 32 bits; a header that claims more than the readers' own buffers
+    // hold would also have them read nothing, again and again, for ever.
+    if (reader.bitsPerSample < minBitsPerSample || reader.bitsPerSample > maxBitsPerSample)
+    {
+        logLine ("[FILE_SEND] Error: " + juce::String (reader.bitsPerSample) + " bits per sample; 16 to 32 bits can be sent");
         return false;
     }
     if (! std::isfinite (rate) || rate < targetSampleRate || rate > maxSourceRate)
@@ -138,8 +167,13 @@ bool FileSender::prepareSampleData (juce::AudioFormatReader& reader, juce::Memor
         reader.read (&chunk, 0, count, start, true, channels > 1);
         const auto* left = chunk.getReadPointer (0);
         const auto* right = chunk.getReadPointer (channels > 1 ? 1 : 0);
+        // A float file may hold samples that are no number or infinite; they are sent as
+        // silence, so that nothing after them (the peak, the gain) stops being a number.
         for (int i = 0; i < count; ++i)
-            sum[start + i] = left[i] + right[i];
+        {
+            const float both = left[i] + right[i];
+            sum[start + i] = std::isfinite (both) ? both : 0.0f;
+        }
     }
 
     const auto dataBytes = (size_t) (4 + 2 * numOut);
@@ -171,11 +205,12 @@ void FileSender::resampleAndNormalise (int numIn, double inputRate, int numOut, 
         peak = juce::jmax (peak, std::abs (value));
     }
 
-    // A silent file stays silent instead of dividing by zero.
-    const float gain = peak > 0.0f ? peakTarget / peak : 0.0f;
+    // A silent file stays silent instead of dividing by zero. The gain is a double: for a file
+    // whose loudest sample is tiny it exceeds what a float holds.
+    const double gain = peak > 0.0f ? (double) peakTarget / (double) peak : 0.0;
     for (int i = 0; i < numOut; ++i)
     {
-        const auto sample = (juce::int16) (juce::int32) ((double) (gain * sum[i]) * 32767.0);
+        const auto sample = (juce::int16) (juce::int32) (gain * (double) sum[i] * 32767.0);
         const auto bits = (juce::uint16) sample;
         auto* dest = reinterpret_cast<juce::uint8*> (out + i);
         dest[0] = (juce::uint8) (bits & 0xff);

@@ -73,8 +73,10 @@ public:
     //==============================================================================
     /** The conversion: reads the whole reader and builds the sample data block, the 2 × m byte
         count (32 bits, least significant byte first) followed by m signed 16-bit samples at
-        44100 Hz. Refuses (returns false, logs why) channel counts other than 1 or 2, rates below
-        44100 Hz, a file too short to give one sample and data the 24-bit length cannot carry.
+        44100 Hz. Refuses (returns false, logs why) channel counts other than 1 or 2, sample sizes
+        other than 16 to 32 bits, rates below 44100 Hz, a file too short to give one sample and
+        data the 24-bit length cannot carry. Of a WAV or AIFF file whose header claims more frames
+        than its bytes hold, only as many frames as the bytes hold are read.
         A silent file gives all-zero samples. */
     bool prepareSampleData (juce::AudioFormatReader& reader, juce::MemoryBlock& dest);
 

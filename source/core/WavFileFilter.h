@@ -17,6 +17,12 @@ public:
     bool isFileSuitable (const juce::File& file) const override;
     bool isDirectorySuitable (const juce::File& folder) const override;
 
+    /** A reader of the file from the formats, or null for a file none of them reads and for an
+        AIFF file whose marker or comment chunk claims more entries than it holds: the framework's
+        reader reads every entry claimed (up to 65,535) whatever the chunk holds, which takes
+        seconds of a file of a hundred bytes. */
+    static std::unique_ptr<juce::AudioFormatReader> createReader (juce::AudioFormatManager& formats, const juce::File& file);
+
 private:
     juce::CriticalSection lock;
     mutable juce::AudioFormatManager formats;

@@ -1,5 +1,6 @@
 #include "LibraryFile.h"
 
+#include "core/XmlTextFile.h"
 #include "library/LibraryAlerts.h"
 
 #include <cstdio>
@@ -54,9 +55,7 @@ std::unique_ptr<juce::XmlElement> LibraryFile::parse (juce::String& error)
     // Taken before reading: should the file change in between, the next save sees a change
     // and keeps the newer version rather than missing it.
     known = stampOf (file);
-    juce::XmlDocument document (file);
-    auto root = document.getDocumentElement();
-    error = document.getLastParseError();
+    auto root = XmlTextFile::parse (file, error);
     if (root == nullptr && error.isEmpty())
         error = "file is empty or unreadable";
     return root;

@@ -4,6 +4,8 @@
 #include "library/LibraryTables.h"
 #include "library/LocalPatchManager.h"
 
+#include <cstring>
+
 using namespace korvane::test;
 
 namespace
@@ -108,6 +110,8 @@ TEST_F (LocalPatchManagerTest, aDamagedFileIsKeptAsABackupAndRebuilt)
     {
         const char* what;
         std::function<juce::String()> contents;
+        /** Bytes written as they stand instead of the contents, for a file that is no UTF-8. */
+        const char* rawBytes = nullptr;
     };
     const Case cases[] = {
         { "31 banks", [] { auto r = validLibrary(); r->removeChildElement (r->getChildElement (31), true); return r->toString(); } },
@@ -117,6 +121,12 @@ TEST_F (LocalPatchManagerTest, aDamagedFileIsKeptAsABackupAndRebuilt)
         { "a patch without a name", [] { auto r = validLibrary(); r->getChildElement (4)->getChildElement (3)->removeAttribute ("name"); return r->toString(); } },
         { "text that is not XML", [] { return juce::String ("<localPatches><bank_0 name=\"x\">"); } },
         { "an empty file", [] { return juce::String(); } },
+        // Saved by hand in Latin-1 and cut off after its "ü", which reads as the start of a
+        // six-byte sequence that would run past the end of the text.
+        { "Latin-1 text", [] { return juce::String(); }, "<localPatches><bank_0 name=\"M\xfc" },
+        // Text after a processing instruction inside an element, which the parser would read
+        // from the instruction's "<" again and again.
+        { "an instruction inside a bank", [] { return juce::String ("<localPatches><bank_0 name=\"x\"><?pi?>text</bank_0></localPatches>"); } },
     };
 
     for (const auto& c : cases)
@@ -124,7 +134,10 @@ TEST_F (LocalPatchManagerTest, aDamagedFileIsKeptAsABackupAndRebuilt)
         SCOPED_TRACE (c.what);
         file().getParentDirectory().deleteRecursively();
         file().getParentDirectory().createDirectory();
-        ASSERT_TRUE (file().replaceWithText (c.contents()));
+        if (c.rawBytes != nullptr)
+            ASSERT_TRUE (file().replaceWithData (c.rawBytes, std::strlen (c.rawBytes)));
+        else
+            ASSERT_TRUE (file().replaceWithText (c.contents()));
         const auto original = bytesOf (file());
 
         StderrCapture log;

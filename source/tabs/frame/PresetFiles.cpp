@@ -161,7 +161,8 @@ bool isAsciiDigit (juce::juce_wchar c) { return c >= '0' && c <= '9'; }
 
 /** The checks of a file of one message whose refusals stand alone, in their order: size, framing
     (every byte between F0 and F7 below 0x80), maker, model, type, then the name. */
-CheckedFile checkPlainFile (const juce::File& file, const KindFacts* facts, const Rules& rules, bool bankImport)
+CheckedFile checkPlainFile (const juce::File& file, const KindFacts* facts, const Rules& rules, bool bankImport,
+                            FileReader read)
 {
     const auto& texts = *rules.plainTexts;
     const auto refusal = [] (const char* text) { return CheckedFile{ text, {}, {} }; };
@@ -172,11 +173,9 @@ CheckedFile checkPlainFile (const juce::File& file, const KindFacts* facts, cons
         return refusal (texts.incorrectSize);
 
     juce::MemoryBlock data;
-    {
-        juce::FileInputStream stream (file);
-        if (! stream.openedOk() || stream.readIntoMemoryBlock (data, facts->fileSize) != (size_t) facts->fileSize)
-            return refusal (texts.unreadable);
-    }
+    // What the checks below read is the file's size exactly, whatever the reader handed back.
+    if (! read (file, data, facts->fileSize) || data.getSize() != (size_t) facts->fileSize)
+        return refusal (texts.unreadable);
 
     if (! isWellFormed (data))
         return refusal (texts.malformed);
@@ -216,10 +215,20 @@ int fileSizeFor (const Rules& rules, int kind)
     return facts != nullptr ? facts->fileSize : 0;
 }
 
-CheckedFile checkFile (const juce::File& file, int kind, const Rules& rules, bool bankImport)
+bool readFile (const juce::File& file, juce::MemoryBlock& data, int size)
 {
+    juce::FileInputStream stream (file);
+    data.reset();
+    // A read that comes back short (the file changed since its size was taken) fails whole.
+    return size >= 0 && stream.openedOk() && stream.readIntoMemoryBlock (data, size) == (size_t) size;
+}
+
+CheckedFile checkFile (const juce::File& file, int kind, const Rules& rules, bool bankImport, FileReader read)
+{
+    if (read == nullptr)
+        read = readFile;
     if (rules.plainTexts != nullptr)
-        return checkPlainFile (file, factsFor (rules, kind), rules, bankImport);
+        return checkPlainFile (file, factsFor (rules, kind), rules, bankImport, read);
 
     const auto fileName = file.getFileName();
     const auto refusal = [&fileName] (const juce::String& text) { return CheckedFile{ "'" + fileName + text, {}, {} }; };
@@ -232,11 +241,8 @@ CheckedFile checkFile (const juce::File& file, int kind, const Rules& rules, boo
         return refusal ("' has an incorrect file size.");
 
     juce::MemoryBlock data;
-    {
-        juce::FileInputStream stream (file);
-        if (! stream.openedOk() || stream.readIntoMemoryBlock (data, facts->fileSize) != (size_t) facts->fileSize)
-            return refusal ("' is a malformed SysEx.");
-    }
+    if (! read (file, data, facts->fileSize) || data.getSize() != (size_t) facts->fileSize)
+        return refusal ("' is a malformed SysEx.");
 
     const bool isSequence = kind == PresetKind::sequence;
     const auto parts = isSequence ? splitAtStarts (data) : juce::Array<juce::MemoryBlock>{ data };

@@ -85,9 +85,15 @@ struct CheckedFile
     bool isAccepted() const noexcept { return error.isEmpty(); }
 };
 
+/** The one read of an import: exactly `size` bytes of the file into `data`; false when the file
+    cannot be opened or holds fewer bytes than that. */
+using FileReader = bool (*) (const juce::File& file, juce::MemoryBlock& data, int size);
+bool readFile (const juce::File& file, juce::MemoryBlock& data, int size);
+
 /** Reads and checks one file of this kind, worded for a bank import or a single one. Nothing
-    outside the returned value changes. */
-CheckedFile checkFile (const juce::File& file, int kind, const Rules&, bool bankImport = false);
+    outside the returned value changes. The file's bytes come through `read` (a file the system
+    lets nobody read cannot be made where the process may read everything). */
+CheckedFile checkFile (const juce::File& file, int kind, const Rules&, bool bankImport = false, FileReader read = readFile);
 
 /** The preset name a file stands for: without the number prefix ("NNN-" with the model's digits),
     before the first ".", at most 16 characters; may be empty or hold characters a name cannot

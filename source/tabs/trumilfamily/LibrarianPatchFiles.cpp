@@ -78,9 +78,9 @@ juce::MidiMessage encode (const Row& row, int bank, int slot, const juce::Array<
     return juce::MidiMessage::createSysExMessage (bytes.getRawDataPointer(), bytes.size());
 }
 
-Decoded decode (const Row& row, const juce::File& file, bool bankImport)
+Decoded decode (const Row& row, const juce::File& file, bool bankImport, PresetFiles::FileReader read)
 {
-    const auto checked = PresetFiles::checkFile (file, PresetKind::patch, rulesOf (row), bankImport);
+    const auto checked = PresetFiles::checkFile (file, PresetKind::patch, rulesOf (row), bankImport, read);
     if (! checked.isAccepted())
         return { checked.error, {}, {} };
 

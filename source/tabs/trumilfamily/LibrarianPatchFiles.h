@@ -57,8 +57,9 @@ struct Decoded
     bool isAccepted() const noexcept { return error.isEmpty(); }
 };
 
-/** Reads and checks one file in the model's order, worded for a bank import or a single one. */
-Decoded decode (const Row&, const juce::File& file, bool bankImport);
+/** Reads and checks one file in the model's order, worded for a bank import or a single one; the
+    file's bytes come through `read`. */
+Decoded decode (const Row&, const juce::File& file, bool bankImport, PresetFiles::FileReader read = PresetFiles::readFile);
 
 /** The files of a bank export, one a slot in slot order: the model's number (if any), "-", the
     name cleaned as the twins' exports clean it, ".syx", each checked to lie directly in the

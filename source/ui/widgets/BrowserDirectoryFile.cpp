@@ -1,19 +1,33 @@
 #include "ui/widgets/BrowserDirectoryFile.h"
 
 #include "core/DeviceLog.h"
+#include "core/XmlTextFile.h"
+
+namespace
+{
+/** The file's document, or null when it is missing, is not UTF-8 or does not parse. */
+std::unique_ptr<juce::XmlElement> parseDocument (const juce::File& file)
+{
+    juce::String error;
+    return XmlTextFile::parse (file, error);
+}
+} // namespace
 
 BrowserDirectoryFile::BrowserDirectoryFile (juce::File location) : file (std::move (location)) {}
 
 std::optional<BrowserDirectoryFile::Folders> BrowserDirectoryFile::read() const
 {
-    if (! file.existsAsFile())
-        return std::nullopt;
-
-    const auto element = juce::parseXML (file);
+    const auto element = parseDocument (file);
     if (element == nullptr)
         return std::nullopt;
 
-    return Folders{ element->getStringAttribute (topLevelAttribute), element->getStringAttribute (lastUsedAttribute) };
+    // A folder is named by its whole path: a relative one (a file edited by hand, or damaged) would
+    // name a folder of whatever the host's working folder is, and is taken as no folder at all.
+    auto folderOf = [&element] (const char* attribute) {
+        const auto path = element->getStringAttribute (attribute);
+        return juce::File::isAbsolutePath (path) ? path : juce::String();
+    };
+    return Folders{ folderOf (topLevelAttribute), folderOf (lastUsedAttribute) };
 }
 
 bool BrowserDirectoryFile::rememberShownFolder (const juce::String& path)
@@ -25,9 +39,7 @@ bool BrowserDirectoryFile::rememberChosenFolder (const juce::String& path) { ret
 
 bool BrowserDirectoryFile::rewrite (const char* attribute, const juce::String& value)
 {
-    std::unique_ptr<juce::XmlElement> element;
-    if (file.existsAsFile())
-        element = juce::parseXML (file);
+    auto element = parseDocument (file);
     if (element == nullptr)
         element = std::make_unique<juce::XmlElement> (rootTag);
 

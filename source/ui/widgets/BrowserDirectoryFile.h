@@ -18,8 +18,8 @@ public:
         juce::String topLevelDir, lastUsedDir;
     };
 
-    /** The two paths, empty where an attribute is missing; nothing when the file is missing or
-        does not parse. */
+    /** The two paths, empty where an attribute is missing or holds no absolute path; nothing when
+        the file is missing or does not parse. */
     std::optional<Folders> read() const;
 
     /** Records the folder shown and keeps the chosen one. False when the file could not be

@@ -1,6 +1,11 @@
 #include "support/TestSupport.h"
+#include "BrowserDirectoryTarget.h"
+#include "FirstGenerationTarget.h"
 #include "FuzzTargets.h"
+#include "LibrarianPatchFileTarget.h"
 #include "PresetImportTarget.h"
+#include "RhythmStateTarget.h"
+#include "SampleFileTarget.h"
 #include "SequenceDumpTarget.h"
 
 // Every input the fuzz targets ever crashed on is kept under fuzz/regressions/<target>/ and
@@ -68,4 +73,39 @@ TEST (FuzzRegressions, everyKeptImportFileIsCheckedWholeBeforeAnythingIsSent)
 TEST (FuzzRegressions, everyKeptSequenceDumpParsesWithinBoundsAndShowsOnThePage)
 {
     replay ("SequenceDumpFuzzer", fuzzTargets::sequenceDump, true);
+}
+
+TEST (FuzzRegressions, everyKeptFirstGenerationInputIsReadWithinItsMessagesThroughThePortWrapper)
+{
+    korvane::test::TempHome home;
+    fuzzTargets::NoMidiPorts ports;
+    KorvanePluginAudioProcessor processor (ports);
+    processor.stopTimer();
+    replay (
+        "FirstGenerationFuzzer", [&processor] (const uint8_t* d, size_t n) { return fuzzTargets::firstGeneration (processor, d, n); },
+        false);
+}
+
+TEST (FuzzRegressions, everyKeptLibraryEntryOrSlotReplyStaysInsideTheDrumMachinesStateBlock)
+{
+    replay ("RhythmStateFuzzer", fuzzTargets::rhythmState, true);
+    fuzzTargets::rhythmLibraryFolder().deleteRecursively();
+}
+
+TEST (FuzzRegressions, everyKeptTrumilOrWs2PatchFileIsCheckedWholeBeforeAnythingIsKept)
+{
+    replay ("LibrarianPatchFileFuzzer", fuzzTargets::librarianPatchFile, false);
+    fuzzTargets::librarianPatchFileFolder().deleteRecursively();
+}
+
+TEST (FuzzRegressions, everyKeptSampleFileIsCheckedOrRefusedBeforeAnUploadStarts)
+{
+    replay ("SampleFileFuzzer", fuzzTargets::sampleFile, true);
+    fuzzTargets::sampleFileFolder().deleteRecursively();
+}
+
+TEST (FuzzRegressions, everyKeptBrowserDirectoryFileGivesOnlyWholeFoldersAndKeepsTheOtherOnARewrite)
+{
+    replay ("BrowserDirectoryFuzzer", fuzzTargets::browserDirectory, true);
+    fuzzTargets::browserDirectoryFolder().deleteRecursively();
 }

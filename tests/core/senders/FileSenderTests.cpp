@@ -4,6 +4,10 @@
 #include "core/FileSender.h"
 #include "core/SevenBitPacking.h"
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 using korvane::test::pumpUntil;
 using korvane::test::samplesOf;
 using korvane::test::writeAudioFile;
@@ -77,6 +81,62 @@ TEST_F (FileSenderTest, StereoAt44100IsSummedAndNormalisedToTheSamePositions)
     EXPECT_TRUE (sender.readyToSend.load());
 }
 
+TEST_F (FileSenderTest, AHeaderClaimingMoreFramesThanTheFileHoldsSendsOnlyTheFramesItHolds)
+{
+    auto tone = [] (int, int i) { return (float) (i % 10) / 20.0f; };
+    const auto whole = file ("whole.wav"), claimed = file ("claimed.wav");
+    ASSERT_TRUE (writeAudioFile (whole, 44100, 1, 16, 100, tone));
+    ASSERT_TRUE (sender.sendSampleFile (whole, link.sender(), 0));
+    const auto expected = samplesOf (sender.getSampleData());
+    sender.cancelUpload();
+
+    // The same file, its data chunk claiming 8,000,000 frames (of which the file holds 100).
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE (whole.loadFileAsData (bytes));
+    const char tag[] = "data";
+    const auto* start = static_cast<const char*> (bytes.getData());
+    const auto dataTag = std::search (start, start + bytes.getSize(), tag, tag + 4) - start;
+    ASSERT_LT (dataTag + 8, (std::ptrdiff_t) bytes.getSize());
+    const juce::uint32 claimedBytes = 16000000;
+    for (int b = 0; b < 4; ++b)
+        bytes[(size_t) dataTag + 4 + (size_t) b] = (char) (claimedBytes >> (8 * b));
+    ASSERT_TRUE (claimed.replaceWithData (bytes.getData(), bytes.getSize()));
+
+    // At most as many frames as the file's bytes could hold (its header counted too): the 100
+    // it holds, then silence for the bytes of its header.
+    ASSERT_TRUE (sender.sendSampleFile (claimed, link.sender(), 0));
+    const auto& data = sender.getSampleData();
+    EXPECT_GE (data.getSize(), 4u + 200u);
+    EXPECT_LE (data.getSize(), 4u + (size_t) claimed.getSize());
+    const auto sent = samplesOf (data);
+    for (int i = 0; i < sent.size(); ++i)
+        EXPECT_EQ (sent[i], i < expected.size() ? expected[i] : 0) << i;
+    EXPECT_EQ (link.snapshot().back(), bytesOf (FileSender::makeOpeningMessage ((juce::uint32) data.getSize(), 0)));
+}
+
+TEST_F (FileSenderTest, AFloatFileOfSamplesThatAreNoNumberOrTinyStillGivesWholeSamples)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<float> samples;
+        juce::Array<int> sent;
+    } cases[] = {
+        // Not a number and infinite samples are sent as silence; the others keep their gain.
+        { "odd.wav", { 0.5f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -0.25f }, { 32111, 0, 0, -16055 } },
+        // So quiet that 0.98 over its peak is more than a float holds.
+        { "tiny.wav", { 1.0e-40f, -1.0e-40f }, { 32111, -32111 } },
+    };
+    for (const auto& c : cases)
+    {
+        const auto f = file (c.name);
+        ASSERT_TRUE (writeAudioFile (f, 44100, 1, 32, (int) c.samples.size(), [&] (int, int i) { return c.samples[(size_t) i]; }));
+        ASSERT_TRUE (sender.sendSampleFile (f, link.sender(), 0)) << c.name;
+        EXPECT_EQ (samplesOf (sender.getSampleData()), c.sent) << c.name;
+        sender.cancelUpload();
+    }
+}
+
 TEST_F (FileSenderTest, MonoFileEqualsStereoWithTwoEqualChannels)
 {
     auto wave = [] (int, int i) { return 0.3f * std::sin ((float) i * 0.01f); };
@@ -127,6 +187,13 @@ TEST_F (FileSenderTest, FilesTheInstrumentCannotTakeAreRefusedWithNothingSent)
     // More sample data than the opening message's 24-bit length can announce.
     ASSERT_TRUE (writeAudioFile (file ("huge.wav"), 44100, 1, 16, 8400000, tone));
     file ("text.wav").replaceWithText ("not audio");
+    ASSERT_TRUE (writeAudioFile (file ("eight.wav"), 44100, 1, 8, 100, tone));
+    // An AIFF whose header claims 40 frames of 63215 bits and no sound chunk: one frame is more
+    // than the reader's buffer holds, so that reading its samples would never end.
+    const juce::uint8 wideAiff[] = { 'F', 'O', 'R', 'M', 0, 0, 0, 0x7e, 'A', 'I', 'F', 'F', 'C', 'O', 'M', 'M', 0, 0, 0, 0x12,
+                                     0, 1, 0, 0, 0, 0x28, 0xf6, 0xef, 0x40, 0x0e, 0xac, 0x44, 0, 0, 0, 0, 0, 0,
+                                     'S', 0x02, '@', 'S', 'N', 'O', 0, 0, 0xd2, 0x58, 0, 0, 0 };
+    ASSERT_TRUE (file ("wide.aif").replaceWithData (wideAiff, sizeof (wideAiff)));
 
     const struct
     {
@@ -139,6 +206,8 @@ TEST_F (FileSenderTest, FilesTheInstrumentCannotTakeAreRefusedWithNothingSent)
         { "empty.wav", 0 },
         { "huge.wav", 0 },
         { "text.wav", 0 },
+        { "eight.wav", 0 },
+        { "wide.aif", 0 },
         { "missing.wav", 0 },
         { "ok.wav", 64 },
         { "ok.wav", -1 },

@@ -2,6 +2,7 @@
 #include "AudioTestFiles.h"
 
 #include "core/AudioFilePlayer.h"
+#include "core/FileSender.h"
 #include "core/WavFileFilter.h"
 
 using korvane::test::pumpFor;
@@ -72,6 +73,61 @@ TEST_F (WavFileFilterTest, AdmitsOnlyFilesTheDrumMachineCanTake)
     EXPECT_FALSE (filter.isFileSuitable (file ("folder.wav")));
     EXPECT_FALSE (filter.isDirectorySuitable (file ("folder.wav")));
     EXPECT_FALSE (filter.isFileSuitable (file ("absent.wav")));
+}
+
+TEST_F (WavFileFilterTest, AnAiffWhoseMarkersOrCommentsClaimMoreThanTheirChunkHoldsIsNeitherListedNorSent)
+{
+    auto tone = [] (int, int i) { return (i % 50) / 100.0f; };
+    ASSERT_TRUE (writeAudioFile (file ("plain.aiff"), 44100, 1, 16, 100, tone));
+    juce::MemoryBlock plain;
+    ASSERT_TRUE (file ("plain.aiff").loadFileAsData (plain));
+
+    auto withForm = [] (juce::MemoryBlock bytes, juce::uint32 form) {
+        for (int i = 0; i < 4; ++i)
+            bytes[(size_t) (4 + i)] = (char) (form >> (24 - 8 * i));
+        return bytes;
+    };
+    /** The plain file with one more chunk at its end, the form's length grown to hold it. */
+    auto withChunk = [&plain, &withForm] (const char* tag, std::initializer_list<juce::uint8> body) {
+        juce::MemoryBlock bytes (plain);
+        bytes.append (tag, 4);
+        const auto n = (juce::uint32) body.size();
+        const juce::uint8 length[] = { (juce::uint8) (n >> 24), (juce::uint8) (n >> 16), (juce::uint8) (n >> 8), (juce::uint8) n };
+        bytes.append (length, 4);
+        for (auto b : body)
+            bytes.append (&b, 1);
+        return withForm (bytes, (juce::uint32) bytes.getSize() - 8);
+    };
+    const struct
+    {
+        const char* name;
+        juce::MemoryBlock bytes;
+        bool admitted;
+    } cases[] = {
+        // 65,535 comments or markers claimed in a chunk of two bytes: the framework's reader would
+        // read every one of them past the chunk, for seconds.
+        { "comments.aif", withChunk ("COMT", { 0xff, 0xff }), false },
+        { "markers.aif", withChunk ("MARK", { 0xff, 0xff }), false },
+        // The same comments in a form whose length ends within the chunk's head: the reader
+        // still reads a chunk that starts before the form's end.
+        { "short form.aif", withForm (withChunk ("COMT", { 0xff, 0xff }), (juce::uint32) plain.getSize() - 8 + 1), false },
+        // One marker that its chunk holds: id, position and an empty name with its pad byte.
+        { "marker.aif", withChunk ("MARK", { 0, 1, 0, 1, 0, 0, 0, 0, 0, 0 }), true },
+    };
+
+    WavFileFilter filter;
+    FileSender sender;
+    sender.formatManager.registerBasicFormats();
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE (file (c.name).replaceWithData (c.bytes.getData(), c.bytes.getSize()));
+        EXPECT_EQ (filter.isFileSuitable (file (c.name)), c.admitted) << c.name;
+        EXPECT_EQ (sender.sendSampleFile (
+                       file (c.name), [] (const juce::MidiMessage&) { return true; }, 0),
+                   c.admitted)
+            << c.name;
+        sender.cancelUpload();
+    }
 }
 
 TEST (AudioFilePlayerLabel, ShowsMinutesSecondsAndMillisecondsWithoutHours)

@@ -154,6 +154,46 @@ TEST_F (LibrarianPatchFileFormat, hostileFilesAreRefusedWithTheMessageOfTheirFir
     }
 }
 
+TEST_F (LibrarianPatchFileFormat, aFileThatCannotBeReadWholeIsRefusedAsUnreadableWithNothingKept)
+{
+    // The suite may read every file, so the failures come through the import's one read: a file
+    // that does not open, and one that hands back less than its size (it changed meanwhile).
+    const PresetFiles::FileReader unopened = [] (const juce::File&, juce::MemoryBlock&, int) { return false; };
+    const PresetFiles::FileReader cutShort = [] (const juce::File& f, juce::MemoryBlock& data, int size) {
+        const bool read = PresetFiles::readFile (f, data, size);
+        data.setSize ((size_t) juce::jmax (0, size - 9));
+        return read;
+    };
+    for (const int model : { 120, 104 })
+    {
+        const auto& row = patchFileRow (model);
+        const auto file = writeBytes (folder.getChildFile ("Pad.syx"), patchImage (row, 0, 0, patchData (row, 0, 0)));
+        EXPECT_TRUE (LibrarianPatchFiles::decode (row, file, false).isAccepted()) << model;
+        for (const auto reader : { unopened, cutShort })
+            for (const bool bank : { false, true })
+            {
+                const auto decoded = LibrarianPatchFiles::decode (row, file, bank, reader);
+                EXPECT_EQ (decoded.error, "The file could not be read.") << model << (bank ? " (bank)" : "");
+                EXPECT_TRUE (decoded.name.isEmpty());
+                EXPECT_TRUE (decoded.data.isEmpty());
+            }
+    }
+
+    // The twins word it as a damaged file, naming it.
+    const auto* twin = PresetFiles::rulesFor (24);
+    ASSERT_NE (twin, nullptr);
+    Bytes dump (137, 0x00);
+    dump.front() = 0xF0;
+    dump.back() = 0xF7;
+    const auto twinFile = writeBytes (folder.getChildFile ("Twin.syx"), dump);
+    for (const auto reader : { unopened, cutShort })
+    {
+        const auto checked = PresetFiles::checkFile (twinFile, PresetKind::patch, *twin, false, reader);
+        EXPECT_EQ (checked.error, "'Twin.syx' is a malformed SysEx.");
+        EXPECT_TRUE (checked.messages.isEmpty());
+    }
+}
+
 TEST_F (LibrarianPatchFileFormat, thePatchNameComesFromTheFileNameByEachModelsRule)
 {
     struct Case

@@ -8,6 +8,8 @@
 #include "core/WavFileFilter.h"
 #include "ui/widgets/WexenFileBrowser.h"
 
+#include <cstring>
+
 using namespace korvane::test;
 
 namespace
@@ -274,6 +276,55 @@ TEST_F (SampleBrowser, aDamagedDirectoryFileCountsAsMissingAndAForeignOneKeepsWh
             EXPECT_NE (xml->getChildByName ("Child"), nullptr);
         }
     }
+}
+
+TEST_F (SampleBrowser, aDirectoryFileThatIsNotUtf8CountsAsDamagedAndIsWrittenAfresh)
+{
+    samples().createDirectory();
+    const char* const cases[] = {
+        // Saved by hand in Latin-1 and cut off right after its "ü", which reads as the start of a
+        // six-byte sequence.
+        "<RhythmFileBrowser topLevelDir=\"/Samples/M\xfc",
+        // A "U" in a longer form than UTF-8 allows, which the parser would copy into the element's
+        // name as a byte that no rewrite could read again.
+        "<\xc1\x95 topLevelDir=\"/Samples\"/>",
+    };
+    for (const char* bytes : cases)
+    {
+        ASSERT_TRUE (directoryFile().getParentDirectory().createDirectory());
+        ASSERT_TRUE (directoryFile().replaceWithData (bytes, std::strlen (bytes)));
+
+        auto browser = makeBrowser();
+        EXPECT_EQ (browser->getRoot(), home()) << bytes;
+        EXPECT_FALSE (browser->isTopLevelDirectorySet()) << bytes;
+
+        browser->fileDoubleClicked (samples());
+        const auto xml = readDirectoryFile();
+        ASSERT_NE (xml, nullptr) << bytes;
+        EXPECT_EQ (xml->getTagName(), "RhythmFileBrowser");
+        EXPECT_EQ (attribute ("lastUsedDir"), samples().getFullPathName());
+        EXPECT_EQ (attribute ("topLevelDir"), "");
+    }
+}
+
+TEST_F (SampleBrowser, aRelativeFolderInTheDirectoryFileNamesNoFolderWhateverTheWorkingFolder)
+{
+    // Beside the working folder lies a folder of the names the file gives, so that a relative
+    // path taken as it stands would open it.
+    samples().getChildFile ("Kicks").createDirectory();
+    const auto workingFolder = juce::File::getCurrentWorkingDirectory();
+    ASSERT_TRUE (home().setAsCurrentWorkingDirectory());
+    writeDirectoryFile ("<RhythmFileBrowser topLevelDir=\"Samples\" lastUsedDir=\"Samples/Kicks\"/>");
+
+    const auto read = BrowserDirectoryFile (directoryFile()).read();
+    auto browser = makeBrowser();
+    workingFolder.setAsCurrentWorkingDirectory();
+
+    ASSERT_TRUE (read.has_value());
+    EXPECT_EQ (read->topLevelDir, "");
+    EXPECT_EQ (read->lastUsedDir, "");
+    EXPECT_EQ (browser->getTopLevelDirectory(), juce::File());
+    EXPECT_FALSE (browser->getRoot() == samples() || browser->getRoot().isAChildOf (samples()));
 }
 
 TEST_F (SampleBrowser, goingUpStaysInsideTheChosenFolderBesideALookAlikeSibling)
