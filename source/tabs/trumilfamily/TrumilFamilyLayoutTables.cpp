@@ -282,10 +282,15 @@ constexpr Place ws2Portrait[] = {
     editor (control (C::lfo2SyncButton), quarter (2), row (9)),
     editor (control (C::delaySyncButton), quarter (3), row (9)),
     editor (page (P::keyboard), whole, rows (5, 6)),
-    // The landscape layout keeps these three in its header.
-    { control (C::arpButton), third (0), row (7) },
-    { control (C::sustainButton), third (1), row (7) },
-    { control (C::programButton), third (2), row (7) },
+    // The landscape layout keeps these three in its header. Over the live page they take the row
+    // its controls leave free under the patch: a desktop window stays upright where a handheld
+    // would turn to the live page's landscape, and row 7 lies across the pads and the keys.
+    { control (C::arpButton), third (0), row (7), When::liveHidden },
+    { control (C::sustainButton), third (1), row (7), When::liveHidden },
+    { control (C::programButton), third (2), row (7), When::liveHidden },
+    { control (C::arpButton), third (0), row (2), When::liveShown },
+    { control (C::sustainButton), third (1), row (2), When::liveShown },
+    { control (C::programButton), third (2), row (2), When::liveShown },
     editor (control (C::noteSlider), half (0), row (8)),
     editor (control (C::scaleSlider), half (1), row (8)),
     { control (C::editorButton), third (0), row (11) },
@@ -299,7 +304,8 @@ constexpr Place ws2Portrait[] = {
     { mask (3), third (0, 2), row (0) },
     { mask (4), third (2), row (0) },
     { mask (8), whole, row (1) },
-    editor (mask (7), whole, rows (2, 4)),
+    { mask (7), whole, rows (2, 4), When::liveHidden, true },
+    { mask (7), whole, row (2), When::liveShown },
     editor (mask (1), whole, row (7)),
     editor (mask (9), whole, row (7)),
     editor (mask (2), whole, row (8)),

@@ -1,6 +1,7 @@
 // The Trumil and WS2 tab: construction, the views and the layouts.
 
 #include "TrumilFamilyTab.h"
+#include <algorithm>
 #include "core/devices/Trumil.h"
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
@@ -273,7 +274,13 @@ void TrumilFamilyTab::applyVisibility (LayoutKind kind)
             masks[i]->setVisible (true);
         // The frame of the page buttons goes where they go: the landscape layout borrows them.
         const bool borrowed = model.landscapeLayout != nullptr && model.landscapeLayout->geometry.borrowsEditorArea;
-        masks[7]->setVisible ((kind == LayoutKind::portrait || borrowed) && editorView);
+        // A portrait layout that keeps the arpeggiator row over the live page frames it there too.
+        const auto* portrait = model.portraitLayout;
+        const bool framesLiveRow = kind == LayoutKind::portrait && portrait != nullptr && isShown (PageSlot::live)
+            && std::any_of (portrait->places.begin(), portrait->places.end(), [] (const Place& p) {
+                                       return p.item == mask (7) && p.when == When::liveShown;
+                                   });
+        masks[7]->setVisible (((kind == LayoutKind::portrait || borrowed) && editorView) || framesLiveRow);
         return;
     }
 

@@ -63,6 +63,7 @@ protected:
 
         click (C::controllerButton);
         save (layout, trumil ? "controller" : "live");
+        expectHeaderClearOfTheLivePage();
         if (trumil)
         {
             click (C::sequencerButton);
@@ -86,6 +87,25 @@ protected:
         click (C::editorButton);
         save (layout, "saving");
         click (C::exitButton);
+    }
+
+    /** A desktop window stays upright, so the header's toggles that show over the live page keep
+        clear of every control the page shows (its masks only frame what lies over them). */
+    void expectHeaderClearOfTheLivePage()
+    {
+        auto* live = tab->getPage (PageSlot::live);
+        ASSERT_TRUE (live != nullptr && live->isVisible());
+        for (auto* control : { &tab->header.arpButton, &tab->header.sustainButton, &tab->header.programButton })
+        {
+            if (! control->isVisible() || control->getBounds().isEmpty())
+                continue;
+            for (auto* child : live->getChildren())
+                if (child->isVisible() && ! child->getBounds().isEmpty()
+                    && dynamic_cast<TrumilRoundRectangleMask*> (child) == nullptr)
+                    EXPECT_FALSE (tab->getLocalArea (live, child->getBounds()).intersects (control->getBounds()))
+                        << control->getButtonText() << " covers a live control at "
+                        << child->getBounds().toString();
+        }
     }
 
     TrumilFamilyTab* tab = nullptr;
