@@ -70,7 +70,7 @@ public:
         for (const auto& misfit : findTextMisfits (*editor))
             misfits.addIfNotAlreadyThere (where + " " + view + ": " + misfit);
 
-        const auto file = snapshotFolder ("textfit").getChildFile ((where + " " + view).replace (" ", "-") + ".png");
+        const auto file = snapshotFolder ("textfit").getChildFile ((where + " " + view).replace (" ", "-").replace ("/", "-") + ".png");
         EXPECT_TRUE (savePng (editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f), file))
             << file.getFullPathName();
     }
