@@ -4,7 +4,7 @@
 //     --gtest_filter='RhythmSnapshotTest.*'
 
 #include "RhythmTabTestSupport.h"
-#include "tabs/wexenrhythm/WexenRhythmLiveSection.h"
+#include "tabs/wexenrhythm/live/WexenRhythmLiveSection.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
 namespace korvane::test

@@ -1,6 +1,6 @@
 #include "WexenRhythmAnimRowSection.h"
-#include "RhythmLaneTargets.h"
-#include "RhythmMessages.h"
+#include "tabs/wexenrhythm/common/RhythmLaneTargets.h"
+#include "tabs/wexenrhythm/common/RhythmMessages.h"
 #include "WexenRhythmAnimSection.h"
 #include "core/devices/RhythmState.h"
 

@@ -1,5 +1,5 @@
 #include "WexenRhythmAnimSection.h"
-#include "RhythmUnits.h"
+#include "tabs/wexenrhythm/common/RhythmUnits.h"
 #include "core/devices/RhythmState.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include "WexenRhythmRhythmSection.h"
-#include "RhythmHeading.h"
-#include "RhythmUnits.h"
+#include "tabs/wexenrhythm/common/RhythmHeading.h"
+#include "tabs/wexenrhythm/common/RhythmUnits.h"
 
 namespace
 {

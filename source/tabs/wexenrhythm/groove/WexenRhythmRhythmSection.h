@@ -2,7 +2,7 @@
 
 #include "RhythmTempo.h"
 #include "WexenRhythmGrooveRowSection.h"
-#include "WexenRhythmPageLink.h"
+#include "tabs/wexenrhythm/common/WexenRhythmPageLink.h"
 #include "tabs/frame/ControlBinding.h"
 
 /** The tempo and groove page ("GLOBAL") of the drum-machine tab: coarse and fine tempo with the

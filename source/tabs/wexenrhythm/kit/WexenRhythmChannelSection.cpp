@@ -1,5 +1,5 @@
 #include "WexenRhythmChannelSection.h"
-#include "RhythmUnits.h"
+#include "tabs/wexenrhythm/common/RhythmUnits.h"
 #include "WexenRhythmMixerSection.h"
 #include "library/LibraryTables.h"
 

@@ -1,5 +1,5 @@
 #include "WexenRhythmMixerSection.h"
-#include "RhythmUnits.h"
+#include "tabs/wexenrhythm/common/RhythmUnits.h"
 #include "library/LibraryTables.h"
 #include "library/LocalRhythmFileManager.h"
 

@@ -1,6 +1,6 @@
 #include "WexenRhythmParamSection.h"
-#include "RhythmMessages.h"
-#include "RhythmUnits.h"
+#include "tabs/wexenrhythm/common/RhythmMessages.h"
+#include "tabs/wexenrhythm/common/RhythmUnits.h"
 
 #include <cstdio>
 

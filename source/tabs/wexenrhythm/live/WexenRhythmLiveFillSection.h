@@ -1,7 +1,7 @@
 #pragma once
 
 #include "WexenRhythmLiveRowSection.h"
-#include "WexenRhythmPageLink.h"
+#include "tabs/wexenrhythm/common/WexenRhythmPageLink.h"
 
 #include <juce_events/juce_events.h>
 

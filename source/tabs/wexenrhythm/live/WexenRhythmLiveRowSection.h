@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DrumStepRow.h"
+#include "tabs/wexenrhythm/common/DrumStepRow.h"
 #include "ui/shell/UiSection.h"
 
 class WexenRhythmLiveFillSection;

@@ -1,7 +1,7 @@
 #include "WexenRhythmLiveSection.h"
-#include "RhythmHeading.h"
-#include "RhythmMessages.h"
-#include "RhythmUnits.h"
+#include "tabs/wexenrhythm/common/RhythmHeading.h"
+#include "tabs/wexenrhythm/common/RhythmMessages.h"
+#include "tabs/wexenrhythm/common/RhythmUnits.h"
 #include "core/devices/RhythmState.h"
 
 namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "WexenRhythmLiveFillSection.h"
-#include "WexenRhythmPageLink.h"
+#include "tabs/wexenrhythm/common/WexenRhythmPageLink.h"
 
 /** The live page of the drum-machine tab: six modes over one central area. SAMPLE GRID shows the
     64 sample pads (a press plays the slot, Control Change 117), the four pattern modes show the

@@ -1,5 +1,5 @@
 #include "WexenRhythmPatternLayout.h"
-#include "RhythmUnits.h"
+#include "tabs/wexenrhythm/common/RhythmUnits.h"
 
 namespace RhythmPatternLayout
 {

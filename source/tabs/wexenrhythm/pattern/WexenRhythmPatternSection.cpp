@@ -1,6 +1,6 @@
 #include "WexenRhythmPatternSection.h"
-#include "RhythmHeading.h"
-#include "RhythmMessages.h"
+#include "tabs/wexenrhythm/common/RhythmHeading.h"
+#include "tabs/wexenrhythm/common/RhythmMessages.h"
 #include "core/devices/RhythmState.h"
 #include "library/LocalRhythmFileManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DrumStepRow.h"
-#include "WexenRhythmPageLink.h"
+#include "tabs/wexenrhythm/common/DrumStepRow.h"
+#include "tabs/wexenrhythm/common/WexenRhythmPageLink.h"
 
 class WexenRhythmPatternSection;
 

@@ -1,7 +1,7 @@
 // The librarian's commands: its buttons, and a counted click in one of its lists.
 
 #include "RhythmLibraryEntries.h"
-#include "RhythmMessages.h"
+#include "tabs/wexenrhythm/common/RhythmMessages.h"
 #include "WexenRhythmPresetSection.h"
 #include "core/devices/RhythmState.h"
 #include "library/LocalRhythmFileManager.h"

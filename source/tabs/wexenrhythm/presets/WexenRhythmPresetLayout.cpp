@@ -1,6 +1,6 @@
 // The librarian's two arrangements and its drawing, on the drum-machine page grid.
 
-#include "RhythmUnits.h"
+#include "tabs/wexenrhythm/common/RhythmUnits.h"
 #include "WexenRhythmPresetSection.h"
 
 bool WexenRhythmPresetSection::compactLayout() const

@@ -1,7 +1,7 @@
 #include "WexenRhythmPresetPageSection.h"
-#include "RhythmMessages.h"
-#include "RhythmUnits.h"
-#include "WexenRhythmFileSection.h"
+#include "tabs/wexenrhythm/common/RhythmMessages.h"
+#include "tabs/wexenrhythm/common/RhythmUnits.h"
+#include "tabs/wexenrhythm/samples/WexenRhythmFileSection.h"
 #include "ui/shell/EmbeddedResources.h"
 
 namespace

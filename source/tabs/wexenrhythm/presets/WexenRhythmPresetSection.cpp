@@ -1,6 +1,6 @@
 #include "WexenRhythmPresetSection.h"
-#include "RhythmMessages.h"
-#include "RhythmUnits.h"
+#include "tabs/wexenrhythm/common/RhythmMessages.h"
+#include "tabs/wexenrhythm/common/RhythmUnits.h"
 #include "core/devices/RhythmState.h"
 #include "library/LocalRhythmFileManager.h"
 

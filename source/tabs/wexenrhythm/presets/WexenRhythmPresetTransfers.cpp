@@ -2,7 +2,7 @@
 // and the selection brought back after a transfer.
 
 #include "RhythmLibraryEntries.h"
-#include "RhythmMessages.h"
+#include "tabs/wexenrhythm/common/RhythmMessages.h"
 #include "WexenRhythmPresetSection.h"
 #include "core/devices/RhythmState.h"
 

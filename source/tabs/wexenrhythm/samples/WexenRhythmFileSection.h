@@ -2,7 +2,7 @@
 
 #include "SampleSlotLayout.h"
 #include "SampleSlotMessages.h"
-#include "WexenRhythmPageLink.h"
+#include "tabs/wexenrhythm/common/WexenRhythmPageLink.h"
 #include "core/AudioFilePlayer.h"
 #include "core/FileSender.h"
 #include "core/WavFileFilter.h"

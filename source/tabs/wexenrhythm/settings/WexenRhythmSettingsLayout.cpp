@@ -1,5 +1,5 @@
 #include "WexenRhythmSettingsLayout.h"
-#include "RhythmUnits.h"
+#include "tabs/wexenrhythm/common/RhythmUnits.h"
 
 namespace RhythmSettingsLayout
 {

@@ -1,5 +1,5 @@
 #include "WexenRhythmSettingsSection.h"
-#include "RhythmMessages.h"
+#include "tabs/wexenrhythm/common/RhythmMessages.h"
 #include "WexenRhythmSettingsLayout.h"
 #include "core/devices/RhythmState.h"
 

@@ -2,9 +2,9 @@
 // the lane settings, REC, INIT, the play position, the instrument's lane messages and full dumps,
 // and what a lane refuses of them.
 
-#include "RhythmTabTestSupport.h"
-#include "tabs/wexenrhythm/RhythmLaneTargets.h"
-#include "tabs/wexenrhythm/RhythmMessages.h"
+#include "tabs/wexenrhythm/RhythmTabTestSupport.h"
+#include "tabs/wexenrhythm/common/RhythmLaneTargets.h"
+#include "tabs/wexenrhythm/common/RhythmMessages.h"
 
 #include <cstring>
 

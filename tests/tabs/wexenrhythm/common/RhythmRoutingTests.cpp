@@ -2,8 +2,8 @@
 // the copies of what a page sends, what the state block keeps of them, and the order in which
 // the device link hands them over.
 
-#include "RhythmTabTestSupport.h"
-#include "tabs/wexenrhythm/RhythmMessages.h"
+#include "tabs/wexenrhythm/RhythmTabTestSupport.h"
+#include "tabs/wexenrhythm/common/RhythmMessages.h"
 
 #include <array>
 #include <vector>

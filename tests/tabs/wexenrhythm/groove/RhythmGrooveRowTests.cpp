@@ -2,8 +2,8 @@
 // (the tempo page lets the mouse through its rows, so the drag is only reachable here).
 
 #include "support/SyntheticMouse.h"
-#include "tabs/wexenrhythm/WexenRhythmGrooveRowSection.h"
-#include "tabs/wexenrhythm/WexenRhythmRhythmSection.h"
+#include "tabs/wexenrhythm/groove/WexenRhythmGrooveRowSection.h"
+#include "tabs/wexenrhythm/groove/WexenRhythmRhythmSection.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // typed and tapped tempo, the division and groove messages from every state, what the
 // instrument reports, and the two arrangements.
 
-#include "RhythmTabTestSupport.h"
-#include "tabs/wexenrhythm/RhythmTempo.h"
-#include "tabs/wexenrhythm/WexenRhythmRhythmSection.h"
+#include "tabs/wexenrhythm/RhythmTabTestSupport.h"
+#include "tabs/wexenrhythm/groove/RhythmTempo.h"
+#include "tabs/wexenrhythm/groove/WexenRhythmRhythmSection.h"
 
 namespace korvane::test
 {

@@ -3,7 +3,7 @@
 // panel's six compact pages among them. Re-run after changing these pages and look at them:
 //     --gtest_filter='RhythmKitSnapshotTest.*'
 
-#include "RhythmTabTestSupport.h"
+#include "tabs/wexenrhythm/RhythmTabTestSupport.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
 namespace korvane::test

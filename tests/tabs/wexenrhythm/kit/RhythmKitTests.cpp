@@ -2,7 +2,7 @@
 // tune modes, samples and linked edits, the mixer's voice selection, INIT and routing, and the
 // kit buttons' click, two-second save hold and chase.
 
-#include "RhythmTabTestSupport.h"
+#include "tabs/wexenrhythm/RhythmTabTestSupport.h"
 #include "library/LibraryTables.h"
 #include "library/LocalRhythmFileManager.h"
 

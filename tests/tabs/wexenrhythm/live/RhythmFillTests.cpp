@@ -3,10 +3,10 @@
 // that), a library without its bank or fill, a failed write, another instance's save, and the
 // rows' gestures.
 
-#include "RhythmTabTestSupport.h"
+#include "tabs/wexenrhythm/RhythmTabTestSupport.h"
 #include "library/LocalRhythmFileManager.h"
-#include "tabs/wexenrhythm/RhythmMessages.h"
-#include "tabs/wexenrhythm/WexenRhythmLiveSection.h"
+#include "tabs/wexenrhythm/common/RhythmMessages.h"
+#include "tabs/wexenrhythm/live/WexenRhythmLiveSection.h"
 
 namespace korvane::test
 {

@@ -2,8 +2,8 @@
 // presses before and after the bar line, the pattern chain both ways, the step labels, the pad
 // colours from the slot record, and the two arrangements.
 
-#include "RhythmTabTestSupport.h"
-#include "tabs/wexenrhythm/WexenRhythmLiveSection.h"
+#include "tabs/wexenrhythm/RhythmTabTestSupport.h"
+#include "tabs/wexenrhythm/live/WexenRhythmLiveSection.h"
 
 namespace korvane::test
 {

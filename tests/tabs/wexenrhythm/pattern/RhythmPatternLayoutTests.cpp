@@ -1,8 +1,8 @@
 // The pattern editor's two arrangements (and the compact one zoomed on one track), at the example
 // sizes and as the page applies them: what an arrangement does not place is hidden.
 
-#include "RhythmTabTestSupport.h"
-#include "tabs/wexenrhythm/WexenRhythmPatternLayout.h"
+#include "tabs/wexenrhythm/RhythmTabTestSupport.h"
+#include "tabs/wexenrhythm/pattern/WexenRhythmPatternLayout.h"
 
 namespace korvane::test
 {

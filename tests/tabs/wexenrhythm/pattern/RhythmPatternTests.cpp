@@ -2,9 +2,9 @@
 // buttons' click and two-second save hold with its chase, track selection, the play position,
 // fills at the bar line, and what the instrument reports.
 
-#include "RhythmTabTestSupport.h"
+#include "tabs/wexenrhythm/RhythmTabTestSupport.h"
 #include "library/LocalRhythmFileManager.h"
-#include "tabs/wexenrhythm/RhythmMessages.h"
+#include "tabs/wexenrhythm/common/RhythmMessages.h"
 
 namespace korvane::test
 {

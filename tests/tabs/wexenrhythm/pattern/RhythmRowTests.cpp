@@ -2,7 +2,7 @@
 // hold, the instrument's step and clear messages with the state block after them, and the two
 // step layouts.
 
-#include "RhythmTabTestSupport.h"
+#include "tabs/wexenrhythm/RhythmTabTestSupport.h"
 
 namespace korvane::test
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "RhythmTabTestSupport.h"
+#include "tabs/wexenrhythm/RhythmTabTestSupport.h"
 #include "library/LocalRhythmFileManager.h"
 #include "support/SyntheticMouse.h"
-#include "tabs/wexenrhythm/RhythmLibraryEntries.h"
-#include "tabs/wexenrhythm/WexenRhythmPresetPageSection.h"
+#include "tabs/wexenrhythm/presets/RhythmLibraryEntries.h"
+#include "tabs/wexenrhythm/presets/WexenRhythmPresetPageSection.h"
 #include "ui/shell/KorvanePluginAudioProcessorEditor.h"
 
 namespace korvane::test

@@ -5,7 +5,7 @@
 
 #include "RhythmLibrarianTestSupport.h"
 #include "core/FlagBits.h"
-#include "tabs/wexenrhythm/RhythmMessages.h"
+#include "tabs/wexenrhythm/common/RhythmMessages.h"
 
 namespace korvane::test
 {

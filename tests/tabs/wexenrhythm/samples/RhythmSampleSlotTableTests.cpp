@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tabs/wexenrhythm/SampleSlotLayout.h"
-#include "tabs/wexenrhythm/SampleSlotMessages.h"
+#include "tabs/wexenrhythm/samples/SampleSlotLayout.h"
+#include "tabs/wexenrhythm/samples/SampleSlotMessages.h"
 
 #include <set>
 

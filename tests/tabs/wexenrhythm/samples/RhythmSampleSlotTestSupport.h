@@ -1,10 +1,10 @@
 #pragma once
 
-#include "RhythmTabTestSupport.h"
+#include "tabs/wexenrhythm/RhythmTabTestSupport.h"
 #include "core/senders/AudioTestFiles.h"
 #include "support/ScriptedMenuLauncher.h"
-#include "tabs/wexenrhythm/WexenRhythmFileSection.h"
-#include "tabs/wexenrhythm/WexenRhythmPageSlot.h"
+#include "tabs/wexenrhythm/samples/WexenRhythmFileSection.h"
+#include "tabs/wexenrhythm/common/WexenRhythmPageSlot.h"
 #include "ui/widgets/ScriptedFolderChooser.h"
 
 namespace korvane::test

@@ -1,7 +1,7 @@
 // The drum machine's settings page: what each click puts on the wire, the instrument's reports
 // (hostile ones included), and the channel that later messages go out on.
 
-#include "RhythmTabTestSupport.h"
+#include "tabs/wexenrhythm/RhythmTabTestSupport.h"
 #include "core/senders/LoopbackHttpServer.h"
 #include "core/updaters/FirmwareServerSettings.h"
 
