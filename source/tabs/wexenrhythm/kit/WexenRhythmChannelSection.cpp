@@ -6,6 +6,7 @@
 namespace
 {
 using C = WexenRhythmChannelSection;
+using Controls = WexenRhythmChannelControls;
 using Scale = C::Scale;
 using Refresh = C::Refresh;
 
@@ -14,8 +15,6 @@ constexpr juce::uint32 orange = 0xFFF47B20, orangeFill = 0x30F47B20, overlayBlac
 constexpr int sampleGroup = 1, bankGroup = 2, modeGroup = 3, pageGroup = 4;
 /** The half-range of the centred values (pan and the envelope depths) and their centre byte. */
 constexpr int centre = 63;
-/** How far a graph reaches past its cell on every side. */
-constexpr int graphMargin = 20;
 
 constexpr const char* pageTexts[] = { "SMPL", "MIX", "FIL", "FEG", "AEG", "PITCH" };
 
@@ -58,22 +57,22 @@ void setTextIfDifferent (juce::Button& button, const char* text)
 
 // The device message table: every controlled value of the panel, in one place for both ways.
 const C::ControlRow C::controlRows[] = {
-    { &C::levelSlider, nullptr, 0, 0, Scale::plain, Refresh::pad },
-    { &C::tuneSlider, &C::tuneBar, 1, 0, Scale::tune, Refresh::none },
-    { &C::panSlider, nullptr, 2, 0, Scale::centred, Refresh::pad },
-    { &C::cutoffSlider, nullptr, 3, 0, Scale::plain, Refresh::filter },
-    { &C::resoSlider, nullptr, 4, 0, Scale::plain, Refresh::filter },
-    { &C::pitchAttackSlider, nullptr, -1, 71, Scale::plain, Refresh::pitchEnvelope },
-    { &C::pitchHoldSlider, nullptr, -1, 72, Scale::plain, Refresh::pitchEnvelope },
-    { &C::pitchDecaySlider, nullptr, -1, 73, Scale::plain, Refresh::pitchEnvelope },
-    { &C::pitchDepthSlider, &C::pitchDepthBar, -1, 74, Scale::centred, Refresh::none },
-    { &C::fegAttackSlider, nullptr, -1, 75, Scale::plain, Refresh::filterEnvelope },
-    { &C::fegHoldSlider, nullptr, -1, 76, Scale::plain, Refresh::filterEnvelope },
-    { &C::fegDecaySlider, nullptr, -1, 77, Scale::plain, Refresh::filterEnvelope },
-    { &C::fegDepthSlider, &C::fegDepthBar, -1, 78, Scale::centred, Refresh::none },
-    { &C::aegAttackSlider, nullptr, -1, 79, Scale::plain, Refresh::ampEnvelope },
-    { &C::aegHoldSlider, nullptr, -1, 80, Scale::plain, Refresh::ampEnvelope },
-    { &C::aegDecaySlider, nullptr, -1, 81, Scale::plain, Refresh::ampEnvelope },
+    { &Controls::levelSlider, nullptr, 0, 0, Scale::plain, Refresh::pad },
+    { &Controls::tuneSlider, &Controls::tuneBar, 1, 0, Scale::tune, Refresh::none },
+    { &Controls::panSlider, nullptr, 2, 0, Scale::centred, Refresh::pad },
+    { &Controls::cutoffSlider, nullptr, 3, 0, Scale::plain, Refresh::filter },
+    { &Controls::resoSlider, nullptr, 4, 0, Scale::plain, Refresh::filter },
+    { &Controls::pitchAttackSlider, nullptr, -1, 71, Scale::plain, Refresh::pitchEnvelope },
+    { &Controls::pitchHoldSlider, nullptr, -1, 72, Scale::plain, Refresh::pitchEnvelope },
+    { &Controls::pitchDecaySlider, nullptr, -1, 73, Scale::plain, Refresh::pitchEnvelope },
+    { &Controls::pitchDepthSlider, &Controls::pitchDepthBar, -1, 74, Scale::centred, Refresh::none },
+    { &Controls::fegAttackSlider, nullptr, -1, 75, Scale::plain, Refresh::filterEnvelope },
+    { &Controls::fegHoldSlider, nullptr, -1, 76, Scale::plain, Refresh::filterEnvelope },
+    { &Controls::fegDecaySlider, nullptr, -1, 77, Scale::plain, Refresh::filterEnvelope },
+    { &Controls::fegDepthSlider, &Controls::fegDepthBar, -1, 78, Scale::centred, Refresh::none },
+    { &Controls::aegAttackSlider, nullptr, -1, 79, Scale::plain, Refresh::ampEnvelope },
+    { &Controls::aegHoldSlider, nullptr, -1, 80, Scale::plain, Refresh::ampEnvelope },
+    { &Controls::aegDecaySlider, nullptr, -1, 81, Scale::plain, Refresh::ampEnvelope },
 };
 const int C::numControlRows = (int) std::size (C::controlRows);
 
@@ -131,44 +130,44 @@ void WexenRhythmChannelSection::buildChildren()
         graph.setLineColours (juce::Colour (orange), juce::Colour (orangeFill));
     };
 
-    title (sampleLabel, "SAMPLE");
-    triggerButton = button ("TRIGGER", true, 0);
+    title (controls.sampleLabel, "SAMPLE");
+    controls.triggerButton = button ("TRIGGER", true, 0);
     for (int k = 0; k < numBanks; ++k)
     {
-        auto* sample = sampleButtons.add (button (juce::String (k + 1), true, sampleGroup).release());
+        auto* sample = controls.sampleButtons.add (button (juce::String (k + 1), true, sampleGroup).release());
         sample->setTriggeredOnMouseDown (true);
-        auto* bank = sampleBankButtons.add (
+        auto* bank = controls.sampleBankButtons.add (
             button (juce::String (8 * k + 1) + " - " + juce::String (8 * k + 8), true, bankGroup).release());
         bank->setTriggeredOnMouseDown (true);
         bank->setColour (juce::TextButton::buttonColourId, juce::Colour (black));
     }
-    sampleButtons[0]->setToggleState (true, juce::dontSendNotification);
-    sampleBankButtons[0]->setToggleState (true, juce::dontSendNotification);
+    controls.sampleButtons[0]->setToggleState (true, juce::dontSendNotification);
+    controls.sampleBankButtons[0]->setToggleState (true, juce::dontSendNotification);
 
     for (int p = 0; p < numPages; ++p)
-        pageButtons.add (button ({}, true, pageGroup).release())->setVisible (false);
+        controls.pageButtons.add (button ({}, true, pageGroup).release())->setVisible (false);
     for (int p = 0; p < numPages; ++p)
-        pageButtons[p]->setButtonText (pageTexts[p]);
-    pageButtons[0]->setToggleState (true, juce::dontSendNotification);
+        controls.pageButtons[p]->setButtonText (pageTexts[p]);
+    controls.pageButtons[0]->setToggleState (true, juce::dontSendNotification);
 
-    title (shiftLabel, "SHIFT");
-    offModeButton = button ("-OFF", true, modeGroup);
-    speedModeButton = button (">>>SPEED", true, modeGroup);
-    stretchModeButton = button ("<|>STRETCH", true, modeGroup);
-    shiftModeButton = button (">>SHIFT", true, modeGroup);
-    offModeButton->setToggleState (true, juce::dontSendNotification);
+    title (controls.shiftLabel, "SHIFT");
+    controls.offModeButton = button ("-OFF", true, modeGroup);
+    controls.speedModeButton = button (">>>SPEED", true, modeGroup);
+    controls.stretchModeButton = button ("<|>STRETCH", true, modeGroup);
+    controls.shiftModeButton = button (">>SHIFT", true, modeGroup);
+    controls.offModeButton->setToggleState (true, juce::dontSendNotification);
 
-    minusTwoButton = button ("-2", false, 0);
-    minusOneButton = button ("-1", false, 0);
-    zeroButton = button ("0", false, 0);
-    plusOneButton = button ("+1", false, 0);
-    plusTwoButton = button ("+2", false, 0);
-    for (auto* quick : quickButtons())
+    controls.minusTwoButton = button ("-2", false, 0);
+    controls.minusOneButton = button ("-1", false, 0);
+    controls.zeroButton = button ("0", false, 0);
+    controls.plusOneButton = button ("+1", false, 0);
+    controls.plusTwoButton = button ("+2", false, 0);
+    for (auto* quick : controls.quickButtons())
         quick->setVisible (false);
 
     for (int i = 0; i < 16; ++i)
     {
-        auto* label = valueLabels.add (new juce::Label());
+        auto* label = controls.valueLabels.add (new juce::Label());
         label->setJustificationType (juce::Justification::centred);
         label->setEditable (false, false, false);
         label->setInterceptsMouseClicks (false, false);
@@ -176,29 +175,29 @@ void WexenRhythmChannelSection::buildChildren()
         addChildComponent (label);
     }
 
-    bar (tuneBar, -24.0, 24.0);
-    bar (pitchDepthBar, -63.0, 63.0);
-    box (tuneSlider, "TUNE", -24.0, 24.0, 0.0);
-    box (pitchDepthSlider, "EG", -63.0, 63.0, 0.0);
-    box (pitchAttackSlider, "ATTACK", 0.0, 127.0, 0.0);
-    box (pitchHoldSlider, "HOLD", 0.0, 127.0, 127.0);
-    box (pitchDecaySlider, "DECAY", 0.0, 127.0, 127.0);
-    title (filterLabel, "FILTER");
-    box (cutoffSlider, "CUTOFF", 0.0, 127.0, 127.0);
-    box (resoSlider, "RESO", 0.0, 127.0, 0.0);
-    title (mixerLabel, "MIXER");
-    box (levelSlider, "LEVEL", 0.0, 127.0, 100.0);
-    box (panSlider, "PAN", -63.0, 63.0, 0.0);
-    title (fegLabel, "FEG");
-    bar (fegDepthBar, -63.0, 63.0);
-    box (fegDepthSlider, "EG", -63.0, 63.0, 0.0);
-    box (fegAttackSlider, "ATTACK", 0.0, 127.0, 0.0);
-    box (fegHoldSlider, "HOLD", 0.0, 127.0, 127.0);
-    box (fegDecaySlider, "DECAY", 0.0, 127.0, 127.0);
-    title (aegLabel, "AEG");
-    box (aegAttackSlider, "ATTACK", 0.0, 127.0, 0.0);
-    box (aegHoldSlider, "HOLD", 0.0, 127.0, 127.0);
-    box (aegDecaySlider, "DECAY", 0.0, 127.0, 127.0);
+    bar (controls.tuneBar, -24.0, 24.0);
+    bar (controls.pitchDepthBar, -63.0, 63.0);
+    box (controls.tuneSlider, "TUNE", -24.0, 24.0, 0.0);
+    box (controls.pitchDepthSlider, "EG", -63.0, 63.0, 0.0);
+    box (controls.pitchAttackSlider, "ATTACK", 0.0, 127.0, 0.0);
+    box (controls.pitchHoldSlider, "HOLD", 0.0, 127.0, 127.0);
+    box (controls.pitchDecaySlider, "DECAY", 0.0, 127.0, 127.0);
+    title (controls.filterLabel, "FILTER");
+    box (controls.cutoffSlider, "CUTOFF", 0.0, 127.0, 127.0);
+    box (controls.resoSlider, "RESO", 0.0, 127.0, 0.0);
+    title (controls.mixerLabel, "MIXER");
+    box (controls.levelSlider, "LEVEL", 0.0, 127.0, 100.0);
+    box (controls.panSlider, "PAN", -63.0, 63.0, 0.0);
+    title (controls.fegLabel, "FEG");
+    bar (controls.fegDepthBar, -63.0, 63.0);
+    box (controls.fegDepthSlider, "EG", -63.0, 63.0, 0.0);
+    box (controls.fegAttackSlider, "ATTACK", 0.0, 127.0, 0.0);
+    box (controls.fegHoldSlider, "HOLD", 0.0, 127.0, 127.0);
+    box (controls.fegDecaySlider, "DECAY", 0.0, 127.0, 127.0);
+    title (controls.aegLabel, "AEG");
+    box (controls.aegAttackSlider, "ATTACK", 0.0, 127.0, 0.0);
+    box (controls.aegHoldSlider, "HOLD", 0.0, 127.0, 127.0);
+    box (controls.aegDecaySlider, "DECAY", 0.0, 127.0, 127.0);
 
     auto envelope = [this, &colour] (std::unique_ptr<WexenAHDEnvelopeGraph>& graph, WexenBoxSlider& a,
                                      WexenBoxSlider& h, WexenBoxSlider& d) {
@@ -209,46 +208,35 @@ void WexenRhythmChannelSection::buildChildren()
         colour (*graph);
         addAndMakeVisible (*graph);
     };
-    envelope (pitchEnvelopeGraph, *pitchAttackSlider, *pitchHoldSlider, *pitchDecaySlider);
+    envelope (controls.pitchEnvelopeGraph, *controls.pitchAttackSlider, *controls.pitchHoldSlider, *controls.pitchDecaySlider);
 
-    filterGraph = std::make_unique<WexenFilterGraph> (WexenFilterGraph::rhythmVoiceOwner, *this);
-    filterGraph->setCutoffSlider (cutoffSlider.get());
-    filterGraph->setResonanceSlider (resoSlider.get());
-    colour (*filterGraph);
-    filterGraph->updatePath();
-    addAndMakeVisible (*filterGraph);
+    controls.filterGraph = std::make_unique<WexenFilterGraph> (WexenFilterGraph::rhythmVoiceOwner, *this);
+    controls.filterGraph->setCutoffSlider (controls.cutoffSlider.get());
+    controls.filterGraph->setResonanceSlider (controls.resoSlider.get());
+    colour (*controls.filterGraph);
+    controls.filterGraph->updatePath();
+    addAndMakeVisible (*controls.filterGraph);
 
-    mixerPad = std::make_unique<WexenXYPad>();
-    mixerPad->setXSlider (panSlider.get());
-    mixerPad->setYSlider (levelSlider.get());
-    colour (*mixerPad);
-    mixerPad->updateFromSliders();
-    addAndMakeVisible (*mixerPad);
+    controls.mixerPad = std::make_unique<WexenXYPad>();
+    controls.mixerPad->setXSlider (controls.panSlider.get());
+    controls.mixerPad->setYSlider (controls.levelSlider.get());
+    colour (*controls.mixerPad);
+    controls.mixerPad->updateFromSliders();
+    addAndMakeVisible (*controls.mixerPad);
 
-    envelope (fegGraph, *fegAttackSlider, *fegHoldSlider, *fegDecaySlider);
-    envelope (aegGraph, *aegAttackSlider, *aegHoldSlider, *aegDecaySlider);
+    envelope (controls.fegGraph, *controls.fegAttackSlider, *controls.fegHoldSlider, *controls.fegDecaySlider);
+    envelope (controls.aegGraph, *controls.aegAttackSlider, *controls.aegHoldSlider, *controls.aegDecaySlider);
 
     // Last, so that it lies over the pitch controls and catches every click on them.
-    pitchOverlay = std::make_unique<juce::Label>();
-    pitchOverlay->setFont (juce::Font (8.0f, juce::Font::plain));
-    pitchOverlay->setJustificationType (juce::Justification::centred);
-    pitchOverlay->setEditable (false, false, false);
-    pitchOverlay->setInterceptsMouseClicks (true, true);
-    pitchOverlay->setColour (juce::Label::backgroundColourId, juce::Colour (overlayBlack));
-    addAndMakeVisible (*pitchOverlay);
+    controls.pitchOverlay = std::make_unique<juce::Label>();
+    controls.pitchOverlay->setFont (juce::Font (8.0f, juce::Font::plain));
+    controls.pitchOverlay->setJustificationType (juce::Justification::centred);
+    controls.pitchOverlay->setEditable (false, false, false);
+    controls.pitchOverlay->setInterceptsMouseClicks (true, true);
+    controls.pitchOverlay->setColour (juce::Label::backgroundColourId, juce::Colour (overlayBlack));
+    addAndMakeVisible (*controls.pitchOverlay);
 }
 
-std::array<juce::TextButton*, 4> WexenRhythmChannelSection::modeButtons() const
-{
-    return { offModeButton.get(), speedModeButton.get(), stretchModeButton.get(), shiftModeButton.get() };
-}
-
-std::array<juce::TextButton*, 5> WexenRhythmChannelSection::quickButtons() const
-{
-    return { minusTwoButton.get(), minusOneButton.get(), zeroButton.get(), plusOneButton.get(), plusTwoButton.get() };
-}
-
-//==============================================================================
 int WexenRhythmChannelSection::controllerOf (const ControlRow& row) const noexcept
 {
     return row.voiceColumn >= 0 ? libraryTables::rhythmVoiceController (voiceIndex, row.voiceColumn) : row.controller;
@@ -256,13 +244,13 @@ int WexenRhythmChannelSection::controllerOf (const ControlRow& row) const noexce
 
 double WexenRhythmChannelSection::tuneValueOf (int data) const noexcept
 {
-    return stretchModeButton->getToggleState() ? (double) (data / 7) : (data - centre) * 0.5;
+    return controls.stretchModeButton->getToggleState() ? (double) (data / 7) : (data - centre) * 0.5;
 }
 
 const C::ControlRow* WexenRhythmChannelSection::rowOf (const juce::Slider* slider) const noexcept
 {
     for (const auto& row : controlRows)
-        if ((this->*row.box).get() == slider || (row.bar != nullptr && (this->*row.bar).get() == slider))
+        if ((controls.*row.box).get() == slider || (row.bar != nullptr && (controls.*row.bar).get() == slider))
             return &row;
     return nullptr;
 }
@@ -275,18 +263,18 @@ void WexenRhythmChannelSection::sliderValueChanged (juce::Slider* slider)
 
 void WexenRhythmChannelSection::sendEdit (const ControlRow& row, double value)
 {
-    auto& box = *(this->*row.box);
+    auto& box = *(controls.*row.box);
     if (row.bar != nullptr)
     {
         // The box and its bar show one value: the one not moved follows silently.
         box.setValueAndText (value, juce::dontSendNotification);
-        (this->*row.bar)->setValue (value, juce::dontSendNotification);
+        (controls.*row.bar)->setValue (value, juce::dontSendNotification);
     }
 
     const int v = (int) value;
     int data = v;
     if (row.scale == Scale::tune)
-        data = tuneRawValue = (stretchModeButton->getToggleState() ? 7 * v : 2 * v + centre) & 0x7f;
+        data = tuneRawValue = (controls.stretchModeButton->getToggleState() ? 7 * v : 2 * v + centre) & 0x7f;
     else if (row.scale == Scale::centred)
         data = v + centre;
     data &= 0x7f;
@@ -327,10 +315,10 @@ void WexenRhythmChannelSection::setFromMessage (const ControlRow& row, int data)
     else if (row.scale == Scale::centred)
         value = data - centre;
 
-    auto& box = *(this->*row.box);
+    auto& box = *(controls.*row.box);
     box.setValueAndText (value, juce::dontSendNotification);
     if (row.bar != nullptr)
-        (this->*row.bar)->setValue (box.getValue(), juce::dontSendNotification);
+        (controls.*row.bar)->setValue (box.getValue(), juce::dontSendNotification);
     refresh (row.refresh);
 }
 
@@ -339,21 +327,21 @@ void WexenRhythmChannelSection::refresh (Refresh what)
     switch (what)
     {
         case Refresh::pad:
-            mixerPad->updateFromSliders();
-            mixerPad->repaint();
+            controls.mixerPad->updateFromSliders();
+            controls.mixerPad->repaint();
             break;
-        case Refresh::filter: filterGraph->refreshFromSliders(); break;
+        case Refresh::filter: controls.filterGraph->refreshFromSliders(); break;
         case Refresh::pitchEnvelope:
-            pitchEnvelopeGraph->updatePath();
-            pitchEnvelopeGraph->repaint();
+            controls.pitchEnvelopeGraph->updatePath();
+            controls.pitchEnvelopeGraph->repaint();
             break;
         case Refresh::filterEnvelope:
-            fegGraph->updatePath();
-            fegGraph->repaint();
+            controls.fegGraph->updatePath();
+            controls.fegGraph->repaint();
             break;
         case Refresh::ampEnvelope:
-            aegGraph->updatePath();
-            aegGraph->repaint();
+            controls.aegGraph->updatePath();
+            controls.aegGraph->repaint();
             break;
         case Refresh::none: break;
     }
@@ -407,19 +395,19 @@ void WexenRhythmChannelSection::storeControllerValue (const juce::MidiMessage& m
 //==============================================================================
 void WexenRhythmChannelSection::buttonClicked (juce::Button* button)
 {
-    if (button == triggerButton.get())
+    if (button == controls.triggerButton.get())
     {
         // One setting for all voices.
         for (auto* panel : mixerSection.voiceSections)
-            panel->triggerButton->setToggleState (button->getToggleState(), juce::dontSendNotification);
+            panel->controls.triggerButton->setToggleState (button->getToggleState(), juce::dontSendNotification);
         return;
     }
 
-    for (auto* mode : modeButtons())
+    for (auto* mode : controls.modeButtons())
         if (button == mode)
             return applyModeButton (mode);
 
-    const auto quick = quickButtons();
+    const auto quick = controls.quickButtons();
     for (size_t i = 0; i < quick.size(); ++i)
         if (button == quick[i])
             return pressQuickButton ((int) i);
@@ -427,11 +415,11 @@ void WexenRhythmChannelSection::buttonClicked (juce::Button* button)
     // The radio groups also report the button they turn off: only one turned on acts.
     if (! button->getToggleState())
         return;
-    if (const int bank = sampleBankButtons.indexOf (static_cast<juce::TextButton*> (button)); bank >= 0)
+    if (const int bank = controls.sampleBankButtons.indexOf (static_cast<juce::TextButton*> (button)); bank >= 0)
         return chooseBank (bank);
-    if (const int sample = sampleButtons.indexOf (static_cast<juce::TextButton*> (button)); sample >= 0)
+    if (const int sample = controls.sampleButtons.indexOf (static_cast<juce::TextButton*> (button)); sample >= 0)
         return chooseSample (sample);
-    if (const int page = pageButtons.indexOf (static_cast<juce::TextButton*> (button)); page >= 0)
+    if (const int page = controls.pageButtons.indexOf (static_cast<juce::TextButton*> (button)); page >= 0)
         return showPage (page);
 }
 
@@ -442,11 +430,11 @@ void WexenRhythmChannelSection::chooseBank (int bank)
     selectedBank = bank;
     for (int j = 0; j < samplesPerBank; ++j)
     {
-        sampleButtons[j]->setToggleState (false, juce::dontSendNotification);
-        sampleButtons[j]->setButtonText (juce::String (bank * samplesPerBank + j + 1));
+        controls.sampleButtons[j]->setToggleState (false, juce::dontSendNotification);
+        controls.sampleButtons[j]->setButtonText (juce::String (bank * samplesPerBank + j + 1));
     }
     if (selectedSample / samplesPerBank == bank)
-        sampleButtons[selectedSample % samplesPerBank]->setToggleState (true, juce::dontSendNotification);
+        controls.sampleButtons[selectedSample % samplesPerBank]->setToggleState (true, juce::dontSendNotification);
 }
 
 void WexenRhythmChannelSection::chooseSample (int button)
@@ -457,7 +445,7 @@ void WexenRhythmChannelSection::chooseSample (int button)
     if (allVoicesLinked)
         for (int j = 0; j < WexenRhythmMixerSection::numVoices; ++j)
             mixerSection.forwardToChannel (j, message);
-    if (triggerButton->getToggleState())
+    if (controls.triggerButton->getToggleState())
         rhythmTab.sendMidiMessage (RhythmSender::voice,
                                    juce::MidiMessage::noteOn (1, firstAuditionNote + voiceIndex, (juce::uint8) auditionVelocity));
 }
@@ -466,20 +454,20 @@ void WexenRhythmChannelSection::showSample (int sample)
 {
     selectedSample = sample;
     selectedBank = sample / samplesPerBank;
-    sampleBankButtons[selectedBank]->setToggleState (true, juce::dontSendNotification);
+    controls.sampleBankButtons[selectedBank]->setToggleState (true, juce::dontSendNotification);
     for (int j = 0; j < samplesPerBank; ++j)
-        sampleButtons[j]->setButtonText (juce::String (selectedBank * samplesPerBank + j + 1));
-    sampleButtons[sample % samplesPerBank]->setToggleState (true, juce::dontSendNotification);
+        controls.sampleButtons[j]->setButtonText (juce::String (selectedBank * samplesPerBank + j + 1));
+    controls.sampleButtons[sample % samplesPerBank]->setToggleState (true, juce::dontSendNotification);
 }
 
 //==============================================================================
 void WexenRhythmChannelSection::applyModeButton (juce::TextButton* button)
 {
-    const auto buttons = modeButtons();
+    const auto buttons = controls.modeButtons();
     const auto index = (size_t) std::distance (buttons.begin(), std::find (buttons.begin(), buttons.end(), button));
     const auto& row = modeRows[index];
 
-    pitchOverlay->setVisible (row.mode < 0);
+    controls.pitchOverlay->setVisible (row.mode < 0);
     setPitchMode (row.mode < 0 ? pitchMode : row.mode);
     if (row.mode >= 0)
     {
@@ -510,8 +498,8 @@ void WexenRhythmChannelSection::showModeFromData (int data)
         if (modeRows[i].data == data)
             index = i;
 
-    modeButtons()[index]->setToggleState (true, juce::dontSendNotification);
-    pitchOverlay->setVisible (modeRows[index].mode < 0);
+    controls.modeButtons()[index]->setToggleState (true, juce::dontSendNotification);
+    controls.pitchOverlay->setVisible (modeRows[index].mode < 0);
     setPitchMode (modeRows[index].mode < 0 ? pitchMode : modeRows[index].mode);
     resized();
     repaint();
@@ -526,31 +514,31 @@ void WexenRhythmChannelSection::setPitchMode (int mode)
     }
 
     const bool stretch = mode == 1, shift = mode == 2;
-    shiftLabel->setText (mode == 0 ? "SPEED" : (stretch ? "STRETCH" : "SHIFT"), juce::dontSendNotification);
+    controls.shiftLabel->setText (mode == 0 ? "SPEED" : (stretch ? "STRETCH" : "SHIFT"), juce::dontSendNotification);
 
-    const auto quick = quickButtons();
+    const auto quick = controls.quickButtons();
     for (size_t i = 0; i < quick.size(); ++i)
     {
         quick[i]->setButtonText (stretch ? stretchQuickTexts[i] : speedQuickTexts[i]);
         quick[i]->setVisible (! shift && currentPageShows (pitchPage));
     }
 
-    tuneBar->setSliderStyle (shift ? juce::Slider::LinearBarVertical : juce::Slider::LinearBar);
-    tuneBar->setComponentID (stretch ? juce::String() : juce::String ("MID"));
+    controls.tuneBar->setSliderStyle (shift ? juce::Slider::LinearBarVertical : juce::Slider::LinearBar);
+    controls.tuneBar->setComponentID (stretch ? juce::String() : juce::String ("MID"));
     if (shift)
-        tuneBar->setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
+        controls.tuneBar->setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
     else
-        tuneBar->setTextBoxStyle (juce::Slider::TextBoxBelow, true, tuneBar->getWidth(), tuneBar->getHeight());
-    tuneBar->setRange (stretch ? 0.0 : -24.0, stretch ? 16.0 : 24.0, 1.0);
-    tuneBar->setColour (juce::Slider::backgroundColourId, juce::Colour (stretch ? 0x00000000 : areaGrey));
+        controls.tuneBar->setTextBoxStyle (juce::Slider::TextBoxBelow, true, controls.tuneBar->getWidth(), controls.tuneBar->getHeight());
+    controls.tuneBar->setRange (stretch ? 0.0 : -24.0, stretch ? 16.0 : 24.0, 1.0);
+    controls.tuneBar->setColour (juce::Slider::backgroundColourId, juce::Colour (stretch ? 0x00000000 : areaGrey));
 
     const bool pitchShown = currentPageShows (pitchPage);
-    for (juce::Component* c : { (juce::Component*) tuneSlider.get(), (juce::Component*) pitchDepthSlider.get(),
-                                (juce::Component*) pitchAttackSlider.get(), (juce::Component*) pitchHoldSlider.get(),
-                                (juce::Component*) pitchDecaySlider.get(), (juce::Component*) pitchEnvelopeGraph.get(),
-                                (juce::Component*) pitchDepthBar.get() })
+    for (juce::Component* c : { (juce::Component*) controls.tuneSlider.get(), (juce::Component*) controls.pitchDepthSlider.get(),
+                                (juce::Component*) controls.pitchAttackSlider.get(), (juce::Component*) controls.pitchHoldSlider.get(),
+                                (juce::Component*) controls.pitchDecaySlider.get(), (juce::Component*) controls.pitchEnvelopeGraph.get(),
+                                (juce::Component*) controls.pitchDepthBar.get() })
         c->setVisible (shift && pitchShown);
-    for (auto* label : valueLabels)
+    for (auto* label : controls.valueLabels)
         label->setVisible (stretch && pitchShown);
 
     pitchMode = mode;
@@ -561,16 +549,16 @@ void WexenRhythmChannelSection::showTune()
 {
     // A change of mode shows the stored byte anew; it sends no TUNE controller.
     const double value = pitchMode == 1 ? (double) (tuneRawValue / 7) : (tuneRawValue - centre) * 0.5;
-    tuneSlider->setValueAndText (value, juce::dontSendNotification);
-    tuneBar->setValue (tuneSlider->getValue(), juce::dontSendNotification);
+    controls.tuneSlider->setValueAndText (value, juce::dontSendNotification);
+    controls.tuneBar->setValue (controls.tuneSlider->getValue(), juce::dontSendNotification);
 }
 
 void WexenRhythmChannelSection::pressQuickButton (int index)
 {
-    if (speedModeButton->getToggleState())
-        tuneBar->setValue (speedQuickValues[index], juce::sendNotificationSync);
-    else if (stretchModeButton->getToggleState())
-        tuneBar->setValue (stretchQuickValues[index], juce::sendNotificationSync);
+    if (controls.speedModeButton->getToggleState())
+        controls.tuneBar->setValue (speedQuickValues[index], juce::sendNotificationSync);
+    else if (controls.stretchModeButton->getToggleState())
+        controls.tuneBar->setValue (stretchQuickValues[index], juce::sendNotificationSync);
 }
 
 //==============================================================================
@@ -581,14 +569,14 @@ bool WexenRhythmChannelSection::currentPageShows (int page) const
 
 juce::Array<juce::Component*> WexenRhythmChannelSection::pitchControls() const
 {
-    juce::Array<juce::Component*> list{ shiftLabel.get(), tuneBar.get(), pitchDepthBar.get(), pitchEnvelopeGraph.get(),
-                                        tuneSlider.get(), pitchDepthSlider.get(), pitchAttackSlider.get(),
-                                        pitchHoldSlider.get(), pitchDecaySlider.get(), pitchOverlay.get() };
-    for (auto* b : quickButtons())
+    juce::Array<juce::Component*> list{ controls.shiftLabel.get(), controls.tuneBar.get(), controls.pitchDepthBar.get(), controls.pitchEnvelopeGraph.get(),
+                                        controls.tuneSlider.get(), controls.pitchDepthSlider.get(), controls.pitchAttackSlider.get(),
+                                        controls.pitchHoldSlider.get(), controls.pitchDecaySlider.get(), controls.pitchOverlay.get() };
+    for (auto* b : controls.quickButtons())
         list.add (b);
-    for (auto* b : modeButtons())
+    for (auto* b : controls.modeButtons())
         list.add (b);
-    for (auto* l : valueLabels)
+    for (auto* l : controls.valueLabels)
         list.add (l);
     return list;
 }
@@ -599,19 +587,19 @@ juce::Array<juce::Component*> WexenRhythmChannelSection::pageControls (int page)
     switch (page)
     {
         case samplePage:
-            list.add (triggerButton.get());
-            for (auto* b : sampleBankButtons)
+            list.add (controls.triggerButton.get());
+            for (auto* b : controls.sampleBankButtons)
                 list.add (b);
-            for (auto* b : sampleButtons)
+            for (auto* b : controls.sampleButtons)
                 list.add (b);
             break;
-        case mixerPage: list.add (mixerPad.get(), levelSlider.get(), panSlider.get()); break;
-        case filterPage: list.add (filterGraph.get(), cutoffSlider.get(), resoSlider.get()); break;
+        case mixerPage: list.add (controls.mixerPad.get(), controls.levelSlider.get(), controls.panSlider.get()); break;
+        case filterPage: list.add (controls.filterGraph.get(), controls.cutoffSlider.get(), controls.resoSlider.get()); break;
         case fegPage:
-            list.add (fegDepthBar.get(), fegGraph.get(), fegDepthSlider.get(), fegAttackSlider.get(),
-                      fegHoldSlider.get(), fegDecaySlider.get());
+            list.add (controls.fegDepthBar.get(), controls.fegGraph.get(), controls.fegDepthSlider.get(), controls.fegAttackSlider.get(),
+                      controls.fegHoldSlider.get(), controls.fegDecaySlider.get());
             break;
-        case aegPage: list.add (aegGraph.get(), aegAttackSlider.get(), aegHoldSlider.get(), aegDecaySlider.get()); break;
+        case aegPage: list.add (controls.aegGraph.get(), controls.aegAttackSlider.get(), controls.aegHoldSlider.get(), controls.aegDecaySlider.get()); break;
         default: break;
     }
     return list;
@@ -634,16 +622,16 @@ void WexenRhythmChannelSection::setPageVisible (int page, bool visible)
     if (! visible)
         return;
 
-    shiftLabel->setVisible (true);
-    tuneBar->setVisible (true);
-    for (auto* b : modeButtons())
+    controls.shiftLabel->setVisible (true);
+    controls.tuneBar->setVisible (true);
+    for (auto* b : controls.modeButtons())
         b->setVisible (true);
-    const bool off = offModeButton->getToggleState();
-    pitchOverlay->setVisible (off);
+    const bool off = controls.offModeButton->getToggleState();
+    controls.pitchOverlay->setVisible (off);
     if (off)
         setPitchMode (pitchMode);
     else
-        setPitchMode (speedModeButton->getToggleState() ? 0 : (stretchModeButton->getToggleState() ? 1 : 2));
+        setPitchMode (controls.speedModeButton->getToggleState() ? 0 : (controls.stretchModeButton->getToggleState() ? 1 : 2));
 }
 
 void WexenRhythmChannelSection::showPage (int page)
@@ -661,21 +649,16 @@ void WexenRhythmChannelSection::paint (juce::Graphics& g)
     g.drawRect (getLocalBounds(), 1);
 }
 
-void WexenRhythmChannelSection::placeGraph (juce::Component& graph, juce::Rectangle<int> cell, bool sides)
-{
-    graph.setBounds (sides ? cell.expanded (graphMargin) : cell.expanded (0, graphMargin));
-}
-
 void WexenRhythmChannelSection::resized()
 {
     const bool compact = isCompact();
-    const auto modes = modeButtons();
+    const auto modes = controls.modeButtons();
     for (size_t i = 0; i < modes.size(); ++i)
         setTextIfDifferent (*modes[i], compact ? modeRows[i].compactText : modeRows[i].wideText);
 
-    for (auto* title : { sampleLabel.get(), filterLabel.get(), mixerLabel.get(), fegLabel.get(), aegLabel.get() })
+    for (auto* title : { controls.sampleLabel.get(), controls.filterLabel.get(), controls.mixerLabel.get(), controls.fegLabel.get(), controls.aegLabel.get() })
         title->setVisible (! compact);
-    for (auto* b : pageButtons)
+    for (auto* b : controls.pageButtons)
         b->setVisible (compact);
 
     if (compact)
@@ -683,134 +666,15 @@ void WexenRhythmChannelSection::resized()
         for (int p = 0; p < numPages; ++p)
             setPageVisible (p, false);
         setPageVisible (currentPage, true);
-        layOutCompact();
+        controls.layOutCompact (getLocalBounds());
     }
     else
     {
         for (int p = 0; p < numPages; ++p)
             setPageVisible (p, true);
-        layOutWide();
+        controls.layOutWide (getLocalBounds());
     }
 
-    if (! tuneBar->isVertical())
-        tuneBar->setTextBoxStyle (juce::Slider::TextBoxBelow, true, tuneBar->getWidth(), tuneBar->getHeight());
-}
-
-void WexenRhythmChannelSection::layOutWide()
-{
-    const RhythmUnits u (getLocalBounds(), 8.0f, 58.0f);
-    auto cell = [&u] (float c0, float r0, float c1, float r1) { return u.cells (c0, r0, c1, r1); };
-    auto title = [] (juce::Label& label, juce::Rectangle<int> bounds) {
-        label.setBounds (bounds);
-        label.setFont (juce::Font ((float) bounds.getHeight() * 0.5f, juce::Font::plain));
-    };
-
-    title (*sampleLabel, cell (0, 0, 7, 2));
-    triggerButton->setBounds (cell (7, 0, 8, 2));
-    for (int k = 0; k < numBanks; ++k)
-    {
-        sampleBankButtons[k]->setBounds (cell ((float) k, 2, (float) k + 1, 5.5f));
-        sampleButtons[k]->setBounds (cell ((float) k, 5.5f, (float) k + 1, 12.5f));
-    }
-
-    title (*mixerLabel, cell (0, 12.5f, 2, 14.5f));
-    title (*filterLabel, cell (2, 12.5f, 4, 14.5f));
-    title (*fegLabel, cell (4, 12.5f, 8, 14.5f));
-    placeGraph (*mixerPad, cell (0, 14.5f, 2, 26.5f));
-    placeGraph (*filterGraph, cell (2, 14.5f, 4, 26.5f), false);
-    fegDepthBar->setBounds (cell (4, 14.5f, 5, 26.5f));
-    placeGraph (*fegGraph, cell (5, 14.5f, 8, 26.5f));
-
-    juce::Component* boxRow[] = { levelSlider.get(), panSlider.get(), cutoffSlider.get(), resoSlider.get(),
-                                  fegDepthSlider.get(), fegAttackSlider.get(), fegHoldSlider.get(), fegDecaySlider.get() };
-    for (int i = 0; i < 8; ++i)
-        boxRow[i]->setBounds (cell ((float) i, 26.5f, (float) i + 1, 33.5f));
-
-    title (*aegLabel, cell (0, 33.5f, 3, 35.5f));
-    title (*shiftLabel, cell (3, 33.5f, 8, 35.5f));
-    placeGraph (*aegGraph, cell (0, 35.5f, 3, 47.5f));
-    tuneBar->setBounds (tuneBar->isVertical() ? cell (3, 35.5f, 4, 47.5f) : cell (3, 35.5f, 8, 47.5f));
-    pitchDepthBar->setBounds (cell (4, 35.5f, 5, 47.5f));
-    placeGraph (*pitchEnvelopeGraph, cell (5, 35.5f, 8, 47.5f));
-    for (int i = 0; i < 16; ++i)
-        valueLabels[i]->setBounds (cell (3.0f + (float) i * 5.0f / 16.0f, 35.5f, 3.0f + (float) (i + 1) * 5.0f / 16.0f, 47.5f));
-
-    aegAttackSlider->setBounds (cell (0, 47.5f, 1, 54.5f));
-    aegHoldSlider->setBounds (cell (1, 47.5f, 2, 54.5f));
-    aegDecaySlider->setBounds (cell (2, 47.5f, 3, 54.5f));
-    juce::Component* pitchRow[] = { tuneSlider.get(), pitchDepthSlider.get(), pitchAttackSlider.get(),
-                                    pitchHoldSlider.get(), pitchDecaySlider.get() };
-    const auto quick = quickButtons();
-    for (int i = 0; i < 5; ++i)
-    {
-        pitchRow[i]->setBounds (cell (3.0f + (float) i, 47.5f, 4.0f + (float) i, 54.5f));
-        quick[(size_t) i]->setBounds (pitchRow[i]->getBounds());
-    }
-    const auto modes = modeButtons();
-    for (int i = 0; i < 4; ++i)
-        modes[(size_t) i]->setBounds (cell (3.0f + 1.25f * (float) i, 54.5f, 3.0f + 1.25f * (float) (i + 1), 58));
-
-    pitchOverlay->setBounds (cell (3, 33.5f, 8, 54.5f));
-    pitchOverlay->setFont (juce::Font ((float) shiftLabel->getHeight() * 0.5f, juce::Font::plain));
-}
-
-void WexenRhythmChannelSection::layOutCompact()
-{
-    // 60 columns: sixths, fifths, quarters, thirds and halves all fall on whole columns.
-    const RhythmUnits u (getLocalBounds(), 60.0f, 16.0f);
-    auto cell = [&u] (float c0, float r0, float c1, float r1) { return u.cells (c0, r0, c1, r1); };
-
-    for (int p = 0; p < numPages; ++p)
-        pageButtons[p]->setBounds (cell (10.0f * (float) p, 0, 10.0f * (float) (p + 1), 2));
-
-    for (int k = 0; k < numBanks; ++k)
-    {
-        const float c0 = 15.0f * (float) (k % 4), c1 = c0 + 15.0f;
-        const float r = k < 4 ? 0.0f : 3.0f;
-        sampleBankButtons[k]->setBounds (cell (c0, 2 + r, c1, 5 + r));
-        sampleButtons[k]->setBounds (cell (c0, 8 + r, c1, 11 + r));
-    }
-    triggerButton->setBounds (cell (0, 14, 60, 16));
-
-    placeGraph (*mixerPad, cell (0, 2, 60, 12));
-    levelSlider->setBounds (cell (0, 12, 30, 16));
-    panSlider->setBounds (cell (30, 12, 60, 16));
-
-    placeGraph (*filterGraph, cell (0, 2, 60, 12));
-    cutoffSlider->setBounds (cell (0, 12, 30, 16));
-    resoSlider->setBounds (cell (30, 12, 60, 16));
-
-    fegDepthBar->setBounds (cell (0, 2, 15, 12));
-    placeGraph (*fegGraph, cell (15, 2, 60, 12));
-    juce::Component* fegRow[] = { fegDepthSlider.get(), fegAttackSlider.get(), fegHoldSlider.get(), fegDecaySlider.get() };
-    for (int i = 0; i < 4; ++i)
-        fegRow[i]->setBounds (cell (15.0f * (float) i, 12, 15.0f * (float) (i + 1), 16));
-
-    placeGraph (*aegGraph, cell (0, 2, 60, 12));
-    juce::Component* aegRow[] = { aegAttackSlider.get(), aegHoldSlider.get(), aegDecaySlider.get() };
-    for (int i = 0; i < 3; ++i)
-        aegRow[i]->setBounds (cell (20.0f * (float) i, 12, 20.0f * (float) (i + 1), 16));
-
-    const auto modes = modeButtons();
-    for (int i = 0; i < 4; ++i)
-        modes[(size_t) i]->setBounds (cell (15.0f * (float) i, 2, 15.0f * (float) (i + 1), 4));
-    shiftLabel->setBounds (cell (0, 4, 60, 5));
-    shiftLabel->setFont (juce::Font ((float) shiftLabel->getHeight() * 0.5f, juce::Font::plain));
-    tuneBar->setBounds (tuneBar->isVertical() ? cell (0, 5, 12, 13) : cell (0, 5, 60, 13));
-    pitchDepthBar->setBounds (cell (12, 5, 24, 13));
-    placeGraph (*pitchEnvelopeGraph, cell (24, 5, 60, 13));
-    for (int i = 0; i < 16; ++i)
-        valueLabels[i]->setBounds (cell (3.75f * (float) i, 5, 3.75f * (float) (i + 1), 13));
-    juce::Component* pitchRow[] = { tuneSlider.get(), pitchDepthSlider.get(), pitchAttackSlider.get(),
-                                    pitchHoldSlider.get(), pitchDecaySlider.get() };
-    const auto quick = quickButtons();
-    for (int i = 0; i < 5; ++i)
-    {
-        pitchRow[i]->setBounds (cell (12.0f * (float) i, 13, 12.0f * (float) (i + 1), 16));
-        quick[(size_t) i]->setBounds (pitchRow[i]->getBounds());
-    }
-
-    const auto overlay = cell (0, 4, 60, 16);
-    pitchOverlay->setBounds (overlay);
-    pitchOverlay->setFont (juce::Font ((float) overlay.getHeight() * 0.05f, juce::Font::plain));
+    if (! controls.tuneBar->isVertical())
+        controls.tuneBar->setTextBoxStyle (juce::Slider::TextBoxBelow, true, controls.tuneBar->getWidth(), controls.tuneBar->getHeight());
 }

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "WexenRhythmChannelControls.h"
 #include "tabs/wexenrhythm/common/WexenRhythmPageLink.h"
-#include "ui/widgets/WexenAHDEnvelopeGraph.h"
-#include "ui/widgets/WexenBoxSlider.h"
-#include "ui/widgets/WexenFilterGraph.h"
-#include "ui/widgets/WexenXYPad.h"
 
 class WexenRhythmMixerSection;
 
@@ -62,8 +59,8 @@ public:
         voice's own controllers, or a fixed number), its scaling and its picture. */
     struct ControlRow
     {
-        std::unique_ptr<WexenBoxSlider> WexenRhythmChannelSection::*box;
-        std::unique_ptr<juce::Slider> WexenRhythmChannelSection::*bar;
+        std::unique_ptr<WexenBoxSlider> WexenRhythmChannelControls::*box;
+        std::unique_ptr<juce::Slider> WexenRhythmChannelControls::*bar;
         int voiceColumn; ///< -1: the fixed controller below
         int controller;
         Scale scale;
@@ -97,7 +94,19 @@ public:
     void forwardToChannel (int voice, const juce::MidiMessage& message) override;
     void storeControllerValue (const juce::MidiMessage& message) override;
 
-    //==============================================================================
+    /** Linking all voices: an edit is shown on and stored for the seven other panels too. */
+    void setLinked (bool linked) noexcept { allVoicesLinked = linked; }
+    int getSelectedBank() const noexcept { return selectedBank; }
+    int getSelectedSample() const noexcept { return selectedSample; }
+    int getCurrentPage() const noexcept { return currentPage; }
+
+    /** The panel's controls (tests read and press them). */
+    WexenRhythmChannelControls& getControls() noexcept { return controls; }
+
+    static const ControlRow controlRows[];
+    static const int numControlRows;
+
+private:
     WexenRhythmPageLink& rhythmTab;
     WexenRhythmMixerSection& mixerSection;
     const int voiceIndex;
@@ -109,42 +118,11 @@ public:
     int pitchMode = 2;
     int tuneRawValue = 0;
 
-    std::unique_ptr<juce::Label> sampleLabel;
-    std::unique_ptr<juce::TextButton> triggerButton;
-    juce::OwnedArray<juce::TextButton> sampleButtons, sampleBankButtons, pageButtons;
-    std::unique_ptr<juce::Label> shiftLabel;
-    std::unique_ptr<juce::TextButton> offModeButton, speedModeButton, stretchModeButton, shiftModeButton;
-    std::unique_ptr<juce::TextButton> minusTwoButton, minusOneButton, zeroButton, plusOneButton, plusTwoButton;
-    juce::OwnedArray<juce::Label> valueLabels;
-    std::unique_ptr<juce::Slider> tuneBar, pitchDepthBar;
-    std::unique_ptr<WexenBoxSlider> tuneSlider, pitchDepthSlider, pitchAttackSlider, pitchHoldSlider, pitchDecaySlider;
-    std::unique_ptr<juce::Label> filterLabel;
-    std::unique_ptr<WexenBoxSlider> cutoffSlider, resoSlider;
-    std::unique_ptr<juce::Label> mixerLabel;
-    std::unique_ptr<WexenBoxSlider> levelSlider, panSlider;
-    std::unique_ptr<juce::Label> fegLabel;
-    std::unique_ptr<juce::Slider> fegDepthBar;
-    std::unique_ptr<WexenBoxSlider> fegDepthSlider, fegAttackSlider, fegHoldSlider, fegDecaySlider;
-    std::unique_ptr<juce::Label> aegLabel;
-    std::unique_ptr<WexenBoxSlider> aegAttackSlider, aegHoldSlider, aegDecaySlider;
-    std::unique_ptr<WexenAHDEnvelopeGraph> pitchEnvelopeGraph;
-    std::unique_ptr<WexenFilterGraph> filterGraph;
-    std::unique_ptr<WexenXYPad> mixerPad;
-    std::unique_ptr<WexenAHDEnvelopeGraph> fegGraph, aegGraph;
-    std::unique_ptr<juce::Label> pitchOverlay;
+    WexenRhythmChannelControls controls;
 
-    static const ControlRow controlRows[];
-    static const int numControlRows;
-
-private:
     void buildChildren();
-    void layOutWide();
-    void layOutCompact();
-    void placeGraph (juce::Component& graph, juce::Rectangle<int> cell, bool sides = true);
     juce::Array<juce::Component*> pageControls (int page) const;
     juce::Array<juce::Component*> pitchControls() const;
-    std::array<juce::TextButton*, 4> modeButtons() const;
-    std::array<juce::TextButton*, 5> quickButtons() const;
 
     const ControlRow* rowOf (const juce::Slider* slider) const noexcept;
     void sendEdit (const ControlRow& row, double value);

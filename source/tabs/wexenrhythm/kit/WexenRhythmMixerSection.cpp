@@ -110,7 +110,7 @@ void WexenRhythmMixerSection::deliverTo (int voice, const juce::MidiMessage& mes
 void WexenRhythmMixerSection::setLinked (bool linked)
 {
     for (auto* panel : voiceSections)
-        panel->allVoicesLinked = linked;
+        panel->setLinked (linked);
 }
 
 void WexenRhythmMixerSection::showOnly (int voice)

@@ -75,8 +75,8 @@ TEST_F (RhythmKitSnapshotTest, theKitPanelsPagesAndTheLanes)
     constexpr const char* pages[] = { "sample", "mixer", "filter", "feg", "aeg", "pitch" };
     for (int p = 0; p < WexenRhythmChannelSection::numPages; ++p)
     {
-        panel.pageButtons[p]->setToggleState (true, juce::sendNotificationSync);
-        ASSERT_EQ (panel.currentPage, p);
+        panel.getControls().pageButtons[p]->setToggleState (true, juce::sendNotificationSync);
+        ASSERT_EQ (panel.getCurrentPage(), p);
         save (juce::String ("compact-kit-voice3-") + pages[p]);
     }
 

@@ -11,6 +11,7 @@ namespace korvane::test
 namespace
 {
 using Panel = WexenRhythmChannelSection;
+using PanelControls = WexenRhythmChannelControls;
 
 class RhythmKitTest : public RhythmTabTest
 {
@@ -69,54 +70,54 @@ TEST_F (RhythmKitTest, everyVoiceControlSendsItsControllerForItsVoiceAndMode)
     struct Case
     {
         const char* what;
-        std::unique_ptr<juce::Slider> Panel::*bar;
-        std::unique_ptr<WexenBoxSlider> Panel::*box;
+        std::unique_ptr<juce::Slider> PanelControls::*bar;
+        std::unique_ptr<WexenBoxSlider> PanelControls::*box;
         int voice;
         Mode mode;
         double value;
         const char* bytes;
     };
     const Case cases[] = {
-        { "level, voice 1", nullptr, &Panel::levelSlider, 0, shift, 90, "B0 09 5A" },
-        { "level, voice 8", nullptr, &Panel::levelSlider, 7, shift, 90, "B0 10 5A" },
-        { "tune -23 shift", nullptr, &Panel::tuneSlider, 0, shift, -23, "B0 11 11" },
-        { "tune +24 shift, voice 4", nullptr, &Panel::tuneSlider, 3, shift, 24, "B0 14 6F" },
-        { "tune +12 speed", &Panel::tuneBar, nullptr, 1, speed, 12, "B0 12 57" },
-        { "tune 16 stretch", &Panel::tuneBar, nullptr, 2, stretch, 16, "B0 13 70" },
-        { "pan left", nullptr, &Panel::panSlider, 0, shift, -63, "B0 19 00" },
-        { "pan just right of centre, voice 8", nullptr, &Panel::panSlider, 7, shift, 1, "B0 20 40" },
-        { "pan right", nullptr, &Panel::panSlider, 4, shift, 63, "B0 1D 7E" },
-        { "cutoff, voice 3", nullptr, &Panel::cutoffSlider, 2, shift, 30, "B0 2E 1E" },
-        { "reso, voice 6", nullptr, &Panel::resoSlider, 5, shift, 40, "B0 39 28" },
-        { "pitch attack", nullptr, &Panel::pitchAttackSlider, 6, shift, 5, "B0 47 05" },
-        { "pitch depth bar", &Panel::pitchDepthBar, nullptr, 0, shift, -63, "B0 4A 00" },
-        { "filter env depth", nullptr, &Panel::fegDepthSlider, 1, shift, -10, "B0 4E 35" },
-        { "filter env hold", nullptr, &Panel::fegHoldSlider, 1, shift, 9, "B0 4C 09" },
-        { "amp decay", nullptr, &Panel::aegDecaySlider, 3, shift, 100, "B0 51 64" },
+        { "level, voice 1", nullptr, &PanelControls::levelSlider, 0, shift, 90, "B0 09 5A" },
+        { "level, voice 8", nullptr, &PanelControls::levelSlider, 7, shift, 90, "B0 10 5A" },
+        { "tune -23 shift", nullptr, &PanelControls::tuneSlider, 0, shift, -23, "B0 11 11" },
+        { "tune +24 shift, voice 4", nullptr, &PanelControls::tuneSlider, 3, shift, 24, "B0 14 6F" },
+        { "tune +12 speed", &PanelControls::tuneBar, nullptr, 1, speed, 12, "B0 12 57" },
+        { "tune 16 stretch", &PanelControls::tuneBar, nullptr, 2, stretch, 16, "B0 13 70" },
+        { "pan left", nullptr, &PanelControls::panSlider, 0, shift, -63, "B0 19 00" },
+        { "pan just right of centre, voice 8", nullptr, &PanelControls::panSlider, 7, shift, 1, "B0 20 40" },
+        { "pan right", nullptr, &PanelControls::panSlider, 4, shift, 63, "B0 1D 7E" },
+        { "cutoff, voice 3", nullptr, &PanelControls::cutoffSlider, 2, shift, 30, "B0 2E 1E" },
+        { "reso, voice 6", nullptr, &PanelControls::resoSlider, 5, shift, 40, "B0 39 28" },
+        { "pitch attack", nullptr, &PanelControls::pitchAttackSlider, 6, shift, 5, "B0 47 05" },
+        { "pitch depth bar", &PanelControls::pitchDepthBar, nullptr, 0, shift, -63, "B0 4A 00" },
+        { "filter env depth", nullptr, &PanelControls::fegDepthSlider, 1, shift, -10, "B0 4E 35" },
+        { "filter env hold", nullptr, &PanelControls::fegHoldSlider, 1, shift, 9, "B0 4C 09" },
+        { "amp decay", nullptr, &PanelControls::aegDecaySlider, 3, shift, 100, "B0 51 64" },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
         auto& p = panel (c.voice);
-        chooseMode (*(c.mode == shift ? p.shiftModeButton : c.mode == speed ? p.speedModeButton
-                                                                            : p.stretchModeButton));
-        juce::Slider& control = c.bar != nullptr ? *(p.*c.bar) : (juce::Slider&) *(p.*c.box);
+        chooseMode (*(c.mode == shift ? p.getControls().shiftModeButton : c.mode == speed ? p.getControls().speedModeButton
+                                                                                          : p.getControls().stretchModeButton));
+        juce::Slider& control = c.bar != nullptr ? *(p.getControls().*c.bar) : (juce::Slider&) *(p.getControls().*c.box);
         move (control, c.value);
         EXPECT_EQ (written(), texts ({ c.bytes }));
     }
 
     // A box and its bar show one value, whichever moved.
     auto& q = panel (0);
-    move (*q.pitchDepthBar, 20);
-    EXPECT_EQ (q.pitchDepthSlider->getValue(), 20);
-    move (*q.fegDepthSlider, -7);
-    EXPECT_EQ (q.fegDepthBar->getValue(), -7);
+    move (*q.getControls().pitchDepthBar, 20);
+    EXPECT_EQ (q.getControls().pitchDepthSlider->getValue(), 20);
+    move (*q.getControls().fegDepthSlider, -7);
+    EXPECT_EQ (q.getControls().fegDepthBar->getValue(), -7);
 
     // The mode buttons send 82: SHIFT 1, SPEED 2, STRETCH 3, OFF 0.
     auto& p = panel (0);
     clearAll();
-    for (auto* mode : { p.speedModeButton.get(), p.stretchModeButton.get(), p.offModeButton.get(), p.shiftModeButton.get() })
+    for (auto* mode : { p.getControls().speedModeButton.get(), p.getControls().stretchModeButton.get(), p.getControls().offModeButton.get(), p.getControls().shiftModeButton.get() })
         turnOn (*mode);
     settle();
     EXPECT_EQ (written(), texts ({ "B0 52 02", "B0 52 03", "B0 52 00", "B0 52 01" }));
@@ -136,11 +137,11 @@ TEST_F (RhythmKitTest, aKitArrivingInOneTickLandsOnEachVoice)
     rhythm->controller (11, 77); // voice 3's own level
     deliver();
 
-    EXPECT_EQ (panel (0).pitchAttackSlider->getValue(), 5);
-    EXPECT_EQ (panel (1).pitchAttackSlider->getValue(), 9);
-    EXPECT_EQ (panel (2).aegHoldSlider->getValue(), 33);
-    EXPECT_EQ (panel (2).levelSlider->getValue(), 77);
-    EXPECT_EQ (panel (0).aegHoldSlider->getValue(), 127) << "untouched";
+    EXPECT_EQ (panel (0).getControls().pitchAttackSlider->getValue(), 5);
+    EXPECT_EQ (panel (1).getControls().pitchAttackSlider->getValue(), 9);
+    EXPECT_EQ (panel (2).getControls().aegHoldSlider->getValue(), 33);
+    EXPECT_EQ (panel (2).getControls().levelSlider->getValue(), 77);
+    EXPECT_EQ (panel (0).getControls().aegHoldSlider->getValue(), 127) << "untouched";
     EXPECT_EQ (mixer().currentVoice, 2);
     EXPECT_TRUE (panel (2).isVisible());
     EXPECT_EQ (mixer().voiceNumberButton.getButtonText(), "3");
@@ -157,29 +158,29 @@ TEST_F (RhythmKitTest, tuneFollowsTheModeBothWays)
 {
     ASSERT_TRUE (openKit());
     auto& p = panel (0);
-    chooseMode (*p.stretchModeButton);
+    chooseMode (*p.getControls().stretchModeButton);
 
     rhythm->controller (17, 112);
     deliver();
-    EXPECT_EQ (p.tuneBar->getValue(), 16);
+    EXPECT_EQ (p.getControls().tuneBar->getValue(), 16);
     rhythm->controller (17, 111);
     deliver();
-    EXPECT_EQ (p.tuneBar->getValue(), 15);
-    EXPECT_TRUE (p.valueLabels[0]->isVisible());
+    EXPECT_EQ (p.getControls().tuneBar->getValue(), 15);
+    EXPECT_TRUE (p.getControls().valueLabels[0]->isVisible());
 
     // A change of mode shows the same byte anew and sends only the mode.
-    turnOn (*p.shiftModeButton);
+    turnOn (*p.getControls().shiftModeButton);
     settle();
-    EXPECT_EQ (p.tuneSlider->getValue(), 24);
-    EXPECT_TRUE (p.tuneBar->isVertical());
-    EXPECT_FALSE (p.minusTwoButton->isVisible()) << "no quick values in SHIFT";
+    EXPECT_EQ (p.getControls().tuneSlider->getValue(), 24);
+    EXPECT_TRUE (p.getControls().tuneBar->isVertical());
+    EXPECT_FALSE (p.getControls().minusTwoButton->isVisible()) << "no quick values in SHIFT";
     EXPECT_EQ (written(), texts ({ "B0 52 01" }));
 
     // SPEED's quick buttons set octaves through the bar: a second press of the same sends nothing.
-    chooseMode (*p.speedModeButton);
-    EXPECT_EQ (p.plusOneButton->getButtonText(), "+1");
-    p.buttonClicked (p.plusOneButton.get());
-    p.buttonClicked (p.plusOneButton.get());
+    chooseMode (*p.getControls().speedModeButton);
+    EXPECT_EQ (p.getControls().plusOneButton->getButtonText(), "+1");
+    p.buttonClicked (p.getControls().plusOneButton.get());
+    p.buttonClicked (p.getControls().plusOneButton.get());
     settle();
     EXPECT_EQ (written(), texts ({ "B0 11 57" }));
 
@@ -188,15 +189,15 @@ TEST_F (RhythmKitTest, tuneFollowsTheModeBothWays)
     {
         rhythm->controller (82, data);
         deliver();
-        EXPECT_TRUE (p.offModeButton->getToggleState()) << data;
-        EXPECT_TRUE (p.pitchOverlay->isVisible()) << data;
+        EXPECT_TRUE (p.getControls().offModeButton->getToggleState()) << data;
+        EXPECT_TRUE (p.getControls().pitchOverlay->isVisible()) << data;
     }
     rhythm->controller (82, 3);
     deliver();
-    EXPECT_TRUE (p.stretchModeButton->getToggleState());
-    EXPECT_FALSE (p.pitchOverlay->isVisible());
-    EXPECT_EQ (p.tuneBar->getMaximum(), 16);
-    p.buttonClicked (p.plusTwoButton.get());
+    EXPECT_TRUE (p.getControls().stretchModeButton->getToggleState());
+    EXPECT_FALSE (p.getControls().pitchOverlay->isVisible());
+    EXPECT_EQ (p.getControls().tuneBar->getMaximum(), 16);
+    p.buttonClicked (p.getControls().plusTwoButton.get());
     settle();
     EXPECT_EQ (written(), texts ({ "B0 11 57", "B0 11 70" }));
 }
@@ -208,14 +209,14 @@ TEST_F (RhythmKitTest, panAndTheDepthsComeBackAsTheyWent)
 
     struct Case
     {
-        std::unique_ptr<WexenBoxSlider> Panel::*box;
+        std::unique_ptr<WexenBoxSlider> PanelControls::*box;
         int controller;
     };
-    for (const auto& c : { Case{ &Panel::panSlider, 28 }, Case{ &Panel::fegDepthSlider, 78 }, Case{ &Panel::pitchDepthSlider, 74 } })
+    for (const auto& c : { Case{ &PanelControls::panSlider, 28 }, Case{ &PanelControls::fegDepthSlider, 78 }, Case{ &PanelControls::pitchDepthSlider, 74 } })
         for (const int value : { -63, -20, -1, 0, 1, 40, 63 })
         {
             clearAll();
-            auto& box = *(p.*c.box);
+            auto& box = *(p.getControls().*c.box);
             move (box, value);
             ASSERT_EQ (written().size(), 1);
             const auto sent = instrument->received().getFirst();
@@ -236,24 +237,24 @@ TEST_F (RhythmKitTest, samplesAndBanksWithAndWithoutTheAudition)
     ASSERT_TRUE (openKit());
     auto& p = panel (2);
 
-    turnOn (*p.sampleBankButtons[2]);
+    turnOn (*p.getControls().sampleBankButtons[2]);
     settle();
-    EXPECT_EQ (p.sampleButtons[0]->getButtonText(), "17");
-    EXPECT_EQ (p.sampleButtons[7]->getButtonText(), "24");
-    EXPECT_FALSE (p.sampleButtons[0]->getToggleState()) << "the chosen sample lies in another bank";
+    EXPECT_EQ (p.getControls().sampleButtons[0]->getButtonText(), "17");
+    EXPECT_EQ (p.getControls().sampleButtons[7]->getButtonText(), "24");
+    EXPECT_FALSE (p.getControls().sampleButtons[0]->getToggleState()) << "the chosen sample lies in another bank";
     EXPECT_TRUE (written().isEmpty()) << "a bank only relabels";
 
-    turnOn (*p.sampleButtons[3]);
+    turnOn (*p.getControls().sampleButtons[3]);
     settle();
     EXPECT_EQ (written(), texts ({ "B0 46 13" }));
-    EXPECT_EQ (p.selectedSample, 19);
+    EXPECT_EQ (p.getSelectedSample(), 19);
 
     // TRIGGER is one setting for every voice; a chosen sample is then auditioned.
     clearAll();
-    turnOn (*p.triggerButton);
+    turnOn (*p.getControls().triggerButton);
     for (int v = 0; v < 8; ++v)
-        EXPECT_TRUE (panel (v).triggerButton->getToggleState()) << v;
-    turnOn (*panel (0).sampleButtons[4]);
+        EXPECT_TRUE (panel (v).getControls().triggerButton->getToggleState()) << v;
+    turnOn (*panel (0).getControls().sampleButtons[4]);
     settle();
     EXPECT_EQ (written(), texts ({ "B0 46 04", "90 24 7F" }));
 
@@ -261,16 +262,16 @@ TEST_F (RhythmKitTest, samplesAndBanksWithAndWithoutTheAudition)
     rhythm->controller (95, 2);
     rhythm->controller (70, 42);
     deliver();
-    EXPECT_EQ (p.selectedBank, 5);
-    EXPECT_TRUE (p.sampleBankButtons[5]->getToggleState());
-    EXPECT_FALSE (p.sampleBankButtons[2]->getToggleState());
-    EXPECT_TRUE (p.sampleButtons[2]->getToggleState());
-    EXPECT_EQ (p.sampleButtons[2]->getButtonText(), "43");
+    EXPECT_EQ (p.getSelectedBank(), 5);
+    EXPECT_TRUE (p.getControls().sampleBankButtons[5]->getToggleState());
+    EXPECT_FALSE (p.getControls().sampleBankButtons[2]->getToggleState());
+    EXPECT_TRUE (p.getControls().sampleButtons[2]->getToggleState());
+    EXPECT_EQ (p.getControls().sampleButtons[2]->getButtonText(), "43");
     EXPECT_EQ (state()->getKitValue (2, 5), 42);
     rhythm->controller (70, 64);
     deliver();
-    EXPECT_EQ (p.selectedSample, 42);
-    EXPECT_TRUE (p.sampleButtons[2]->getToggleState());
+    EXPECT_EQ (p.getSelectedSample(), 42);
+    EXPECT_TRUE (p.getControls().sampleButtons[2]->getToggleState());
 }
 
 TEST_F (RhythmKitTest, aLinkedEditIsOneMessageShownAndStoredOnEveryVoice)
@@ -281,12 +282,12 @@ TEST_F (RhythmKitTest, aLinkedEditIsOneMessageShownAndStoredOnEveryVoice)
     EXPECT_EQ (written(), texts ({ "B0 5F 7F" }));
     EXPECT_TRUE (panel (0).isVisible()) << "ALL keeps the shown voice";
     for (int v = 0; v < 8; ++v)
-        ASSERT_TRUE (panel (v).allVoicesLinked) << v;
+        ASSERT_TRUE (panel (v).isLinked()) << v;
 
     struct Case
     {
         const char* what;
-        std::unique_ptr<WexenBoxSlider> Panel::*box;
+        std::unique_ptr<WexenBoxSlider> PanelControls::*box;
         int fromVoice;
         double value;
         const char* bytes;
@@ -294,49 +295,49 @@ TEST_F (RhythmKitTest, aLinkedEditIsOneMessageShownAndStoredOnEveryVoice)
         int stored;
     };
     const Case cases[] = {
-        { "level from voice 1", &Panel::levelSlider, 0, 110, "B0 10 6E", 0, 110 },
-        { "level from voice 8", &Panel::levelSlider, 7, 90, "B0 10 5A", 0, 90 },
-        { "pan from voice 3", &Panel::panSlider, 2, -10, "B0 20 35", 2, 53 },
-        { "amp attack", &Panel::aegAttackSlider, 4, 5, "B0 4F 05", 14, 5 },
+        { "level from voice 1", &PanelControls::levelSlider, 0, 110, "B0 10 6E", 0, 110 },
+        { "level from voice 8", &PanelControls::levelSlider, 7, 90, "B0 10 5A", 0, 90 },
+        { "pan from voice 3", &PanelControls::panSlider, 2, -10, "B0 20 35", 2, 53 },
+        { "amp attack", &PanelControls::aegAttackSlider, 4, 5, "B0 4F 05", 14, 5 },
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
         clearAll();
-        move (*(panel (c.fromVoice).*c.box), c.value);
+        move (*(panel (c.fromVoice).getControls().*c.box), c.value);
         EXPECT_EQ (written(), texts ({ c.bytes }));
         for (int v = 0; v < 8; ++v)
         {
-            EXPECT_EQ ((panel (v).*c.box)->getValue(), c.value) << "voice " << v;
+            EXPECT_EQ ((panel (v).getControls().*c.box)->getValue(), c.value) << "voice " << v;
             EXPECT_EQ (state()->getKitValue (v, c.kitValue), c.stored) << "voice " << v;
         }
     }
 
     // The filter graph's edit goes the same way: sent once, shown and stored everywhere.
     clearAll();
-    auto& graph = *panel (1).filterGraph;
+    auto& graph = *panel (1).getControls().filterGraph;
     graph.setFromMouse ({ graph.getWidth() / 4, graph.getHeight() - 21 });
     settle();
     ASSERT_EQ (written().size(), 1);
-    const int cutoff = (int) panel (1).cutoffSlider->getValue();
+    const int cutoff = (int) panel (1).getControls().cutoffSlider->getValue();
     EXPECT_EQ (written()[0], toHex (juce::MidiMessage::controllerEvent (1, 45, cutoff)));
     for (int v = 0; v < 8; ++v)
     {
-        EXPECT_EQ (panel (v).cutoffSlider->getValue(), cutoff) << v;
+        EXPECT_EQ (panel (v).getControls().cutoffSlider->getValue(), cutoff) << v;
         EXPECT_EQ (state()->getKitValue (v, 3), cutoff) << v;
     }
 
     // A voice button ends the link.
     turnOn (*mixer().voiceButtons[3]);
     for (int v = 0; v < 8; ++v)
-        EXPECT_FALSE (panel (v).allVoicesLinked) << v;
+        EXPECT_FALSE (panel (v).isLinked()) << v;
 }
 
 TEST_F (RhythmKitTest, initSendsTheDefaultsForTheShownVoiceOrAllEight)
 {
     ASSERT_TRUE (openKit());
     turnOn (*mixer().voiceButtons[1]);
-    move (*panel (1).levelSlider, 3);
+    move (*panel (1).getControls().levelSlider, 3);
     clearAll();
 
     mixer().buttonClicked (&mixer().initButton);
@@ -352,8 +353,8 @@ TEST_F (RhythmKitTest, initSendsTheDefaultsForTheShownVoiceOrAllEight)
     EXPECT_EQ (one[17], "B0 53 00");
     for (const auto& m : one)
         EXPECT_FALSE (m.startsWith ("B0 46")) << "the sample is left alone";
-    EXPECT_EQ (panel (1).levelSlider->getValue(), 127) << "shown at once";
-    EXPECT_EQ (panel (1).panSlider->getValue(), 0);
+    EXPECT_EQ (panel (1).getControls().levelSlider->getValue(), 127) << "shown at once";
+    EXPECT_EQ (panel (1).getControls().panSlider->getValue(), 0);
 
     clearAll();
     turnOn (*mixer().voiceButtons[WexenRhythmMixerSection::allVoicesButton]);
@@ -387,9 +388,9 @@ TEST_F (RhythmKitTest, theVoiceSelectMeansOneThingInEveryRange)
     EXPECT_TRUE (mixer().allButtonOn());
     for (int v = 0; v < 8; ++v)
     {
-        EXPECT_TRUE (panel (v).allVoicesLinked) << v;
-        EXPECT_EQ (panel (v).levelSlider->getValue(), 44) << v;
-        EXPECT_EQ (panel (v).fegAttackSlider->getValue(), 8) << v;
+        EXPECT_TRUE (panel (v).isLinked()) << v;
+        EXPECT_EQ (panel (v).getControls().levelSlider->getValue(), 44) << v;
+        EXPECT_EQ (panel (v).getControls().fegAttackSlider->getValue(), 8) << v;
     }
 
     // 8 to 126 select nothing anywhere.
@@ -398,7 +399,7 @@ TEST_F (RhythmKitTest, theVoiceSelectMeansOneThingInEveryRange)
         rhythm->controller (95, nothing);
         deliver();
         EXPECT_TRUE (mixer().allButtonOn()) << nothing;
-        EXPECT_TRUE (panel (3).allVoicesLinked) << nothing;
+        EXPECT_TRUE (panel (3).isLinked()) << nothing;
         EXPECT_EQ (mixer().currentVoice, 127) << nothing;
         EXPECT_TRUE (tab()->allVoices) << nothing;
     }
@@ -408,12 +409,12 @@ TEST_F (RhythmKitTest, theVoiceSelectMeansOneThingInEveryRange)
     rhythm->controller (75, 2); // the selected voice's
     deliver();
     EXPECT_TRUE (panel (6).isVisible());
-    EXPECT_FALSE (panel (6).allVoicesLinked);
+    EXPECT_FALSE (panel (6).isLinked());
     EXPECT_FALSE (mixer().allButtonOn());
-    EXPECT_EQ (panel (3).levelSlider->getValue(), 1);
-    EXPECT_EQ (panel (2).levelSlider->getValue(), 44);
-    EXPECT_EQ (panel (6).fegAttackSlider->getValue(), 2);
-    EXPECT_EQ (panel (5).fegAttackSlider->getValue(), 8);
+    EXPECT_EQ (panel (3).getControls().levelSlider->getValue(), 1);
+    EXPECT_EQ (panel (2).getControls().levelSlider->getValue(), 44);
+    EXPECT_EQ (panel (6).getControls().fegAttackSlider->getValue(), 2);
+    EXPECT_EQ (panel (5).getControls().fegAttackSlider->getValue(), 8);
     EXPECT_TRUE (written().isEmpty());
 }
 
@@ -432,7 +433,7 @@ TEST_F (RhythmKitTest, theArrowsSelectTheNeighbourAsItsButtonWould)
     EXPECT_TRUE (panel (1).isVisible());
     EXPECT_EQ (m.voiceNumberButton.getButtonText(), "2");
     EXPECT_FALSE (m.allButtonOn());
-    EXPECT_FALSE (panel (0).allVoicesLinked);
+    EXPECT_FALSE (panel (0).isLinked());
     EXPECT_EQ (tab()->selectedVoice, 1);
 
     // The ends stop the arrows without a message.
@@ -486,8 +487,8 @@ TEST_F (RhythmKitTest, polyphonyIsShownAndMuteSoloChangesNoVoice)
     // value moves and nothing is sent.
     for (const int value : { 9, 23, 15, 0x7f })
         mixer().handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (1, 118, value), 3);
-    EXPECT_EQ (panel (0).levelSlider->getValue(), 100);
-    EXPECT_EQ (panel (7).levelSlider->getValue(), 100);
+    EXPECT_EQ (panel (0).getControls().levelSlider->getValue(), 100);
+    EXPECT_EQ (panel (7).getControls().levelSlider->getValue(), 100);
     EXPECT_TRUE (written().isEmpty());
 }
 

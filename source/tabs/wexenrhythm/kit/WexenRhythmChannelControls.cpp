@@ -1,0 +1,143 @@
+#include "WexenRhythmChannelControls.h"
+
+#include "tabs/wexenrhythm/common/RhythmUnits.h"
+
+namespace
+{
+/** How far a graph reaches past its cell on every side. */
+constexpr int graphMargin = 20;
+} // namespace
+
+std::array<juce::TextButton*, 4> WexenRhythmChannelControls::modeButtons() const
+{
+    return { offModeButton.get(), speedModeButton.get(), stretchModeButton.get(), shiftModeButton.get() };
+}
+
+std::array<juce::TextButton*, 5> WexenRhythmChannelControls::quickButtons() const
+{
+    return { minusTwoButton.get(), minusOneButton.get(), zeroButton.get(), plusOneButton.get(), plusTwoButton.get() };
+}
+
+void WexenRhythmChannelControls::placeGraph (juce::Component& graph, juce::Rectangle<int> cell, bool sides)
+{
+    graph.setBounds (sides ? cell.expanded (graphMargin) : cell.expanded (0, graphMargin));
+}
+
+void WexenRhythmChannelControls::layOutWide (juce::Rectangle<int> bounds)
+{
+    const RhythmUnits u (bounds, 8.0f, 58.0f);
+    auto cell = [&u] (float c0, float r0, float c1, float r1) { return u.cells (c0, r0, c1, r1); };
+    auto title = [] (juce::Label& label, juce::Rectangle<int> bounds) {
+        label.setBounds (bounds);
+        label.setFont (juce::Font ((float) bounds.getHeight() * 0.5f, juce::Font::plain));
+    };
+
+    title (*sampleLabel, cell (0, 0, 7, 2));
+    triggerButton->setBounds (cell (7, 0, 8, 2));
+    for (int k = 0; k < sampleBankButtons.size(); ++k)
+    {
+        sampleBankButtons[k]->setBounds (cell ((float) k, 2, (float) k + 1, 5.5f));
+        sampleButtons[k]->setBounds (cell ((float) k, 5.5f, (float) k + 1, 12.5f));
+    }
+
+    title (*mixerLabel, cell (0, 12.5f, 2, 14.5f));
+    title (*filterLabel, cell (2, 12.5f, 4, 14.5f));
+    title (*fegLabel, cell (4, 12.5f, 8, 14.5f));
+    placeGraph (*mixerPad, cell (0, 14.5f, 2, 26.5f));
+    placeGraph (*filterGraph, cell (2, 14.5f, 4, 26.5f), false);
+    fegDepthBar->setBounds (cell (4, 14.5f, 5, 26.5f));
+    placeGraph (*fegGraph, cell (5, 14.5f, 8, 26.5f));
+
+    juce::Component* boxRow[] = { levelSlider.get(), panSlider.get(), cutoffSlider.get(), resoSlider.get(),
+                                  fegDepthSlider.get(), fegAttackSlider.get(), fegHoldSlider.get(), fegDecaySlider.get() };
+    for (int i = 0; i < 8; ++i)
+        boxRow[i]->setBounds (cell ((float) i, 26.5f, (float) i + 1, 33.5f));
+
+    title (*aegLabel, cell (0, 33.5f, 3, 35.5f));
+    title (*shiftLabel, cell (3, 33.5f, 8, 35.5f));
+    placeGraph (*aegGraph, cell (0, 35.5f, 3, 47.5f));
+    tuneBar->setBounds (tuneBar->isVertical() ? cell (3, 35.5f, 4, 47.5f) : cell (3, 35.5f, 8, 47.5f));
+    pitchDepthBar->setBounds (cell (4, 35.5f, 5, 47.5f));
+    placeGraph (*pitchEnvelopeGraph, cell (5, 35.5f, 8, 47.5f));
+    for (int i = 0; i < 16; ++i)
+        valueLabels[i]->setBounds (cell (3.0f + (float) i * 5.0f / 16.0f, 35.5f, 3.0f + (float) (i + 1) * 5.0f / 16.0f, 47.5f));
+
+    aegAttackSlider->setBounds (cell (0, 47.5f, 1, 54.5f));
+    aegHoldSlider->setBounds (cell (1, 47.5f, 2, 54.5f));
+    aegDecaySlider->setBounds (cell (2, 47.5f, 3, 54.5f));
+    juce::Component* pitchRow[] = { tuneSlider.get(), pitchDepthSlider.get(), pitchAttackSlider.get(),
+                                    pitchHoldSlider.get(), pitchDecaySlider.get() };
+    const auto quick = quickButtons();
+    for (int i = 0; i < 5; ++i)
+    {
+        pitchRow[i]->setBounds (cell (3.0f + (float) i, 47.5f, 4.0f + (float) i, 54.5f));
+        quick[(size_t) i]->setBounds (pitchRow[i]->getBounds());
+    }
+    const auto modes = modeButtons();
+    for (int i = 0; i < 4; ++i)
+        modes[(size_t) i]->setBounds (cell (3.0f + 1.25f * (float) i, 54.5f, 3.0f + 1.25f * (float) (i + 1), 58));
+
+    pitchOverlay->setBounds (cell (3, 33.5f, 8, 54.5f));
+    pitchOverlay->setFont (juce::Font ((float) shiftLabel->getHeight() * 0.5f, juce::Font::plain));
+}
+
+void WexenRhythmChannelControls::layOutCompact (juce::Rectangle<int> bounds)
+{
+    // 60 columns: sixths, fifths, quarters, thirds and halves all fall on whole columns.
+    const RhythmUnits u (bounds, 60.0f, 16.0f);
+    auto cell = [&u] (float c0, float r0, float c1, float r1) { return u.cells (c0, r0, c1, r1); };
+
+    for (int p = 0; p < pageButtons.size(); ++p)
+        pageButtons[p]->setBounds (cell (10.0f * (float) p, 0, 10.0f * (float) (p + 1), 2));
+
+    for (int k = 0; k < sampleBankButtons.size(); ++k)
+    {
+        const float c0 = 15.0f * (float) (k % 4), c1 = c0 + 15.0f;
+        const float r = k < 4 ? 0.0f : 3.0f;
+        sampleBankButtons[k]->setBounds (cell (c0, 2 + r, c1, 5 + r));
+        sampleButtons[k]->setBounds (cell (c0, 8 + r, c1, 11 + r));
+    }
+    triggerButton->setBounds (cell (0, 14, 60, 16));
+
+    placeGraph (*mixerPad, cell (0, 2, 60, 12));
+    levelSlider->setBounds (cell (0, 12, 30, 16));
+    panSlider->setBounds (cell (30, 12, 60, 16));
+
+    placeGraph (*filterGraph, cell (0, 2, 60, 12));
+    cutoffSlider->setBounds (cell (0, 12, 30, 16));
+    resoSlider->setBounds (cell (30, 12, 60, 16));
+
+    fegDepthBar->setBounds (cell (0, 2, 15, 12));
+    placeGraph (*fegGraph, cell (15, 2, 60, 12));
+    juce::Component* fegRow[] = { fegDepthSlider.get(), fegAttackSlider.get(), fegHoldSlider.get(), fegDecaySlider.get() };
+    for (int i = 0; i < 4; ++i)
+        fegRow[i]->setBounds (cell (15.0f * (float) i, 12, 15.0f * (float) (i + 1), 16));
+
+    placeGraph (*aegGraph, cell (0, 2, 60, 12));
+    juce::Component* aegRow[] = { aegAttackSlider.get(), aegHoldSlider.get(), aegDecaySlider.get() };
+    for (int i = 0; i < 3; ++i)
+        aegRow[i]->setBounds (cell (20.0f * (float) i, 12, 20.0f * (float) (i + 1), 16));
+
+    const auto modes = modeButtons();
+    for (int i = 0; i < 4; ++i)
+        modes[(size_t) i]->setBounds (cell (15.0f * (float) i, 2, 15.0f * (float) (i + 1), 4));
+    shiftLabel->setBounds (cell (0, 4, 60, 5));
+    shiftLabel->setFont (juce::Font ((float) shiftLabel->getHeight() * 0.5f, juce::Font::plain));
+    tuneBar->setBounds (tuneBar->isVertical() ? cell (0, 5, 12, 13) : cell (0, 5, 60, 13));
+    pitchDepthBar->setBounds (cell (12, 5, 24, 13));
+    placeGraph (*pitchEnvelopeGraph, cell (24, 5, 60, 13));
+    for (int i = 0; i < 16; ++i)
+        valueLabels[i]->setBounds (cell (3.75f * (float) i, 5, 3.75f * (float) (i + 1), 13));
+    juce::Component* pitchRow[] = { tuneSlider.get(), pitchDepthSlider.get(), pitchAttackSlider.get(),
+                                    pitchHoldSlider.get(), pitchDecaySlider.get() };
+    const auto quick = quickButtons();
+    for (int i = 0; i < 5; ++i)
+    {
+        pitchRow[i]->setBounds (cell (12.0f * (float) i, 13, 12.0f * (float) (i + 1), 16));
+        quick[(size_t) i]->setBounds (pitchRow[i]->getBounds());
+    }
+
+    const auto overlay = cell (0, 4, 60, 16);
+    pitchOverlay->setBounds (overlay);
+    pitchOverlay->setFont (juce::Font ((float) overlay.getHeight() * 0.05f, juce::Font::plain));
+}
