@@ -290,12 +290,12 @@ public:
         if (GetParam().compact)
         {
             auto& pattern = *tab->patternPage;
-            click (pattern.zoomButton);
+            click (pattern.getControls().zoomButton);
             look ("pattern zoomed");
-            click (pattern.zoomButton);
-            click (pattern.trackNumberButton);
+            click (pattern.getControls().zoomButton);
+            click (pattern.getControls().trackNumberButton);
             look ("pattern tracks");
-            click (pattern.trackNumberButton);
+            click (pattern.getControls().trackNumberButton);
         }
     }
 

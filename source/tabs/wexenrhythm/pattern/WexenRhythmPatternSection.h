@@ -1,9 +1,7 @@
 #pragma once
 
 #include "tabs/wexenrhythm/common/WexenRhythmPageLink.h"
-#include "WexenRhythmPatternLayout.h"
-#include "WexenRhythmRowSection.h"
-#include "ui/widgets/WexenImageButton.h"
+#include "WexenRhythmPatternControls.h"
 
 /** The step-pattern editor of the drum-machine tab: eight tracks of sixteen steps (the rows),
     the sixteen pattern slots, the track selector, six pad modes with their eight pads, and in the
@@ -50,36 +48,27 @@ public:
 
     Mode getMode() const noexcept;
 
-    //==============================================================================
-    int selectedPattern = 0;
-    int currentKit = 0;
-    int pendingSaveSlot = -1;
-    int selectedTrack = 0;
-    int playStep = 0;
-    int activeFillPad = -1;
-    int pendingFillPad = -1;
-    bool chaseRunning = false;
-    bool ignoreNextPatternClick = false;
-    int chasePosition = 0;
-    juce::Array<bool> soloStates, muteStates;
+    /** What the page shows of the instrument and of the user's presses. */
+    struct State
+    {
+        int selectedPattern = 0;
+        int currentKit = 0;
+        int pendingSaveSlot = -1;
+        int selectedTrack = 0;
+        int playStep = 0;
+        int activeFillPad = -1;
+        int pendingFillPad = -1;
+        bool chaseRunning = false;
+        bool ignoreNextPatternClick = false;
+        int chasePosition = 0;
+        juce::Array<bool> soloStates, muteStates;
+    };
 
-    juce::Label trackLabel, patternLabel;
-    juce::OwnedArray<juce::Label> stepNumberLabels, trackHighlights, stepHighlights;
-    juce::Array<bool> litSteps;
-    juce::OwnedArray<WexenRhythmRowSection> rows;
-    juce::OwnedArray<juce::TextButton> trackButtons, patternButtons, padButtons;
-    juce::TextButton zoomButton{ "ZOOM+" }, trackNumberButton{ "1" };
-    /** By Mode: TRIGGER, INPUT, SOLO, MUTE, KIT, FILL. */
-    juce::OwnedArray<juce::TextButton> modeButtons;
-    juce::Image downArrowImage, upArrowImage;
-    std::unique_ptr<WexenImageButton> nextTrackButton, previousTrackButton;
-    juce::OwnedArray<juce::Label> beatFrames;
+    const State& getState() const noexcept { return state; }
+    /** The page's controls (tests read and press them). */
+    WexenRhythmPatternControls& getControls() noexcept { return controls; }
 
 private:
-    void buildChildren();
-    void applyLayout (const RhythmPatternLayout::Layout& layout);
-    void showOnly (juce::Component& c, bool placed, juce::Rectangle<int> bounds);
-
     void pressPad (int pad);
     void releasePad (int pad);
     void clickPatternButton (int slot);
@@ -102,6 +91,9 @@ private:
     int indexIn (const juce::OwnedArray<juce::TextButton>& list, const juce::Component* c) const;
 
     WexenRhythmPageLink& link;
+    State state;
+    juce::Array<bool> litSteps;
+    WexenRhythmPatternControls controls;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenRhythmPatternSection)
 };

@@ -124,56 +124,56 @@ TEST_F (RhythmPatternPageTest, eachArrangementShowsOnlyWhatItPlaces)
     ASSERT_TRUE (open());
     auto& p = page();
     const auto wide = RhythmPatternLayout::compute (p.getWidth(), p.getHeight(), false, false);
-    EXPECT_EQ (p.rows[3]->getBounds(), wide.rows[3]);
-    EXPECT_EQ (p.modeButtons[(int) Mode::trigger]->getButtonText(), "TRIGGER");
-    EXPECT_TRUE (p.trackLabel.isVisible());
-    for (auto* c : std::initializer_list<juce::Component*>{ &p.zoomButton, &p.trackNumberButton, p.nextTrackButton.get(), p.previousTrackButton.get() })
+    EXPECT_EQ (p.getControls().rows[3]->getBounds(), wide.rows[3]);
+    EXPECT_EQ (p.getControls().modeButtons[(int) Mode::trigger]->getButtonText(), "TRIGGER");
+    EXPECT_TRUE (p.getControls().trackLabel.isVisible());
+    for (auto* c : std::initializer_list<juce::Component*>{ &p.getControls().zoomButton, &p.getControls().trackNumberButton, p.getControls().nextTrackButton.get(), p.getControls().previousTrackButton.get() })
         EXPECT_FALSE (c->isVisible());
-    for (auto* h : p.trackHighlights)
+    for (auto* h : p.getControls().trackHighlights)
         EXPECT_FALSE (h->isVisible()) << "the wide arrangement shows the track through its button";
 
     setCompact (true);
     const auto compact = RhythmPatternLayout::compute (p.getWidth(), p.getHeight(), true, false);
-    EXPECT_EQ (p.rows[3]->getBounds(), compact.rows[3]);
-    EXPECT_EQ (p.modeButtons[(int) Mode::trigger]->getButtonText(), "TRIG");
-    EXPECT_EQ (p.modeButtons[(int) Mode::input]->getButtonText(), "INP");
-    EXPECT_FALSE (p.trackLabel.isVisible());
-    EXPECT_FALSE (p.stepNumberLabels[0]->isVisible());
-    EXPECT_TRUE (p.zoomButton.isVisible());
-    EXPECT_TRUE (p.trackHighlights[0]->isVisible());
-    EXPECT_EQ (p.trackHighlights[0]->getBounds(), compact.trackHighlights[0]);
-    for (auto* t : p.trackButtons)
+    EXPECT_EQ (p.getControls().rows[3]->getBounds(), compact.rows[3]);
+    EXPECT_EQ (p.getControls().modeButtons[(int) Mode::trigger]->getButtonText(), "TRIG");
+    EXPECT_EQ (p.getControls().modeButtons[(int) Mode::input]->getButtonText(), "INP");
+    EXPECT_FALSE (p.getControls().trackLabel.isVisible());
+    EXPECT_FALSE (p.getControls().stepNumberLabels[0]->isVisible());
+    EXPECT_TRUE (p.getControls().zoomButton.isVisible());
+    EXPECT_TRUE (p.getControls().trackHighlights[0]->isVisible());
+    EXPECT_EQ (p.getControls().trackHighlights[0]->getBounds(), compact.trackHighlights[0]);
+    for (auto* t : p.getControls().trackButtons)
         EXPECT_FALSE (t->isVisible()) << "the track overlay is closed";
 
     // The track-number button opens the overlay, zoomed or not.
-    click (p.trackNumberButton);
-    for (auto* t : p.trackButtons)
+    click (p.getControls().trackNumberButton);
+    for (auto* t : p.getControls().trackButtons)
         EXPECT_TRUE (t->isVisible());
-    click (p.zoomButton);
-    EXPECT_EQ (p.zoomButton.getButtonText(), "ZOOM -");
-    for (auto* t : p.trackButtons)
+    click (p.getControls().zoomButton);
+    EXPECT_EQ (p.getControls().zoomButton.getButtonText(), "ZOOM -");
+    for (auto* t : p.getControls().trackButtons)
         EXPECT_TRUE (t->isVisible());
-    click (p.trackNumberButton);
-    for (auto* t : p.trackButtons)
+    click (p.getControls().trackNumberButton);
+    for (auto* t : p.getControls().trackButtons)
         EXPECT_FALSE (t->isVisible());
 
     // Back to wide with the zoom on: every track shows again, and the compact controls go.
     setCompact (false);
-    EXPECT_FALSE (p.zoomButton.getToggleState());
-    for (auto* row : p.rows)
+    EXPECT_FALSE (p.getControls().zoomButton.getToggleState());
+    for (auto* row : p.getControls().rows)
     {
         EXPECT_TRUE (row->isVisible());
         EXPECT_FALSE (row->gridLayout);
     }
-    EXPECT_EQ (p.rows[7]->getBounds(), wide.rows[7]);
-    for (auto* pad : p.padButtons)
+    EXPECT_EQ (p.getControls().rows[7]->getBounds(), wide.rows[7]);
+    for (auto* pad : p.getControls().padButtons)
         EXPECT_TRUE (pad->isVisible());
-    for (auto* t : p.trackButtons)
+    for (auto* t : p.getControls().trackButtons)
         EXPECT_TRUE (t->isVisible());
-    EXPECT_TRUE (p.trackLabel.isVisible());
-    EXPECT_FALSE (p.zoomButton.isVisible());
-    EXPECT_FALSE (p.trackHighlights[0]->isVisible());
-    EXPECT_EQ (p.modeButtons[(int) Mode::input]->getButtonText(), "INPUT");
+    EXPECT_TRUE (p.getControls().trackLabel.isVisible());
+    EXPECT_FALSE (p.getControls().zoomButton.isVisible());
+    EXPECT_FALSE (p.getControls().trackHighlights[0]->isVisible());
+    EXPECT_EQ (p.getControls().modeButtons[(int) Mode::input]->getButtonText(), "INPUT");
 }
 
 TEST_F (RhythmPatternPageTest, theZoomShowsTheSelectedTrackAsAFourByFourBlock)
@@ -181,49 +181,49 @@ TEST_F (RhythmPatternPageTest, theZoomShowsTheSelectedTrackAsAFourByFourBlock)
     ASSERT_TRUE (open());
     setCompact (true);
     auto& p = page();
-    click (*p.nextTrackButton);
-    click (*p.nextTrackButton);
-    ASSERT_EQ (p.selectedTrack, 2);
+    click (*p.getControls().nextTrackButton);
+    click (*p.getControls().nextTrackButton);
+    ASSERT_EQ (p.getState().selectedTrack, 2);
 
-    click (p.zoomButton);
-    EXPECT_EQ (p.zoomButton.getButtonText(), "ZOOM -");
+    click (p.getControls().zoomButton);
+    EXPECT_EQ (p.getControls().zoomButton.getButtonText(), "ZOOM -");
     const auto zoomed = RhythmPatternLayout::compute (p.getWidth(), p.getHeight(), true, true);
-    for (auto* row : p.rows)
+    for (auto* row : p.getControls().rows)
     {
         EXPECT_EQ (row->isVisible(), row->rowIndex == 2) << row->rowIndex;
         EXPECT_EQ (row->getBounds(), zoomed.rows[0]);
         EXPECT_TRUE (row->gridLayout);
     }
     // Steps 0 to 3 on the top line, 12 to 15 on the bottom one.
-    auto& row = *p.rows[2];
+    auto& row = *p.getControls().rows[2];
     EXPECT_EQ (row.stepButtons[3]->getY(), 0);
     EXPECT_EQ (row.stepButtons[4]->getX(), 0);
     EXPECT_EQ (row.stepButtons[15]->getBottom(), row.getHeight());
-    for (auto* c : p.padButtons)
+    for (auto* c : p.getControls().padButtons)
         EXPECT_FALSE (c->isVisible());
-    for (auto* c : p.modeButtons)
+    for (auto* c : p.getControls().modeButtons)
         EXPECT_FALSE (c->isVisible());
-    for (auto* c : p.beatFrames)
+    for (auto* c : p.getControls().beatFrames)
         EXPECT_FALSE (c->isVisible());
-    EXPECT_FALSE (p.trackHighlights[2]->isVisible());
+    EXPECT_FALSE (p.getControls().trackHighlights[2]->isVisible());
 
     // Stepping while zoomed moves the one visible row.
     clearAll();
-    click (*p.previousTrackButton);
+    click (*p.getControls().previousTrackButton);
     settle();
     EXPECT_EQ (written(), texts ({ "B0 5F 01" }));
-    EXPECT_TRUE (p.rows[1]->isVisible());
-    EXPECT_FALSE (p.rows[2]->isVisible());
+    EXPECT_TRUE (p.getControls().rows[1]->isVisible());
+    EXPECT_FALSE (p.getControls().rows[2]->isVisible());
 
-    click (p.zoomButton);
-    EXPECT_EQ (p.zoomButton.getButtonText(), "ZOOM +");
-    for (auto* r : p.rows)
+    click (p.getControls().zoomButton);
+    EXPECT_EQ (p.getControls().zoomButton.getButtonText(), "ZOOM +");
+    for (auto* r : p.getControls().rows)
     {
         EXPECT_TRUE (r->isVisible());
         EXPECT_FALSE (r->gridLayout);
     }
-    EXPECT_TRUE (p.trackHighlights[1]->isVisible());
-    for (auto* c : p.padButtons)
+    EXPECT_TRUE (p.getControls().trackHighlights[1]->isVisible());
+    for (auto* c : p.getControls().padButtons)
         EXPECT_TRUE (c->isVisible());
 }
 } // namespace

@@ -17,12 +17,12 @@ class RhythmPatternTest : public RhythmTabTest
 protected:
     WexenRhythmPatternSection& page() { return *tab()->patternPage; }
 
-    void chooseMode (Mode mode) { click (*page().modeButtons[(int) mode]); }
+    void chooseMode (Mode mode) { click (*page().getControls().modeButtons[(int) mode]); }
 
     void tapPad (int pad)
     {
-        press (*page().padButtons[pad]);
-        release (*page().padButtons[pad]);
+        press (*page().getControls().padButtons[pad]);
+        release (*page().getControls().padButtons[pad]);
         mouseAt ({ 1.0f, 1.0f }, false);
     }
 
@@ -30,8 +30,8 @@ protected:
     juce::String litPatternButtons()
     {
         juce::StringArray on;
-        for (int i = 0; i < page().patternButtons.size(); ++i)
-            if (page().patternButtons[i]->getToggleState())
+        for (int i = 0; i < page().getControls().patternButtons.size(); ++i)
+            if (page().getControls().patternButtons[i]->getToggleState())
                 on.add (juce::String (i + 1));
         return on.joinIntoString (" ");
     }
@@ -40,7 +40,7 @@ protected:
     juce::StringArray rowSteps()
     {
         juce::StringArray rows;
-        for (auto* row : page().rows)
+        for (auto* row : page().getControls().rows)
         {
             juce::String s;
             for (auto* step : row->stepButtons)
@@ -66,7 +66,7 @@ protected:
     juce::StringArray audibleRows()
     {
         juce::StringArray audible;
-        for (auto* row : page().rows)
+        for (auto* row : page().getControls().rows)
             audible.add (row->stepButtons[0]->onFillColour == juce::Colour (WexenRhythmRowSection::audibleColour) ? "on" : "dim");
         return audible;
     }
@@ -99,24 +99,24 @@ TEST_F (RhythmPatternTest, thePadsInEveryMode)
         SCOPED_TRACE ("mode " + juce::String ((int) c.mode) + " pad " + juce::String (c.pad));
         clearAll();
         chooseMode (c.mode);
-        press (*p.padButtons[c.pad]);
+        press (*p.getControls().padButtons[c.pad]);
         if (c.mode == Mode::trigger || c.mode == Mode::input)
         {
-            EXPECT_TRUE (p.padButtons[c.pad]->getToggleState()) << "a pad lights while held";
+            EXPECT_TRUE (p.getControls().padButtons[c.pad]->getToggleState()) << "a pad lights while held";
         }
-        release (*p.padButtons[c.pad]);
+        release (*p.getControls().padButtons[c.pad]);
         mouseAt ({ 1.0f, 1.0f }, false);
         settle();
         EXPECT_EQ (written(), c.sent);
-        EXPECT_EQ (p.padButtons[c.pad]->getToggleState(), c.padOnAfter);
+        EXPECT_EQ (p.getControls().padButtons[c.pad]->getToggleState(), c.padOnAfter);
     }
-    EXPECT_EQ (p.currentKit, 4);
+    EXPECT_EQ (p.getState().currentKit, 4);
 
     // Track 5 soloed and muted, track 2 muted: every track but the soloed one is dimmed, and the
     // soloed one too, being muted.
     EXPECT_EQ (audibleRows(), texts ({ "dim", "dim", "dim", "dim", "dim", "dim", "dim", "dim" }));
     chooseMode (Mode::mute);
-    EXPECT_EQ (p.padButtons[2]->findColour (juce::TextButton::textColourOffId), juce::Colour (WexenRhythmPatternSection::padTextGrey))
+    EXPECT_EQ (p.getControls().padButtons[2]->findColour (juce::TextButton::textColourOffId), juce::Colour (WexenRhythmPatternSection::padTextGrey))
         << "with a solo set, the tracks not soloed show grey";
     tapPad (5);
     EXPECT_EQ (audibleRows(), texts ({ "dim", "dim", "dim", "dim", "dim", "on", "dim", "dim" }));
@@ -135,18 +135,18 @@ TEST_F (RhythmPatternTest, muteAndSoloReportsSetTheFlagsAndTheirEchoAppliesThemO
     tapPad (1);
     settle();
     EXPECT_TRUE (deliveries.contains ("pattern B0 76 21 (3)"));
-    EXPECT_TRUE (p.soloStates[1]);
-    EXPECT_TRUE (p.padButtons[1]->getToggleState());
+    EXPECT_TRUE (p.getState().soloStates[1]);
+    EXPECT_TRUE (p.getControls().padButtons[1]->getToggleState());
 
     // From the instrument: 0x35 is track 5 muted and soloed; 0x01 clears track 1.
     clearAll();
     rhythm->controller (118, 0x35);
     rhythm->controller (118, 0x01);
     deliver();
-    EXPECT_TRUE (p.soloStates[5] && p.muteStates[5]);
-    EXPECT_FALSE (p.soloStates[1]);
-    EXPECT_TRUE (p.padButtons[5]->getToggleState()) << "SOLO mode shows the solo flag";
-    EXPECT_FALSE (p.padButtons[1]->getToggleState());
+    EXPECT_TRUE (p.getState().soloStates[5] && p.getState().muteStates[5]);
+    EXPECT_FALSE (p.getState().soloStates[1]);
+    EXPECT_TRUE (p.getControls().padButtons[5]->getToggleState()) << "SOLO mode shows the solo flag";
+    EXPECT_FALSE (p.getControls().padButtons[1]->getToggleState());
     EXPECT_EQ (audibleRows(), texts ({ "dim", "dim", "dim", "dim", "dim", "dim", "dim", "dim" }));
     EXPECT_TRUE (written().isEmpty());
 }
@@ -158,16 +158,16 @@ TEST_F (RhythmPatternTest, aPatternClickSelectsAndATwoSecondHoldSavesThenChases)
     StderrCapture stderrCapture;
 
     // Released before the save delay: a plain click.
-    click (*p.patternButtons[4]);
+    click (*p.getControls().patternButtons[4]);
     settle();
     EXPECT_EQ (written(), texts ({ "B0 00 04" }));
-    EXPECT_EQ (p.selectedPattern, 4);
+    EXPECT_EQ (p.getState().selectedPattern, 4);
     EXPECT_FALSE (p.isTimerRunning());
 
     // Held through the delay (its tick run here rather than waited for): the save request, then
     // the light runs on from the selected pattern.
     clearAll();
-    press (*p.patternButtons[9]);
+    press (*p.getControls().patternButtons[9]);
     ASSERT_TRUE (p.isTimerRunning());
     EXPECT_EQ (p.getTimerInterval(), WexenRhythmPatternSection::saveHoldMs);
     p.timerCallback();
@@ -175,23 +175,23 @@ TEST_F (RhythmPatternTest, aPatternClickSelectsAndATwoSecondHoldSavesThenChases)
     settle();
     EXPECT_EQ (written(), texts ({ "F0 00 21 07 66 11 02 09 F7", "F0 00 21 07 66 06 1A 32 05 F7" }));
     EXPECT_TRUE (stderrCapture.lines().contains ("Sending Pattern save request : 9"));
-    EXPECT_TRUE (p.chaseRunning);
-    EXPECT_EQ (p.chasePosition, 6) << "started after the selected pattern and moved on once";
+    EXPECT_TRUE (p.getState().chaseRunning);
+    EXPECT_EQ (p.getState().chasePosition, 6) << "started after the selected pattern and moved on once";
     EXPECT_EQ (litPatternButtons(), "7");
     ASSERT_EQ (rhythm->saveRequests().size(), 2);
 
     // The release: the first click event (the chase-lit button switched off) is ignored, the
     // held button's own click selects its slot, and the chase ends there.
     clearAll();
-    release (*p.patternButtons[9]);
+    release (*p.getControls().patternButtons[9]);
     mouseAt ({ 1.0f, 1.0f }, false);
     settle();
     EXPECT_EQ (written(), texts ({ "B0 00 09" }));
-    EXPECT_EQ (p.selectedPattern, 9);
+    EXPECT_EQ (p.getState().selectedPattern, 9);
     for (int tick = 0; tick < 3; ++tick)
         p.timerCallback();
-    EXPECT_EQ (p.chasePosition, 9);
-    EXPECT_FALSE (p.chaseRunning);
+    EXPECT_EQ (p.getState().chasePosition, 9);
+    EXPECT_FALSE (p.getState().chaseRunning);
     EXPECT_EQ (litPatternButtons(), "10");
     p.timerCallback();
     EXPECT_EQ (litPatternButtons(), "10") << "a tick with nothing to do does nothing";
@@ -203,33 +203,33 @@ TEST_F (RhythmPatternTest, theReleaseOfAHeldButtonTheChaseLightsIsTheClickIgnore
     auto& p = page();
     rhythm->controller (0, 5);
     deliver();
-    ASSERT_EQ (p.selectedPattern, 5);
+    ASSERT_EQ (p.getState().selectedPattern, 5);
 
-    press (*p.patternButtons[7]);
+    press (*p.getControls().patternButtons[7]);
     p.timerCallback();
     p.stopTimer();
-    ASSERT_EQ (p.chasePosition, 7);
+    ASSERT_EQ (p.getState().chasePosition, 7);
 
     clearAll();
-    release (*p.patternButtons[7]);
+    release (*p.getControls().patternButtons[7]);
     mouseAt ({ 1.0f, 1.0f }, false);
     settle();
     EXPECT_TRUE (written().isEmpty());
-    EXPECT_EQ (p.selectedPattern, 5);
-    EXPECT_FALSE (p.ignoreNextPatternClick);
+    EXPECT_EQ (p.getState().selectedPattern, 5);
+    EXPECT_FALSE (p.getState().ignoreNextPatternClick);
 
     // With no pattern selected the chase keeps going round until one is.
     rhythm->controller (0, 127);
     deliver();
-    EXPECT_EQ (p.selectedPattern, -1);
+    EXPECT_EQ (p.getState().selectedPattern, -1);
     for (int tick = 0; tick < 40; ++tick)
         p.timerCallback();
-    EXPECT_TRUE (p.chaseRunning);
-    rhythm->controller (0, (p.chasePosition + 2) % 16);
+    EXPECT_TRUE (p.getState().chaseRunning);
+    rhythm->controller (0, (p.getState().chasePosition + 2) % 16);
     deliver();
     p.timerCallback();
     p.timerCallback();
-    EXPECT_FALSE (p.chaseRunning);
+    EXPECT_FALSE (p.getState().chaseRunning);
 }
 
 TEST_F (RhythmPatternTest, trackSelectionSendsAndStopsAtTheEnds)
@@ -237,42 +237,42 @@ TEST_F (RhythmPatternTest, trackSelectionSendsAndStopsAtTheEnds)
     ASSERT_TRUE (open());
     auto& p = page();
 
-    click (*p.trackButtons[6]);
+    click (*p.getControls().trackButtons[6]);
     settle();
     EXPECT_EQ (written(), texts ({ "B0 5F 06" }));
-    EXPECT_EQ (p.selectedTrack, 6);
+    EXPECT_EQ (p.getState().selectedTrack, 6);
 
     setCompact (true);
     clearAll();
-    click (*p.nextTrackButton);
-    click (*p.nextTrackButton);
+    click (*p.getControls().nextTrackButton);
+    click (*p.getControls().nextTrackButton);
     settle();
     EXPECT_EQ (written(), texts ({ "B0 5F 07", "B0 5F 07" })) << "the last track stays, and is sent again";
-    EXPECT_EQ (p.trackNumberButton.getButtonText(), "8");
-    EXPECT_TRUE (p.trackButtons[7]->getToggleState());
-    EXPECT_TRUE (p.trackHighlights[7]->isVisible());
-    EXPECT_FALSE (p.trackHighlights[6]->isVisible());
+    EXPECT_EQ (p.getControls().trackNumberButton.getButtonText(), "8");
+    EXPECT_TRUE (p.getControls().trackButtons[7]->getToggleState());
+    EXPECT_TRUE (p.getControls().trackHighlights[7]->isVisible());
+    EXPECT_FALSE (p.getControls().trackHighlights[6]->isVisible());
 
     // In the compact arrangement choosing from the overlay closes it.
     clearAll();
-    click (p.trackNumberButton);
-    ASSERT_TRUE (p.trackButtons[0]->isVisible());
-    click (*p.trackButtons[0]);
+    click (p.getControls().trackNumberButton);
+    ASSERT_TRUE (p.getControls().trackButtons[0]->isVisible());
+    click (*p.getControls().trackButtons[0]);
     settle();
-    EXPECT_FALSE (p.trackButtons[0]->isVisible());
-    EXPECT_FALSE (p.trackNumberButton.getToggleState());
-    click (*p.previousTrackButton);
+    EXPECT_FALSE (p.getControls().trackButtons[0]->isVisible());
+    EXPECT_FALSE (p.getControls().trackNumberButton.getToggleState());
+    click (*p.getControls().previousTrackButton);
     settle();
     EXPECT_EQ (written(), texts ({ "B0 5F 00", "B0 5F 00" }));
-    EXPECT_EQ (p.trackNumberButton.getButtonText(), "1");
+    EXPECT_EQ (p.getControls().trackNumberButton.getButtonText(), "1");
 
     // The instrument's track only moves the button.
     rhythm->controller (95, 3);
     rhythm->controller (95, 8);
     deliver();
-    EXPECT_TRUE (p.trackButtons[3]->getToggleState());
-    EXPECT_EQ (p.selectedTrack, 0);
-    EXPECT_EQ (p.trackNumberButton.getButtonText(), "1");
+    EXPECT_TRUE (p.getControls().trackButtons[3]->getToggleState());
+    EXPECT_EQ (p.getState().selectedTrack, 0);
+    EXPECT_EQ (p.getControls().trackNumberButton.getButtonText(), "1");
 }
 
 TEST_F (RhythmPatternTest, theInstrumentsReportsSetThePageWithoutSending)
@@ -289,13 +289,13 @@ TEST_F (RhythmPatternTest, theInstrumentsReportsSetThePageWithoutSending)
         const char* what;
     };
     const Case cases[] = {
-        { [&] { rhythm->controller (0, 12); }, [&] { return p.selectedPattern == 12 && litPatternButtons() == "13"; }, "pattern 12" },
-        { [&] { rhythm->controller (0, 16); }, [&] { return p.selectedPattern == 12; }, "pattern 16 ignored" },
-        { [&] { rhythm->controller (0, 127); }, [&] { return p.selectedPattern == -1 && litPatternButtons().isEmpty(); }, "no pattern" },
-        { [&] { rhythm->controller (0, 127); }, [&] { return p.selectedPattern == -1; }, "no pattern twice" },
-        { [&] { rhythm->programChange (6); }, [&] { return p.currentKit == 6 && p.padButtons[6]->getToggleState(); }, "kit 6" },
-        { [&] { rhythm->programChange (8); }, [&] { return p.currentKit == 6 && p.padButtons[6]->getToggleState(); }, "program 8 ignored" },
-        { [&] { rhythm->programChange (127); }, [&] { return ! p.padButtons[6]->getToggleState(); }, "program 127: pads off" },
+        { [&] { rhythm->controller (0, 12); }, [&] { return p.getState().selectedPattern == 12 && litPatternButtons() == "13"; }, "pattern 12" },
+        { [&] { rhythm->controller (0, 16); }, [&] { return p.getState().selectedPattern == 12; }, "pattern 16 ignored" },
+        { [&] { rhythm->controller (0, 127); }, [&] { return p.getState().selectedPattern == -1 && litPatternButtons().isEmpty(); }, "no pattern" },
+        { [&] { rhythm->controller (0, 127); }, [&] { return p.getState().selectedPattern == -1; }, "no pattern twice" },
+        { [&] { rhythm->programChange (6); }, [&] { return p.getState().currentKit == 6 && p.getControls().padButtons[6]->getToggleState(); }, "kit 6" },
+        { [&] { rhythm->programChange (8); }, [&] { return p.getState().currentKit == 6 && p.getControls().padButtons[6]->getToggleState(); }, "program 8 ignored" },
+        { [&] { rhythm->programChange (127); }, [&] { return ! p.getControls().padButtons[6]->getToggleState(); }, "program 127: pads off" },
     };
     for (const auto& c : cases)
     {
@@ -314,8 +314,8 @@ TEST_F (RhythmPatternTest, thePlayPositionLightsItsColumnAndPastTheLastStepNothi
         juce::StringArray on;
         for (int i = 0; i < 16; ++i)
         {
-            const bool orange = p.stepNumberLabels[i]->findColour (juce::Label::backgroundColourId) == juce::Colour (0xFFF47B20);
-            EXPECT_EQ (orange, p.stepHighlights[i]->isVisible()) << i;
+            const bool orange = p.getControls().stepNumberLabels[i]->findColour (juce::Label::backgroundColourId) == juce::Colour (0xFFF47B20);
+            EXPECT_EQ (orange, p.getControls().stepHighlights[i]->isVisible()) << i;
             if (orange)
                 on.add (juce::String (i));
         }
@@ -331,7 +331,7 @@ TEST_F (RhythmPatternTest, thePlayPositionLightsItsColumnAndPastTheLastStepNothi
     rhythm->reportStep (16);
     rhythm->reportStep (127);
     deliver();
-    EXPECT_EQ (p.playStep, 127);
+    EXPECT_EQ (p.getState().playStep, 127);
     EXPECT_EQ (lit(), "") << "no such column";
 
     // Hidden, the page follows only the bar's first step.
@@ -342,7 +342,7 @@ TEST_F (RhythmPatternTest, thePlayPositionLightsItsColumnAndPastTheLastStepNothi
     rhythm->reportStep (1);
     deliver();
     EXPECT_EQ (lit(), "0");
-    EXPECT_EQ (p.playStep, 1);
+    EXPECT_EQ (p.getState().playStep, 1);
     EXPECT_TRUE (written().isEmpty());
 }
 
@@ -383,8 +383,8 @@ TEST_F (RhythmPatternTest, fillsPlayForOneBarThenThePatternComesBack)
     ASSERT_EQ (rhythm->patterns().size(), 1);
     EXPECT_EQ (toHex (rhythm->patterns()[0]), toHex (RhythmMessages::pattern (127, fill2)));
     EXPECT_EQ (rowSteps(), asRows (fill2));
-    EXPECT_EQ (p.activeFillPad, 2);
-    EXPECT_TRUE (p.padButtons[2]->getToggleState());
+    EXPECT_EQ (p.getState().activeFillPad, 2);
+    EXPECT_TRUE (p.getControls().padButtons[2]->getToggleState());
 
     // Late in the bar: the last press waits for the bar line, which also ends the active fill.
     rhythm->reportStep (14);
@@ -395,14 +395,14 @@ TEST_F (RhythmPatternTest, fillsPlayForOneBarThenThePatternComesBack)
     tapPad (3);
     settle();
     EXPECT_EQ (rhythm->patterns().size(), 1) << "nothing loads before the bar line";
-    EXPECT_EQ (p.pendingFillPad, 3);
+    EXPECT_EQ (p.getState().pendingFillPad, 3);
     rhythm->reportStep (0);
     deliver();
     ASSERT_EQ (rhythm->patterns().size(), 2);
     EXPECT_EQ (toHex (rhythm->patterns()[1]), toHex (RhythmMessages::pattern (127, fill3)));
     EXPECT_EQ (rowSteps(), asRows (fill3));
-    EXPECT_EQ (p.activeFillPad, 3);
-    EXPECT_FALSE (p.padButtons[2]->getToggleState());
+    EXPECT_EQ (p.getState().activeFillPad, 3);
+    EXPECT_FALSE (p.getControls().padButtons[2]->getToggleState());
 
     // A step edit meanwhile reaches the state block, not the fill; at the next bar line the rows
     // show the pattern with it.
@@ -410,11 +410,11 @@ TEST_F (RhythmPatternTest, fillsPlayForOneBarThenThePatternComesBack)
     deliver();
     rhythm->play (16);
     deliver();
-    EXPECT_EQ (p.activeFillPad, -1);
+    EXPECT_EQ (p.getState().activeFillPad, -1);
     auto expected = pattern;
     expected.set (1, "1000000000000000");
     EXPECT_EQ (rowSteps(), expected);
-    EXPECT_FALSE (p.padButtons[3]->getToggleState());
+    EXPECT_FALSE (p.getControls().padButtons[3]->getToggleState());
 
     // MIDI Stop ends a fill too.
     rhythm->reportStep (3);
@@ -422,7 +422,7 @@ TEST_F (RhythmPatternTest, fillsPlayForOneBarThenThePatternComesBack)
     tapPad (2);
     instrument->send ({ 0xfc });
     deliver();
-    EXPECT_EQ (p.activeFillPad, -1);
+    EXPECT_EQ (p.getState().activeFillPad, -1);
     EXPECT_EQ (rowSteps(), expected);
 
     const auto sentBesideFills = written();

@@ -11,7 +11,7 @@ namespace
 class RhythmRowTest : public RhythmTabTest
 {
 protected:
-    WexenRhythmRowSection& row (int r) { return *tab()->patternPage->rows[r]; }
+    WexenRhythmRowSection& row (int r) { return *tab()->patternPage->getControls().rows[r]; }
     WexenDrumGridButton& step (int r, int s) { return *row (r).stepButtons[s]; }
     juce::Point<float> at (int r, int s) { return pointOf (step (r, s)); }
 
