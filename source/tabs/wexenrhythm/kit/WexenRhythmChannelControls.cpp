@@ -2,10 +2,25 @@
 
 #include "tabs/wexenrhythm/common/RhythmUnits.h"
 
+#include "WexenRhythmChannelSection.h"
+
 namespace
 {
 /** How far a graph reaches past its cell on every side. */
 constexpr int graphMargin = 20;
+
+constexpr juce::uint32 outlineGrey = 0xFF505050, orange = 0xFFF47B20, orangeFill = 0x30F47B20, overlayBlack = 0x90000000;
+constexpr int sampleGroup = 1, bankGroup = 2, modeGroup = 3, pageGroup = 4;
+constexpr const char* pageTexts[] = { "SMPL", "MIX", "FIL", "FEG", "AEG", "PITCH" };
+
+void styleTitle (juce::Label& label, const juce::String& text)
+{
+    label.setText (text, juce::dontSendNotification);
+    label.setFont (juce::Font (8.0f, juce::Font::plain));
+    label.setJustificationType (juce::Justification::centred);
+    label.setEditable (false, false, false);
+    label.setInterceptsMouseClicks (false, false);
+}
 } // namespace
 
 std::array<juce::TextButton*, 4> WexenRhythmChannelControls::modeButtons() const
@@ -140,4 +155,152 @@ void WexenRhythmChannelControls::layOutCompact (juce::Rectangle<int> bounds)
     const auto overlay = cell (0, 4, 60, 16);
     pitchOverlay->setBounds (overlay);
     pitchOverlay->setFont (juce::Font ((float) overlay.getHeight() * 0.05f, juce::Font::plain));
+}
+
+void WexenRhythmChannelControls::build (WexenRhythmChannelSection& panel)
+{
+    auto title = [&panel] (std::unique_ptr<juce::Label>& label, const char* text) {
+        label = std::make_unique<juce::Label>();
+        styleTitle (*label, text);
+        panel.addAndMakeVisible (*label);
+    };
+    auto button = [&panel] (const juce::String& text, bool toggles, int group) {
+        auto b = std::make_unique<juce::TextButton> (text);
+        b->setClickingTogglesState (toggles);
+        if (group != 0)
+            b->setRadioGroupId (group);
+        b->addListener (&panel);
+        panel.addAndMakeVisible (*b);
+        return b;
+    };
+    auto box = [&panel] (std::unique_ptr<WexenBoxSlider>& b, const char* name, double low, double high, double initial) {
+        b = std::make_unique<WexenBoxSlider>();
+        b->nameLabel->setText (name, juce::dontSendNotification);
+        b->setRange (low, high, 1.0);
+        b->addListener (&panel);
+        b->setValueAndText (initial, juce::dontSendNotification);
+        b->addMouseListener (&panel, true);
+        panel.addAndMakeVisible (*b);
+    };
+    auto bar = [&panel] (std::unique_ptr<juce::Slider>& s, double low, double high) {
+        s = std::make_unique<juce::Slider> (juce::Slider::LinearBarVertical, juce::Slider::NoTextBox);
+        s->setRange (low, high, 1.0);
+        s->setValue (0.0, juce::dontSendNotification);
+        s->addListener (&panel);
+        s->addMouseListener (&panel, true);
+        s->setDoubleClickReturnValue (true, 0.0);
+        s->setComponentID ("MID");
+        panel.addAndMakeVisible (*s);
+    };
+    auto colour = [] (WexenGraphColours& graph) {
+        graph.setAreaColour (juce::Colour (areaGrey));
+        graph.setGridColour (juce::Colour (outlineGrey));
+        graph.setLineColours (juce::Colour (orange), juce::Colour (orangeFill));
+    };
+
+    title (sampleLabel, "SAMPLE");
+    triggerButton = button ("TRIGGER", true, 0);
+    for (int k = 0; k < WexenRhythmChannelSection::numBanks; ++k)
+    {
+        auto* sample = sampleButtons.add (button (juce::String (k + 1), true, sampleGroup).release());
+        sample->setTriggeredOnMouseDown (true);
+        auto* bank = sampleBankButtons.add (
+            button (juce::String (8 * k + 1) + " - " + juce::String (8 * k + 8), true, bankGroup).release());
+        bank->setTriggeredOnMouseDown (true);
+        bank->setColour (juce::TextButton::buttonColourId, juce::Colour (black));
+    }
+    sampleButtons[0]->setToggleState (true, juce::dontSendNotification);
+    sampleBankButtons[0]->setToggleState (true, juce::dontSendNotification);
+
+    for (int p = 0; p < WexenRhythmChannelSection::numPages; ++p)
+        pageButtons.add (button ({}, true, pageGroup).release())->setVisible (false);
+    for (int p = 0; p < WexenRhythmChannelSection::numPages; ++p)
+        pageButtons[p]->setButtonText (pageTexts[p]);
+    pageButtons[0]->setToggleState (true, juce::dontSendNotification);
+
+    title (shiftLabel, "SHIFT");
+    offModeButton = button ("-OFF", true, modeGroup);
+    speedModeButton = button (">>>SPEED", true, modeGroup);
+    stretchModeButton = button ("<|>STRETCH", true, modeGroup);
+    shiftModeButton = button (">>SHIFT", true, modeGroup);
+    offModeButton->setToggleState (true, juce::dontSendNotification);
+
+    minusTwoButton = button ("-2", false, 0);
+    minusOneButton = button ("-1", false, 0);
+    zeroButton = button ("0", false, 0);
+    plusOneButton = button ("+1", false, 0);
+    plusTwoButton = button ("+2", false, 0);
+    for (auto* quick : quickButtons())
+        quick->setVisible (false);
+
+    for (int i = 0; i < 16; ++i)
+    {
+        auto* label = valueLabels.add (new juce::Label());
+        label->setJustificationType (juce::Justification::centred);
+        label->setEditable (false, false, false);
+        label->setInterceptsMouseClicks (false, false);
+        label->setColour (juce::Label::backgroundColourId, juce::Colour (areaGrey));
+        panel.addChildComponent (label);
+    }
+
+    bar (tuneBar, -24.0, 24.0);
+    bar (pitchDepthBar, -63.0, 63.0);
+    box (tuneSlider, "TUNE", -24.0, 24.0, 0.0);
+    box (pitchDepthSlider, "EG", -63.0, 63.0, 0.0);
+    box (pitchAttackSlider, "ATTACK", 0.0, 127.0, 0.0);
+    box (pitchHoldSlider, "HOLD", 0.0, 127.0, 127.0);
+    box (pitchDecaySlider, "DECAY", 0.0, 127.0, 127.0);
+    title (filterLabel, "FILTER");
+    box (cutoffSlider, "CUTOFF", 0.0, 127.0, 127.0);
+    box (resoSlider, "RESO", 0.0, 127.0, 0.0);
+    title (mixerLabel, "MIXER");
+    box (levelSlider, "LEVEL", 0.0, 127.0, 100.0);
+    box (panSlider, "PAN", -63.0, 63.0, 0.0);
+    title (fegLabel, "FEG");
+    bar (fegDepthBar, -63.0, 63.0);
+    box (fegDepthSlider, "EG", -63.0, 63.0, 0.0);
+    box (fegAttackSlider, "ATTACK", 0.0, 127.0, 0.0);
+    box (fegHoldSlider, "HOLD", 0.0, 127.0, 127.0);
+    box (fegDecaySlider, "DECAY", 0.0, 127.0, 127.0);
+    title (aegLabel, "AEG");
+    box (aegAttackSlider, "ATTACK", 0.0, 127.0, 0.0);
+    box (aegHoldSlider, "HOLD", 0.0, 127.0, 127.0);
+    box (aegDecaySlider, "DECAY", 0.0, 127.0, 127.0);
+
+    auto envelope = [&panel, &colour] (std::unique_ptr<WexenAHDEnvelopeGraph>& graph, WexenBoxSlider& a,
+                                       WexenBoxSlider& h, WexenBoxSlider& d) {
+        graph = std::make_unique<WexenAHDEnvelopeGraph>();
+        graph->setAttackSlider (&a);
+        graph->setHoldSlider (&h);
+        graph->setDecaySlider (&d);
+        colour (*graph);
+        panel.addAndMakeVisible (*graph);
+    };
+    envelope (pitchEnvelopeGraph, *pitchAttackSlider, *pitchHoldSlider, *pitchDecaySlider);
+
+    filterGraph = std::make_unique<WexenFilterGraph> (WexenFilterGraph::rhythmVoiceOwner, panel);
+    filterGraph->setCutoffSlider (cutoffSlider.get());
+    filterGraph->setResonanceSlider (resoSlider.get());
+    colour (*filterGraph);
+    filterGraph->updatePath();
+    panel.addAndMakeVisible (*filterGraph);
+
+    mixerPad = std::make_unique<WexenXYPad>();
+    mixerPad->setXSlider (panSlider.get());
+    mixerPad->setYSlider (levelSlider.get());
+    colour (*mixerPad);
+    mixerPad->updateFromSliders();
+    panel.addAndMakeVisible (*mixerPad);
+
+    envelope (fegGraph, *fegAttackSlider, *fegHoldSlider, *fegDecaySlider);
+    envelope (aegGraph, *aegAttackSlider, *aegHoldSlider, *aegDecaySlider);
+
+    // Last, so that it lies over the pitch controls and catches every click on them.
+    pitchOverlay = std::make_unique<juce::Label>();
+    pitchOverlay->setFont (juce::Font (8.0f, juce::Font::plain));
+    pitchOverlay->setJustificationType (juce::Justification::centred);
+    pitchOverlay->setEditable (false, false, false);
+    pitchOverlay->setInterceptsMouseClicks (true, true);
+    pitchOverlay->setColour (juce::Label::backgroundColourId, juce::Colour (overlayBlack));
+    panel.addAndMakeVisible (*pitchOverlay);
 }

@@ -8,11 +8,16 @@
 #include <array>
 #include <memory>
 
+class WexenRhythmChannelSection;
+
 /** The controls of one drum voice's sound panel and where each layout puts them. The panel
     builds them, binds them to the instrument and shows one page or all of them; these rectangles
     are the only thing it leaves to this. Message thread only. */
 struct WexenRhythmChannelControls
 {
+    /** The panel's background and the fill of its graphs, bars and value labels. */
+    static constexpr juce::uint32 black = 0xFF000000, areaGrey = 0xFF1A1A1A;
+
     std::unique_ptr<juce::Label> sampleLabel;
     std::unique_ptr<juce::TextButton> triggerButton;
     juce::OwnedArray<juce::TextButton> sampleButtons, sampleBankButtons, pageButtons;
@@ -36,6 +41,10 @@ struct WexenRhythmChannelControls
     std::unique_ptr<WexenXYPad> mixerPad;
     std::unique_ptr<WexenAHDEnvelopeGraph> fegGraph, aegGraph;
     std::unique_ptr<juce::Label> pitchOverlay;
+
+    /** Every control, added to the panel in this order (the pitch overlay last, over the pitch
+        controls); the panel listens to each, and the filter graph sends through it. */
+    void build (WexenRhythmChannelSection& panel);
 
     std::array<juce::TextButton*, 4> modeButtons() const;
     std::array<juce::TextButton*, 5> quickButtons() const;

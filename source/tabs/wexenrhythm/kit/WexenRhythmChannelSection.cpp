@@ -10,13 +10,9 @@ using Controls = WexenRhythmChannelControls;
 using Scale = C::Scale;
 using Refresh = C::Refresh;
 
-constexpr juce::uint32 black = 0xFF000000, frameGrey = 0xFF404040, areaGrey = 0xFF1A1A1A, outlineGrey = 0xFF505050;
-constexpr juce::uint32 orange = 0xFFF47B20, orangeFill = 0x30F47B20, overlayBlack = 0x90000000;
-constexpr int sampleGroup = 1, bankGroup = 2, modeGroup = 3, pageGroup = 4;
+constexpr juce::uint32 frameGrey = 0xFF404040;
 /** The half-range of the centred values (pan and the envelope depths) and their centre byte. */
 constexpr int centre = 63;
-
-constexpr const char* pageTexts[] = { "SMPL", "MIX", "FIL", "FEG", "AEG", "PITCH" };
 
 struct ModeRow
 {
@@ -38,15 +34,6 @@ constexpr int speedQuickValues[] = { -24, -12, 0, 12, 24 };
 constexpr int stretchQuickValues[] = { 1, 2, 4, 8, 16 };
 constexpr const char* speedQuickTexts[] = { "-2", "-1", "0", "+1", "+2" };
 constexpr const char* stretchQuickTexts[] = { "1", "2", "4", "8", "16" };
-
-void styleTitle (juce::Label& label, const juce::String& text)
-{
-    label.setText (text, juce::dontSendNotification);
-    label.setFont (juce::Font (8.0f, juce::Font::plain));
-    label.setJustificationType (juce::Justification::centred);
-    label.setEditable (false, false, false);
-    label.setInterceptsMouseClicks (false, false);
-}
 
 void setTextIfDifferent (juce::Button& button, const char* text)
 {
@@ -84,158 +71,10 @@ WexenRhythmChannelSection::WexenRhythmChannelSection (WexenRhythmPageLink& link,
 {
     // The panel's empty parts let clicks through to what lies behind it; its children take theirs.
     setInterceptsMouseClicks (false, true);
-    buildChildren();
+    controls.build (*this);
 }
 
 WexenRhythmChannelSection::~WexenRhythmChannelSection() = default;
-
-void WexenRhythmChannelSection::buildChildren()
-{
-    auto title = [this] (std::unique_ptr<juce::Label>& label, const char* text) {
-        label = std::make_unique<juce::Label>();
-        styleTitle (*label, text);
-        addAndMakeVisible (*label);
-    };
-    auto button = [this] (const juce::String& text, bool toggles, int group) {
-        auto b = std::make_unique<juce::TextButton> (text);
-        b->setClickingTogglesState (toggles);
-        if (group != 0)
-            b->setRadioGroupId (group);
-        b->addListener (this);
-        addAndMakeVisible (*b);
-        return b;
-    };
-    auto box = [this] (std::unique_ptr<WexenBoxSlider>& b, const char* name, double low, double high, double initial) {
-        b = std::make_unique<WexenBoxSlider>();
-        b->nameLabel->setText (name, juce::dontSendNotification);
-        b->setRange (low, high, 1.0);
-        b->addListener (this);
-        b->setValueAndText (initial, juce::dontSendNotification);
-        b->addMouseListener (this, true);
-        addAndMakeVisible (*b);
-    };
-    auto bar = [this] (std::unique_ptr<juce::Slider>& s, double low, double high) {
-        s = std::make_unique<juce::Slider> (juce::Slider::LinearBarVertical, juce::Slider::NoTextBox);
-        s->setRange (low, high, 1.0);
-        s->setValue (0.0, juce::dontSendNotification);
-        s->addListener (this);
-        s->addMouseListener (this, true);
-        s->setDoubleClickReturnValue (true, 0.0);
-        s->setComponentID ("MID");
-        addAndMakeVisible (*s);
-    };
-    auto colour = [] (WexenGraphColours& graph) {
-        graph.setAreaColour (juce::Colour (areaGrey));
-        graph.setGridColour (juce::Colour (outlineGrey));
-        graph.setLineColours (juce::Colour (orange), juce::Colour (orangeFill));
-    };
-
-    title (controls.sampleLabel, "SAMPLE");
-    controls.triggerButton = button ("TRIGGER", true, 0);
-    for (int k = 0; k < numBanks; ++k)
-    {
-        auto* sample = controls.sampleButtons.add (button (juce::String (k + 1), true, sampleGroup).release());
-        sample->setTriggeredOnMouseDown (true);
-        auto* bank = controls.sampleBankButtons.add (
-            button (juce::String (8 * k + 1) + " - " + juce::String (8 * k + 8), true, bankGroup).release());
-        bank->setTriggeredOnMouseDown (true);
-        bank->setColour (juce::TextButton::buttonColourId, juce::Colour (black));
-    }
-    controls.sampleButtons[0]->setToggleState (true, juce::dontSendNotification);
-    controls.sampleBankButtons[0]->setToggleState (true, juce::dontSendNotification);
-
-    for (int p = 0; p < numPages; ++p)
-        controls.pageButtons.add (button ({}, true, pageGroup).release())->setVisible (false);
-    for (int p = 0; p < numPages; ++p)
-        controls.pageButtons[p]->setButtonText (pageTexts[p]);
-    controls.pageButtons[0]->setToggleState (true, juce::dontSendNotification);
-
-    title (controls.shiftLabel, "SHIFT");
-    controls.offModeButton = button ("-OFF", true, modeGroup);
-    controls.speedModeButton = button (">>>SPEED", true, modeGroup);
-    controls.stretchModeButton = button ("<|>STRETCH", true, modeGroup);
-    controls.shiftModeButton = button (">>SHIFT", true, modeGroup);
-    controls.offModeButton->setToggleState (true, juce::dontSendNotification);
-
-    controls.minusTwoButton = button ("-2", false, 0);
-    controls.minusOneButton = button ("-1", false, 0);
-    controls.zeroButton = button ("0", false, 0);
-    controls.plusOneButton = button ("+1", false, 0);
-    controls.plusTwoButton = button ("+2", false, 0);
-    for (auto* quick : controls.quickButtons())
-        quick->setVisible (false);
-
-    for (int i = 0; i < 16; ++i)
-    {
-        auto* label = controls.valueLabels.add (new juce::Label());
-        label->setJustificationType (juce::Justification::centred);
-        label->setEditable (false, false, false);
-        label->setInterceptsMouseClicks (false, false);
-        label->setColour (juce::Label::backgroundColourId, juce::Colour (areaGrey));
-        addChildComponent (label);
-    }
-
-    bar (controls.tuneBar, -24.0, 24.0);
-    bar (controls.pitchDepthBar, -63.0, 63.0);
-    box (controls.tuneSlider, "TUNE", -24.0, 24.0, 0.0);
-    box (controls.pitchDepthSlider, "EG", -63.0, 63.0, 0.0);
-    box (controls.pitchAttackSlider, "ATTACK", 0.0, 127.0, 0.0);
-    box (controls.pitchHoldSlider, "HOLD", 0.0, 127.0, 127.0);
-    box (controls.pitchDecaySlider, "DECAY", 0.0, 127.0, 127.0);
-    title (controls.filterLabel, "FILTER");
-    box (controls.cutoffSlider, "CUTOFF", 0.0, 127.0, 127.0);
-    box (controls.resoSlider, "RESO", 0.0, 127.0, 0.0);
-    title (controls.mixerLabel, "MIXER");
-    box (controls.levelSlider, "LEVEL", 0.0, 127.0, 100.0);
-    box (controls.panSlider, "PAN", -63.0, 63.0, 0.0);
-    title (controls.fegLabel, "FEG");
-    bar (controls.fegDepthBar, -63.0, 63.0);
-    box (controls.fegDepthSlider, "EG", -63.0, 63.0, 0.0);
-    box (controls.fegAttackSlider, "ATTACK", 0.0, 127.0, 0.0);
-    box (controls.fegHoldSlider, "HOLD", 0.0, 127.0, 127.0);
-    box (controls.fegDecaySlider, "DECAY", 0.0, 127.0, 127.0);
-    title (controls.aegLabel, "AEG");
-    box (controls.aegAttackSlider, "ATTACK", 0.0, 127.0, 0.0);
-    box (controls.aegHoldSlider, "HOLD", 0.0, 127.0, 127.0);
-    box (controls.aegDecaySlider, "DECAY", 0.0, 127.0, 127.0);
-
-    auto envelope = [this, &colour] (std::unique_ptr<WexenAHDEnvelopeGraph>& graph, WexenBoxSlider& a,
-                                     WexenBoxSlider& h, WexenBoxSlider& d) {
-        graph = std::make_unique<WexenAHDEnvelopeGraph>();
-        graph->setAttackSlider (&a);
-        graph->setHoldSlider (&h);
-        graph->setDecaySlider (&d);
-        colour (*graph);
-        addAndMakeVisible (*graph);
-    };
-    envelope (controls.pitchEnvelopeGraph, *controls.pitchAttackSlider, *controls.pitchHoldSlider, *controls.pitchDecaySlider);
-
-    controls.filterGraph = std::make_unique<WexenFilterGraph> (WexenFilterGraph::rhythmVoiceOwner, *this);
-    controls.filterGraph->setCutoffSlider (controls.cutoffSlider.get());
-    controls.filterGraph->setResonanceSlider (controls.resoSlider.get());
-    colour (*controls.filterGraph);
-    controls.filterGraph->updatePath();
-    addAndMakeVisible (*controls.filterGraph);
-
-    controls.mixerPad = std::make_unique<WexenXYPad>();
-    controls.mixerPad->setXSlider (controls.panSlider.get());
-    controls.mixerPad->setYSlider (controls.levelSlider.get());
-    colour (*controls.mixerPad);
-    controls.mixerPad->updateFromSliders();
-    addAndMakeVisible (*controls.mixerPad);
-
-    envelope (controls.fegGraph, *controls.fegAttackSlider, *controls.fegHoldSlider, *controls.fegDecaySlider);
-    envelope (controls.aegGraph, *controls.aegAttackSlider, *controls.aegHoldSlider, *controls.aegDecaySlider);
-
-    // Last, so that it lies over the pitch controls and catches every click on them.
-    controls.pitchOverlay = std::make_unique<juce::Label>();
-    controls.pitchOverlay->setFont (juce::Font (8.0f, juce::Font::plain));
-    controls.pitchOverlay->setJustificationType (juce::Justification::centred);
-    controls.pitchOverlay->setEditable (false, false, false);
-    controls.pitchOverlay->setInterceptsMouseClicks (true, true);
-    controls.pitchOverlay->setColour (juce::Label::backgroundColourId, juce::Colour (overlayBlack));
-    addAndMakeVisible (*controls.pitchOverlay);
-}
 
 int WexenRhythmChannelSection::controllerOf (const ControlRow& row) const noexcept
 {
@@ -530,7 +369,7 @@ void WexenRhythmChannelSection::setPitchMode (int mode)
     else
         controls.tuneBar->setTextBoxStyle (juce::Slider::TextBoxBelow, true, controls.tuneBar->getWidth(), controls.tuneBar->getHeight());
     controls.tuneBar->setRange (stretch ? 0.0 : -24.0, stretch ? 16.0 : 24.0, 1.0);
-    controls.tuneBar->setColour (juce::Slider::backgroundColourId, juce::Colour (stretch ? 0x00000000 : areaGrey));
+    controls.tuneBar->setColour (juce::Slider::backgroundColourId, juce::Colour (stretch ? 0x00000000 : Controls::areaGrey));
 
     const bool pitchShown = currentPageShows (pitchPage);
     for (juce::Component* c : { (juce::Component*) controls.tuneSlider.get(), (juce::Component*) controls.pitchDepthSlider.get(),
@@ -644,7 +483,7 @@ void WexenRhythmChannelSection::showPage (int page)
 //==============================================================================
 void WexenRhythmChannelSection::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (black));
+    g.fillAll (juce::Colour (Controls::black));
     g.setColour (juce::Colour (frameGrey));
     g.drawRect (getLocalBounds(), 1);
 }

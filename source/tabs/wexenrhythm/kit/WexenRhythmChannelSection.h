@@ -120,7 +120,6 @@ private:
 
     WexenRhythmChannelControls controls;
 
-    void buildChildren();
     juce::Array<juce::Component*> pageControls (int page) const;
     juce::Array<juce::Component*> pitchControls() const;
 
