@@ -11,9 +11,9 @@
 #include "core/devices/RhythmState.h"
 #include "library/LocalRhythmFileManager.h"
 #include "tabs/firstgen/FirstGenLibrarian.h"
-#include "tabs/wexenrhythm/RhythmLibraryEntries.h"
-#include "tabs/wexenrhythm/RhythmMessages.h"
-#include "tabs/wexenrhythm/WexenRhythmPresetPageSection.h"
+#include "tabs/wexenrhythm/presets/RhythmLibraryEntries.h"
+#include "tabs/wexenrhythm/common/RhythmMessages.h"
+#include "tabs/wexenrhythm/presets/WexenRhythmPresetPageSection.h"
 #include "tabs/wexenrhythm/WexenRhythmSection.h"
 
 namespace

@@ -15,7 +15,7 @@
 #include "ConnectedInstrument.h"
 #include "core/devices/RhythmState.h"
 #include "library/LibraryTables.h"
-#include "tabs/wexenrhythm/WexenRhythmLiveSection.h"
+#include "tabs/wexenrhythm/live/WexenRhythmLiveSection.h"
 #include "tabs/wexenrhythm/WexenRhythmSection.h"
 #include "ui/shell/EditorTabLink.h"
 #include "ui/shell/KorvanePluginAudioProcessorEditor.h"

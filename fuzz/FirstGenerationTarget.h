@@ -16,9 +16,9 @@
 #include "core/devices/RhythmState.h"
 #include "core/devices/WexenSynthRecord.h"
 #include "tabs/firstgen/FirstGenLibrarian.h"
-#include "tabs/wexenrhythm/RhythmMessages.h"
-#include "tabs/wexenrhythm/SampleSlotMessages.h"
-#include "tabs/wexenrhythm/WexenRhythmRoutes.h"
+#include "tabs/wexenrhythm/common/RhythmMessages.h"
+#include "tabs/wexenrhythm/samples/SampleSlotMessages.h"
+#include "tabs/wexenrhythm/common/WexenRhythmRoutes.h"
 #include "tabs/wexensynth/WexenSynthRouting.h"
 
 #include <cstdint>

@@ -11,9 +11,9 @@
 #include "core/SysExHeader.h"
 #include "core/XmlTextFile.h"
 #include "core/devices/RhythmState.h"
-#include "tabs/wexenrhythm/RhythmLibraryEntries.h"
-#include "tabs/wexenrhythm/RhythmMessages.h"
-#include "tabs/wexenrhythm/SampleSlotMessages.h"
+#include "tabs/wexenrhythm/presets/RhythmLibraryEntries.h"
+#include "tabs/wexenrhythm/common/RhythmMessages.h"
+#include "tabs/wexenrhythm/samples/SampleSlotMessages.h"
 
 #include <cstdint>
 #include <cstring>

@@ -12,9 +12,9 @@
 #include "tabs/trumil/TrumilSection.h"
 #include "tabs/trumilfamily/TrumilFamilySettingsPage.h"
 #include "tabs/twinsynth/TwinSynthTab.h"
-#include "tabs/wexenrhythm/WexenRhythmLiveSection.h"
-#include "tabs/wexenrhythm/WexenRhythmPatternSection.h"
-#include "tabs/wexenrhythm/WexenRhythmPresetPageSection.h"
+#include "tabs/wexenrhythm/live/WexenRhythmLiveSection.h"
+#include "tabs/wexenrhythm/pattern/WexenRhythmPatternSection.h"
+#include "tabs/wexenrhythm/presets/WexenRhythmPresetPageSection.h"
 #include "tabs/wexenrhythm/WexenRhythmSection.h"
 #include "tabs/wexensynth/WexenSynthSection.h"
 #include "tabs/ws2/WexenSynth2PresetSection.h"
@@ -290,12 +290,12 @@ public:
         if (GetParam().compact)
         {
             auto& pattern = *tab->patternPage;
-            click (pattern.zoomButton);
+            click (pattern.getControls().zoomButton);
             look ("pattern zoomed");
-            click (pattern.zoomButton);
-            click (pattern.trackNumberButton);
+            click (pattern.getControls().zoomButton);
+            click (pattern.getControls().trackNumberButton);
             look ("pattern tracks");
-            click (pattern.trackNumberButton);
+            click (pattern.getControls().trackNumberButton);
         }
     }
 

@@ -80,7 +80,7 @@ void LibrarianFileActionsOf<Model>::perform (LibrarianFileAction action, Transfe
     {
         case LibrarianFileAction::exportSlot:
             if (! bankMenu)
-                open ("Export Patch", startFolder().getChildFile (LibrarianPatchFiles::proposedFileName (page.menuPatchName)),
+                open ("Export Patch", startFolder().getChildFile (LibrarianPatchFiles::proposedFileName (page.lastMenu().patchName)),
                       Chooser::saveFile, target, &LibrarianFileActionsOf::exportSlotTo);
             break;
         case LibrarianFileAction::importSlot:

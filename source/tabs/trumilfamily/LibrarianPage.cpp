@@ -47,6 +47,7 @@ LibrarianPageOf<Model>::LibrarianPageOf (const PageContext& c, const LibrarianMo
 {
     commands = std::make_unique<LibrarianCommandsOf<Model>> (*this);
     selection = std::make_unique<LibrarianSelectionOf<Model>> (*this);
+    menus = std::make_unique<LibrarianMenusOf<Model>> (*this);
     for (int k = 0; k < librarianModel.numKinds; ++k)
         buildKind (k);
     for (int k = 0; k < librarianModel.numKinds; ++k)
@@ -658,92 +659,31 @@ template <typename Model>
 void LibrarianPageOf<Model>::presetButtonMenuRequested (typename Slot::MenuSource* button, int slotNumber,
                                                         const juce::String& patchName)
 {
-    // The WS2's slots name their inner button, which carries no name of its own.
-    menuButtonName = button->getName();
-    for (int k = 0; k < librarianModel.numKinds; ++k)
-        for (auto* list : { &kinds[k].deviceSlots, &kinds[k].toolboxSlots, &kinds[k].localSlots })
-            for (auto* slot : *list)
-                if (static_cast<juce::Component*> (slot) == static_cast<juce::Component*> (button)
-                    || static_cast<juce::Component*> (&slot->innerButton) == static_cast<juce::Component*> (button))
-                    menuButtonName = slot->getName();
-    menuSlot = slotNumber;
-    menuPatchName = patchName;
-    showMenu (static_cast<juce::Component*> (button), false);
+    menus->slotMenuRequested (static_cast<juce::Component*> (button), slotNumber, patchName);
 }
 
 template <typename Model>
 void LibrarianPageOf<Model>::bankButtonMenuRequested (typename Bank::MenuSource* button)
 {
-    menuButtonName = button->getName();
-    menuSlot = -1;
-    menuPatchName = "-";
-    menuBank = -1;
-
-    auto matches = [button] (Bank* bank) {
-        const auto* source = static_cast<juce::Component*> (button);
-        return bank != nullptr && (static_cast<juce::Component*> (bank) == source || &bank->innerButton == source);
-    };
-    for (int k = 0; k < librarianModel.numKinds && menuBank < 0; ++k)
-    {
-        const auto& list = *kinds[k].localBankList;
-        for (int b = 0; b < list.getNumBanks() && menuBank < 0; ++b)
-            if (matches (list.getButton (b)))
-                menuBank = b;
-        for (int b = 0; b < kinds[k].deviceBankButtons.size() && menuBank < 0; ++b)
-            if (matches (kinds[k].deviceBankButtons[b]))
-                menuBank = b;
-    }
-    // A bank that is none of the page's offers nothing.
-    if (menuBank >= 0)
-        showMenu (static_cast<juce::Component*> (button), true);
+    menus->bankMenuRequested (static_cast<juce::Component*> (button));
 }
 
 template <typename Model>
-void LibrarianPageOf<Model>::showMenu (juce::Component* target, bool bankMenu)
+void LibrarianPageOf<Model>::setMenuLauncher (std::unique_ptr<MenuLauncher> launcher)
 {
-    juce::PopupMenu menu;
-    if (bankMenu)
-    {
-        menu.addItem (exportBankItem, "Export Patch Bank");
-        menu.addItem (importBankItem, "Import Patches");
-    }
-    else
-    {
-        menu.addItem (exportSlotItem, "Export Patch");
-        menu.addItem (importSlotItem, "Import Patch");
-    }
-    menu.setLookAndFeel (&getLookAndFeel());
-    if (target == nullptr)
-        target = this;
-    menuLauncher->show (menu,
-                        juce::PopupMenu::Options().withTargetComponent (target).withStandardItemHeight (30),
-                        [page = juce::Component::SafePointer<LibrarianPageOf> (this)] (int result) {
-                            if (page != nullptr)
-                                page->menuItemChosen (result);
-                        });
+    menus->setLauncher (std::move (launcher));
 }
 
 template <typename Model>
 void LibrarianPageOf<Model>::menuItemChosen (int result)
 {
-    if (result < exportSlotItem || result > importBankItem || onFileAction == nullptr)
-        return;
-    const int place = TransferJob::placeOf (menuButtonName, librarianModel.deviceWord);
-    const int kindIndex = juce::jmax (0, kindOf (menuButtonName));
-    if (place < 0)
-        return;
+    menus->itemChosen (result);
+}
 
-    const auto& k = kinds[kindIndex];
-    const int contentType = librarianModel.kind (kindIndex).contentType;
-    constexpr LibrarianFileAction actions[] = { LibrarianFileAction::exportSlot, LibrarianFileAction::importSlot,
-                                                LibrarianFileAction::exportBank, LibrarianFileAction::importBank };
-    const auto action = actions[result - exportSlotItem];
-    if (result >= exportBankItem)
-        onFileAction (action, (TransferPlace) place, contentType, menuBank, -1);
-    else
-        onFileAction (action, (TransferPlace) place, contentType,
-                      place == (int) TransferPlace::device ? k.deviceBank : k.localBank,
-                      menuSlot % librarianModel.slotsPerBank);
+template <typename Model>
+const typename LibrarianMenusOf<Model>::LastMenu& LibrarianPageOf<Model>::lastMenu() const noexcept
+{
+    return menus->lastMenu();
 }
 
 //==============================================================================

@@ -3,10 +3,10 @@
 #include "LibrarianFileAction.h"
 #include "LibrarianLayout.h"
 #include "LibrarianLocalBankList.h"
+#include "LibrarianMenus.h"
 #include "LibrarianTransferQueue.h"
 #include "TransferJob.h"
 #include "TrumilFamilyPage.h"
-#include "ui/shell/MenuLauncher.h"
 #include "ui/shell/WexenAlertWindowComponent.h"
 #include "ui/widgets/DragDropPresetButton.h"
 #include "ui/widgets/TrumilRoundRectangleMask.h"
@@ -128,15 +128,15 @@ public:
     void localBankClicked (int kind, int bank);
 
     //==============================================================================
-    // Menus. The slot menus offer items 1 "Export Patch" and 2 "Import Patch", the bank menus 3
-    // "Export Patch Bank" and 4 "Import Patches", on the buttons the model gives menus. A chosen
-    // item goes to onFileAction with the place, content type, bank and slot (within its bank; -1
-    // for a bank menu) of the button whose menu it was; nothing happens while it is unset.
+    // Menus (the page's LibrarianMenusOf). A chosen item goes to onFileAction with the place,
+    // content type, bank and slot of the button whose menu it was; nothing happens while it is unset.
     std::function<void (LibrarianFileAction, TransferPlace place, int contentType, int bank, int slot)> onFileAction;
     /** Replaces the platform's menus (tests). */
-    void setMenuLauncher (std::unique_ptr<MenuLauncher> launcher) { menuLauncher = std::move (launcher); }
+    void setMenuLauncher (std::unique_ptr<MenuLauncher> launcher);
     /** The answer of the last menu opened (0: dismissed). */
     void menuItemChosen (int result);
+    /** The button whose menu opened last. */
+    const typename LibrarianMenusOf<Model>::LastMenu& lastMenu() const noexcept;
     static constexpr int exportSlotItem = 1, importSlotItem = 2, exportBankItem = 3, importBankItem = 4;
 
     //==============================================================================
@@ -180,19 +180,16 @@ public:
     std::unique_ptr<LibrarianSelectionOf<Model>> selection;
     /** The alert shown when a transfer fails. */
     static constexpr int transferFailedAlert = 10;
-    /** The button whose menu opened last: its name, shown slot number (-1 for a bank), item name
-        ("-" for a bank) and bank index (-1 when the bank is none of the page's). */
-    juce::String menuButtonName, menuPatchName;
-    int menuSlot = 0, menuBank = 0;
     /** Toolbox slots marked while a CLEAR SLOTS selection is open, and the kind it is open for
         (-1: none). */
     int selectedSlotCount = 0;
     int clearSlotsKind = -1;
     juce::MidiRPNDetector nrpnDetector;
-    std::unique_ptr<MenuLauncher> menuLauncher = std::make_unique<MenuLauncher>();
     std::unique_ptr<juce::FileChooser> fileChooser;
     juce::String lastFolder, bankExportFolder;
     juce::File exportFile;
+    /** The slot and bank menus. */
+    std::unique_ptr<LibrarianMenusOf<Model>> menus;
     /** The four file items of the menus. */
     std::unique_ptr<LibrarianFileActionsOf<Model>> fileActions;
 
@@ -216,7 +213,6 @@ private:
     void buildActions (int kind);
     bool isActionControl (const juce::Component* c) const;
     void setKindVisible (int kind, bool deviceSide, bool localSide, bool actionsShown);
-    void showMenu (juce::Component* target, bool bankMenu);
 
     // The queue's places.
     bool readItem (TransferJob& job) override;

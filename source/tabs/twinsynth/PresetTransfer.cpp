@@ -2,13 +2,11 @@
 #include "PresetFiles.h"
 #include "PresetPrompt.h"
 
-#include "core/AppPaths.h"
 #include "core/ModelTable.h"
 #include "core/SysExHeader.h"
 #include "core/devices/ParserSupport.h"
 #include "core/devices/TwinSynthDevice.h"
 #include "ui/shell/DeviceTabLink.h"
-#include "ui/shell/LoadingBar.h"
 
 namespace
 {
@@ -26,12 +24,13 @@ constexpr KindCommands kindCommands[] = { { 0x17, 0x02, 0x08, "Patch" },
 
 constexpr int transferModeController = 127, transferModeStart = 3, transferModeEnd = 4;
 constexpr int nameWriteGapMs = 10, sequenceGapMs = 50, nextWriteGapMs = 50, closeAlertMs = 500;
-constexpr const char* alertTitle = "Preset Manager";
 } // namespace
 
 PresetTransfer::PresetTransfer (PresetTransferPage& owner) : page (owner),
                                                              modelCode (owner.getLink().getModelCode()),
-                                                             rules (PresetFiles::rulesFor (modelCode))
+                                                             rules (PresetFiles::rulesFor (modelCode)),
+                                                             files (rules),
+                                                             alert (owner, *this)
 {
 }
 
@@ -44,24 +43,16 @@ PresetTransfer::~PresetTransfer()
     if (active)
         if (auto* object = page.getLink().getTwinSynthDevice())
             object->transferInProgress = false;
-    if (auto* alert = progressAlert.getComponent())
-        alert->removeListener (this);
 }
 
-juce::File PresetTransfer::recoveryFolder() { return getAppSupportDirectory().getChildFile ("Preset Recovery"); }
+juce::File PresetTransfer::recoveryFolder() { return PresetTransferFiles::recoveryFolder(); }
 
-juce::String PresetTransfer::fileNameFor (const PresetSlot& preset)
-{
-    bool nameChanged = false;
-    const auto file = PresetFiles::exportFileFor (recoveryFolder(), preset, nameChanged);
-    return file != juce::File() ? file.getFileName()
-                                : juce::File::createLegalFileName (PresetFiles::numberText (preset) + ".syx");
-}
+juce::String PresetTransfer::fileNameFor (const PresetSlot& preset) { return PresetTransferFiles::fileNameFor (preset); }
 
 //==============================================================================
 bool PresetTransfer::canBegin (int newKind) const
 {
-    return rules != nullptr && ! isPending() && ! busy && juce::isPositiveAndBelow (newKind, 3)
+    return rules != nullptr && ! isPending() && ! alert.isBusy() && juce::isPositiveAndBelow (newKind, 3)
         && (newKind != PresetKind::fxPreset || page.hasFxPresets());
 }
 
@@ -112,21 +103,14 @@ bool PresetTransfer::beginImport (int newKind, const juce::Array<PresetSlot>& to
     mode = importPresets;
     kind = newKind;
     targets = to;
-    dialogs().chooseImportFiles (lastFolder, wholeBank, [this, token = alive] (const juce::Array<juce::File>& chosen) {
+    files.dialogs().chooseImportFiles (files.getLastFolder(), wholeBank, [this, token = alive] (const juce::Array<juce::File>& chosen) {
         if (*token)
             importFilesChosen (chosen);
     });
     return true;
 }
 
-void PresetTransfer::setFileDialogs (std::unique_ptr<PresetFileDialogs> dialogs) { fileDialogs = std::move (dialogs); }
-
-PresetFileDialogs& PresetTransfer::dialogs()
-{
-    if (fileDialogs == nullptr)
-        fileDialogs = PresetFileDialogs::createNative();
-    return *fileDialogs;
-}
+void PresetTransfer::setFileDialogs (std::unique_ptr<PresetFileDialogs> dialogs) { files.setDialogs (std::move (dialogs)); }
 
 void PresetTransfer::askForConfirmation()
 {
@@ -136,32 +120,13 @@ void PresetTransfer::askForConfirmation()
         return wexenAlertWindowCallback (confirmAlertId, 2);
 
     const auto question = PresetPrompt::confirmationText (*rules, (PresetPrompt::Operation) mode, kind, sources,
-                                                          targets, importFiles.size());
-    showPageAlert (confirmAlertId, question, "Yes to all", "Yes", "No", false);
-}
-
-WexenAlertWindowComponent* PresetTransfer::showPageAlert (int alertId,
-                                                          const juce::String& text,
-                                                          const juce::String& button1,
-                                                          const juce::String& button2,
-                                                          const juce::String& button3,
-                                                          bool withLoadingBar)
-{
-    progressAlert = page.getLink().showAlert (this, alertId, alertTitle, {}, button1, button2, button3, true, false,
-                                              withLoadingBar, &page.getComponent().getLookAndFeel());
-    auto* alert = progressAlert.getComponent();
-    busy = alert != nullptr;
-    if (alert != nullptr)
-    {
-        alert->messageLabel.setText (text, juce::dontSendNotification);
-        alert->addListener (this);
-    }
-    return alert;
+                                                          targets, files.numImportFiles());
+    alert.show (confirmAlertId, question, "Yes to all", "Yes", "No", false);
 }
 
 void PresetTransfer::wexenAlertWindowCallback (int alertId, int result)
 {
-    busy = false;
+    alert.answered();
     if (alertId == progressAlertId && (result == 1 || result == 2))
         return showNamesNoticeIfNeeded();
 
@@ -192,7 +157,7 @@ void PresetTransfer::confirmed()
         case replace:
         case swap: return startOperation();
         case exportPresets:
-            return dialogs().chooseExportFolder (lastFolder, &page.getComponent(), [this, token = alive] (const juce::Array<juce::File>& chosen) {
+            return files.dialogs().chooseExportFolder (files.getLastFolder(), &page.getComponent(), [this, token = alive] (const juce::Array<juce::File>& chosen) {
                 if (*token)
                     exportFolderChosen (chosen);
             });
@@ -206,8 +171,7 @@ void PresetTransfer::dropOperation()
     mode = idle;
     sources.clear();
     targets.clear();
-    importFiles.clear();
-    exportFolder = juce::File();
+    files.clearOperation();
     setTabEnabled (true);
     if (transferModeOn)
     {
@@ -222,9 +186,9 @@ void PresetTransfer::startOperation()
     if (auto* object = page.getLink().getTwinSynthDevice())
         object->transferInProgress = true;
 
-    showProgressAlert();
+    alert.showProgress (totalSteps);
     phase = fetchingSources;
-    setAlertMessage (juce::String ("Requesting presets from ") + ModelTable::get (modelCode).shortName + "...");
+    alert.setMessage (juce::String ("Requesting presets from ") + ModelTable::get (modelCode).shortName + "...");
     request (sources.getReference (0));
 }
 
@@ -239,38 +203,19 @@ void PresetTransfer::exportFolderChosen (const juce::Array<juce::File>& chosen)
     if (! folder.isDirectory())
         return dropOperation();
 
-    exportFolder = folder;
+    files.setExportFolder (folder);
     startOperation();
-}
-
-bool PresetTransfer::writeExportFile (const PresetSlot& preset, const juce::Array<juce::MidiMessage>& data)
-{
-    bool nameChanged = false;
-    const auto file = PresetFiles::exportFileFor (exportFolder, preset, nameChanged);
-    if (file == juce::File())
-    {
-        errorMessage = "'" + PresetFiles::numberText (preset) + "-" + preset.name
-            + ".syx' could not be written: its name gives no file inside the folder.";
-        return false;
-    }
-
-    exportNamesChanged = exportNamesChanged || nameChanged;
-    lastFolder = exportFolder;
-    // A folder removed since it was chosen fails here too: it is never made again.
-    errorMessage = PresetFiles::writeFile (file, data);
-    return errorMessage.isEmpty();
 }
 
 void PresetTransfer::showNamesNoticeIfNeeded()
 {
-    if (! exportNamesChanged)
+    if (! files.takeNamesChanged())
         return;
 
-    exportNamesChanged = false;
     stopTimer (closeAlertTimer);
     const auto text = "Export complete - Preset names changed:\nThe following characters are not supported by your OS:\n"
         + PresetFiles::unsupportedFileNameCharacters();
-    showPageAlert (namesNoticeAlertId, text, "Ok", {}, {}, true);
+    alert.show (namesNoticeAlertId, text, "Ok", {}, {}, true);
 }
 
 //==============================================================================
@@ -279,13 +224,11 @@ void PresetTransfer::importFilesChosen (const juce::Array<juce::File>& chosen)
     if (mode != importPresets || active)
         return;
 
-    importFiles = PresetFiles::collectImportFiles (chosen);
-    if (importFiles.isEmpty())
+    if (files.takeImportFiles (chosen) == 0)
         return dropOperation();
 
     sortByOrder (targets);
-    lastFolder = importFiles.getFirst().getParentDirectory();
-    const int n = juce::jmin (targets.size(), importFiles.size());
+    const int n = juce::jmin (targets.size(), files.numImportFiles());
     totalSteps = n * (kind == PresetKind::sequence ? messagesPerSequence : 1);
     askForConfirmation();
 }
@@ -295,22 +238,12 @@ void PresetTransfer::runImport()
     active = true;
     if (auto* object = page.getLink().getTwinSynthDevice())
         object->transferInProgress = true;
-    showProgressAlert();
+    alert.showProgress (totalSteps);
 
     // Every file that will be used is read and checked before anything of any file is sent.
-    const int n = juce::jmin (targets.size(), importFiles.size());
-    writes.clear();
-    for (int i = 0; i < n; ++i)
-    {
-        auto checked = PresetFiles::checkFile (importFiles.getReference (i), kind, *rules);
-        if (! checked.isAccepted())
-        {
-            errorMessage = checked.error;
-            writes.clear();
-            return finishOperation (false);
-        }
-        writes.push_back ({ { checked.name, PresetSlot::none }, targets.getReference (i), std::move (checked.messages) });
-    }
+    errorMessage = files.readImport (kind, targets, writes);
+    if (errorMessage.isNotEmpty())
+        return finishOperation (false);
 
     if (writes.empty())
     {
@@ -318,41 +251,6 @@ void PresetTransfer::runImport()
         return finishOperation (false);
     }
     beginWriting();
-}
-
-void PresetTransfer::showProgressAlert()
-{
-    setTabEnabled (false);
-    auto* alert = showPageAlert (progressAlertId, {}, "Done", {}, {}, true);
-    if (alert == nullptr)
-        return;
-
-    if (auto* button = alert->getButton (0))
-        button->setVisible (false);
-    alert->totalSteps = alert->remainingSteps = totalSteps;
-    if (alert->loadingBar != nullptr)
-        alert->loadingBar->progress = 0.0;
-}
-
-void PresetTransfer::setAlertMessage (const juce::String& text)
-{
-    if (auto* alert = progressAlert.getComponent())
-        alert->messageLabel.setText (text, juce::dontSendNotification);
-}
-
-void PresetTransfer::progressStep()
-{
-    auto* alert = progressAlert.getComponent();
-    if (alert == nullptr || alert->getAlertId() != progressAlertId)
-        return;
-
-    alert->remainingSteps = juce::jmax (0, alert->remainingSteps - 1);
-    const double fraction = alert->totalSteps > 0 ? 1.0 - (double) alert->remainingSteps / alert->totalSteps : 1.0;
-    if (alert->loadingBar != nullptr)
-    {
-        alert->loadingBar->progress = juce::jlimit (0.0, 1.0, fraction);
-        alert->loadingBar->repaint();
-    }
 }
 
 //==============================================================================
@@ -415,7 +313,7 @@ void PresetTransfer::takeDump (const juce::MidiMessage& dump)
     if (! matches || ! awaitingReply)
         return startTimer (watchdogTimer, watchdogMs);
 
-    progressStep();
+    alert.step();
     fetched ({ dump });
 }
 
@@ -429,7 +327,7 @@ void PresetTransfer::takeSequenceMessage (const juce::MidiMessage& received)
     juce::Array<juce::uint8> bytes (received.getRawData(), received.getRawDataSize());
     bytes.set (6, 0x02);
     sequenceInProgress.add (juce::MidiMessage (bytes.getRawDataPointer(), bytes.size()));
-    progressStep();
+    alert.step();
 
     if (sequenceInProgress.size() < messagesPerSequence)
         return startTimer (watchdogTimer, watchdogMs);
@@ -444,7 +342,8 @@ void PresetTransfer::fetched (juce::Array<juce::MidiMessage> data)
     awaitingReply = false;
     if (mode == exportPresets)
     {
-        if (! writeExportFile (sources.getReference (nextSource++), data))
+        errorMessage = files.writeExport (sources.getReference (nextSource++), data);
+        if (errorMessage.isNotEmpty())
             return finishOperation (false);
         if (nextSource < sources.size())
             return request (sources.getReference (nextSource));
@@ -452,9 +351,7 @@ void PresetTransfer::fetched (juce::Array<juce::MidiMessage> data)
         finishOperation (true);
         // A patch export closes its alert by itself, as its "Done" button would.
         if (kind == PresetKind::patch)
-            if (auto* alert = progressAlert.getComponent())
-                if (auto* button = alert->getButton (0))
-                    button->triggerClick();
+            alert.clickFirstButton();
         return;
     }
 
@@ -510,7 +407,7 @@ void PresetTransfer::beginWriting()
 {
     nextWrite = 0;
     phase = notFetching;
-    setAlertMessage (juce::String ("Saving presets to ") + ModelTable::get (modelCode).shortName + "...");
+    alert.setMessage (juce::String ("Saving presets to ") + ModelTable::get (modelCode).shortName + "...");
     startTimer (nextWriteTimer, nextWriteGapMs);
 }
 
@@ -552,7 +449,7 @@ void PresetTransfer::sendSequenceMessage()
 
     send (data.getReference (sentSequenceMessages++));
     writeOut = sentSequenceMessages == juce::jmin (data.size(), messagesPerSequence);
-    progressStep();
+    alert.step();
     startTimer (watchdogTimer, watchdogMs);
 }
 
@@ -574,7 +471,7 @@ void PresetTransfer::acknowledge (const juce::MidiMessage& reply)
     stopTimer (sequenceDataTimer);
     awaitingReply = false;
     writeOut = false;
-    progressStep();
+    alert.step();
     handOverCurrentPatch (writes[nextWrite]);
     ++nextWrite;
 
@@ -641,16 +538,8 @@ void PresetTransfer::timerCallback (int timerId)
             return;
         case closeAlertTimer:
             stopTimer (timerId);
-            if (auto* alert = progressAlert.getComponent(); alert == nullptr || alert->getAlertId() == progressAlertId)
-            {
-                if (alert != nullptr)
-                {
-                    alert->setVisible (false);
-                    page.getLink().setOverlayActive (false);
-                }
-                busy = false;
+            if (alert.closeProgress())
                 showNamesNoticeIfNeeded();
-            }
             return;
         default: stopTimer (timerId); return;
     }
@@ -661,34 +550,6 @@ void PresetTransfer::fail()
     if (errorMessage.isEmpty())
         errorMessage = "Operation timed out";
     finishOperation (false);
-}
-
-juce::String PresetTransfer::saveUnwritten()
-{
-    const auto pending = unwritten();
-    if (pending.empty())
-        return {};
-
-    const auto folder = recoveryFolder();
-    const bool folderReady = folder.createDirectory().wasOk();
-    juce::String report ("\nNot written:");
-
-    for (const auto& write : pending)
-    {
-        auto file = folder.getChildFile (fileNameFor (write.preset));
-        if (file.exists())
-            file = file.getNonexistentSibling (true);
-
-        const bool saved = folderReady && PresetFiles::writeFile (file, write.data).isEmpty();
-
-        const auto slotText = juce::String (kindCommands[kind].caption) + " "
-            + toZeroPaddedString (write.target.getOrder(), 3);
-        report << "\n"
-               << slotText << ": " << (saved ? "saved in " + file.getFullPathName() : "could not be saved");
-        ParserSupport::logLine ("[PresetManager] " + slotText + " not written; "
-                                + (saved ? "its preset is in " + file.getFullPathName() : "saving its preset failed"));
-    }
-    return report;
 }
 
 void PresetTransfer::finishOperation (bool success)
@@ -702,18 +563,9 @@ void PresetTransfer::finishOperation (bool success)
     // An import's presets are still in their files and an export writes each one as it arrives:
     // only a Replace or Swap can hold presets that exist nowhere else.
     if (! success && (mode == replace || mode == swap))
-        text << saveUnwritten();
+        text << PresetTransferFiles::saveUnwritten (unwritten(), kindCommands[kind].caption);
 
-    if (auto* alert = progressAlert.getComponent())
-    {
-        if (alert->loadingBar != nullptr)
-        {
-            alert->loadingBar->setVisible (false);
-            alert->loadingBar->progress = 0.0;
-        }
-        alert->messageLabel.setText (text, juce::dontSendNotification);
-        alert->resized();
-    }
+    alert.showResult (text);
 
     errorMessage.clear();
     sentSequenceMessages = 0;
@@ -725,8 +577,7 @@ void PresetTransfer::finishOperation (bool success)
     sourceData.clear();
     partnerData.clear();
     writes.clear();
-    importFiles.clear();
-    exportFolder = juce::File();
+    files.clearOperation();
     nextSource = nextPartner = 0;
     nextWrite = 0;
     active = awaitingReply = writeOut = false;
@@ -734,19 +585,9 @@ void PresetTransfer::finishOperation (bool success)
     mode = idle;
 
     if (! yesToAll || ! success)
-    {
-        if (auto* alert = progressAlert.getComponent())
-            if (auto* button = alert->getButton (0))
-            {
-                button->setButtonText ("Done");
-                alert->firstButtonResult = 2;
-                button->setVisible (true);
-            }
-    }
+        alert.offerDone();
     else
-    {
         startTimer (closeAlertTimer, closeAlertMs);
-    }
 
     setTabEnabled (true);
     if (transferModeOn)

@@ -2,6 +2,8 @@
 
 #include "PresetFileDialogs.h"
 #include "PresetFiles.h"
+#include "PresetTransferAlert.h"
+#include "PresetTransferFiles.h"
 #include "PresetTransferPage.h"
 #include "PresetTypes.h"
 #include "ui/shell/WexenAlertWindowComponent.h"
@@ -63,7 +65,7 @@ public:
     void setFileDialogs (std::unique_ptr<PresetFileDialogs> dialogs);
     /** Where both choosers open: the last export folder, or the folder of the last import's first
         file. */
-    juce::File getLastFolder() const { return lastFolder; }
+    juce::File getLastFolder() const { return files.getLastFolder(); }
 
     /** A SysEx of the instrument; true when it was a reply of the transfer protocol. */
     bool handleReply (const juce::MidiMessage& message, int numBytes);
@@ -74,8 +76,8 @@ public:
     /** From the start of an operation until its end or its drop: confirmation and choosers too. */
     bool isPending() const noexcept { return mode != idle || active; }
     /** The alert of this page that is open, while it still exists. */
-    WexenAlertWindowComponent* shownAlert() const { return busy ? progressAlert.getComponent() : nullptr; }
-    WexenAlertWindowComponent* lastAlert() const { return progressAlert.getComponent(); }
+    WexenAlertWindowComponent* shownAlert() const { return alert.shown(); }
+    WexenAlertWindowComponent* lastAlert() const { return alert.last(); }
     int getTotalSteps() const noexcept { return totalSteps; }
 
     /** Where the presets of a failed operation are kept: beside the local libraries. */
@@ -87,7 +89,7 @@ public:
 
     static constexpr int watchdogMs = 2000;
     static constexpr int messagesPerSequence = 22;
-    static constexpr int confirmAlertId = 0, progressAlertId = 1, namesNoticeAlertId = 2;
+    static constexpr int confirmAlertId = 0, progressAlertId = PresetTransferAlert::progressAlertId, namesNoticeAlertId = 2;
 
 private:
     enum Phase
@@ -107,39 +109,21 @@ private:
         closeAlertTimer = 11
     };
 
-    /** One pending write: the preset's name and own address, where it goes, and its messages. */
-    struct Write
-    {
-        PresetSlot preset;
-        PresetSlot target;
-        juce::Array<juce::MidiMessage> data;
-    };
+    using Write = PresetWrite;
 
     void timerCallback (int timerId) override;
     bool canBegin (int kind) const;
     bool isAddressable (int kind, const juce::Array<PresetSlot>& list) const;
     void askForConfirmation();
-    /** Shows one of the page's alerts with this text, listened to by the transfer. */
-    WexenAlertWindowComponent* showPageAlert (int alertId,
-                                              const juce::String& text,
-                                              const juce::String& button1,
-                                              const juce::String& button2,
-                                              const juce::String& button3,
-                                              bool withLoadingBar);
     void confirmed();
     void dropOperation();
-    PresetFileDialogs& dialogs();
     void exportFolderChosen (const juce::Array<juce::File>& results);
     void importFilesChosen (const juce::Array<juce::File>& results);
     void runImport();
-    bool writeExportFile (const PresetSlot& preset, const juce::Array<juce::MidiMessage>& data);
     void showNamesNoticeIfNeeded();
     void handOverCurrentPatch (const Write& write);
     void takeAsInstrumentSound (const juce::MidiMessage& dump);
     void startOperation();
-    void showProgressAlert();
-    void setAlertMessage (const juce::String& text);
-    void progressStep();
     void request (const PresetSlot& slot);
     void takeDump (const juce::MidiMessage& dump);
     void takeSequenceMessage (const juce::MidiMessage& message);
@@ -152,7 +136,6 @@ private:
     void acknowledge (const juce::MidiMessage& reply);
     void fail();
     void finishOperation (bool success);
-    juce::String saveUnwritten();
     std::vector<Write> unwritten() const;
     void send (const juce::MidiMessage& message);
     void setTabEnabled (bool enabled);
@@ -165,7 +148,7 @@ private:
 
     Mode mode = idle;
     int kind = PresetKind::patch;
-    bool active = false, awaitingReply = false, transferModeOn = false, busy = false;
+    bool active = false, awaitingReply = false, transferModeOn = false;
     Phase phase = notFetching;
     juce::Array<PresetSlot> sources, targets;
     int nextSource = 0, nextPartner = 0;
@@ -177,11 +160,10 @@ private:
     bool writeOut = false;
     int totalSteps = 0;
     juce::String errorMessage;
-    juce::Component::SafePointer<WexenAlertWindowComponent> progressAlert;
-    std::unique_ptr<PresetFileDialogs> fileDialogs;
-    juce::File lastFolder, exportFolder;
-    juce::Array<juce::File> importFiles;
-    bool exportNamesChanged = false;
+    /** The choosers, the export folder and the import's files. */
+    PresetTransferFiles files;
+    /** The confirmation, progress or notice alert up now. */
+    PresetTransferAlert alert;
     /** Shared with the choosers' answers, which may come after this object is gone. */
     std::shared_ptr<bool> alive = std::make_shared<bool> (true);
 

@@ -24,24 +24,24 @@ TwinFxSection::TwinFxSection (const FxPanelModel& m, DeviceTabLink& l, int index
       link (l),
       deviceIndex (index)
 {
-    presetEditor.configure (PresetEditor::fxPresetKind, model.modelCode);
-    presetEditor.listener = this;
-    addAndMakeVisible (presetEditor);
+    controls.presetEditor.configure (PresetEditor::fxPresetKind, model.modelCode);
+    controls.presetEditor.listener = this;
+    addAndMakeVisible (controls.presetEditor);
 
-    delayModeSelector.nameLabel.setText ("Delay Mode", juce::dontSendNotification);
-    delayModeSelector.setRange (0.0, 2.0, 1.0);
+    controls.delayModeSelector.nameLabel.setText ("Delay Mode", juce::dontSendNotification);
+    controls.delayModeSelector.setRange (0.0, 2.0, 1.0);
     for (auto* text : { "Colour", "Clean", "Long" })
-        delayModeSelector.setValueName (delayModeSelector.valueNames.size(), text);
-    delayModeSelector.setValue (0.0, juce::dontSendNotification);
-    delayModeSelector.addListener (this);
-    addAndMakeVisible (delayModeSelector);
+        controls.delayModeSelector.setValueName (controls.delayModeSelector.valueNames.size(), text);
+    controls.delayModeSelector.setValue (0.0, juce::dontSendNotification);
+    controls.delayModeSelector.addListener (this);
+    addAndMakeVisible (controls.delayModeSelector);
 
     const std::pair<ZarnelRotarySlider*, const char*> globals[] = {
-        { &distortionKnob, "Distortion" }, { &fxLevelKnob, "FX Level" }, { &audioInKnob, "Audio In" }
+        { &controls.distortionKnob, "Distortion" }, { &controls.fxLevelKnob, "FX Level" }, { &controls.audioInKnob, "Audio In" }
     };
     for (auto [knob, caption] : globals)
     {
-        if (knob == &distortionKnob && ! model.hasDistortion)
+        if (knob == &controls.distortionKnob && ! model.hasDistortion)
             continue;
         knob->nameLabel->setText (caption, juce::dontSendNotification);
         knob->setRange (0.0, 127.0, 1.0);
@@ -54,7 +54,7 @@ TwinFxSection::TwinFxSection (const FxPanelModel& m, DeviceTabLink& l, int index
 
     for (int s = 0; s < FxTypes::numSlots; ++s)
     {
-        auto& selector = typeSelectors[(size_t) s];
+        auto& selector = controls.typeSelectors[(size_t) s];
         selector.nameLabel.setText ("Type", juce::dontSendNotification);
         fillSlotTypeSelector (s);
         selector.setValue (0.0, juce::dontSendNotification);
@@ -66,7 +66,7 @@ TwinFxSection::TwinFxSection (const FxPanelModel& m, DeviceTabLink& l, int index
     for (int s = 0; s < FxTypes::numSlots; ++s)
         for (int k = 0; k < FxTypes::numParameters; ++k)
         {
-            auto& knob = parameterKnobs[(size_t) s][(size_t) k];
+            auto& knob = controls.parameterKnobs[(size_t) s][(size_t) k];
             knob.setRange (0.0, 127.0, 1.0);
             knob.setValueAndText (0.0, juce::dontSendNotification);
             knob.parameterIndex = 6 * s + k;
@@ -76,7 +76,7 @@ TwinFxSection::TwinFxSection (const FxPanelModel& m, DeviceTabLink& l, int index
 
     for (int s = 0; s < FxTypes::numSlots; ++s)
     {
-        auto& time = timeKnobs[(size_t) s];
+        auto& time = controls.timeKnobs[(size_t) s];
         time.setRange (0.0, 255.0, 1.0);
         time.valueNames = FxTypes::timeTexts();
         time.setValue (128.0, juce::dontSendNotification);
@@ -92,7 +92,7 @@ TwinFxSection::TwinFxSection (const FxPanelModel& m, DeviceTabLink& l, int index
 
     for (int s = 0; s < FxTypes::numSlots; ++s)
     {
-        auto& title = slotTitles[(size_t) s];
+        auto& title = controls.slotTitles[(size_t) s];
         title.setText ("FX-" + juce::String (s + 1), juce::dontSendNotification);
         title.setFont (juce::Font (8.0f));
         title.setJustificationType (juce::Justification::centredLeft);
@@ -103,17 +103,17 @@ TwinFxSection::TwinFxSection (const FxPanelModel& m, DeviceTabLink& l, int index
         addAndMakeVisible (title);
     }
 
-    errorLabel.setColour (juce::Label::backgroundColourId, juce::Colour (0xE6505050));
-    errorLabel.setColour (juce::Label::textColourId, juce::Colours::white);
-    errorLabel.setJustificationType (juce::Justification::centred);
-    errorLabel.setAlwaysOnTop (true);
-    addChildComponent (errorLabel);
+    controls.errorLabel.setColour (juce::Label::backgroundColourId, juce::Colour (0xE6505050));
+    controls.errorLabel.setColour (juce::Label::textColourId, juce::Colours::white);
+    controls.errorLabel.setJustificationType (juce::Justification::centred);
+    controls.errorLabel.setAlwaysOnTop (true);
+    addChildComponent (controls.errorLabel);
 }
 
 TwinFxSection::~TwinFxSection()
 {
     stopTimer();
-    presetEditor.listener = nullptr;
+    controls.presetEditor.listener = nullptr;
 }
 
 //==============================================================================
@@ -129,14 +129,14 @@ int TwinFxSection::knobValueForTime (int time, bool sync) noexcept
 
 const FxTypeInfo& TwinFxSection::typeOfSlot (int slot) const
 {
-    return FxTypes::entryAt (typeList, juce::roundToInt (typeSelectors[(size_t) slot].getValue()));
+    return FxTypes::entryAt (typeList, juce::roundToInt (controls.typeSelectors[(size_t) slot].getValue()));
 }
 
 std::array<int, 3> TwinFxSection::selectorPositions() const
 {
     std::array<int, 3> positions{};
     for (size_t s = 0; s < positions.size(); ++s)
-        positions[s] = juce::roundToInt (typeSelectors[s].getValue());
+        positions[s] = juce::roundToInt (controls.typeSelectors[s].getValue());
     return positions;
 }
 
@@ -150,14 +150,14 @@ void TwinFxSection::showSecondParameter (int slot)
 {
     const bool delay = FxTypes::isDelayType (typeOfSlot (slot));
     const bool shown = slotOnScreen (slot);
-    timeKnobs[(size_t) slot].setVisible (shown && delay);
-    parameterKnobs[(size_t) slot][1].setVisible (shown && ! delay);
+    controls.timeKnobs[(size_t) slot].setVisible (shown && delay);
+    controls.parameterKnobs[(size_t) slot][1].setVisible (shown && ! delay);
 }
 
 void TwinFxSection::captionKnobs (int slot, const FxTypeInfo& type)
 {
     for (size_t k = 0; k < (size_t) FxTypes::numParameters; ++k)
-        parameterKnobs[(size_t) slot][k].nameLabel->setText (type.parameterNames[k], juce::dontSendNotification);
+        controls.parameterKnobs[(size_t) slot][k].nameLabel->setText (type.parameterNames[k], juce::dontSendNotification);
 }
 
 void TwinFxSection::applyDefaults (int slot, const FxTypeInfo& type)
@@ -167,15 +167,15 @@ void TwinFxSection::applyDefaults (int slot, const FxTypeInfo& type)
         const int d = type.defaultValues[k];
         if (d == -1)
             continue;
-        parameterKnobs[(size_t) slot][k].setValueAndText (d, juce::dontSendNotification);
+        controls.parameterKnobs[(size_t) slot][k].setValueAndText (d, juce::dontSendNotification);
         if (k == 1 && FxTypes::isDelayType (type))
-            timeKnobs[(size_t) slot].setValue (syncOn ? 127 - d : d + 128, juce::dontSendNotification);
+            controls.timeKnobs[(size_t) slot].setValue (syncOn ? 127 - d : d + 128, juce::dontSendNotification);
     }
 }
 
 void TwinFxSection::setAllowedColour (int slot, bool allowed)
 {
-    auto& selector = typeSelectors[(size_t) slot];
+    auto& selector = controls.typeSelectors[(size_t) slot];
     selector.setTextColour (allowed ? tkx::colourOf (selector, controlTextColourId) : refusedColour);
     selector.repaint();
 }
@@ -183,7 +183,7 @@ void TwinFxSection::setAllowedColour (int slot, bool allowed)
 int TwinFxSection::slotOfSelector (const juce::Slider* slider) const
 {
     for (int s = 0; s < FxTypes::numSlots; ++s)
-        if (slider == &typeSelectors[(size_t) s])
+        if (slider == &controls.typeSelectors[(size_t) s])
             return s;
     return -1;
 }
@@ -191,7 +191,7 @@ int TwinFxSection::slotOfSelector (const juce::Slider* slider) const
 int TwinFxSection::slotOfTimeKnob (const juce::Slider* slider) const
 {
     for (int s = 0; s < FxTypes::numSlots; ++s)
-        if (slider == &timeKnobs[(size_t) s])
+        if (slider == &controls.timeKnobs[(size_t) s])
             return s;
     return -1;
 }
@@ -199,7 +199,7 @@ int TwinFxSection::slotOfTimeKnob (const juce::Slider* slider) const
 //==============================================================================
 void TwinFxSection::fillSlotTypeSelector (int slot)
 {
-    auto& selector = typeSelectors[(size_t) slot];
+    auto& selector = controls.typeSelectors[(size_t) slot];
     const int size = (int) typeList.size();
     selector.setRange (0.0, juce::jmax (0, size - 1), 1.0);
     selector.valueNames.clear();
@@ -222,7 +222,7 @@ void TwinFxSection::setTypeListLevel (int level)
         // A position means another effect in another list: each slot keeps its effect, or gets
         // None where the list lacks it.
         const int position = FxTypes::positionOfTableType (typeList, effects[(size_t) s]);
-        typeSelectors[(size_t) s].setValue (position, juce::dontSendNotification);
+        controls.typeSelectors[(size_t) s].setValue (position, juce::dontSendNotification);
         fillSlotTypeSelector (s);
         dragStartType[(size_t) s] = FxTypes::entryAt (typeList, FxTypes::positionOfTableType (typeList, startEffects[(size_t) s])).tableType;
 
@@ -276,13 +276,13 @@ void TwinFxSection::sliderValueChanged (juce::Slider* slider)
 
     const int value = (int) slider->getValue();
 
-    if (slider == &delayModeSelector)
+    if (slider == &controls.delayModeSelector)
         sendController (delayModeController, value);
-    else if (slider == &distortionKnob)
+    else if (slider == &controls.distortionKnob)
         sendController (distortionController, value);
-    else if (slider == &fxLevelKnob)
+    else if (slider == &controls.fxLevelKnob)
         sendController (fxLevelController, value);
-    else if (slider == &audioInKnob)
+    else if (slider == &controls.audioInKnob)
         sendController (audioInController, value);
     else if (const int t = slotOfTimeKnob (slider); t >= 0)
     {
@@ -298,7 +298,7 @@ void TwinFxSection::sliderValueChanged (juce::Slider* slider)
     {
         for (int s = 0; s < FxTypes::numSlots; ++s)
             for (int k = 0; k < FxTypes::numParameters; ++k)
-                if (slider == &parameterKnobs[(size_t) s][(size_t) k])
+                if (slider == &controls.parameterKnobs[(size_t) s][(size_t) k])
                     sendFxNrpn (s, k + 1, value);
     }
 }
@@ -320,14 +320,14 @@ void TwinFxSection::beginTypeDrag (int slot)
     const auto& type = typeOfSlot (slot);
     dragStartType[(size_t) slot] = type.tableType;
     for (size_t k = 0; k < (size_t) FxTypes::numParameters; ++k)
-        dragStartValues[(size_t) slot][k] = (int) parameterKnobs[(size_t) slot][k].getValue();
+        dragStartValues[(size_t) slot][k] = (int) controls.parameterKnobs[(size_t) slot][k].getValue();
     if (FxTypes::isDelayType (type))
-        dragStartValues[(size_t) slot][1] = (int) timeKnobs[(size_t) slot].getValue();
+        dragStartValues[(size_t) slot][1] = (int) controls.timeKnobs[(size_t) slot].getValue();
 }
 
 void TwinFxSection::previewSlotType (int slot)
 {
-    const int position = juce::roundToInt (typeSelectors[(size_t) slot].getValue());
+    const int position = juce::roundToInt (controls.typeSelectors[(size_t) slot].getValue());
     const auto& type = FxTypes::entryAt (typeList, position);
 
     captionKnobs (slot, type);
@@ -350,7 +350,7 @@ void TwinFxSection::commitSlotType (int slot)
         return;
     }
 
-    const int position = juce::roundToInt (typeSelectors[(size_t) slot].getValue());
+    const int position = juce::roundToInt (controls.typeSelectors[(size_t) slot].getValue());
     const int startPosition = FxTypes::positionOfTableType (typeList, dragStartType[(size_t) slot]);
     if (! FxTypes::canAssignFxType (typeList, selectorPositions(), startPosition, slot, position, errorText))
     {
@@ -364,20 +364,20 @@ void TwinFxSection::commitSlotType (int slot)
     // itself when it took the type.
     for (int k = 0; k < FxTypes::numParameters; ++k)
     {
-        const int value = (int) parameterKnobs[(size_t) slot][(size_t) k].getValue() & 0x7f;
+        const int value = (int) controls.parameterKnobs[(size_t) slot][(size_t) k].getValue() & 0x7f;
         link.updateHostParameter (firstInternalNumber + 7 * slot + k + 1, value);
     }
 }
 
 void TwinFxSection::restoreSlot (int slot, bool showError)
 {
-    auto& selector = typeSelectors[(size_t) slot];
+    auto& selector = controls.typeSelectors[(size_t) slot];
 
     if (showError)
     {
         errorSlot = slot;
-        errorLabel.setText (errorText, juce::dontSendNotification);
-        errorLabel.setVisible (true);
+        controls.errorLabel.setText (errorText, juce::dontSendNotification);
+        controls.errorLabel.setVisible (true);
         resized();
         startTimer (errorDisplayMs);
         selector.setValue (FxTypes::positionOfTableType (typeList, dragStartType[(size_t) slot]), juce::dontSendNotification);
@@ -392,18 +392,18 @@ void TwinFxSection::restoreSlot (int slot, bool showError)
     for (size_t k = 0; k < (size_t) FxTypes::numParameters; ++k)
     {
         if (k == 1 && delay)
-            timeKnobs[(size_t) slot].setValue (dragStartValues[(size_t) slot][1], juce::dontSendNotification);
+            controls.timeKnobs[(size_t) slot].setValue (dragStartValues[(size_t) slot][1], juce::dontSendNotification);
         else
-            parameterKnobs[(size_t) slot][k].setValueAndText (dragStartValues[(size_t) slot][k], juce::dontSendNotification);
+            controls.parameterKnobs[(size_t) slot][k].setValueAndText (dragStartValues[(size_t) slot][k], juce::dontSendNotification);
     }
-    timeKnobs[(size_t) slot].setVisible (shown && delay);
-    parameterKnobs[(size_t) slot][1].setVisible (shown && ! delay);
+    controls.timeKnobs[(size_t) slot].setVisible (shown && delay);
+    controls.parameterKnobs[(size_t) slot][1].setVisible (shown && ! delay);
 }
 
 void TwinFxSection::timerCallback()
 {
-    errorLabel.setText ({}, juce::dontSendNotification);
-    errorLabel.setVisible (false);
+    controls.errorLabel.setText ({}, juce::dontSendNotification);
+    controls.errorLabel.setVisible (false);
     stopTimer();
 }
 
@@ -413,7 +413,7 @@ void TwinFxSection::setSlotTypeFromDevice (int deviceType, int slot)
     const int position = FxTypes::positionOfDeviceType (typeList, deviceType);
     const auto& type = FxTypes::entryAt (typeList, position);
 
-    typeSelectors[(size_t) slot].setValue (position, juce::dontSendNotification);
+    controls.typeSelectors[(size_t) slot].setValue (position, juce::dontSendNotification);
     if (position == 0)
         setAllowedColour (slot, true);
 
@@ -434,14 +434,14 @@ void TwinFxSection::dropLoadedPreset()
     fxPresetCleared = true;
     if (fxPresetDropped != nullptr)
         fxPresetDropped();
-    presetEditor.showLoadedPreset ("No Fx Preset Loaded", 0, 0);
-    presetEditor.setPresetNumber (0, 0, true);
+    controls.presetEditor.showLoadedPreset ("No Fx Preset Loaded", 0, 0);
+    controls.presetEditor.setPresetNumber (0, 0, true);
 }
 
 void TwinFxSection::fxPresetLoaded (const juce::String& name, int bank, int slot)
 {
     fxPresetCleared = false;
-    presetEditor.showLoadedPreset (name, bank, slot);
+    controls.presetEditor.showLoadedPreset (name, bank, slot);
 }
 
 void TwinFxSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
@@ -472,9 +472,9 @@ void TwinFxSection::handleNrpn (int slot, int index, int value)
     if (index == 0)
         setSlotTypeFromDevice (value, slot);
     else if (index == 2 && FxTypes::isDelayType (typeOfSlot (slot)))
-        timeKnobs[(size_t) slot].setValue (knobValueForTime (value, syncOn), juce::dontSendNotification);
+        controls.timeKnobs[(size_t) slot].setValue (knobValueForTime (value, syncOn), juce::dontSendNotification);
     else
-        parameterKnobs[(size_t) slot][(size_t) index - 1].setValueAndText (value, juce::dontSendNotification);
+        controls.parameterKnobs[(size_t) slot][(size_t) index - 1].setValueAndText (value, juce::dontSendNotification);
 }
 
 void TwinFxSection::handleController (int controller, int value)
@@ -483,14 +483,14 @@ void TwinFxSection::handleController (int controller, int value)
     {
         case distortionController:
             if (model.hasDistortion)
-                distortionKnob.setValueAndText (value, juce::dontSendNotification);
+                controls.distortionKnob.setValueAndText (value, juce::dontSendNotification);
             break;
-        case fxLevelController: fxLevelKnob.setValueAndText (value, juce::dontSendNotification); break;
-        case audioInController: audioInKnob.setValueAndText (value, juce::dontSendNotification); break;
-        case delayModeController: delayModeSelector.setValue (juce::jmin (value, 2), juce::dontSendNotification); break;
+        case fxLevelController: controls.fxLevelKnob.setValueAndText (value, juce::dontSendNotification); break;
+        case audioInController: controls.audioInKnob.setValueAndText (value, juce::dontSendNotification); break;
+        case delayModeController: controls.delayModeSelector.setValue (juce::jmin (value, 2), juce::dontSendNotification); break;
         case timeSyncController:
             syncOn = value > 63;
-            for (auto& time : timeKnobs)
+            for (auto& time : controls.timeKnobs)
             {
                 // Mirroring moves a knob into the other half; knobs already in the right half stay.
                 int x = (int) time.getValue();
@@ -501,19 +501,6 @@ void TwinFxSection::handleController (int controller, int value)
             break;
         default: break;
     }
-}
-
-//==============================================================================
-std::array<juce::Rectangle<int>, 4> TwinFxSection::wideColumns() const
-{
-    const int w = getWidth(), h = getHeight();
-    const float u = (float) w / 12.0f;
-    auto r = [u] (float q) { return juce::roundToInt (u * q); };
-
-    const int x1 = r (3.0f), w1 = juce::jmax (r (6.0f) - x1, 0);
-    const int x2 = x1 + w1, w2 = juce::jmax (r (9.0f) - x2, 0);
-    const int x3 = x2 + w2, w3 = juce::jmax (w - x3, 0);
-    return { juce::Rectangle<int> (0, 0, x1, h), { x1, 0, w1, h }, { x2, 0, w2, h }, { x3, 0, w3, h } };
 }
 
 void TwinFxSection::paint (juce::Graphics& g)
@@ -539,129 +526,49 @@ void TwinFxSection::resized()
 void TwinFxSection::layOutCompact()
 {
     for (auto* c : getChildren())
-        if (c != &errorLabel)
+        if (c != &controls.errorLabel)
             c->setVisible (false);
 
     if (juce::isPositiveAndBelow (shownPage - 1, FxTypes::numSlots))
     {
-        slotTitles[0].setText ("FX-1", juce::dontSendNotification);
+        controls.slotTitles[0].setText ("FX-1", juce::dontSendNotification);
         const int s = shownPage - 1;
-        slotTitles[(size_t) s].setVisible (true);
-        typeSelectors[(size_t) s].setVisible (true);
+        controls.slotTitles[(size_t) s].setVisible (true);
+        controls.typeSelectors[(size_t) s].setVisible (true);
         for (int k : { 0, 2, 3, 4, 5 })
-            parameterKnobs[(size_t) s][(size_t) k].setVisible (true);
+            controls.parameterKnobs[(size_t) s][(size_t) k].setVisible (true);
         showSecondParameter (s);
     }
     else if (shownPage == 0)
     {
-        presetEditor.setVisible (true);
-        delayModeSelector.setVisible (true);
-        distortionKnob.setVisible (model.hasDistortion);
-        fxLevelKnob.setVisible (true);
-        audioInKnob.setVisible (true);
-        slotTitles[0].setText ("FX", juce::dontSendNotification);
-        slotTitles[0].setVisible (true);
+        controls.presetEditor.setVisible (true);
+        controls.delayModeSelector.setVisible (true);
+        controls.distortionKnob.setVisible (model.hasDistortion);
+        controls.fxLevelKnob.setVisible (true);
+        controls.audioInKnob.setVisible (true);
+        controls.slotTitles[0].setText ("FX", juce::dontSendNotification);
+        controls.slotTitles[0].setVisible (true);
     }
 
-    LayoutGrid layout (36, 16);
-    layout.grid.rowGap = juce::Grid::Px (0.0f);
-    layout.grid.columnGap = juce::Grid::Px (0.0f);
-    for (int s = 0; s < FxTypes::numSlots; ++s)
-    {
-        auto& knobs = parameterKnobs[(size_t) s];
-        layout.place (&slotTitles[(size_t) s], 0, 0, 14, 4);
-        layout.place (&typeSelectors[(size_t) s], 7, 4, 8, 4);
-        layout.place (&knobs[0], 19, 2, 4, 6);
-        layout.place (&knobs[1], 19, 6, 4, 6);
-        layout.place (&timeKnobs[(size_t) s], 19, 6, 4, 6);
-        layout.place (&knobs[2], 19, 10, 4, 6);
-        for (int k = 3; k < 6; ++k)
-            layout.place (&knobs[(size_t) k], 29, 2 + 4 * (k - 3), 4, 6);
-    }
-    layout.place (&presetEditor, 6, 1, 14, 8);
-    layout.place (&delayModeSelector, 22, 4, 8, 4);
-    ZarnelRotarySlider* globals[] = { &distortionKnob, &fxLevelKnob, &audioInKnob };
-    for (size_t i = 0; i < 3; ++i)
-        if (globals[i] != &distortionKnob || model.hasDistortion)
-            layout.place (globals[i], 29, model.compactColumns[i], 4, 6);
-    layout.grid.performLayout (getLocalBounds());
-
-    const int border = juce::roundToInt (8.0f * link.getLayoutService().sectionUnit);
-    for (auto& title : slotTitles)
-    {
-        title.setJustificationType (juce::Justification::centredLeft);
-        title.setColour (juce::Label::outlineColourId, findColour (titleOutlineColourId));
-        title.setBorderSize ({ 0, border, 0, border });
-        title.setFont (juce::Font (juce::jmax (0.1f, 0.25f * (float) title.getHeight())));
-    }
-
-    errorLabel.setBounds (getLocalBounds());
+    controls.placeCompact (getLocalBounds(), model, link.getLayoutService().sectionUnit, findColour (titleOutlineColourId));
 }
 
 void TwinFxSection::layOutWide()
 {
-    presetEditor.setVisible (true);
-    delayModeSelector.setVisible (true);
-    distortionKnob.setVisible (model.hasDistortion);
-    fxLevelKnob.setVisible (true);
-    audioInKnob.setVisible (true);
+    controls.presetEditor.setVisible (true);
+    controls.delayModeSelector.setVisible (true);
+    controls.distortionKnob.setVisible (model.hasDistortion);
+    controls.fxLevelKnob.setVisible (true);
+    controls.audioInKnob.setVisible (true);
     for (int s = 0; s < FxTypes::numSlots; ++s)
     {
-        slotTitles[(size_t) s].setJustificationType (juce::Justification::centredLeft);
-        slotTitles[(size_t) s].setVisible (true);
-        typeSelectors[(size_t) s].setVisible (true);
+        controls.slotTitles[(size_t) s].setJustificationType (juce::Justification::centredLeft);
+        controls.slotTitles[(size_t) s].setVisible (true);
+        controls.typeSelectors[(size_t) s].setVisible (true);
         for (int k : { 0, 2, 3, 4, 5 })
-            parameterKnobs[(size_t) s][(size_t) k].setVisible (true);
+            controls.parameterKnobs[(size_t) s][(size_t) k].setVisible (true);
         showSecondParameter (s);
     }
 
-    const int w = getWidth(), h = getHeight();
-    const float u = (float) w / 12.0f, hu = (float) h / 10.0f;
-    auto r = [u] (float q) { return juce::roundToInt (u * q); };
-    auto v = [hu] (float q) { return juce::roundToInt (hu * q); };
-
-    // The preset strip sits in the upper half of the global column, inset on every side.
-    const int cw = juce::jmin (w, juce::roundToInt ((float) w * 0.25f));
-    const int h0 = juce::jmin (h, (int) ((float) h * 0.5f));
-    const int m = (int) ((float) (h - h0) * 0.05f);
-    const int iw = juce::jmax (cw - 2 * m, 0), ih = juce::jmax (h0 - 2 * m, 0);
-    const int dx = iw / 18, dy = (int) ((float) ih * 0.1f);
-    presetEditor.setBounds (m + dx, m + dy, juce::jmax (iw - 2 * dx, 0), juce::jmax (ih - 2 * dy, 0));
-
-    LayoutGrid globals (10, 6);
-    globals.place (&delayModeSelector, 5, 1, 4, 2);
-    ZarnelRotarySlider* knobs[] = { &distortionKnob, &fxLevelKnob, &audioInKnob };
-    for (size_t i = 0; i < 3; ++i)
-        if (knobs[i] != &distortionKnob || model.hasDistortion)
-            globals.place (knobs[i], 7, model.wideColumns[i], 2, 3);
-    globals.grid.performLayout ({ 0, 0, cw, h });
-
-    const auto columns = wideColumns();
-    const int titleHeight = v (1.0f);
-    for (int s = 0; s < FxTypes::numSlots; ++s)
-    {
-        const auto column = columns[(size_t) s + 1];
-        const int xn = column.getX(), wn = column.getWidth();
-        const int a = r (3.0f * (float) (s + 1) + 1.0f), b = r (3.0f * (float) (s + 1) + 2.0f);
-
-        auto& title = slotTitles[(size_t) s];
-        title.setBounds (xn, 0, wn, titleHeight);
-        title.setFont (juce::Font (juce::jmax (0.1f, 0.5f * (float) titleHeight)));
-
-        typeSelectors[(size_t) s].setBounds (xn + (wn - r (2.0f)) / 2, v (0.5f), r (2.0f), juce::jmax (v (2.5f) - v (0.5f), 0));
-
-        auto& row = parameterKnobs[(size_t) s];
-        const int rowTops[] = { v (3.0f), v (7.0f) };
-        const int rowHeights[] = { juce::jmax (v (6.0f) - v (3.0f), 0), juce::jmax (v (10.0f) - v (7.0f), 0) };
-        for (int line = 0; line < 2; ++line)
-        {
-            const int y = rowTops[line], rh = rowHeights[line];
-            row[(size_t) (3 * line)].setBounds (xn, y, juce::jmax (a - xn, 0), rh);
-            row[(size_t) (3 * line + 1)].setBounds (a, y, juce::jmax (b - a, 0), rh);
-            row[(size_t) (3 * line + 2)].setBounds (b, y, juce::jmax (xn + wn - b, 0), rh);
-        }
-        timeKnobs[(size_t) s].setBounds (row[1].getBounds());
-    }
-
-    errorLabel.setBounds (columns[(size_t) juce::jlimit (0, 2, errorSlot) + 1]);
+    controls.placeWide (getLocalBounds(), model, errorSlot);
 }

@@ -1,32 +1,13 @@
 #pragma once
 
 #include "FxTypes.h"
+#include "TwinFxControls.h"
 #include "TwinSynthPanel.h"
-#include "ui/sequencer/PresetEditor.h"
-#include "ui/tkx/ZarnelRotarySlider.h"
-#include "ui/tkx/ZarnelRotaryTextSlider.h"
-#include "ui/tkx/ZarnelTextSlider.h"
 
 #include <array>
 #include <memory>
 
 class DeviceTabLink;
-
-/** What differs between the three-slot FX panels of the Zarnel8 and the Ostral8. */
-struct FxPanelModel
-{
-    int modelCode;
-    /** The Zarnel8 has a "Distortion" knob (CC 12) among its global controls. */
-    bool hasDistortion;
-    /** The Ostral8's type list follows its firmware (1.3 and 2.0); the Zarnel8's is fixed. */
-    bool hasFirmwareGate;
-    /** The colour of the wide layout's column outlines. */
-    int columnOutlineColourId;
-    /** Columns of "Distortion", "FX Level" and "Audio In": in the compact grid (row 29, 4 wide)
-        and in the wide global grid (row 7, 2 wide). */
-    std::array<int, 3> compactColumns;
-    std::array<int, 3> wideColumns;
-};
 
 /** The effects page of the Zarnel8 and Ostral8: the FX preset strip, the global controls and three
     slots, each with a type selector, six knobs captioned by the slot's type and, for the delays, a
@@ -69,7 +50,7 @@ public:
     static int knobValueForTime (int time, bool sync) noexcept;
 
     /** The wide layout's rectangles of the slot columns (the first is the global column). */
-    std::array<juce::Rectangle<int>, 4> wideColumns() const;
+    std::array<juce::Rectangle<int>, 4> wideColumns() const { return TwinFxControls::wideColumns (getLocalBounds()); }
 
     const FxPanelModel& model;
     DeviceTabLink& link;
@@ -78,16 +59,10 @@ public:
     /** -1 until the tab chose a compact page; 0 the global page, 1 to 3 a slot. */
     int shownPage = -1;
 
-    PresetEditor presetEditor;
-    ZarnelTextSlider delayModeSelector;
-    ZarnelRotarySlider distortionKnob, fxLevelKnob, audioInKnob;
-    std::array<juce::Label, 3> slotTitles;
-    std::array<ZarnelTextSlider, 3> typeSelectors;
-    std::array<std::array<ZarnelRotarySlider, 6>, 3> parameterKnobs;
-    std::array<ZarnelRotaryTextSlider, 3> timeKnobs;
+    /** The panel's controls (tests read and move them). */
+    TwinFxControls& getControls() noexcept { return controls; }
 
     juce::String errorText;
-    juce::Label errorLabel{ "FX ERROR", "FX ERROR" };
     int errorSlot = 0;
 
     /** Each slot's effect (table row) and knob values when its type drag began. */
@@ -103,6 +78,8 @@ public:
     static constexpr int errorDisplayMs = 2000;
 
 private:
+    TwinFxControls controls;
+
     const FxTypeInfo& typeOfSlot (int slot) const;
     std::array<int, 3> selectorPositions() const;
     bool slotOnScreen (int slot) const;

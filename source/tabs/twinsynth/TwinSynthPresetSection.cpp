@@ -1,5 +1,6 @@
 #include "TwinSynthPresetSection.h"
 #include "PresetDumpRequest.h"
+#include "TwinSynthPresetDrag.h"
 #include "tabs/frame/TabFrame.h"
 
 #include "core/ModelTable.h"
@@ -36,10 +37,8 @@ constexpr int backgroundColourId = 0x21070010;
 constexpr int kindRadioGroup = 1, bankRadioGroup = 2, modeRadioGroup = 3, sequenceCaptionGroup = 4,
               fxCaptionGroup = 5;
 constexpr int modeRows[] = { 3, 4 };
-constexpr int autoScrollMaxSpeed = 10;
 constexpr int menuExport = 1, menuImport = 2, menuRename = 3;
 constexpr int selectionMenu = 0, bankMenu = 1;
-const char* const swapRefusedText = "Preset management error:\nCannot swap with selected presets";
 
 void makeToggle (juce::Component& page, ZarnelButton& button, int radioGroup, bool on, juce::Button::Listener* listener)
 {
@@ -111,11 +110,12 @@ TwinSynthPresetSection::TwinSynthPresetSection (DeviceTabLink& tabLink, int, con
     addChildComponent (statusLabel);
 
     transfer = std::make_unique<PresetTransfer> (*this);
+    drag = std::make_unique<TwinSynthPresetDrag> (*this);
 }
 
 TwinSynthPresetSection::~TwinSynthPresetSection()
 {
-    for (int id : { autoScrollTimer, nameWatchdogTimer, statusTimer, deferredRequestTimer })
+    for (int id : { nameWatchdogTimer, statusTimer, deferredRequestTimer })
         stopTimer (id);
 }
 
@@ -163,16 +163,6 @@ void TwinSynthPresetSection::nameListProgress (const PresetBank& record, int slo
 
 void TwinSynthPresetSection::timerCallback (int timerId)
 {
-    if (timerId == autoScrollTimer)
-    {
-        if (listViewport.getScreenBounds().contains (lastDragPosition))
-        {
-            const auto position = listViewport.getLocalPoint (nullptr, lastDragPosition);
-            listViewport.autoScroll (position.x, position.y, listPane->slotWidth / 2, autoScrollMaxSpeed);
-        }
-        return;
-    }
-
     stopTimer (timerId);
 
     if (timerId == statusTimer)
@@ -586,106 +576,15 @@ void TwinSynthPresetSection::menuItemChosen (int result)
 }
 
 //==============================================================================
-void TwinSynthPresetSection::mouseDrag (const juce::MouseEvent& event)
-{
-    lastDragPosition = event.getScreenPosition();
-    if (event.source.isTouch() || dragCancelled)
-        return;
+void TwinSynthPresetSection::mouseDrag (const juce::MouseEvent& event) { drag->mouseDrag (event); }
 
-    listViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::never);
+void TwinSynthPresetSection::dragOperationStarted (const juce::DragAndDropTarget::SourceDetails&) { drag->started(); }
 
-    if (! dragStarted)
-    {
-        if (event.getDistanceFromDragStart() <= dragThreshold)
-            return;
-        startDragFromSelection (event.getMouseDownScreenPosition());
-        if (! dragStarted)
-            return;
-    }
-
-    if (pressedButton != nullptr)
-        pressedButton->setState (juce::Button::buttonNormal);
-
-    hoverAt (lastDragPosition);
-}
-
-void TwinSynthPresetSection::startDragFromSelection (juce::Point<int> pressPosition)
-{
-    const int bank = listPane->shownBankNumber();
-    juce::Array<ZarnelPresetButton*> dragged;
-    for (const auto& entry : listPane->selection)
-        if (! entry.isNone() && (shownKind != PresetKind::patch || entry.getBank() == bank))
-            if (auto* button = listPane->slotButtons[entry.getSlot()])
-                dragged.addIfNotAlreadyThere (button);
-
-    pressedButton = listPane->slotButtonAt (listViewport, listViewport.getLocalPoint (nullptr, pressPosition));
-    if (pressedButton == nullptr || ! listPane->isSelectedInShownBank (pressedButton->index))
-        return;
-
-    dragKind = shownKind;
-    dragStarted = true;
-    // The images show the slots as selected, not pressed, and let the slots under them show through.
-    pressedButton->setState (juce::Button::buttonNormal);
-    for (auto* button : dragged)
-    {
-        auto image = button->createComponentSnapshot (button->getLocalBounds(), true, 1.0f).convertedToFormat (juce::Image::ARGB);
-        image.multiplyAllAlphas (0.6f);
-        // Each image keeps the pointer where it pressed, as far as the image reaches.
-        const auto offset = -button->getLocalPoint (nullptr, pressPosition);
-        startDragging (button->getName(), button, juce::ScaledImage (image, 1.0), false, &offset);
-    }
-}
-
-void TwinSynthPresetSection::dragOperationStarted (const juce::DragAndDropTarget::SourceDetails&)
-{
-    startTimer (autoScrollTimer, autoScrollMs);
-    listViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::never);
-    setBankHighlights (true);
-}
-
-void TwinSynthPresetSection::dragOperationEnded (const juce::DragAndDropTarget::SourceDetails&)
-{
-    // A drag image ends while the pointer is still pressed only when Escape dismissed it.
-    if (dragStarted && juce::Desktop::getInstance().getNumDraggingMouseSources() > 0)
-    {
-        endDrag();
-        dragCancelled = true;
-        // The press goes on until its release, and the list does not pan under it meanwhile.
-        listViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::never);
-    }
-}
-
-void TwinSynthPresetSection::hoverAt (juce::Point<int> screenPosition)
-{
-    auto* under = getComponentAt (getLocalPoint (nullptr, screenPosition));
-    const int count = listPane->selection.size();
-
-    if (auto* bank = bankButtonOf (under))
-    {
-        // Also when the bank was hovered in an earlier drag but another one is shown now: the
-        // drop on a bank button writes into that button's bank, and the list shows it.
-        if (bank->index != hoveredBank || bank->index != shownBank)
-            bank->triggerClick();
-        hoveredBank = bank->index;
-        listPane->markDropTargets (0, count);
-        return;
-    }
-
-    if (auto* slotButton = listPane->asSlotButton (under))
-    {
-        if (slotButton->index != hoveredSlot)
-            listPane->markDropTargets (slotButton->index, slotButton->index + count);
-        hoveredSlot = slotButton->index;
-        return;
-    }
-
-    listPane->clearDropTargets();
-}
+void TwinSynthPresetSection::dragOperationEnded (const juce::DragAndDropTarget::SourceDetails&) { drag->imageDismissed(); }
 
 void TwinSynthPresetSection::mouseUp (const juce::MouseEvent&)
 {
-    if (std::exchange (dragCancelled, false))
-        listViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
+    drag->releaseCancelled();
 
     if (menuFromSelection)
     {
@@ -695,78 +594,9 @@ void TwinSynthPresetSection::mouseUp (const juce::MouseEvent&)
     }
 
     // Whatever the pointer is released over, a drag that started ends here.
-    if (! dragStarted)
-        return;
-
-    endDrag();
-    drop();
+    drag->released();
 }
 
-void TwinSynthPresetSection::endDrag()
-{
-    listPane->clearDropTargets();
-    dragStarted = false;
-    stopTimer (autoScrollTimer);
-    listViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
-    setBankHighlights (false);
-}
+bool TwinSynthPresetSection::isDragging() const noexcept { return drag->isRunning(); }
 
-void TwinSynthPresetSection::drop()
-{
-    // Presets of one kind never land in slots of another.
-    if (shownKind != dragKind)
-        return;
-
-    int first = -1;
-    const PresetBank* record = listPane->shownRecord();
-    if (auto* slotButton = listPane->slotButtonAt (listViewport, listViewport.getLocalPoint (nullptr, lastDragPosition)))
-    {
-        first = slotButton->index;
-    }
-    else if (auto* under = getComponentAt (getLocalPoint (nullptr, lastDragPosition));
-             under != nullptr && under->getName().startsWith ("Bank"))
-    {
-        first = 0;
-        if (auto* bank = bankButtonOf (under))
-            record = listPane->findBank (shownKind, bank->index);
-    }
-
-    auto& selection = listPane->selection;
-    if (first < 0 || record == nullptr || selection.isEmpty())
-        return;
-
-    sortByOrder (selection);
-
-    const int end = juce::jmin (first + selection.size(), PresetSlot::slotsPerBank);
-    juce::Array<PresetSlot> sources, targets;
-    for (int slot = first; slot < end; ++slot)
-    {
-        targets.add (record->addressOf (slot));
-        sources.add (selection[slot - first]);
-    }
-
-    auto isSelected = [&] (const PresetSlot& target) {
-        for (const auto& entry : selection)
-            if (entry.isSamePreset (target))
-                return true;
-        return false;
-    };
-    const bool onlyOntoItself = std::all_of (targets.begin(), targets.end(), isSelected);
-    const bool swapping = swapButton.getToggleState();
-
-    if (onlyOntoItself && ! (swapping && model.swapCheckBeforeSelfDrop))
-        return;
-
-    if (swapping && std::any_of (targets.begin(), targets.end(), isSelected))
-    {
-        showStatus (swapRefusedText);
-        return;
-    }
-
-    const auto mode = swapping ? PresetTransfer::swap : PresetTransfer::replace;
-    if (! transfer->begin (mode, shownKind, sources, targets))
-        return;
-
-    selection.clearQuick();
-    listPane->refreshSelectionHighlight();
-}
+int TwinSynthPresetSection::getHoveredBank() const noexcept { return drag->getHoveredBank(); }

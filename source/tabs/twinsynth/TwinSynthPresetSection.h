@@ -9,6 +9,7 @@
 #include <memory>
 
 class DeviceTabLink;
+class TwinSynthPresetDrag;
 class TwinSynthDevice;
 
 /** What differs between the preset pages of the three twin synthesizers: which kinds the
@@ -128,21 +129,20 @@ public:
     static constexpr int dragThreshold = 10;
     static constexpr int autoScrollMs = 33, statusMs = 2000;
 
-    /** The drag: its last position on the screen, whether it runs, and the bank button and slot
-        hovered last (kept from one drag to the next). */
-    juce::Point<int> lastDragPosition;
-    bool dragStarted = false, dragCancelled = false;
-    int hoveredBank = -1, hoveredSlot = 0;
+    /** Whether a drag of the selection runs, and the bank button it hovered last. */
+    bool isDragging() const noexcept;
+    int getHoveredBank() const noexcept;
     /** The menu: what it was opened on (0 the selection, 1 a bank), the bank, and the slot button
         that was clicked, disabled until the next mouse-up. */
     int menuSource = 0, menuBank = 0;
     bool menuFromSelection = false;
-    juce::Component::SafePointer<ZarnelPresetButton> menuButton, pressedButton;
+    juce::Component::SafePointer<ZarnelPresetButton> menuButton;
 
 private:
+    friend class TwinSynthPresetDrag;
+
     enum TimerId
     {
-        autoScrollTimer = 0,
         nameWatchdogTimer = 4,
         statusTimer = 8,
         deferredRequestTimer = 10
@@ -156,10 +156,6 @@ private:
     struct WideMeasures;
     WideMeasures measureWide() const;
 
-    void startDragFromSelection (juce::Point<int> pressPosition);
-    void hoverAt (juce::Point<int> screenPosition);
-    void endDrag();
-    void drop();
     ZarnelButton* bankButtonOf (juce::Component* component) const;
     void setBankHighlights (bool on);
 
@@ -169,9 +165,8 @@ private:
     int retryKind = 0, retryBank = 0;
     /** The record the pending names request asked for. */
     int requestedKind = -1, requestedBank = -1;
-    /** The kind the running drag took its presets from. */
-    int dragKind = 0;
     std::unique_ptr<MenuLauncher> menuLauncher = std::make_unique<MenuLauncher>();
+    std::unique_ptr<TwinSynthPresetDrag> drag;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthPresetSection)
 };

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "WexenRhythmAnimSection.h"
-#include "WexenRhythmPageLink.h"
-#include "WexenRhythmParamSection.h"
-#include "WexenRhythmPatternSection.h"
-#include "WexenRhythmRoutes.h"
-#include "WexenRhythmSettingsSection.h"
+#include "tabs/wexenrhythm/animation/WexenRhythmAnimSection.h"
+#include "tabs/wexenrhythm/common/WexenRhythmPageLink.h"
+#include "tabs/wexenrhythm/kit/WexenRhythmParamSection.h"
+#include "tabs/wexenrhythm/pattern/WexenRhythmPatternSection.h"
+#include "tabs/wexenrhythm/common/WexenRhythmRoutes.h"
+#include "tabs/wexenrhythm/settings/WexenRhythmSettingsSection.h"
 #include "WexenRhythmTabLayout.h"
 #include "tabs/frame/TabFrame.h"
 #include "ui/widgets/WexenImageTextButton.h"

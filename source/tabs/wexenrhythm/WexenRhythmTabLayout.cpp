@@ -1,5 +1,5 @@
 #include "WexenRhythmTabLayout.h"
-#include "RhythmUnits.h"
+#include "tabs/wexenrhythm/common/RhythmUnits.h"
 
 namespace RhythmTabLayout
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WexenRhythmPageLink.h"
+#include "tabs/wexenrhythm/common/WexenRhythmPageLink.h"
 
 #include <array>
 

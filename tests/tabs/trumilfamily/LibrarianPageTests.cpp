@@ -318,9 +318,9 @@ TYPED_TEST (LibrarianPage, aMenuRequestRecordsTheButtonItsSlotItsNameAndTheBankI
     SyntheticMouse right (*local, juce::ModifierKeys::rightButtonModifier);
     right.press (20.0f, 10.0f);
     right.release();
-    EXPECT_EQ (page.menuButtonName, "LOCAL PATCH 2");
-    EXPECT_EQ (page.menuSlot, 2);
-    EXPECT_EQ (page.menuPatchName, "Warm Pad");
+    EXPECT_EQ (page.lastMenu().buttonName, "LOCAL PATCH 2");
+    EXPECT_EQ (page.lastMenu().slot, 2);
+    EXPECT_EQ (page.lastMenu().patchName, "Warm Pad");
     EXPECT_EQ (menus.items, juce::StringArray ({ "Export Patch", "Import Patch" }));
     menus.dismiss();
 
@@ -328,10 +328,10 @@ TYPED_TEST (LibrarianPage, aMenuRequestRecordsTheButtonItsSlotItsNameAndTheBankI
     SyntheticMouse rightOnBank (*bank, juce::ModifierKeys::rightButtonModifier);
     rightOnBank.press (20.0f, 10.0f);
     rightOnBank.release();
-    EXPECT_EQ (page.menuButtonName, "LOCAL PATCH BANK 3");
-    EXPECT_EQ (page.menuSlot, -1);
-    EXPECT_EQ (page.menuPatchName, "-");
-    EXPECT_EQ (page.menuBank, 3);
+    EXPECT_EQ (page.lastMenu().buttonName, "LOCAL PATCH BANK 3");
+    EXPECT_EQ (page.lastMenu().slot, -1);
+    EXPECT_EQ (page.lastMenu().patchName, "-");
+    EXPECT_EQ (page.lastMenu().bank, 3);
     EXPECT_EQ (menus.items, juce::StringArray ({ "Export Patch Bank", "Import Patches" }));
     EXPECT_EQ (menus.shown, 2);
 }

@@ -25,7 +25,7 @@ protected:
     /** After a drop that set nothing up: the drag state is gone and no question was asked. */
     void expectDragEndedWithoutOperation()
     {
-        EXPECT_FALSE (page->dragStarted);
+        EXPECT_FALSE (page->isDragging());
         EXPECT_TRUE (markedSlots().isEmpty()) << markedSlots().joinIntoString (" ");
         for (auto* bank : page->bankButtons)
             EXPECT_FALSE (bank->highlightOutline);
@@ -46,7 +46,7 @@ TEST_P (PresetPageDragDrop, threeSelectedPatchesDraggedOntoSlot98MarkTwoSlotsAnd
     synth->clearReceived();
 
     startDrag (44);
-    ASSERT_TRUE (page->dragStarted);
+    ASSERT_TRUE (page->isDragging());
     EXPECT_EQ (page->getNumCurrentDrags(), 3) << "one image per selected slot on the page";
     EXPECT_TRUE (bankHighlights());
     EXPECT_EQ (page->listViewport.getScrollOnDragMode(), juce::Viewport::ScrollOnDragMode::never);
@@ -62,7 +62,7 @@ TEST_P (PresetPageDragDrop, threeSelectedPatchesDraggedOntoSlot98MarkTwoSlotsAnd
     savePicture ("drag-over-slot-98");
 
     releasePointer();
-    EXPECT_FALSE (page->dragStarted);
+    EXPECT_FALSE (page->isDragging());
     EXPECT_TRUE (markedSlots().isEmpty());
     EXPECT_FALSE (page->bankButtons[0]->highlightOutline);
     EXPECT_EQ (viewport.getScrollOnDragMode(), juce::Viewport::ScrollOnDragMode::all);
@@ -86,7 +86,7 @@ TEST_P (PresetPageDragDrop, aBankButtonHoveredDuringADragShowsThatBankAndADropOn
     dragTo (centreOf (*page->bankButtons[2]));
     ASSERT_TRUE (waitFor ([&] { return page->shownBank == 2 && record (0, 2)->namesLoaded; }));
     EXPECT_TRUE (page->bankButtons[2]->getToggleState());
-    EXPECT_EQ (page->hoveredBank, 2);
+    EXPECT_EQ (page->getHoveredBank(), 2);
     EXPECT_EQ (markedSlots(), juce::StringArray ({ "0", "1" }));
     savePicture ("drag-over-bank-2");
 
@@ -119,7 +119,7 @@ TEST_P (PresetPageDragDrop, aSelectionAcrossBanksTravelsInPresetOrderAndOnlyTheS
     ASSERT_EQ (pane->selection.size(), 2);
 
     startDrag (2);
-    ASSERT_TRUE (page->dragStarted);
+    ASSERT_TRUE (page->isDragging());
     EXPECT_EQ (page->getNumCurrentDrags(), 1) << "bank 0's preset travels unseen";
     dragTo (centreOf (slot (10)));
     EXPECT_EQ (markedSlots(), juce::StringArray ({ "10", "11" }));
@@ -162,7 +162,7 @@ TEST_P (PresetPageDragDrop, aDragStartsOnlyFromASelectedSlotAfterMoreThanTenPixe
         ASSERT_EQ (pane->isSelectedInShownBank (12), ! c.deselects);
         pointer (from + juce::Point<float> (1.0f, 0.0f), juce::ModifierKeys::leftButtonModifier, type);
         pointer (from + c.move, juce::ModifierKeys::leftButtonModifier, type);
-        EXPECT_EQ (page->dragStarted, c.starts);
+        EXPECT_EQ (page->isDragging(), c.starts);
         EXPECT_EQ (page->listViewport.getScrollOnDragMode(), c.touch ? juce::Viewport::ScrollOnDragMode::all : juce::Viewport::ScrollOnDragMode::never)
             << "a mouse drag turns drag-scrolling off, a touch drag leaves it";
         pointer (from + c.move, {}, type);
@@ -170,7 +170,7 @@ TEST_P (PresetPageDragDrop, aDragStartsOnlyFromASelectedSlotAfterMoreThanTenPixe
 
         // A drop onto the dragged slot itself sets nothing up; only that drop turns drag-scrolling
         // back on, a press that dragged nothing leaves it off.
-        EXPECT_FALSE (page->dragStarted);
+        EXPECT_FALSE (page->isDragging());
         EXPECT_EQ (page->transfer->lastAlert(), nullptr);
         EXPECT_EQ (page->listViewport.getScrollOnDragMode(),
                    c.starts || c.touch ? juce::Viewport::ScrollOnDragMode::all : juce::Viewport::ScrollOnDragMode::never);
@@ -195,7 +195,7 @@ TEST_P (PresetPageDragDrop, aSwapOntoSelectedSlotsIsRefusedWithAnErrorForTwoSeco
     EXPECT_EQ (page->statusLabel.getText(), "Preset management error:\nCannot swap with selected presets");
     EXPECT_EQ (page->transfer->lastAlert(), nullptr);
     EXPECT_EQ (pane->selection.size(), 2) << "the selection stays";
-    EXPECT_FALSE (page->dragStarted);
+    EXPECT_FALSE (page->isDragging());
     ASSERT_TRUE (waitFor ([&] { return ! page->statusLabel.isVisible(); }, 2600));
     EXPECT_TRUE (page->statusLabel.getText().isEmpty());
 
@@ -208,7 +208,7 @@ TEST_P (PresetPageDragDrop, aSwapOntoSelectedSlotsIsRefusedWithAnErrorForTwoSeco
         click (swapping ? page->swapButton : page->replaceButton);
         select ({ 20, 21 });
         startDrag (20);
-        ASSERT_TRUE (page->dragStarted);
+        ASSERT_TRUE (page->isDragging());
         dragTo (centreOf (slot (20)));
         releasePointer();
         waitForClickToEnd();
@@ -239,7 +239,7 @@ TEST_P (PresetPageDragDrop, everyMouseUpAfterADragStartedEndsTheDragWhateverItIs
     // The next drag runs as usual.
     waitForClickToEnd();
     startDrag (3);
-    ASSERT_TRUE (page->dragStarted);
+    ASSERT_TRUE (page->isDragging());
     dragTo (centreOf (slot (30)));
     releasePointer();
     ASSERT_TRUE (confirmAndFinish());
@@ -271,21 +271,21 @@ TEST_P (PresetPageDragDrop, escapeEndsTheDragSoThatTheReleaseDropsNothing)
     synth->clearReceived();
 
     startDrag (4);
-    ASSERT_TRUE (page->dragStarted);
+    ASSERT_TRUE (page->isDragging());
     dragTo (centreOf (slot (30)));
     ASSERT_FALSE (markedSlots().isEmpty());
 
     ASSERT_NE (juce::Component::getCurrentlyFocusedComponent(), nullptr) << "a drag image holds the keyboard";
     window->getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::escapeKey));
     settle (10);
-    EXPECT_FALSE (page->dragStarted) << "Escape ends the drag at once";
+    EXPECT_FALSE (page->isDragging()) << "Escape ends the drag at once";
     EXPECT_TRUE (markedSlots().isEmpty());
 
     // Moving on and releasing over another slot neither starts a new drag, nor drops, nor pans
     // the list under the pointer.
     const auto listPosition = page->listViewport.getViewPosition();
     dragTo (centreOf (slot (20)));
-    EXPECT_FALSE (page->dragStarted);
+    EXPECT_FALSE (page->isDragging());
     EXPECT_EQ (page->listViewport.getViewPosition(), listPosition);
     releasePointer();
     settle (30);
@@ -296,7 +296,7 @@ TEST_P (PresetPageDragDrop, escapeEndsTheDragSoThatTheReleaseDropsNothing)
     // press inside it would be a double click).
     waitForClickToEnd();
     startDrag (4);
-    EXPECT_TRUE (page->dragStarted);
+    EXPECT_TRUE (page->isDragging());
     releasePointer();
 }
 

@@ -251,7 +251,7 @@ TEST_F (RhythmFrameTest, theAnimationPageLetsClicksThroughToThePatternPage)
     ASSERT_TRUE (tab()->getPage (RhythmPage::animation)->isVisible());
 
     // The lanes lie over the grid; the pattern slots beside them stay the pattern page's.
-    auto& slot = *tab()->patternPage->patternButtons[3];
+    auto& slot = *tab()->patternPage->getControls().patternButtons[3];
     press (slot);
     release (slot);
     settle();

@@ -4,7 +4,7 @@
 //     --gtest_filter='RhythmSnapshotTest.*'
 
 #include "RhythmTabTestSupport.h"
-#include "tabs/wexenrhythm/WexenRhythmLiveSection.h"
+#include "tabs/wexenrhythm/live/WexenRhythmLiveSection.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
 namespace korvane::test
@@ -75,14 +75,14 @@ TEST_F (RhythmSnapshotTest, everyPageInBothLayouts)
         if (compact)
         {
             auto& pattern = *tab()->patternPage;
-            click (pattern.zoomButton);
-            ASSERT_TRUE (pattern.zoomButton.getToggleState());
+            click (pattern.getControls().zoomButton);
+            ASSERT_TRUE (pattern.getControls().zoomButton.getToggleState());
             save (layout, "pattern-zoomed");
-            click (pattern.zoomButton);
-            click (pattern.trackNumberButton);
-            ASSERT_TRUE (pattern.trackButtons[0]->isVisible());
+            click (pattern.getControls().zoomButton);
+            click (pattern.getControls().trackNumberButton);
+            ASSERT_TRUE (pattern.getControls().trackButtons[0]->isVisible());
             save (layout, "pattern-tracks");
-            click (pattern.trackNumberButton);
+            click (pattern.getControls().trackNumberButton);
         }
     }
 }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "WexenRhythmLiveRowSection.h"
+#include "tabs/wexenrhythm/common/WexenRhythmPageLink.h"
+
+#include <juce_events/juce_events.h>
+
+/** The fill editor of the live page: the eight fills of the local fill library, the grid of the
+    shown one (eight rows of sixteen steps) and a translucent column over the step that plays.
+
+    Choosing a fill first saves the shown fill when the user edited it, then sends the chosen one
+    as pattern slot 127: at once, or at the next bar line when the bar is nearly over (a report
+    above 12). A fill plays until the report that follows a 15. Only gestures mark a fill edited;
+    edits made while a choice waits for the bar line are saved to their own fill before the next
+    one replaces the grid, and a failed save keeps the mark so the next choice tries again. The
+    library is shared by every plug-in instance: when another one saves, an unedited shown fill
+    is read again. */
+class WexenRhythmLiveFillSection : public juce::Component,
+                                   public juce::Button::Listener,
+                                   public UiSection,
+                                   private juce::ChangeListener
+{
+public:
+    static constexpr int numFills = 8, numRows = 8, numSteps = 16;
+    static constexpr int lastImmediateStep = 12, lastStep = 15, fillSlot = 127;
+    static constexpr juce::uint32 idleColour = 0xFF000000, selectedColour = 0xFF1A1A1A, playingColour = 0xFFF47B20;
+
+    explicit WexenRhythmLiveFillSection (WexenRhythmPageLink& link);
+    ~WexenRhythmLiveFillSection() override;
+
+    void paint (juce::Graphics&) override {}
+    void resized() override;
+    void buttonClicked (juce::Button*) override;
+    /** Step reports (Control Change 119) only. */
+    void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+
+    /** Loads fill i from the library, sends it and shows it playing. */
+    void playFill (int fill);
+
+    /** A row's gesture changed a step: the table takes it and the shown fill is marked edited. */
+    void stepEdited (int row, int step, bool on);
+    /** The three-second hold: every row cleared, row 0 first. */
+    void clearEveryRow();
+
+    juce::OwnedArray<WexenRhythmLiveRowSection> rows;
+    juce::OwnedArray<juce::TextButton> fillButtons;
+    juce::OwnedArray<juce::Label> stepHighlights;
+    juce::OwnedArray<juce::Label> beatFrames;
+    juce::uint8 fillSteps[numRows * numSteps]{};
+    bool fillPlaying = false;
+    int selectedFill = 0;
+    int currentStep = 0;
+    int pendingFill = -1;
+    juce::Array<bool> fillEdited;
+
+private:
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+    void loadSteps (int fill);
+    void showSteps();
+    void saveIfEdited();
+    bool saveShownFill (int fill);
+    void showPlayingColumn();
+    void setButtonColour (int fill, juce::uint32 colour);
+
+    WexenRhythmPageLink& link;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenRhythmLiveFillSection)
+};

@@ -1,0 +1,370 @@
+// The live page's fill editor against the simulated drum machine and the fill library in the
+// temporary home: choosing at once and at the bar line, saving what the user edited (and only
+// that), a library without its bank or fill, a failed write, another instance's save, and the
+// rows' gestures.
+
+#include "tabs/wexenrhythm/RhythmTabTestSupport.h"
+#include "library/LocalRhythmFileManager.h"
+#include "tabs/wexenrhythm/common/RhythmMessages.h"
+#include "tabs/wexenrhythm/live/WexenRhythmLiveSection.h"
+
+namespace korvane::test
+{
+namespace
+{
+/** What a second plug-in instance's fill editor has of its tab: the process's one library. */
+class LibraryOnlyLink : public WexenRhythmPageLink
+{
+public:
+    explicit LibraryOnlyLink (LocalRhythmFileManager* l) : library (l) {}
+    void sendMidiMessage (int, const juce::MidiMessage&) override {}
+    void sendPattern (int, const juce::uint8*) override { ++patternsSent; }
+    void setBusy (bool) override {}
+    RhythmState* getRhythmState() const override { return nullptr; }
+    void setDeviceChannel (int) override {}
+    LocalRhythmFileManager* getRhythmLibrary() const override { return library; }
+    bool isCompactLayout() const override { return false; }
+    void storeControllerValue (const juce::MidiMessage&) override {}
+    int getSelectedVoice() const override { return 0; }
+
+    LocalRhythmFileManager* library;
+    int patternsSent = 0;
+};
+
+class RhythmFillTest : public RhythmTabTest
+{
+protected:
+    WexenRhythmLiveSection& live() { return *dynamic_cast<WexenRhythmLiveSection*> (tab()->getPage (RhythmPage::live)); }
+    WexenRhythmLiveFillSection& fills() { return *live().fillEditor; }
+    LocalRhythmFileManager& library() { return *tab()->getRhythmLibrary(); }
+
+    bool openEditor()
+    {
+        if (! open() || tab()->getRhythmLibrary() == nullptr)
+            return false;
+        click (tab()->getPageButton (RhythmTabLayout::PageButton::live));
+        click (live().modeButton (WexenRhythmLiveSection::Mode::editFills));
+        settle();
+        clearAll();
+        return fills().isShowing();
+    }
+
+    /** Sets a fill of the library in memory: 16 bytes, the rest 0. */
+    void storeFill (int fill, std::initializer_list<int> bytes)
+    {
+        auto* bank = library().fillDoc->getChildElement (0);
+        ASSERT_NE (bank, nullptr);
+        auto* element = bank->getChildElement (fill);
+        ASSERT_NE (element, nullptr);
+        int k = 0;
+        for (int b : bytes)
+            element->setAttribute (":" + juce::String (k++), b);
+        for (; k < 16; ++k)
+            element->setAttribute (":" + juce::String (k), 0);
+    }
+
+    juce::String fillBits (const juce::XmlElement* root, int fill)
+    {
+        juce::uint8 flags[128];
+        LocalRhythmFileManager::getFillSteps (root, fill, flags);
+        juce::String s;
+        for (auto f : flags)
+            s << (f != 0 ? "1" : "0");
+        return s;
+    }
+
+    juce::String shownBits()
+    {
+        juce::String s;
+        for (auto* row : fills().rows)
+            for (auto* b : row->stepButtons)
+                s << (b->getToggleState() ? "1" : "0");
+        return s;
+    }
+
+    std::unique_ptr<juce::XmlElement> fileDocument() { return juce::parseXML (library().fillFile); }
+
+    void report (std::initializer_list<int> reportSteps)
+    {
+        for (int s : reportSteps)
+        {
+            rhythm->reportStep (s);
+            deliver();
+        }
+    }
+
+    void choose (int fill)
+    {
+        click (*fills().fillButtons[fill]);
+        settle();
+    }
+
+    void pressStep (int row, int step)
+    {
+        auto& b = *fills().rows[row]->stepButtons[step];
+        click (b);
+        fills().rows[row]->stopTimer();
+    }
+
+    static juce::String bitsWith (std::initializer_list<int> on)
+    {
+        juce::String s = juce::String::repeatedString ("0", 128);
+        for (int i : on)
+            s = s.replaceSection (i, 1, "1");
+        return s;
+    }
+};
+} // namespace
+
+TEST_F (RhythmFillTest, aFillStartsAtOnceEarlyInTheBarAndAtTheBarLineLate)
+{
+    ASSERT_TRUE (openEditor());
+    auto& f = fills();
+    storeFill (2, { 0x80, 0, 0x80 });
+    storeFill (4, { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01 });
+    juce::uint8 steps2[128], steps4[128];
+    LocalRhythmFileManager::getFillSteps (library().fillDoc.get(), 2, steps2);
+    LocalRhythmFileManager::getFillSteps (library().fillDoc.get(), 4, steps4);
+
+    report ({ 12 });
+    choose (2);
+    ASSERT_EQ (rhythm->patterns().size(), 1) << "a choice at step 12 is sent at once";
+    EXPECT_EQ (toHex (rhythm->patterns()[0]), toHex (RhythmMessages::pattern (127, steps2)));
+    EXPECT_EQ (f.fillButtons[2]->findColour (juce::TextButton::buttonColourId), juce::Colour (0xFFF47B20));
+    EXPECT_EQ (f.rows[0]->stepButtons[0]->onFillColour, juce::Colour (0xFFF47B20));
+
+    report ({ 13 });
+    for (int s = 0; s < 16; ++s)
+        EXPECT_EQ (f.stepHighlights[s]->isVisible(), s == 13) << "exactly the playing column";
+
+    // Two choices late in the bar: only the second waits, and only for the report after 15.
+    choose (3);
+    report ({ 14 });
+    choose (4);
+    report ({ 15 });
+    EXPECT_EQ (rhythm->patterns().size(), 1);
+    report ({ 0 });
+    ASSERT_EQ (rhythm->patterns().size(), 2);
+    EXPECT_EQ (toHex (rhythm->patterns()[1]), toHex (RhythmMessages::pattern (127, steps4)));
+    EXPECT_EQ (f.selectedFill, 4);
+    EXPECT_EQ (shownBits(), fillBits (library().fillDoc.get(), 4));
+
+    // After one bar the fill is over: dark grey, dim rows, no column.
+    report ({ 1, 2, 15, 0 });
+    EXPECT_FALSE (f.fillPlaying);
+    EXPECT_EQ (f.fillButtons[4]->findColour (juce::TextButton::buttonColourId), juce::Colour (0xFF1A1A1A));
+    EXPECT_EQ (f.rows[0]->stepButtons[0]->onFillColour, juce::Colour (0x7FF47B20));
+    for (auto* h : f.stepHighlights)
+        EXPECT_FALSE (h->isVisible());
+
+    // A report past 15 lights no column but still counts as late in the bar.
+    report ({ 20 });
+    choose (1);
+    EXPECT_EQ (f.pendingFill, 1);
+    EXPECT_EQ (rhythm->patterns().size(), 2);
+    EXPECT_TRUE (written().size() == 2) << "only the two fills went to the instrument";
+}
+
+TEST_F (RhythmFillTest, aStoredFillIsSentInTheInstrumentsPackedSteps)
+{
+    ASSERT_TRUE (openEditor());
+    auto* bank = library().fillDoc->getChildElement (0);
+    auto* fill = bank->getChildElement (5);
+    for (int k = 0; k < 16; ++k)
+        fill->setAttribute (":" + juce::String (k), 0);
+    fill->setAttribute (":0", "32");
+    fill->setAttribute (":1", "33");
+    fill->setAttribute (":2", "2");
+    fill->setAttribute (":3", "70");
+    fill->setAttribute (":14", "2");
+    fill->setAttribute (":15", "2");
+
+    choose (5);
+    ASSERT_EQ (rhythm->patterns().size(), 1);
+    EXPECT_EQ (toHex (rhythm->patterns()[0]),
+               "F0 00 21 07 66 0B 7F 02 00 02 01 00 02 04 06 " + juce::String::repeatedString ("00 ", 20) + "00 02 00 02 F7");
+}
+
+TEST_F (RhythmFillTest, editsAreSavedWhenAFillIsChosenAndReadBack)
+{
+    ASSERT_TRUE (openEditor());
+    auto& f = fills();
+    storeFill (3, {});
+    choose (3);
+    clearAll();
+
+    pressStep (0, 0);
+    EXPECT_EQ (f.fillSteps[0], 1);
+    EXPECT_TRUE (f.fillEdited[3]);
+    EXPECT_TRUE (written().isEmpty()) << "a row never sends";
+
+    choose (3);
+    EXPECT_FALSE (f.fillEdited[3]);
+    auto doc = fileDocument();
+    ASSERT_NE (doc, nullptr);
+    auto* saved = doc->getChildElement (0)->getChildElement (3);
+    ASSERT_NE (saved, nullptr);
+    EXPECT_EQ (saved->getTagName(), "fill_3");
+    EXPECT_EQ (saved->getStringAttribute (":0"), "128");
+    for (int k = 1; k < 16; ++k)
+        EXPECT_EQ (saved->getStringAttribute (":" + juce::String (k)), "0");
+    EXPECT_EQ (fillBits (doc.get(), 3), bitsWith ({ 0 })) << "read back from the file";
+    ASSERT_EQ (rhythm->patterns().size(), 2);
+    EXPECT_EQ (toHex (rhythm->patterns()[1]).substring (0, 26), "F0 00 21 07 66 0B 7F 08 00") << "the edited steps are sent";
+}
+
+TEST_F (RhythmFillTest, loadingAFillMarksNothingAndWritesNothing)
+{
+    ASSERT_TRUE (open());
+    // The tab was built with fill 0 of the factory library loaded.
+    for (bool edited : live().fillEditor->fillEdited)
+        EXPECT_FALSE (edited);
+
+    click (tab()->getPageButton (RhythmTabLayout::PageButton::live));
+    click (live().modeButton (WexenRhythmLiveSection::Mode::editFills));
+    storeFill (1, { 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff });
+    const auto before = library().fillFile.getLastModificationTime();
+    choose (1);
+    choose (2);
+    choose (0);
+    for (bool edited : fills().fillEdited)
+        EXPECT_FALSE (edited);
+    EXPECT_EQ (library().fillFile.getLastModificationTime(), before) << "nothing was saved";
+}
+
+TEST_F (RhythmFillTest, aLibraryWithoutTheBankOrTheFillGetsThemAppended)
+{
+    ASSERT_TRUE (openEditor());
+    auto& f = fills();
+    library().fillDoc->deleteAllChildElements();
+
+    choose (5);
+    EXPECT_EQ (shownBits(), juce::String::repeatedString ("0", 128)) << "a missing fill reads as all clear";
+    pressStep (2, 7);
+    choose (6);
+    EXPECT_FALSE (f.fillEdited[5]);
+
+    auto doc = fileDocument();
+    ASSERT_NE (doc, nullptr);
+    auto* bank = doc->getChildElement (0);
+    ASSERT_NE (bank, nullptr);
+    EXPECT_EQ (bank->getTagName(), "bank_0");
+    EXPECT_EQ (bank->getNumChildElements(), 6);
+    EXPECT_EQ (bank->getChildElement (5)->getTagName(), "fill_5");
+    EXPECT_EQ (fillBits (doc.get(), 5), bitsWith ({ 2 * 16 + 7 }));
+    EXPECT_EQ (fillBits (doc.get(), 4), bitsWith ({}));
+}
+
+TEST_F (RhythmFillTest, editsMadeWhileAChoiceWaitsAreSavedToTheirOwnFill)
+{
+    ASSERT_TRUE (openEditor());
+    auto& f = fills();
+    storeFill (0, {});
+    storeFill (2, { 0x01 });
+    choose (0);
+    report ({ 13 });
+    choose (2);
+    EXPECT_EQ (f.pendingFill, 2);
+
+    pressStep (1, 4); // still on fill 0's grid
+    report ({ 14, 15 });
+    EXPECT_EQ (f.selectedFill, 0);
+    report ({ 0 });
+    EXPECT_EQ (f.selectedFill, 2);
+    EXPECT_EQ (shownBits(), bitsWith ({ 7 }));
+    EXPECT_EQ (fillBits (library().fillDoc.get(), 0), bitsWith ({ 16 + 4 })) << "the edit went to fill 0";
+    EXPECT_EQ (fillBits (fileDocument().get(), 0), bitsWith ({ 16 + 4 }));
+    EXPECT_FALSE (f.fillEdited[0]);
+    EXPECT_FALSE (f.fillEdited[2]);
+}
+
+TEST_F (RhythmFillTest, aFailedWriteKeepsTheMarkSoTheNextChoiceSavesAgain)
+{
+    ASSERT_TRUE (openEditor());
+    auto& f = fills();
+    choose (1);
+    const auto file = library().fillFile;
+
+    // A folder where the file should be: the write cannot replace it.
+    ASSERT_TRUE (file.deleteFile());
+    ASSERT_TRUE (file.getChildFile ("in-the-way").create().wasOk());
+    pressStep (0, 3);
+    choose (1);
+    EXPECT_TRUE (f.fillEdited[1]) << "the edit is still to be saved";
+
+    ASSERT_TRUE (file.deleteRecursively());
+    choose (1);
+    EXPECT_FALSE (f.fillEdited[1]);
+    auto doc = fileDocument();
+    ASSERT_NE (doc, nullptr);
+    EXPECT_EQ (fillBits (doc.get(), 1).substring (0, 16), fillBits (library().fillDoc.get(), 1).substring (0, 16));
+    EXPECT_EQ (fillBits (doc.get(), 1)[3], '1');
+}
+
+TEST_F (RhythmFillTest, anotherInstancesSaveIsReadAgainUnlessTheShownFillWasEdited)
+{
+    ASSERT_TRUE (openEditor());
+    storeFill (0, {});
+    choose (0);
+    report ({ 1, 15, 0 });
+
+    LibraryOnlyLink otherLink (&library());
+    WexenRhythmLiveFillSection other (otherLink);
+    other.setBounds (0, 0, 400, 300);
+
+    // The other instance edits fill 0 and saves it by choosing a fill.
+    other.stepEdited (4, 2, true);
+    other.buttonClicked (other.fillButtons[0]);
+    settle();
+    EXPECT_EQ (shownBits(), bitsWith ({ 4 * 16 + 2 })) << "this instance shows the saved fill";
+
+    // With an edit of its own the shown fill is kept, and the edit is what it later saves.
+    pressStep (6, 6);
+    other.stepEdited (4, 3, true);
+    other.buttonClicked (other.fillButtons[0]);
+    settle();
+    EXPECT_EQ (shownBits(), bitsWith ({ 4 * 16 + 2, 6 * 16 + 6 }));
+    choose (0);
+    EXPECT_EQ (fillBits (fileDocument().get(), 0), bitsWith ({ 4 * 16 + 2, 6 * 16 + 6 }));
+}
+
+TEST_F (RhythmFillTest, rowGesturesPaintAndClearTheTableWithoutSending)
+{
+    ASSERT_TRUE (openEditor());
+    auto& f = fills();
+    storeFill (0, {});
+    choose (0);
+    clearAll();
+    auto& row = *f.rows[2];
+    auto at = [&] (int s) { return pointOf (*row.stepButtons[s]); };
+
+    // A stroke from step 3 across five more lights all six.
+    pressAt (at (3));
+    for (int s = 4; s <= 8; ++s)
+        dragTo (at (s));
+    releaseAt (at (8));
+    mouseAt ({ 1.0f, 1.0f }, false);
+    EXPECT_EQ (shownBits(), bitsWith ({ 35, 36, 37, 38, 39, 40 }));
+    for (int s = 3; s <= 8; ++s)
+        EXPECT_EQ (f.fillSteps[2 * 16 + s], 1);
+    EXPECT_TRUE (f.fillEdited[0]);
+
+    f.rows[5]->stepButtons[1]->setToggleState (true, juce::sendNotification);
+
+    // Held still: the first tick clears this row, the pressed step included; the second all.
+    pressAt (at (10));
+    ASSERT_TRUE (row.isTimerRunning());
+    EXPECT_EQ (row.getTimerInterval(), DrumStepRow::holdIntervalMs);
+    row.stopTimer();
+    row.timerCallback();
+    EXPECT_EQ (shownBits(), bitsWith ({ 5 * 16 + 1 }));
+    row.timerCallback();
+    releaseAt (at (10));
+    mouseAt ({ 1.0f, 1.0f }, false);
+    EXPECT_EQ (shownBits(), bitsWith ({}));
+    for (auto flag : f.fillSteps)
+        EXPECT_EQ (flag, 0);
+    settle();
+    EXPECT_TRUE (written().isEmpty());
+}
+} // namespace korvane::test

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "tabs/wexenrhythm/RhythmTabTestSupport.h"
+#include "core/senders/AudioTestFiles.h"
+#include "support/ScriptedMenuLauncher.h"
+#include "tabs/wexenrhythm/samples/WexenRhythmFileSection.h"
+#include "tabs/wexenrhythm/common/WexenRhythmPageSlot.h"
+#include "ui/widgets/ScriptedFolderChooser.h"
+
+namespace korvane::test
+{
+/** The sample page in the plug-in window against the simulated drum machine: built with the
+    real tab as its link, laid over the tab's librarian page, and handed every SysEx the tab
+    gives that page. Its folder of real WAV and AIFF files is in the test's temporary home. */
+class RhythmSampleSlotTest : public RhythmTabTest
+{
+protected:
+    ~RhythmSampleSlotTest() override
+    {
+        if (auto* t = tab())
+            t->onPageDelivery = nullptr;
+        page = nullptr;
+    }
+
+    bool openPage (int width = 1100, int height = 700)
+    {
+        if (! open (width, height))
+            return false;
+        auto scripted = std::make_unique<ScriptedFolderChooser>();
+        chooser = scripted.get();
+        page = std::make_unique<WexenRhythmFileSection> (*tab(), std::move (scripted));
+        auto launcher = std::make_unique<ScriptedMenuLauncher>();
+        menu = launcher.get();
+        page->setMenuLauncher (std::move (launcher));
+        tab()->addAndMakeVisible (*page);
+        placePage();
+        tab()->onPageDelivery = [this] (RhythmPage p, const juce::MidiMessage& m, int numBytes) {
+            if (p == RhythmPage::presetManager && m.isSysEx() && page != nullptr)
+                page->handleIncomingMidiMessage (m, numBytes);
+        };
+        samples().createDirectory();
+        return true;
+    }
+
+    /** Where the librarian page shows it: the content area of a drum-machine page, below the
+        editor's header strip. */
+    void placePage()
+    {
+        const auto pageBounds = tab()->getPage (RhythmPage::presetManager)->getBounds();
+        page->setBounds (WexenRhythmPageSlot::contentArea (pageBounds.withZeroOrigin(), tab()->isCompactLayout())
+                         + pageBounds.getPosition());
+    }
+
+    juce::File samples() const { return tempHome.home().getChildFile ("Samples"); }
+
+    /** A short mono 44.1 kHz 16-bit file (or by the extension, AIFF) in the sample folder. */
+    juce::File writeSample (const juce::String& name, double rate = 44100, int channels = 1, int bits = 16,
+                            int length = 2000)
+    {
+        const auto file = samples().getChildFile (name);
+        EXPECT_TRUE (writeAudioFile (file, rate, channels, bits, length, [] (int, int i) { return (float) (i % 40) / 80.0f; }))
+            << name;
+        return file;
+    }
+
+    /** Shows the sample folder and chooses these rows of it (files sort by name). */
+    void choose (int firstRow, int lastRow)
+    {
+        page->fileBrowser->setRoot (samples());
+        page->fileBrowser->refresh();
+        ASSERT_TRUE (pumpUntil ([&] { return ! page->fileBrowser->isStillLoading(); }));
+        pumpFor (40);
+        page->fileBrowser->getDisplay().selectRangeOfRows (firstRow, lastRow);
+        pumpFor (10);
+    }
+
+    void setSlotBox (int slotNumber) { page->slotSelector->setValueAndText (slotNumber, juce::sendNotificationSync); }
+    void pressSend() { page->buttonClicked (page->sendButton.get()); }
+
+    /** Lets the instrument's answers in until the condition holds. */
+    bool until (const std::function<bool()>& condition, int timeoutMs = 10000)
+    {
+        return waitFor (
+            [&] {
+                if (auto* t = tab())
+                    t->getInbox()->deliver();
+                return condition();
+            },
+            timeoutMs);
+    }
+
+    WexenAlertWindowComponent* alert() const { return editor->alertWindow.get(); }
+    int alertId() const { return alert() != nullptr && alert()->isVisible() ? alert()->getAlertId() : -1; }
+    juce::String alertMessage() const { return alert() != nullptr ? alert()->messageLabel.getText() : juce::String(); }
+    /** Presses an alert button (1 to 3) as the user does. */
+    void answer (int button)
+    {
+        ASSERT_NE (alert(), nullptr);
+        ASSERT_NE (alert()->getButton (button - 1), nullptr);
+        alert()->buttonClicked (alert()->getButton (button - 1));
+    }
+
+    bool idleAndUnlocked() const
+    {
+        return ! page->isLocked() && ! tab()->isBusy() && ! page->busyOverlay.isVisible() && ! page->isWatchdogRunning();
+    }
+
+    juce::String sendText() const { return page->sendButton->getButtonText(); }
+    SimulatedSampleMemory& memory() { return rhythm->samples; }
+
+    /** What the slot buttons show: "o" occupied, "+" marked as a target, "x" chosen, "." free. */
+    juce::String slotMarks (int first, int last) const
+    {
+        juce::String s;
+        for (int k = first; k <= last; ++k)
+        {
+            auto* b = page->slotButtons[k];
+            s << (b->isPlusShown() ? "+" : b->innerButton.getToggleState() ? "x"
+                      : b->isOccupied()                                    ? "o"
+                                                                           : ".");
+        }
+        return s;
+    }
+
+    std::unique_ptr<WexenRhythmFileSection> page;
+    ScriptedFolderChooser* chooser = nullptr;
+    ScriptedMenuLauncher* menu = nullptr;
+};
+} // namespace korvane::test
