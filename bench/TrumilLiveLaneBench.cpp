@@ -19,13 +19,8 @@ constexpr int laneWidth = 800, laneHeight = 160;
 /** The tab as the page sees it, keeping nothing of what is sent: it counts the controllers. */
 struct CountingTab : korvane::test::RecordingPageLink
 {
+    // An NRPN reaches this as its four controllers, one by one.
     void sendMidiMessage (int, const juce::MidiMessage& message) override { sent += message.getRawDataSize() > 0 ? 1 : 0; }
-    void sendNrpn (int parameterMsb, int parameterLsb, int value, int senderCode) override
-    {
-        const int controllers[][2] = { { 99, parameterMsb }, { 98, parameterLsb }, { 38, value & 0x7f }, { 6, (value >> 7) & 0x7f } };
-        for (const auto& c : controllers)
-            sendMidiMessage (senderCode, juce::MidiMessage::controllerEvent (1, c[0], c[1] & 0x7f));
-    }
     long sent = 0;
 };
 
