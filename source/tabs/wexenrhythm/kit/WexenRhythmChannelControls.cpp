@@ -42,9 +42,9 @@ void WexenRhythmChannelControls::layOutWide (juce::Rectangle<int> bounds)
 {
     const RhythmUnits u (bounds, 8.0f, 58.0f);
     auto cell = [&u] (float c0, float r0, float c1, float r1) { return u.cells (c0, r0, c1, r1); };
-    auto title = [] (juce::Label& label, juce::Rectangle<int> bounds) {
-        label.setBounds (bounds);
-        label.setFont (juce::Font ((float) bounds.getHeight() * 0.5f, juce::Font::plain));
+    auto title = [] (juce::Label& label, juce::Rectangle<int> area) {
+        label.setBounds (area);
+        label.setFont (juce::Font ((float) area.getHeight() * 0.5f, juce::Font::plain));
     };
 
     title (*sampleLabel, cell (0, 0, 7, 2));
