@@ -100,11 +100,13 @@ protected:
             if (! control->isVisible() || control->getBounds().isEmpty())
                 continue;
             for (auto* child : live->getChildren())
-                if (child->isVisible() && ! child->getBounds().isEmpty()
-                    && dynamic_cast<TrumilRoundRectangleMask*> (child) == nullptr)
-                    EXPECT_FALSE (tab->getLocalArea (live, child->getBounds()).intersects (control->getBounds()))
-                        << control->getButtonText() << " covers a live control at "
-                        << child->getBounds().toString();
+            {
+                if (! child->isVisible() || child->getBounds().isEmpty()
+                    || dynamic_cast<TrumilRoundRectangleMask*> (child) != nullptr)
+                    continue;
+                EXPECT_FALSE (tab->getLocalArea (live, child->getBounds()).intersects (control->getBounds()))
+                    << control->getButtonText() << " covers a live control at " << child->getBounds().toString();
+            }
         }
     }
 

@@ -144,7 +144,9 @@ TEST (TextFit, readsAPictureAsLargeAsItsComponentByItsOpaqueParts)
         const auto misfits = findTextMisfits (window);
         EXPECT_EQ (misfits.size(), expected ? 1 : 0) << mark.toString() << ": " << misfits.joinIntoString ("; ");
         if (expected && misfits.size() == 1)
+        {
             EXPECT_TRUE (misfits[0].contains ("'Expo': drawn over a picture or shape")) << misfits[0];
+        }
     }
 }
 
