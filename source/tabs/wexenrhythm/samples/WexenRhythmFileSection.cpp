@@ -1,5 +1,3 @@
-// The sample page's controls, layout, browser and drag gestures, and the user's commands; the
-// runs and the instrument's replies are in WexenRhythmFileSectionRuns.cpp.
 #include "WexenRhythmFileSection.h"
 #include "core/devices/RhythmState.h"
 
@@ -40,17 +38,12 @@ WexenRhythmFileSection::WexenRhythmFileSection (WexenRhythmPageLink& pageLink,
     // Drags of the browser's rows start here.
     fileBrowser->addMouseListener (this, true);
     fileBrowser->addListener (this);
-
-    watchdog.expired = [this] { watchdogExpired(); };
 }
 
 WexenRhythmFileSection::~WexenRhythmFileSection()
 {
-    watchdog.stopTimer();
-    stopTimer();
-    cancelPendingUpdate();
     // The upload thread ends within one packet; its last progress call touches only atomics.
-    fileSender->removeListener (this);
+    fileSender->removeListener (&runs);
     fileSender->cancelUpload();
     fileBrowser->removeListener (this);
     fileBrowser->removeMouseListener (this);
@@ -130,7 +123,7 @@ void WexenRhythmFileSection::buildControls()
 
     fileSender = std::make_unique<FileSender>();
     fileSender->formatManager.registerBasicFormats();
-    fileSender->addListener (this);
+    fileSender->addListener (&runs);
 
     for (int k = 0; k < M::numSlots; ++k)
     {
@@ -300,7 +293,7 @@ void WexenRhythmFileSection::buttonClicked (juce::Button* button)
     if (button == exitButton.get())
         return enterDeleteMode (false);
     if (button == deleteButton.get())
-        return deleteChosenSlots();
+        return runs.deleteChosenSlots();
     if (button == optionsButton.get())
         return showOptionsMenu();
 
@@ -330,7 +323,7 @@ void WexenRhythmFileSection::enterDeleteMode (bool enter)
     for (auto* slot : slotButtons)
         slot->setSelectable (enter);
     if (! enter)
-        deleteCount = 0;
+        runs.deleteCount = 0;
 }
 
 void WexenRhythmFileSection::showOptionsMenu()
@@ -348,7 +341,7 @@ void WexenRhythmFileSection::showOptionsMenu()
 
 void WexenRhythmFileSection::optionsMenuFinished (int result, WexenRhythmFileSection* page)
 {
-    if (page == nullptr || page->locked)
+    if (page == nullptr || page->isLocked())
         return;
     if (result == 1)
         page->showAlertFor (M::clearAllSlots);
@@ -378,37 +371,37 @@ void WexenRhythmFileSection::wexenAlertWindowCallback (int alertId, int result)
             break;
         case M::confirmOptimise:
             if (result == 2)
-                startOptimisation();
+                runs.startOptimisation();
             break;
         case M::overwriteSlot:
             if (result == 1)
             {
                 highlight (selectedSlot, false);
-                fileToUpload = juce::File();
+                runs.fileToUpload = juce::File();
             }
             else if (result == 2 || result == 3)
             {
                 overwriteAll = overwriteAll || result == 3;
-                runFiles = { fileToUpload };
-                runFirstSlot = selectedSlot;
-                runSlotCount = 1;
-                uploadCurrentSample();
+                runs.runFiles = { runs.fileToUpload };
+                runs.runFirstSlot = selectedSlot;
+                runs.runSlotCount = 1;
+                runs.uploadCurrentSample();
             }
             break;
         case M::clearAllSlots:
             if (result == 2)
-                deleteAllSlots();
+                runs.deleteAllSlots();
             break;
         case M::overwriteSlots:
             if (result == 2)
-                startRun();
+                runs.startRun();
             else
             {
                 for (int k = 0; k < M::numSlots; ++k)
                     setSlotSelected (k, false);
                 fileBrowser->clearChosenFiles();
                 selectedFiles.clear();
-                runFiles.clear();
+                runs.runFiles.clear();
             }
             break;
         default: break;
@@ -452,7 +445,7 @@ void WexenRhythmFileSection::itemDroppedOnSlot (juce::uint8 slotIndex, juce::Str
 {
     // Only this browser's drags count, and only files that pass its check again.
     const auto files = fileBrowser->getDraggedFiles (description);
-    if (slotIndex >= M::numSlots || files.isEmpty() || locked)
+    if (slotIndex >= M::numSlots || files.isEmpty() || runs.isLocked())
         return;
 
     selectedFiles = files;
@@ -482,7 +475,7 @@ void WexenRhythmFileSection::showUploadTargets (int firstSlot)
 //==============================================================================
 void WexenRhythmFileSection::sendPressed()
 {
-    if (uploadBusy)
+    if (runs.uploadBusy)
         return;
     const int n = selectedFiles.size();
     if (n == 0)
@@ -508,28 +501,28 @@ void WexenRhythmFileSection::sendPressed()
 void WexenRhythmFileSection::startSingleUpload (int slot, const juce::File& file)
 {
     selectedSlot = (juce::uint8) slot;
-    fileToUpload = file;
+    runs.fileToUpload = file;
     highlight (slot, true);
     if (! hasInstrument())
         return;
     if (slotNeedsQuestion (slot) && ! overwriteAll)
         return showAlertFor (M::overwriteSlot, M::overwriteSlotMessage (slot + 1, file.getFileName()));
 
-    multiUpload = false;
-    runFiles = { file };
-    runFirstSlot = slot;
-    runSlotCount = 1;
-    uploadCurrentSample();
+    runs.multiUpload = false;
+    runs.runFiles = { file };
+    runs.runFirstSlot = slot;
+    runs.runSlotCount = 1;
+    runs.uploadCurrentSample();
 }
 
 void WexenRhythmFileSection::askToOverwriteSlots (int firstSlot, const juce::Array<juce::File>& files)
 {
-    runFiles = files;
-    runFirstSlot = firstSlot;
-    runSlotCount = juce::jmin (files.size(), M::numSlots - firstSlot);
-    for (int i = 0; i < runSlotCount; ++i)
+    runs.runFiles = files;
+    runs.runFirstSlot = firstSlot;
+    runs.runSlotCount = juce::jmin (files.size(), M::numSlots - firstSlot);
+    for (int i = 0; i < runs.runSlotCount; ++i)
         setSlotSelected (firstSlot + i, true);
-    showAlertFor (M::overwriteSlots, M::overwriteSlotsMessage (firstSlot + 1, juce::jmax (1, firstSlot + runSlotCount)));
+    showAlertFor (M::overwriteSlots, M::overwriteSlotsMessage (firstSlot + 1, juce::jmax (1, firstSlot + runs.runSlotCount)));
 }
 
 //==============================================================================

@@ -227,13 +227,13 @@ TEST_F (RhythmSampleSlotTest, theOptimisationLocksThePageShowsItsBlocksAndEndsWi
     rhythm->sysEx ({ 0x19, 0x02, 0x00, 12, 3 });
     deliver();
     EXPECT_TRUE (log.lines().contains ("Flash Optimisation progress: block 12- slot 3"));
-    EXPECT_EQ (page->lastOptimisedSlot, 3);
+    EXPECT_EQ (page->getRuns().lastOptimisedSlot, 3);
     EXPECT_EQ (page->slotButtons[3]->getCurrentColour(), juce::Colour (WexenRhythmFileSection::accentColour));
     // 0x02 0x05 is block 261, that is 5 in eight bits; slot 100 moves no slot button.
     rhythm->sysEx ({ 0x19, 0x02, 0x02, 0x05, 100 });
     deliver();
     EXPECT_EQ (page->progressBar->getValue(), 5.0);
-    EXPECT_EQ (page->lastOptimisedSlot, 3);
+    EXPECT_EQ (page->getRuns().lastOptimisedSlot, 3);
     rhythm->sysEx ({ 0x19, 0x02, 0x01, 0x70, 7 });
     deliver();
     EXPECT_NE (page->slotButtons[7]->getCurrentColour(), juce::Colour (WexenRhythmFileSection::accentColour))
@@ -404,11 +404,11 @@ TEST_F (RhythmSampleSlotTest, hostileRepliesChangeNothing)
     EXPECT_EQ (memory().uploads().size(), 1u);
     EXPECT_TRUE (state()->isSlotConfirmed (2));
     // A late 64 05 belongs to no run.
-    const auto blinking = page->blinkSlot;
+    const auto blinking = page->getRuns().blinkSlot;
     rhythm->sysEx ({ 0x64, 0x05 });
     deliver();
     EXPECT_TRUE (idleAndUnlocked());
-    EXPECT_EQ (page->blinkSlot, blinking);
+    EXPECT_EQ (page->getRuns().blinkSlot, blinking);
     EXPECT_FALSE (state()->isSlotConfirmed (0));
 }
 
