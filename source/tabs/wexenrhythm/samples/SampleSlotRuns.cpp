@@ -33,26 +33,26 @@ void SampleSlotRuns::lockPage (Lock kind)
 {
     locked = true;
     page.link.setBusy (true);
-    page.busyOverlay.setVisible (true);
-    page.busyOverlay.setAlwaysOnTop (true);
-    page.busyOverlay.toFront (false);
+    page.controls.busyOverlay.setVisible (true);
+    page.controls.busyOverlay.setAlwaysOnTop (true);
+    page.controls.busyOverlay.toFront (false);
     if (kind == Lock::upload)
     {
         // The run's own display (and SEND, which announces again while it waits) stay above.
-        for (auto* c : std::initializer_list<juce::Component*>{ page.progressBar.get(), page.sendButton.get(), page.waveformGraph.get() })
+        for (auto* c : std::initializer_list<juce::Component*>{ page.controls.progressBar.get(), page.controls.sendButton.get(), page.controls.waveformGraph.get() })
         {
             c->setAlwaysOnTop (true);
             c->toFront (false);
         }
-        page.deleteSlotsButton->toBack();
+        page.controls.deleteSlotsButton->toBack();
     }
     else
     {
-        page.deleteSlotsButton->setAlwaysOnTop (true);
-        page.deleteSlotsButton->toFront (false);
-        page.sendButton->toBack();
-        page.progressBar->toBack();
-        page.waveformGraph->toBack();
+        page.controls.deleteSlotsButton->setAlwaysOnTop (true);
+        page.controls.deleteSlotsButton->toFront (false);
+        page.controls.sendButton->toBack();
+        page.controls.progressBar->toBack();
+        page.controls.waveformGraph->toBack();
     }
     restartWatchdog();
 }
@@ -62,23 +62,23 @@ void SampleSlotRuns::releasePage (Release kind)
     locked = false;
     watchdog.stopTimer();
     page.link.setBusy (false);
-    page.busyOverlay.setVisible (false);
-    page.busyOverlay.setAlwaysOnTop (true);
+    page.controls.busyOverlay.setVisible (false);
+    page.controls.busyOverlay.setAlwaysOnTop (true);
     if (kind == Release::afterUpload)
     {
-        page.progressBar->setAlwaysOnTop (false);
-        page.sendButton->setAlwaysOnTop (false);
-        page.waveformGraph->setAlwaysOnTop (false);
-        page.deleteSlotsButton->toBack();
+        page.controls.progressBar->setAlwaysOnTop (false);
+        page.controls.sendButton->setAlwaysOnTop (false);
+        page.controls.waveformGraph->setAlwaysOnTop (false);
+        page.controls.deleteSlotsButton->toBack();
     }
     else
     {
-        page.deleteSlotsButton->setAlwaysOnTop (false);
-        page.sendButton->toBack();
-        page.progressBar->toBack();
-        page.waveformGraph->toFront (false);
+        page.controls.deleteSlotsButton->setAlwaysOnTop (false);
+        page.controls.sendButton->toBack();
+        page.controls.progressBar->toBack();
+        page.controls.waveformGraph->toFront (false);
     }
-    page.fileBrowser->setMultiSelectMode (false);
+    page.controls.fileBrowser->setMultiSelectMode (false);
 }
 
 void SampleSlotRuns::restartWatchdog()
@@ -107,13 +107,13 @@ void SampleSlotRuns::abandonRun()
     deleteCount = deletedCount = 0;
     runFiles.clear();
     runSlotCount = 0;
-    page.progressBar->setRange (0.0, 100.0, 0.0);
-    page.progressBar->setValue (0.0, juce::dontSendNotification);
+    page.controls.progressBar->setRange (0.0, 100.0, 0.0);
+    page.controls.progressBar->setValue (0.0, juce::dontSendNotification);
     uploadPercent = 0;
-    page.waveformGraph->setVisible (true);
-    page.sendButton->setButtonText ("SEND");
-    page.deleteSlotsButton->setButtonText ("DELETE\r\nSLOTS");
-    for (auto* slot : page.slotButtons)
+    page.controls.waveformGraph->setVisible (true);
+    page.controls.sendButton->setButtonText ("SEND");
+    page.controls.deleteSlotsButton->setButtonText ("DELETE\r\nSLOTS");
+    for (auto* slot : page.controls.slotButtons)
         if (wasDelete)
             slot->setSelectable (false);
     if (locked)
@@ -138,7 +138,7 @@ void SampleSlotRuns::uploadCurrentSample()
     if (multiUpload)
         logRunLine ("[FileSection] Uploading sample " + juce::String (uploadIndex) + " of " + juce::String (runFiles.size()));
 
-    page.slotSelector->setValueAndText (page.selectedSlot + 1, juce::dontSendNotification);
+    page.controls.slotSelector->setValueAndText (page.selectedSlot + 1, juce::dontSendNotification);
     page.highlight (page.selectedSlot, true);
     page.stopPreview();
     lockPage (Lock::upload);
@@ -152,7 +152,7 @@ void SampleSlotRuns::uploadCurrentSample()
     }
     uploadWaiting = true;
     uploadBusy = false;
-    page.sendButton->setButtonText ("WAITING...");
+    page.controls.sendButton->setButtonText ("WAITING...");
 }
 
 void SampleSlotRuns::startRun()
@@ -163,8 +163,8 @@ void SampleSlotRuns::startRun()
     uploadIndex = 0;
     page.selectedSlot = (juce::uint8) runFirstSlot;
     fileToUpload = runFiles.getFirst();
-    page.waveformGraph->showFile (fileToUpload);
-    page.waveformGraph->setVisible (true);
+    page.controls.waveformGraph->showFile (fileToUpload);
+    page.controls.waveformGraph->setVisible (true);
     uploadCurrentSample();
     if (locked)
         page.highlight (page.selectedSlot, true);
@@ -175,13 +175,13 @@ void SampleSlotRuns::deleteChosenSlots()
     // Delete mode's buttons go; the slots stay selectable with their choice until the
     // instrument confirms.
     page.inDeleteMode = false;
-    page.deleteSlotsButton->setVisible (true);
-    page.deleteButton->setVisible (false);
-    page.exitButton->setVisible (false);
-    page.optionsButton->setVisible (! page.link.isCompactLayout());
+    page.controls.deleteSlotsButton->setVisible (true);
+    page.controls.deleteButton->setVisible (false);
+    page.controls.exitButton->setVisible (false);
+    page.controls.optionsButton->setVisible (! page.link.isCompactLayout());
     juce::Array<int> chosen;
     for (int k = 0; k < M::numSlots; ++k)
-        if (page.slotButtons[k]->innerButton.getToggleState())
+        if (page.controls.slotButtons[k]->innerButton.getToggleState())
             chosen.add (k);
     if (! page.hasInstrument())
         return;
@@ -194,7 +194,7 @@ void SampleSlotRuns::deleteChosenSlots()
         return; // nothing to confirm: nothing locks
 
     deleteRunning = true;
-    page.deleteSlotsButton->setButtonText ("DELETING...");
+    page.controls.deleteSlotsButton->setButtonText ("DELETING...");
     page.stopPreview();
     lockPage (Lock::remove);
 }
@@ -207,7 +207,7 @@ void SampleSlotRuns::deleteAllSlots()
     clearAllRunning = true;
     page.stopPreview();
     lockPage (Lock::remove);
-    for (auto* slot : page.slotButtons)
+    for (auto* slot : page.controls.slotButtons)
     {
         slot->setOccupied (false);
         slot->setSelectable (false);
@@ -219,10 +219,10 @@ void SampleSlotRuns::startOptimisation()
     if (! page.hasInstrument())
         return;
     page.link.sendMidiMessage (RhythmSender::librarian, M::optimiseMemory());
-    page.sendButton->setButtonText ("WORKING...");
-    page.waveformGraph->setVisible (false);
-    page.progressBar->setRange (0.0, (double) M::memoryBlocks, 0.0);
-    page.progressBar->setValue (0.0, juce::dontSendNotification);
+    page.controls.sendButton->setButtonText ("WORKING...");
+    page.controls.waveformGraph->setVisible (false);
+    page.controls.progressBar->setRange (0.0, (double) M::memoryBlocks, 0.0);
+    page.controls.progressBar->setValue (0.0, juce::dontSendNotification);
     page.stopPreview();
     lockPage (Lock::upload);
     optimiseRunning = true;
@@ -240,7 +240,7 @@ void SampleSlotRuns::handleAsyncUpdate()
     if (! uploadBusy)
         return;
     restartWatchdog();
-    page.progressBar->setValue ((double) uploadPercent.load(), juce::sendNotificationAsync);
+    page.controls.progressBar->setValue ((double) uploadPercent.load(), juce::sendNotificationAsync);
 }
 
 void SampleSlotRuns::timerCallback()
@@ -252,11 +252,11 @@ void SampleSlotRuns::timerCallback()
     if (++blinkCount <= blinkTicks - 1)
         return;
 
-    page.slotButtons[blinkSlot]->setOccupied (true);
+    page.controls.slotButtons[blinkSlot]->setOccupied (true);
     if (! multiUpload)
     {
-        page.sendButton->setButtonText ("SEND");
-        page.progressBar->setValue (0.0, juce::dontSendNotification);
+        page.controls.sendButton->setButtonText ("SEND");
+        page.controls.progressBar->setValue (0.0, juce::dontSendNotification);
         uploadPercent = 0;
     }
     blinkActive = false;
@@ -290,11 +290,11 @@ void SampleSlotRuns::onSlotReport()
     if (state == nullptr)
         return;
     for (int i = 0; i < M::numSlots; ++i)
-        page.slotButtons[i]->setOccupied (state->isSlotOccupied (i));
+        page.controls.slotButtons[i]->setOccupied (state->isSlotOccupied (i));
     if (state->memoryLevelKnown)
     {
         const auto p = (float) ((double) state->memoryLevel / (double) M::memoryBlocks * 100.0);
-        page.memoryGauge->setValue ((double) juce::roundToInt (p), juce::sendNotificationAsync);
+        page.controls.memoryGauge->setValue ((double) juce::roundToInt (p), juce::sendNotificationAsync);
     }
 }
 
@@ -311,7 +311,7 @@ void SampleSlotRuns::onOptimiseProgress (int block, int slot)
         lastOptimisedSlot = (juce::uint8) slot;
         page.highlight (lastOptimisedSlot, true);
     }
-    page.progressBar->setValue ((double) block, juce::sendNotificationAsync);
+    page.controls.progressBar->setValue ((double) block, juce::sendNotificationAsync);
     if (block >= M::memoryBlocks)
         page.highlight (lastOptimisedSlot, false);
 }
@@ -322,12 +322,12 @@ void SampleSlotRuns::onOptimiseComplete()
         return;
     logRunLine ("Flash Optimisation complete!");
     optimiseRunning = false;
-    page.waveformGraph->setVisible (true);
-    page.progressBar->setRange (0.0, 100.0, 0.0);
-    page.progressBar->setValue (0.0, juce::sendNotificationAsync);
+    page.controls.waveformGraph->setVisible (true);
+    page.controls.progressBar->setRange (0.0, 100.0, 0.0);
+    page.controls.progressBar->setValue (0.0, juce::sendNotificationAsync);
     page.stopPreview();
     releasePage (Release::afterUpload);
-    page.sendButton->setButtonText ("SEND");
+    page.controls.sendButton->setButtonText ("SEND");
     page.showAlertFor (M::optimisationComplete);
 }
 
@@ -341,12 +341,12 @@ void SampleSlotRuns::onDeleteConfirmed (int slot)
         clearAllRunning = false;
         for (int k = 0; k < M::numSlots; ++k)
         {
-            page.slotButtons[k]->setOccupied (false);
-            page.slotButtons[k]->setSelectable (false);
+            page.controls.slotButtons[k]->setOccupied (false);
+            page.controls.slotButtons[k]->setSelectable (false);
             if (state != nullptr)
                 state->confirmSlot (k, false);
         }
-        page.deleteSlotsButton->setButtonText ("DELETE\r\nSLOTS");
+        page.controls.deleteSlotsButton->setButtonText ("DELETE\r\nSLOTS");
         page.stopPreview();
         releasePage (Release::afterDelete);
         return;
@@ -357,8 +357,8 @@ void SampleSlotRuns::onDeleteConfirmed (int slot)
         return;
     restartWatchdog();
     deleteTargets.removeFirstMatchingValue (slot);
-    page.slotButtons[slot]->setOccupied (false);
-    page.slotButtons[slot]->setSelectable (false);
+    page.controls.slotButtons[slot]->setOccupied (false);
+    page.controls.slotButtons[slot]->setSelectable (false);
     if (state != nullptr)
         state->confirmSlot (slot, false);
     ++deletedCount;
@@ -368,9 +368,9 @@ void SampleSlotRuns::onDeleteConfirmed (int slot)
     deleteRunning = false;
     deleteCount = deletedCount = 0;
     deleteTargets.clear();
-    for (auto* button : page.slotButtons)
+    for (auto* button : page.controls.slotButtons)
         button->setSelectable (false);
-    page.deleteSlotsButton->setButtonText ("DELETE\r\nSLOTS");
+    page.controls.deleteSlotsButton->setButtonText ("DELETE\r\nSLOTS");
     page.stopPreview();
     releasePage (Release::afterDelete);
 }
@@ -384,7 +384,7 @@ void SampleSlotRuns::onUploadAccepted()
     uploadBusy = true;
     if (page.fileSender->readyToSend.exchange (false))
         page.fileSender->startThread();
-    page.sendButton->setButtonText ("SENDING...");
+    page.controls.sendButton->setButtonText ("SENDING...");
 }
 
 void SampleSlotRuns::onUploadReceived()
@@ -396,7 +396,7 @@ void SampleSlotRuns::onUploadReceived()
 
     if (! multiUpload)
     {
-        page.sendButton->setButtonText ("COMPLETE!");
+        page.controls.sendButton->setButtonText ("COMPLETE!");
         uploadBusy = false;
         page.stopPreview();
         releasePage (Release::afterUpload);
@@ -423,14 +423,14 @@ void SampleSlotRuns::continueRun()
     uploadBusy = false;
     page.selectedSlot = (juce::uint8) (page.selectedSlot + 1);
     fileToUpload = runFiles[uploadIndex];
-    page.waveformGraph->showFile (fileToUpload);
-    page.waveformGraph->setVisible (true);
+    page.controls.waveformGraph->showFile (fileToUpload);
+    page.controls.waveformGraph->setVisible (true);
     const int filled = page.selectedSlot - 1;
     uploadCurrentSample();
     page.highlight (filled, false);
     page.setSlotSelected (filled, false);
     if (filled != blinkSlot && blinkActive)
-        page.slotButtons[blinkSlot]->setOccupied (true);
+        page.controls.slotButtons[blinkSlot]->setOccupied (true);
     blinkSlot = (juce::uint8) filled;
     blinkActive = true;
     blinkCount = 0;
@@ -441,9 +441,9 @@ void SampleSlotRuns::continueRun()
 
 void SampleSlotRuns::endUpload()
 {
-    page.sendButton->setButtonText ("COMPLETE!");
+    page.controls.sendButton->setButtonText ("COMPLETE!");
     if (blinkActive && blinkSlot != page.selectedSlot)
-        page.slotButtons[blinkSlot]->setOccupied (true);
+        page.controls.slotButtons[blinkSlot]->setOccupied (true);
     blinkSlot = page.selectedSlot;
     uploadBusy = false;
     multiUpload = false;
@@ -451,8 +451,8 @@ void SampleSlotRuns::endUpload()
     page.selectedFiles.clear();
     runFiles.clear();
     runSlotCount = 0;
-    page.fileBrowser->clearChosenFiles();
-    page.progressBar->setValue (0.0, juce::dontSendNotification);
+    page.controls.fileBrowser->clearChosenFiles();
+    page.controls.progressBar->setValue (0.0, juce::dontSendNotification);
     page.setSlotSelected (page.selectedSlot, false);
     blinkActive = true;
     blinkCount = 0;
@@ -477,12 +477,12 @@ void SampleSlotRuns::onUploadFailed (int reason)
         blinkSlot = 0;
         blinkCount = 0;
     }
-    page.fileBrowser->clearChosenFiles();
-    page.progressBar->setValue (0.0, juce::sendNotificationAsync);
+    page.controls.fileBrowser->clearChosenFiles();
+    page.controls.progressBar->setValue (0.0, juce::sendNotificationAsync);
     clearRunMarks();
     runFiles.clear();
     runSlotCount = 0;
-    page.sendButton->setButtonText ("SEND");
+    page.controls.sendButton->setButtonText ("SEND");
 
     switch (reason)
     {
@@ -494,5 +494,5 @@ void SampleSlotRuns::onUploadFailed (int reason)
 
     const auto* state = page.link.getRhythmState();
     if (state == nullptr || ! state->isSlotOccupied (target))
-        page.slotButtons[target]->setOccupied (false);
+        page.controls.slotButtons[target]->setOccupied (false);
 }

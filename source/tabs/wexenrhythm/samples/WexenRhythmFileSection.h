@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SampleSlotControls.h"
 #include "SampleSlotLayout.h"
 #include "SampleSlotMessages.h"
 #include "SampleSlotRuns.h"
@@ -89,35 +90,30 @@ public:
     /** The run under way, or the last one (read-only). */
     const SampleSlotRuns& getRuns() const noexcept { return runs; }
 
+    /** The page's controls (tests press and read them). */
+    SampleSlotControls& getControls() noexcept { return controls; }
+    const FileSender& getFileSender() const noexcept { return *fileSender; }
+
     static constexpr juce::uint32 accentColour = 0xFFF47B20;
 
-    //==============================================================================
-    WexenRhythmPageLink& link;
-
-    WavFileFilter wavFilter;
-    std::unique_ptr<FileSender> fileSender;
-    std::unique_ptr<juce::TextButton> sendButton, slotDownButton, slotUpButton, waveformBackdrop, deleteButton,
-        deleteSlotsButton, exitButton, optionsButton;
-    std::unique_ptr<juce::Slider> progressBar, memoryGauge, volumeSlider;
-    std::unique_ptr<juce::Label> volumeLabel;
-    std::unique_ptr<WexenFileBrowser> fileBrowser;
-    std::unique_ptr<WexenBoxSlider> slotSelector;
-    std::unique_ptr<WexenWaveformGraph> waveformGraph;
-    juce::OwnedArray<WexenDragAndDropTextButton> slotButtons;
-    juce::OwnedArray<juce::TextButton> bankButtons;
-    std::unique_ptr<AudioFilePlayer> previewPlayer;
-
-    /** The slot a single upload goes to, and the one a run fills now. */
-    juce::uint8 selectedSlot = 0;
-    /** The browser's chosen files, refreshed on every selection change and click. */
+    /** The browser's chosen files, refreshed on every selection change and click (tests hand
+        them over directly while the page is on no screen). */
     juce::Array<juce::File> selectedFiles;
-    juce::Array<juce::uint8> queuedSlots;
-    juce::Label busyOverlay;
-    /** "Yes To All": single uploads no longer ask while the page exists. */
-    bool overwriteAll = false;
 
 private:
     friend class SampleSlotRuns;
+
+    /** The slot a single upload goes to, and the one a run fills now. */
+    juce::uint8 selectedSlot = 0;
+    /** The slots showing "+". */
+    juce::Array<juce::uint8> queuedSlots;
+    /** "Yes To All": single uploads no longer ask while the page exists. */
+    bool overwriteAll = false;
+
+    WexenRhythmPageLink& link;
+    WavFileFilter wavFilter;
+    std::unique_ptr<FileSender> fileSender;
+    SampleSlotControls controls;
 
     void buildControls();
     void layOutWide (const SampleSlotLayout& l);
