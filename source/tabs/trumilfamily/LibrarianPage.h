@@ -166,8 +166,12 @@ public:
     /** Compact layout: the local side is shown instead of the instrument's. */
     bool localView = false;
 
-    /** The toolbox, the local library and the instrument's names, as the queue reads and writes them. */
+private:
+    /** The toolbox, the local library and the instrument's names, as the queue reads and writes
+        them (before the queue, which is handed them). */
     LibrarianPlacesOf<Model> places;
+
+public:
     /** The jobs waiting to run, head first (the queue owns them). */
     LibrarianTransferQueue transfers;
     /** The commands, drops, renames and alert answers. */
