@@ -47,7 +47,7 @@ bool LibrarianCommandsOf<Model>::buttonClicked (juce::Button* button)
         auto bankValue = [&] (Action a) { return juce::String ((int) kind.selector (a).getValue()); };
 
         if (is (Action::clearToolbox))
-            page.transfers.whenIdle ([this, k] { page.initialiseToolbox (k == 0, k == 1); });
+            page.transfers.whenIdle ([this, k] { page.places.initialiseToolbox (k == 0, k == 1); });
         else if (is (Action::clearSlots))
             clearSlots (k);
         else if (is (Action::newLocalBank))
@@ -85,7 +85,7 @@ bool LibrarianCommandsOf<Model>::dropped (int kindIndex, const juce::String& sou
     };
     auto banksAt = [&] (int place) {
         return place == (int) TransferPlace::device ? row.deviceBanks
-            : place == (int) TransferPlace::local   ? page.localBankCount (kindIndex)
+            : place == (int) TransferPlace::local   ? page.places.localBankCount (kindIndex)
                                                     : 1;
     };
 
@@ -218,7 +218,7 @@ void LibrarianCommandsOf<Model>::endClearSelection (bool clearMarked)
     if (clearMarked)
         page.transfers.whenIdle ([this, kindIndex, marked] {
             for (int slot : marked)
-                page.initialiseToolboxSlot (slot, kindIndex == 0, kindIndex == 1);
+                page.places.initialiseToolboxSlot (slot, kindIndex == 0, kindIndex == 1);
         });
 }
 
@@ -229,7 +229,7 @@ void LibrarianCommandsOf<Model>::relayout (int kindIndex, const std::function<vo
     auto& viewport = page.kinds[kindIndex].localBankViewport;
     const auto position = viewport.getViewPosition();
     change();
-    page.syncLocalBanks (kindIndex);
+    page.places.syncLocalBanks (kindIndex);
     page.refreshLocalNames (kindIndex == 1);
     page.resized();
     viewport.setViewPosition (position);
@@ -239,11 +239,11 @@ template <typename Model>
 void LibrarianCommandsOf<Model>::addLocalBank (int kindIndex)
 {
     page.transfers.whenIdle ([this, kindIndex] {
-        auto* doc = page.localDocument (kindIndex);
+        auto* doc = page.places.localDocument (kindIndex);
         auto* libraries = page.context.libraries;
         const auto& model = page.librarianModel;
         const auto& row = model.kind (kindIndex);
-        if (doc == nullptr || libraries == nullptr || page.localBankCount (kindIndex) >= row.localBankLimit)
+        if (doc == nullptr || libraries == nullptr || page.places.localBankCount (kindIndex) >= row.localBankLimit)
             return;
 
         const int n = doc->getNumChildElements();
@@ -283,10 +283,10 @@ template <typename Model>
 void LibrarianCommandsOf<Model>::deleteLocalBank (int kindIndex)
 {
     page.transfers.whenIdle ([this, kindIndex] {
-        auto* doc = page.localDocument (kindIndex);
+        auto* doc = page.places.localDocument (kindIndex);
         auto* libraries = page.context.libraries;
         auto& k = page.kinds[kindIndex];
-        if (doc == nullptr || libraries == nullptr || page.localBankCount (kindIndex) < 2)
+        if (doc == nullptr || libraries == nullptr || page.places.localBankCount (kindIndex) < 2)
             return;
 
         // The document as it was, should the file refuse the change.
@@ -327,7 +327,7 @@ void LibrarianCommandsOf<Model>::renamed (juce::Component* button, const juce::S
         {
             if (button == k.localSlots[slot])
             {
-                auto* entry = library::child (library::child (page.localDocument (kindIndex), k.localBank), slot);
+                auto* entry = library::child (library::child (page.places.localDocument (kindIndex), k.localBank), slot);
                 if (entry == nullptr || page.context.libraries == nullptr)
                     return;
                 const auto previous = entry->getStringAttribute ("name");
@@ -388,14 +388,14 @@ void LibrarianCommandsOf<Model>::alertAnswered (int alertId, int result)
             return;
         }
     }
-    if (alertId != LibrarianPageOf<Model>::transferFailedAlert && onOtherAlert != nullptr)
+    if (alertId != LibrarianPlacesOf<Model>::transferFailedAlert && onOtherAlert != nullptr)
         onOtherAlert (alertId, result);
 }
 
 template <typename Model>
 void LibrarianCommandsOf<Model>::showFailure (const juce::String& message)
 {
-    page.context.link.showAlert (&page, LibrarianPageOf<Model>::transferFailedAlert, "Library Error", message, "OK", {},
+    page.context.link.showAlert (&page, LibrarianPlacesOf<Model>::transferFailedAlert, "Library Error", message, "OK", {},
                                  {}, true, true, false, nullptr);
 }
 

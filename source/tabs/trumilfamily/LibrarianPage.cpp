@@ -6,11 +6,9 @@
 #include "TrumilFamilyPageLink.h"
 #include "LibrarianFileActions.h"
 #include "core/devices/PatchMaps.h"
-#include "core/NumberText.h"
 #include "core/devices/Trumil.h"
 #include "core/devices/TrumilFamilyDevice.h"
 #include "library/LibraryFile.h"
-#include "library/RecordLibrary.h"
 #include "library/LocalLibraries.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
@@ -42,7 +40,8 @@ LibrarianPageOf<Model>::LibrarianPageOf (const PageContext& c, const LibrarianMo
     : librarianModel (model),
       deviceViewButton (model.deviceAreaText),
       localViewButton (model.localAreaText),
-      transfers (model, c, *this),
+      places (*this, c),
+      transfers (model, c, places),
       context (c)
 {
     commands = std::make_unique<LibrarianCommandsOf<Model>> (*this);
@@ -75,11 +74,7 @@ LibrarianPageOf<Model>::LibrarianPageOf (const PageContext& c, const LibrarianMo
         fileActions->perform (action, place, contentType, bank, slot);
     };
     logo = embeddedDrawable (librarianModel.logoResource);
-    initialiseToolbox (true, true);
-
-    if (context.libraries != nullptr)
-        if (auto* broadcaster = librarianModel.localBroadcaster (*context.libraries))
-            broadcaster->addChangeListener (this);
+    places.initialiseToolbox (true, true);
 
     updateViewMode();
 }
@@ -90,9 +85,6 @@ LibrarianPageOf<Model>::~LibrarianPageOf()
     stopTimer();
     commands.reset();
     selection.reset();
-    if (context.libraries != nullptr)
-        if (auto* broadcaster = librarianModel.localBroadcaster (*context.libraries))
-            broadcaster->removeChangeListener (this);
     // The viewports let go of their lists before the lists go.
     for (auto& k : kinds)
         k.localBankViewport.setViewedComponent (nullptr, false);
@@ -141,7 +133,7 @@ void LibrarianPageOf<Model>::buildKind (int kindIndex)
         makeSlot (k.localSlots, i, "LOCAL " + word, row.localSlotMenu, row.localRename);
 
     addChildComponent (k.localBankViewport);
-    k.localBankList = std::make_unique<BankList> (this, localBankCount (kindIndex));
+    k.localBankList = std::make_unique<BankList> (this, places.localBankCount (kindIndex));
     k.localBankViewport.setViewedComponent (k.localBankList.get(), false);
     k.localBankViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
     k.localBankViewport.setScrollBarsShown (false, false, true, true);
@@ -189,7 +181,7 @@ void LibrarianPageOf<Model>::buildActions (int kindIndex)
         k.actions.add (control);
         addChildComponent (control);
     }
-    syncLocalBanks (kindIndex);
+    places.syncLocalBanks (kindIndex);
 }
 
 template <typename Model>
@@ -218,19 +210,6 @@ void LibrarianPageOf<Model>::showSlotNumbers (int kindIndex)
 
 //==============================================================================
 template <typename Model>
-juce::XmlElement* LibrarianPageOf<Model>::localDocument (int kind) const
-{
-    return context.libraries != nullptr ? librarianModel.localDocument (*context.libraries, kind) : nullptr;
-}
-
-template <typename Model>
-int LibrarianPageOf<Model>::localBankCount (int kind) const
-{
-    auto* doc = localDocument (kind);
-    return doc != nullptr ? doc->getNumChildElements() : 0;
-}
-
-template <typename Model>
 int LibrarianPageOf<Model>::kindOf (const juce::String& name) const
 {
     // Words of the name, so that "PATCH" is not found inside another word.
@@ -239,91 +218,6 @@ int LibrarianPageOf<Model>::kindOf (const juce::String& name) const
         if (words.contains (librarianModel.kind (k).word))
             return k;
     return -1;
-}
-
-template <typename Model>
-void LibrarianPageOf<Model>::syncLocalBanks (int kindIndex)
-{
-    auto& k = kinds[kindIndex];
-    const auto& row = librarianModel.kind (kindIndex);
-    const int banks = localBankCount (kindIndex);
-
-    k.localBankList->setNumBanks (banks);
-    k.localBankList->setBankNamePrefix ("LOCAL " + juce::String (row.word) + " BANK");
-    // A bank another instance removed leaves the last one selected.
-    k.localBank = juce::jlimit (0, juce::jmax (0, banks - 1), k.localBank);
-    for (int b = 0; b < banks; ++b)
-    {
-        auto* button = k.localBankList->getButton (b);
-        button->menuEnabled = row.localBankMenu;
-        button->innerButton.setToggleState (b == k.localBank, juce::dontSendNotification);
-    }
-
-    // The selector never offers a bank that is missing or has no name.
-    auto& selector = k.selector (Action::localSelector);
-    const int last = banks >= 2 ? juce::jmin (banks, row.localSelectorCap - 1) - 1 : 1;
-    selector.setRange (0.0, (double) last, 1.0);
-    selector.setEnabled (banks >= 2);
-    if (selector.getValue() > last)
-        selector.setValueAndText (last, juce::dontSendNotification);
-
-    k.button (Action::saveToLocal).setEnabled (banks >= 1);
-    k.button (Action::newLocalBank).setEnabled (banks < row.localBankLimit);
-    k.button (Action::deleteLocalBank).setEnabled (banks > 1);
-    showSlotNumbers (kindIndex);
-}
-
-template <typename Model>
-void LibrarianPageOf<Model>::refreshLocalNames (bool sequence)
-{
-    const int kindIndex = sequence ? 1 : 0;
-    if (kindIndex >= librarianModel.numKinds)
-        return;
-    auto& k = kinds[kindIndex];
-    const auto* bank = library::child (localDocument (kindIndex), k.localBank);
-    for (int i = 0; i < k.localSlots.size(); ++i)
-    {
-        // A bank shorter than the page's rows leaves its last slots empty.
-        const auto* entry = library::child (bank, i);
-        k.localSlots[i]->setPresetName (entry != nullptr ? library::nameOf (entry) : juce::String());
-        k.localSlots[i]->setEmpty (entry == nullptr);
-    }
-}
-
-template <typename Model>
-void LibrarianPageOf<Model>::changeListenerCallback (juce::ChangeBroadcaster*)
-{
-    for (int k = 0; k < librarianModel.numKinds; ++k)
-    {
-        syncLocalBanks (k);
-        refreshLocalNames (k == 1);
-    }
-    resized();
-}
-
-//==============================================================================
-template <typename Model>
-void LibrarianPageOf<Model>::initialiseToolbox (bool patches, bool sequences)
-{
-    for (int slot = 0; slot < librarianModel.slotsPerBank; ++slot)
-        initialiseToolboxSlot (slot, patches, sequences);
-}
-
-template <typename Model>
-void LibrarianPageOf<Model>::initialiseToolboxSlot (int slot, bool patch, bool sequence)
-{
-    if (! juce::isPositiveAndBelow (slot, librarianModel.slotsPerBank))
-        return;
-    for (int kindIndex = 0; kindIndex < librarianModel.numKinds; ++kindIndex)
-    {
-        if (! (kindIndex == 0 ? patch : sequence))
-            continue;
-        auto& k = kinds[kindIndex];
-        const auto& row = librarianModel.kind (kindIndex);
-        k.toolboxData.set (slot, new juce::Array<juce::uint8> (librarianModel.toolboxTemplate (context.libraries, kindIndex)), true);
-        k.toolboxNames.set (slot, row.toolboxName + toZeroPaddedString (slot, row.toolboxNameDigits));
-        k.toolboxSlots[slot]->setEmpty (true);
-    }
 }
 
 //==============================================================================
@@ -470,7 +364,7 @@ void LibrarianPageOf<Model>::buttonClicked (juce::Button* button)
             if (button == &kind.toolboxSlots[i]->innerButton)
                 return commands->toolboxSlotClicked (k, i);
         }
-        for (int b = 0; b < juce::jmin (kind.localBankList->getNumBanks(), localBankCount (k)); ++b)
+        for (int b = 0; b < juce::jmin (kind.localBankList->getNumBanks(), places.localBankCount (k)); ++b)
             if (button == &kind.localBankList->getButton (b)->innerButton)
                 return localBankClicked (k, b);
         for (int b = 0; b < kind.deviceBankButtons.size(); ++b)
@@ -533,92 +427,6 @@ void LibrarianPageOf<Model>::handleIncomingMidiMessage (const juce::MidiMessage&
 }
 
 //==============================================================================
-template <typename Model>
-bool LibrarianPageOf<Model>::readItem (TransferJob& job)
-{
-    for (int kindIndex = 0; kindIndex < librarianModel.numKinds; ++kindIndex)
-    {
-        const auto& row = librarianModel.kind (kindIndex);
-        if (row.contentType != job.contentType)
-            continue;
-        auto& k = kinds[kindIndex];
-        if (job.sourceKind == (int) TransferPlace::toolbox)
-        {
-            if (! juce::isPositiveAndBelow (job.sourceSlot, k.toolboxData.size()))
-                return false;
-            job.data = *k.toolboxData[job.sourceSlot];
-            job.name = k.toolboxNames[job.sourceSlot];
-            return ! job.data.isEmpty();
-        }
-        const auto* entry = library::child (library::child (localDocument (kindIndex), job.sourceBank), job.sourceSlot);
-        if (entry == nullptr)
-            return false;
-        RecordLibrary::getRecord (localDocument (kindIndex), job.sourceBank, job.sourceSlot, row.itemSize,
-                                  kindIndex == 0 ? 0x7f : 0xff, job.data);
-        job.name = library::nameOf (entry);
-        return true;
-    }
-    return false;
-}
-
-template <typename Model>
-bool LibrarianPageOf<Model>::writeItem (const TransferJob& job)
-{
-    for (int kindIndex = 0; kindIndex < librarianModel.numKinds; ++kindIndex)
-    {
-        const auto& row = librarianModel.kind (kindIndex);
-        if (row.contentType != job.contentType)
-            continue;
-        auto& k = kinds[kindIndex];
-        if (job.targetKind == (int) TransferPlace::toolbox)
-        {
-            if (! juce::isPositiveAndBelow (job.targetSlot, k.toolboxData.size()))
-                return false;
-            auto& stored = *k.toolboxData[job.targetSlot];
-            stored.clearQuick();
-            for (int i = 0; i < row.itemSize; ++i)
-                stored.add (i < job.data.size() ? job.data[i] : (juce::uint8) 0);
-            k.toolboxNames.set (job.targetSlot, job.name);
-            k.toolboxSlots[job.targetSlot]->setPresetName (job.name);
-            k.toolboxSlots[job.targetSlot]->setEmpty (false);
-            return true;
-        }
-        if (context.libraries == nullptr
-            || ! librarianModel.storeLocal (*context.libraries, kindIndex, job.targetBank, job.targetSlot, job.data, job.name))
-            return false;
-        if (job.targetBank == k.localBank && juce::isPositiveAndBelow (job.targetSlot, k.localSlots.size()))
-            k.localSlots[job.targetSlot]->setPresetName (job.name);
-        return true;
-    }
-    return false;
-}
-
-template <typename Model>
-void LibrarianPageOf<Model>::deviceSlotNamed (int kindIndex, int bank, int slot, const juce::String& name)
-{
-    auto& k = kinds[kindIndex];
-    if (! juce::isPositiveAndBelow (bank, k.deviceNames.size()))
-        return;
-    k.deviceNames.getReference (bank).set (slot, name);
-    if (bank == k.deviceBank)
-        k.deviceSlots[slot]->setPresetName (name);
-}
-
-template <typename Model>
-void LibrarianPageOf<Model>::setTabEnabled (bool enabled)
-{
-    if (auto* tab = getParentComponent())
-        tab->setEnabled (enabled);
-    else
-        setEnabled (enabled);
-}
-
-template <typename Model>
-void LibrarianPageOf<Model>::showFailure (const juce::String& message)
-{
-    context.link.showAlert (this, transferFailedAlert, "Transfer Failed", message, "OK", {}, {}, true, true, false, nullptr);
-}
-
 template <typename Model>
 void LibrarianPageOf<Model>::presetButtonRenamed (Slot* button, const juce::String& name)
 {
@@ -693,7 +501,7 @@ void LibrarianPageOf<Model>::resized()
     const bool compact = context.layout.compactLayout;
     const int kindIndex = shownKind();
     lastLayout = LibrarianLayout::compute (librarianModel, kindIndex, getWidth(), getHeight(), compact,
-                                           localBankCount (kindIndex));
+                                           places.localBankCount (kindIndex));
     const auto& l = lastLayout;
 
     for (int k = 0; k < librarianModel.numKinds; ++k)
@@ -701,7 +509,7 @@ void LibrarianPageOf<Model>::resized()
         auto& kind = kinds[k];
         const auto layout = k == kindIndex ? l
                                            : LibrarianLayout::compute (librarianModel, k, getWidth(), getHeight(), compact,
-                                                                       localBankCount (k));
+                                                                       places.localBankCount (k));
         kind.localBankViewport.setBounds (layout.localViewport);
         kind.localBankList->setSize (layout.localList.getWidth(), layout.localList.getHeight());
         kind.localBankList->resized();

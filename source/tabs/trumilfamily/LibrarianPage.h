@@ -4,6 +4,7 @@
 #include "LibrarianLayout.h"
 #include "LibrarianLocalBankList.h"
 #include "LibrarianMenus.h"
+#include "LibrarianPlaces.h"
 #include "LibrarianTransferQueue.h"
 #include "TransferJob.h"
 #include "TrumilFamilyPage.h"
@@ -58,13 +59,12 @@ class LibrarianPageOf : public TrumilFamilyPage,
                         public DragDropBankButtonOf<Model>::Listener,
                         public DragDropPresetButtonOf<Model>::Listener,
                         public WexenAlertWindowComponent::Listener,
-                        public juce::ChangeListener,
-                        public juce::Timer,
-                        private LibrarianTransferQueue::Places
+                        public juce::Timer
 {
 public:
     friend class LibrarianCommandsOf<Model>;
     friend class LibrarianSelectionOf<Model>;
+    friend class LibrarianPlacesOf<Model>;
     using Bank = DragDropBankButtonOf<Model>;
     using Slot = DragDropPresetButtonOf<Model>;
     using BankList = LocalBankListOf<Model>;
@@ -77,7 +77,7 @@ public:
     // What the tab calls.
     void setSequenceMode (bool sequences) override;
     void highlightCurrent (bool sequence) override;
-    void refreshLocalNames (bool sequence) override;
+    void refreshLocalNames (bool sequence) override { places.refreshLocalNames (sequence); }
 
     /** Shows the controls of the layout kind and the half, then lays the page out again. */
     void updateViewMode();
@@ -85,11 +85,6 @@ public:
     void highlightCurrentSequence() { highlightCurrent (true); }
     void refreshLocalPatchNames() { refreshLocalNames (false); }
     void refreshLocalSequenceNames() { refreshLocalNames (true); }
-
-    /** Resets every toolbox slot of the chosen kinds, slot 0 first. */
-    void initialiseToolbox (bool patches, bool sequences);
-    /** One toolbox slot back to the fresh item of each chosen kind, in the empty look. */
-    void initialiseToolboxSlot (int slot, bool patch, bool sequence);
 
     //==============================================================================
     void mouseMove (const juce::MouseEvent&) override {}
@@ -104,7 +99,6 @@ public:
     void sliderValueChanged (juce::Slider*) override {}
     void buttonClicked (juce::Button*) override;
     void handleIncomingMidiMessage (const juce::MidiMessage&, int) override;
-    void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
     void presetButtonItemDropped (Slot* button, const juce::String& sourceDescription) override;
     void presetButtonMenuRequested (typename Slot::MenuSource* button, int slotNumber, const juce::String& patchName) override;
@@ -172,14 +166,18 @@ public:
     /** Compact layout: the local side is shown instead of the instrument's. */
     bool localView = false;
 
+private:
+    /** The toolbox, the local library and the instrument's names, as the queue reads and writes
+        them (before the queue, which is handed them). */
+    LibrarianPlacesOf<Model> places;
+
+public:
     /** The jobs waiting to run, head first (the queue owns them). */
     LibrarianTransferQueue transfers;
     /** The commands, drops, renames and alert answers. */
     std::unique_ptr<LibrarianCommandsOf<Model>> commands;
     /** The clicks on instrument and local slots and banks, and the instrument's names. */
     std::unique_ptr<LibrarianSelectionOf<Model>> selection;
-    /** The alert shown when a transfer fails. */
-    static constexpr int transferFailedAlert = 10;
     /** Toolbox slots marked while a CLEAR SLOTS selection is open, and the kind it is open for
         (-1: none). */
     int selectedSlotCount = 0;
@@ -195,15 +193,10 @@ public:
 
     /** The kind of item shown (0 patches, 1 sequences). */
     int shownKind() const noexcept { return sequenceMode ? 1 : 0; }
-    /** Local banks of a kind in the library (0 without a library). */
-    int localBankCount (int kind) const;
     /** The layout last applied. */
     const TrumilFamily::LibrarianLayout& getLastLayout() const noexcept { return lastLayout; }
     /** The kind of item (0, 1) a button name or description stands for; -1 for none. */
     int kindOf (const juce::String& name) const;
-    juce::XmlElement* localDocument (int kind) const;
-    /** The local list, selectors and buttons brought into line with the library's banks. */
-    void syncLocalBanks (int kind);
     void showSlotNumbers (int kind);
     /** The device object while the tab is connected (null otherwise). */
     TrumilFamilyDevice* deviceObject() const;
@@ -213,13 +206,6 @@ private:
     void buildActions (int kind);
     bool isActionControl (const juce::Component* c) const;
     void setKindVisible (int kind, bool deviceSide, bool localSide, bool actionsShown);
-
-    // The queue's places.
-    bool readItem (TransferJob& job) override;
-    bool writeItem (const TransferJob& job) override;
-    void deviceSlotNamed (int kind, int bank, int slot, const juce::String& name) override;
-    void setTabEnabled (bool enabled) override;
-    void showFailure (const juce::String& message) override;
 
     const TrumilFamily::PageContext context;
     TrumilFamily::LibrarianLayout lastLayout;

@@ -100,7 +100,7 @@ void LibrarianSelectionOf<Model>::localSlotClicked (int kindIndex, int slot)
     // The audition goes to the location the instrument plays: it needs the device object and a
     // location the instrument has.
     juce::ReferenceCountedObjectPtr<TrumilFamilyDevice> device (page.deviceObject());
-    if (device == nullptr || ! page.readItem (item))
+    if (device == nullptr || ! page.places.readItem (item))
         return;
 
     k.loadedLocalBank = k.localBank;
@@ -151,7 +151,7 @@ void LibrarianSelectionOf<Model>::auditionSequence()
     const auto data = std::move (page.pendingAudition);
     page.pendingAudition.clear();
     if (! trumil->sendSequenceData (data, (trumil->currentSequenceBank * page.librarianModel.slotsPerBank + trumil->currentSequenceSlot) & 0xff, 2))
-        return page.showFailure ("The sequence upload could not start.");
+        return page.places.showFailure ("The sequence upload could not start.");
     auto& lanes = trumil->liveStepData;
     if (lanes.size() < 270)
         lanes.resize (270);

@@ -1,5 +1,3 @@
-// The sample page's controls, layout, browser and drag gestures, and the user's commands; the
-// runs and the instrument's replies are in WexenRhythmFileSectionRuns.cpp.
 #include "WexenRhythmFileSection.h"
 #include "core/devices/RhythmState.h"
 
@@ -25,37 +23,32 @@ WexenRhythmFileSection::WexenRhythmFileSection (WexenRhythmPageLink& pageLink,
     setName ("WexenRhythmFileSection");
     buildControls();
 
-    fileBrowser = std::make_unique<WexenFileBrowser> (&wavFilter, std::move (folderChooser), directoryFile);
+    controls.fileBrowser = std::make_unique<WexenFileBrowser> (&wavFilter, std::move (folderChooser), directoryFile);
     setSize (800, 800);
 
-    addChildComponent (busyOverlay);
-    busyOverlay.setAlwaysOnTop (true);
-    busyOverlay.setFont (captionFont (8.0f));
-    busyOverlay.setJustificationType (juce::Justification::centred);
-    busyOverlay.setEditable (false);
-    busyOverlay.setInterceptsMouseClicks (true, true);
-    busyOverlay.setColour (juce::Label::backgroundColourId, juce::Colour (0x80000000));
+    addChildComponent (controls.busyOverlay);
+    controls.busyOverlay.setAlwaysOnTop (true);
+    controls.busyOverlay.setFont (captionFont (8.0f));
+    controls.busyOverlay.setJustificationType (juce::Justification::centred);
+    controls.busyOverlay.setEditable (false);
+    controls.busyOverlay.setInterceptsMouseClicks (true, true);
+    controls.busyOverlay.setColour (juce::Label::backgroundColourId, juce::Colour (0x80000000));
 
-    addAndMakeVisible (*fileBrowser);
+    addAndMakeVisible (*controls.fileBrowser);
     // Drags of the browser's rows start here.
-    fileBrowser->addMouseListener (this, true);
-    fileBrowser->addListener (this);
-
-    watchdog.expired = [this] { watchdogExpired(); };
+    controls.fileBrowser->addMouseListener (this, true);
+    controls.fileBrowser->addListener (this);
 }
 
 WexenRhythmFileSection::~WexenRhythmFileSection()
 {
-    watchdog.stopTimer();
-    stopTimer();
-    cancelPendingUpdate();
     // The upload thread ends within one packet; its last progress call touches only atomics.
-    fileSender->removeListener (this);
+    fileSender->removeListener (&runs);
     fileSender->cancelUpload();
-    fileBrowser->removeListener (this);
-    fileBrowser->removeMouseListener (this);
-    slotSelector->removeMouseListener (this);
-    for (auto* slot : slotButtons)
+    controls.fileBrowser->removeListener (this);
+    controls.fileBrowser->removeMouseListener (this);
+    controls.slotSelector->removeMouseListener (this);
+    for (auto* slot : controls.slotButtons)
         slot->removeListener (this);
 }
 
@@ -70,88 +63,88 @@ std::unique_ptr<juce::TextButton> WexenRhythmFileSection::makeButton (const juce
 
 void WexenRhythmFileSection::buildControls()
 {
-    sendButton = makeButton ("SEND", true);
-    slotDownButton = makeButton ("-", true);
-    slotUpButton = makeButton ("+", true);
-    waveformBackdrop = makeButton ({}, true);
-    waveformBackdrop->setTriggeredOnMouseDown (true);
-    deleteSlotsButton = makeButton ("DELETE SLOTS", true);
-    optionsButton = makeButton ("OPTIONS", true);
+    controls.sendButton = makeButton ("SEND", true);
+    controls.slotDownButton = makeButton ("-", true);
+    controls.slotUpButton = makeButton ("+", true);
+    controls.waveformBackdrop = makeButton ({}, true);
+    controls.waveformBackdrop->setTriggeredOnMouseDown (true);
+    controls.deleteSlotsButton = makeButton ("DELETE SLOTS", true);
+    controls.optionsButton = makeButton ("OPTIONS", true);
 
-    slotSelector = std::make_unique<WexenBoxSlider>();
-    addAndMakeVisible (*slotSelector);
-    slotSelector->nameLabel->setText ("SLOT", juce::dontSendNotification);
-    slotSelector->addListener (this);
+    controls.slotSelector = std::make_unique<WexenBoxSlider>();
+    addAndMakeVisible (*controls.slotSelector);
+    controls.slotSelector->nameLabel->setText ("SLOT", juce::dontSendNotification);
+    controls.slotSelector->addListener (this);
     // The value first: a range that moves it to 1 would leave the box's text behind.
-    slotSelector->setValueAndText (1.0, juce::dontSendNotification);
-    slotSelector->setRange (1.0, 64.0, 1.0);
-    slotSelector->addMouseListener (this, true);
+    controls.slotSelector->setValueAndText (1.0, juce::dontSendNotification);
+    controls.slotSelector->setRange (1.0, 64.0, 1.0);
+    controls.slotSelector->addMouseListener (this, true);
 
     auto bar = [this] (juce::Slider::SliderStyle style, juce::Slider::TextEntryBoxPosition box) {
         auto slider = std::make_unique<juce::Slider> (style, box);
         addAndMakeVisible (*slider);
         return slider;
     };
-    progressBar = bar (juce::Slider::LinearBar, juce::Slider::NoTextBox);
-    progressBar->setRange (0.0, 100.0, 0.1);
-    progressBar->addListener (this);
-    progressBar->setValue (0.0, juce::dontSendNotification);
-    progressBar->setInterceptsMouseClicks (false, false);
-    progressBar->setColour (juce::Slider::trackColourId, juce::Colour (accentColour));
-    progressBar->setColour (juce::Slider::backgroundColourId, juce::Colours::transparentBlack);
-    progressBar->setColour (juce::Slider::rotarySliderFillColourId, juce::Colours::transparentBlack);
+    controls.progressBar = bar (juce::Slider::LinearBar, juce::Slider::NoTextBox);
+    controls.progressBar->setRange (0.0, 100.0, 0.1);
+    controls.progressBar->addListener (this);
+    controls.progressBar->setValue (0.0, juce::dontSendNotification);
+    controls.progressBar->setInterceptsMouseClicks (false, false);
+    controls.progressBar->setColour (juce::Slider::trackColourId, juce::Colour (accentColour));
+    controls.progressBar->setColour (juce::Slider::backgroundColourId, juce::Colours::transparentBlack);
+    controls.progressBar->setColour (juce::Slider::rotarySliderFillColourId, juce::Colours::transparentBlack);
 
-    memoryGauge = bar (juce::Slider::LinearBarVertical, juce::Slider::TextBoxBelow);
-    memoryGauge->setRange (0.0, 100.0, 1.0);
-    memoryGauge->addListener (this);
-    memoryGauge->setValue (0.0, juce::dontSendNotification);
-    memoryGauge->setInterceptsMouseClicks (false, false);
-    memoryGauge->setTextValueSuffix ("%");
+    controls.memoryGauge = bar (juce::Slider::LinearBarVertical, juce::Slider::TextBoxBelow);
+    controls.memoryGauge->setRange (0.0, 100.0, 1.0);
+    controls.memoryGauge->addListener (this);
+    controls.memoryGauge->setValue (0.0, juce::dontSendNotification);
+    controls.memoryGauge->setInterceptsMouseClicks (false, false);
+    controls.memoryGauge->setTextValueSuffix ("%");
 
-    volumeSlider = bar (juce::Slider::LinearBar, juce::Slider::NoTextBox);
-    volumeSlider->setRange (0.0, 1.0, 0.01);
-    volumeSlider->addListener (this);
-    volumeSlider->setValue (0.7, juce::dontSendNotification);
+    controls.volumeSlider = bar (juce::Slider::LinearBar, juce::Slider::NoTextBox);
+    controls.volumeSlider->setRange (0.0, 1.0, 0.01);
+    controls.volumeSlider->addListener (this);
+    controls.volumeSlider->setValue (0.7, juce::dontSendNotification);
 
-    volumeLabel = std::make_unique<juce::Label> ("", "VOLUME");
-    addAndMakeVisible (*volumeLabel);
-    volumeLabel->setFont (captionFont (8.0f));
-    volumeLabel->setJustificationType (juce::Justification::centred);
-    volumeLabel->setEditable (false);
-    volumeLabel->setInterceptsMouseClicks (false, false);
-    volumeLabel->setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
+    controls.volumeLabel = std::make_unique<juce::Label> ("", "VOLUME");
+    addAndMakeVisible (*controls.volumeLabel);
+    controls.volumeLabel->setFont (captionFont (8.0f));
+    controls.volumeLabel->setJustificationType (juce::Justification::centred);
+    controls.volumeLabel->setEditable (false);
+    controls.volumeLabel->setInterceptsMouseClicks (false, false);
+    controls.volumeLabel->setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
 
-    waveformGraph = std::make_unique<WexenWaveformGraph>();
-    addAndMakeVisible (*waveformGraph);
-    waveformGraph->setInterceptsMouseClicks (false, false);
+    controls.waveformGraph = std::make_unique<WexenWaveformGraph>();
+    addAndMakeVisible (*controls.waveformGraph);
+    controls.waveformGraph->setInterceptsMouseClicks (false, false);
 
-    previewPlayer = std::make_unique<AudioFilePlayer>();
-    addAndMakeVisible (*previewPlayer);
+    controls.previewPlayer = std::make_unique<AudioFilePlayer>();
+    addAndMakeVisible (*controls.previewPlayer);
 
     fileSender = std::make_unique<FileSender>();
     fileSender->formatManager.registerBasicFormats();
-    fileSender->addListener (this);
+    fileSender->addListener (&runs);
 
     for (int k = 0; k < M::numSlots; ++k)
     {
-        auto* slot = slotButtons.add (new WexenDragAndDropTextButton (juce::String (k + 1)));
+        auto* slot = controls.slotButtons.add (new WexenDragAndDropTextButton (juce::String (k + 1)));
         addAndMakeVisible (slot);
         slot->innerButton.addListener (this);
         slot->addListener (this);
     }
     for (int k = 0; k < SampleSlotLayout::numBanks; ++k)
     {
-        auto* bank = bankButtons.add (new juce::TextButton (juce::String (8 * (k + 1))));
+        auto* bank = controls.bankButtons.add (new juce::TextButton (juce::String (8 * (k + 1))));
         addAndMakeVisible (bank);
         bank->setClickingTogglesState (true);
         bank->setRadioGroupId (1);
         bank->addListener (this);
         bank->setVisible (false);
     }
-    bankButtons[0]->setToggleState (true, juce::dontSendNotification);
+    controls.bankButtons[0]->setToggleState (true, juce::dontSendNotification);
 
-    exitButton = makeButton ("EXIT", false);
-    deleteButton = makeButton ("DELETE", false);
+    controls.exitButton = makeButton ("EXIT", false);
+    controls.deleteButton = makeButton ("DELETE", false);
 }
 
 //==============================================================================
@@ -167,29 +160,29 @@ void WexenRhythmFileSection::resized()
     const bool compact = link.isCompactLayout();
     const auto l = SampleSlotLayout::compute (w, h, compact);
 
-    busyOverlay.setBounds (getLocalBounds());
-    fileBrowser->setBounds (l.fileBrowser);
-    for (auto* c : std::initializer_list<juce::Component*>{ waveformBackdrop.get(), progressBar.get(), waveformGraph.get() })
+    controls.busyOverlay.setBounds (getLocalBounds());
+    controls.fileBrowser->setBounds (l.fileBrowser);
+    for (auto* c : std::initializer_list<juce::Component*>{ controls.waveformBackdrop.get(), controls.progressBar.get(), controls.waveformGraph.get() })
         c->setBounds (l.waveform);
-    slotDownButton->setBounds (l.slotDown);
-    slotSelector->setBounds (l.slotSelector);
-    slotUpButton->setBounds (l.slotUp);
-    sendButton->setBounds (l.send);
-    deleteSlotsButton->setBounds (l.deleteSlots);
-    exitButton->setBounds (l.exit);
-    optionsButton->setBounds (l.options);
-    deleteButton->setBounds (l.deleteButton);
-    memoryGauge->setBounds (l.memoryGauge);
+    controls.slotDownButton->setBounds (l.slotDown);
+    controls.slotSelector->setBounds (l.slotSelector);
+    controls.slotUpButton->setBounds (l.slotUp);
+    controls.sendButton->setBounds (l.send);
+    controls.deleteSlotsButton->setBounds (l.deleteSlots);
+    controls.exitButton->setBounds (l.exit);
+    controls.optionsButton->setBounds (l.options);
+    controls.deleteButton->setBounds (l.deleteButton);
+    controls.memoryGauge->setBounds (l.memoryGauge);
     for (int k = 0; k < M::numSlots; ++k)
-        slotButtons[k]->setBounds (l.slots[(size_t) k]);
+        controls.slotButtons[k]->setBounds (l.slots[(size_t) k]);
     for (int k = 0; k < SampleSlotLayout::numBanks; ++k)
-        bankButtons[k]->setBounds (l.banks[(size_t) k]);
+        controls.bankButtons[k]->setBounds (l.banks[(size_t) k]);
 
     // A pass ends delete mode's buttons; the slots stay selectable as they are.
     inDeleteMode = false;
-    exitButton->setVisible (false);
-    deleteButton->setVisible (false);
-    deleteSlotsButton->setVisible (true);
+    controls.exitButton->setVisible (false);
+    controls.deleteButton->setVisible (false);
+    controls.deleteSlotsButton->setVisible (true);
 
     if (compact)
         layOutCompact (l);
@@ -200,137 +193,137 @@ void WexenRhythmFileSection::resized()
 void WexenRhythmFileSection::layOutWide (const SampleSlotLayout& l)
 {
     const int w = getWidth();
-    volumeSlider->setVisible (true);
-    volumeLabel->setVisible (true);
-    optionsButton->setVisible (true);
-    memoryGauge->setVisible (true);
-    for (auto* bank : bankButtons)
+    controls.volumeSlider->setVisible (true);
+    controls.volumeLabel->setVisible (true);
+    controls.optionsButton->setVisible (true);
+    controls.memoryGauge->setVisible (true);
+    for (auto* bank : controls.bankButtons)
         bank->setVisible (false);
-    for (auto* slot : slotButtons)
+    for (auto* slot : controls.slotButtons)
         slot->setVisible (true);
-    slotSelector->valueOnly = false;
-    slotSelector->resized();
+    controls.slotSelector->valueOnly = false;
+    controls.slotSelector->resized();
 
-    deleteSlotsButton->setButtonText (w < 950 ? "DELETE SLOTS" : "DELETE\r\nSLOTS");
-    optionsButton->setButtonText ("OPTIONS");
-    memoryGauge->setTextValueSuffix (w > 849 ? "%" : "");
+    controls.deleteSlotsButton->setButtonText (w < 950 ? "DELETE SLOTS" : "DELETE\r\nSLOTS");
+    controls.optionsButton->setButtonText ("OPTIONS");
+    controls.memoryGauge->setTextValueSuffix (w > 849 ? "%" : "");
 
-    volumeSlider->setBounds (l.volume);
-    volumeLabel->setBounds (l.volume);
-    volumeLabel->setFont (captionFont (l.volumeFontHeight));
+    controls.volumeSlider->setBounds (l.volume);
+    controls.volumeLabel->setBounds (l.volume);
+    controls.volumeLabel->setFont (captionFont (l.volumeFontHeight));
 }
 
 void WexenRhythmFileSection::layOutCompact (const SampleSlotLayout&)
 {
-    volumeSlider->setVisible (false);
-    volumeLabel->setVisible (false);
-    optionsButton->setVisible (false);
-    memoryGauge->setVisible (false);
-    for (auto* bank : bankButtons)
+    controls.volumeSlider->setVisible (false);
+    controls.volumeLabel->setVisible (false);
+    controls.optionsButton->setVisible (false);
+    controls.memoryGauge->setVisible (false);
+    for (auto* bank : controls.bankButtons)
         bank->setVisible (true);
     for (int b = 0; b < SampleSlotLayout::numBanks; ++b)
         for (int j = 0; j < SampleSlotLayout::slotsPerBank; ++j)
-            slotButtons[b * 8 + j]->setVisible (bankButtons[b]->getToggleState());
-    slotSelector->valueOnly = true;
-    slotSelector->resized();
+            controls.slotButtons[b * 8 + j]->setVisible (controls.bankButtons[b]->getToggleState());
+    controls.slotSelector->valueOnly = true;
+    controls.slotSelector->resized();
 
-    deleteSlotsButton->setButtonText ("DEL/OPT");
-    optionsButton->setButtonText ("OPTIONS");
+    controls.deleteSlotsButton->setButtonText ("DEL/OPT");
+    controls.optionsButton->setButtonText ("OPTIONS");
 }
 
 //==============================================================================
 void WexenRhythmFileSection::mouseDrag (const juce::MouseEvent& e)
 {
     auto* source = e.eventComponent;
-    auto* list = &fileBrowser->getDisplay();
-    if (source == fileBrowser.get() || source == list || source == &fileBrowser->goUpButton || source == slotSelector.get()
-        || (source != nullptr && source->findParentComponentOfClass<WexenBoxSlider>() == slotSelector.get())
-        || source == memoryGauge.get() || source == volumeSlider.get() || source == this)
+    auto* list = &controls.fileBrowser->getDisplay();
+    if (source == controls.fileBrowser.get() || source == list || source == &controls.fileBrowser->goUpButton || source == controls.slotSelector.get()
+        || (source != nullptr && source->findParentComponentOfClass<WexenBoxSlider>() == controls.slotSelector.get())
+        || source == controls.memoryGauge.get() || source == controls.volumeSlider.get() || source == this)
         return;
-    if (isDragAndDropActive() || ! fileBrowser->dragReady)
+    if (isDragAndDropActive() || ! controls.fileBrowser->dragReady)
         return;
 
     bool allSuitable = ! selectedFiles.isEmpty();
     for (const auto& f : selectedFiles)
-        allSuitable = fileBrowser->isFileSuitable (f) && allSuitable;
+        allSuitable = controls.fileBrowser->isFileSuitable (f) && allSuitable;
     if (! allSuitable)
     {
-        fileBrowser->dragReady = false;
+        controls.fileBrowser->dragReady = false;
         showAlertFor (M::invalidFile);
         return;
     }
 
-    const auto& image = fileBrowser->dragImage;
+    const auto& image = controls.fileBrowser->dragImage;
     const int imageHeight = image.getImage().isValid() ? image.getImage().getHeight() : 0;
-    const auto offset = juce::Point<int> (juce::roundToInt ((float) fileBrowser->getWidth() * 0.5f),
+    const auto offset = juce::Point<int> (juce::roundToInt ((float) controls.fileBrowser->getWidth() * 0.5f),
                                           imageHeight > 0 ? juce::roundToInt ((double) imageHeight / image.getScale() * 0.5) : 0);
-    startDragging (fileBrowser->createDragDescription(), source, image, false, &offset);
+    startDragging (controls.fileBrowser->createDragDescription(), source, image, false, &offset);
 }
 
 //==============================================================================
 void WexenRhythmFileSection::sliderValueChanged (juce::Slider* slider)
 {
-    if (slider == volumeSlider.get())
+    if (slider == controls.volumeSlider.get())
     {
-        const auto gain = (float) (volumeSlider->getValue() * volumeSlider->getValue());
+        const auto gain = (float) (controls.volumeSlider->getValue() * controls.volumeSlider->getValue());
         if (gain >= 0.0f && gain <= 1.0f)
-            previewPlayer->setPreviewGain (gain);
+            controls.previewPlayer->setPreviewGain (gain);
     }
-    else if (slider == slotSelector.get())
+    else if (slider == controls.slotSelector.get())
         showUploadTargets (slotSelectorSlot());
 }
 
 int WexenRhythmFileSection::slotSelectorSlot() const
 {
-    return juce::roundToInt (slotSelector->getValue()) - 1;
+    return juce::roundToInt (controls.slotSelector->getValue()) - 1;
 }
 
 void WexenRhythmFileSection::buttonClicked (juce::Button* button)
 {
-    if (button == sendButton.get())
+    if (button == controls.sendButton.get())
         return sendPressed();
-    if (button == slotDownButton.get() || button == slotUpButton.get())
+    if (button == controls.slotDownButton.get() || button == controls.slotUpButton.get())
     {
-        const double step = button == slotUpButton.get() ? 1.0 : -1.0;
-        slotSelector->setValueAndText (slotSelector->getValue() + step, juce::sendNotificationSync);
+        const double step = button == controls.slotUpButton.get() ? 1.0 : -1.0;
+        controls.slotSelector->setValueAndText (controls.slotSelector->getValue() + step, juce::sendNotificationSync);
         return;
     }
-    if (button == deleteSlotsButton.get())
+    if (button == controls.deleteSlotsButton.get())
         return enterDeleteMode (true);
-    if (button == exitButton.get())
+    if (button == controls.exitButton.get())
         return enterDeleteMode (false);
-    if (button == deleteButton.get())
-        return deleteChosenSlots();
-    if (button == optionsButton.get())
+    if (button == controls.deleteButton.get())
+        return runs.deleteChosenSlots();
+    if (button == controls.optionsButton.get())
         return showOptionsMenu();
 
     for (int k = 0; k < M::numSlots; ++k)
-        if (button == &slotButtons[k]->innerButton)
+        if (button == &controls.slotButtons[k]->innerButton)
             return link.sendMidiMessage (RhythmSender::live, M::slotPressed (k));
 
-    for (int b = 0; b < bankButtons.size(); ++b)
-        if (button == bankButtons[b] && button->getToggleState())
+    for (int b = 0; b < controls.bankButtons.size(); ++b)
+        if (button == controls.bankButtons[b] && button->getToggleState())
             return showBank (b);
 }
 
 void WexenRhythmFileSection::showBank (int bank)
 {
     for (int k = 0; k < M::numSlots; ++k)
-        slotButtons[k]->setVisible (k / SampleSlotLayout::slotsPerBank == bank);
+        controls.slotButtons[k]->setVisible (k / SampleSlotLayout::slotsPerBank == bank);
 }
 
 void WexenRhythmFileSection::enterDeleteMode (bool enter)
 {
     const bool compact = link.isCompactLayout();
     inDeleteMode = enter;
-    deleteSlotsButton->setVisible (! enter);
-    deleteButton->setVisible (enter);
-    exitButton->setVisible (enter);
-    optionsButton->setVisible (enter == compact);
-    for (auto* slot : slotButtons)
+    controls.deleteSlotsButton->setVisible (! enter);
+    controls.deleteButton->setVisible (enter);
+    controls.exitButton->setVisible (enter);
+    controls.optionsButton->setVisible (enter == compact);
+    for (auto* slot : controls.slotButtons)
         slot->setSelectable (enter);
     if (! enter)
-        deleteCount = 0;
+        runs.deleteCount = 0;
 }
 
 void WexenRhythmFileSection::showOptionsMenu()
@@ -339,7 +332,7 @@ void WexenRhythmFileSection::showOptionsMenu()
     menu.addItem (1, "DELETE ALL SLOTS");
     menu.addItem (2, "OPTIMISE MEMORY");
     const auto options = juce::PopupMenu::Options()
-                             .withTargetComponent (optionsButton.get())
+                             .withTargetComponent (controls.optionsButton.get())
                              .withParentComponent (this)
                              .withStandardItemHeight (30);
     juce::WeakReference<WexenRhythmFileSection> page (this);
@@ -348,7 +341,7 @@ void WexenRhythmFileSection::showOptionsMenu()
 
 void WexenRhythmFileSection::optionsMenuFinished (int result, WexenRhythmFileSection* page)
 {
-    if (page == nullptr || page->locked)
+    if (page == nullptr || page->isLocked())
         return;
     if (result == 1)
         page->showAlertFor (M::clearAllSlots);
@@ -378,37 +371,37 @@ void WexenRhythmFileSection::wexenAlertWindowCallback (int alertId, int result)
             break;
         case M::confirmOptimise:
             if (result == 2)
-                startOptimisation();
+                runs.startOptimisation();
             break;
         case M::overwriteSlot:
             if (result == 1)
             {
                 highlight (selectedSlot, false);
-                fileToUpload = juce::File();
+                runs.fileToUpload = juce::File();
             }
             else if (result == 2 || result == 3)
             {
                 overwriteAll = overwriteAll || result == 3;
-                runFiles = { fileToUpload };
-                runFirstSlot = selectedSlot;
-                runSlotCount = 1;
-                uploadCurrentSample();
+                runs.runFiles = { runs.fileToUpload };
+                runs.runFirstSlot = selectedSlot;
+                runs.runSlotCount = 1;
+                runs.uploadCurrentSample();
             }
             break;
         case M::clearAllSlots:
             if (result == 2)
-                deleteAllSlots();
+                runs.deleteAllSlots();
             break;
         case M::overwriteSlots:
             if (result == 2)
-                startRun();
+                runs.startRun();
             else
             {
                 for (int k = 0; k < M::numSlots; ++k)
                     setSlotSelected (k, false);
-                fileBrowser->clearChosenFiles();
+                controls.fileBrowser->clearChosenFiles();
                 selectedFiles.clear();
-                runFiles.clear();
+                runs.runFiles.clear();
             }
             break;
         default: break;
@@ -418,26 +411,26 @@ void WexenRhythmFileSection::wexenAlertWindowCallback (int alertId, int result)
 //==============================================================================
 void WexenRhythmFileSection::selectionChanged()
 {
-    selectedFiles = fileBrowser->getChosenFiles();
+    selectedFiles = controls.fileBrowser->getChosenFiles();
     if (! selectedFiles.isEmpty())
         return showUploadTargets (slotSelectorSlot());
     clearMarkers();
     stopPreview();
-    waveformGraph->setVisible (false);
+    controls.waveformGraph->setVisible (false);
 }
 
 void WexenRhythmFileSection::fileClicked (const juce::File& file, const juce::MouseEvent&)
 {
-    selectedFiles = fileBrowser->getChosenFiles();
-    if (! fileBrowser->isFileSuitable (file))
+    selectedFiles = controls.fileBrowser->getChosenFiles();
+    if (! controls.fileBrowser->isFileSuitable (file))
     {
         stopPreview();
-        waveformGraph->setVisible (false);
+        controls.waveformGraph->setVisible (false);
         return;
     }
-    previewPlayer->loadAndPlay (file);
-    waveformGraph->showFile (file);
-    waveformGraph->setVisible (true);
+    controls.previewPlayer->loadAndPlay (file);
+    controls.waveformGraph->showFile (file);
+    controls.waveformGraph->setVisible (true);
     showUploadTargets (slotSelectorSlot());
 }
 
@@ -451,13 +444,13 @@ void WexenRhythmFileSection::slotHovered (juce::uint8 slotIndex, bool isOver)
 void WexenRhythmFileSection::itemDroppedOnSlot (juce::uint8 slotIndex, juce::String description)
 {
     // Only this browser's drags count, and only files that pass its check again.
-    const auto files = fileBrowser->getDraggedFiles (description);
-    if (slotIndex >= M::numSlots || files.isEmpty() || locked)
+    const auto files = controls.fileBrowser->getDraggedFiles (description);
+    if (slotIndex >= M::numSlots || files.isEmpty() || runs.isLocked())
         return;
 
     selectedFiles = files;
     selectedSlot = slotIndex;
-    slotSelector->setValueAndText (slotIndex + 1, juce::dontSendNotification);
+    controls.slotSelector->setValueAndText (slotIndex + 1, juce::dontSendNotification);
     clearMarkers();
     if (files.size() == 1)
         startSingleUpload (slotIndex, files.getFirst());
@@ -468,27 +461,27 @@ void WexenRhythmFileSection::itemDroppedOnSlot (juce::uint8 slotIndex, juce::Str
 void WexenRhythmFileSection::showUploadTargets (int firstSlot)
 {
     for (auto slot : queuedSlots)
-        slotButtons[slot]->setPlusShown (false);
+        controls.slotButtons[slot]->setPlusShown (false);
     queuedSlots.clear();
     if (firstSlot < 0)
         return;
     for (int i = 0; i < selectedFiles.size() && firstSlot + i < M::numSlots; ++i)
     {
         queuedSlots.add ((juce::uint8) (firstSlot + i));
-        slotButtons[firstSlot + i]->setPlusShown (true);
+        controls.slotButtons[firstSlot + i]->setPlusShown (true);
     }
 }
 
 //==============================================================================
 void WexenRhythmFileSection::sendPressed()
 {
-    if (uploadBusy)
+    if (runs.uploadBusy)
         return;
     const int n = selectedFiles.size();
     if (n == 0)
         return logLine ("No File selected...");
 
-    const int slot = juce::roundToInt (slotSelector->getValue()) - 1;
+    const int slot = juce::roundToInt (controls.slotSelector->getValue()) - 1;
     if (! juce::isPositiveAndBelow (slot, M::numSlots))
         return logLine ("Selected Slot out of bounds.");
     selectedSlot = (juce::uint8) slot;
@@ -508,28 +501,28 @@ void WexenRhythmFileSection::sendPressed()
 void WexenRhythmFileSection::startSingleUpload (int slot, const juce::File& file)
 {
     selectedSlot = (juce::uint8) slot;
-    fileToUpload = file;
+    runs.fileToUpload = file;
     highlight (slot, true);
     if (! hasInstrument())
         return;
     if (slotNeedsQuestion (slot) && ! overwriteAll)
         return showAlertFor (M::overwriteSlot, M::overwriteSlotMessage (slot + 1, file.getFileName()));
 
-    multiUpload = false;
-    runFiles = { file };
-    runFirstSlot = slot;
-    runSlotCount = 1;
-    uploadCurrentSample();
+    runs.multiUpload = false;
+    runs.runFiles = { file };
+    runs.runFirstSlot = slot;
+    runs.runSlotCount = 1;
+    runs.uploadCurrentSample();
 }
 
 void WexenRhythmFileSection::askToOverwriteSlots (int firstSlot, const juce::Array<juce::File>& files)
 {
-    runFiles = files;
-    runFirstSlot = firstSlot;
-    runSlotCount = juce::jmin (files.size(), M::numSlots - firstSlot);
-    for (int i = 0; i < runSlotCount; ++i)
+    runs.runFiles = files;
+    runs.runFirstSlot = firstSlot;
+    runs.runSlotCount = juce::jmin (files.size(), M::numSlots - firstSlot);
+    for (int i = 0; i < runs.runSlotCount; ++i)
         setSlotSelected (firstSlot + i, true);
-    showAlertFor (M::overwriteSlots, M::overwriteSlotsMessage (firstSlot + 1, juce::jmax (1, firstSlot + runSlotCount)));
+    showAlertFor (M::overwriteSlots, M::overwriteSlotsMessage (firstSlot + 1, juce::jmax (1, firstSlot + runs.runSlotCount)));
 }
 
 //==============================================================================
@@ -546,13 +539,13 @@ bool WexenRhythmFileSection::slotNeedsQuestion (int slot) const
 
 void WexenRhythmFileSection::highlight (int slot, bool on)
 {
-    if (auto* button = slotButtons[slot])
+    if (auto* button = controls.slotButtons[slot])
         button->drawHighlighted (on);
 }
 
 void WexenRhythmFileSection::setSlotSelected (int slot, bool on)
 {
-    if (auto* button = slotButtons[slot])
+    if (auto* button = controls.slotButtons[slot])
     {
         button->innerButton.setToggleState (on, juce::dontSendNotification);
         if (! on)
@@ -562,5 +555,5 @@ void WexenRhythmFileSection::setSlotSelected (int slot, bool on)
 
 void WexenRhythmFileSection::stopPreview()
 {
-    previewPlayer->stopIfPlaying();
+    controls.previewPlayer->stopIfPlaying();
 }

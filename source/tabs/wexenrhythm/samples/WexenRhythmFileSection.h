@@ -1,7 +1,9 @@
 #pragma once
 
+#include "SampleSlotControls.h"
 #include "SampleSlotLayout.h"
 #include "SampleSlotMessages.h"
+#include "SampleSlotRuns.h"
 #include "tabs/wexenrhythm/common/WexenRhythmPageLink.h"
 #include "core/AudioFilePlayer.h"
 #include "core/FileSender.h"
@@ -13,8 +15,6 @@
 #include "ui/widgets/WexenFileBrowser.h"
 #include "ui/widgets/WexenWaveformGraph.h"
 
-#include <atomic>
-#include <functional>
 #include <memory>
 
 /** The drum machine's sample page: WAV and AIFF files from the computer go into its 64 sample
@@ -41,10 +41,7 @@ class WexenRhythmFileSection : public WexenRhythmPage,
                                public juce::Slider::Listener,
                                public juce::FileBrowserListener,
                                public juce::DragAndDropContainer,
-                               public FileSender::Listener,
-                               public juce::AsyncUpdater,
                                public WexenDragAndDropTextButton::Listener,
-                               public juce::Timer,
                                public WexenAlertWindowComponent::Listener
 {
 public:
@@ -64,14 +61,9 @@ public:
 
     void sliderValueChanged (juce::Slider* slider) override;
     void buttonClicked (juce::Button* button) override;
-    void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
-    /** Upload thread: stores the percent and asks for an update; takes no lock. */
-    void fileSendProgress (int percent) override;
-    void handleAsyncUpdate() override;
+    void handleIncomingMidiMessage (const juce::MidiMessage& message, int) override { runs.handleReply (message); }
     void slotHovered (juce::uint8 slotIndex, bool isOver) override;
     void itemDroppedOnSlot (juce::uint8 slotIndex, juce::String description) override;
-    /** The blink of a freshly filled slot. */
-    void timerCallback() override;
     void wexenAlertWindowCallback (int alertId, int result) override;
     void selectionChanged() override;
     void fileClicked (const juce::File& file, const juce::MouseEvent& e) override;
@@ -81,8 +73,8 @@ public:
     //==============================================================================
     /** Puts "+" on the slots the chosen files would fill from this slot (none beyond 64). */
     void showUploadTargets (int firstSlot);
-    /** Announces fileToUpload into selectedSlot and locks the page. */
-    void uploadCurrentSample();
+    /** Announces the run's file into selectedSlot and locks the page. */
+    void uploadCurrentSample() { runs.uploadCurrentSample(); }
     void confirmOptimise();
     /** The options menu's answer, for the page if it still exists. */
     static void optionsMenuFinished (int result, WexenRhythmFileSection* page);
@@ -92,87 +84,36 @@ public:
 
     /** What the watchdog does when a locked run hears nothing for its time (public so that tests
         need not wait for it): the run is abandoned, the page unlocked, the user told. */
-    void watchdogExpired();
-    bool isWatchdogRunning() const noexcept { return watchdog.isTimerRunning(); }
-    bool isLocked() const noexcept { return locked; }
+    void watchdogExpired() { runs.watchdogExpired(); }
+    bool isWatchdogRunning() const noexcept { return runs.isWatchdogRunning(); }
+    bool isLocked() const noexcept { return runs.isLocked(); }
+    /** The run under way, or the last one (read-only). */
+    const SampleSlotRuns& getRuns() const noexcept { return runs; }
 
-    /** The slot the optimisation's progress drew highlighted last; kept from one optimisation
-        to the next. */
-    juce::uint8 lastOptimisedSlot = 0;
+    /** The page's controls (tests press and read them). */
+    SampleSlotControls& getControls() noexcept { return controls; }
+    const FileSender& getFileSender() const noexcept { return *fileSender; }
 
-    /** An instrument writing flash is slow: this long without a reply or a progress report
-        ends a locked run. */
-    static constexpr int watchdogMs = 10000;
-    static constexpr int blinkIntervalMs = 60, blinkTicks = 17;
     static constexpr juce::uint32 accentColour = 0xFFF47B20;
 
-    //==============================================================================
-    WexenRhythmPageLink& link;
-
-    WavFileFilter wavFilter;
-    std::unique_ptr<FileSender> fileSender;
-    std::unique_ptr<juce::TextButton> sendButton, slotDownButton, slotUpButton, waveformBackdrop, deleteButton,
-        deleteSlotsButton, exitButton, optionsButton;
-    std::unique_ptr<juce::Slider> progressBar, memoryGauge, volumeSlider;
-    std::unique_ptr<juce::Label> volumeLabel;
-    std::unique_ptr<WexenFileBrowser> fileBrowser;
-    std::unique_ptr<WexenBoxSlider> slotSelector;
-    std::unique_ptr<WexenWaveformGraph> waveformGraph;
-    juce::OwnedArray<WexenDragAndDropTextButton> slotButtons;
-    juce::OwnedArray<juce::TextButton> bankButtons;
-    std::unique_ptr<AudioFilePlayer> previewPlayer;
-
-    std::atomic<int> uploadPercent{ 0 };
-    juce::uint8 selectedSlot = 0;
-    bool blinkActive = false;
-    juce::uint8 blinkCount = 0;
-    /** The instrument accepted a transfer that has not ended. */
-    bool uploadBusy = false;
-    /** An announced transfer waits for the instrument's acceptance. */
-    bool uploadWaiting = false;
-    juce::uint8 blinkSlot = 0;
-    juce::File fileToUpload;
-    /** The browser's chosen files, refreshed on every selection change and click. */
+    /** The browser's chosen files, refreshed on every selection change and click (tests hand
+        them over directly while the page is on no screen). */
     juce::Array<juce::File> selectedFiles;
-    /** The files of the run under way, fixed when it starts. */
-    juce::Array<juce::File> runFiles;
-    /** The slots the run under way targets: from runFirstSlot, runSlotCount of them. */
-    int runFirstSlot = 0, runSlotCount = 0;
-    int uploadIndex = 0;
-    bool multiUpload = false;
+
+private:
+    friend class SampleSlotRuns;
+
+    /** The slot a single upload goes to, and the one a run fills now. */
+    juce::uint8 selectedSlot = 0;
+    /** The slots showing "+". */
     juce::Array<juce::uint8> queuedSlots;
-    bool deleteRunning = false, clearAllRunning = false;
-    /** The slots of the delete under way not yet confirmed. */
-    juce::Array<int> deleteTargets;
-    juce::uint8 deleteCount = 0, deletedCount = 0;
-    bool optimiseRunning = false;
-    juce::Label busyOverlay;
     /** "Yes To All": single uploads no longer ask while the page exists. */
     bool overwriteAll = false;
 
-private:
-    enum class Release
-    {
-        afterUpload,
-        afterDelete
-    };
-    enum class Lock
-    {
-        upload,
-        remove
-    };
-
-    class Watchdog : public juce::Timer
-    {
-    public:
-        std::function<void()> expired;
-        void timerCallback() override
-        {
-            stopTimer();
-            if (expired)
-                expired();
-        }
-    };
+    WexenRhythmPageLink& link;
+    WavFileFilter wavFilter;
+    std::unique_ptr<FileSender> fileSender;
+    SampleSlotControls controls;
 
     void buildControls();
     void layOutWide (const SampleSlotLayout& l);
@@ -183,29 +124,9 @@ private:
     void sendPressed();
     void startSingleUpload (int slot, const juce::File& file);
     void askToOverwriteSlots (int firstSlot, const juce::Array<juce::File>& files);
-    void startRun();
     void enterDeleteMode (bool enter);
-    void deleteChosenSlots();
-    void deleteAllSlots();
-    void startOptimisation();
     void showOptionsMenu();
-
-    void lockPage (Lock kind);
-    void releasePage (Release kind);
-    void restartWatchdog();
-    void abandonRun();
-    void clearRunMarks();
     void showBank (int bank);
-
-    void onSlotReport();
-    void onOptimiseProgress (int block, int slot);
-    void onOptimiseComplete();
-    void onDeleteConfirmed (int slot);
-    void onUploadAccepted();
-    void onUploadReceived();
-    void onUploadFailed (int reason);
-    void continueRun();
-    void endUpload();
 
     bool hasInstrument() const;
     /** Whether a slot may be written without asking: confirmed free. */
@@ -217,8 +138,7 @@ private:
     int slotSelectorSlot() const;
 
     std::unique_ptr<MenuLauncher> menuLauncher = std::make_unique<MenuLauncher>();
-    Watchdog watchdog;
-    bool locked = false;
+    SampleSlotRuns runs{ *this };
     bool inDeleteMode = false;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (WexenRhythmFileSection)

@@ -43,9 +43,9 @@ TEST_P (RhythmSampleSlotSnapshot, idleBusyAndInDeleteMode)
     deliver();
     choose (1, 1);
     // What a click on the row shows: its waveform.
-    page->waveformGraph->showFile (page->selectedFiles.getFirst());
-    page->waveformGraph->setVisible (true);
-    ASSERT_TRUE (pumpUntil ([&] { return page->waveformGraph->thumbnail.isFullyLoaded(); }));
+    page->getControls().waveformGraph->showFile (page->selectedFiles.getFirst());
+    page->getControls().waveformGraph->setVisible (true);
+    ASSERT_TRUE (pumpUntil ([&] { return page->getControls().waveformGraph->thumbnail.isFullyLoaded(); }));
     setSlotBox (12);
     save ("idle");
 
@@ -57,9 +57,9 @@ TEST_P (RhythmSampleSlotSnapshot, idleBusyAndInDeleteMode)
     page->watchdogExpired();
     answer (1);
 
-    page->buttonClicked (page->deleteSlotsButton.get());
+    page->buttonClicked (page->getControls().deleteSlotsButton.get());
     for (int slot : { 1, 5 })
-        page->slotButtons[slot]->innerButton.setToggleState (true, juce::dontSendNotification);
+        page->getControls().slotButtons[slot]->innerButton.setToggleState (true, juce::dontSendNotification);
     pumpFor (50);
     // A layout pass would end delete mode's buttons: the picture is taken without one.
     const auto image = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);

@@ -66,16 +66,16 @@ protected:
     /** Shows the sample folder and chooses these rows of it (files sort by name). */
     void choose (int firstRow, int lastRow)
     {
-        page->fileBrowser->setRoot (samples());
-        page->fileBrowser->refresh();
-        ASSERT_TRUE (pumpUntil ([&] { return ! page->fileBrowser->isStillLoading(); }));
+        page->getControls().fileBrowser->setRoot (samples());
+        page->getControls().fileBrowser->refresh();
+        ASSERT_TRUE (pumpUntil ([&] { return ! page->getControls().fileBrowser->isStillLoading(); }));
         pumpFor (40);
-        page->fileBrowser->getDisplay().selectRangeOfRows (firstRow, lastRow);
+        page->getControls().fileBrowser->getDisplay().selectRangeOfRows (firstRow, lastRow);
         pumpFor (10);
     }
 
-    void setSlotBox (int slotNumber) { page->slotSelector->setValueAndText (slotNumber, juce::sendNotificationSync); }
-    void pressSend() { page->buttonClicked (page->sendButton.get()); }
+    void setSlotBox (int slotNumber) { page->getControls().slotSelector->setValueAndText (slotNumber, juce::sendNotificationSync); }
+    void pressSend() { page->buttonClicked (page->getControls().sendButton.get()); }
 
     /** Lets the instrument's answers in until the condition holds. */
     bool until (const std::function<bool()>& condition, int timeoutMs = 10000)
@@ -102,10 +102,10 @@ protected:
 
     bool idleAndUnlocked() const
     {
-        return ! page->isLocked() && ! tab()->isBusy() && ! page->busyOverlay.isVisible() && ! page->isWatchdogRunning();
+        return ! page->isLocked() && ! tab()->isBusy() && ! page->getControls().busyOverlay.isVisible() && ! page->isWatchdogRunning();
     }
 
-    juce::String sendText() const { return page->sendButton->getButtonText(); }
+    juce::String sendText() const { return page->getControls().sendButton->getButtonText(); }
     SimulatedSampleMemory& memory() { return rhythm->samples; }
 
     /** What the slot buttons show: "o" occupied, "+" marked as a target, "x" chosen, "." free. */
@@ -114,7 +114,7 @@ protected:
         juce::String s;
         for (int k = first; k <= last; ++k)
         {
-            auto* b = page->slotButtons[k];
+            auto* b = page->getControls().slotButtons[k];
             s << (b->isPlusShown() ? "+" : b->innerButton.getToggleState() ? "x"
                       : b->isOccupied()                                    ? "o"
                                                                            : ".");

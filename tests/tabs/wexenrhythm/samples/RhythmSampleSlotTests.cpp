@@ -57,9 +57,9 @@ TEST_F (RhythmSampleSlotTest, aFileGoesIntoASlotAfterTheQuestionAndTheSlotIsThen
     EXPECT_EQ (slotMarks (11, 11), "o");
 
     // A delete the instrument confirms makes the slot known free: the next upload asks nothing.
-    page->buttonClicked (page->deleteSlotsButton.get());
-    page->slotButtons[11]->innerButton.setToggleState (true, juce::dontSendNotification);
-    page->buttonClicked (page->deleteButton.get());
+    page->buttonClicked (page->getControls().deleteSlotsButton.get());
+    page->getControls().slotButtons[11]->innerButton.setToggleState (true, juce::dontSendNotification);
+    page->buttonClicked (page->getControls().deleteButton.get());
     ASSERT_TRUE (until ([&] { return ! page->isLocked(); }));
     EXPECT_TRUE (state()->isSlotConfirmed (11) && ! state()->isSlotOccupied (11));
     choose (0, 0);
@@ -83,7 +83,7 @@ TEST_F (RhythmSampleSlotTest, anOccupiedSlotIsNeverOverwrittenUnaskedAndNoLeaves
     EXPECT_TRUE (memory().uploads().empty());
     EXPECT_TRUE (idleAndUnlocked());
     EXPECT_EQ (sendText(), "SEND");
-    EXPECT_NE (page->slotButtons[4]->getCurrentColour(), juce::Colour (WexenRhythmFileSection::accentColour));
+    EXPECT_NE (page->getControls().slotButtons[4]->getCurrentColour(), juce::Colour (WexenRhythmFileSection::accentColour));
 
     // "Yes To All" lasts: later uploads into occupied or unconfirmed slots ask nothing.
     pressSend();
@@ -146,30 +146,30 @@ TEST_F (RhythmSampleSlotTest, severalFilesFillConsecutiveSlotsOnlyUpToTheLastSlo
 TEST_F (RhythmSampleSlotTest, chosenSlotsAreDeletedOneConfirmationAtATimeAndAllSlotsThroughTheOptions)
 {
     ASSERT_TRUE (openPage());
-    page->buttonClicked (page->deleteSlotsButton.get());
-    EXPECT_TRUE (page->deleteButton->isVisible() && page->exitButton->isVisible());
-    EXPECT_FALSE (page->deleteSlotsButton->isVisible());
+    page->buttonClicked (page->getControls().deleteSlotsButton.get());
+    EXPECT_TRUE (page->getControls().deleteButton->isVisible() && page->getControls().exitButton->isVisible());
+    EXPECT_FALSE (page->getControls().deleteSlotsButton->isVisible());
 
     // Nothing chosen: the empty command goes out and nothing waits for an answer.
     instrument->clearReceived();
-    page->buttonClicked (page->deleteButton.get());
+    page->buttonClicked (page->getControls().deleteButton.get());
     EXPECT_EQ (written(), juce::StringArray ({ "F0 00 21 07 66 1B 01 F7" }));
     EXPECT_TRUE (idleAndUnlocked());
 
     // A press on a slot sends its controller 117, also in delete mode, and chooses it.
-    page->buttonClicked (page->deleteSlotsButton.get());
+    page->buttonClicked (page->getControls().deleteSlotsButton.get());
     for (int slot : { 40, 2, 9 })
     {
         instrument->clearReceived();
-        page->slotButtons[slot]->innerButton.triggerClick();
+        page->getControls().slotButtons[slot]->innerButton.triggerClick();
         pumpFor (20);
         EXPECT_EQ (written(), juce::StringArray ({ "B0 75 " + juce::String::toHexString (slot).paddedLeft ('0', 2).toUpperCase() }));
     }
     memory().setDeletesSilent (true);
-    page->buttonClicked (page->deleteButton.get());
+    page->buttonClicked (page->getControls().deleteButton.get());
     EXPECT_EQ (lastDelete (memory()), "02 09 28");
     EXPECT_TRUE (page->isLocked());
-    EXPECT_EQ (page->deleteSlotsButton->getButtonText(), "DELETING...");
+    EXPECT_EQ (page->getControls().deleteSlotsButton->getButtonText(), "DELETING...");
 
     // Two confirmations only free their slots; a slot not asked for counts for nothing.
     rhythm->sysEx ({ 0x1b, 0x02, 2 });
@@ -181,19 +181,19 @@ TEST_F (RhythmSampleSlotTest, chosenSlotsAreDeletedOneConfirmationAtATimeAndAllS
     ASSERT_TRUE (until ([&] { return ! page->isLocked(); }));
     EXPECT_TRUE (idleAndUnlocked());
     for (int slot : { 2, 9, 40 })
-        EXPECT_TRUE (state()->isSlotConfirmed (slot) && ! page->slotButtons[slot]->isSelectable()) << slot;
+        EXPECT_TRUE (state()->isSlotConfirmed (slot) && ! page->getControls().slotButtons[slot]->isSelectable()) << slot;
     EXPECT_FALSE (state()->isSlotConfirmed (30));
 
     // DELETE ALL SLOTS asks first; the instrument's 7F frees every slot.
     memory().setDeletesSilent (false);
-    page->buttonClicked (page->optionsButton.get());
+    page->buttonClicked (page->getControls().optionsButton.get());
     ASSERT_TRUE (menu->isOpen());
     EXPECT_EQ (menu->items, juce::StringArray ({ "DELETE ALL SLOTS", "OPTIMISE MEMORY" }));
     menu->answer (1);
     ASSERT_EQ (alertId(), M::clearAllSlots);
     answer (1);
     EXPECT_EQ (memory().deletes().size(), 2) << "Cancel sends nothing";
-    page->buttonClicked (page->optionsButton.get());
+    page->buttonClicked (page->getControls().optionsButton.get());
     menu->answer (1);
     answer (2);
     EXPECT_EQ (lastDelete (memory()), "7F");
@@ -205,38 +205,38 @@ TEST_F (RhythmSampleSlotTest, chosenSlotsAreDeletedOneConfirmationAtATimeAndAllS
 TEST_F (RhythmSampleSlotTest, theOptimisationLocksThePageShowsItsBlocksAndEndsWithItsAlert)
 {
     ASSERT_TRUE (openPage());
-    page->buttonClicked (page->optionsButton.get());
+    page->buttonClicked (page->getControls().optionsButton.get());
     menu->dismiss();
     EXPECT_EQ (alertId(), -1);
-    page->buttonClicked (page->optionsButton.get());
+    page->buttonClicked (page->getControls().optionsButton.get());
     menu->answer (2);
     ASSERT_EQ (alertId(), M::confirmOptimise);
     answer (1);
     EXPECT_EQ (memory().optimisations(), 0);
 
     memory().setOptimiseSilent (true);
-    page->buttonClicked (page->optionsButton.get());
+    page->buttonClicked (page->getControls().optionsButton.get());
     menu->answer (2);
     answer (2);
     EXPECT_EQ (memory().optimisations(), 1);
     EXPECT_EQ (sendText(), "WORKING...");
     EXPECT_TRUE (page->isLocked());
-    EXPECT_EQ (page->progressBar->getMaximum(), 240.0);
+    EXPECT_EQ (page->getControls().progressBar->getMaximum(), 240.0);
 
     StderrCapture log;
     rhythm->sysEx ({ 0x19, 0x02, 0x00, 12, 3 });
     deliver();
     EXPECT_TRUE (log.lines().contains ("Flash Optimisation progress: block 12- slot 3"));
-    EXPECT_EQ (page->lastOptimisedSlot, 3);
-    EXPECT_EQ (page->slotButtons[3]->getCurrentColour(), juce::Colour (WexenRhythmFileSection::accentColour));
+    EXPECT_EQ (page->getRuns().lastOptimisedSlot, 3);
+    EXPECT_EQ (page->getControls().slotButtons[3]->getCurrentColour(), juce::Colour (WexenRhythmFileSection::accentColour));
     // 0x02 0x05 is block 261, that is 5 in eight bits; slot 100 moves no slot button.
     rhythm->sysEx ({ 0x19, 0x02, 0x02, 0x05, 100 });
     deliver();
-    EXPECT_EQ (page->progressBar->getValue(), 5.0);
-    EXPECT_EQ (page->lastOptimisedSlot, 3);
+    EXPECT_EQ (page->getControls().progressBar->getValue(), 5.0);
+    EXPECT_EQ (page->getRuns().lastOptimisedSlot, 3);
     rhythm->sysEx ({ 0x19, 0x02, 0x01, 0x70, 7 });
     deliver();
-    EXPECT_NE (page->slotButtons[7]->getCurrentColour(), juce::Colour (WexenRhythmFileSection::accentColour))
+    EXPECT_NE (page->getControls().slotButtons[7]->getCurrentColour(), juce::Colour (WexenRhythmFileSection::accentColour))
         << "block 240 ends the highlight";
 
     rhythm->sysEx ({ 0x19, 0x03 });
@@ -245,7 +245,7 @@ TEST_F (RhythmSampleSlotTest, theOptimisationLocksThePageShowsItsBlocksAndEndsWi
     EXPECT_EQ (alertId(), M::optimisationComplete);
     EXPECT_TRUE (idleAndUnlocked());
     EXPECT_EQ (sendText(), "SEND");
-    EXPECT_EQ (page->progressBar->getMaximum(), 100.0);
+    EXPECT_EQ (page->getControls().progressBar->getMaximum(), 100.0);
 }
 
 TEST_F (RhythmSampleSlotTest, theGaugeShowsALevelOnlyOnceOneIsKnown)
@@ -254,7 +254,7 @@ TEST_F (RhythmSampleSlotTest, theGaugeShowsALevelOnlyOnceOneIsKnown)
     state()->memoryLevel = 200;
     rhythm->reportSlots();
     deliver();
-    EXPECT_EQ (page->memoryGauge->getValue(), 0.0) << "no level the instrument reported";
+    EXPECT_EQ (page->getControls().memoryGauge->getValue(), 0.0) << "no level the instrument reported";
 
     state()->memoryLevelKnown = true;
     state()->confirmSlot (5, true);
@@ -264,7 +264,7 @@ TEST_F (RhythmSampleSlotTest, theGaugeShowsALevelOnlyOnceOneIsKnown)
         rhythm->reportSlots();
         deliver();
         pumpFor (20);
-        EXPECT_EQ (page->memoryGauge->getValue(), (double) shown) << level;
+        EXPECT_EQ (page->getControls().memoryGauge->getValue(), (double) shown) << level;
     }
     EXPECT_EQ (slotMarks (4, 6), ".o.");
 }
@@ -298,10 +298,10 @@ TEST_P (RhythmSampleSlotFailure, everyFailureIsToldAbandonsTheRunAndUnlocksThePa
     EXPECT_TRUE (idleAndUnlocked());
     EXPECT_EQ (sendText(), "SEND");
     EXPECT_EQ (slotMarks (19, 20), "..") << "the run's targets lose their marks";
-    EXPECT_EQ (page->progressBar->getValue(), 0.0);
+    EXPECT_EQ (page->getControls().progressBar->getValue(), 0.0);
     EXPECT_EQ (memory().uploads().size(), 1u) << "the second file is never announced";
     EXPECT_FALSE (state()->isSlotConfirmed (19));
-    EXPECT_FALSE (page->fileSender->isThreadRunning());
+    EXPECT_FALSE (page->getFileSender().isThreadRunning());
 }
 
 INSTANTIATE_TEST_SUITE_P (Reasons, RhythmSampleSlotFailure,
@@ -347,12 +347,12 @@ TEST_F (RhythmSampleSlotTest, aSilentInstrumentOrAFileThatCannotBeSentNeverLeave
     // A late acceptance belongs to no run: nothing starts.
     rhythm->sysEx ({ 0x64, 0x02 });
     deliver();
-    EXPECT_FALSE (page->fileSender->isThreadRunning());
+    EXPECT_FALSE (page->getFileSender().isThreadRunning());
     EXPECT_EQ (sendText(), "SEND");
 
     // Silent deletes and a silent optimisation time out the same way.
     memory().setDeletesSilent (true);
-    page->buttonClicked (page->optionsButton.get());
+    page->buttonClicked (page->getControls().optionsButton.get());
     menu->answer (1);
     answer (2);
     ASSERT_TRUE (page->isLocked());
@@ -404,11 +404,11 @@ TEST_F (RhythmSampleSlotTest, hostileRepliesChangeNothing)
     EXPECT_EQ (memory().uploads().size(), 1u);
     EXPECT_TRUE (state()->isSlotConfirmed (2));
     // A late 64 05 belongs to no run.
-    const auto blinking = page->blinkSlot;
+    const auto blinking = page->getRuns().blinkSlot;
     rhythm->sysEx ({ 0x64, 0x05 });
     deliver();
     EXPECT_TRUE (idleAndUnlocked());
-    EXPECT_EQ (page->blinkSlot, blinking);
+    EXPECT_EQ (page->getRuns().blinkSlot, blinking);
     EXPECT_FALSE (state()->isSlotConfirmed (0));
 }
 
@@ -443,15 +443,15 @@ TEST_F (RhythmSampleSlotTest, withoutAnInstrumentNothingIsAnnouncedAndNothingLoc
     EXPECT_FALSE (page->isLocked());
     EXPECT_EQ (unbound.busyCalls, 0);
     EXPECT_TRUE (unbound.sent.isEmpty());
-    EXPECT_EQ (page->slotButtons[0]->getCurrentColour(), juce::Colour (WexenRhythmFileSection::accentColour))
+    EXPECT_EQ (page->getControls().slotButtons[0]->getCurrentColour(), juce::Colour (WexenRhythmFileSection::accentColour))
         << "the target is still shown";
     EXPECT_EQ (sendText(), "SEND");
 
     // Nor do a run, a delete or the optimisation.
     page->wexenAlertWindowCallback (M::overwriteSlots, 2);
-    page->buttonClicked (page->deleteSlotsButton.get());
-    page->slotButtons[3]->innerButton.setToggleState (true, juce::dontSendNotification);
-    page->buttonClicked (page->deleteButton.get());
+    page->buttonClicked (page->getControls().deleteSlotsButton.get());
+    page->getControls().slotButtons[3]->innerButton.setToggleState (true, juce::dontSendNotification);
+    page->buttonClicked (page->getControls().deleteButton.get());
     page->wexenAlertWindowCallback (M::confirmOptimise, 2);
     page->wexenAlertWindowCallback (M::clearAllSlots, 2);
     EXPECT_FALSE (page->isLocked());
@@ -463,28 +463,28 @@ TEST_F (RhythmSampleSlotTest, withoutAnInstrumentNothingIsAnnouncedAndNothingLoc
 TEST_F (RhythmSampleSlotTest, theSlotBoxStepsWithinItsRangeAndMovesTheMarkers)
 {
     ASSERT_TRUE (openPage());
-    EXPECT_EQ (page->slotSelector->valueLabel->getText(), "1") << "the first slot, as the user counts";
+    EXPECT_EQ (page->getControls().slotSelector->valueLabel->getText(), "1") << "the first slot, as the user counts";
     writeSample ("a.wav");
     writeSample ("b.wav");
     choose (0, 1);
-    page->buttonClicked (page->slotDownButton.get());
-    EXPECT_EQ (page->slotSelector->getValue(), 1.0);
+    page->buttonClicked (page->getControls().slotDownButton.get());
+    EXPECT_EQ (page->getControls().slotSelector->getValue(), 1.0);
     EXPECT_EQ (slotMarks (0, 2), "++.");
-    page->buttonClicked (page->slotUpButton.get());
+    page->buttonClicked (page->getControls().slotUpButton.get());
     EXPECT_EQ (slotMarks (0, 2), ".++");
     setSlotBox (64);
-    page->buttonClicked (page->slotUpButton.get());
-    EXPECT_EQ (page->slotSelector->getValue(), 64.0);
+    page->buttonClicked (page->getControls().slotUpButton.get());
+    EXPECT_EQ (page->getControls().slotSelector->getValue(), 64.0);
     EXPECT_EQ (slotMarks (62, 63), ".+");
 
     // The volume reaches the preview squared.
-    page->volumeSlider->setValue (0.5, juce::sendNotificationSync);
-    EXPECT_FLOAT_EQ (page->previewPlayer->getPreviewGain(), 0.25f);
+    page->getControls().volumeSlider->setValue (0.5, juce::sendNotificationSync);
+    EXPECT_FLOAT_EQ (page->getControls().previewPlayer->getPreviewGain(), 0.25f);
 
     // Bank buttons page the slots in eights.
-    page->bankButtons[2]->setToggleState (true, juce::sendNotificationSync);
+    page->getControls().bankButtons[2]->setToggleState (true, juce::sendNotificationSync);
     for (int k = 0; k < 64; ++k)
-        EXPECT_EQ (page->slotButtons[k]->isVisible(), k >= 16 && k < 24) << k;
+        EXPECT_EQ (page->getControls().slotButtons[k]->isVisible(), k >= 16 && k < 24) << k;
 }
 
 TEST_F (RhythmSampleSlotTest, aDropIsTakenOnlyFromThisPagesBrowserWithFilesThatStillPass)
@@ -495,14 +495,14 @@ TEST_F (RhythmSampleSlotTest, aDropIsTakenOnlyFromThisPagesBrowserWithFilesThatS
     page->itemDroppedOnSlot (8, samples().getChildFile ("a.wav").getFullPathName());
     EXPECT_EQ (alertId(), -1) << "a bare path is no drag of this browser's";
 
-    const auto description = page->fileBrowser->createDragDescription();
+    const auto description = page->getControls().fileBrowser->createDragDescription();
     page->slotHovered (30, true);
     EXPECT_EQ (slotMarks (29, 31), ".+.");
     page->slotHovered (30, false);
     EXPECT_EQ (slotMarks (0, 0), "+");
     page->itemDroppedOnSlot (8, description);
     ASSERT_EQ (alertId(), M::overwriteSlot);
-    EXPECT_EQ (page->slotSelector->getValue(), 9.0);
+    EXPECT_EQ (page->getControls().slotSelector->getValue(), 9.0);
     answer (2);
     ASSERT_TRUE (until ([&] { return memory().filledSlots().size() == 1; }));
     EXPECT_EQ (filled (memory()), "8");
@@ -516,7 +516,7 @@ TEST_F (RhythmSampleSlotTest, aDragOfFilesOneOfWhichNoLongerPassesIsStoppedWithI
     choose (0, 1);
     // b.wav is written again at 22.05 kHz after it was listed and chosen.
     writeSample ("b.wav", 22050);
-    auto* row = page->fileBrowser->getDisplay().getComponentForRowNumber (0);
+    auto* row = page->getControls().fileBrowser->getDisplay().getComponentForRowNumber (0);
     ASSERT_NE (row, nullptr);
     const auto drag = [&] (juce::Component* from) {
         page->mouseDrag (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f, 0.0f,
@@ -525,15 +525,15 @@ TEST_F (RhythmSampleSlotTest, aDragOfFilesOneOfWhichNoLongerPassesIsStoppedWithI
     };
 
     // Not from the go-up button or the SLOT box, and not before the browser has a drag ready.
-    page->fileBrowser->dragReady = true;
-    drag (&page->fileBrowser->goUpButton);
-    drag (page->slotSelector.get());
+    page->getControls().fileBrowser->dragReady = true;
+    drag (&page->getControls().fileBrowser->goUpButton);
+    drag (page->getControls().slotSelector.get());
     EXPECT_EQ (alertId(), -1);
-    page->fileBrowser->dragReady = false;
+    page->getControls().fileBrowser->dragReady = false;
     drag (row);
     EXPECT_EQ (alertId(), -1);
 
-    page->fileBrowser->dragReady = true;
+    page->getControls().fileBrowser->dragReady = true;
     drag (row);
     EXPECT_EQ (alertId(), M::invalidFile);
     EXPECT_FALSE (page->isDragAndDropActive());
@@ -546,7 +546,7 @@ TEST_F (RhythmSampleSlotTest, destroyingThePageInTheMiddleOfAnUploadReturnsPromp
     choose (0, 0);
     pressSend();
     answer (2);
-    ASSERT_TRUE (until ([&] { return page->fileSender->isThreadRunning(); }));
+    ASSERT_TRUE (until ([&] { return page->getFileSender().isThreadRunning(); }));
     ASSERT_TRUE (until ([&] { return memory().uploads()[0].packets > 3; }));
     const auto start = juce::Time::getMillisecondCounter();
     page = nullptr;
