@@ -16,7 +16,14 @@ namespace
 class FamilyLookAndFeelTest : public ::testing::TestWithParam<LookAndFeelFamily>
 {
 protected:
+    // Painted as the plug-in window paints: its own style is the default. The framework keeps the
+    // glyphs of a drawn text for the process, so a text painted here under another default would
+    // come back in a later test's picture in another face.
+    FamilyLookAndFeelTest() { juce::LookAndFeel::setDefaultLookAndFeel (&global); }
+    ~FamilyLookAndFeelTest() override { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
+
     ScopedDefaultTextScale textScale;
+    WexenGlobalLookAndFeel global;
     std::unique_ptr<juce::LookAndFeel> lookAndFeel = GetParam().create();
 };
 
