@@ -21,9 +21,11 @@ protected:
         if (! open())
             return false;
         click (tab()->getPageButton (RhythmTabLayout::PageButton::global));
+        // A loaded machine may take longer than a settle to show it.
+        const bool shown = waitFor ([&] { return page().isShowing(); });
         settle();
         clearAll();
-        return page().isShowing();
+        return shown;
     }
 
     /** What the action sent, as one line: "B0 5D 28, B0 5E 40". */

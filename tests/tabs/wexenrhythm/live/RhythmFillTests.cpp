@@ -43,10 +43,14 @@ protected:
         if (! open() || tab()->getRhythmLibrary() == nullptr)
             return false;
         click (tab()->getPageButton (RhythmTabLayout::PageButton::live));
+        // A loaded machine may take longer than a settle to show each.
+        if (! waitFor ([&] { return live().isShowing(); }))
+            return false;
         click (live().modeButton (WexenRhythmLiveSection::Mode::editFills));
+        const bool shown = waitFor ([&] { return fills().isShowing(); });
         settle();
         clearAll();
-        return fills().isShowing();
+        return shown;
     }
 
     /** Sets a fill of the library in memory: 16 bytes, the rest 0. */

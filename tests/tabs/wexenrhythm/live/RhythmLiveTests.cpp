@@ -21,9 +21,11 @@ protected:
         if (! open())
             return false;
         click (tab()->getPageButton (RhythmTabLayout::PageButton::live));
+        // A loaded machine may take longer than a settle to show it.
+        const bool shown = waitFor ([&] { return page().isShowing(); });
         settle();
         clearAll();
-        return page().isShowing();
+        return shown;
     }
 
     void chooseMode (LiveMode mode)
