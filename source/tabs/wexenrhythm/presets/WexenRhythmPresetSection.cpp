@@ -1,24 +1,18 @@
 #include "WexenRhythmPresetSection.h"
+#include "RhythmLibraryEntries.h"
+#include "WexenRhythmPresetLayout.h"
 #include "tabs/wexenrhythm/common/RhythmMessages.h"
-#include "tabs/wexenrhythm/common/RhythmUnits.h"
 #include "core/devices/RhythmState.h"
 #include "library/LocalRhythmFileManager.h"
+
+#include <iostream>
 
 namespace
 {
 constexpr int handshakeCommand = 0x01, handshakeReply = 0x02;
 constexpr int storeAsked = 0x02, storeDone = 0x03;
 constexpr juce::uint8 midiStart = 0xfa, midiStop = 0xfc;
-
-void styleLabel (juce::Label& label, const juce::String& text, bool editable)
-{
-    label.setText (text, juce::dontSendNotification);
-    label.setFont (juce::Font (8.0f, juce::Font::plain));
-    label.setJustificationType (juce::Justification::centred);
-    label.setEditable (editable, false, false);
-    if (editable)
-        label.setBorderSize (juce::BorderSize<int> (10));
-}
+constexpr int selectionFollowUp = 0x06, followUpA = 0x14, followUpB = 0x20;
 } // namespace
 
 const RhythmLibrarianKind WexenRhythmPresetSection::patterns{
@@ -56,95 +50,7 @@ WexenRhythmPresetSection::WexenRhythmPresetSection (WexenRhythmPageLink& pageLin
 {
     setName (type == 0 ? "PatternLibrarian" : "KitLibrarian");
 
-    styleLabel (userTitleLabel, kind.userTitle, false);
-    styleLabel (deviceTitleLabel, kind.deviceTitle, false);
-    addAndMakeVisible (userTitleLabel);
-    addAndMakeVisible (deviceTitleLabel);
-
-    for (auto* b : { &nextBankButton, &previousBankButton })
-    {
-        addAndMakeVisible (*b);
-        b->addListener (this);
-    }
-
-    bankSlider.setRange (0.0, 7.0, 1.0);
-    bankSlider.addListener (this);
-    bankSlider.setValueAndText (0.0, juce::dontSendNotification);
-    bankSlider.valueOnly = true;
-    addAndMakeVisible (bankSlider);
-
-    styleLabel (bankNameLabel, "BANK 0", true);
-    bankNameLabel.addListener (this);
-    addAndMakeVisible (bankNameLabel);
-
-    for (auto* b : { &initButton, &reloadButton, &compareButton, &saveMoveButton, &saveButton, &exitButton,
-                     &bankToDeviceButton, &bankFromDeviceButton, &renameButton })
-    {
-        addAndMakeVisible (*b);
-        b->addListener (this);
-    }
-    for (auto* b : { &initButton, &reloadButton, &compareButton, &saveMoveButton })
-        b->setColour (juce::TextButton::buttonColourId, juce::Colour (markColour));
-    compareButton.setClickingTogglesState (true);
-    if (! kind.compares)
-    {
-        compareButton.setButtonText ({});
-        compareButton.setEnabled (false);
-    }
-    for (auto* b : { &bankToDeviceButton, &bankFromDeviceButton })
-        b->setRadioGroupId (4);
-
-    addAndMakeVisible (testPad);
-    testPad.label.setText ("TEST", juce::dontSendNotification);
-    testPad.ringColour = juce::Colour (0xffffffff);
-    testPad.glowColour = juce::Colour (0x10ffffff);
-    testPad.activeTextColour = juce::Colour (normalColour);
-    testPad.label.setColour (juce::Label::textColourId, juce::Colour (0xffffffff));
-    testPad.textHeightFactor = 0.15f;
-    testPad.addListener (this);
-    testPad.addMouseListener (this, false);
-
-    userList = std::make_unique<WexenRhythmPresetListSection> (*this, presetType);
-    deviceList = std::make_unique<WexenRhythmPresetListSection> (*this, presetType);
-    for (auto [viewport, list] : { std::pair{ &userListViewport, userList.get() }, { &deviceListViewport, deviceList.get() } })
-    {
-        addAndMakeVisible (*viewport);
-        viewport->setViewedComponent (list, false);
-        viewport->setScrollBarsShown (false, false, true, true);
-        viewport->setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
-    }
-
-    styleLabel (presetNameLabel, "PRESET 0", true);
-    presetNameLabel.addListener (this);
-    addAndMakeVisible (presetNameLabel);
-
-    for (auto* b : { &userListButton, &deviceListButton })
-    {
-        addAndMakeVisible (*b);
-        b->addListener (this);
-        b->setClickingTogglesState (true);
-        b->setRadioGroupId (3);
-        b->setColour (juce::TextButton::buttonColourId, juce::Colour (markColour));
-    }
-    deviceListButton.setToggleState (true, juce::dontSendNotification);
-
-    selectedSlot = 0;
-    setVisibleAll ({ &saveButton, &exitButton, &presetNameLabel, &renameButton, &bankToDeviceButton, &bankFromDeviceButton },
-                   false);
-    setInterceptsMouseClicks (false, true);
-
-    core.controls = { .nextBank = &nextBankButton,
-                      .previousBank = &previousBankButton,
-                      .rename = &renameButton,
-                      .saveMove = &saveMoveButton,
-                      .save = &saveButton,
-                      .exit = &exitButton,
-                      .bankSend = &bankToDeviceButton,
-                      .bankReceive = &bankFromDeviceButton,
-                      .compare = &compareButton,
-                      .reload = &reloadButton,
-                      .init = &initButton,
-                      .nameLabel = &presetNameLabel };
+    WexenRhythmPresetLayout::build (*this);
 
     if (auto* lib = library())
         lib->addChangeListener (this);
@@ -203,6 +109,16 @@ void WexenRhythmPresetSection::setVisibleAll (std::initializer_list<juce::Compon
 {
     for (auto* c : components)
         c->setVisible (visible);
+}
+
+void WexenRhythmPresetSection::resized()
+{
+    WexenRhythmPresetLayout::layOut (*this);
+}
+
+void WexenRhythmPresetSection::paint (juce::Graphics& g)
+{
+    WexenRhythmPresetLayout::paint (*this, g);
 }
 
 //==============================================================================
@@ -370,7 +286,7 @@ void WexenRhythmPresetSection::handleStoreReply (int status)
         if (core.isWatching (FirstGenLibrarian::Request::bankSend) && core.storeAcknowledged())
             return;
         core.end (FirstGenLibrarian::Request::store);
-        pendingStoreSlot = -1;
+        transfers.storeAcknowledged();
         if (! localSelected && core.saveMoveMode)
             userList->clearSelection();
         core.saveMoveMode = false;
@@ -380,24 +296,6 @@ void WexenRhythmPresetSection::handleStoreReply (int status)
         core.saveMoveMode = true;
         core.awaitingEcho = true;
     }
-}
-
-void WexenRhythmPresetSection::setBankReceive (bool on)
-{
-    if (auto* state = tab.getRhythmState())
-        state->rhythmBankReceive = on;
-}
-
-bool WexenRhythmPresetSection::isBankReceiveRunning() const
-{
-    auto* state = tab.getRhythmState();
-    return state != nullptr && state->rhythmBankReceive;
-}
-
-void WexenRhythmPresetSection::bankReceiveFinished()
-{
-    setBankReceive (false);
-    restoreSelection();
 }
 
 void WexenRhythmPresetSection::showReportedEntry (int slot, const juce::String& name)
@@ -435,57 +333,233 @@ void WexenRhythmPresetSection::handleSelection (int slot, bool program)
     localSelected = false;
 }
 
+void WexenRhythmPresetSection::buttonClicked (juce::Button* button)
+{
+    if (core.dispatch (button))
+        return;
+
+    if (button == &userListButton || button == &deviceListButton)
+    {
+        if (! button->getToggleState())
+            return;
+        const bool user = button == &userListButton;
+        setVisibleAll ({ &userListViewport, userList.get(), &previousBankButton, &nextBankButton, &bankSlider,
+                         &bankNameLabel, &userTitleLabel },
+                       user);
+        setVisibleAll ({ &deviceListViewport, deviceList.get(), &deviceTitleLabel }, ! user);
+        testPad.setVisible (true);
+    }
+}
+
 //==============================================================================
-void WexenRhythmPresetSection::requestTimedOut (FirstGenLibrarian::Request request)
+void WexenRhythmPresetSection::switchCompareOff()
+{
+    compareButton.setToggleState (false, juce::dontSendNotification);
+    if (auto* state = tab.getRhythmState())
+        state->compareActive = false;
+    saveMoveButton.setVisible (! core.saveMoveMode);
+}
+
+void WexenRhythmPresetSection::compare (bool on)
+{
+    auto* state = tab.getRhythmState();
+    if (kind.compares && state != nullptr)
+    {
+        state->compareActive = on;
+        const auto* steps = on ? state->compareSteps : state->patternSteps;
+        const auto* animation = on ? state->compareAnimation : state->animation;
+        tab.showPatternSteps (steps);
+        tab.sendPattern (state->patternNumber, steps);
+        tab.showAnimation (animation);
+        tab.sendAnimation (animation);
+    }
+    saveMoveButton.setVisible (! on);
+}
+
+void WexenRhythmPresetSection::reload()
+{
+    if (compareButton.getToggleState())
+        switchCompareOff();
+    restoreSelection();
+}
+
+void WexenRhythmPresetSection::init()
+{
+    if (! kind.compares)
+        return;
+    const juce::uint8 empty[RhythmState::numStepFlags]{};
+    tab.sendPattern (selectedSlot, empty);
+    tab.showPatternSteps (empty);
+    if (auto* state = tab.getRhythmState())
+        std::fill (std::begin (state->patternSteps), std::end (state->patternSteps), (juce::uint8) 0);
+}
+
+//==============================================================================
+void WexenRhythmPresetSection::enterSaveMove()
+{
+    setVisibleAll ({ &saveMoveButton, &initButton, &reloadButton, &compareButton }, false);
+    setVisibleAll ({ &saveButton, &exitButton, &bankToDeviceButton, &bankFromDeviceButton, &renameButton }, true);
+    (localSelected ? *userList : *deviceList).setMarked (selectedSlot, true);
+    core.enterSaveMove ({ .bank = selectedBank, .slot = selectedSlot, .name = selectedName, .inUserList = localSelected });
+}
+
+void WexenRhythmPresetSection::leaveSaveMode()
+{
+    bankFromDeviceButton.setEnabled (true);
+    bankToDeviceButton.setEnabled (true);
+    setVisibleAll ({ &saveMoveButton, &initButton, &reloadButton, &compareButton }, true);
+    setVisibleAll ({ &saveButton, &exitButton, &presetNameLabel, &renameButton, &bankToDeviceButton, &bankFromDeviceButton },
+                   false);
+    core.leaveSaveMove();
+}
+
+void WexenRhythmPresetSection::save()
 {
     using R = FirstGenLibrarian::Request;
-    core.awaitingEcho = false;
+    // One operation at a time: a transfer still running takes no second one.
+    if (core.isWatching (R::bankSend) || core.isWatching (R::bankReceive) || core.isWatching (R::store))
+        return;
 
-    if (request == R::bankReceive)
+    if (transfers.startArmedBankTransfer())
+        return;
+
+    // A local target is stored first: a save the library refuses changes nothing on the page.
+    if (core.target.inUserList && ! storeLocally())
+        return;
+
+    deviceList->setMarked (selectedSlot, false);
+    userList->setMarked (selectedSlot, false);
+    selectedBank = core.target.bank;
+    selectedSlot = core.target.slot;
+    selectedName = FirstGenLibrarian::printableName (core.target.name, nameLength);
+    localSelected = core.target.inUserList;
+
+    if (! localSelected)
+        transfers.storeOnInstrument();
+    else
     {
-        setBankReceive (false);
-        bankFromDeviceButton.setColour (juce::TextButton::buttonColourId, juce::Colour (normalColour));
-        showBank (currentBank);
-    }
-    else if (request == R::bankSend)
-    {
-        // The slots acknowledged hold their new names; the others keep what they held.
-        for (int slot = bankTransferSlot; slot < slotsPerBank; ++slot)
-            deviceList->setSlotName (slot, savedDeviceNames[slot]);
-        savedDeviceNames.clear();
-        bankToDeviceButton.setColour (juce::TextButton::buttonColourId, juce::Colour (normalColour));
-    }
-    else if (request == R::store)
-    {
-        if (pendingStoreSlot >= 0)
-            deviceList->setSlotName (pendingStoreSlot, pendingStoreOldName);
-        pendingStoreSlot = -1;
-        core.saveMoveMode = false;
+        userList->setSlotName (selectedSlot, selectedName);
+        deviceList->clearSelection();
     }
 
-    bankToDeviceButton.setEnabled (true);
-    bankFromDeviceButton.setEnabled (true);
-    tab.tellUser ("Operation timed out", "Operation timed out");
+    auto* state = tab.getRhythmState();
+    if (kind.compares && state != nullptr)
+    {
+        std::copy (std::begin (state->patternSteps), std::end (state->patternSteps), state->compareSteps);
+        std::copy (std::begin (state->animation), std::end (state->animation), state->compareAnimation);
+    }
+
+    presetNameLabel.setText (selectedName, juce::dontSendNotification);
+    if (localSelected)
+        currentBank = selectedBank;
+    leaveSaveMode();
+    // Shown at once (the slider's own notice would come later, and not at all for its own value).
+    bankSlider.setValueAndText (currentBank, juce::dontSendNotification);
+    sliderValueChanged (&bankSlider);
 }
 
-void WexenRhythmPresetSection::sendBankSlot (int slot)
+bool WexenRhythmPresetSection::storeLocally()
 {
-    bankTransferSlot = slot;
-    if (! storeLocalEntry (currentBank, slot))
+    const auto& target = core.target;
+    const auto where = entryText (target.bank, target.slot);
+    auto* state = tab.getRhythmState();
+    if (state == nullptr)
     {
-        // A damaged entry ends the send here; what was stored keeps its name.
-        core.end (FirstGenLibrarian::Request::bankSend);
-        core.bankSendArmed = false;
-        for (int s = slot; s < slotsPerBank; ++s)
-            deviceList->setSlotName (s, savedDeviceNames[s]);
-        savedDeviceNames.clear();
-        core.awaitingEcho = false;
+        failed (where + ": no instrument is connected, so there is nothing to store.");
+        return false;
     }
+
+    const auto name = FirstGenLibrarian::printableName (target.name, nameLength);
+    auto entry = presetType == 0 ? RhythmLibraryEntries::makePatternEntry (target.slot, name, state->patternSteps, state->animation)
+                                 : RhythmLibraryEntries::makeKitEntry (target.slot, name, state->kitValues);
+    const auto result = RhythmLibraryEntries::replaceEntry (document(), target.bank, target.slot, std::move (entry));
+    if (result != RhythmLibraryEntries::Result::done)
+    {
+        if (result == RhythmLibraryEntries::Result::noBank)
+            std::cerr << "No Element found with tag: bank_" << target.bank << std::endl;
+        failed ("Nothing was stored. " + RhythmLibraryEntries::describe (result, where));
+        return false;
+    }
+
+    if (saveDocument())
+        std::cerr << where << " saved to file!" << std::endl;
+    else
+        failed (where + " could not be written to the library file; it is kept until the next save.");
+    return true;
 }
 
-void WexenRhythmPresetSection::bankSendFinished()
+void WexenRhythmPresetSection::exitSaveMove()
 {
-    bankTransferSlot = 0;
-    savedDeviceNames.clear();
-    restoreSelection();
+    const bool receiveWasArmed = core.bankReceiveArmed, sendWasArmed = core.bankSendArmed;
+    core.exitSaveMove();
+
+    fillUserList (currentBank);
+    (localSelected ? *userList : *deviceList).setSlotName (selectedSlot, selectedName);
+    transfers.disarm (receiveWasArmed, sendWasArmed);
+    presetNameLabel.setText (selectedName, juce::dontSendNotification);
+    deviceList->setMarked (selectedSlot, false);
+    userList->setMarked (selectedSlot, false);
+    if (localSelected)
+        currentBank = selectedBank;
+    leaveSaveMode();
+    bankSlider.setValueAndText (currentBank, juce::dontSendNotification);
+    sliderValueChanged (&bankSlider);
+
+    (localSelected ? *deviceList : *userList).clearSelection();
+    (localSelected ? *userList : *deviceList).select (selectedSlot);
+}
+
+//==============================================================================
+void WexenRhythmPresetSection::listClicked (WexenRhythmPresetListSection& list, int slot)
+{
+    const auto name = list.getSlotName (slot);
+    const bool saving = core.saveMoveMode;
+
+    if (compareButton.getToggleState())
+        switchCompareOff();
+
+    if (&list == deviceList.get())
+    {
+        if (! saving)
+        {
+            if (localSelected)
+                userList->clearSelection();
+            selectedSlot = slot;
+            selectedName = name;
+            localSelected = false;
+            const auto select = presetType == 0 ? juce::MidiMessage::controllerEvent (1, 0, slot & 0x7f)
+                                                : juce::MidiMessage::programChange (1, slot & 0x7f);
+            tab.sendMidiMessage (RhythmSender::librarian, select);
+            tab.showAsIncoming (select, select.getRawDataSize());
+        }
+        else
+            core.chooseTarget (-1, slot);
+    }
+    else if (! saving)
+    {
+        // A local entry the library cannot give keeps the selection where it was.
+        if (! sendLocalEntry (currentBank, slot))
+        {
+            list.clearSelection();
+            if (localSelected && selectedBank == currentBank)
+                list.select (selectedSlot);
+            return;
+        }
+        selectedSlot = slot;
+        selectedBank = currentBank;
+        selectedName = name;
+        if (! localSelected)
+            deviceList->clearSelection();
+        localSelected = true;
+    }
+    else
+        core.chooseTarget (currentBank, slot);
+
+    presetNameLabel.setText (selectedName, juce::dontSendNotification);
+
+    if (! saving)
+    {
+        tab.sendMidiMessage (RhythmSender::librarian, RhythmMessages::sysEx ({ selectionFollowUp, followUpA, followUpB }));
+        previewVoice = 0;
+    }
 }

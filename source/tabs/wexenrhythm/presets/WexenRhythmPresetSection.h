@@ -2,6 +2,7 @@
 
 #include "tabs/wexenrhythm/common/WexenRhythmPageLink.h"
 #include "WexenRhythmPresetListSection.h"
+#include "WexenRhythmPresetTransfers.h"
 #include "tabs/firstgen/FirstGenLibrarian.h"
 #include "ui/shell/UiSection.h"
 #include "ui/widgets/WexenBoxSlider.h"
@@ -36,7 +37,9 @@ struct RhythmLibrarianKind
     The command buttons' dispatch, save/move mode, its target, the bank transfers, the
     instrument's name list and what its names mean, and the watchdogs are the first-generation
     librarians' shared core (FirstGenLibrarian); this page is its drum-machine kind, two rows of
-    RhythmLibrarianKind on one class, and its lists the shared name list. Every request the
+    RhythmLibrarianKind on one class, and its lists the shared name list. How the controls are
+    built and placed is WexenRhythmPresetLayout; what moves to and from the instrument, and what
+    a transfer puts back, is WexenRhythmPresetTransfers. Every request the
     instrument may leave unanswered (a name list, a bank receive, a bank-send step, a single store)
     ends after 2000 ms of silence with its flags cleared, the lists as EXIT leaves them and the
     user told; a reply restarts it, and a reply that comes after is dropped as late.
@@ -81,11 +84,11 @@ public:
 
     /** Sends local entry (bank, slot) to the instrument and shows it on the pages; false, with
         the user told, when the library has no such entry or it is damaged (nothing is sent). */
-    bool sendLocalEntry (int bank, int slot);
+    bool sendLocalEntry (int bank, int slot) { return transfers.sendLocalEntry (bank, slot); }
     /** sendLocalEntry, then the store request under the entry's name. */
-    bool storeLocalEntry (int bank, int slot);
+    bool storeLocalEntry (int bank, int slot) { return transfers.storeLocalEntry (bank, slot); }
     /** Brings the selection back on the instrument after a transfer. */
-    void restoreSelection();
+    void restoreSelection() { transfers.restoreSelection(); }
 
     /** A counted click on a row of one of the lists. */
     void listClicked (WexenRhythmPresetListSection& list, int slot);
@@ -111,7 +114,6 @@ public:
     int selectedSlot = 0;
     juce::String selectedName;
     bool localSelected = false;
-    juce::StringArray savedDeviceNames;
     int previewVoice = 0;
 
     /** The command dispatch, save mode (saveMoveMode), its target, the bank send (bankSendArmed,
@@ -124,11 +126,14 @@ public:
     bool isBankFromDeviceMode() const noexcept { return core.bankReceiveArmed; }
 
 private:
-    void sendBankSlot (int slot) override;
-    void bankSendFinished() override;
-    void requestTimedOut (FirstGenLibrarian::Request request) override;
-    bool isBankReceiveRunning() const override;
-    void bankReceiveFinished() override;
+    friend class WexenRhythmPresetLayout;
+    friend class WexenRhythmPresetTransfers;
+
+    void sendBankSlot (int slot) override { transfers.sendBankSlot (slot); }
+    void bankSendFinished() override { transfers.bankSendFinished(); }
+    void requestTimedOut (FirstGenLibrarian::Request request) override { transfers.timedOut (request); }
+    bool isBankReceiveRunning() const override { return transfers.isBankReceiveRunning(); }
+    void bankReceiveFinished() override { transfers.bankReceiveFinished(); }
     FirstGenNameList& userNames() override { return *userList; }
     FirstGenNameList& instrumentNames() override { return *deviceList; }
     void sendNameRequest() override;
@@ -149,37 +154,25 @@ private:
     void fillUserList (int bank);
     void handleStoreReply (int status);
     void handleSelection (int slot, bool program);
-    void setBankReceive (bool on);
 
     void compare (bool on) override;
     void init() override;
     void reload() override;
     void enterSaveMove() override;
     void save() override;
-    void storeOnInstrument();
     bool storeLocally();
     void leaveSaveMode();
     void exitSaveMove() override;
-    void armBankSend() override;
-    void armBankReceive() override;
+    void armBankSend() override { transfers.armBankSend(); }
+    void armBankReceive() override { transfers.armBankReceive(); }
     void switchCompareOff();
-    void sendLocalPattern (juce::XmlElement& entry, int slot);
-    void sendLocalKit (juce::XmlElement& entry, int slot);
-    void sendStoreRequest (int slot, const juce::String& name);
     juce::String entryText (int bank, int slot) const;
 
-    void setVisibleAll (std::initializer_list<juce::Component*> components, bool visible);
-    bool compactLayout() const;
-    void layOutWide();
-    void layOutCompact();
-    void applyCompactVisibility();
+    static void setVisibleAll (std::initializer_list<juce::Component*> components, bool visible);
+    bool compactLayout() const { return tab.isCompactLayout(); }
 
-    /** The instrument list's name for the slot a store request renamed, put back when the store
-        is not acknowledged. */
-    int pendingStoreSlot = -1;
-    juce::String pendingStoreOldName;
-    /** The slot a running bank send sent last. */
-    int bankTransferSlot = 0;
+    /** The local entries moved to the instrument, the bank transfers and what they put back. */
+    WexenRhythmPresetTransfers transfers{ *this };
     /** The pattern pad sent a Start that its release is to stop. */
     bool padStarted = false;
 

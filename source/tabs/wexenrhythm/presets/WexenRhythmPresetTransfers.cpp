@@ -1,6 +1,4 @@
-// The librarian's transfers: a local entry to the instrument and the pages, its store request,
-// and the selection brought back after a transfer.
-
+#include "WexenRhythmPresetTransfers.h"
 #include "RhythmLibraryEntries.h"
 #include "tabs/wexenrhythm/common/RhythmMessages.h"
 #include "WexenRhythmPresetSection.h"
@@ -16,98 +14,257 @@ juce::MidiMessage controller (int number, int value)
 }
 } // namespace
 
-bool WexenRhythmPresetSection::sendLocalEntry (int bank, int slot)
+WexenRhythmPresetTransfers::WexenRhythmPresetTransfers (WexenRhythmPresetSection& owner) : page (owner) {}
+
+bool WexenRhythmPresetTransfers::sendLocalEntry (int bank, int slot)
 {
-    if (presetType != 0 && presetType != 1)
+    if (page.presetType != 0 && page.presetType != 1)
         return false;
     // Nothing to load into without an instrument.
-    if (tab.getRhythmState() == nullptr)
+    if (page.tab.getRhythmState() == nullptr)
         return false;
 
     auto result = RhythmLibraryEntries::Result::done;
-    auto* entry = RhythmLibraryEntries::findEntry (document(), bank, slot, presetType == 1, result);
+    auto* entry = RhythmLibraryEntries::findEntry (page.document(), bank, slot, page.presetType == 1, result);
     if (entry == nullptr)
     {
-        failed ("Nothing was sent. " + RhythmLibraryEntries::describe (result, entryText (bank, slot)));
+        page.failed ("Nothing was sent. " + RhythmLibraryEntries::describe (result, page.entryText (bank, slot)));
         return false;
     }
 
     juce::uint8 steps[RhythmLibraryEntries::numStepFlags]{}, animation[RhythmLibraryEntries::animationSize]{},
         values[RhythmLibraryEntries::numKitValues]{};
-    result = presetType == 0 ? RhythmLibraryEntries::readPattern (*entry, steps, animation)
-                             : RhythmLibraryEntries::readKit (*entry, values);
+    result = page.presetType == 0 ? RhythmLibraryEntries::readPattern (*entry, steps, animation)
+                                  : RhythmLibraryEntries::readKit (*entry, values);
     if (result != RhythmLibraryEntries::Result::done)
     {
-        failed ("Nothing was sent. " + RhythmLibraryEntries::describe (result, entryText (bank, slot)));
+        page.failed ("Nothing was sent. " + RhythmLibraryEntries::describe (result, page.entryText (bank, slot)));
         return false;
     }
 
-    auto& state = *tab.getRhythmState();
-    if (presetType == 0)
+    auto& state = *page.tab.getRhythmState();
+    if (page.presetType == 0)
     {
-        tab.sendPattern (slot, steps);
+        page.tab.sendPattern (slot, steps);
         std::copy (steps, steps + RhythmState::numStepFlags, state.patternSteps);
         std::copy (steps, steps + RhythmState::numStepFlags, state.compareSteps);
-        tab.showPatternSteps (steps);
-        tab.showAsIncoming (controller (patternSelect, editedPattern), 3);
+        page.tab.showPatternSteps (steps);
+        page.tab.showAsIncoming (controller (patternSelect, editedPattern), 3);
         // Stored before it is sent: the lane follow-up and the animation page read this block.
         std::copy (animation, animation + RhythmState::animationSize, state.animation);
-        tab.sendAnimation (animation);
-        tab.showAnimation (animation);
+        page.tab.sendAnimation (animation);
+        page.tab.showAnimation (animation);
         return true;
     }
 
-    tab.sendMidiMessage (RhythmSender::librarian, RhythmMessages::kit (slot, values));
+    page.tab.sendMidiMessage (RhythmSender::librarian, RhythmMessages::kit (slot, values));
     std::copy (values, values + RhythmState::numKitValues, state.kitValues);
 
     // The pages follow voice by voice; the voice selection found (all voices included) is put
     // back afterwards.
-    const int heldVoice = tab.allVoicesSelected() ? allVoices : tab.getSelectedVoice();
+    const int heldVoice = page.tab.allVoicesSelected() ? allVoices : page.tab.getSelectedVoice();
     for (int v = 0; v < RhythmState::numVoices; ++v)
     {
-        tab.showAsIncoming (controller (voiceSelect, v), 3);
+        page.tab.showAsIncoming (controller (voiceSelect, v), 3);
         for (int i = 0; i < RhythmState::valuesPerVoice; ++i)
-            tab.showAsIncoming (controller (RhythmState::controllerOf (v, i), values[v * RhythmState::valuesPerVoice + i]), 3);
+            page.tab.showAsIncoming (controller (RhythmState::controllerOf (v, i), values[v * RhythmState::valuesPerVoice + i]), 3);
     }
-    tab.showAsIncoming (controller (voiceSelect, heldVoice), 3);
-    tab.showAsIncoming (juce::MidiMessage::programChange (1, noKit), 2);
+    page.tab.showAsIncoming (controller (voiceSelect, heldVoice), 3);
+    page.tab.showAsIncoming (juce::MidiMessage::programChange (1, noKit), 2);
     return true;
 }
 
-void WexenRhythmPresetSection::sendStoreRequest (int slot, const juce::String& name)
+void WexenRhythmPresetTransfers::sendStoreRequest (int slot, const juce::String& name)
 {
-    juce::Array<juce::uint8> body{ (juce::uint8) kind.storeCommand, (juce::uint8) 0x01, (juce::uint8) (slot & 0x7f) };
-    body.addArray (FirstGenLibrarian::storeNameBytes (name, nameLength));
-    tab.sendMidiMessage (RhythmSender::librarian, RhythmMessages::sysEx (body));
+    juce::Array<juce::uint8> body{ (juce::uint8) page.kind.storeCommand, (juce::uint8) 0x01, (juce::uint8) (slot & 0x7f) };
+    body.addArray (FirstGenLibrarian::storeNameBytes (name, WexenRhythmPresetSection::nameLength));
+    page.tab.sendMidiMessage (RhythmSender::librarian, RhythmMessages::sysEx (body));
 }
 
-bool WexenRhythmPresetSection::storeLocalEntry (int bank, int slot)
+bool WexenRhythmPresetTransfers::storeLocalEntry (int bank, int slot)
 {
     if (! sendLocalEntry (bank, slot))
         return false;
 
     auto result = RhythmLibraryEntries::Result::done;
-    const auto* entry = RhythmLibraryEntries::findEntry (document(), bank, slot, presetType == 1, result);
+    const auto* entry = RhythmLibraryEntries::findEntry (page.document(), bank, slot, page.presetType == 1, result);
     const auto name = entry != nullptr && entry->hasAttribute ("name") ? entry->getStringAttribute ("name")
                                                                        : juce::String ("NAME ERROR");
-    core.awaitingEcho = true;
+    page.core.awaitingEcho = true;
     sendStoreRequest (slot, name);
     return true;
 }
 
-void WexenRhythmPresetSection::restoreSelection()
+void WexenRhythmPresetTransfers::restoreSelection()
 {
-    if (localSelected)
+    if (page.localSelected)
     {
-        sendLocalEntry (selectedBank, selectedSlot);
-        bankSlider.setValueAndText (selectedBank, juce::dontSendNotification);
-        sliderValueChanged (&bankSlider);
-        userList->select (selectedSlot);
+        sendLocalEntry (page.selectedBank, page.selectedSlot);
+        page.bankSlider.setValueAndText (page.selectedBank, juce::dontSendNotification);
+        page.sliderValueChanged (&page.bankSlider);
+        page.userList->select (page.selectedSlot);
         return;
     }
 
-    auto* state = tab.getRhythmState();
+    auto* state = page.tab.getRhythmState();
     if (state != nullptr)
-        tab.sendMidiMessage (RhythmSender::librarian, presetType == 0 ? controller (patternSelect, state->patternNumber) : juce::MidiMessage::programChange (1, state->kitNumber & 0x7f));
-    deviceList->select (selectedSlot);
+        page.tab.sendMidiMessage (RhythmSender::librarian, page.presetType == 0 ? controller (patternSelect, state->patternNumber) : juce::MidiMessage::programChange (1, state->kitNumber & 0x7f));
+    page.deviceList->select (page.selectedSlot);
+}
+
+void WexenRhythmPresetTransfers::storeOnInstrument()
+{
+    const int slot = page.selectedSlot;
+    pendingStoreSlot = slot;
+    pendingStoreOldName = page.deviceList->getSlotName (slot);
+    page.core.begin (FirstGenLibrarian::Request::store);
+    sendStoreRequest (slot, page.selectedName);
+    page.deviceList->setSlotName (slot, page.selectedName);
+}
+
+//==============================================================================
+void WexenRhythmPresetTransfers::armBankSend()
+{
+    page.bankFromDeviceButton.setEnabled (false);
+    page.repaint();
+    page.core.bankSendArmed = true;
+    page.core.bankReceiveArmed = false;
+    savedDeviceNames.clear();
+    for (int slot = 0; slot < 16; ++slot)
+        savedDeviceNames.add (page.deviceList->getSlotName (slot));
+    for (int slot = 0; slot < 16; ++slot)
+        page.deviceList->setSlotName (slot, page.userList->getSlotName (slot));
+    page.deviceList->setMarked (page.selectedSlot, false);
+    page.userList->setMarked (page.selectedSlot, false);
+    page.bankToDeviceButton.setColour (juce::TextButton::buttonColourId, juce::Colour (WexenRhythmPresetSection::armedColour));
+    page.bankFromDeviceButton.setColour (juce::TextButton::buttonColourId, juce::Colour (WexenRhythmPresetSection::normalColour));
+}
+
+void WexenRhythmPresetTransfers::armBankReceive()
+{
+    page.bankToDeviceButton.setEnabled (false);
+    page.repaint();
+    page.core.bankReceiveArmed = true;
+    page.core.bankSendArmed = false;
+    for (int slot = 0; slot < 16; ++slot)
+        page.userList->setSlotName (slot, page.deviceList->getSlotName (slot));
+    page.deviceList->setMarked (page.selectedSlot, false);
+    page.userList->setMarked (page.selectedSlot, false);
+    page.bankFromDeviceButton.setColour (juce::TextButton::buttonColourId, juce::Colour (WexenRhythmPresetSection::armedColour));
+    page.bankToDeviceButton.setColour (juce::TextButton::buttonColourId, juce::Colour (WexenRhythmPresetSection::normalColour));
+}
+
+bool WexenRhythmPresetTransfers::startArmedBankTransfer()
+{
+    using R = FirstGenLibrarian::Request;
+    auto& core = page.core;
+    if (core.bankReceiveArmed)
+    {
+        auto* state = page.tab.getRhythmState();
+        if (state == nullptr)
+            return true;
+        state->rhythmBankReceive = true;
+        core.begin (R::bankReceive);
+        page.tab.sendMidiMessage (RhythmSender::librarian, page.presetType == 0 ? juce::MidiMessage::controllerEvent (1, 0, 0) : juce::MidiMessage::programChange (1, 0));
+        page.bankFromDeviceButton.setColour (juce::TextButton::buttonColourId, juce::Colour (WexenRhythmPresetSection::normalColour));
+        page.leaveSaveMode();
+        return true;
+    }
+
+    if (core.bankSendArmed)
+    {
+        bankTransferSlot = 0;
+        core.startBankSend();
+        page.bankToDeviceButton.setColour (juce::TextButton::buttonColourId, juce::Colour (WexenRhythmPresetSection::normalColour));
+        page.leaveSaveMode();
+        return true;
+    }
+    return false;
+}
+
+void WexenRhythmPresetTransfers::disarm (bool receiveWasArmed, bool sendWasArmed)
+{
+    if (receiveWasArmed)
+        page.bankFromDeviceButton.setColour (juce::TextButton::buttonColourId, juce::Colour (WexenRhythmPresetSection::normalColour));
+    if (sendWasArmed)
+    {
+        putBackDeviceNames (0, 16);
+        page.bankToDeviceButton.setColour (juce::TextButton::buttonColourId, juce::Colour (WexenRhythmPresetSection::normalColour));
+    }
+}
+
+void WexenRhythmPresetTransfers::putBackDeviceNames (int fromSlot, int endSlot)
+{
+    for (int slot = fromSlot; slot < endSlot; ++slot)
+        page.deviceList->setSlotName (slot, savedDeviceNames[slot]);
+    savedDeviceNames.clear();
+}
+
+//==============================================================================
+void WexenRhythmPresetTransfers::sendBankSlot (int slot)
+{
+    bankTransferSlot = slot;
+    if (! storeLocalEntry (page.currentBank, slot))
+    {
+        // A damaged entry ends the send here; what was stored keeps its name.
+        page.core.end (FirstGenLibrarian::Request::bankSend);
+        page.core.bankSendArmed = false;
+        putBackDeviceNames (slot, page.slotsPerBank);
+        page.core.awaitingEcho = false;
+    }
+}
+
+void WexenRhythmPresetTransfers::bankSendFinished()
+{
+    bankTransferSlot = 0;
+    savedDeviceNames.clear();
+    restoreSelection();
+}
+
+void WexenRhythmPresetTransfers::setBankReceive (bool on)
+{
+    if (auto* state = page.tab.getRhythmState())
+        state->rhythmBankReceive = on;
+}
+
+bool WexenRhythmPresetTransfers::isBankReceiveRunning() const
+{
+    auto* state = page.tab.getRhythmState();
+    return state != nullptr && state->rhythmBankReceive;
+}
+
+void WexenRhythmPresetTransfers::bankReceiveFinished()
+{
+    setBankReceive (false);
+    restoreSelection();
+}
+
+void WexenRhythmPresetTransfers::timedOut (FirstGenLibrarian::Request request)
+{
+    using R = FirstGenLibrarian::Request;
+    page.core.awaitingEcho = false;
+
+    if (request == R::bankReceive)
+    {
+        setBankReceive (false);
+        page.bankFromDeviceButton.setColour (juce::TextButton::buttonColourId, juce::Colour (WexenRhythmPresetSection::normalColour));
+        page.showBank (page.currentBank);
+    }
+    else if (request == R::bankSend)
+    {
+        // The slots acknowledged hold their new names; the others keep what they held.
+        putBackDeviceNames (bankTransferSlot, page.slotsPerBank);
+        page.bankToDeviceButton.setColour (juce::TextButton::buttonColourId, juce::Colour (WexenRhythmPresetSection::normalColour));
+    }
+    else if (request == R::store)
+    {
+        if (pendingStoreSlot >= 0)
+            page.deviceList->setSlotName (pendingStoreSlot, pendingStoreOldName);
+        pendingStoreSlot = -1;
+        page.core.saveMoveMode = false;
+    }
+
+    page.bankToDeviceButton.setEnabled (true);
+    page.bankFromDeviceButton.setEnabled (true);
+    page.tab.tellUser ("Operation timed out", "Operation timed out");
 }
