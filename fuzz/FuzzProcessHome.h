@@ -8,14 +8,7 @@
 namespace fuzzTargets
 {
 /** A computer without MIDI ports: a wrapper under test has no output, so nothing is written. */
-class NoMidiPorts : public MidiPortService
-{
-public:
-    juce::Array<juce::MidiDeviceInfo> getAvailableInputs() override { return {}; }
-    juce::Array<juce::MidiDeviceInfo> getAvailableOutputs() override { return {}; }
-    std::unique_ptr<Input> openInput (const juce::String&, juce::MidiInputCallback*) override { return {}; }
-    std::unique_ptr<Output> openOutput (const juce::String&) override { return {}; }
-};
+using NoMidiPorts = ::NoMidiPorts;
 
 /** A processor seeds its libraries in the application-support folder: a fuzz process keeps
     them out of the user's home, in a home of its own under the temporary folder. */

@@ -51,3 +51,13 @@ public:
     std::unique_ptr<Input> openInput (const juce::String& identifier, juce::MidiInputCallback* callback) override;
     std::unique_ptr<Output> openOutput (const juce::String& identifier) override;
 };
+
+/** No ports at all: what a manager without MIDI sees, so nothing it writes goes anywhere. */
+class NoMidiPorts : public MidiPortService
+{
+public:
+    juce::Array<juce::MidiDeviceInfo> getAvailableInputs() override { return {}; }
+    juce::Array<juce::MidiDeviceInfo> getAvailableOutputs() override { return {}; }
+    std::unique_ptr<Input> openInput (const juce::String&, juce::MidiInputCallback*) override { return {}; }
+    std::unique_ptr<Output> openOutput (const juce::String&) override { return {}; }
+};

@@ -37,16 +37,6 @@ juce::StringArray makeUniqueNames (const juce::Array<juce::MidiDeviceInfo>& port
     return unique;
 }
 
-/** No ports: what a manager without MIDI sees. */
-class NoMidiPorts : public MidiPortService
-{
-public:
-    juce::Array<juce::MidiDeviceInfo> getAvailableInputs() override { return {}; }
-    juce::Array<juce::MidiDeviceInfo> getAvailableOutputs() override { return {}; }
-    std::unique_ptr<Input> openInput (const juce::String&, juce::MidiInputCallback*) override { return {}; }
-    std::unique_ptr<Output> openOutput (const juce::String&) override { return {}; }
-};
-
 juce::StringArray identifiersOf (const juce::Array<juce::MidiDeviceInfo>& ports)
 {
     juce::StringArray ids;
