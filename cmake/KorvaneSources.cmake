@@ -61,6 +61,9 @@ function(korvane_compile_juce_modules target)
     if(KORVANE_SANITIZE STREQUAL "address")
         target_compile_options(${target} PRIVATE -fno-sanitize=all)
     endif()
+    # Nothing of the framework is checked in the checked build, but every test paints and lays out
+    # through it: its optimised copy makes the suite's time that of our own checked code.
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Checked>:-O2>)
 endfunction()
 
 # --- the JUCE modules ---------------------------------------------------------------------------
