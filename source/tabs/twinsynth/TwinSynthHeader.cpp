@@ -185,6 +185,12 @@ void TwinSynthHeader::updateVolumeLabel (bool muted)
     volumeLabel.setColour (juce::Label::textColourId, muted ? juce::Colour (mutedColour) : volumeLabel.getLookAndFeel().findColour (juce::Label::textColourId));
 }
 
+void TwinSynthHeader::showVolume (int value)
+{
+    updateVolumeLabel (value == 0);
+    volumeSlider.setValue (value, juce::dontSendNotification);
+}
+
 void TwinSynthHeader::showTempo (int bpm)
 {
     tempoSlider.setValue (bpm, juce::dontSendNotification);

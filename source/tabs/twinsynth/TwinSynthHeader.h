@@ -26,6 +26,8 @@ public:
 
     /** "Muted" in the warning colour, or "Volume" in the look-and-feel's label colour. */
     void updateVolumeLabel (bool muted);
+    /** The instrument's volume, from any of the ways it reports it: the slider and its label. */
+    void showVolume (int value);
     /** The tempo bar and its label ("121 bpm"), set without notification. */
     void showTempo (int bpm);
     /** The preset number label: bank digit and two program digits ("312"). */

@@ -138,8 +138,7 @@ void TwinSynthTab::handleController (const juce::MidiMessage& message)
     switch (controller)
     {
         case 7:
-            header.updateVolumeLabel (value == 0);
-            header.volumeSlider.setValue (value, juce::dontSendNotification);
+            header.showVolume (value);
             return;
         case 72:
             header.recordButton.setToggleState (value != 0, juce::dontSendNotification);
@@ -356,7 +355,7 @@ void TwinSynthTab::handleSettingsDump (const juce::MidiMessage& message, int num
     const auto* data = message.getRawData();
     tempoCoarse = (juce::uint8) (data[18] & 0x7f);
     header.showTempo (tempoFromControllers (tempoCoarse, data[17] & 0x7f));
-    header.volumeSlider.setValue (data[19] & 0x7f, juce::dontSendNotification);
+    header.showVolume (data[19] & 0x7f);
 
     deliver (PanelSlot::settings, message, numBytes);
     deliver (PanelSlot::joystick, message, numBytes);

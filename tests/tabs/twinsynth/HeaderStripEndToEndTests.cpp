@@ -152,6 +152,31 @@ TEST_P (HeaderStripEndToEnd, theVolumeLabelSaysMutedAtZeroAndTheLinkedSequenceNa
     EXPECT_EQ (h.linkedSeqSlider.valueNames[1], first);
 }
 
+TEST_P (HeaderStripEndToEnd, aVolumeTheSettingsDumpReportsShowsOnTheLabelAsOnTheSlider)
+{
+    connect();
+    auto& h = tab->header;
+
+    InstrumentContent c;
+    c.modelCode = model();
+    c.channel = channel;
+    // The connection's own settings dump reported 0 already: the label said so from the start.
+    for (int volume : { 0, 90, 0 })
+    {
+        // Long enough for every model's last settings byte (the Ostral5's is byte 56).
+        const auto dump = c.globalSettings();
+        juce::Array<juce::uint8> bytes (dump.getRawData(), dump.getRawDataSize() - 1);
+        while (bytes.size() < 64)
+            bytes.add (0);
+        bytes.add (0xf7);
+        bytes.set (19, (juce::uint8) volume);
+        synth->send (juce::MidiMessage (bytes.getRawDataPointer(), bytes.size()));
+
+        ASSERT_TRUE (waitFor ([&] { return juce::roundToInt (h.volumeSlider.getValue()) == volume; })) << volume;
+        EXPECT_EQ (h.volumeLabel.getText(), volume == 0 ? "Muted" : "Volume") << volume;
+    }
+}
+
 TEST_P (HeaderStripEndToEnd, aTempoTypedOrSetGoesOutAsCoarseAndFineControllers)
 {
     connect();
