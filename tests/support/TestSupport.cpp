@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -55,6 +56,85 @@ TempHome::~TempHome()
         unsetenv ("XDG_DATA_HOME");
     folder.deleteRecursively();
 }
+
+namespace libraryTemplate
+{
+namespace
+{
+juce::File libraryFolder()
+{
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile ("WexenApp");
+}
+
+/** The kept files, in a folder of the process's own that goes with it. */
+struct Kept
+{
+    ~Kept()
+    {
+        if (folder != juce::File())
+            folder.deleteRecursively();
+    }
+
+    juce::File folder;
+    juce::Array<juce::File> files;
+};
+
+Kept& kept()
+{
+    static Kept k;
+    return k;
+}
+
+/** A plain copy: the framework's copy syncs every file to the disk, which a scratch home
+        has no need of. */
+bool copyFile (const juce::File& from, const juce::File& to)
+{
+    std::error_code error;
+    std::filesystem::copy_file (from.getFullPathName().toStdString(), to.getFullPathName().toStdString(),
+                                std::filesystem::copy_options::overwrite_existing, error);
+    return ! error;
+}
+} // namespace
+
+bool seed()
+{
+    auto& k = kept();
+    const auto folder = libraryFolder();
+    if (folder.exists())
+        return false;
+
+    if (! k.files.isEmpty() && folder.createDirectory())
+        for (const auto& file : k.files)
+            copyFile (file, folder.getChildFile (file.getFileName()));
+    return true;
+}
+
+void keep()
+{
+    auto& k = kept();
+    if (! k.files.isEmpty())
+        return;
+
+    const auto built = libraryFolder().findChildFiles (juce::File::findFiles, false, "*.xml");
+    if (built.isEmpty())
+        return;
+
+    k.folder = juce::File::createTempFile ("libraries");
+    if (! k.folder.createDirectory())
+        return;
+    for (const auto& file : built)
+    {
+        const auto copy = k.folder.getChildFile (file.getFileName());
+        if (! copyFile (file, copy))
+        {
+            k.folder.deleteRecursively();
+            k.files.clear();
+            return;
+        }
+        k.files.add (copy);
+    }
+}
+} // namespace libraryTemplate
 
 bool pumpUntil (const std::function<bool()>& condition, int timeoutMs)
 {

@@ -36,6 +36,20 @@ protected:
     TempHome tempHome;
 };
 
+/** The local libraries a processor builds from the factory data in an empty home, kept once per
+    process: building and writing them is most of what starting a processor costs, and every
+    window test starts one in a home of its own.
+
+    seed() gives an empty home the files a processor built there before, so that its processor
+    reads them as after a first run, and says whether the home was empty; a home whose library
+    folder already exists (a test that wrote a damaged library, say) is left as it is. keep()
+    records the files a processor has just built in an empty home, when none are recorded yet. */
+namespace libraryTemplate
+{
+bool seed();
+void keep();
+} // namespace libraryTemplate
+
 /** Runs the JUCE message loop until the condition holds or the bound passes; returns whether
     the condition held. Timers, async updates and MIDI callbacks are delivered meanwhile. */
 bool pumpUntil (const std::function<bool()>& condition, int timeoutMs = 5000);

@@ -125,10 +125,13 @@ protected:
 
     RecordingProcessor& makeProcessor (DeviceLinkTiming timing = fastTiming())
     {
+        const bool emptyHome = libraryTemplate::seed();
         processor = std::make_unique<RecordingProcessor> (ports, timing);
         // The libraries would be read on the message loop's next turn: read now, so that no wait
         // for an instrument's answer includes the first read of the files.
         processor->localPatchManager();
+        if (emptyHome)
+            libraryTemplate::keep();
         return *processor;
     }
 
