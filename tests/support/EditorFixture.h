@@ -42,6 +42,28 @@ protected:
         return pumpUntil ([&] { ports.flushInput(); return editor->tabs.size() == 1; }, 10000);
     }
 
+    /** Hands on everything the instruments have sent until nothing more is in flight: the port's
+        input thread delivers it, the port wrappers handle what they hold and each tab's inbox
+        hands its queue over, as that thread, their update and the tab's timer would do in
+        their time. A reply that makes the plug-in ask again is followed too. What the plug-in
+        sends later of its own accord (its timers) is not waited for. */
+    void drainInput()
+    {
+        for (int pass = 0; pass < 64; ++pass)
+        {
+            const auto sent = ports.sentToPluginCount();
+            ports.flushInput();
+            for (auto* d : processor->midiDevices)
+                d->handleUpdateNowIfNeeded();
+            if (editor != nullptr)
+                for (auto* tab : editor->tabs)
+                    tab->getInbox()->deliver();
+            if (ports.sentToPluginCount() == sent)
+                return;
+        }
+        ADD_FAILURE() << "the instruments never fell silent";
+    }
+
     int itemId (const juce::String& text) const
     {
         for (int i = 0; i < editor->deviceSelector.getNumItems(); ++i)

@@ -15,7 +15,8 @@ namespace korvane::test
 
     connectTab opens the window at its size, picks the port as a user does and waits until the
     instrument is identified, its tab is built and (for a model that keeps one) its device
-    object holds the instrument's channel; then lets the connection's exchange settle. */
+    object holds the instrument's channel; then until the rest of the instrument's answer (its
+    patch and settings dumps) has reached the tab, and lets the tab's own timers run a little. */
 class ModelTabFixture : public EditorFixture
 {
 protected:
@@ -57,6 +58,7 @@ protected:
                           << instrumentChannel;
             return nullptr;
         }
+        drainInput();
         settle (settleMs);
 
         auto* tab = tabAs<Tab>();

@@ -42,6 +42,8 @@ public:
         wake.signal();
     }
 
+    long postedCount() const { return posted.load(); }
+
     void flush()
     {
         const auto target = posted.load();
@@ -255,6 +257,11 @@ void VirtualMidiPortService::sendToPlugin (const juce::String& key, const juce::
 void VirtualMidiPortService::flushInput()
 {
     delivery->flush();
+}
+
+long VirtualMidiPortService::sentToPluginCount() const
+{
+    return delivery->postedCount();
 }
 
 juce::Array<juce::MidiMessage> VirtualMidiPortService::writtenBy (const juce::String& key) const

@@ -44,6 +44,8 @@ public:
     void sendToPlugin (const juce::String& key, const juce::MidiMessage& message);
     /** Waits until every message handed to sendToPlugin so far has been delivered. */
     void flushInput();
+    /** How many messages were handed to sendToPlugin so far. */
+    long sentToPluginCount() const;
 
     /** Everything the plug-in wrote to the pair's output, in order. */
     juce::Array<juce::MidiMessage> writtenBy (const juce::String& key) const;
