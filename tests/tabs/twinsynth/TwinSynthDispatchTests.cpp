@@ -424,7 +424,7 @@ TEST_P (TwinSynthDispatchTest, theSettingsDumpShowsTempoAndVolumeAndReachesItsPa
     EXPECT_EQ (tab->tab->header.tempoLabel.getText(), "121 bpm");
     EXPECT_EQ (tab->tab->tempoCoarse, 40);
     EXPECT_EQ (tab->tab->header.volumeSlider.getValue(), 100.0);
-    EXPECT_EQ (tab->tab->header.volumeLabel.getText(), "Muted") << "the volume label is left as it was";
+    EXPECT_EQ (tab->tab->header.volumeLabel.getText(), "Volume") << "the volume label follows the volume shown";
 }
 
 TEST_P (TwinSynthDispatchTest, aPatchNameShowsInTheHeaderOnlyWhileThePresetPageIsIdle)
