@@ -49,12 +49,14 @@ void SampleFolderContents::setDirectory (const juce::File& folder)
 void SampleFolderContents::refresh()
 {
     {
+        // Under the lock: a read of a small folder can end before this call returns, and its end
+        // must not be undone by this read's start.
         const juce::ScopedLock sl (lock);
         rows.clear();
         requestedFolder = directory;
         ++requested;
+        loading = directory.isDirectory();
     }
-    loading = directory.isDirectory();
     thread.addTimeSliceClient (this);
 }
 
@@ -132,8 +134,15 @@ void SampleFolderContents::handOver (std::vector<Row> found, juce::uint32 genera
         if (requested != generation)
             return;
         rows = std::move (found);
-        if (last)
-            loading = false;
     }
     sendChangeMessage();
+
+    // Only once the last rows' change message is on its way: whoever sees the read ended gets
+    // that message next.
+    if (last)
+    {
+        const juce::ScopedLock sl (lock);
+        if (requested == generation)
+            loading = false;
+    }
 }
