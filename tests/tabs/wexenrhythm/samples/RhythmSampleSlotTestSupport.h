@@ -68,9 +68,15 @@ protected:
     {
         page->getControls().fileBrowser->setRoot (samples());
         page->getControls().fileBrowser->refresh();
-        ASSERT_TRUE (pumpUntil ([&] { return ! page->getControls().fileBrowser->isStillLoading(); }));
-        pumpFor (40);
-        page->getControls().fileBrowser->getDisplay().selectRangeOfRows (firstRow, lastRow);
+        auto& browser = *page->getControls().fileBrowser;
+        auto& list = browser.getDisplay();
+        // Read, and shown: the list's rows (their container is as high as all of them) are the
+        // folder's, so the folder's change message can no longer clear the selection.
+        ASSERT_TRUE (pumpUntil ([&] {
+            return ! browser.isStillLoading() && list.getModel() != nullptr
+                && list.getViewport()->getViewedComponent()->getHeight() == list.getModel()->getNumRows() * list.getRowHeight();
+        }));
+        list.selectRangeOfRows (firstRow, lastRow);
         pumpFor (10);
     }
 
