@@ -12,4 +12,8 @@ struct DeviceLinkTiming
     int replyTimeoutMs = 10000;
     /** How long releasing an output waits for its sending thread. */
     int outputStopWaitMs = 5000;
+    /** Whether the tabs keep the pauses an instrument needs between the writes of a transfer
+        (a bank going to the instrument, say). Only a simulated instrument, which takes every
+        write at once, can do without them. */
+    bool instrumentPauses = true;
 };

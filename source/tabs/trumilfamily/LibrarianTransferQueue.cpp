@@ -389,7 +389,7 @@ void LibrarianTransferQueue::complete (TransferJob& job, int nextAfterMs)
         onJobFinished (job, {});
     removeJob (job);
     if (nextAfterMs > 0 && ! jobs.isEmpty())
-        startTimer (pumpTimer, nextAfterMs);
+        startTimer (pumpTimer, context.link.transferPauseMs (nextAfterMs));
     else
         pump();
 }

@@ -45,6 +45,8 @@ PresetTransfer::~PresetTransfer()
             object->transferInProgress = false;
 }
 
+int PresetTransfer::pause (int instrumentMs) const { return page.getLink().transferPauseMs (instrumentMs); }
+
 juce::File PresetTransfer::recoveryFolder() { return PresetTransferFiles::recoveryFolder(); }
 
 juce::String PresetTransfer::fileNameFor (const PresetSlot& preset) { return PresetTransferFiles::fileNameFor (preset); }
@@ -408,7 +410,7 @@ void PresetTransfer::beginWriting()
     nextWrite = 0;
     phase = notFetching;
     alert.setMessage (juce::String ("Saving presets to ") + ModelTable::get (modelCode).shortName + "...");
-    startTimer (nextWriteTimer, nextWriteGapMs);
+    startTimer (nextWriteTimer, pause (nextWriteGapMs));
 }
 
 juce::MidiMessage PresetTransfer::nameWrite (const Write& write) const
@@ -436,9 +438,9 @@ void PresetTransfer::writeNext()
     startTimer (watchdogTimer, watchdogMs);
 
     if (kind == PresetKind::sequence)
-        startTimer (sequenceDataTimer, sequenceGapMs);
+        startTimer (sequenceDataTimer, pause (sequenceGapMs));
     else
-        startTimer (kind == PresetKind::patch ? patchDataTimer : fxDataTimer, nameWriteGapMs);
+        startTimer (kind == PresetKind::patch ? patchDataTimer : fxDataTimer, pause (nameWriteGapMs));
 }
 
 void PresetTransfer::sendSequenceMessage()
@@ -476,7 +478,7 @@ void PresetTransfer::acknowledge (const juce::MidiMessage& reply)
     ++nextWrite;
 
     if (nextWrite < writes.size())
-        startTimer (nextWriteTimer, nextWriteGapMs);
+        startTimer (nextWriteTimer, pause (nextWriteGapMs));
     else
         finishOperation (true);
 }

@@ -112,6 +112,8 @@ private:
     using Write = PresetWrite;
 
     void timerCallback (int timerId) override;
+    /** The pause the instrument needs between two writes, as the tab's link keeps it. */
+    int pause (int instrumentMs) const;
     bool canBegin (int kind) const;
     bool isAddressable (int kind, const juce::Array<PresetSlot>& list) const;
     void askForConfirmation();

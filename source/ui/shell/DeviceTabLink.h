@@ -154,6 +154,11 @@ public:
     /** The process-wide layout service (compact flag, the measures the tab publishes, fonts). */
     virtual WexenAppLayoutHelper& getLayoutService() const = 0;
 
+    /** The pause to keep between two writes of a transfer where the instrument needs one of
+        `instrumentMs`: that pause, unless the device link's timing says the instrument needs
+        none (a simulated one), when it is 1 ms. */
+    virtual int transferPauseMs (int instrumentMs) const { return instrumentMs; }
+
     //==============================================================================
     /** Shows the editor's one alert window, replacing the one before (see the editor's showAlert).
         The window may be deleted by the next alert at any time: hold it in a SafePointer. */

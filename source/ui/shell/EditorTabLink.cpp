@@ -183,6 +183,11 @@ bool EditorTabLink::isFirmwareServerReachable() const
     return manager.isFirmwareServerReachable (modelCode);
 }
 
+int EditorTabLink::transferPauseMs (int instrumentMs) const
+{
+    return manager.getTiming().instrumentPauses ? instrumentMs : 1;
+}
+
 WexenAppLayoutHelper& EditorTabLink::getLayoutService() const
 {
     return *WexenAppLayoutHelper::getInstance();

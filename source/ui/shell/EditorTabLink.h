@@ -20,6 +20,7 @@ public:
     EditorTabLink (KorvanePluginAudioProcessorEditor& editor, WexenManager& manager, MidiDevice& device, int modelCode);
     ~EditorTabLink() override;
 
+    int transferPauseMs (int instrumentMs) const override;
     int getModelCode() const override { return modelCode; }
     int getDeviceIndex() const override;
     using DeviceTabLink::sendNrpn;

@@ -105,6 +105,8 @@ inline DeviceLinkTiming fastTiming()
     t.handshakeDelayMs = 40;
     t.scanIntervalMs = 20;
     t.replyTimeoutMs = 400;
+    // The simulated instruments take every write at once.
+    t.instrumentPauses = false;
     return t;
 }
 

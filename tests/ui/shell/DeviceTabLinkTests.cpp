@@ -55,6 +55,26 @@ TEST_F (DeviceTabLinkTest, aControlChangeReachesTheInstrumentOnItsChannelAndItsH
     EXPECT_EQ (writtenHex (*synth), texts ({ "B4 28 50" })) << "written once, on the instrument's channel";
 }
 
+TEST_F (DeviceTabLinkTest, aTransferKeepsTheInstrumentsPausesBetweenItsWrites)
+{
+    auto timing = fastTiming();
+    timing.instrumentPauses = true;
+    makeProcessor (timing);
+    connectZarnelOnChannel (1);
+
+    for (int instrumentMs : { 2, 10, 50, 600 })
+        EXPECT_EQ (tab->getLink()->transferPauseMs (instrumentMs), instrumentMs) << instrumentMs;
+}
+
+TEST_F (DeviceTabLinkTest, aSimulatedInstrumentWhichTakesEveryWriteAtOnceIsGivenNoPauses)
+{
+    ASSERT_FALSE (fastTiming().instrumentPauses);
+    connectZarnelOnChannel (1);
+
+    for (int instrumentMs : { 2, 10, 50, 600 })
+        EXPECT_EQ (tab->getLink()->transferPauseMs (instrumentMs), 1) << instrumentMs;
+}
+
 TEST_F (DeviceTabLinkTest, anNrpnGoesOutAsOneSeriesAndMovesItsHostParameterOnceItIsComplete)
 {
     connectZarnelOnChannel (1);
