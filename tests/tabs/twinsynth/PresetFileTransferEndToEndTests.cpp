@@ -408,7 +408,8 @@ TEST_P (PresetFileTransferEndToEnd, afterYesToAllAnExportAndAnImportGoStraightFr
     // From here on no confirmation shows: the chooser's answer starts the writing.
     dialogs->answer ({ exportFile (a) });
     ASSERT_TRUE (transfer().beginImport (PresetKind::patch, { entry ({}, 1, 1) }, false));
-    ASSERT_TRUE (waitFor ([&] { return transfer().isRunning(); }));
+    // Running, or (one short write) run already.
+    ASSERT_TRUE (waitFor ([&] { return transfer().isRunning() || ! transfer().isPending(); }));
     EXPECT_EQ (alertId(), PresetTransfer::progressAlertId);
     ASSERT_TRUE (waitUntilDone());
     EXPECT_EQ (alertText(), "All operations complete!");

@@ -249,17 +249,20 @@ protected:
         operation and its "Done". */
     bool confirmAndFinish()
     {
-        auto* alert = page->transfer->lastAlert();
-        if (alert == nullptr || alert->getAlertId() != PresetTransfer::confirmAlertId)
+        auto& transfer = *page->transfer;
+        auto shownAlertIs = [&] (int id) {
+            auto* alert = transfer.lastAlert();
+            return alert != nullptr && alert->isShowing() && alert->getAlertId() == id;
+        };
+        // The drop's release reaches the page as a pointer event of its own.
+        if (! waitFor ([&] { return shownAlertIs (PresetTransfer::confirmAlertId); }))
             return false;
-        alert->getButton (1)->triggerClick();
-        if (! waitFor ([&] { return page->transfer->isRunning(); }, 10000)
-            || ! waitFor ([&] { return ! page->transfer->isRunning(); }, 20000))
+        transfer.lastAlert()->getButton (1)->triggerClick();
+        // The click is a message of its own; the progress replaces the confirmation when it runs.
+        if (! waitFor ([&] { return shownAlertIs (PresetTransfer::progressAlertId) && ! transfer.isRunning(); }, 20000))
             return false;
-        if (auto* done = page->transfer->lastAlert())
-            done->getButton (0)->triggerClick();
-        settle (20);
-        return page->transfer->lastAlert() == nullptr || ! page->transfer->lastAlert()->isShowing();
+        transfer.lastAlert()->getButton (0)->triggerClick();
+        return waitFor ([&] { return transfer.lastAlert() == nullptr || ! transfer.lastAlert()->isShowing(); });
     }
 
     std::unique_ptr<OffscreenWindow> window;

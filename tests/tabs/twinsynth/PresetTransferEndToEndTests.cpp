@@ -28,7 +28,15 @@ protected:
             ASSERT_EQ (alert->getAlertId(), PresetTransfer::confirmAlertId);
             alert->getButton (answer - 1)->triggerClick();
         }
-        ASSERT_TRUE (waitFor ([&] { return transfer().isRunning(); }, 1000));
+        // The answer is a message of its own; the progress takes the confirmation's place once
+        // the operation runs, and stays after it ends, which a short one may do at once.
+        ASSERT_TRUE (waitFor ([&] { return hasBegun(); }, 1000));
+    }
+
+    bool hasBegun()
+    {
+        auto* alert = transfer().lastAlert();
+        return transfer().isRunning() || (alert != nullptr && alert->getAlertId() == PresetTransfer::progressAlertId);
     }
 
     bool waitUntilFinished (int timeoutMs = 8000)
