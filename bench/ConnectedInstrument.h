@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
 #include "core/MidiDevice.h"
 #include "support/TestSupport.h"
 #include "support/sim/SimulatedInstrument.h"
 #include "ui/shell/DeviceUiTab.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
 
 #include <functional>
 #include <memory>

@@ -97,16 +97,16 @@ endmacro()
 
 # Processor and editor files tie the layers together; the sample preview player is a component.
 set(KORVANE_PLUGIN_FILES
-    ${CMAKE_SOURCE_DIR}/source/core/KorvanePluginAudioProcessor.cpp
-    ${CMAKE_SOURCE_DIR}/source/core/KorvanePluginAudioProcessorAudio.cpp
-    ${CMAKE_SOURCE_DIR}/source/core/KorvanePluginAudioProcessorState.cpp
-    ${CMAKE_SOURCE_DIR}/source/core/KorvanePluginAudioProcessorParameters.cpp
-    ${CMAKE_SOURCE_DIR}/source/core/HostParameterTree.cpp
-    ${CMAKE_SOURCE_DIR}/source/ui/shell/KorvanePluginAudioProcessorEditor.cpp
-    ${CMAKE_SOURCE_DIR}/source/ui/shell/KorvanePluginAudioProcessorEditorDevices.cpp
-    ${CMAKE_SOURCE_DIR}/source/ui/shell/EditorTabLink.cpp
-    ${CMAKE_SOURCE_DIR}/source/ui/shell/WexenAboutSection.cpp
-    ${CMAKE_SOURCE_DIR}/source/ui/shell/WexenButtonBar.cpp)
+    ${CMAKE_SOURCE_DIR}/source/plugin/KorvanePluginAudioProcessor.cpp
+    ${CMAKE_SOURCE_DIR}/source/plugin/KorvanePluginAudioProcessorAudio.cpp
+    ${CMAKE_SOURCE_DIR}/source/plugin/KorvanePluginAudioProcessorState.cpp
+    ${CMAKE_SOURCE_DIR}/source/plugin/KorvanePluginAudioProcessorParameters.cpp
+    ${CMAKE_SOURCE_DIR}/source/plugin/HostParameterTree.cpp
+    ${CMAKE_SOURCE_DIR}/source/plugin/KorvanePluginAudioProcessorEditor.cpp
+    ${CMAKE_SOURCE_DIR}/source/plugin/KorvanePluginAudioProcessorEditorDevices.cpp
+    ${CMAKE_SOURCE_DIR}/source/plugin/EditorTabLink.cpp
+    ${CMAKE_SOURCE_DIR}/source/plugin/WexenAboutSection.cpp
+    ${CMAKE_SOURCE_DIR}/source/plugin/WexenButtonBar.cpp)
 set(KORVANE_UI_FILES_IN_CORE ${CMAKE_SOURCE_DIR}/source/core/AudioFilePlayer.cpp)
 
 korvane_glob(KORVANE_CORE_SOURCES

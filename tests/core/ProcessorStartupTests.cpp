@@ -3,8 +3,8 @@
 #include "support/TestSupport.h"
 #include "support/sim/SimulatedInstrument.h"
 #include "support/sim/VirtualMidiPortService.h"
-#include "core/KorvanePluginAudioProcessor.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
 
 #include <set>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/devlink/DeviceLinkFixture.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "support/TestSupport.h"
 #include "support/EditorFixture.h"
-#include "core/KorvanePluginAudioProcessor.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
 
 using Editor = KorvanePluginAudioProcessorEditor;

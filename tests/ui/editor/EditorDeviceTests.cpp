@@ -2,7 +2,7 @@
 // simulated instruments on in-process MIDI ports.
 
 #include "support/EditorFixture.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
 #include "tabs/trumilfamily/TrumilFamilyTab.h"
@@ -11,7 +11,7 @@
 #include "tabs/wexensynth/WexenSynthSection.h"
 #include "ui/shell/lookandfeel/WexenLookAndFeel.h"
 #include "ui/shell/lookandfeel/WexenRhythmLookAndFeel.h"
-#include "ui/shell/WexenButtonBar.h"
+#include "plugin/WexenButtonBar.h"
 
 using Editor = KorvanePluginAudioProcessorEditor;
 

@@ -1,7 +1,7 @@
 #include "support/TestSupport.h"
 #include "support/sim/VirtualMidiPortService.h"
-#include "core/KorvanePluginAudioProcessor.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 using Editor = KorvanePluginAudioProcessorEditor;

@@ -2,8 +2,8 @@
 // Both directions may run on the audio thread (automation, host MIDI), so they only scan the
 // table, build three-byte messages in place and hand them on.
 #include "KorvanePluginAudioProcessor.h"
-#include "MidiDevice.h"
-#include "../parameters/NrpnMap.h"
+#include "core/MidiDevice.h"
+#include "parameters/NrpnMap.h"
 
 namespace
 {

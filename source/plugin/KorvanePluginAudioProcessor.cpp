@@ -1,10 +1,10 @@
 #include "KorvanePluginAudioProcessor.h"
-#include "ModelTable.h"
-#include "AppPaths.h"
-#include "../ui/shell/KorvanePluginAudioProcessorEditor.h"
-#include "../parameters/ConverterSupport.h"
+#include "core/ModelTable.h"
+#include "core/AppPaths.h"
+#include "KorvanePluginAudioProcessorEditor.h"
+#include "parameters/ConverterSupport.h"
 
-#include "../library/LocalPatchManager.h"
+#include "library/LocalPatchManager.h"
 
 #include <cstdio>
 #include <cstdlib>

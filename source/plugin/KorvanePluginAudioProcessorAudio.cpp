@@ -2,7 +2,7 @@
 // Everything here runs on the host's audio thread, so nothing allocates or waits: the device is
 // reached through DeviceAccess, and every message leaves through the timed sender's ring.
 #include "KorvanePluginAudioProcessor.h"
-#include "MidiDevice.h"
+#include "core/MidiDevice.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
 // The plug-in state the host keeps with its project, and the session restore that brings a
 // reconnected instrument back to the sound it had when the project was saved.
 #include "KorvanePluginAudioProcessor.h"
-#include "MidiDevice.h"
-#include "ModelTable.h"
-#include "SysExHeader.h"
-#include "devices/PatchMaps.h"
+#include "core/MidiDevice.h"
+#include "core/ModelTable.h"
+#include "core/SysExHeader.h"
+#include "core/devices/PatchMaps.h"
 
 namespace
 {

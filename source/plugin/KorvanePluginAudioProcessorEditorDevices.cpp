@@ -2,7 +2,7 @@
 // commands that reach the instruments (command 6, panic, refresh).
 
 #include "KorvanePluginAudioProcessorEditor.h"
-#include "DeviceTabFactory.h"
+#include "ui/shell/DeviceTabFactory.h"
 #include "EditorTabLink.h"
 #include "WexenButtonBar.h"
 #include "core/MidiDevice.h"

@@ -2,10 +2,10 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include "HostParameterTree.h"
-#include "HostSync.h"
-#include "TimedMidiSender.h"
-#include "WexenManager.h"
-#include "../parameters/HostParameterTable.h"
+#include "core/HostSync.h"
+#include "core/TimedMidiSender.h"
+#include "core/WexenManager.h"
+#include "parameters/HostParameterTable.h"
 
 #include <array>
 #include <atomic>

@@ -3,10 +3,10 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "../../core/KorvanePluginAudioProcessor.h"
-#include "../../library/LibraryAlerts.h"
-#include "WexenAlertWindowComponent.h"
-#include "DeviceUiTab.h"
+#include "KorvanePluginAudioProcessor.h"
+#include "library/LibraryAlerts.h"
+#include "ui/shell/WexenAlertWindowComponent.h"
+#include "ui/shell/DeviceUiTab.h"
 
 #include <array>
 #include <functional>

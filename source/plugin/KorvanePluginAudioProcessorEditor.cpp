@@ -2,7 +2,7 @@
 #include "core/ModelTable.h"
 #include "WexenAboutSection.h"
 #include "WexenButtonBar.h"
-#include "WexenAppLayoutHelper.h"
+#include "ui/shell/WexenAppLayoutHelper.h"
 
 #include <juce_audio_utils/juce_audio_utils.h>
 
