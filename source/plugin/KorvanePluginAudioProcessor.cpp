@@ -47,23 +47,10 @@ KorvanePluginAudioProcessor::KorvanePluginAudioProcessor (std::unique_ptr<MidiPo
           DeviceAccess device (*this);
           if (device)
               device->sendRawMessageNow (m);
-      })
+      }),
+      hostBridge (*this, parameters, timedSender),
+      sessionRestore (*this, hostBridge)
 {
-    for (auto& pair : echoFlags)
-        for (auto& flag : pair)
-            flag = false;
-
-    const auto& table = hostParameterTable();
-    for (size_t slot = 0; slot < table.size(); ++slot)
-    {
-        const auto& row = table[slot];
-        if (! row.enabled)
-            continue;
-        slotParameters[slot] = parameters.getParameter (row.parameterId);
-        slotValues[slot] = parameters.getRawParameterValue (row.parameterId);
-        parameters.addParameterListener (row.parameterId, this);
-    }
-
     lastPosInfo.resetToDefault();
 }
 
@@ -79,10 +66,6 @@ KorvanePluginAudioProcessor::~KorvanePluginAudioProcessor()
     auto browserFile = getAppSupportFile (".rhythmFileBrowserDirectory.xml");
     if (browserFile.existsAsFile())
         browserFile.deleteFile();
-
-    for (const auto& row : hostParameterTable())
-        if (row.enabled)
-            parameters.removeParameterListener (row.parameterId, this);
 }
 
 //==============================================================================
@@ -133,6 +116,87 @@ std::vector<std::unique_ptr<HostParameter>> KorvanePluginAudioProcessor::createP
 }
 
 //==============================================================================
+void KorvanePluginAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
+{
+    auto state = parameters.copyState();
+    auto xml = state.createXml();
+    if (xml == nullptr)
+        return;
+
+    juce::String deviceName;
+    int deviceModel = -1;
+    {
+        DeviceAccess device (*this);
+        if (device)
+        {
+            deviceName = device->inputName;
+            if (! device->unidentified.load())
+                deviceModel = device->modelCode.load();
+        }
+    }
+
+    xml->setAttribute ("pluginVersionNumber", pluginVersionNumber);
+    xml->setAttribute ("midiDeviceName", deviceName);
+    xml->setAttribute ("midiDeviceModelId", deviceModel);
+    xml->setAttribute ("editorSizeX", editorSizeX);
+    xml->setAttribute ("editorSizeY", editorSizeY);
+    xml->setAttribute ("loadedPatch", loadedPatch);
+    xml->setAttribute ("loadedSeq", loadedSeq);
+    xml->setAttribute ("syncToHostTransport", syncToHostTransport.load() ? 1 : 0);
+    xml->setAttribute ("syncToHostClock", syncToHostClock.load() ? 1 : 0);
+    xml->setAttribute ("hostMidiFilters", (int) hostMidiFilters.load());
+    xml->setAttribute ("hostMidiDelay", hostMidiDelay.load());
+    xml->setAttribute ("loadedPatchVersion", loadedPatchVersion);
+
+    copyXmlToBinary (*xml, destination);
+}
+
+void KorvanePluginAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    auto xml = getXmlFromBinary (data, sizeInBytes);
+
+    if (xml != nullptr && xml->hasTagName (parameters.getStateType().toString()))
+    {
+        parameters.replaceState (juce::ValueTree::fromXml (*xml));
+
+        // A project file is outside input: every number is held to what the program can use.
+        auto readInt = [&xml] (const char* name, int fallback, int low, int high) {
+            return juce::jlimit (low, high, xml->getIntAttribute (name, fallback));
+        };
+
+        editorSizeX = readInt ("editorSizeX", 800, 400, 4000);
+        editorSizeY = readInt ("editorSizeY", 571, 285, 2860);
+        loadedPatch = readInt ("loadedPatch", 0, 0, 12799);
+        loadedSeq = readInt ("loadedSeq", 0, 0, 127);
+        syncToHostTransport = xml->getBoolAttribute ("syncToHostTransport", false);
+        syncToHostClock = xml->getBoolAttribute ("syncToHostClock", true);
+        hostMidiFilters = (juce::uint8) (xml->getIntAttribute ("hostMidiFilters", 255) & 0xff);
+        hostMidiDelay = readInt ("hostMidiDelay", 0, 0, 1000);
+        loadedPatchVersion = readInt ("loadedPatchVersion", 0, 0, 127);
+
+        const int model = xml->getIntAttribute ("midiDeviceModelId", -1);
+        savedModelCode = ModelTable::find (model) != nullptr ? model : -1;
+
+        if (savedModelCode == -1)
+        {
+            restoreState = restoreDone;
+        }
+        else
+        {
+            // Every load of a project with an instrument restores it, not only the first.
+            restoreState = patchPending;
+            openDevice (xml->getStringAttribute ("midiDeviceName"));
+        }
+    }
+
+    portsChanged = true;
+    transportSyncChanged = true;
+    clockSyncChanged = true;
+    hostFiltersChanged = true;
+    hostDelayChanged = true;
+}
+
+//==============================================================================
 juce::AudioProcessorEditor* KorvanePluginAudioProcessor::createEditor()
 {
     return new KorvanePluginAudioProcessorEditor (*this);
@@ -165,6 +229,16 @@ void KorvanePluginAudioProcessor::firmwareUpdateAvailable (int deviceIndex, cons
     if (auto* device = midiDevices[deviceIndex])
         if (auto tab = device->getTabSink())
             tab->postFirmwareVersion (deviceVersion, latestVersion, updateAvailable);
+}
+
+void KorvanePluginAudioProcessor::updateParameterFromMidi (const juce::MidiMessage& message, int source, int parameterNumber)
+{
+    hostBridge.updateFromMidi (message, source, parameterNumber);
+}
+
+void KorvanePluginAudioProcessor::advanceStateRestore()
+{
+    sessionRestore.advance();
 }
 
 void KorvanePluginAudioProcessor::patchSelected (int bank, int program, int modelCode)

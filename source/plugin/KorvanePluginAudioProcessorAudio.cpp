@@ -48,14 +48,8 @@ void KorvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
 {
     buffer.clear();
 
-    // Marks this thread as the audio thread while the block runs, so that a host parameter
-    // change arriving on it inside the block also goes out through the ring.
-    struct AudioThreadScope
-    {
-        explicit AudioThreadScope (std::atomic<std::thread::id>& t) : id (t) { id = std::this_thread::get_id(); }
-        ~AudioThreadScope() { id = std::thread::id(); }
-        std::atomic<std::thread::id>& id;
-    } audioThreadScope (audioThread);
+    // A host parameter change arriving on this thread inside the block also goes out through the ring.
+    const HostParameterBridge::AudioBlock audioBlock (hostBridge);
 
     DeviceAccess device (*this);
     if (! device)

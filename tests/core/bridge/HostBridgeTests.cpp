@@ -3,6 +3,8 @@
 #include "core/devlink/DeviceLinkFixture.h"
 #include "support/AllocationCounter.h"
 #include "core/MidiDevice.h"
+#include "parameters/NrpnMap.h"
+#include "support/StdoutCapture.h"
 
 using namespace korvane::test;
 
@@ -346,4 +348,31 @@ TEST_F (HostBridgeTest, withNoPortOpenNothingIsSentOrChanged)
     processor->updateParameterFromMidi (juce::MidiMessage::controllerEvent (1, 40, 64), 1, 0);
     for (const auto& row : hostParameterTable())
         EXPECT_EQ (processor->parameters.getRawParameterValue (row.parameterId)->load(), (float) row.defaultValue);
+}
+
+TEST (HostParameterBridge, aHostRowsNrpnIsLaidOutOnChannelOneWithItsAddressAndValue)
+{
+    struct Case
+    {
+        int number, value, model;
+        const char* bytes;
+    };
+    // Chord Invert: 36/7, value in the data LSB; YX Lock: 36/1 with data MSB 1; FX-1 Type of the
+    // Ostral8: 34/1, data MSB 0.
+    for (const auto& c : { Case{ 189, 5, 24, "b0 63 24 b0 62 07 b0 06 00 b0 26 05" },
+                           Case{ 154, 127, 24, "b0 63 24 b0 62 01 b0 06 01 b0 26 7f" },
+                           Case{ 128, 9, 25, "b0 63 22 b0 62 01 b0 06 00 b0 26 09" } })
+    {
+        SCOPED_TRACE (c.number);
+        const auto nrpn = HostParameterBridge::nrpnFor (c.number, c.value, c.model);
+        ASSERT_TRUE (nrpn.has_value());
+        EXPECT_EQ (juce::String::toHexString (nrpn->data(), (int) nrpn->size()), c.bytes);
+    }
+}
+
+TEST (HostParameterBridge, aNumberWithoutAnAddressGivesNoNrpnAndSaysSo)
+{
+    StdoutCapture out;
+    EXPECT_FALSE (HostParameterBridge::nrpnFor (200, 1, 24).has_value());
+    EXPECT_TRUE (out.text().contains (NrpnMap::missingConversionLine));
 }

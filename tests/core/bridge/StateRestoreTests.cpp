@@ -202,6 +202,41 @@ TEST_F (StateRestoreTest, theSoundOfATwinSynthGoesOutAsOneDumpWithItsNrpnsAndThe
     EXPECT_GE (processor->restoreState.load(), (int) WexenManager::sequencePending);
 }
 
+TEST_F (StateRestoreTest, aTwinSynthsRowsOutsideItsDumpGoOutAsWholeNrpnsOnTheInstrumentsChannel)
+{
+    auto& zarnel = connectModel (24);
+    processor->midiDevices[0]->midiChannel = 3;
+    auto set = [this] (const juce::String& name, float value) {
+        auto* parameter = processor->parameters.getParameter (row (name).parameterId);
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    };
+    set ("Z8 Audio In to FX", 127.0f);
+    set ("Z8 YXLock", 127.0f);
+    pumpFor (30);
+    zarnel.clearReceived();
+
+    processor->restoreState = WexenManager::parametersPending;
+    processor->advanceStateRestore();
+    const auto hex = sentAfter (zarnel, 9).joinIntoString (" | ");
+    EXPECT_TRUE (hex.contains ("B2 63 22 | B2 62 00 | B2 26 7F | B2 06 00")) << hex;
+    EXPECT_TRUE (hex.contains ("B2 63 24 | B2 62 01 | B2 26 7F | B2 06 01")) << hex;
+}
+
+TEST_F (StateRestoreTest, aTwinSynthsLinkedSequenceIsSelectedAsOneNrpnBeforeItsDataIsAskedFor)
+{
+    auto& zarnel = connectModel (24);
+    processor->loadedSeq = 7;
+    processor->restoreState = WexenManager::sequencePending;
+    processor->advanceStateRestore();
+    EXPECT_EQ (sentAfter (zarnel, 4), texts ({ "B0 63 23", "B0 62 00", "B0 26 07", "B0 06 00" }));
+    EXPECT_EQ (processor->restoreState.load(), (int) WexenManager::deviceDataPending);
+
+    zarnel.clearReceived();
+    processor->advanceStateRestore();
+    EXPECT_FALSE (sentAfter (zarnel, 1).isEmpty()) << "the request for its data";
+    EXPECT_EQ (processor->restoreState.load(), (int) WexenManager::restoreDone);
+}
+
 TEST_F (StateRestoreTest, aTrumilRestoreEndsAfterItsSoundWithTheSequenceSelect)
 {
     auto& trumil = connectModel (120);
