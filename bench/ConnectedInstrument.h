@@ -86,9 +86,7 @@ struct ConnectedInstrument
         auto tab = makeTab (*editor);
         tab->bindDevice (juce::WeakReference<MidiDevice> (&device()));
         device().setTabSink (tab->getInbox());
-        auto* added = editor->tabs.add (tab.release());
-        if (added->content != nullptr)
-            editor->addChildComponent (added->content);
+        editor->tabs.adopt (std::move (tab));
         editor->resized();
         return editor;
     }

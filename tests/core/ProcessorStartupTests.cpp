@@ -107,7 +107,7 @@ TEST (ProcessorStartup, thePortScanStartsWithTheFirstOpenedInstrumentOrTheFirstW
 
             // A port plugged in while the window is open reaches its selector.
             SimulatedInstrument late (ports, "Ostral8", 25);
-            EXPECT_TRUE (pumpUntil ([&] { return lists (editor.deviceSelector, "Ostral8"); }, 5000));
+            EXPECT_TRUE (pumpUntil ([&] { return lists (editor.controls.deviceSelector, "Ostral8"); }, 5000));
         }
     }
 }
