@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
 #include "core/MidiDevice.h"
 #include "support/TestSupport.h"
 #include "support/sim/SimulatedInstrument.h"
 #include "ui/shell/DeviceUiTab.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
 
 #include <functional>
 #include <memory>
@@ -86,9 +86,7 @@ struct ConnectedInstrument
         auto tab = makeTab (*editor);
         tab->bindDevice (juce::WeakReference<MidiDevice> (&device()));
         device().setTabSink (tab->getInbox());
-        auto* added = editor->tabs.add (tab.release());
-        if (added->content != nullptr)
-            editor->addChildComponent (added->content);
+        editor->tabs.adopt (std::move (tab));
         editor->resized();
         return editor;
     }

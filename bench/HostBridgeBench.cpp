@@ -2,7 +2,7 @@
 // processor connected to a simulated Zarnel8, beside a floor that does the least equivalent work:
 // clear the buffer and copy the 64 events into a preallocated lock-free queue.
 #include <benchmark/benchmark.h>
-#include "core/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
 #include "support/TestSupport.h"
 #include "support/sim/SimulatedInstrument.h"
 

@@ -1,7 +1,7 @@
 // The host parameters as an insert builds them, and a saved state written and read back, beside
 // the floor of the framework's own value-tree state built from the same 515 rows.
 #include <benchmark/benchmark.h>
-#include "core/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
 
 namespace
 {

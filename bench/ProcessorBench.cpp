@@ -1,7 +1,7 @@
 // Processor construction and an empty block, each beside a bare AudioProcessor that does
 // nothing: the ratio shows what the plug-in adds over the framework's own floor.
 #include <benchmark/benchmark.h>
-#include "core/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
 #include "support/TestSupport.h"
 
 namespace

@@ -5,7 +5,7 @@
 // the waveform change files) and on a folder (the preview stops). A stop with no audio output
 // running is timed beside the framework transport's own stop, which waits for an output.
 #include <benchmark/benchmark.h>
-#include "core/AudioFilePlayer.h"
+#include "ui/widgets/AudioFilePlayer.h"
 #include "core/WavFileFilter.h"
 #include "ui/widgets/WexenFileBrowser.h"
 #include "ui/widgets/WexenWaveformGraph.h"

@@ -7,14 +7,14 @@
 //    tab in one tick, applied to every panel the tab has.
 #include <benchmark/benchmark.h>
 #include "ConnectedInstrument.h"
-#include "core/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
 #include "core/MidiDevice.h"
 #include "support/TestSupport.h"
 #include "support/sim/InstrumentDumps.h"
 #include "support/sim/SimulatedInstrument.h"
 #include "ui/shell/DeviceUiTab.h"
-#include "ui/shell/EditorTabLink.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/EditorTabLink.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
 
 #include <memory>

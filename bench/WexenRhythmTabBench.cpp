@@ -17,8 +17,8 @@
 #include "library/LibraryTables.h"
 #include "tabs/wexenrhythm/live/WexenRhythmLiveSection.h"
 #include "tabs/wexenrhythm/WexenRhythmSection.h"
-#include "ui/shell/EditorTabLink.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/EditorTabLink.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
 
 #include <array>

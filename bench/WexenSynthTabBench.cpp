@@ -8,15 +8,15 @@
 //    page), against the same 32 controllers written through the tab's link alone.
 #include <benchmark/benchmark.h>
 #include "ConnectedInstrument.h"
-#include "core/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
 #include "core/MidiDevice.h"
 #include "core/devices/WexenSynthRecord.h"
 #include "support/TestSupport.h"
 #include "support/sim/SimulatedInstrument.h"
 #include "ui/shell/DeviceTabFactory.h"
 #include "ui/shell/DeviceUiTab.h"
-#include "ui/shell/EditorTabLink.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/EditorTabLink.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
 #include "tabs/wexensynth/WexenSynthSection.h"
 #include "library/LibraryTables.h"

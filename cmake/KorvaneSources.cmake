@@ -3,13 +3,14 @@
 #
 #   korvane_juce_base  the JUCE modules without any GUI (core, events, data structures, audio
 #                      basics, MIDI devices, audio formats)
-#   korvane_core       device link, parameters, libraries: sees only the base modules' headers,
-#                      so a GUI include there does not build
+#   korvane_core       device link, parameters, libraries (source/core, parameters, library):
+#                      sees only the base modules' headers, so a GUI include there does not build
 #   korvane_juce_gui   the GUI modules (graphics, GUI basics and extras)
 #   korvane_juce_processors  the audio processor and audio utility modules
-#   korvane_ui         shell bases, TKX kit, widgets, sequencer, look-and-feels
-#   korvane_tabs       the device tabs and the table of tab factories
+#   korvane_ui         shell bases, TKX kit, widgets, sequencer, look-and-feels (source/ui)
+#   korvane_tabs       the device tabs and the table of tab factories (source/tabs)
 #   KORVANEplugin      what ties them: the processor (the host's entry) and the editor window
+#                      (source/plugin)
 #
 # Every JUCE module is compiled exactly once, in one of the two module libraries. New source
 # files need no edit here: each folder's files are globbed into their layer.
@@ -98,29 +99,14 @@ macro(korvane_glob out)
     file(GLOB_RECURSE ${out} CONFIGURE_DEPENDS ${ARGN})
 endmacro()
 
-# Processor and editor files tie the layers together; the sample preview player is a component.
-set(KORVANE_PLUGIN_FILES
-    ${CMAKE_SOURCE_DIR}/source/core/KorvanePluginAudioProcessor.cpp
-    ${CMAKE_SOURCE_DIR}/source/core/KorvanePluginAudioProcessorAudio.cpp
-    ${CMAKE_SOURCE_DIR}/source/core/KorvanePluginAudioProcessorState.cpp
-    ${CMAKE_SOURCE_DIR}/source/core/KorvanePluginAudioProcessorParameters.cpp
-    ${CMAKE_SOURCE_DIR}/source/core/HostParameterTree.cpp
-    ${CMAKE_SOURCE_DIR}/source/ui/shell/KorvanePluginAudioProcessorEditor.cpp
-    ${CMAKE_SOURCE_DIR}/source/ui/shell/KorvanePluginAudioProcessorEditorDevices.cpp
-    ${CMAKE_SOURCE_DIR}/source/ui/shell/EditorTabLink.cpp
-    ${CMAKE_SOURCE_DIR}/source/ui/shell/WexenAboutSection.cpp
-    ${CMAKE_SOURCE_DIR}/source/ui/shell/WexenButtonBar.cpp)
-set(KORVANE_UI_FILES_IN_CORE ${CMAKE_SOURCE_DIR}/source/core/AudioFilePlayer.cpp)
-
+# Each layer is its folders, whole: a file belongs to the layer of the folder it sits in.
 korvane_glob(KORVANE_CORE_SOURCES
     ${CMAKE_SOURCE_DIR}/source/core/*.cpp ${CMAKE_SOURCE_DIR}/source/parameters/*.cpp ${CMAKE_SOURCE_DIR}/source/library/*.cpp)
-list(REMOVE_ITEM KORVANE_CORE_SOURCES ${KORVANE_PLUGIN_FILES} ${KORVANE_UI_FILES_IN_CORE})
 korvane_glob(KORVANE_UI_SOURCES ${CMAKE_SOURCE_DIR}/source/ui/*.cpp)
-list(REMOVE_ITEM KORVANE_UI_SOURCES ${KORVANE_PLUGIN_FILES})
-list(APPEND KORVANE_UI_SOURCES ${KORVANE_UI_FILES_IN_CORE})
 korvane_glob(KORVANE_TABS_SOURCES ${CMAKE_SOURCE_DIR}/source/tabs/*.cpp)
+korvane_glob(KORVANE_PLUGIN_SOURCES ${CMAKE_SOURCE_DIR}/source/plugin/*.cpp)
 
-set(KORVANE_OWN_SOURCES ${KORVANE_CORE_SOURCES} ${KORVANE_UI_SOURCES} ${KORVANE_TABS_SOURCES} ${KORVANE_PLUGIN_FILES})
+set(KORVANE_OWN_SOURCES ${KORVANE_CORE_SOURCES} ${KORVANE_UI_SOURCES} ${KORVANE_TABS_SOURCES} ${KORVANE_PLUGIN_SOURCES})
 # Our own sources get the full warning set. A constructor's parameters are named like the members
 # they set, as across the framework: gcc's -Wshadow, unlike clang's, reports each of those, so gcc
 # is asked only about locals that hide locals.
@@ -198,7 +184,7 @@ if(TARGET KORVANEplugin_VST3 AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set_property(TARGET KORVANEplugin_VST3 APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/vst3-exports.map)
 endif()
 
-target_sources(KORVANEplugin PRIVATE ${KORVANE_PLUGIN_FILES})
+target_sources(KORVANEplugin PRIVATE ${KORVANE_PLUGIN_SOURCES})
 target_link_libraries(KORVANEplugin PUBLIC korvane_tabs PRIVATE juce::juce_recommended_config_flags)
 if(KORVANE_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_compile_options(KORVANEplugin PRIVATE -fsanitize=fuzzer-no-link)

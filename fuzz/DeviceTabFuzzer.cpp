@@ -19,7 +19,7 @@
 #include "FuzzParserLink.h"
 #include "FuzzPortStream.h"
 #include "FuzzProcessHome.h"
-#include "core/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
 #include "core/MidiDevice.h"
 #include "core/devices/Trumil.h"
 #include "core/devices/RhythmState.h"
@@ -28,8 +28,8 @@
 #include "library/LibraryTables.h"
 #include "ui/shell/DeviceTabFactory.h"
 #include "ui/shell/DeviceUiTab.h"
-#include "ui/shell/EditorTabLink.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/EditorTabLink.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 #ifndef KORVANE_FUZZ_MODEL

@@ -10,7 +10,7 @@
 #include "FuzzMessageLoop.h"
 #include "FuzzPortStream.h"
 #include "FuzzProcessHome.h"
-#include "core/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
 #include "core/MidiDevice.h"
 #include "core/ModelTable.h"
 #include "core/devices/RhythmState.h"

@@ -4,7 +4,7 @@
 // object's flags; the rest is a series of messages, each ending at an F7.
 #include "FuzzParserLink.h"
 #include "FuzzProcessHome.h"
-#include "core/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
 #include "core/MidiDevice.h"
 
 namespace

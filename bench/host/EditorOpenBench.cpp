@@ -7,11 +7,11 @@
 // processes are pinned to one core.
 //
 //   korvane_editor_bench [--processes 8] [--opens 10] [--cpu N] [--model 24]
-#include "core/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
 #include "core/MidiDevice.h"
 #include "support/TestSupport.h"
 #include "support/sim/SimulatedInstrument.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
 #include "FloorEditor.h"
 #include "../ConnectedInstrument.h"
 

@@ -1,5 +1,5 @@
 #include "library/LibraryTestSupport.h"
-#include "core/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
 #include "library/LocalLibraries.h"
 #include "support/sim/VirtualMidiPortService.h"
 

@@ -2,7 +2,7 @@
 // family, taken through the rows themselves so that a row wired to the wrong converter fails
 // as surely as a wrong list entry.
 #include "parameters/HostParameterTable.h"
-#include "core/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "parameters/SharedConstants.h"
 #include "parameters/ChoiceNameConverters.h"
-#include "core/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/devlink/DeviceLinkFixture.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
 
 #include <memory>
 
@@ -30,7 +30,7 @@ protected:
         const int id = itemId (name);
         if (id <= 0)
             return false;
-        editor->deviceSelector.setSelectedId (id, juce::sendNotificationSync);
+        editor->controls.deviceSelector.setSelectedId (id, juce::sendNotificationSync);
         return waitForTab();
     }
 
@@ -66,9 +66,9 @@ protected:
 
     int itemId (const juce::String& text) const
     {
-        for (int i = 0; i < editor->deviceSelector.getNumItems(); ++i)
-            if (editor->deviceSelector.getItemText (i) == text)
-                return editor->deviceSelector.getItemId (i);
+        for (int i = 0; i < editor->controls.deviceSelector.getNumItems(); ++i)
+            if (editor->controls.deviceSelector.getItemText (i) == text)
+                return editor->controls.deviceSelector.getItemId (i);
         return 0;
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
 #include "support/TestSupport.h"
 #include "support/sim/SimulatedInstrument.h"
 

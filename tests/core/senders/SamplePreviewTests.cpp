@@ -1,7 +1,7 @@
 #include "support/TestSupport.h"
 #include "AudioTestFiles.h"
 
-#include "core/AudioFilePlayer.h"
+#include "ui/widgets/AudioFilePlayer.h"
 #include "core/FileSender.h"
 #include "core/WavFileFilter.h"
 

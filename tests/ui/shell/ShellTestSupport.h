@@ -2,9 +2,9 @@
 
 #include "support/EditorFixture.h"
 #include "support/TestSupport.h"
-#include "core/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
 #include "ui/shell/DeviceUiTab.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
 
 #include <vector>
 

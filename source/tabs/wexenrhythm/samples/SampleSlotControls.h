@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AudioFilePlayer.h"
+#include "ui/widgets/AudioFilePlayer.h"
 #include "ui/widgets/WexenBoxSlider.h"
 #include "ui/widgets/WexenDragAndDropTextButton.h"
 #include "ui/widgets/WexenFileBrowser.h"

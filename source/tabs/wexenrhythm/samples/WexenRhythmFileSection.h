@@ -5,7 +5,7 @@
 #include "SampleSlotMessages.h"
 #include "SampleSlotRuns.h"
 #include "tabs/wexenrhythm/common/WexenRhythmPageLink.h"
-#include "core/AudioFilePlayer.h"
+#include "ui/widgets/AudioFilePlayer.h"
 #include "core/FileSender.h"
 #include "core/WavFileFilter.h"
 #include "ui/shell/MenuLauncher.h"

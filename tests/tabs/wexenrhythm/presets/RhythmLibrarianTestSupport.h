@@ -5,7 +5,7 @@
 #include "support/SyntheticMouse.h"
 #include "tabs/wexenrhythm/presets/RhythmLibraryEntries.h"
 #include "tabs/wexenrhythm/presets/WexenRhythmPresetPageSection.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
 
 namespace korvane::test
 {

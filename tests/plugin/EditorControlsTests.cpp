@@ -1,7 +1,8 @@
 #include "support/TestSupport.h"
 #include "support/EditorFixture.h"
-#include "core/KorvanePluginAudioProcessor.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/EditorGlobalControls.h"
 
 #include <juce_audio_utils/juce_audio_utils.h>
 
@@ -15,8 +16,8 @@ protected:
     juce::StringArray selectorItems() const
     {
         juce::StringArray items;
-        for (int i = 0; i < editor->deviceSelector.getNumItems(); ++i)
-            items.add (juce::String (editor->deviceSelector.getItemId (i)) + ":" + editor->deviceSelector.getItemText (i));
+        for (int i = 0; i < editor->controls.deviceSelector.getNumItems(); ++i)
+            items.add (juce::String (editor->controls.deviceSelector.getItemId (i)) + ":" + editor->controls.deviceSelector.getItemText (i));
         return items;
     }
 };
@@ -24,12 +25,12 @@ protected:
 
 TEST_F (EditorControlsTest, aNewWindowShowsTheProcessorsDefaultSettings)
 {
-    EXPECT_FALSE (editor->transportSyncButton.getToggleState());
-    EXPECT_TRUE (editor->clockSyncButton.getToggleState());
-    for (auto* toggle : editor->filterButtons)
+    EXPECT_FALSE (editor->controls.transportSyncButton.getToggleState());
+    EXPECT_TRUE (editor->controls.clockSyncButton.getToggleState());
+    for (auto* toggle : editor->controls.filterButtons)
         EXPECT_TRUE (toggle->getToggleState()) << toggle->getButtonText();
-    EXPECT_EQ (editor->delaySlider->getTextFromValue (editor->delaySlider->getValue()), "0ms");
-    EXPECT_EQ (editor->deviceSelector.getText(), "<<None>>");
+    EXPECT_EQ (editor->controls.delaySlider->getTextFromValue (editor->controls.delaySlider->getValue()), "0ms");
+    EXPECT_EQ (editor->controls.deviceSelector.getText(), "<<None>>");
     EXPECT_TRUE (editor->selectDeviceLabel->isVisible());
     EXPECT_EQ (editor->selectDeviceLabel->getText(), "PLEASE SELECT A KORVANE DEVICE...");
     EXPECT_FALSE (editor->aboutSection == nullptr);
@@ -53,16 +54,16 @@ TEST_F (EditorControlsTest, closingTheWindowWithdrawsItFromTheProcessor)
 
 TEST_F (EditorControlsTest, theFilterTogglesWriteTheMaskOfTheLitKinds)
 {
-    EXPECT_EQ (Editor::filterMaskFromToggles ({ false, true, true, true, true, false }), 0x1E);
-    EXPECT_EQ (Editor::filterMaskFromToggles ({ true, true, true, true, true, true }), 0x3F);
-    EXPECT_EQ (Editor::filterMaskFromToggles ({}), 0x00);
+    EXPECT_EQ (EditorGlobalControls::filterMaskFromToggles ({ false, true, true, true, true, false }), 0x1E);
+    EXPECT_EQ (EditorGlobalControls::filterMaskFromToggles ({ true, true, true, true, true, true }), 0x3F);
+    EXPECT_EQ (EditorGlobalControls::filterMaskFromToggles ({}), 0x00);
 
     // Clicking through the real toggles: the default 255 loses bits 6 and 7 on the first click.
     ASSERT_EQ (processor->hostMidiFilters.load(), 255);
-    editor->filterButtons[0]->triggerClick();
+    editor->controls.filterButtons[0]->triggerClick();
     korvane::test::pumpFor (20);
     EXPECT_EQ (processor->hostMidiFilters.load(), 0x3E);
-    editor->filterButtons[5]->triggerClick();
+    editor->controls.filterButtons[5]->triggerClick();
     korvane::test::pumpFor (20);
     EXPECT_EQ (processor->hostMidiFilters.load(), 0x1E);
 
@@ -71,24 +72,24 @@ TEST_F (EditorControlsTest, theFilterTogglesWriteTheMaskOfTheLitKinds)
     processor->hostFiltersChanged = true;
     editor->timerCallback();
     for (int k = 0; k < 6; ++k)
-        EXPECT_EQ (editor->filterButtons[k]->getToggleState(), k == 0 || k == 2) << k;
+        EXPECT_EQ (editor->controls.filterButtons[k]->getToggleState(), k == 0 || k == 2) << k;
     EXPECT_EQ (processor->hostMidiFilters.load(), 0x05);
 }
 
 TEST_F (EditorControlsTest, theSyncTogglesWriteTheProcessorAndClockOnForcesATempoResend)
 {
     processor->takeTempoResendRequest();
-    editor->clockSyncButton.triggerClick();
+    editor->controls.clockSyncButton.triggerClick();
     korvane::test::pumpFor (20);
     EXPECT_FALSE (processor->syncToHostClock.load());
     EXPECT_FALSE (processor->takeTempoResendRequest());
 
-    editor->clockSyncButton.triggerClick();
+    editor->controls.clockSyncButton.triggerClick();
     korvane::test::pumpFor (20);
     EXPECT_TRUE (processor->syncToHostClock.load());
     EXPECT_TRUE (processor->takeTempoResendRequest());
 
-    editor->transportSyncButton.triggerClick();
+    editor->controls.transportSyncButton.triggerClick();
     korvane::test::pumpFor (20);
     EXPECT_TRUE (processor->syncToHostTransport.load());
 
@@ -97,24 +98,24 @@ TEST_F (EditorControlsTest, theSyncTogglesWriteTheProcessorAndClockOnForcesATemp
     processor->transportSyncChanged = true;
     processor->clockSyncChanged = true;
     editor->timerCallback();
-    EXPECT_FALSE (editor->transportSyncButton.getToggleState());
-    EXPECT_FALSE (editor->clockSyncButton.getToggleState());
+    EXPECT_FALSE (editor->controls.transportSyncButton.getToggleState());
+    EXPECT_FALSE (editor->controls.clockSyncButton.getToggleState());
 }
 
 TEST_F (EditorControlsTest, theDelaySliderWritesWholeMillisecondsAndReadsThemWithMs)
 {
-    editor->delaySlider->setValue (137.4, juce::sendNotificationSync);
+    editor->controls.delaySlider->setValue (137.4, juce::sendNotificationSync);
     EXPECT_EQ (processor->hostMidiDelay.load(), 137);
-    EXPECT_EQ (editor->delaySlider->getTextFromValue (editor->delaySlider->getValue()), "137ms");
-    EXPECT_EQ (Editor::delayText (25.0), "25ms");
+    EXPECT_EQ (editor->controls.delaySlider->getTextFromValue (editor->controls.delaySlider->getValue()), "137ms");
+    EXPECT_EQ (EditorGlobalControls::delayText (25.0), "25ms");
 
-    editor->delaySlider->setValue (900.0, juce::sendNotificationSync);
+    editor->controls.delaySlider->setValue (900.0, juce::sendNotificationSync);
     EXPECT_EQ (processor->hostMidiDelay.load(), 500);
 
     processor->hostMidiDelay = 42;
     processor->hostDelayChanged = true;
     editor->timerCallback();
-    EXPECT_EQ (editor->delaySlider->getValue(), 42.0);
+    EXPECT_EQ (editor->controls.delaySlider->getValue(), 42.0);
 }
 
 TEST_F (EditorControlsTest, theSelectorListsNoneThePortsAndTheRememberedPort)
@@ -123,19 +124,19 @@ TEST_F (EditorControlsTest, theSelectorListsNoneThePortsAndTheRememberedPort)
     processor->portsChanged = true;
     editor->timerCallback();
     EXPECT_EQ (selectorItems(), juce::StringArray ({ "1:<<None>>", "2:A", "3:B" }));
-    EXPECT_EQ (editor->deviceSelector.getSelectedId(), 1);
+    EXPECT_EQ (editor->controls.deviceSelector.getSelectedId(), 1);
 
     processor->rememberedPortName = "Zeta";
     processor->portsChanged = true;
     editor->timerCallback();
     EXPECT_EQ (selectorItems(), juce::StringArray ({ "1:<<None>>", "2:A", "3:B", "4:Zeta (NOT CONNECTED)" }));
-    EXPECT_EQ (editor->deviceSelector.getSelectedId(), 4);
+    EXPECT_EQ (editor->controls.deviceSelector.getSelectedId(), 4);
 
     // The open port is selected by its name; a name that matches no port leaves "<<None>>".
     juce::ComboBox selector;
-    Editor::fillPortSelector (selector, { "A", "B", "B" }, "B", {});
+    EditorGlobalControls::fillPortSelector (selector, { "A", "B", "B" }, "B", {});
     EXPECT_EQ (selector.getSelectedId(), 3);
-    Editor::fillPortSelector (selector, { "A", "B" }, "Gone", {});
+    EditorGlobalControls::fillPortSelector (selector, { "A", "B" }, "Gone", {});
     EXPECT_EQ (selector.getSelectedId(), 1);
 }
 
@@ -225,8 +226,8 @@ TEST_F (EditorControlsTest, theAboutItemShowsThePanelOverTheControlsAndAPressClo
     Editor::menuItemChosen (Editor::aboutItem, editor.get());
     auto* about = (juce::Component*) editor->aboutSection.get();
     EXPECT_TRUE (about->isVisible());
-    EXPECT_FALSE (editor->deviceSelector.isAlwaysOnTop());
-    EXPECT_FALSE (editor->delaySlider->isAlwaysOnTop());
+    EXPECT_FALSE (editor->controls.deviceSelector.isAlwaysOnTop());
+    EXPECT_FALSE (editor->controls.delaySlider->isAlwaysOnTop());
 
     const auto centre = about->getLocalBounds().getCentre().toFloat();
     const auto corner = juce::Point<float> (2.0f, 2.0f);
@@ -239,7 +240,7 @@ TEST_F (EditorControlsTest, theAboutItemShowsThePanelOverTheControlsAndAPressClo
                                 1, false);
         about->mouseDown (press);
         EXPECT_FALSE (about->isVisible());
-        EXPECT_TRUE (editor->deviceSelector.isAlwaysOnTop());
+        EXPECT_TRUE (editor->controls.deviceSelector.isAlwaysOnTop());
         EXPECT_TRUE (editor->menuButton->isAlwaysOnTop());
     }
 

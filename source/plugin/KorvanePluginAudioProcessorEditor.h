@@ -3,10 +3,12 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "../../core/KorvanePluginAudioProcessor.h"
-#include "../../library/LibraryAlerts.h"
-#include "WexenAlertWindowComponent.h"
-#include "DeviceUiTab.h"
+#include "KorvanePluginAudioProcessor.h"
+#include "library/LibraryAlerts.h"
+#include "ui/shell/WexenAlertWindowComponent.h"
+#include "EditorDeviceTabs.h"
+#include "EditorGlobalControls.h"
+#include "ui/shell/DeviceUiTab.h"
 
 #include <array>
 #include <functional>
@@ -15,18 +17,20 @@
 #include <utility>
 
 class WexenAboutSection;
+struct EditorLayout;
 class WexenButtonBar;
 
 /** The plug-in window: the header with the menu button and the global controls (device
     selector, host sync, host-MIDI filters and delay), the device tabs behind it, the about
-    panel, the device button bar and the alert on screen.
+    panel, the device button bar and the alert on screen. Where they go comes from EditorLayout;
+    the tabs are kept by EditorDeviceTabs and the header's controls by EditorGlobalControls.
 
     The editor keeps no settings of its own: every control writes straight into the processor,
     and the 100 ms timer copies the processor's values back whenever the processor raises the
-    matching flag. Everything here runs on the message thread. */
+    matching flag, and rebuilds the tabs when the devices changed. Everything here runs on the
+    message thread. */
 class KorvanePluginAudioProcessorEditor : public juce::AudioProcessorEditor,
                                           public juce::Button::Listener,
-                                          public juce::Slider::Listener,
                                           public juce::Timer,
                                           public WexenAlertWindowComponent::Listener,
                                           public KorvanePluginAudioProcessor::Listener,
@@ -47,7 +51,6 @@ public:
     void showDeviceConnectionError() override;
     void showLibraryAlert (const juce::String& title, const juce::String& message) override;
     void wexenAlertWindowCallback (int, int) override {}
-    void sliderValueChanged (juce::Slider*) override;
 
     /** Shows an alert over the whole window, replacing (without a callback) the one shown before.
         The editor keeps owning the window; the pointer is valid until the next showAlert. */
@@ -62,7 +65,7 @@ public:
     void setOverlayActive (bool active);
 
     /** Shows the tab of the device at this index and hides every other; used by the button bar. */
-    void showDeviceTab (int deviceIndex);
+    void showDeviceTab (int deviceIndex) { tabs.show (deviceIndex); }
 
     /** Sends the model's command-6 message to the device at this index (nothing for a model
         that has none). */
@@ -76,41 +79,11 @@ public:
     void sendAllNotesOff();
 
     /** Re-binds the existing tabs to the device list after it changed under them. */
-    void updateUiDeviceIndices();
+    void updateUiDeviceIndices() { tabs.updateUiDeviceIndices(); }
 
     //==============================================================================
-    /** Where everything goes at one window size: the whole layout as plain rectangles. */
-    struct Layout
-    {
-        int margin = 0;
-        float rowHeight = 0.0f;
-        int headerBottom = 0;
-        juce::Rectangle<int> header, menuButton, selectDeviceLabel, websiteButton, buttonBar, controlArea;
-        float promptFontHeight = 0.0f;
-        juce::Rectangle<int> deviceCaption, deviceSelector, syncCaption, clockSyncButton, transportSyncButton,
-            filterCaption, delayCaption, delaySlider;
-        std::array<juce::Rectangle<int>, 6> filterButtons;
-        float captionFontHeight = 0.0f;
-    };
-
-    /** The layout of a window of this size; barButtons is the number of device buttons. */
-    static Layout computeLayout (int width, int height, bool compact, int barButtons);
-
-    /** The filter mask for the six toggles, in bit order (lit = that kind of host MIDI blocked). */
-    static juce::uint8 filterMaskFromToggles (const std::array<bool, 6>& lit);
-
-    /** The coarse and fine values of the tempo Control Changes 76 and 77 for a tempo. */
-
     /** The command-6 message of a model; none for a model that has none. */
     static std::optional<juce::MidiMessage> commandSixMessage (int modelCode);
-
-    /** Fills a port selector: "<<None>>", the port names, and the remembered port marked as not
-        connected; selects without notification. */
-    static void fillPortSelector (juce::ComboBox& selector, const juce::StringArray& portNames,
-                                  const juce::String& openDeviceName, const juce::String& rememberedPortName);
-
-    /** The text the delay slider shows for a value. */
-    static juce::String delayText (double milliseconds);
 
     /** The maker's web-site address that the website button opens. */
     static juce::URL getWebsiteUrl();
@@ -137,31 +110,21 @@ public:
     // The children, public so the window can be driven and inspected as a user would.
     KorvanePluginAudioProcessor& audioProcessor;
     std::unique_ptr<juce::Label> selectDeviceLabel;
-    juce::OwnedArray<DeviceUiTab> tabs;
     std::unique_ptr<juce::ImageButton> menuButton;
     std::unique_ptr<WexenButtonBar> buttonBar;
+    EditorDeviceTabs tabs;
     std::unique_ptr<WexenAboutSection> aboutSection;
     std::unique_ptr<WexenAlertWindowComponent> alertWindow;
     std::unique_ptr<juce::TextButton> websiteButton;
     juce::Viewport buttonBarViewport;
     juce::Image logoImage;
-    juce::ComboBox deviceSelector;
-    juce::Label deviceCaption;
-    juce::TextButton transportSyncButton, clockSyncButton;
-    juce::Label syncCaption;
-    juce::OwnedArray<juce::TextButton> filterButtons;
-    juce::Label filterCaption, delayCaption;
-    std::unique_ptr<juce::Slider> delaySlider;
+    EditorGlobalControls controls;
 
 private:
-    void layoutControls (const Layout& layout);
+    void layoutControls (const EditorLayout& layout);
     bool isCompact() const;
-    void rebuildTabs();
-    void deleteTabs();
-    std::unique_ptr<DeviceUiTab> createTab (int modelCode, MidiDevice& device);
     /** Posts to the tab of the first open device, when there is one. */
     void postToFirstDeviceTab (const juce::MidiMessage& message, int numBytes);
-    void portChosen();
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (KorvanePluginAudioProcessorEditor)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KorvanePluginAudioProcessorEditor)

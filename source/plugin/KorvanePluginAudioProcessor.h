@@ -1,16 +1,16 @@
 #pragma once
 
 #include <juce_audio_processors/juce_audio_processors.h>
+#include "HostParameterBridge.h"
 #include "HostParameterTree.h"
-#include "HostSync.h"
-#include "TimedMidiSender.h"
-#include "WexenManager.h"
-#include "../parameters/HostParameterTable.h"
+#include "SessionRestore.h"
+#include "core/HostSync.h"
+#include "core/TimedMidiSender.h"
+#include "core/WexenManager.h"
+#include "parameters/HostParameterTable.h"
 
-#include <array>
 #include <atomic>
 #include <memory>
-#include <thread>
 
 /** Owns the production MIDI port service when the host creates the processor; constructed before
     the device manager base, which is handed the service by reference. */
@@ -20,12 +20,13 @@ struct KorvaneOwnedPortService
     std::unique_ptr<MidiPortService> ownedPortService;
 };
 
-/** The object the host creates. It makes no sound: it is the host-facing processor, the device
-    and session manager (through WexenManager) and the listener of its own parameter tree.
-    The editor learns of changes by polling the atomic flags below every 100 ms. */
+/** The object the host creates. It makes no sound: it is the host-facing processor and the
+    device and session manager (through WexenManager). Its host parameters and the instrument are
+    kept in step by its host bridge, and a reconnected instrument gets its saved sound back from
+    its session restore. The editor learns of changes by polling the atomic flags below every
+    100 ms. */
 class KorvanePluginAudioProcessor : private KorvaneOwnedPortService,
                                     public juce::AudioProcessor,
-                                    public juce::AudioProcessorValueTreeState::Listener,
                                     public WexenManager
 {
 public:
@@ -70,24 +71,6 @@ public:
     void setStateInformation (const void* data, int sizeInBytes) override;
 
     //==============================================================================
-    void parameterChanged (const juce::String& parameterID, float newValue) override;
-
-    /** Four Control Change triples (status, controller, value) of one NRPN: 99, 98, 6, 38 as
-        makeNrpnMessage fills them. */
-    struct NrpnGroup
-    {
-        std::array<juce::uint8, 12> bytes{};
-    };
-
-    /** Fills the group for input (1, internal number, value) on the given model. Returns false,
-        and writes the "Missing NRPN conversion" line, when the number has no address. */
-    static bool makeNrpnMessage (NrpnGroup& group, const juce::uint8* input, int modelCode);
-
-    /** Sends the group's four Control Changes in the order they stand, to the device and/or,
-        whole and in order, to its tab. */
-    void sendNrpnGroups (const NrpnGroup& group, bool toDevice, bool toTab);
-
-    //==============================================================================
     void noOpCallback3() override {}
     void noOpCallback4() override {}
     void noOpCallback5() override {}
@@ -110,9 +93,6 @@ public:
     void outputOpenFailed() override;
 
     //==============================================================================
-    /** Two per table slot: a value that came from the instrument, one that came from host MIDI. */
-    std::array<std::array<std::atomic<bool>, 2>, hostParameterCount> echoFlags{};
-
     HostParameterTree parameters;
 
     std::atomic<bool> portsChanged{ false };
@@ -150,21 +130,15 @@ public:
 private:
     KorvanePluginAudioProcessor (std::unique_ptr<MidiPortService> owned, MidiPortService* external, DeviceLinkTiming timing);
 
-    /** Sends a message to the device, or queues it for the sender thread when called on the
-        audio thread, which must never wait on the device's output lock. */
-    void sendFromAnyThread (MidiDevice& device, const juce::MidiMessage& message);
-    bool isAudioThread() const noexcept { return audioThread.load() == std::this_thread::get_id(); }
     void processHostMidi (MidiDevice& device, const juce::MidiBuffer& hostMidi, double blockStartMs);
-    void sendRestoreSound (MidiDevice& device, int model);
 
-    std::atomic<std::thread::id> audioThread{};
     std::atomic<bool> tempoResendRequested{ false };
     HostSync::ClockGrid clockGrid;
-    std::array<juce::RangedAudioParameter*, hostParameterCount> slotParameters{};
-    std::array<std::atomic<float>*, hostParameterCount> slotValues{};
 
     /** Timed host MIDI, clock, transport and tempo leave the audio thread through this. */
     TimedMidiSender timedSender;
+    HostParameterBridge hostBridge;
+    SessionRestore sessionRestore;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KorvanePluginAudioProcessor)
 };

@@ -1,11 +1,11 @@
 #include "support/TestSupport.h"
 #include "support/sim/VirtualMidiPortService.h"
 #include "core/AppPaths.h"
-#include "core/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
 #include "library/LibraryAlerts.h"
 #include "library/LocalTrumilFileManager.h"
 #include "library/LocalWexenSynth2FileManager.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
 
 using Editor = KorvanePluginAudioProcessorEditor;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeviceTabLink.h"
+#include "ui/shell/DeviceTabLink.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 

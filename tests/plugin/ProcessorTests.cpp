@@ -1,6 +1,6 @@
 #include "support/TestSupport.h"
 #include "support/sim/VirtualMidiPortService.h"
-#include "core/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
 #include "core/AppPaths.h"
 
 using korvane::test::TempHomeTest;

@@ -1,8 +1,9 @@
 #include "KorvanePluginAudioProcessorEditor.h"
+#include "EditorLayout.h"
 #include "core/ModelTable.h"
 #include "WexenAboutSection.h"
 #include "WexenButtonBar.h"
-#include "WexenAppLayoutHelper.h"
+#include "ui/shell/WexenAppLayoutHelper.h"
 
 #include <juce_audio_utils/juce_audio_utils.h>
 
@@ -11,12 +12,9 @@
 
 namespace
 {
-constexpr auto noneItemText = "<<None>>";
-constexpr auto notConnectedText = " (NOT CONNECTED)";
 constexpr auto versionText = "1.8.5";
 
 const juce::Colour captionOutline{ 0xFF505050 };
-const juce::Colour controlGrey{ 0xFF373737 };
 const juce::Colour controlDark{ 0xFF1A1A1A };
 
 /** Integer nearest to x, ties to the even one. */
@@ -30,35 +28,20 @@ void writeLine (const juce::String& line)
     std::fprintf (stderr, "%s\n", line.toRawUTF8());
     std::fflush (stderr);
 }
-
-void setUpCaption (juce::Label& caption, const juce::String& text)
-{
-    caption.setText (text, juce::dontSendNotification);
-    caption.setJustificationType (juce::Justification::centred);
-    caption.setColour (juce::Label::outlineColourId, captionOutline);
-}
 } // namespace
 
 //==============================================================================
 KorvanePluginAudioProcessorEditor::KorvanePluginAudioProcessorEditor (KorvanePluginAudioProcessor& p)
     : juce::AudioProcessorEditor (p),
-      audioProcessor (p)
+      audioProcessor (p),
+      buttonBar (std::make_unique<WexenButtonBar> (p, *this)),
+      tabs (p, *this, *buttonBar),
+      controls (p, *this)
 {
     auto& globalStyle = WexenAppLayoutHelper::getInstance()->globalLookAndFeel;
     juce::LookAndFeel::setDefaultLookAndFeel (&globalStyle);
     setLookAndFeel (&globalStyle);
     globalStyle.setUsingNativeAlertWindows (true);
-
-    setUpCaption (delayCaption, "HOST MIDI DELAY");
-    addAndMakeVisible (delayCaption);
-
-    delaySlider = std::make_unique<juce::Slider> (juce::Slider::LinearBar, juce::Slider::TextBoxLeft);
-    delaySlider->textFromValueFunction = [] (double value) { return delayText (value); };
-    delaySlider->setRange (0.0, 500.0, 1.0);
-    delaySlider->updateText();
-    delaySlider->setAlwaysOnTop (true);
-    delaySlider->addListener (this);
-    addAndMakeVisible (*delaySlider);
 
     selectDeviceLabel = std::make_unique<juce::Label> ("selectDeviceLabel", "PLEASE SELECT A KORVANE DEVICE...");
     selectDeviceLabel->setFont (juce::Font (15.0f));
@@ -80,7 +63,6 @@ KorvanePluginAudioProcessorEditor::KorvanePluginAudioProcessorEditor (KorvanePlu
     menuButton->addListener (this);
 
     addAndMakeVisible (buttonBarViewport);
-    buttonBar = std::make_unique<WexenButtonBar> (audioProcessor, *this);
     addAndMakeVisible (*buttonBar);
     buttonBar->setAlwaysOnTop (true);
     buttonBarViewport.setViewedComponent (buttonBar.get(), false);
@@ -94,53 +76,6 @@ KorvanePluginAudioProcessorEditor::KorvanePluginAudioProcessorEditor (KorvanePlu
 
     setName ("MainContentComponent");
     addMouseListener (this, true);
-
-    addAndMakeVisible (deviceSelector);
-    deviceSelector.onChange = [this] { portChosen(); };
-    deviceSelector.setAlwaysOnTop (true);
-    deviceSelector.setColour (juce::ComboBox::backgroundColourId, controlGrey);
-    // The selector lists the ports as they are now, and follows them while the window is open.
-    audioProcessor.startPortScan();
-    audioProcessor.portsChanged = true;
-
-    setUpCaption (deviceCaption, "DEVICE");
-    deviceCaption.setAlwaysOnTop (true);
-    addAndMakeVisible (deviceCaption);
-
-    transportSyncButton.setButtonText ("TRANSP.");
-    transportSyncButton.setClickingTogglesState (true);
-    transportSyncButton.setColour (juce::TextButton::buttonOnColourId, controlGrey);
-    transportSyncButton.setAlwaysOnTop (true);
-    transportSyncButton.addListener (this);
-    addAndMakeVisible (transportSyncButton);
-    audioProcessor.transportSyncChanged = true;
-
-    clockSyncButton.setButtonText ("CLOCK");
-    clockSyncButton.setClickingTogglesState (true);
-    clockSyncButton.setColour (juce::TextButton::buttonOnColourId, controlDark);
-    clockSyncButton.setColour (juce::TextButton::buttonColourId, controlGrey);
-    clockSyncButton.setAlwaysOnTop (true);
-    clockSyncButton.addListener (this);
-    addAndMakeVisible (clockSyncButton);
-    audioProcessor.clockSyncChanged = true;
-
-    setUpCaption (syncCaption, "SYNC TO HOST");
-    addAndMakeVisible (syncCaption);
-
-    for (auto* text : { "NOTES", "PATCH CCs", "PERF CCs", "PROGRAM", "AFTT", "PITCHB" })
-    {
-        auto* toggle = filterButtons.add (new juce::TextButton (text));
-        toggle->setClickingTogglesState (true);
-        toggle->setColour (juce::TextButton::buttonOnColourId, controlGrey);
-        toggle->setAlwaysOnTop (true);
-        toggle->addListener (this);
-        addAndMakeVisible (toggle);
-    }
-
-    setUpCaption (filterCaption, "HOST MIDI FILTERS");
-    addAndMakeVisible (filterCaption);
-    audioProcessor.hostFiltersChanged = true;
-    audioProcessor.hostDelayChanged = true;
 
     // A saved size goes through the same limits as a drag of the corner, so a state from
     // another screen or a damaged one can never open an unusable window.
@@ -180,7 +115,7 @@ KorvanePluginAudioProcessorEditor::~KorvanePluginAudioProcessorEditor()
     removeMouseListener (this);
     buttonBarViewport.setViewedComponent (nullptr, false);
     alertWindow.reset();
-    deleteTabs();
+    tabs.clear();
     setLookAndFeel (nullptr);
 }
 
@@ -190,100 +125,12 @@ bool KorvanePluginAudioProcessorEditor::isCompact() const
     return WexenAppLayoutHelper::getInstance()->compactLayout;
 }
 
-KorvanePluginAudioProcessorEditor::Layout KorvanePluginAudioProcessorEditor::computeLayout (int width, int height,
-                                                                                            bool compact, int barButtons)
-{
-    const bool portrait = width < height;
-    const float rows = compact ? (portrait ? 28.0f : 16.0f) : (portrait ? 44.0f : 33.0f);
-    const float columns = compact ? (portrait ? 8.0f : 14.0f) : (portrait ? 8.0f : 11.0f);
-    const float headerRows = compact ? 2.0f : 4.0f;
-
-    Layout l;
-    const int W = width, H = height;
-    l.margin = compact ? 0 : (int) ((double) H * 0.02);
-    const int m = l.margin;
-    const int iw = juce::jmax (W - 2 * m, 0);
-    const int ih = juce::jmax (H - 2 * m, 0);
-
-    l.rowHeight = (float) H / rows;
-    l.headerBottom = nearest (l.rowHeight * headerRows);
-    const int hb = l.headerBottom;
-    const int headerTop = juce::jmin (hb, m);
-    const int headerHeight = juce::jmax (hb - m, 0);
-    l.header = { 0, 0, W, hb };
-
-    const float colW = (float) iw / columns;
-    l.menuButton = { m, headerTop, nearest (colW), headerHeight };
-
-    l.selectDeviceLabel = { 0, nearest (H * 0.55), W, nearest (H * 0.2) };
-    l.promptFontHeight = juce::jlimit (0.1f, 10000.0f, l.rowHeight * 0.5f);
-
-    const int bw = nearest (2.0 * W / columns);
-    const int bh = nearest (2.0 * l.rowHeight);
-    l.websiteButton = { m + iw - bw, m + ih - bh, bw, bh };
-
-    // The device buttons sit in the bottom-left corner, opposite the website button, one
-    // website-button width each.
-    l.buttonBar = { m, m + ih - bh, barButtons > 0 ? juce::jmin (bw * barButtons, iw / 2) : 0, bh };
-
-    // The controls run from the menu button to the right margin, in every orientation.
-    l.controlArea = { m + nearest (colW), headerTop, juce::jmax (iw - nearest (colW), 0), headerHeight };
-
-    juce::Grid grid;
-    using Track = juce::Grid::TrackInfo;
-    for (int r = 0; r < 2; ++r)
-        grid.templateRows.add (Track (juce::Grid::Fr (2)));
-    for (int c = 0; c < 12; ++c)
-        grid.templateColumns.add (Track (juce::Grid::Fr (2)));
-    grid.columnGap = juce::Grid::Px (1.5f);
-    grid.rowGap = juce::Grid::Px (1.5f);
-    grid.justifyItems = juce::Grid::JustifyItems::stretch;
-    grid.alignItems = juce::Grid::AlignItems::stretch;
-    grid.justifyContent = juce::Grid::JustifyContent::stretch;
-    grid.alignContent = juce::Grid::AlignContent::stretch;
-
-    auto place = [&grid] (int row, int column, int columnSpan) {
-        juce::GridItem item;
-        item.row = { row + 1, juce::GridItem::Span (1) };
-        item.column = { column + 1, juce::GridItem::Span (columnSpan) };
-        grid.items.add (item);
-    };
-
-    place (0, 0, 2); // DEVICE
-    place (1, 0, 2); // selector
-    place (0, 2, 2); // SYNC TO HOST
-    place (1, 2, 1); // CLOCK
-    place (1, 3, 1); // TRANSP.
-    place (0, 4, 6); // HOST MIDI FILTERS
-    for (int k = 0; k < 6; ++k)
-        place (1, 4 + k, 1);
-    place (0, 10, 2); // HOST MIDI DELAY
-    place (1, 10, 2); // delay slider
-
-    grid.performLayout (l.controlArea);
-
-    auto cell = [&grid] (int index) { return grid.items.getReference (index).currentBounds.getSmallestIntegerContainer(); };
-    l.deviceCaption = cell (0);
-    l.deviceSelector = cell (1);
-    l.syncCaption = cell (2);
-    l.clockSyncButton = cell (3);
-    l.transportSyncButton = cell (4);
-    l.filterCaption = cell (5);
-    for (int k = 0; k < 6; ++k)
-        l.filterButtons[(size_t) k] = cell (6 + k);
-    l.delayCaption = cell (12);
-    l.delaySlider = cell (13);
-
-    l.captionFontHeight = juce::jlimit (0.1f, 10000.0f, (float) l.deviceCaption.getHeight() * 0.4f);
-    return l;
-}
-
 void KorvanePluginAudioProcessorEditor::resized()
 {
     auto* layoutService = WexenAppLayoutHelper::getInstance();
     layoutService->editorArea = getLocalBounds();
 
-    const auto layout = computeLayout (getWidth(), getHeight(), isCompact(), buttonBar != nullptr ? buttonBar->getNumButtons() : 0);
+    const auto layout = EditorLayout::compute (getWidth(), getHeight(), isCompact(), buttonBar != nullptr ? buttonBar->getNumButtons() : 0);
     layoutService->headerHeight = layout.headerBottom;
     // The tabs keep clear of the device buttons, with a gap that the grid layouts' rounding of
     // their last row cannot close.
@@ -294,7 +141,7 @@ void KorvanePluginAudioProcessorEditor::resized()
     audioProcessor.editorSizeY = getHeight();
 }
 
-void KorvanePluginAudioProcessorEditor::layoutControls (const Layout& l)
+void KorvanePluginAudioProcessorEditor::layoutControls (const EditorLayout& l)
 {
     if (menuButton != nullptr)
         menuButton->setBounds (l.menuButton);
@@ -316,30 +163,8 @@ void KorvanePluginAudioProcessorEditor::layoutControls (const Layout& l)
         aboutSection->setBounds (getLocalBounds());
     if (alertWindow != nullptr)
         alertWindow->setBounds (getLocalBounds());
-    for (auto* tab : tabs)
-    {
-        if (tab->content != nullptr)
-        {
-            tab->content->setBounds (getLocalBounds());
-            tab->content->resized();
-        }
-    }
-
-    deviceCaption.setBounds (l.deviceCaption);
-    deviceSelector.setBounds (l.deviceSelector);
-    syncCaption.setBounds (l.syncCaption);
-    clockSyncButton.setBounds (l.clockSyncButton);
-    transportSyncButton.setBounds (l.transportSyncButton);
-    filterCaption.setBounds (l.filterCaption);
-    for (int k = 0; k < filterButtons.size(); ++k)
-        filterButtons[k]->setBounds (l.filterButtons[(size_t) k]);
-    delayCaption.setBounds (l.delayCaption);
-    if (delaySlider != nullptr)
-        delaySlider->setBounds (l.delaySlider);
-
-    const juce::Font captionFont (l.captionFontHeight);
-    for (auto* caption : { &deviceCaption, &syncCaption, &filterCaption, &delayCaption })
-        caption->setFont (captionFont);
+    tabs.setBounds (getLocalBounds());
+    controls.setBounds (l);
 }
 
 void KorvanePluginAudioProcessorEditor::paint (juce::Graphics& g)
@@ -347,7 +172,7 @@ void KorvanePluginAudioProcessorEditor::paint (juce::Graphics& g)
     g.fillAll (controlDark);
     g.setColour (captionOutline);
 
-    const auto l = computeLayout (getWidth(), getHeight(), isCompact(), 0);
+    const auto l = EditorLayout::compute (getWidth(), getHeight(), isCompact(), 0);
     g.drawRect (0, 0, getWidth(), l.headerBottom, 1);
     g.drawRect (0, 0, getWidth(), getHeight(), 1);
 
@@ -358,15 +183,6 @@ void KorvanePluginAudioProcessorEditor::paint (juce::Graphics& g)
 }
 
 //==============================================================================
-juce::uint8 KorvanePluginAudioProcessorEditor::filterMaskFromToggles (const std::array<bool, 6>& lit)
-{
-    int mask = 0;
-    for (size_t k = 0; k < lit.size(); ++k)
-        if (lit[k])
-            mask |= 1 << k;
-    return (juce::uint8) mask;
-}
-
 std::optional<juce::MidiMessage> KorvanePluginAudioProcessorEditor::commandSixMessage (int modelCode)
 {
     const auto& info = ModelTable::get (modelCode);
@@ -377,37 +193,6 @@ std::optional<juce::MidiMessage> KorvanePluginAudioProcessorEditor::commandSixMe
     writeSysExHeader (body, modelCode);
     body.addArray (info.commandSix.data(), info.commandSixSize);
     return juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size());
-}
-
-void KorvanePluginAudioProcessorEditor::fillPortSelector (juce::ComboBox& selector, const juce::StringArray& portNames,
-                                                          const juce::String& openDeviceName,
-                                                          const juce::String& rememberedPortName)
-{
-    selector.clear (juce::dontSendNotification);
-    selector.addItem (noneItemText, 1);
-    for (int k = 0; k < portNames.size(); ++k)
-        selector.addItem (portNames[k], k + 2);
-
-    int selectedId = 1;
-    if (openDeviceName.isNotEmpty())
-    {
-        const int index = portNames.indexOf (openDeviceName);
-        if (index >= 0)
-            selectedId = index + 2;
-    }
-
-    if (rememberedPortName.isNotEmpty())
-    {
-        selector.addItem (rememberedPortName + notConnectedText, portNames.size() + 2);
-        selectedId = portNames.size() + 2;
-    }
-
-    selector.setSelectedId (selectedId, juce::dontSendNotification);
-}
-
-juce::String KorvanePluginAudioProcessorEditor::delayText (double milliseconds)
-{
-    return juce::String (milliseconds) + "ms";
 }
 
 juce::URL KorvanePluginAudioProcessorEditor::getWebsiteUrl()
@@ -421,11 +206,6 @@ juce::URL KorvanePluginAudioProcessorEditor::getWebsiteUrl()
 }
 
 //==============================================================================
-void KorvanePluginAudioProcessorEditor::sliderValueChanged (juce::Slider* slider)
-{
-    audioProcessor.hostMidiDelay = (int) slider->getValue();
-}
-
 void KorvanePluginAudioProcessorEditor::buttonClicked (juce::Button* button)
 {
     if (button == websiteButton.get())
@@ -440,24 +220,6 @@ void KorvanePluginAudioProcessorEditor::buttonClicked (juce::Button* button)
                                        .withParentComponent (this)
                                        .withStandardItemHeight (30),
                                    juce::ModalCallbackFunction::forComponent (menuItemChosen, this));
-    }
-    else if (button == &clockSyncButton)
-    {
-        const bool on = clockSyncButton.getToggleState();
-        audioProcessor.syncToHostClock = on;
-        if (on)
-            audioProcessor.requestTempoResend();
-    }
-    else if (button == &transportSyncButton)
-    {
-        audioProcessor.syncToHostTransport = transportSyncButton.getToggleState();
-    }
-    else if (filterButtons.contains (static_cast<juce::TextButton*> (button)))
-    {
-        std::array<bool, 6> lit{};
-        for (int k = 0; k < 6; ++k)
-            lit[(size_t) k] = filterButtons[k]->getToggleState();
-        audioProcessor.hostMidiFilters = filterMaskFromToggles (lit);
     }
 }
 
@@ -501,14 +263,10 @@ void KorvanePluginAudioProcessorEditor::menuItemChosen (int result, KorvanePlugi
 
 void KorvanePluginAudioProcessorEditor::setOverlayActive (bool active)
 {
-    juce::Array<juce::Component*> controls{ buttonBar.get(), &buttonBarViewport, menuButton.get(), &deviceSelector,
-                                            &deviceCaption, &clockSyncButton, &transportSyncButton, &syncCaption };
-    for (auto* toggle : filterButtons)
-        controls.add (toggle);
-    controls.add (&filterCaption);
-    controls.add (delaySlider.get());
+    juce::Array<juce::Component*> lowered{ buttonBar.get(), &buttonBarViewport, menuButton.get() };
+    controls.addOverlaidControls (lowered);
 
-    for (auto* control : controls)
+    for (auto* control : lowered)
     {
         if (control == nullptr)
             continue;
@@ -518,11 +276,6 @@ void KorvanePluginAudioProcessorEditor::setOverlayActive (bool active)
         else
             control->toFront (false);
     }
-}
-
-void KorvanePluginAudioProcessorEditor::portChosen()
-{
-    audioProcessor.openDevice (deviceSelector.getText());
 }
 
 WexenAlertWindowComponent* KorvanePluginAudioProcessorEditor::showAlert (WexenAlertWindowComponent::Listener* listener, int alertId,
@@ -567,4 +320,77 @@ void KorvanePluginAudioProcessorEditor::showDeviceConnectionError()
                "This device cannot be connected as it appears it is already connected to another MIDI application - "
                "most likely your DAW / plugin host. Please disconnect the device from the other application and try again",
                "OK", {}, {}, false, false, false, nullptr);
+}
+
+//==============================================================================
+void KorvanePluginAudioProcessorEditor::timerCallback()
+{
+    auto& p = audioProcessor;
+
+    if (p.devicesChanged.exchange (false))
+        tabs.rebuild();
+
+    controls.update();
+
+    const int firstModel = p.connectedDeviceModels.isEmpty() ? 0 : p.connectedDeviceModels.getFirst();
+    const bool deviceOpen = p.midiDevices[0] != nullptr;
+
+    const int transport = p.transportEvent.exchange (0);
+    const auto& firstInfo = ModelTable::get (firstModel);
+    if (deviceOpen && firstInfo.tabFollowsHostTransport && (transport == 1 || transport == 2))
+        postToFirstDeviceTab (juce::MidiMessage (transport == 1 ? 0xfa : 0xfc), 1);
+
+    if (p.tempoChanged.exchange (false) && deviceOpen && p.syncToHostClock && firstInfo.tabFollowsHostTempo)
+    {
+        const auto tempo = HostSync::tempoToControllers (p.hostTempo.load());
+        postToFirstDeviceTab (juce::MidiMessage (0xb0, 0x4c, tempo.coarse), 3);
+        postToFirstDeviceTab (juce::MidiMessage (0xb0, 0x4d, tempo.fine), 3);
+    }
+
+    if (p.deviceRefused.exchange (false))
+        showAlert (this, 0, "Device already connected!",
+                   "This device is already connected to KORVANEapp or another instance of KORVANEplugin. To connect "
+                   "here please disconnect from the other source and try again.\n\nIf this does not fix the issue you "
+                   "may need to reboot your device and reconnect.",
+                   "OK", {}, {}, false, false, false, nullptr);
+}
+
+void KorvanePluginAudioProcessorEditor::postToFirstDeviceTab (const juce::MidiMessage& message, int numBytes)
+{
+    if (auto* device = audioProcessor.midiDevices[0])
+        device->postToTab (message, numBytes);
+}
+
+//==============================================================================
+void KorvanePluginAudioProcessorEditor::sendCommandSix (int deviceIndex, int modelCode)
+{
+    if (auto message = commandSixMessage (modelCode))
+        audioProcessor.sendToDevice (deviceIndex, *message);
+}
+
+void KorvanePluginAudioProcessorEditor::mouseDown (const juce::MouseEvent& event)
+{
+    if (event.eventComponent != &controls.deviceCaption)
+        return;
+
+    // Only an instrument that has answered the handshake knows what command 6 means.
+    if (audioProcessor.midiDevices[0] == nullptr || audioProcessor.connectedDeviceModels.isEmpty())
+        return;
+
+    sendCommandSix (0, audioProcessor.connectedDeviceModels.getFirst());
+}
+
+void KorvanePluginAudioProcessorEditor::sendAllNotesOff()
+{
+    audioProcessor.sendAllNotesOff();
+}
+
+void KorvanePluginAudioProcessorEditor::refreshDevice()
+{
+    sendAllNotesOff();
+    buttonBar->clearButtons();
+    tabs.clear();
+    resized();
+    audioProcessor.openDevice ({});
+    audioProcessor.openDevice (controls.deviceSelector.getText());
 }

@@ -1,70 +1,14 @@
-// The processor between host and instrument: host MIDI, transport, tempo and clock out to a
-// simulated instrument, host automation out and instrument edits back, without echoes.
-#include "core/devlink/DeviceLinkFixture.h"
+// The processor's audio callback between host and instrument: host MIDI, transport, tempo and
+// clock out to a simulated instrument.
+#include "HostBridgeFixture.h"
 #include "support/AllocationCounter.h"
-#include "core/MidiDevice.h"
 
 using namespace korvane::test;
 
 namespace
 {
-/** A host transport the tests move by hand. */
-struct TestPlayHead : juce::AudioPlayHead
-{
-    juce::Optional<PositionInfo> getPosition() const override
-    {
-        if (! present)
-            return {};
-        PositionInfo info;
-        info.setBpm (bpm);
-        info.setPpqPosition (ppq);
-        info.setIsPlaying (playing);
-        return info;
-    }
-
-    bool present = true;
-    double bpm = 120.0, ppq = 0.0;
-    bool playing = false;
-};
-
-class HostBridgeTest : public DeviceLinkTest
-{
-protected:
-    /** A processor connected to a simulated instrument of the model, with the host's blocks
-        ready to run. */
-    SimulatedInstrument& connectModel (int model, int channel = 1)
-    {
-        auto& instrument = addInstrument ("Instrument " + juce::String (model), model);
-        instrument.setChannel (channel);
-        makeProcessor();
-        processor->setPlayHead (&playHead);
-        processor->setRateAndBufferSizeDetails (48000.0, 512);
-        processor->prepareToPlay (48000.0, 512);
-        EXPECT_TRUE (connect (instrument));
-        settle (100);
-        EXPECT_TRUE (pumpUntil ([&] { return device() != nullptr && device()->midiChannel == channel; }, 2000));
-        instrument.onCommand (0x24, -1, [] (const juce::MidiMessage&) {}); // the transport messages
-        instrument.clearReceived();
-        return instrument;
-    }
-
-    void runBlock (const juce::MidiBuffer& midi = {}, int numSamples = 512)
-    {
-        juce::AudioBuffer<float> buffer (2, numSamples);
-        juce::MidiBuffer copy (midi);
-        processor->processBlock (buffer, copy);
-    }
-
-    /** Waits for the timed sender to deliver, then returns what the instrument received. */
-    juce::StringArray arrived (int expectAtLeast, int timeoutMs = 2000)
-    {
-        pumpUntil ([&] { return instruments.back()->received().size() >= expectAtLeast; }, timeoutMs);
-        pumpFor (30);
-        return writtenHex (*instruments.back());
-    }
-
-    TestPlayHead playHead;
-};
+class HostBridgeTest : public HostBridgeFixture
+{};
 } // namespace
 
 TEST_F (HostBridgeTest, hostMidiPassesTheFilterOnTheInstrumentsChannelAndControllersReachTheTab)
@@ -217,82 +161,6 @@ TEST_F (HostBridgeTest, everyClockGridPointOfALongBlockIsSent)
     EXPECT_EQ (all, texts ({ "F8", "F8", "F8", "F8", "F8" }));
 }
 
-TEST_F (HostBridgeTest, hostAutomationReachesTheInstrumentAsAControlChangeOrAnNrpn)
-{
-    connectModel (24, 2);
-    RecordingInbox tab;
-    device()->setTabSink (tab.inbox);
-
-    auto setHostValue = [this] (const char* id, float value) {
-        auto* parameter = processor->parameters.getParameter (id);
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-    };
-
-    const auto* octave = findHostParameter (juce::String ("Z8 Keyb Octave"), 24);
-    juce::ignoreUnused (octave);
-
-    // Z8 Keyb Octave is a Control Change row; an octave of 2 is sent as 80.
-    const HostParameterInfo* keybOctave = nullptr;
-    const HostParameterInfo* chordInvert = nullptr;
-    for (const auto& row : hostParameterTable())
-    {
-        if (row.name == "Z8 Keyb Octave") keybOctave = &row;
-        if (row.name == "Z8 Chord Invert") chordInvert = &row;
-    }
-    ASSERT_NE (keybOctave, nullptr);
-    ASSERT_NE (chordInvert, nullptr);
-
-    setHostValue (keybOctave->parameterId.toRawUTF8(), 2.0f);
-    EXPECT_EQ (arrived (1), texts ({ "B1 28 50" }));
-
-    instruments.back()->clearReceived();
-    setHostValue (chordInvert->parameterId.toRawUTF8(), 5.0f);
-    EXPECT_EQ (arrived (4), texts ({ "B1 63 24", "B1 62 07", "B1 26 05", "B1 06 00" }));
-    EXPECT_EQ (tab.deliveredHex(), texts ({ "B0 28 50", "B0 63 24", "B0 62 07", "B0 26 05", "B0 06 00" }));
-}
-
-TEST_F (HostBridgeTest, automationOfAnotherModelsParameterSendsNothing)
-{
-    connectModel (25);
-    for (const auto& row : hostParameterTable())
-        if (row.name == "Z8 Keyb Octave")
-            processor->parameters.getParameter (row.parameterId)->setValueNotifyingHost (1.0f);
-    pumpFor (50);
-    EXPECT_TRUE (instruments.back()->received().isEmpty());
-}
-
-TEST_F (HostBridgeTest, anInstrumentEditMovesTheHostParameterWithoutAnEcho)
-{
-    auto& zarnel = connectModel (24);
-    const HostParameterInfo* keybOctave = nullptr;
-    for (const auto& row : hostParameterTable())
-        if (row.name == "Z8 Keyb Octave")
-            keybOctave = &row;
-    ASSERT_NE (keybOctave, nullptr);
-
-    struct GestureCounter : juce::AudioProcessorParameter::Listener
-    {
-        void parameterValueChanged (int, float) override { ++changes; }
-        void parameterGestureChanged (int, bool starting) override { gestures += starting ? 1 : 0; }
-        int changes = 0, gestures = 0;
-    } counter;
-    auto* parameter = processor->parameters.getParameter (keybOctave->parameterId);
-    parameter->addListener (&counter);
-
-    zarnel.send (juce::MidiMessage::controllerEvent (1, 40, 64));
-    ASSERT_TRUE (pumpUntil ([&] { ports.flushInput(); return processor->parameters.getRawParameterValue (keybOctave->parameterId)->load() == 1.0f; }));
-    pumpFor (50);
-    EXPECT_TRUE (zarnel.received().isEmpty()) << "nothing is sent back";
-    EXPECT_EQ (counter.gestures, 1);
-
-    // The same value again changes nothing and sets no flag: the next host edit goes out.
-    zarnel.send (juce::MidiMessage::controllerEvent (1, 40, 64));
-    settle (50);
-    parameter->setValueNotifyingHost (parameter->convertTo0to1 (2.0f));
-    EXPECT_EQ (arrived (1), texts ({ "B0 28 50" }));
-    parameter->removeListener (&counter);
-}
-
 TEST_F (HostBridgeTest, theAudioCallbackAllocatesNothingWithMidiAndSyncFlowing)
 {
     connectModel (24);
@@ -333,17 +201,4 @@ TEST_F (HostBridgeTest, theAudioCallbackAllocatesNothingWithMidiAndSyncFlowing)
         tab.inbox->deliver();
     }
     EXPECT_EQ (allocations, 0u);
-}
-
-TEST_F (HostBridgeTest, withNoPortOpenNothingIsSentOrChanged)
-{
-    makeProcessor();
-    processor->setPlayHead (&playHead);
-    processor->hostMidiFilters = 0;
-    juce::MidiBuffer midi;
-    midi.addEvent (juce::MidiMessage::controllerEvent (1, 40, 64), 0);
-    runBlock (midi);
-    processor->updateParameterFromMidi (juce::MidiMessage::controllerEvent (1, 40, 64), 1, 0);
-    for (const auto& row : hostParameterTable())
-        EXPECT_EQ (processor->parameters.getRawParameterValue (row.parameterId)->load(), (float) row.defaultValue);
 }

@@ -1,7 +1,7 @@
 #include "support/TestSupport.h"
 #include "support/EditorFixture.h"
-#include "core/KorvanePluginAudioProcessor.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
 
 using Editor = KorvanePluginAudioProcessorEditor;
@@ -27,14 +27,14 @@ TEST_F (EditorAlertTest, aFailedOutputOpenShowsTheConnectionErrorOverTheControls
     EXPECT_TRUE (editor->alertWindow->messageLabel.getText().startsWith ("THIS DEVICE CANNOT BE CONNECTED"));
     EXPECT_EQ (editor->alertWindow->getButtonCount(), 1);
     EXPECT_EQ (editor->alertWindow->getBounds(), editor->getLocalBounds());
-    EXPECT_FALSE (editor->deviceSelector.isAlwaysOnTop());
+    EXPECT_FALSE (editor->controls.deviceSelector.isAlwaysOnTop());
 
     // The OK button closes it and gives the controls their place on top back.
     editor->alertWindow->getButton (0)->triggerClick();
     korvane::test::pumpFor (20);
     EXPECT_FALSE (editor->alertWindow->isVisible());
-    EXPECT_TRUE (editor->deviceSelector.isAlwaysOnTop());
-    EXPECT_TRUE (editor->filterButtons[5]->isAlwaysOnTop());
+    EXPECT_TRUE (editor->controls.deviceSelector.isAlwaysOnTop());
+    EXPECT_TRUE (editor->controls.filterButtons[5]->isAlwaysOnTop());
 }
 
 TEST_F (EditorAlertTest, aNewAlertReplacesTheOneShownAndFollowsTheWindowSize)

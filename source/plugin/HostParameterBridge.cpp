@@ -1,9 +1,6 @@
-// Keeps the host parameters and the connected instrument in step, both ways, without echoes.
-// Both directions may run on the audio thread (automation, host MIDI), so they only scan the
-// table, build three-byte messages in place and hand them on.
-#include "KorvanePluginAudioProcessor.h"
-#include "MidiDevice.h"
-#include "../parameters/NrpnMap.h"
+#include "HostParameterBridge.h"
+#include "core/MidiDevice.h"
+#include "parameters/NrpnMap.h"
 
 namespace
 {
@@ -25,17 +22,46 @@ void clearFlags (std::array<std::atomic<bool>, 2>& flags) noexcept
 }
 } // namespace
 
-void KorvanePluginAudioProcessor::sendFromAnyThread (MidiDevice& device, const juce::MidiMessage& message)
+HostParameterBridge::HostParameterBridge (WexenManager& deviceManager, HostParameterTree& tree, TimedMidiSender& sender)
+    : devices (deviceManager),
+      parameters (tree),
+      ring (sender)
 {
-    if (isAudioThread())
-        timedSender.push (device.withChannel (message), juce::Time::getMillisecondCounterHiRes());
+    const auto& table = hostParameterTable();
+    for (size_t slot = 0; slot < table.size(); ++slot)
+    {
+        const auto& row = table[slot];
+        if (! row.enabled)
+            continue;
+        slotParameters[slot] = parameters.getParameter (row.parameterId);
+        slotValues[slot] = parameters.getRawParameterValue (row.parameterId);
+        parameters.addParameterListener (row.parameterId, this);
+    }
+}
+
+HostParameterBridge::~HostParameterBridge()
+{
+    for (const auto& row : hostParameterTable())
+        if (row.enabled)
+            parameters.removeParameterListener (row.parameterId, this);
+}
+
+int HostParameterBridge::rawValueOf (size_t slot) const noexcept
+{
+    return hostParameterTable()[slot].toRaw (slotValues[slot]->load());
+}
+
+void HostParameterBridge::sendFromAnyThread (MidiDevice& device, const juce::MidiMessage& message)
+{
+    if (audioThread.load() == std::this_thread::get_id())
+        ring.push (device.withChannel (message), juce::Time::getMillisecondCounterHiRes());
     else
         device.sendMessage (message);
 }
 
-void KorvanePluginAudioProcessor::parameterChanged (const juce::String& parameterID, float newValue)
+void HostParameterBridge::parameterChanged (const juce::String& parameterID, float newValue)
 {
-    DeviceAccess device (*this);
+    WexenManager::DeviceAccess device (devices);
     if (! device)
         return;
 
@@ -62,18 +88,16 @@ void KorvanePluginAudioProcessor::parameterChanged (const juce::String& paramete
     }
     else if (row->kind == HostParameterInfo::nrpn)
     {
-        NrpnGroup group;
-        const juce::uint8 input[3] = { 1, (juce::uint8) row->number, (juce::uint8) (raw & 0xff) };
-        if (makeNrpnMessage (group, input, row->modelCode))
-            sendNrpnGroups (group, true, true);
+        if (const auto nrpn = nrpnFor (row->number, raw & 0xff, row->modelCode))
+            sendNrpn (*nrpn, true, true);
     }
 
     clearFlags (flags);
 }
 
-void KorvanePluginAudioProcessor::updateParameterFromMidi (const juce::MidiMessage& message, int source, int parameterNumber)
+void HostParameterBridge::updateFromMidi (const juce::MidiMessage& message, int source, int parameterNumber)
 {
-    DeviceAccess device (*this);
+    WexenManager::DeviceAccess device (devices);
     if (! device || message.getRawDataSize() < 3)
         return;
 
@@ -82,8 +106,6 @@ void KorvanePluginAudioProcessor::updateParameterFromMidi (const juce::MidiMessa
     const bool isController = (data[0] & 0xf0) == 0xb0;
     const int controller = data[1];
 
-    // The first slot, in table order, whose number is the given internal number or, for a
-    // Control Change, the controller number.
     // No row has number 0, so a zero argument needs no lookup.
     const HostParameterInfo* row = nullptr;
     for (int kind : { HostParameterInfo::controlChange, HostParameterInfo::nrpn })
@@ -117,42 +139,29 @@ void KorvanePluginAudioProcessor::updateParameterFromMidi (const juce::MidiMessa
     parameter->endChangeGesture();
 }
 
-bool KorvanePluginAudioProcessor::makeNrpnMessage (NrpnGroup& group, const juce::uint8* input, int modelCode)
+std::optional<std::array<juce::uint8, 12>> HostParameterBridge::nrpnFor (int internalNumber, int value, int modelCode)
 {
-    const juce::uint8 controllers[4] = { 99, 98, 6, 38 };
-    for (int i = 0; i < 4; ++i)
-    {
-        group.bytes[(size_t) (3 * i)] = 0xB1;
-        group.bytes[(size_t) (3 * i + 1)] = controllers[i];
-        group.bytes[(size_t) (3 * i + 2)] = 0;
-    }
-
-    const auto address = nrpnAddressFor (input[1], modelCode, input[2]);
+    const auto address = nrpnAddressFor (internalNumber, modelCode, value);
     if (! address)
     {
         NrpnMap::reportMissingConversion();
-        return false;
+        return std::nullopt;
     }
 
-    group.bytes[2] = (juce::uint8) address->parameterMsb;
-    group.bytes[5] = (juce::uint8) address->parameterLsb;
-    group.bytes[8] = (juce::uint8) address->dataMsb;
-    group.bytes[11] = (juce::uint8) address->dataLsb;
-    return true;
+    // Both data halves are 7-bit: the value layOut splits is the address's data MSB and LSB.
+    return NrpnMap::layOut (address->parameterMsb, address->parameterLsb, (address->dataMsb << 7) | address->dataLsb);
 }
 
-void KorvanePluginAudioProcessor::sendNrpnGroups (const NrpnGroup& group, bool toDevice, bool toTab)
+void HostParameterBridge::sendNrpn (const std::array<juce::uint8, 12>& nrpn, bool toDevice, bool toTab)
 {
-    DeviceAccess device (*this);
+    WexenManager::DeviceAccess device (devices);
     if (! device)
         return;
 
-    // The group keeps its 99, 98, 6, 38 layout; only the wire order puts the data LSB first.
     juce::MidiMessage parts[4];
     int count = 0;
-    NrpnMap::forEachInWireOrder (group.bytes.data(), [&] (const juce::uint8* bytes, int) {
-        const int channel = juce::jlimit (1, 16, (int) bytes[0] - 0xB0);
-        parts[count] = juce::MidiMessage::controllerEvent (channel, bytes[1] & 0x7f, bytes[2] & 0x7f);
+    NrpnMap::forEachInWireOrder (nrpn.data(), [&] (const juce::uint8* bytes, int) {
+        parts[count] = juce::MidiMessage::controllerEvent ((bytes[0] & 0x0f) + 1, bytes[1], bytes[2]);
         if (toDevice)
             sendFromAnyThread (*device, parts[count]);
         ++count;

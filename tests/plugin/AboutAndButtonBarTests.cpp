@@ -1,9 +1,9 @@
 #include "support/TestSupport.h"
 #include "support/EditorFixture.h"
-#include "core/KorvanePluginAudioProcessor.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
-#include "ui/shell/WexenAboutSection.h"
-#include "ui/shell/WexenButtonBar.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/WexenAboutSection.h"
+#include "plugin/WexenButtonBar.h"
 
 using Editor = KorvanePluginAudioProcessorEditor;
 

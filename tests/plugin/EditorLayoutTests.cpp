@@ -1,7 +1,8 @@
 #include "support/TestSupport.h"
 #include "support/sim/VirtualMidiPortService.h"
-#include "core/KorvanePluginAudioProcessor.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/EditorLayout.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 using Editor = KorvanePluginAudioProcessorEditor;
@@ -27,7 +28,7 @@ class MenuButtonBounds : public ::testing::TestWithParam<MenuCase>
 TEST_P (MenuButtonBounds, followTheMarginHeaderAndColumnOfTheWindowSize)
 {
     const auto c = GetParam();
-    const auto l = Editor::computeLayout (c.width, c.height, false, 0);
+    const auto l = EditorLayout::compute (c.width, c.height, false, 0);
     EXPECT_EQ (l.margin, c.margin);
     EXPECT_EQ (l.headerBottom, c.headerBottom);
     EXPECT_EQ (l.menuButton, c.menu);
@@ -48,7 +49,7 @@ TEST (EditorLayout, everyControlLiesInsideTheWindowInEveryOrientation)
                     Size{ 450, 1200, false }, Size{ 400, 700, true }, Size{ 700, 400, true } })
     {
         SCOPED_TRACE (juce::String (s.w) + " x " + juce::String (s.h) + (s.compact ? " compact" : ""));
-        const auto l = Editor::computeLayout (s.w, s.h, s.compact, 1);
+        const auto l = EditorLayout::compute (s.w, s.h, s.compact, 1);
         const juce::Rectangle<int> window (0, 0, s.w, s.h);
 
         juce::Array<juce::Rectangle<int>> controls{ l.menuButton, l.deviceCaption, l.deviceSelector, l.syncCaption,
@@ -77,7 +78,7 @@ TEST (EditorLayout, everyControlLiesInsideTheWindowInEveryOrientation)
 
 TEST (EditorLayout, theControlGridSplitsTheHeaderIntoCaptionsOverControls)
 {
-    const auto l = Editor::computeLayout (1120, 800, false, 0);
+    const auto l = EditorLayout::compute (1120, 800, false, 0);
     EXPECT_EQ (l.controlArea, juce::Rectangle<int> (16 + 99, 16, 1088 - 99, 81));
     EXPECT_EQ (l.deviceCaption.getY(), 16);
     EXPECT_EQ (l.deviceSelector.getBottom(), 97);
@@ -93,14 +94,14 @@ TEST (EditorLayout, theControlGridSplitsTheHeaderIntoCaptionsOverControls)
     EXPECT_EQ (l.websiteButton.getWidth(), juce::roundToInt (2.0 * 1120 / 11));
 
     // The compact layout has no margin.
-    EXPECT_EQ (Editor::computeLayout (700, 400, true, 0).margin, 0);
+    EXPECT_EQ (EditorLayout::compute (700, 400, true, 0).margin, 0);
 }
 
 TEST (EditorLayout, theButtonBarHasNoWidthWithoutButtonsAndGrowsWithThem)
 {
-    EXPECT_EQ (Editor::computeLayout (800, 571, false, 0).buttonBar.getWidth(), 0);
-    const auto one = Editor::computeLayout (800, 571, false, 1).buttonBar;
-    const auto two = Editor::computeLayout (800, 571, false, 2).buttonBar;
+    EXPECT_EQ (EditorLayout::compute (800, 571, false, 0).buttonBar.getWidth(), 0);
+    const auto one = EditorLayout::compute (800, 571, false, 1).buttonBar;
+    const auto two = EditorLayout::compute (800, 571, false, 2).buttonBar;
     EXPECT_GT (one.getWidth(), 0);
     EXPECT_EQ (two.getWidth(), 2 * one.getWidth());
 }
@@ -132,7 +133,7 @@ TEST_F (EditorWindowTest, theWindowAppliesTheLayoutAndSavesItsSizeWhenResized)
 
     editor.setSize (1120, 800);
     EXPECT_EQ (editor.menuButton->getBounds(), juce::Rectangle<int> (16, 16, 99, 81));
-    EXPECT_EQ (editor.deviceSelector.getBounds(), Editor::computeLayout (1120, 800, false, 0).deviceSelector);
+    EXPECT_EQ (editor.controls.deviceSelector.getBounds(), EditorLayout::compute (1120, 800, false, 0).deviceSelector);
     EXPECT_EQ (processor->editorSizeX, 1120);
     EXPECT_EQ (processor->editorSizeY, 800);
     EXPECT_EQ (editor.getName(), "MainContentComponent");

@@ -1,5 +1,5 @@
 #include "WexenButtonBar.h"
-#include "FamilyStyles.h"
+#include "ui/shell/FamilyStyles.h"
 #include "KorvanePluginAudioProcessorEditor.h"
 #include "core/WexenManager.h"
 #include "ui/shell/lookandfeel/FamilyDrawing.h"

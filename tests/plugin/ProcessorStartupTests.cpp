@@ -3,8 +3,8 @@
 #include "support/TestSupport.h"
 #include "support/sim/SimulatedInstrument.h"
 #include "support/sim/VirtualMidiPortService.h"
-#include "core/KorvanePluginAudioProcessor.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/KorvanePluginAudioProcessor.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
 
 #include <set>
 
@@ -107,7 +107,7 @@ TEST (ProcessorStartup, thePortScanStartsWithTheFirstOpenedInstrumentOrTheFirstW
 
             // A port plugged in while the window is open reaches its selector.
             SimulatedInstrument late (ports, "Ostral8", 25);
-            EXPECT_TRUE (pumpUntil ([&] { return lists (editor.deviceSelector, "Ostral8"); }, 5000));
+            EXPECT_TRUE (pumpUntil ([&] { return lists (editor.controls.deviceSelector, "Ostral8"); }, 5000));
         }
     }
 }

@@ -2,7 +2,7 @@
 // simulated instruments on in-process MIDI ports.
 
 #include "support/EditorFixture.h"
-#include "ui/shell/KorvanePluginAudioProcessorEditor.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
 #include "tabs/trumilfamily/TrumilFamilyTab.h"
@@ -11,7 +11,7 @@
 #include "tabs/wexensynth/WexenSynthSection.h"
 #include "ui/shell/lookandfeel/WexenLookAndFeel.h"
 #include "ui/shell/lookandfeel/WexenRhythmLookAndFeel.h"
-#include "ui/shell/WexenButtonBar.h"
+#include "plugin/WexenButtonBar.h"
 
 using Editor = KorvanePluginAudioProcessorEditor;
 
@@ -65,7 +65,7 @@ protected:
 
     void pressDeviceCaption()
     {
-        auto& caption = editor->deviceCaption;
+        auto& caption = editor->controls.deviceCaption;
         const juce::Point<float> where (2.0f, 2.0f);
         juce::MouseEvent press (juce::Desktop::getInstance().getMainMouseSource(), where, {}, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
                                 &caption, &caption, juce::Time::getCurrentTime(), where, juce::Time::getCurrentTime(), 1, false);
@@ -118,7 +118,7 @@ TEST_F (EditorDeviceTest, choosingAPortConnectsTheInstrumentAndItsTabFrameAppear
     StderrCapture log;
     ASSERT_TRUE (choosePort ("B"));
     EXPECT_EQ (trumil.heldSession(), 126);
-    EXPECT_EQ (editor->deviceSelector.getText(), "B");
+    EXPECT_EQ (editor->controls.deviceSelector.getText(), "B");
     EXPECT_TRUE (log.lines().contains ("Adding new tab with index: 0 and type: 120"));
 
     auto* tab = editor->tabs.getFirst();
@@ -138,7 +138,7 @@ TEST_F (EditorDeviceTest, choosingAPortConnectsTheInstrumentAndItsTabFrameAppear
 
     // The controls stay above the tab, the prompt and website button below it.
     const auto& children = editor->getChildren();
-    EXPECT_GT (children.indexOf (&editor->deviceSelector), children.indexOf (tab->content));
+    EXPECT_GT (children.indexOf (&editor->controls.deviceSelector), children.indexOf (tab->content));
     EXPECT_LT (children.indexOf (editor->selectDeviceLabel.get()), children.indexOf (tab->content));
 }
 
@@ -148,7 +148,7 @@ TEST_F (EditorDeviceTest, choosingNoneClosesTheInstrumentAndTheNextTickDeletesIt
     openEditor();
     ASSERT_TRUE (choosePort ("B"));
 
-    editor->deviceSelector.setSelectedId (1, juce::sendNotificationSync);
+    editor->controls.deviceSelector.setSelectedId (1, juce::sendNotificationSync);
     ASSERT_TRUE (pumpUntil ([&] { return editor->tabs.isEmpty(); }, 2000));
     EXPECT_EQ (processor->midiDevices.size(), 0);
     EXPECT_EQ (editor->buttonBar->getNumButtons(), 0);
@@ -163,7 +163,7 @@ TEST_F (EditorDeviceTest, aRefusedInstrumentShowsDeviceAlreadyConnectedAndGetsNo
     openEditor();
 
     pumpUntil ([&] { editor->timerCallback(); return itemId ("Busy") > 0; }, 2000);
-    editor->deviceSelector.setSelectedId (itemId ("Busy"), juce::sendNotificationSync);
+    editor->controls.deviceSelector.setSelectedId (itemId ("Busy"), juce::sendNotificationSync);
     ASSERT_TRUE (pumpUntil ([&] { ports.flushInput(); return editor->alertWindow != nullptr; }, 3000));
 
     EXPECT_TRUE (editor->alertWindow->isVisible());
@@ -182,10 +182,10 @@ TEST_F (EditorDeviceTest, theSelectorOffersTheRememberedPortUntilItIsReopened)
     processor->rememberedPortName = "Zeta";
     processor->portsChanged = true;
     editor->timerCallback();
-    EXPECT_EQ (editor->deviceSelector.getText(), "Zeta (NOT CONNECTED)");
+    EXPECT_EQ (editor->controls.deviceSelector.getText(), "Zeta (NOT CONNECTED)");
 
     // Choosing the not-connected item opens nothing.
-    editor->deviceSelector.setSelectedId (itemId ("Zeta (NOT CONNECTED)"), juce::sendNotificationSync);
+    editor->controls.deviceSelector.setSelectedId (itemId ("Zeta (NOT CONNECTED)"), juce::sendNotificationSync);
     pumpFor (100);
     EXPECT_EQ (processor->midiDevices.size(), 0);
     EXPECT_TRUE (editor->tabs.isEmpty());
@@ -273,7 +273,7 @@ TEST_F (EditorDeviceTest, aPressBesideTheDeviceCaptionSendsNothing)
 
     const juce::Point<float> where (2.0f, 2.0f);
     juce::MouseEvent press (juce::Desktop::getInstance().getMainMouseSource(), where, {}, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                            &editor->syncCaption, &editor->syncCaption, juce::Time::getCurrentTime(), where,
+                            &editor->controls.syncCaption, &editor->controls.syncCaption, juce::Time::getCurrentTime(), where,
                             juce::Time::getCurrentTime(), 1, false);
     editor->mouseDown (press);
     settle();
@@ -416,12 +416,12 @@ TEST_F (EditorDeviceTest, afterARestoreTheNewTabAsksForACompleteDump)
 TEST_F (EditorDeviceTest, everySettingTravelsWithTheSavedState)
 {
     openEditor();
-    editor->transportSyncButton.triggerClick();
-    editor->clockSyncButton.triggerClick();
-    editor->filterButtons[0]->triggerClick();
-    editor->filterButtons[5]->triggerClick();
+    editor->controls.transportSyncButton.triggerClick();
+    editor->controls.clockSyncButton.triggerClick();
+    editor->controls.filterButtons[0]->triggerClick();
+    editor->controls.filterButtons[5]->triggerClick();
     pumpFor (30);
-    editor->delaySlider->setValue (137.0, juce::sendNotificationSync);
+    editor->controls.delaySlider->setValue (137.0, juce::sendNotificationSync);
     editor->setSize (1120, 800);
 
     juce::MemoryBlock state;
@@ -433,12 +433,12 @@ TEST_F (EditorDeviceTest, everySettingTravelsWithTheSavedState)
     Editor reopened (restored);
     EXPECT_EQ (reopened.getWidth(), 1120);
     EXPECT_EQ (reopened.getHeight(), 800);
-    EXPECT_TRUE (reopened.transportSyncButton.getToggleState());
-    EXPECT_FALSE (reopened.clockSyncButton.getToggleState());
+    EXPECT_TRUE (reopened.controls.transportSyncButton.getToggleState());
+    EXPECT_FALSE (reopened.controls.clockSyncButton.getToggleState());
     for (int k = 0; k < 6; ++k)
-        EXPECT_EQ (reopened.filterButtons[k]->getToggleState(), k != 0 && k != 5) << k;
+        EXPECT_EQ (reopened.controls.filterButtons[k]->getToggleState(), k != 0 && k != 5) << k;
     EXPECT_EQ (restored.hostMidiFilters.load(), 0x1E);
-    EXPECT_EQ (reopened.delaySlider->getTextFromValue (reopened.delaySlider->getValue()), "137ms");
+    EXPECT_EQ (reopened.controls.delaySlider->getTextFromValue (reopened.controls.delaySlider->getValue()), "137ms");
 }
 
 TEST_F (EditorDeviceTest, snapshotsOfTheWindowBeforeAndAfterConnectingAreSaved)

@@ -1,6 +1,6 @@
 #include "EditorTabLink.h"
 #include "KorvanePluginAudioProcessorEditor.h"
-#include "WexenAppLayoutHelper.h"
+#include "ui/shell/WexenAppLayoutHelper.h"
 #include "core/MidiDevice.h"
 #include "core/ModelTable.h"
 #include "core/WexenManager.h"

@@ -1,0 +1,213 @@
+#include "EditorDeviceTabs.h"
+#include "KorvanePluginAudioProcessorEditor.h"
+#include "ui/shell/DeviceTabFactory.h"
+#include "EditorTabLink.h"
+#include "WexenButtonBar.h"
+#include "core/MidiDevice.h"
+#include "core/ModelTable.h"
+
+#include <cstdio>
+#include <type_traits>
+#include <utility>
+
+namespace
+{
+void writeLine (const juce::String& line)
+{
+    std::fprintf (stderr, "%s\n", line.toRawUTF8());
+    std::fflush (stderr);
+}
+
+/** Whether the instrument has reported its status flag (only Trumil objects that carry one). */
+template <typename T, typename = void>
+struct HasStatusFlag : std::false_type
+{};
+template <typename T>
+struct HasStatusFlag<T, std::void_t<decltype (std::declval<T&>().trumilStatusFlag)>> : std::true_type
+{};
+
+template <typename T>
+bool statusFlagOf (const T& object)
+{
+    if constexpr (HasStatusFlag<T>::value)
+        return (bool) object.trumilStatusFlag;
+    else
+        return false;
+}
+
+/** The session ID and firmware version of the device's model object; none for the models
+    that take no session. */
+bool readModelObject (const MidiDevice& device, int& sessionId, juce::String& firmware)
+{
+    if (const auto* twin = device.getTwinSynthDevice())
+    {
+        sessionId = (int) twin->sessionId;
+        firmware = twin->firmwareVersion;
+        return true;
+    }
+    if (auto* other = device.getTrumilFamilyDevice())
+    {
+        sessionId = (int) other->getSharedState().sessionId;
+        firmware = other->getSharedState().firmwareVersion;
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+EditorDeviceTabs::EditorDeviceTabs (WexenManager& deviceManager, KorvanePluginAudioProcessorEditor& editor, WexenButtonBar& buttonBar)
+    : manager (deviceManager),
+      window (editor),
+      bar (buttonBar)
+{
+}
+
+EditorDeviceTabs::~EditorDeviceTabs()
+{
+    clear();
+}
+
+std::unique_ptr<DeviceUiTab> EditorDeviceTabs::createTab (int modelCode, MidiDevice& device)
+{
+    const auto* factory = findDeviceTabFactory (modelCode);
+    if (factory == nullptr)
+        return {};
+
+    int session = 0;
+    juce::String firmware;
+    readModelObject (device, session, firmware);
+
+    DeviceTabFactory::Context context{ manager, window, device, std::make_unique<EditorTabLink> (window, manager, device, modelCode),
+                                       modelCode, firmware };
+    return factory->make (context);
+}
+
+void EditorDeviceTabs::clear()
+{
+    for (auto* tab : tabs)
+    {
+        // A device whose sink is this tab's inbox stops posting into it.
+        for (auto* device : manager.midiDevices)
+            if (device != nullptr && device->getTabSink() == tab->getInbox())
+                device->setTabSink (nullptr);
+
+        if (tab->content != nullptr)
+            window.removeChildComponent (tab->content);
+    }
+
+    tabs.clear();
+}
+
+void EditorDeviceTabs::rebuild()
+{
+    auto& p = manager;
+
+    bar.clearButtons();
+    clear();
+    window.resized();
+
+    for (int i = 0; i < p.connectedDeviceModels.size(); ++i)
+    {
+        const int model = p.connectedDeviceModels[i];
+        if (model == -1)
+            continue;
+
+        const int index = p.connectedDeviceIndices[i];
+        writeLine ("Adding new tab with index: " + juce::String (index) + " and type: " + juce::String (model));
+
+        auto* device = p.midiDevices[index];
+        if (device == nullptr)
+            continue;
+
+        auto tab = createTab (model, *device);
+        if (tab == nullptr)
+            continue;
+
+        int session = 0;
+        juce::String firmware;
+        if (readModelObject (*device, session, firmware))
+            tab->sessionId = session;
+
+        tab->bindDevice (juce::WeakReference<MidiDevice> (device));
+        device->setTabSink (tab->getInbox());
+
+        // The new tab needs a complete dump: ask for one now, or once more when the reply to a
+        // request already under way has arrived.
+        if (p.restoreState == WexenManager::restoreDone)
+            device->requestDeviceDataNowOrQueued();
+
+        adopt (std::move (tab));
+        bar.addDeviceButton (model, index, "Device Name");
+        window.resized();
+    }
+}
+
+void EditorDeviceTabs::updateUiDeviceIndices()
+{
+    auto& p = manager;
+    bar.clearButtons();
+
+    for (int t = 0; t < tabs.size(); ++t)
+    {
+        writeLine ("[MainContentComponent] updateUiDeviceIndices deviceIndex: " + juce::String (t) + "-"
+                   + juce::String (p.connectedDeviceIndices[t]) + " " + juce::String (p.connectedDeviceModels[t]));
+
+        int found = -1;
+        if (t < p.connectedDeviceModels.size())
+            for (int u = t; u < tabs.size() && found < 0; ++u)
+                if (tabs[u]->modelCode == p.connectedDeviceModels[t])
+                    found = u;
+
+        if (found < 0)
+        {
+            if (auto* content = tabs[t]->content)
+                content->setVisible (false);
+            continue;
+        }
+
+        auto* device = p.midiDevices[p.connectedDeviceIndices[t]];
+        tabs[found]->setDevice (juce::WeakReference<MidiDevice> (device));
+        if (device != nullptr)
+            device->setTabSink (tabs[found]->getInbox());
+
+        bar.addDeviceButton (p.connectedDeviceModels[t], p.connectedDeviceIndices[t], {});
+
+        // The picture goes to the button just added: the bar numbers its buttons by what it holds,
+        // not by tab position.
+        if (device != nullptr && device->trumil != nullptr && statusFlagOf (*device->trumil) && bar.getNumButtons() > 0)
+            bar.setButtonImage (bar.getNumButtons() - 1, bar.alternativeIcon);
+
+        if (found > t)
+            tabs.swap (found, t);
+    }
+}
+
+void EditorDeviceTabs::show (int deviceIndex)
+{
+    auto* device = manager.midiDevices[deviceIndex];
+    const int model = device != nullptr ? device->modelCode.load() : -1;
+
+    for (auto* tab : tabs)
+        if (tab->content != nullptr)
+            tab->content->setVisible (tab->deviceIndex == deviceIndex && tab->modelCode == model);
+}
+
+DeviceUiTab* EditorDeviceTabs::adopt (std::unique_ptr<DeviceUiTab> tab)
+{
+    auto* added = tabs.add (tab.release());
+    if (added->content != nullptr)
+        window.addChildComponent (added->content);
+    return added;
+}
+
+void EditorDeviceTabs::setBounds (juce::Rectangle<int> bounds)
+{
+    for (auto* tab : tabs)
+    {
+        if (tab->content != nullptr)
+        {
+            tab->content->setBounds (bounds);
+            tab->content->resized();
+        }
+    }
+}
