@@ -392,7 +392,7 @@ void TwinSynthHeader::showTempoAndVolume (int coarse, int fine, int volume)
     const auto& rows = TwinSynth::headerRows;
     controls.show (rows.tempoCoarse.node, coarse & 0x7f);
     controls.show (rows.tempoFine.node, fine & 0x7f);
-    volumeSlider.setValue (volume & 0x7f, juce::dontSendNotification);
+    levels.show (rows.volume.node, volume & 0x7f);
 }
 
 int TwinSynthHeader::getTempoCoarse() const

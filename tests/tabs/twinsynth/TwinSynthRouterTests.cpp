@@ -410,7 +410,44 @@ TEST_P (TwinSynthRouterTest, theSettingsDumpShowsTempoAndVolumeAndReachesItsPage
     EXPECT_EQ (tab->tab->header.tempoLabel.getText(), "121 bpm");
     EXPECT_EQ (tab->tab->header.getTempoCoarse(), 40);
     EXPECT_EQ (tab->tab->header.volumeSlider.getValue(), 100.0);
-    EXPECT_EQ (tab->tab->header.volumeLabel.getText(), "Muted") << "the volume label is left as it was";
+    EXPECT_EQ (tab->tab->header.volumeLabel.getText(), "Volume") << "the label follows the dump's volume";
+}
+
+TEST_P (TwinSynthRouterTest, aVolumeFromTheSettingsDumpShowsItsLabelAsAControllersVolumeDoes)
+{
+    auto& h = tab->tab->header;
+    auto dump = [&] (int volume) {
+        juce::Array<juce::uint8> body;
+        body.insertMultiple (0, 0, 60);
+        body.set (19 - 6, (juce::uint8) volume);
+        return makerMessage (model(), 0x2e, body);
+    };
+
+    struct Case
+    {
+        const char* way;
+        juce::MidiMessage message;
+        int volume;
+    };
+    const Case cases[] = {
+        { "controller", juce::MidiMessage::controllerEvent (1, 7, 0), 0 },
+        { "dump", dump (100), 100 },
+        { "dump", dump (0), 0 },
+        { "controller", juce::MidiMessage::controllerEvent (1, 7, 1), 1 },
+        { "dump", dump (0), 0 },
+        { "dump", dump (1), 1 },
+    };
+    for (const auto& c : cases)
+    {
+        receivedFor (c.message, c.message.getRawDataSize());
+        const bool muted = c.volume == 0;
+        EXPECT_EQ (h.volumeSlider.getValue(), (double) c.volume) << c.way << " " << c.volume;
+        EXPECT_EQ (h.volumeLabel.getText(), muted ? "Muted" : "Volume") << c.way << " " << c.volume;
+        EXPECT_EQ (h.volumeLabel.findColour (juce::Label::textColourId),
+                   muted ? juce::Colour (0xCFFF473A) : tab->tab->getLookAndFeel().findColour (juce::Label::textColourId))
+            << c.way << " " << c.volume;
+    }
+    EXPECT_TRUE (tab->link->sent.empty()) << "nothing goes back to the instrument";
 }
 
 TEST_P (TwinSynthRouterTest, aPatchNameShowsInTheHeaderOnlyWhileThePresetPageIsIdle)
