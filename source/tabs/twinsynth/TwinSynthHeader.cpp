@@ -1,4 +1,9 @@
 #include "TwinSynthHeader.h"
+#include "core/ModelTable.h"
+#include "core/SysExHeader.h"
+#include "core/devices/TwinSynthDevice.h"
+#include "tabs/frame/TabLinkSendPath.h"
+#include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
 
 namespace
@@ -8,6 +13,88 @@ using B = juce::Button;
 
 constexpr int left = B::ConnectedOnLeft, right = B::ConnectedOnRight, bottom = B::ConnectedOnBottom;
 constexpr juce::uint32 stripFrame = 0xff505050, stripShadow = 0xff343332, barTrack = 0x10f5e7dd;
+
+enum Command
+{
+    patchStore = 0x08,
+    initPatch = 0x1c,
+    transport = 0x24,
+    randomPatch = 0x64
+};
+
+constexpr int storeSubCommand = 0x41;
+constexpr int nameBytes = 16;
+constexpr int programsPerBank = 100;
+constexpr int noLinkedSequence = 127;
+constexpr int headerSenderCode = 0;
+/** What the twins' NRPN controllers carry before the port puts the instrument's channel in. */
+constexpr juce::uint8 nrpnStatus = 0xb1;
+
+/** The tab link for the header's bindings. The host parameters are handed the header's
+    controllers on the instrument's channel, as the instrument gets them; a level path writes
+    nothing while no instrument is connected. */
+class HeaderSendPath : public TabLinkSendPath
+{
+public:
+    HeaderSendPath (DeviceTabLink& tabLink, bool needsInstrument)
+        : TabLinkSendPath (tabLink),
+          instrumentLink (tabLink),
+          onlyWithInstrument (needsInstrument)
+    {
+    }
+
+    void sendMidiMessage (int senderCode, const juce::MidiMessage& message) override
+    {
+        if (onlyWithInstrument && ! instrumentLink.isConnected())
+            return;
+
+        auto onChannel = message;
+        onChannel.setChannel (instrumentLink.getDeviceChannel());
+        TabLinkSendPath::sendMidiMessage (senderCode, onChannel);
+    }
+
+private:
+    DeviceTabLink& instrumentLink;
+    const bool onlyWithInstrument;
+};
+
+juce::MidiMessage makerMessage (int modelCode, std::initializer_list<int> body)
+{
+    juce::Array<juce::uint8> data;
+    writeSysExHeader (data, modelCode);
+    for (int b : body)
+        data.add ((juce::uint8) (b & 0x7f));
+    return juce::MidiMessage::createSysExMessage (data.getRawDataPointer(), data.size());
+}
+
+/** The characters the instrument takes in a name (codes 1 to 127), at most 16 of them. */
+juce::String sevenBitName (const juce::String& name)
+{
+    juce::String kept;
+    for (auto p = name.getCharPointer(); ! p.isEmpty() && kept.length() < nameBytes; ++p)
+        if (*p >= 1 && *p <= 127)
+            kept += *p;
+    return kept;
+}
+
+/** A default name ("Init Patch 041") renumbered after the save slot; other names as they are. */
+juce::String renumberedName (const juce::String& name, int program, TwinSynth::NameNumbering rule)
+{
+    bool numbered = false;
+    for (const char* stem : { "Init Patch", "User Patch" })
+        numbered = numbered || (rule == TwinSynth::NameNumbering::prefix ? name.startsWith (stem) : name.contains (stem));
+
+    if (! numbered)
+        return name;
+    return name.upToLastOccurrenceOf (" ", true, false) + juce::String (program).paddedLeft ('0', 3);
+}
+
+/** 40 bpm and steps of two from the coarse value, the odd tempo in bit 6 of the fine value and
+    twentieths in its bits 1 to 5. */
+int tempoFromControllers (int coarse, int fine)
+{
+    return (int) (40.0 + 2.0 * coarse + (fine >> 6) + 0.05 * ((fine >> 1) & 31));
+}
 
 void setUpOverlayLabel (juce::Label& label, const juce::String& text)
 {
@@ -33,7 +120,25 @@ juce::Colour lookAndFeelColour (juce::Component& tab, int id)
 }
 } // namespace
 
-TwinSynthHeader::TwinSynthHeader (const TwinSynth::TabModel& m) : model (m)
+//==============================================================================
+TwinSynthHeader::TwinSynthHeader (const TwinSynth::TabModel& m, DeviceTabLink& tabLink)
+    : model (m),
+      link (tabLink),
+      levelPath (std::make_unique<HeaderSendPath> (tabLink, true)),
+      controlPath (std::make_unique<HeaderSendPath> (tabLink, false)),
+      levels (*levelPath, headerSenderCode, m.modelCode, nrpnStatus),
+      controls (*controlPath, headerSenderCode, m.modelCode, nrpnStatus)
+{
+    buildControls();
+    bindControls();
+}
+
+TwinSynthHeader::~TwinSynthHeader()
+{
+    tempoSlider.removeMouseListener (this);
+}
+
+void TwinSynthHeader::buildControls()
 {
     setUpBar (volumeSlider, 0.0, 127.0, 100.0);
     setUpBar (patchGainSlider, 0.0, 127.0, 64.0);
@@ -85,16 +190,46 @@ TwinSynthHeader::TwinSynthHeader (const TwinSynth::TabModel& m) : model (m)
         b->setConnectedEdges (left | right);
 }
 
-void TwinSynthHeader::addTo (juce::Component& tab, juce::Slider::Listener& sliders, juce::Button::Listener& buttons,
-                             juce::Label::Listener& labels)
+void TwinSynthHeader::bindControls()
+{
+    const auto& rows = TwinSynth::headerRows;
+
+    levels.add (rows.volume);
+    levels.attach (volumeSlider, rows.volume.node, [this] (int volume) { showVolume (volume); });
+    levels.add (rows.patchGain);
+    levels.attach (patchGainSlider, rows.patchGain.node);
+
+    controls.add (rows.record, { [] (int on) { return on != 0 ? 127 : 0; }, [] (int value) { return std::optional<int> (value != 0 ? 1 : 0); } });
+    controls.attach (recordButton, rows.record.node);
+
+    // The bar's one value goes out as two controllers; the fine value, which the instrument
+    // reports second, shows both.
+    controls.add ({ rows.tempoCoarse, rows.tempoFine });
+    controls.follow (rows.tempoFine.node, [this] (int fine) {
+        showTempo (tempoFromControllers (controls.valueOf (TwinSynth::headerRows.tempoCoarse.node), fine));
+    });
+
+    // Position 0 is no linked sequence (127 on the instrument), 1 to 100 its sequences 0 to 99.
+    controls.add (rows.linkedSequence,
+                  { [] (int position) { return position >= 1 && position <= 100 ? position - 1 : noLinkedSequence; },
+                    [] (int value) { return std::optional<int> (value > 99 ? 0 : value + 1); } });
+    controls.attach (linkedSeqSlider, rows.linkedSequence.node,
+                     [this] (int position) { linkedSeqSlider.setValue (position, juce::dontSendNotification); });
+
+    controls.onChange = [this] (const juce::String& node, int value, bool fromInstrument) {
+        if (fromInstrument && node == TwinSynth::headerRows.record.node && onRecordReported)
+            onRecordReported (value != 0);
+    };
+}
+
+void TwinSynthHeader::addTo (juce::Component& tab, juce::Button::Listener& pageButtonListener)
 {
     applyStyle (tab);
 
-    for (auto* s : { &volumeSlider, static_cast<juce::Slider*> (&linkedSeqSlider), &patchGainSlider, &tempoSlider })
-        s->addListener (&sliders);
-    tempoSlider.addMouseListener (&tab, false);
-    tempoLabel.addListener (&labels);
-    presetNameLabel.addListener (&labels);
+    tempoSlider.addListener (this);
+    tempoSlider.addMouseListener (this, false);
+    tempoLabel.addListener (this);
+    presetNameLabel.addListener (this);
 
     juce::Component* inOrder[] = { &volumeSlider, &volumeLabel, &linkedSeqSlider, &patchGainSlider, &patchGainLabel,
                                    &tempoSlider, &tempoLabel, &playButton, &recordButton, &tapButton,
@@ -106,9 +241,13 @@ void TwinSynthHeader::addTo (juce::Component& tab, juce::Slider::Listener& slide
     {
         c->setVisible (c != &exitButton);
         tab.addChildComponent (c);
-        if (auto* b = dynamic_cast<juce::Button*> (c))
-            b->addListener (&buttons);
     }
+
+    for (auto* b : pageButtons)
+        b->addListener (&pageButtonListener);
+    for (auto* b : { &playButton, &tapButton, &presetNameButton, &initButton, &randButton, &exitButton, &minusButton,
+                     &plusButton, &saveButton })
+        b->addListener (this);
 }
 
 void TwinSynthHeader::applyStyle (juce::Component& tab)
@@ -171,6 +310,41 @@ void TwinSynthHeader::applyStyle (juce::Component& tab)
         b->setColour (juce::TextButton::buttonOnColourId, buttonColour);
 }
 
+juce::Array<juce::Component*> TwinSynthHeader::getComponents (TwinSynth::Part part, int index) const
+{
+    using P = TwinSynth::Part;
+    auto& h = const_cast<TwinSynthHeader&> (*this);
+
+    switch (part)
+    {
+        case P::presetNumberLabel: return { &h.presetNumberLabel };
+        case P::presetName: return { &h.presetNameLabel, &h.presetNameButton };
+        case P::minusButton: return { &h.minusButton };
+        case P::plusButton: return { &h.plusButton };
+        case P::initButton: return { &h.initButton };
+        case P::randButton: return { &h.randButton };
+        case P::exitButton: return { &h.exitButton };
+        case P::saveButton: return { &h.saveButton };
+        case P::playButton: return { &h.playButton };
+        case P::recordButton: return { &h.recordButton };
+        case P::tempo: return { &h.tempoSlider, &h.tempoLabel };
+        case P::tapButton: return { &h.tapButton };
+        case P::linkedSeqSlider: return { &h.linkedSeqSlider };
+        case P::patchGain: return { &h.patchGainSlider, &h.patchGainLabel };
+        case P::volume: return { &h.volumeSlider, &h.volumeLabel };
+        case P::pageButton:
+            if (juce::isPositiveAndBelow (index, (int) pageButtons.size()))
+                return { pageButtons[(size_t) index] };
+            return {};
+        case P::panel:
+        case P::joystickCompanion:
+        case P::menuButton:
+        case P::closePageButton:
+        case P::mask: break;
+    }
+    return {};
+}
+
 void TwinSynthHeader::setLabelFonts (float height, int nameBorder)
 {
     const juce::Font font (juce::jlimit (0.1f, 10000.0f, height));
@@ -179,16 +353,59 @@ void TwinSynthHeader::setLabelFonts (float height, int nameBorder)
     presetNameLabel.setBorderSize ({ 0, nameBorder, 0, nameBorder });
 }
 
-void TwinSynthHeader::updateVolumeLabel (bool muted)
+void TwinSynthHeader::mouseDoubleClick (const juce::MouseEvent& e)
 {
-    volumeLabel.setText (muted ? "Muted" : "Volume", juce::dontSendNotification);
-    volumeLabel.setColour (juce::Label::textColourId, muted ? juce::Colour (mutedColour) : volumeLabel.getLookAndFeel().findColour (juce::Label::textColourId));
+    // The position is the clicked component's, the bar's or the tab's.
+    const auto p = e.getPosition();
+    if (p.x >= 0 && p.y >= 0 && p.x < tempoSlider.getWidth() && p.y < tempoSlider.getHeight())
+        tempoLabel.showEditor();
 }
 
-void TwinSynthHeader::showVolume (int value)
+//==============================================================================
+bool TwinSynthHeader::receive (const juce::MidiMessage& controller)
 {
-    updateVolumeLabel (value == 0);
-    volumeSlider.setValue (value, juce::dontSendNotification);
+    return levels.receive (controller) || controls.receive (controller);
+}
+
+void TwinSynthHeader::receiveNrpn (const juce::MidiRPNMessage& nrpn)
+{
+    controls.receiveNrpn (nrpn.parameterNumber, nrpn.value & 0x7f);
+}
+
+void TwinSynthHeader::showTransport (bool playing)
+{
+    playButton.setToggleState (playing, juce::dontSendNotification);
+}
+
+void TwinSynthHeader::showReportedPatch (const juce::String& name, int bank, int program)
+{
+    // Setting a label's text ends its edit and throws the typed text away.
+    if (presetNameLabel.isBeingEdited())
+        reportedNameWhileEditing = name;
+    else
+        presetNameLabel.setText (name, juce::dontSendNotification);
+    showPresetNumber (bank, program);
+}
+
+void TwinSynthHeader::showTempoAndVolume (int coarse, int fine, int volume)
+{
+    const auto& rows = TwinSynth::headerRows;
+    controls.show (rows.tempoCoarse.node, coarse & 0x7f);
+    controls.show (rows.tempoFine.node, fine & 0x7f);
+    levels.show (rows.volume.node, volume & 0x7f);
+}
+
+int TwinSynthHeader::getTempoCoarse() const
+{
+    return controls.valueOf (TwinSynth::headerRows.tempoCoarse.node);
+}
+
+void TwinSynthHeader::showVolume (int volume)
+{
+    const bool muted = volume == 0;
+    volumeSlider.setValue (volume, juce::dontSendNotification);
+    volumeLabel.setText (muted ? "Muted" : "Volume", juce::dontSendNotification);
+    volumeLabel.setColour (juce::Label::textColourId, muted ? juce::Colour (mutedColour) : volumeLabel.getLookAndFeel().findColour (juce::Label::textColourId));
 }
 
 void TwinSynthHeader::showTempo (int bpm)
@@ -202,7 +419,216 @@ void TwinSynthHeader::showPresetNumber (int bank, int program)
     presetNumberLabel.setText (juce::String (bank * 100 + program).paddedLeft ('0', 3), juce::dontSendNotification);
 }
 
-void TwinSynthHeader::showLinkedSequence (int value)
+//==============================================================================
+void TwinSynthHeader::sliderValueChanged (juce::Slider* slider)
 {
-    linkedSeqSlider.setValue (value > 99 ? 0.0 : value + 1.0, juce::dontSendNotification);
+    if (slider == &tempoSlider)
+        sendTempo (juce::roundToInt (slider->getValue()));
+}
+
+void TwinSynthHeader::sendTempo (int bpm)
+{
+    tempoLabel.setText (juce::String (bpm) + " bpm", juce::dontSendNotification);
+
+    // Coarse steps of two from 40, and the odd tempo in bit 6 of the fine value.
+    const int even = bpm & ~1;
+    controls.edit (TwinSynth::headerRows.tempoCoarse.node, juce::jlimit (0, 127, (even - 40) / 2));
+    controls.edit (TwinSynth::headerRows.tempoFine.node, 64 * (bpm - even));
+}
+
+void TwinSynthHeader::labelTextChanged (juce::Label* label)
+{
+    if (label == &presetNameLabel)
+    {
+        pendingPatchName = sevenBitName (label->getText());
+        label->setText (pendingPatchName, juce::dontSendNotification);
+    }
+    else if (label == &tempoLabel)
+    {
+        tempoSlider.setValue (label->getText().getDoubleValue(), juce::sendNotification);
+        // A typed tempo equal to the current one sends nothing, but still reads as a tempo.
+        tempoLabel.setText (juce::String (juce::roundToInt (tempoSlider.getValue())) + " bpm", juce::dontSendNotification);
+    }
+}
+
+void TwinSynthHeader::editorHidden (juce::Label* label, juce::TextEditor& textEditor)
+{
+    if (label != &presetNameLabel || ! reportedNameWhileEditing.has_value())
+        return;
+
+    const auto reported = sevenBitName (*std::exchange (reportedNameWhileEditing, std::nullopt));
+    // Enter has put the typed text in already, and it stays. Losing the focus puts it in after
+    // this call, over the reported name; an Escape leaves the reported name.
+    const bool typedTextTaken = label->getText() != nameAtEditStart && label->getText() == textEditor.getText();
+    if (typedTextTaken)
+        return;
+
+    pendingPatchName = reported;
+    label->setText (reported, juce::dontSendNotification);
+}
+
+void TwinSynthHeader::editorShown (juce::Label* label, juce::TextEditor& textEditor)
+{
+    if (label == &presetNameLabel)
+        nameAtEditStart = label->getText();
+    if (label == &tempoLabel)
+        textEditor.setInputFilter (new juce::TextEditor::LengthAndCharacterRestriction (3, "0123456789"), true);
+}
+
+//==============================================================================
+void TwinSynthHeader::buttonClicked (juce::Button* button)
+{
+    if (button == &initButton)
+        link.send (headerSenderCode, makerMessage (model.modelCode, { initPatch, 0 }));
+    else if (button == &presetNameButton)
+    {
+        if (saveMode)
+            presetNameLabel.showEditor();
+    }
+    else if (button == &plusButton || button == &minusButton)
+    {
+        const int direction = button == &plusButton ? 1 : -1;
+        if (saveMode)
+            moveSaveSlot (direction);
+        else
+            stepPatch (direction);
+    }
+    else if (button == &saveButton)
+    {
+        if (saveButton.getToggleState())
+            enterSaveMode();
+        else
+            storePatch();
+    }
+    else if (button == &exitButton)
+        exitSaveMode();
+    else if (button == &randButton)
+    {
+        link.send (headerSenderCode, makerMessage (model.modelCode, { randomPatch, 0 }));
+        randButton.setToggleState (false, juce::dontSendNotification);
+    }
+    else if (button == &playButton)
+        link.writeDirect (makerMessage (model.modelCode, { transport, playButton.getToggleState() ? 1 : 0 }));
+    else if (button == &tapButton)
+    {
+        const int tempo = tapTempo.tap();
+        if (tempo > 0)
+            tempoSlider.setValue (tempo, juce::sendNotification);
+    }
+}
+
+//==============================================================================
+int TwinSynthHeader::patchBanks() const
+{
+    return juce::jmax (1, ModelTable::get (model.modelCode).patchBanks);
+}
+
+void TwinSynthHeader::stepPatch (int direction)
+{
+    const auto* object = link.getTwinSynthDevice();
+    if (object == nullptr || ! link.isConnected())
+        return;
+
+    // A bank the model does not have steps from its last one.
+    const int banks = patchBanks();
+    int bank = juce::jlimit (0, banks - 1, object->currentBank);
+    int program = juce::jlimit (0, programsPerBank - 1, object->currentProgram) + direction;
+
+    if (program >= programsPerBank)
+    {
+        program = 0;
+        bank = (bank + 1) % banks;
+    }
+    else if (program < 0)
+    {
+        program = programsPerBank - 1;
+        bank = (bank + banks - 1) % banks;
+    }
+
+    const int channel = link.getDeviceChannel();
+    link.writeDirect (juce::MidiMessage::controllerEvent (channel, 0, bank));
+    link.writeDirect (juce::MidiMessage::programChange (channel, program));
+}
+
+void TwinSynthHeader::enterSaveMode()
+{
+    saveMode = true;
+    presetNameButton.setInterceptsMouseClicks (true, true);
+    for (auto* b : { &minusButton, &plusButton })
+        b->setRepeatSpeed (500, 200, 20);
+    exitButton.setVisible (true);
+
+    // Without a device object the slot stays as the last save mode left it.
+    if (const auto* object = link.getTwinSynthDevice())
+    {
+        saveBank = juce::jlimit (0, patchBanks() - 1, object->currentBank);
+        saveProgram = juce::jlimit (0, programsPerBank - 1, object->currentProgram);
+    }
+
+    pendingPatchName = presetNameLabel.getText();
+    presetNameLabel.setText (pendingPatchName, juce::dontSendNotification);
+
+    if (onSaveModeChanged)
+        onSaveModeChanged (true);
+}
+
+void TwinSynthHeader::endSaveModeControls()
+{
+    saveMode = false;
+    presetNameButton.setInterceptsMouseClicks (false, true);
+    for (auto* b : { &minusButton, &plusButton })
+        b->setRepeatSpeed (500, 200, -1);
+    exitButton.setVisible (false);
+
+    if (onSaveModeChanged)
+        onSaveModeChanged (false);
+}
+
+void TwinSynthHeader::moveSaveSlot (int direction)
+{
+    const int banks = patchBanks();
+    int slot = juce::jlimit (0, banks - 1, saveBank) * programsPerBank + saveProgram + direction;
+    slot = (slot + banks * programsPerBank) % (banks * programsPerBank);
+    saveBank = slot / programsPerBank;
+    saveProgram = slot % programsPerBank;
+
+    showPresetNumber (saveBank, saveProgram);
+    const auto renamed = renumberedName (pendingPatchName, saveProgram, model.nameNumbering);
+    if (renamed != pendingPatchName)
+    {
+        pendingPatchName = renamed;
+        presetNameLabel.setText (pendingPatchName, juce::dontSendNotification);
+    }
+}
+
+void TwinSynthHeader::storePatch()
+{
+    endSaveModeControls();
+
+    // The pending name may hold what the instrument reported (Latin-1 above 127): only 7-bit
+    // bytes go into the SysEx.
+    const auto name = sevenBitName (pendingPatchName);
+    juce::Array<juce::uint8> data;
+    writeSysExHeader (data, model.modelCode);
+    data.add (patchStore);
+    data.add (storeSubCommand);
+    data.add ((juce::uint8) saveBank);
+    data.add ((juce::uint8) saveProgram);
+    for (int i = 0; i < nameBytes; ++i)
+        data.add (i < name.length() ? (juce::uint8) name[i] : 0);
+
+    link.writeDirect (juce::MidiMessage::createSysExMessage (data.getRawDataPointer(), data.size()));
+}
+
+void TwinSynthHeader::exitSaveMode()
+{
+    saveButton.setToggleState (false, juce::dontSendNotification);
+    endSaveModeControls();
+
+    if (const auto* object = link.getTwinSynthDevice())
+    {
+        showPresetNumber (juce::jlimit (0, patchBanks() - 1, object->currentBank),
+                          juce::jlimit (0, programsPerBank - 1, object->currentProgram));
+        presetNameLabel.setText (object->currentPatchName, juce::dontSendNotification);
+    }
 }

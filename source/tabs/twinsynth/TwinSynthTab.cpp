@@ -1,4 +1,6 @@
 #include "TwinSynthTab.h"
+#include "core/devices/PatchMaps.h"
+#include "core/devices/TwinSynthDevice.h"
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
@@ -17,8 +19,10 @@ TwinSynthTab::TwinSynthTab (KorvanePluginAudioProcessorEditor& owner, std::uniqu
     : TabFrame (owner, std::move (tabLink), tabModel.modelCode, numPanelSlots),
       model (tabModel),
       layoutService (getLink()->getLayoutService()),
-      header (tabModel),
-      presetDumpRequest (*getLink(), tabModel.modelCode)
+      header (tabModel, *getLink()),
+      firmwareReport (tabModel, *getLink(), *this, *this, device),
+      presetDumpRequest (*getLink(), tabModel.modelCode),
+      router (tabModel, *getLink(), *this, sequencerInterface, header, clockSyncBits)
 {
     sequencerInterface.listener = this;
     setName ("TwinSynthTab");
@@ -39,7 +43,15 @@ TwinSynthTab::TwinSynthTab (KorvanePluginAudioProcessorEditor& owner, std::uniqu
     }
 
     buildPanels();
-    header.addTo (*this, *this, *this, *this);
+    header.addTo (*this, *this);
+    header.onSaveModeChanged = [this] (bool saving) {
+        if (auto* preset = getPanel (PanelSlot::preset))
+            preset->setEnabled (! saving);
+    };
+    header.onRecordReported = [this] (bool recording) {
+        if (auto* sequencer = sequencerInterface.inputListener)
+            sequencer->toggleStateChanged (! recording);
+    };
 
     closePageButton = std::make_unique<WexenImageTextButton> (
         juce::String(), embeddedImage (model.closeButtonShowsCross ? "closeIcon_png" : "logo_png"));
@@ -103,7 +115,6 @@ TwinSynthPanel* TwinSynthTab::getPanel (PanelSlot slot) const noexcept
 
 juce::Array<juce::Component*> TwinSynthTab::getComponents (Part part, int index) const
 {
-    auto& h = const_cast<TwinSynthHeader&> (header);
     auto one = [] (juce::Component* c) { return c != nullptr ? juce::Array<juce::Component*>{ c } : juce::Array<juce::Component*>{}; };
 
     switch (part)
@@ -114,25 +125,25 @@ juce::Array<juce::Component*> TwinSynthTab::getComponents (Part part, int index)
             auto* joystick = getPanel (PanelSlot::joystick);
             return one (joystick != nullptr ? joystick->getCompanion() : nullptr);
         }
-        case Part::presetNumberLabel: return { &h.presetNumberLabel };
-        case Part::presetName: return { &h.presetNameLabel, &h.presetNameButton };
-        case Part::minusButton: return { &h.minusButton };
-        case Part::plusButton: return { &h.plusButton };
-        case Part::initButton: return { &h.initButton };
-        case Part::randButton: return { &h.randButton };
-        case Part::exitButton: return { &h.exitButton };
-        case Part::saveButton: return { &h.saveButton };
-        case Part::playButton: return { &h.playButton };
-        case Part::recordButton: return { &h.recordButton };
-        case Part::tempo: return { &h.tempoSlider, &h.tempoLabel };
-        case Part::tapButton: return { &h.tapButton };
-        case Part::linkedSeqSlider: return { &h.linkedSeqSlider };
-        case Part::patchGain: return { &h.patchGainSlider, &h.patchGainLabel };
-        case Part::volume: return { &h.volumeSlider, &h.volumeLabel };
-        case Part::pageButton: return one (juce::isPositiveAndBelow (index, 6) ? h.pageButtons[(size_t) index] : nullptr);
         case Part::menuButton: return one (pageMenuButtons[index]);
         case Part::closePageButton: return one (closePageButton.get());
         case Part::mask: return one (masks[index]);
+        case Part::presetNumberLabel:
+        case Part::presetName:
+        case Part::minusButton:
+        case Part::plusButton:
+        case Part::initButton:
+        case Part::randButton:
+        case Part::exitButton:
+        case Part::saveButton:
+        case Part::playButton:
+        case Part::recordButton:
+        case Part::tempo:
+        case Part::tapButton:
+        case Part::linkedSeqSlider:
+        case Part::patchGain:
+        case Part::volume:
+        case Part::pageButton: return header.getComponents (part, index);
     }
 
     return {};
@@ -155,7 +166,7 @@ void TwinSynthTab::applyView (int slot, int view)
 
     if ((PanelSlot) slot == PanelSlot::sequencer)
     {
-        if (auto* sequencer = sequencerInput())
+        if (auto* sequencer = sequencerInterface.inputListener)
             sequencer->setViewMode (view);
         return;
     }
@@ -286,11 +297,8 @@ void TwinSynthTab::paint (juce::Graphics& g)
 
 void TwinSynthTab::mouseDoubleClick (const juce::MouseEvent& e)
 {
-    // The tab hears the tempo bar's double clicks (as its mouse listener) and its own; the
-    // position is the clicked component's.
-    const auto p = e.getPosition();
-    if (p.x >= 0 && p.y >= 0 && p.x < header.tempoSlider.getWidth() && p.y < header.tempoSlider.getHeight())
-        header.tempoLabel.showEditor();
+    // The tab's own double clicks reach the tempo bar's test as the bar's do.
+    header.mouseDoubleClick (e);
 }
 
 void TwinSynthTab::visibilityChanged()
@@ -312,9 +320,6 @@ void TwinSynthTab::visibilityChanged()
 //==============================================================================
 void TwinSynthTab::buttonClicked (juce::Button* button)
 {
-    if (handleHeaderButton (button))
-        return;
-
     for (int i = 0; i < (int) header.pageButtons.size(); ++i)
         if (button == header.pageButtons[(size_t) i])
             return showWidePage (i);
@@ -345,23 +350,47 @@ void TwinSynthTab::sendMessage (const juce::MidiMessage& message)
     sendMidiMessage (0, copy);
 }
 
-void TwinSynthTab::decodeNrpn (const juce::MidiRPNMessage& nrpn, int* out)
+void TwinSynthTab::requestPresetDump (int kind, int bank)
 {
-    if (out == nullptr)
+    presetDumpRequest.request (kind, bank);
+}
+
+//==============================================================================
+void TwinSynthTab::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
+{
+    router.handleIncomingMidiMessage (message, numBytes);
+}
+
+void TwinSynthTab::showFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,
+                                        bool updateAvailable)
+{
+    firmwareReport.showResult (currentVersion, latestVersion, updateAvailable);
+}
+
+void TwinSynthTab::storeControllerValue (const juce::MidiMessage& message)
+{
+    if (! message.isController())
         return;
 
-    std::fill (out, out + 4, 0);
+    auto* object = getLink()->getTwinSynthDevice();
+    if (object == nullptr)
+        return;
 
-    const auto channel = juce::jlimit (1, 16, nrpn.channel);
-    const auto parameter = juce::jlimit (0, 0x3fff, nrpn.parameterNumber);
-    const auto value = juce::jlimit (0, nrpn.is14BitValue ? 0x3fff : 0x7f, nrpn.value);
+    // The patch values have their full size before any write, so that a value lands at its own
+    // index and never at the end of a short list.
+    auto& values = object->currentPatchValues;
+    if (values.size() < PatchMaps::twinSynthPatchSize)
+        values.resize (PatchMaps::twinSynthPatchSize);
 
-    int n = 0;
-    for (const auto metadata : juce::MidiRPNGenerator::generate (channel, parameter, value, nrpn.isNRPN, nrpn.is14BitValue))
-    {
-        if (n == 4)
-            break;
-        const auto message = metadata.getMessage();
-        out[n++] = message.getRawDataSize() >= 3 ? message.getRawData()[2] : 0;
-    }
+    // The model's own map says where its patch carries the controller (the Ostrals place some
+    // controllers elsewhere than the Zarnel8). Their maps mark unused bytes with 0, so controller
+    // 0 lands only where the Zarnel8's map, which has no unused byte, puts it.
+    const auto* map = PatchMaps::patchMap (model.modelCode);
+    if (map == nullptr || PatchMaps::patchMapSize (model.modelCode) < PatchMaps::twinSynthPatchSize)
+        return;
+
+    const int controller = message.getControllerNumber();
+    for (int i = 0; i < PatchMaps::twinSynthPatchSize; ++i)
+        if (map[i] == controller && (controller != 0 || controllerToPatchIndex[i] == 0))
+            values.set (i, (juce::uint16) message.getControllerValue());
 }

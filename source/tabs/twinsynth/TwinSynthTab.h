@@ -1,42 +1,35 @@
 #pragma once
 
 #include "PresetDumpRequest.h"
-#include "tabs/frame/TapTempo.h"
+#include "TwinSynthFirmwareReport.h"
 #include "TwinSynthFrameLayout.h"
 #include "TwinSynthHeader.h"
+#include "TwinSynthRouter.h"
 #include "tabs/frame/TabFrame.h"
 #include "ui/sequencer/SequencerInterface.h"
-#include "ui/shell/WexenAlertWindowComponent.h"
 #include "ui/widgets/WexenImageTextButton.h"
 
-#include <optional>
-
 class KorvanePluginAudioProcessorEditor;
-class TwinSynthDevice;
 class WexenAppLayoutHelper;
 
 /** The device tab of the Zarnel8, Ostral8 and Ostral5: the tab frame (TabFrame) configured by
-    its model, with the twins' header strip, SysEx dispatch and save mode.
+    its model, a small container of collaborators with jobs of their own.
 
     The frame owns the model's panels and pages (built from the model's panel table) and the
-    masks; the tab adds the header strip,
-    the twenty-entry page menu of the compact layout with its close button, and the masks that
-    round the panels' corners; it lays them out in the wide or the compact layout that the layout
-    service asks for, publishing its measures there before any child lays itself out; it shows the
-    page that the page buttons or the menu choose.
+    masks; the tab adds the header strip (TwinSynthHeader), the twenty-entry page menu of the
+    compact layout with its close button, and the masks that round the panels' corners; it lays
+    them out in the wide or the compact layout that the layout service asks for, publishing its
+    measures there before any child lays itself out; it shows the page that the page buttons or
+    the menu choose.
 
-    Everything the tab and its panels send goes through the tab link (the one send path). Every
-    message for the tab arrives on the message thread through the tab base's inbox and is
-    dispatched by the model's tables: Control Changes by their routing masks (the live page first),
-    completed NRPNs by their parameter number, the instrument's SysEx by its command, always
-    ending with the preset page. SysEx from the instrument is checked before a byte of it is read,
-    and what is out of the model's range never reaches a page. Nothing is sent back while a
-    message is dispatched. */
+    Everything the tab, its header and its panels send goes through the tab link (the one send
+    path). Every message for the tab arrives on the message thread through the tab base's inbox
+    and goes to the router (TwinSynthRouter), which hands it on by the model's tables; the
+    firmware report goes to TwinSynthFirmwareReport. Each collaborator is handed what it reaches:
+    the link, the panels by slot (PanelLookup), the header strip, the sequencer queue. */
 class TwinSynthTab : public TabFrame,
-                     public juce::Slider::Listener,
+                     public TwinSynth::PanelLookup,
                      public juce::Button::Listener,
-                     public juce::Label::Listener,
-                     public WexenAlertWindowComponent::Listener,
                      public SequencerInterface::SequencerListener
 {
     // Declared first: the model configures every member below, and the panels outlive the
@@ -61,18 +54,13 @@ public:
     void mouseDoubleClick (const juce::MouseEvent&) override;
     void visibilityChanged() override;
 
-    void sliderValueChanged (juce::Slider*) override;
     void buttonClicked (juce::Button*) override;
-    void labelTextChanged (juce::Label*) override;
-    void editorShown (juce::Label*, juce::TextEditor&) override;
-    void editorHidden (juce::Label*, juce::TextEditor&) override;
 
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
-    /** Runs the firmware gates of the model's panels with the current version, in the model's order. */
+    /** The firmware report: the update prompt, the settings page and the panels' gates. */
     void showFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,
                               bool updateAvailable) override;
     void storeControllerValue (const juce::MidiMessage& message) override;
-    void wexenAlertWindowCallback (int alertId, int result) override;
 
     //==============================================================================
     /** The tab's one send path: the link writes the message to the instrument on its channel and
@@ -88,12 +76,6 @@ public:
         sequences, 2 FX presets), watched for 2000 ms; see PresetDumpRequest. */
     void requestPresetDump (int kind, int bank);
 
-    /** The data bytes of the controllers that make up a detected NRPN, in the order the
-        framework's generator gives them: parameter LSB, parameter MSB, then the value LSB and
-        the value MSB of a 14-bit value, or the value of a 7-bit one. out has four entries and is
-        zeroed first; nothing beyond the generated controllers is written. */
-    static void decodeNrpn (const juce::MidiRPNMessage& nrpn, int* out);
-
     //==============================================================================
     /** The wide layout's page button i (0 to 5): the page area shows that page. */
     void showWidePage (int index);
@@ -104,7 +86,7 @@ public:
 
     const TwinSynth::TabModel& getModel() const noexcept { return model; }
     /** The panel of a slot; null for a slot the model has no panel in. */
-    TwinSynthPanel* getPanel (TwinSynth::PanelSlot slot) const noexcept;
+    TwinSynthPanel* getPanel (TwinSynth::PanelSlot slot) const noexcept override;
     /** The components of a part of the layouts (two where a label lies over its control). */
     juce::Array<juce::Component*> getComponents (TwinSynth::Part part, int index = 0) const;
     /** The layout last applied. */
@@ -116,22 +98,10 @@ public:
     bool pageMenuShown = true;
     /** The LFO clock-sync flags, on the models that keep them in a controller. */
     juce::uint32 clockSyncBits = 0;
-    /** The last coarse tempo (Control Change 76 or the settings dump). */
-    juce::uint8 tempoCoarse = 0;
 
     TwinSynthHeader header;
+    TwinSynthFirmwareReport firmwareReport;
 
-    /** Save mode of the patch strip: the slot a store writes and the name it writes. They keep
-        their last values after save mode ends; entering it sets them afresh. */
-    bool saveMode = false;
-    int saveBank = 0, saveProgram = 0;
-    juce::String pendingPatchName;
-    /** The loaded patch's name as the instrument last reported it while the user was typing a
-        name: it shows once that edit ends without a typed name of its own. */
-    std::optional<juce::String> reportedNameWhileEditing;
-    juce::String nameAtEditStart;
-
-    TapTempo tapTempo;
     PresetDumpRequest presetDumpRequest;
     juce::StringArray pageMenuNames;
     juce::Array<juce::Image> pageMenuIcons;
@@ -146,41 +116,8 @@ private:
     void resizedCompact();
     void resizedWide();
 
-    SequencerInterface::InputListener* sequencerInput() const;
-    TwinSynthDevice* deviceObject() const;
-    bool isIdle() const;
-
-    void handleController (const juce::MidiMessage& message);
-    void handleNrpn (const juce::MidiRPNMessage& nrpn);
-    void handleSysEx (const juce::MidiMessage& message, int numBytes);
-    bool handleName (const juce::MidiMessage& message, int kind);
-    void showReportedPatchName (const juce::String& name);
-    void handleSettingsDump (const juce::MidiMessage& message, int numBytes);
-    void deliver (TwinSynth::PanelSlot slot, const juce::MidiMessage& message, int numBytes);
-    void deliverNrpn (TwinSynth::PanelSlot slot, const juce::MidiRPNMessage& nrpn);
-
-    static int tempoFromControllers (int coarse, int fine);
-
-    // The header strip
-    bool handleHeaderButton (juce::Button* button);
-    void sendTempo (int bpm);
-    void sendLinkedSequence (int value);
-    void stepPatch (int direction);
-    void enterSaveMode();
-    void storePatch();
-    void exitSaveMode();
-    void endSaveModeControls();
-    void moveSaveSlot (int direction);
-    void writeToDevice (const juce::MidiMessage& message);
-    void writeLevel (int controller, int value);
-    int deviceChannel() const;
-    int patchBanks() const;
-
-    // Firmware
-    void showUpdatePrompt (const juce::String& latestVersion);
-
+    TwinSynthRouter router;
     TwinSynth::FrameLayout lastLayout;
-    juce::MidiRPNDetector incomingRpnDetector;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthTab)
 };

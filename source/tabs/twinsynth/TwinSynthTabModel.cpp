@@ -247,6 +247,15 @@ const int numThreeLfoRouteBits = threeLfoCount;
 const Place* const ostralWideMaskPlaces = ostralWideMaskTable;
 const int numOstralWideMaskPlaces = (int) std::size (ostralWideMaskTable);
 
+const HeaderRows headerRows{
+    .volume = { .node = "Volume", .target = ControlBinding::Target::controller, .number = 7 },
+    .patchGain = { .node = "PatchGain", .target = ControlBinding::Target::controller, .number = 119 },
+    .record = { .node = "Record", .target = ControlBinding::Target::controller, .number = 72 },
+    .tempoCoarse = { .node = "TempoCoarse", .target = ControlBinding::Target::controller, .number = 76 },
+    .tempoFine = { .node = "TempoFine", .target = ControlBinding::Target::controller, .number = 77 },
+    .linkedSequence = { .node = "LinkedSequence", .target = ControlBinding::Target::internalNrpn, .number = 182 },
+};
+
 // The three tabs keep the Zarnel8's controller-to-patch table, whatever their parsers use.
 const juce::uint8* const controllerToPatchIndex = PatchMaps::zarnel8;
 } // namespace TwinSynth

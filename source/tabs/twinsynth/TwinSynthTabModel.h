@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TwinSynthPanel.h"
+#include "tabs/frame/ControlBinding.h"
 #include "tabs/frame/FrameGrid.h"
 #include "tabs/frame/TabRouting.h"
 
@@ -50,6 +51,15 @@ constexpr juce::uint32 slotBits (std::initializer_list<PanelSlot> slots) noexcep
 
 /** The panel text a placeholder shows for a slot. */
 const char* slotTitle (PanelSlot slot) noexcept;
+
+/** The tab's panels by slot, as the tab's collaborators reach them: null for a slot the model
+    has no panel in. */
+class PanelLookup
+{
+public:
+    virtual ~PanelLookup() = default;
+    virtual TwinSynthPanel* getPanel (PanelSlot slot) const noexcept = 0;
+};
 
 /** One slot of a model's panel table: the factory that builds its panel, or null for none. */
 struct PanelRow
@@ -271,6 +281,15 @@ extern const int numThreeLfoRouteBits;
 /** The wide layout's masks of the Ostral8 and Ostral5. */
 extern const Place* const ostralWideMaskPlaces;
 extern const int numOstralWideMaskPlaces;
+
+/** What the header strip's controls are on the instrument: two levels, the record switch, the
+    tempo as a coarse and a fine controller, and the linked sequence (NRPN 36/3 by its internal
+    number). The same on every model. */
+struct HeaderRows
+{
+    ControlBinding::Row volume, patchGain, record, tempoCoarse, tempoFine, linkedSequence;
+};
+extern const HeaderRows headerRows;
 
 /** The patch index of every controller number (128 entries; 128 and above are internal numbers
     that no controller matches), the same for the three tabs. */

@@ -15,19 +15,9 @@ namespace
 {
 using S = TwinSynth::PanelSlot;
 
-class FirmwareReportTest : public EditorFixture, public ::testing::WithParamInterface<TwinModel>
+class FirmwareReportTest : public RecordingTabTest
 {
 protected:
-    ~FirmwareReportTest() override { WexenAppLayoutHelper::getInstance()->compactLayout = false; }
-
-    void SetUp() override
-    {
-        openEditor();
-        tab = std::make_unique<RecordingTab> (*editor, *processor, GetParam().model());
-    }
-
-    int model() const { return GetParam().code; }
-
     juce::StringArray reportFor (const juce::String& current, const juce::String& latest = {}, bool update = false)
     {
         tab->log.clear();
@@ -45,8 +35,6 @@ protected:
             g += " version " + version;
         return gates;
     }
-
-    std::unique_ptr<RecordingTab> tab;
 };
 
 TEST_P (FirmwareReportTest, everyReportSetsTheSettingsPageAndEveryGateAgainWithItsVersion)
@@ -73,6 +61,20 @@ TEST_P (FirmwareReportTest, everyReportSetsTheSettingsPageAndEveryGateAgainWithI
     }
     EXPECT_TRUE (tab->link->alerts.empty());
     EXPECT_TRUE (tab->tab->isEnabled());
+}
+
+TEST_P (FirmwareReportTest, aFirmwareReportRunsThePanelGatesInTheModelsOrder)
+{
+    tab->log.clear();
+    tab->tab->showFirmwareVersion ("3.1", {}, false);
+
+    const juce::StringArray zarnel8{ "settings auto load on", "settings firmware 3.1", "lfo1 version 3.1",
+                                     "lfo2 version 3.1", "osc version 3.1", "filter version 3.1",
+                                     "live version 3.1", "keyboard version 3.1" };
+    const juce::StringArray ostral8{ "settings firmware 3.1", "fx version 3.1", "keyboard version 3.1",
+                                     "live version 3.1", "osc version 3.1", "filter version 3.1" };
+    const juce::StringArray ostral5{ "settings firmware 3.1" };
+    EXPECT_EQ (tab->log.lines, model() == 24 ? zarnel8 : (model() == 25 ? ostral8 : ostral5));
 }
 
 TEST_P (FirmwareReportTest, aFailedVersionQueryLeavesTheSettingsPageAndTheStatusLineAloneButGatesThePanels)
@@ -115,9 +117,9 @@ TEST_P (FirmwareReportTest, theUpdatePromptLocksTheTabUntilItIsAnsweredAndNeithe
         EXPECT_TRUE (lines.contains ("settings firmware 2.0 update"));
         EXPECT_EQ (out.text(), "Current Version: 2.0 latestVersion: 2.1 1\n");
 
-        tab->tab->wexenAlertWindowCallback (c.alertId, c.result);
+        tab->tab->firmwareReport.wexenAlertWindowCallback (c.alertId, c.result);
         EXPECT_EQ (tab->tab->isEnabled(), c.enabledAfter) << c.alertId << " " << c.result;
-        tab->tab->wexenAlertWindowCallback (1, 2);
+        tab->tab->firmwareReport.wexenAlertWindowCallback (1, 2);
     }
 }
 
@@ -219,17 +221,17 @@ TEST_P (FirmwareReportTest, withoutAnInstrumentTheHeaderWritesNothingAndSaveMode
     tab->link->clear();
 
     click (h.saveButton);
-    EXPECT_TRUE (tab->tab->saveMode);
+    EXPECT_TRUE (tab->tab->header.isInSaveMode());
     click (h.plusButton);
     EXPECT_EQ (h.presetNumberLabel.getText(), "001");
     EXPECT_EQ (h.presetNameLabel.getText(), "Init Patch 001");
     click (h.saveButton);
-    EXPECT_FALSE (tab->tab->saveMode);
+    EXPECT_FALSE (tab->tab->header.isInSaveMode());
     EXPECT_FALSE (h.exitButton.isVisible());
 
     click (h.saveButton);
     click (h.exitButton);
-    EXPECT_FALSE (tab->tab->saveMode);
+    EXPECT_FALSE (tab->tab->header.isInSaveMode());
     EXPECT_FALSE (h.saveButton.getToggleState());
     EXPECT_EQ (h.presetNameLabel.getText(), "Init Patch 001") << "no instrument patch to return to";
     EXPECT_TRUE (tab->link->sent.empty());

@@ -33,7 +33,7 @@ protected:
         acceptCommands ({ 0x08, 0x1c, 0x24, 0x64 });
         tab = connectTab<TwinSynthTab>();
         ASSERT_NE (tab, nullptr);
-        tab->tapTempo.clock = [this] { return now; };
+        tab->header.getTapTempo().clock = [this] { return now; };
         forget();
     }
 
@@ -152,31 +152,6 @@ TEST_P (HeaderStripEndToEnd, theVolumeLabelSaysMutedAtZeroAndTheLinkedSequenceNa
     EXPECT_EQ (h.linkedSeqSlider.valueNames[1], first);
 }
 
-TEST_P (HeaderStripEndToEnd, aVolumeTheSettingsDumpReportsShowsOnTheLabelAsOnTheSlider)
-{
-    connect();
-    auto& h = tab->header;
-
-    InstrumentContent c;
-    c.modelCode = model();
-    c.channel = channel;
-    // The connection's own settings dump reported 0 already: the label said so from the start.
-    for (int volume : { 0, 90, 0 })
-    {
-        // Long enough for every model's last settings byte (the Ostral5's is byte 56).
-        const auto dump = c.globalSettings();
-        juce::Array<juce::uint8> bytes (dump.getRawData(), dump.getRawDataSize() - 1);
-        while (bytes.size() < 64)
-            bytes.add (0);
-        bytes.add (0xf7);
-        bytes.set (19, (juce::uint8) volume);
-        synth->send (juce::MidiMessage (bytes.getRawDataPointer(), bytes.size()));
-
-        ASSERT_TRUE (waitFor ([&] { return juce::roundToInt (h.volumeSlider.getValue()) == volume; })) << volume;
-        EXPECT_EQ (h.volumeLabel.getText(), volume == 0 ? "Muted" : "Volume") << volume;
-    }
-}
-
 TEST_P (HeaderStripEndToEnd, aTempoTypedOrSetGoesOutAsCoarseAndFineControllers)
 {
     connect();
@@ -259,7 +234,7 @@ TEST_P (HeaderStripEndToEnd, tapsAverageTheLastFourTempos)
     for (const auto& c : cases)
     {
         // A fresh run: the timer has ended the last one, long ago.
-        tab->tapTempo.tapTempoTimer.timerCallback();
+        tab->header.getTapTempo().tapTempoTimer.timerCallback();
         now += 100000;
         h.tempoSlider.setValue (200, juce::dontSendNotification);
         const auto start = now;
@@ -275,22 +250,22 @@ TEST_P (HeaderStripEndToEnd, tapsAverageTheLastFourTempos)
     forget();
 
     // A counted tap sends what the slider sends; the timer runs from it.
-    tab->tapTempo.tapTempoTimer.timerCallback();
+    tab->header.getTapTempo().tapTempoTimer.timerCallback();
     now += 100000;
     click (h.tapButton);
-    EXPECT_FALSE (tab->tapTempo.tapTempoTimer.isTimerRunning()) << "a tap that only starts touches no timer";
+    EXPECT_FALSE (tab->header.getTapTempo().tapTempoTimer.isTimerRunning()) << "a tap that only starts touches no timer";
     now += 400;
     click (h.tapButton);
     EXPECT_EQ (heard (2), (juce::StringArray{ "B4 4C 37", "B4 4D 00" }));
     EXPECT_EQ (h.tempoLabel.getText(), "150 bpm");
-    EXPECT_TRUE (tab->tapTempo.tapTempoTimer.isTimerRunning());
-    EXPECT_EQ (tab->tapTempo.tapTempoTimer.getTimerInterval(), 2000);
+    EXPECT_TRUE (tab->header.getTapTempo().tapTempoTimer.isTimerRunning());
+    EXPECT_EQ (tab->header.getTapTempo().tapTempoTimer.getTimerInterval(), 2000);
 }
 
 TEST_P (HeaderStripEndToEnd, twoSecondsAfterTheLastCountedTapTheNextRunAveragesOnlyItsOwnTaps)
 {
     connect();
-    auto& tapper = tab->tapTempo;
+    auto& tapper = tab->header.getTapTempo();
     for (int t : { 0, 500, 1000 })
     {
         now = 100000 + (juce::uint32) t;
@@ -358,7 +333,7 @@ TEST_P (HeaderStripEndToEnd, saveModeMovesTheSlotRenumbersDefaultNamesAndStoresO
     reportPatch (1, 99, "Init Patch 199");
 
     click (h.saveButton);
-    EXPECT_TRUE (tab->saveMode);
+    EXPECT_TRUE (tab->header.isInSaveMode());
     EXPECT_TRUE (h.exitButton.isVisible());
     EXPECT_FALSE (preset->isEnabled());
     bool intercepts = false, children = false;
@@ -388,7 +363,7 @@ TEST_P (HeaderStripEndToEnd, saveModeMovesTheSlotRenumbersDefaultNamesAndStoresO
 
     click (h.saveButton);
     EXPECT_EQ (heard (1), (juce::StringArray{ "F0 00 21 07 " + mc() + " 08 41 01 62 43 72 6D 65 20 42 72 6C 65 20 50 61 64 20 4C 61 F7" }));
-    EXPECT_FALSE (tab->saveMode);
+    EXPECT_FALSE (tab->header.isInSaveMode());
     EXPECT_FALSE (h.exitButton.isVisible());
     EXPECT_TRUE (preset->isEnabled());
     h.presetNameButton.getInterceptsMouseClicks (intercepts, children);
@@ -416,7 +391,7 @@ TEST_P (HeaderStripEndToEnd, theSaveSlotWrapsOverTheModelsBanksAndExitRestoresTh
     click (h.exitButton);
     EXPECT_EQ (heard (0), juce::StringArray());
     EXPECT_FALSE (h.saveButton.getToggleState());
-    EXPECT_FALSE (tab->saveMode);
+    EXPECT_FALSE (tab->header.isInSaveMode());
     EXPECT_FALSE (h.exitButton.isVisible());
     EXPECT_EQ (h.presetNumberLabel.getText(), "000");
     EXPECT_EQ (h.presetNameLabel.getText(), "Bass");
@@ -485,7 +460,7 @@ TEST_P (HeaderStripEndToEnd, aNameTheInstrumentReportsWhileANameIsTypedWaitsUnti
         // The editor hands Enter and Escape on through the message queue.
         EXPECT_TRUE (waitFor ([&] { return ! h.presetNameLabel.isBeingEdited(); }, 10000)) << c.ending;
         EXPECT_EQ (h.presetNameLabel.getText(), c.shownAfter) << c.ending;
-        EXPECT_EQ (tab->pendingPatchName, c.shownAfter) << c.ending << ": what a store would write";
+        EXPECT_EQ (tab->header.getPendingPatchName(), c.shownAfter) << c.ending << ": what a store would write";
     }
 
     // With no edit open a report shows at once.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/devices/TwinSynthDevice.h"
 #include "support/ModelTabFixture.h"
 #include "support/RecordingTabLink.h"
 #include "tabs/ostral5/Ostral5Section.h"
@@ -149,6 +150,34 @@ struct RecordingTab
     std::unique_ptr<TwinSynthTab> tab;
 };
 
+/** The three models, for suites run over every twin tab. */
+struct TwinModel
+{
+    int code;
+    const char* name;
+    const TwinSynth::TabModel& (*model)();
+};
+
+/** The window and, beside it, a model's tab with a recording panel in every slot, on a
+    recording link without an instrument. */
+class RecordingTabTest : public EditorFixture, public ::testing::WithParamInterface<TwinModel>
+{
+protected:
+    ~RecordingTabTest() override { WexenAppLayoutHelper::getInstance()->compactLayout = false; }
+
+    void SetUp() override
+    {
+        openEditor();
+        tab = std::make_unique<RecordingTab> (*editor, *processor, GetParam().model());
+    }
+
+    int model() const { return GetParam().code; }
+    /** The link's device object, made on the first call. */
+    TwinSynthDevice& deviceObject() { return tab->link->makeTwinSynthDevice(); }
+
+    std::unique_ptr<RecordingTab> tab;
+};
+
 /** The window with a twin synthesizer's tab, for suites that reach its panels. */
 class TwinTabEditorFixture : public ModelTabFixture
 {
@@ -163,14 +192,6 @@ protected:
     }
 
     TwinSynthTab* tab = nullptr;
-};
-
-/** The three models, for suites run over every twin tab. */
-struct TwinModel
-{
-    int code;
-    const char* name;
-    const TwinSynth::TabModel& (*model)();
 };
 
 inline const TwinModel twinModels[] = {

@@ -1,6 +1,7 @@
 // The Zarnel8, Ostral8 and Ostral5 tabs in the real window against their simulated instruments:
 // the tab chosen by model, its pages and compact menu, the measures it publishes, its one send
-// path and what the instrument's messages show in it.
+// path and what the instrument's messages show in it. Beside the window, with a recording panel in
+// every slot: what the tab stores of what is sent, and what it tells its pages as they show.
 
 #include "TwinSynthTabTestSupport.h"
 #include "parameters/HostParameterTable.h"
@@ -350,6 +351,143 @@ TEST_P (TwinSynthTabTest, whatTheInstrumentReportsShowsInTheTabAndWhatIsOutOfRan
     EXPECT_EQ (h.presetNumberLabel.getText(), "002") << "only the last report was taken";
 }
 
+//==============================================================================
+namespace
+{
+/** The tab with a recording panel in every slot: what it stores of what is sent, and what its
+    pages are told as they show and hide. */
+class TwinSynthTabOnARecordingLink : public RecordingTabTest
+{
+};
+} // namespace
+
+TEST_P (TwinSynthTabOnARecordingLink, aControllerIsStoredAtItsPatchIndexEvenInAShortPatch)
+{
+    // Without a device object nothing is stored and nothing fails.
+    tab->tab->storeControllerValue (juce::MidiMessage::controllerEvent (1, 5, 9));
+
+    auto& object = deviceObject();
+    object.currentPatchValues.clearQuick();
+    object.currentPatchValues.add (1);
+
+    struct Case
+    {
+        int controller, index;
+    };
+    for (auto c : { Case{ 5, 0 }, Case{ 0, 102 }, Case{ 95, 127 }, Case{ 53, 92 } })
+    {
+        tab->tab->storeControllerValue (juce::MidiMessage::controllerEvent (1, c.controller, 77));
+        ASSERT_EQ (object.currentPatchValues.size(), 128);
+        EXPECT_EQ (object.currentPatchValues[c.index], 77) << c.controller;
+    }
+    EXPECT_EQ (object.currentPatchValues[1], 0);
+
+    // A controller the table does not hold, and anything but a controller, store nothing.
+    const auto before = object.currentPatchValues;
+    tab->tab->storeControllerValue (juce::MidiMessage::controllerEvent (1, 1, 50));
+    tab->tab->storeControllerValue (juce::MidiMessage::noteOn (1, 5, (juce::uint8) 50));
+    EXPECT_EQ (object.currentPatchValues, before);
+}
+
+TEST_P (TwinSynthTabOnARecordingLink, aSentControllerIsStoredWhereTheModelsOwnPatchCarriesItAndNowhereElse)
+{
+    // The Ostrals carry some controllers at other indexes than the Zarnel8, and some not at all:
+    // what they send never lands on an index that carries another parameter of theirs.
+    // (The Zarnel8 carries 13 at 95 and 21 at 11; index -1: the model's patch has no place for it.)
+    struct Case
+    {
+        int model, controller, index;
+    };
+    constexpr Case cases[] = {
+        { 24, 12, 2 },
+        { 24, 21, 11 },
+        { 25, 13, 11 },
+        { 25, 21, 97 },
+        { 25, 12, -1 },
+        { 26, 13, -1 },
+        { 26, 21, -1 },
+    };
+
+    auto& object = deviceObject();
+    for (const auto& c : cases)
+    {
+        if (c.model != model())
+            continue;
+        SCOPED_TRACE (c.controller);
+
+        object.currentPatchValues.clearQuick();
+        object.currentPatchValues.insertMultiple (0, 1, 128);
+        tab->link->send (0x1, juce::MidiMessage::controllerEvent (1, c.controller, 99));
+
+        for (int i = 0; i < 128; ++i)
+            EXPECT_EQ (object.currentPatchValues[i], i == c.index ? 99 : 1) << "index " << i;
+    }
+}
+
+TEST_P (TwinSynthTabOnARecordingLink, compactPagesSetTheirPanelsViewBeforeShowingThem)
+{
+    auto& service = *WexenAppLayoutHelper::getInstance();
+    service.compactLayout = true;
+    tab->tab->setSize (600, 1000);
+
+    struct Case
+    {
+        int page;
+        const char* line;
+    };
+    for (auto c : { Case{ 2, "live view 1" }, Case{ 19, "live view 0" }, Case{ 10, "fx view 0" }, Case{ 13, "fx view 3" },
+                    Case{ 14, "sequencer view mode 0" }, Case{ 15, "sequencer view mode 1" }, Case{ 16, "settings view 0" },
+                    Case{ 17, "settings view 1" } })
+    {
+        SCOPED_TRACE (c.page);
+        tab->log.clear();
+        tab->tab->showCompactPage (c.page);
+        ASSERT_TRUE (tab->log.lines.contains (c.line));
+        if (! juce::String (c.line).contains ("mode"))
+        {
+            const auto slot = juce::String (c.line).upToFirstOccurrenceOf (" ", false, false);
+            const int viewed = tab->log.lines.indexOf (c.line);
+            EXPECT_EQ (tab->log.lines[viewed + 1], slot + " laid out in view " + juce::String (c.line).getLastCharacters (1));
+        }
+    }
+
+    tab->log.clear();
+    tab->tab->showCompactPage (TwinSynth::managerPage);
+    EXPECT_EQ (tab->log.lines[tab->log.lines.size() - 1], "preset current bank");
+
+    tab->tab->showPageMenu();
+    tab->log.clear();
+    service.compactLayout = false;
+    tab->tab->showWidePage (0);
+    EXPECT_EQ (tab->log.lines, texts ({ "preset current bank" }));
+}
+
+TEST_P (TwinSynthTabOnARecordingLink, goingOutOfViewHidesThePresetPagesBusyAlertAndEndsTheOverlay)
+{
+    auto* preset = tab->panel (S::preset);
+    ASSERT_NE (preset, nullptr);
+    juce::Component holder;
+    holder.setSize (400, 300);
+    auto alert = std::make_unique<WexenAlertWindowComponent> (1, "Preset Manager", "Busy", "OK", juce::String(), juce::String(), true, false, true);
+    holder.addAndMakeVisible (*alert);
+    holder.addAndMakeVisible (*tab->tab);
+    preset->busyAlert = alert.get();
+    tab->link->overlayActive = true;
+
+    tab->tab->setVisible (false);
+    EXPECT_FALSE (alert->isVisible());
+    EXPECT_FALSE (tab->link->overlayActive);
+
+    // An alert the editor has deleted since is not touched.
+    alert.reset();
+    tab->link->overlayActive = true;
+    tab->tab->setVisible (true);
+    EXPECT_TRUE (tab->link->overlayActive);
+    holder.removeChildComponent (tab->tab.get());
+}
+
 INSTANTIATE_TEST_SUITE_P (EveryTwin, TwinSynthTabTest, ::testing::ValuesIn (twinModels),
+                          [] (const auto& info) { return std::string (info.param.name); });
+INSTANTIATE_TEST_SUITE_P (EveryTwin, TwinSynthTabOnARecordingLink, ::testing::ValuesIn (twinModels),
                           [] (const auto& info) { return std::string (info.param.name); });
 } // namespace korvane::test

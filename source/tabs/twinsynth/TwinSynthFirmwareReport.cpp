@@ -1,18 +1,14 @@
-// The firmware report of the twin-synthesizer frame: the update prompt, the settings page's
-// version, the status line and the panels' firmware gates, in the model's order.
-
-#include "TwinSynthTab.h"
+#include "TwinSynthFirmwareReport.h"
+#include "core/ModelTable.h"
 #include "tabs/frame/SettingsRows.h"
 #include "tabs/frame/VersionGate.h"
-#include "core/ModelTable.h"
+#include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 using namespace TwinSynth;
 
 namespace
 {
-constexpr int updateAlertId = 1;
-
 /** "Auto Load" needs a firmware whose first or second field is above 2 (1.3 and 2.10 do, 2.2
     does not): a rule of its own, not the dotted comparison. */
 bool offersAutoLoad (const juce::String& version)
@@ -22,13 +18,24 @@ bool offersAutoLoad (const juce::String& version)
 }
 } // namespace
 
-void TwinSynthTab::showFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,
-                                        bool updateAvailable)
+TwinSynthFirmwareReport::TwinSynthFirmwareReport (const TabModel& tabModel, DeviceTabLink& tabLink,
+                                                  const PanelLookup& tabPanels, juce::Component& tabComponent,
+                                                  const juce::WeakReference<MidiDevice>& boundDevice)
+    : model (tabModel),
+      link (tabLink),
+      panels (tabPanels),
+      tab (tabComponent),
+      device (boundDevice)
+{
+}
+
+void TwinSynthFirmwareReport::showResult (const juce::String& currentVersion, const juce::String& latestVersion,
+                                          bool updateAvailable)
 {
     if (updateAvailable)
         showUpdatePrompt (latestVersion);
 
-    auto* settings = getPanel (PanelSlot::settings);
+    auto* settings = panels.getPanel (PanelSlot::settings);
 
     if (model.firmwareGatesAutoLoad && settings != nullptr)
         settings->setAutoLoadEnabled (offersAutoLoad (currentVersion));
@@ -40,27 +47,26 @@ void TwinSynthTab::showFirmwareVersion (const juce::String& currentVersion, cons
         SettingsRows::writeFirmwareStatusLine (currentVersion, latestVersion, updateAvailable);
     }
 
-    // Every report sets every gate again, so each follows the version last reported.
     for (int i = 0; i < model.numGates; ++i)
-        if (auto* panel = getPanel (model.gateOrder[i]))
+        if (auto* panel = panels.getPanel (model.gateOrder[i]))
             panel->setVersion (currentVersion);
 }
 
-void TwinSynthTab::showUpdatePrompt (const juce::String& latestVersion)
+void TwinSynthFirmwareReport::showUpdatePrompt (const juce::String& latestVersion)
 {
-    setEnabled (false);
+    tab.setEnabled (false);
 
     const auto message = juce::String ("Please update ") + ModelTable::get (model.modelCode).displayName + " to v"
         + latestVersion + " before continuing.";
-    auto* alert = getLink()->showAlert (this, updateAlertId, "Update Recommended", message, "Update", "Later", {},
-                                        true, true, false, &getLookAndFeel());
+    auto* alert = link.showAlert (this, updateAlertId, "Update Recommended", message, "Update", "Later", {}, true, true,
+                                  false, &tab.getLookAndFeel());
 
     // The window writes its message in capitals; the message keeps the case it was built in.
     if (alert != nullptr)
         alert->messageLabel.setText (message, juce::dontSendNotification);
 }
 
-void TwinSynthTab::wexenAlertWindowCallback (int alertId, int result)
+void TwinSynthFirmwareReport::wexenAlertWindowCallback (int alertId, int result)
 {
     if (alertId != updateAlertId)
         return;
@@ -68,11 +74,11 @@ void TwinSynthTab::wexenAlertWindowCallback (int alertId, int result)
     // The program starts no firmware update for these instruments, so neither answer may leave
     // the tab locked: "Update" only points the compact window upright for the user's own update.
     const bool deviceGone = device.wasObjectDeleted();
-    if (result == 1 && ! deviceGone && layoutService.compactLayout)
+    if (result == 1 && ! deviceGone && link.getLayoutService().compactLayout)
         juce::Desktop::getInstance().setOrientationsEnabled (juce::Desktop::upright);
 
-    setEnabled (true);
+    tab.setEnabled (true);
 
-    if (auto* parent = getParentComponent())
+    if (auto* parent = tab.getParentComponent())
         parent->repaint();
 }

@@ -1,13 +1,12 @@
-// The incoming side of the twin-synthesizer frame: every message for the tab, dispatched by the
-// model's tables to the header, the panels, the sequencer and the preset page.
-
-#include "TwinSynthTab.h"
+#include "TwinSynthRouter.h"
+#include "TwinSynthHeader.h"
 #include "core/ModelTable.h"
 #include "core/SysExHeader.h"
 #include "core/devices/ParserSupport.h"
-#include "core/devices/PatchMaps.h"
 #include "core/devices/TwinSynthDevice.h"
 #include "parameters/NrpnMap.h"
+#include "ui/sequencer/SequencerInterface.h"
+#include "ui/shell/DeviceTabLink.h"
 
 using namespace TwinSynth;
 
@@ -44,49 +43,51 @@ bool isNrpnController (int controller) noexcept
 }
 } // namespace
 
+TwinSynthRouter::TwinSynthRouter (const TabModel& tabModel, DeviceTabLink& tabLink, const PanelLookup& tabPanels,
+                                  const SequencerInterface& sequencerQueue, TwinSynthHeader& headerStrip,
+                                  juce::uint32& syncBits)
+    : model (tabModel),
+      link (tabLink),
+      panels (tabPanels),
+      sequencer (sequencerQueue),
+      header (headerStrip),
+      clockSyncBits (syncBits)
+{
+}
+
 //==============================================================================
-SequencerInterface::InputListener* TwinSynthTab::sequencerInput() const
+TwinSynthDevice* TwinSynthRouter::deviceObject() const
 {
-    return sequencerInterface.inputListener;
+    return link.getTwinSynthDevice();
 }
 
-TwinSynthDevice* TwinSynthTab::deviceObject() const
-{
-    return getLink()->getTwinSynthDevice();
-}
-
-bool TwinSynthTab::isIdle() const
+bool TwinSynthRouter::isIdle() const
 {
     const auto* object = deviceObject();
     return object != nullptr && ! object->presetRequestPending && ! object->transferInProgress;
 }
 
-void TwinSynthTab::deliver (PanelSlot slot, const juce::MidiMessage& message, int numBytes)
+void TwinSynthRouter::deliver (PanelSlot slot, const juce::MidiMessage& message, int numBytes)
 {
     if (slot == PanelSlot::sequencer)
     {
-        if (auto* sequencer = sequencerInput())
-            sequencer->handleIncomingMessage (message);
+        if (auto* page = sequencer.inputListener)
+            page->handleIncomingMessage (message);
         return;
     }
 
-    if (auto* panel = getPanel (slot))
+    if (auto* panel = panels.getPanel (slot))
         panel->handleIncomingMidiMessage (message, numBytes);
 }
 
-void TwinSynthTab::deliverNrpn (PanelSlot slot, const juce::MidiRPNMessage& nrpn)
+void TwinSynthRouter::deliverNrpn (PanelSlot slot, const juce::MidiRPNMessage& nrpn)
 {
-    if (auto* panel = getPanel (slot))
+    if (auto* panel = panels.getPanel (slot))
         panel->handleIncomingNrpn (nrpn);
 }
 
-int TwinSynthTab::tempoFromControllers (int coarse, int fine)
-{
-    return (int) (40.0 + 2.0 * coarse + (fine >> 6) + 0.05 * ((fine >> 1) & 31));
-}
-
 //==============================================================================
-void TwinSynthTab::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
+void TwinSynthRouter::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
 {
     JUCE_ASSERT_MESSAGE_THREAD
 
@@ -106,7 +107,7 @@ void TwinSynthTab::handleIncomingMidiMessage (const juce::MidiMessage& message, 
     }
     else if (status == 0xfa || status == 0xfc)
     {
-        header.playButton.setToggleState (status == 0xfa, juce::dontSendNotification);
+        header.showTransport (status == 0xfa);
         deliver (PanelSlot::live, message, numBytes);
     }
     else if ((status & 0xf0) == 0xe0)
@@ -119,7 +120,7 @@ void TwinSynthTab::handleIncomingMidiMessage (const juce::MidiMessage& message, 
     }
 }
 
-void TwinSynthTab::handleController (const juce::MidiMessage& message)
+void TwinSynthRouter::handleController (const juce::MidiMessage& message)
 {
     const auto* data = message.getRawData();
     const int controller = data[1] & 0x7f;
@@ -130,26 +131,14 @@ void TwinSynthTab::handleController (const juce::MidiMessage& message)
         deliver (PanelSlot::live, message, 3);
 
         juce::MidiRPNMessage nrpn;
-        if (incomingRpnDetector.parseControllerMessage ((data[0] & 0x0f) + 1, controller, value, nrpn) && nrpn.isNRPN)
+        if (nrpnDetector.parseControllerMessage ((data[0] & 0x0f) + 1, controller, value, nrpn) && nrpn.isNRPN)
             handleNrpn (nrpn);
         return;
     }
 
-    switch (controller)
-    {
-        case 7:
-            header.showVolume (value);
-            return;
-        case 72:
-            header.recordButton.setToggleState (value != 0, juce::dontSendNotification);
-            if (auto* sequencer = sequencerInput())
-                sequencer->toggleStateChanged (! header.recordButton.getToggleState());
-            return;
-        case 76: tempoCoarse = (juce::uint8) value; return;
-        case 77: header.showTempo (tempoFromControllers (tempoCoarse, value)); return;
-        case 119: header.patchGainSlider.setValue (value, juce::dontSendNotification); return;
-        default: break;
-    }
+    // The header's controllers are nobody else's.
+    if (header.receive (juce::MidiMessage (data[0], controller, value)))
+        return;
 
     if (controller == model.clockSyncController)
         clockSyncBits = (juce::uint32) (value & 7);
@@ -162,28 +151,29 @@ void TwinSynthTab::handleController (const juce::MidiMessage& message)
                                  [&] (PanelSlot slot) { deliver (slot, message, 3); });
 }
 
-void TwinSynthTab::handleNrpn (const juce::MidiRPNMessage& nrpn)
+void TwinSynthRouter::handleNrpn (const juce::MidiRPNMessage& nrpn)
 {
     int bytes[4];
     decodeNrpn (nrpn, bytes);
     const int lsb = bytes[0], msb = bytes[1];
     const int value = nrpn.value & 0x7f;
     const int valueMsb = nrpn.is14BitValue ? nrpn.value >> 7 : nrpn.value;
+    auto* page = sequencer.inputListener;
 
     switch (msb)
     {
         case 32: deliverNrpn (lsb == 12 ? PanelSlot::depth : PanelSlot::mod, nrpn); return;
         case 33:
-            if (auto* sequencer = sequencerInput())
+            if (page != nullptr)
             {
                 if (lsb != 127)
-                    sequencer->nrpnReceived (nrpn);
+                    page->nrpnReceived (nrpn);
                 else if (auto* object = deviceObject())
                 {
                     // A sequence dump is complete; a value MSB of 1 says its notes came too.
-                    sequencer->sequenceDataReceived (object->sequenceSettings);
+                    page->sequenceDataReceived (object->sequenceSettings);
                     if (valueMsb == 1)
-                        sequencer->noteDataReceived (object->sequenceSteps);
+                        page->noteDataReceived (object->sequenceSteps);
                 }
             }
             return;
@@ -192,8 +182,8 @@ void TwinSynthTab::handleNrpn (const juce::MidiRPNMessage& nrpn)
             deliverNrpn (PanelSlot::settings, nrpn);
             return;
         case 35:
-            if (auto* sequencer = sequencerInput())
-                sequencer->nrpnReceived (nrpn);
+            if (page != nullptr)
+                page->nrpnReceived (nrpn);
             return;
         case 36: break;
         default: return;
@@ -206,7 +196,7 @@ void TwinSynthTab::handleNrpn (const juce::MidiRPNMessage& nrpn)
             continue;
 
         if (route.target == Nrpn36Route::Target::linkedSequence)
-            header.showLinkedSequence (value);
+            header.receiveNrpn (nrpn);
         else if (route.form == Nrpn36Route::Form::nrpn)
             deliverNrpn (route.slot, nrpn);
         else if (const auto decoded = NrpnMap::decode (NrpnMap::portWrapperIn, model.modelCode, 36, lsb, 0, value))
@@ -216,7 +206,7 @@ void TwinSynthTab::handleNrpn (const juce::MidiRPNMessage& nrpn)
 }
 
 //==============================================================================
-void TwinSynthTab::handleSysEx (const juce::MidiMessage& message, int numBytes)
+void TwinSynthRouter::handleSysEx (const juce::MidiMessage& message, int numBytes)
 {
     const auto* data = message.getRawData();
     const int size = message.getRawDataSize();
@@ -230,10 +220,10 @@ void TwinSynthTab::handleSysEx (const juce::MidiMessage& message, int numBytes)
         case patchLoaded:
             if (const auto* object = deviceObject(); object != nullptr && ! object->transferInProgress)
             {
-                if (auto* mod = getPanel (PanelSlot::mod))
+                if (auto* mod = panels.getPanel (PanelSlot::mod))
                     mod->setAllSlotButtonsOn();
                 for (auto slot : { PanelSlot::joystick, PanelSlot::live })
-                    if (auto* panel = getPanel (slot))
+                    if (auto* panel = panels.getPanel (slot))
                         panel->releaseHeldButtons();
             }
             break;
@@ -280,16 +270,7 @@ void TwinSynthTab::handleSysEx (const juce::MidiMessage& message, int numBytes)
     deliver (PanelSlot::preset, message, numBytes);
 }
 
-void TwinSynthTab::showReportedPatchName (const juce::String& name)
-{
-    // Setting a label's text ends its edit and throws the typed text away.
-    if (header.presetNameLabel.isBeingEdited())
-        reportedNameWhileEditing = name;
-    else
-        header.presetNameLabel.setText (name, juce::dontSendNotification);
-}
-
-bool TwinSynthTab::handleName (const juce::MidiMessage& message, int kind)
+bool TwinSynthRouter::handleName (const juce::MidiMessage& message, int kind)
 {
     const auto* data = message.getRawData();
     const int size = message.getRawDataSize();
@@ -303,7 +284,7 @@ bool TwinSynthTab::handleName (const juce::MidiMessage& message, int kind)
         return false;
 
     const auto name = ParserSupport::readName (data, size, nameStart);
-    auto* preset = getPanel (PanelSlot::preset);
+    auto* preset = panels.getPanel (PanelSlot::preset);
     const bool idle = isIdle();
 
     if (kind == patchKind)
@@ -313,11 +294,10 @@ bool TwinSynthTab::handleName (const juce::MidiMessage& message, int kind)
         if (! idle)
             return true;
 
-        showReportedPatchName (name);
-        header.showPresetNumber (bank, slot);
+        header.showReportedPatch (name, bank, slot);
         if (preset != nullptr)
             preset->setPresetName (kind, name, bank, slot);
-        if (auto* mod = getPanel (PanelSlot::mod))
+        if (auto* mod = panels.getPanel (PanelSlot::mod))
             mod->setAllSlotButtonsOn();
         return true;
     }
@@ -326,8 +306,8 @@ bool TwinSynthTab::handleName (const juce::MidiMessage& message, int kind)
     {
         if (kind == sequenceKind)
         {
-            if (auto* sequencer = sequencerInput())
-                sequencer->sequencePresetLoaded (name, bank, slot);
+            if (auto* page = sequencer.inputListener)
+                page->sequencePresetLoaded (name, bank, slot);
         }
         else
         {
@@ -340,7 +320,7 @@ bool TwinSynthTab::handleName (const juce::MidiMessage& message, int kind)
                 object->fxPresetNameReceived = true;
             if (preset != nullptr)
                 preset->markFxPresetLoaded();
-            if (auto* fx = getPanel (PanelSlot::fx))
+            if (auto* fx = panels.getPanel (PanelSlot::fx))
                 fx->fxPresetLoaded (name, bank, slot);
         }
     }
@@ -350,42 +330,34 @@ bool TwinSynthTab::handleName (const juce::MidiMessage& message, int kind)
     return true;
 }
 
-void TwinSynthTab::handleSettingsDump (const juce::MidiMessage& message, int numBytes)
+void TwinSynthRouter::handleSettingsDump (const juce::MidiMessage& message, int numBytes)
 {
     const auto* data = message.getRawData();
-    tempoCoarse = (juce::uint8) (data[18] & 0x7f);
-    header.showTempo (tempoFromControllers (tempoCoarse, data[17] & 0x7f));
-    header.showVolume (data[19] & 0x7f);
+    header.showTempoAndVolume (data[18], data[17], data[19]);
 
     deliver (PanelSlot::settings, message, numBytes);
     deliver (PanelSlot::joystick, message, numBytes);
     deliver (PanelSlot::sequencer, message, numBytes);
 }
 
-void TwinSynthTab::storeControllerValue (const juce::MidiMessage& message)
+//==============================================================================
+void TwinSynthRouter::decodeNrpn (const juce::MidiRPNMessage& nrpn, int* out)
 {
-    if (! message.isController())
+    if (out == nullptr)
         return;
 
-    auto* object = deviceObject();
-    if (object == nullptr)
-        return;
+    std::fill (out, out + 4, 0);
 
-    // The patch values have their full size before any write, so that a value lands at its own
-    // index and never at the end of a short list.
-    auto& values = object->currentPatchValues;
-    if (values.size() < PatchMaps::twinSynthPatchSize)
-        values.resize (PatchMaps::twinSynthPatchSize);
+    const auto channel = juce::jlimit (1, 16, nrpn.channel);
+    const auto parameter = juce::jlimit (0, 0x3fff, nrpn.parameterNumber);
+    const auto value = juce::jlimit (0, nrpn.is14BitValue ? 0x3fff : 0x7f, nrpn.value);
 
-    // The model's own map says where its patch carries the controller (the Ostrals place some
-    // controllers elsewhere than the Zarnel8). Their maps mark unused bytes with 0, so controller
-    // 0 lands only where the Zarnel8's map, which has no unused byte, puts it.
-    const auto* map = PatchMaps::patchMap (model.modelCode);
-    if (map == nullptr || PatchMaps::patchMapSize (model.modelCode) < PatchMaps::twinSynthPatchSize)
-        return;
-
-    const int controller = message.getControllerNumber();
-    for (int i = 0; i < PatchMaps::twinSynthPatchSize; ++i)
-        if (map[i] == controller && (controller != 0 || controllerToPatchIndex[i] == 0))
-            values.set (i, (juce::uint16) message.getControllerValue());
+    int n = 0;
+    for (const auto metadata : juce::MidiRPNGenerator::generate (channel, parameter, value, nrpn.isNRPN, nrpn.is14BitValue))
+    {
+        if (n == 4)
+            break;
+        const auto message = metadata.getMessage();
+        out[n++] = message.getRawDataSize() >= 3 ? message.getRawData()[2] : 0;
+    }
 }

@@ -1,6 +1,6 @@
-// The incoming dispatch of the Zarnel8, Ostral8 and Ostral5 tabs: which panels each controller,
-// NRPN and SysEx reaches, in which order, and what the header shows. Every slot holds a panel
-// that records what the frame hands it.
+// The router of the Zarnel8, Ostral8 and Ostral5 tabs: which panels each controller, NRPN and
+// SysEx reaches, in which order, and what the header shows. Every slot holds a panel that records
+// what the tab hands it.
 
 #include "TwinSynthTabTestSupport.h"
 #include "core/devices/TwinSynthDevice.h"
@@ -12,21 +12,9 @@ namespace
 {
 using S = TwinSynth::PanelSlot;
 
-class TwinSynthDispatchTest : public EditorFixture, public ::testing::WithParamInterface<TwinModel>
+class TwinSynthRouterTest : public RecordingTabTest
 {
 protected:
-    ~TwinSynthDispatchTest() override { WexenAppLayoutHelper::getInstance()->compactLayout = false; }
-
-    void SetUp() override
-    {
-        openEditor();
-        tab = std::make_unique<RecordingTab> (*editor, *processor, GetParam().model());
-    }
-
-    int model() const { return GetParam().code; }
-
-    TwinSynthDevice& deviceObject() { return tab->link->makeTwinSynthDevice(); }
-
     juce::StringArray receivedFor (const juce::MidiMessage& m, int numBytes = -1)
     {
         tab->log.clear();
@@ -63,8 +51,6 @@ protected:
             lines.add (panel + " " + toHex (juce::MidiMessage::controllerEvent (1, controller, value)));
         return lines;
     }
-
-    std::unique_ptr<RecordingTab> tab;
 };
 
 //==============================================================================
@@ -165,7 +151,7 @@ std::map<int, juce::StringArray> expectedReceivers (const Route (&routes)[n])
 }
 } // namespace
 
-TEST_P (TwinSynthDispatchTest, everyRoutedControllerReachesTheLivePageThenExactlyThePanelsOfItsMask)
+TEST_P (TwinSynthRouterTest, everyRoutedControllerReachesTheLivePageThenExactlyThePanelsOfItsMask)
 {
     const auto expected = model() == 24 ? expectedReceivers (zarnelRoutes)
                                         : (model() == 25 ? expectedReceivers (ostral8Routes) : expectedReceivers (ostral5Routes));
@@ -187,7 +173,7 @@ TEST_P (TwinSynthDispatchTest, everyRoutedControllerReachesTheLivePageThenExactl
     }
 }
 
-TEST_P (TwinSynthDispatchTest, theHeaderTakesVolumeRecordTempoAndGainWithoutAPanelOrASend)
+TEST_P (TwinSynthRouterTest, theHeaderTakesVolumeRecordTempoAndGainWithoutAPanelOrASend)
 {
     auto& h = tab->tab->header;
 
@@ -230,13 +216,13 @@ TEST_P (TwinSynthDispatchTest, theHeaderTakesVolumeRecordTempoAndGainWithoutAPan
     EXPECT_TRUE (tab->link->sent.empty()) << "nothing goes back to the instrument";
 }
 
-TEST_P (TwinSynthDispatchTest, theOstralsKeepTheirLfoClockSyncFromController52)
+TEST_P (TwinSynthRouterTest, theOstralsKeepTheirLfoClockSyncFromController52)
 {
     receivedFor (juce::MidiMessage::controllerEvent (1, 52, 0x7d));
     EXPECT_EQ (tab->tab->clockSyncBits, model() != 24 ? 5u : 0u) << "the Zarnel8's LFOs have a controller each";
 }
 
-TEST_P (TwinSynthDispatchTest, transportAndPitchBendReachTheirPanelsAndOtherMessagesNothing)
+TEST_P (TwinSynthRouterTest, transportAndPitchBendReachTheirPanelsAndOtherMessagesNothing)
 {
     EXPECT_EQ (receivedFor (juce::MidiMessage::midiStart(), 1), texts ({ "live FA" }));
     EXPECT_TRUE (tab->tab->header.playButton.getToggleState());
@@ -252,7 +238,7 @@ TEST_P (TwinSynthDispatchTest, transportAndPitchBendReachTheirPanelsAndOtherMess
 }
 
 //==============================================================================
-TEST_P (TwinSynthDispatchTest, everyNrpnControllerReachesTheLivePageBeforeTheNrpnIsDispatchedByItsMsb)
+TEST_P (TwinSynthRouterTest, everyNrpnControllerReachesTheLivePageBeforeTheNrpnIsDispatchedByItsMsb)
 {
     const auto series = nrpnSeries (32, 12, 3, 90);
     const auto got = receivedFor (series);
@@ -266,7 +252,7 @@ TEST_P (TwinSynthDispatchTest, everyNrpnControllerReachesTheLivePageBeforeTheNrp
     EXPECT_EQ (rest, replayed ("depth", 32, 12, 3, 90));
 }
 
-TEST_P (TwinSynthDispatchTest, completedNrpnsGoWhereTheirParameterMsbSends)
+TEST_P (TwinSynthRouterTest, completedNrpnsGoWhereTheirParameterMsbSends)
 {
     auto& object = deviceObject();
     object.sequenceSettings.resize (532);
@@ -305,7 +291,7 @@ TEST_P (TwinSynthDispatchTest, completedNrpnsGoWhereTheirParameterMsbSends)
     }
 }
 
-TEST_P (TwinSynthDispatchTest, nrpn36GoesToTheModelsPanelsAsAnInternalNumberOrAsItself)
+TEST_P (TwinSynthRouterTest, nrpn36GoesToTheModelsPanelsAsAnInternalNumberOrAsItself)
 {
     struct Case
     {
@@ -346,14 +332,14 @@ TEST_P (TwinSynthDispatchTest, nrpn36GoesToTheModelsPanelsAsAnInternalNumberOrAs
     }
 }
 
-TEST_P (TwinSynthDispatchTest, theChordInversionNrpnReachesTheLivePageWholeAfterItsControllers)
+TEST_P (TwinSynthRouterTest, theChordInversionNrpnReachesTheLivePageWholeAfterItsControllers)
 {
     auto lines = receivedFor (nrpnSeries (36, 7, 0, 12));
     lines.removeRange (0, 4);
     EXPECT_EQ (lines, replayed ("live", 36, 7, 0, 12));
 }
 
-TEST_P (TwinSynthDispatchTest, nrpn36_3SetsTheLinkedSequenceWithoutAPanel)
+TEST_P (TwinSynthRouterTest, nrpn36_3SetsTheLinkedSequenceWithoutAPanel)
 {
     auto& slider = tab->tab->header.linkedSeqSlider;
     struct Case
@@ -374,7 +360,7 @@ TEST_P (TwinSynthDispatchTest, nrpn36_3SetsTheLinkedSequenceWithoutAPanel)
 }
 
 //==============================================================================
-TEST_P (TwinSynthDispatchTest, sysExGoesByItsCommandAndAlwaysEndsWithThePresetPage)
+TEST_P (TwinSynthRouterTest, sysExGoesByItsCommandAndAlwaysEndsWithThePresetPage)
 {
     struct Case
     {
@@ -393,7 +379,7 @@ TEST_P (TwinSynthDispatchTest, sysExGoesByItsCommandAndAlwaysEndsWithThePresetPa
     }
 }
 
-TEST_P (TwinSynthDispatchTest, aLoadedPatchResetsTheSlotButtonsAndHeldButtonsUnlessATransferRuns)
+TEST_P (TwinSynthRouterTest, aLoadedPatchResetsTheSlotButtonsAndHeldButtonsUnlessATransferRuns)
 {
     const auto m = sysEx (0x02, { 0, 0 });
     const auto hex = toHex (m) + " (9)";
@@ -408,7 +394,7 @@ TEST_P (TwinSynthDispatchTest, aLoadedPatchResetsTheSlotButtonsAndHeldButtonsUnl
     EXPECT_EQ (receivedFor (m, 9), texts ({ "preset " + hex }));
 }
 
-TEST_P (TwinSynthDispatchTest, theSettingsDumpShowsTempoAndVolumeAndReachesItsPages)
+TEST_P (TwinSynthRouterTest, theSettingsDumpShowsTempoAndVolumeAndReachesItsPages)
 {
     juce::Array<juce::uint8> body;
     body.insertMultiple (0, 0, 60);
@@ -416,18 +402,55 @@ TEST_P (TwinSynthDispatchTest, theSettingsDumpShowsTempoAndVolumeAndReachesItsPa
     body.set (18 - 6, 40); // coarse
     body.set (19 - 6, 100); // volume
     const auto m = makerMessage (model(), 0x2e, body);
-    tab->tab->header.updateVolumeLabel (true);
+    receivedFor (juce::MidiMessage::controllerEvent (1, 7, 0));
 
     const auto hex = toHex (m);
     EXPECT_EQ (receivedFor (m, 64),
                texts ({ "settings " + hex + " (64)", "joystick " + hex + " (64)", "sequencer " + hex, "preset " + hex + " (64)" }));
     EXPECT_EQ (tab->tab->header.tempoLabel.getText(), "121 bpm");
-    EXPECT_EQ (tab->tab->tempoCoarse, 40);
+    EXPECT_EQ (tab->tab->header.getTempoCoarse(), 40);
     EXPECT_EQ (tab->tab->header.volumeSlider.getValue(), 100.0);
-    EXPECT_EQ (tab->tab->header.volumeLabel.getText(), "Volume") << "the volume label follows the volume shown";
+    EXPECT_EQ (tab->tab->header.volumeLabel.getText(), "Volume") << "the label follows the dump's volume";
 }
 
-TEST_P (TwinSynthDispatchTest, aPatchNameShowsInTheHeaderOnlyWhileThePresetPageIsIdle)
+TEST_P (TwinSynthRouterTest, aVolumeFromTheSettingsDumpShowsItsLabelAsAControllersVolumeDoes)
+{
+    auto& h = tab->tab->header;
+    auto dump = [&] (int volume) {
+        juce::Array<juce::uint8> body;
+        body.insertMultiple (0, 0, 60);
+        body.set (19 - 6, (juce::uint8) volume);
+        return makerMessage (model(), 0x2e, body);
+    };
+
+    struct Case
+    {
+        const char* way;
+        juce::MidiMessage message;
+        int volume;
+    };
+    const Case cases[] = {
+        { "controller", juce::MidiMessage::controllerEvent (1, 7, 0), 0 },
+        { "dump", dump (100), 100 },
+        { "dump", dump (0), 0 },
+        { "controller", juce::MidiMessage::controllerEvent (1, 7, 1), 1 },
+        { "dump", dump (0), 0 },
+        { "dump", dump (1), 1 },
+    };
+    for (const auto& c : cases)
+    {
+        receivedFor (c.message, c.message.getRawDataSize());
+        const bool muted = c.volume == 0;
+        EXPECT_EQ (h.volumeSlider.getValue(), (double) c.volume) << c.way << " " << c.volume;
+        EXPECT_EQ (h.volumeLabel.getText(), muted ? "Muted" : "Volume") << c.way << " " << c.volume;
+        EXPECT_EQ (h.volumeLabel.findColour (juce::Label::textColourId),
+                   muted ? juce::Colour (0xCFFF473A) : tab->tab->getLookAndFeel().findColour (juce::Label::textColourId))
+            << c.way << " " << c.volume;
+    }
+    EXPECT_TRUE (tab->link->sent.empty()) << "nothing goes back to the instrument";
+}
+
+TEST_P (TwinSynthRouterTest, aPatchNameShowsInTheHeaderOnlyWhileThePresetPageIsIdle)
 {
     auto& h = tab->tab->header;
     auto& object = deviceObject();
@@ -456,7 +479,7 @@ TEST_P (TwinSynthDispatchTest, aPatchNameShowsInTheHeaderOnlyWhileThePresetPageI
     }
 }
 
-TEST_P (TwinSynthDispatchTest, sequenceAndFxPresetNamesReachThePresetPageEvenDuringADump)
+TEST_P (TwinSynthRouterTest, sequenceAndFxPresetNamesReachThePresetPageEvenDuringADump)
 {
     auto& object = deviceObject();
     const auto sequence = nameReport (model(), 0x11, 0, 42, "Groove");
@@ -479,7 +502,7 @@ TEST_P (TwinSynthDispatchTest, sequenceAndFxPresetNamesReachThePresetPageEvenDur
     }
 }
 
-TEST_P (TwinSynthDispatchTest, hostileSysExIsIgnoredWholeBeforeAnyByteOfItIsUsed)
+TEST_P (TwinSynthRouterTest, hostileSysExIsIgnoredWholeBeforeAnyByteOfItIsUsed)
 {
     deviceObject();
     const int banks = model() == 26 ? 3 : 5;
@@ -534,161 +557,21 @@ TEST_P (TwinSynthDispatchTest, hostileSysExIsIgnoredWholeBeforeAnyByteOfItIsUsed
     EXPECT_FALSE (receivedFor (makerMessage (model(), 0x2e, body)).isEmpty());
 }
 
-TEST_P (TwinSynthDispatchTest, aControllerIsStoredAtItsPatchIndexEvenInAShortPatch)
-{
-    // Without a device object nothing is stored and nothing fails.
-    tab->tab->storeControllerValue (juce::MidiMessage::controllerEvent (1, 5, 9));
-
-    auto& object = deviceObject();
-    object.currentPatchValues.clearQuick();
-    object.currentPatchValues.add (1);
-
-    struct Case
-    {
-        int controller, index;
-    };
-    for (auto c : { Case{ 5, 0 }, Case{ 0, 102 }, Case{ 95, 127 }, Case{ 53, 92 } })
-    {
-        tab->tab->storeControllerValue (juce::MidiMessage::controllerEvent (1, c.controller, 77));
-        ASSERT_EQ (object.currentPatchValues.size(), 128);
-        EXPECT_EQ (object.currentPatchValues[c.index], 77) << c.controller;
-    }
-    EXPECT_EQ (object.currentPatchValues[1], 0);
-
-    // A controller the table does not hold, and anything but a controller, store nothing.
-    const auto before = object.currentPatchValues;
-    tab->tab->storeControllerValue (juce::MidiMessage::controllerEvent (1, 1, 50));
-    tab->tab->storeControllerValue (juce::MidiMessage::noteOn (1, 5, (juce::uint8) 50));
-    EXPECT_EQ (object.currentPatchValues, before);
-}
-
-TEST_P (TwinSynthDispatchTest, aSentControllerIsStoredWhereTheModelsOwnPatchCarriesItAndNowhereElse)
-{
-    // The Ostrals carry some controllers at other indexes than the Zarnel8, and some not at all:
-    // what they send never lands on an index that carries another parameter of theirs.
-    // (The Zarnel8 carries 13 at 95 and 21 at 11; index -1: the model's patch has no place for it.)
-    struct Case
-    {
-        int model, controller, index;
-    };
-    constexpr Case cases[] = {
-        { 24, 12, 2 },
-        { 24, 21, 11 },
-        { 25, 13, 11 },
-        { 25, 21, 97 },
-        { 25, 12, -1 },
-        { 26, 13, -1 },
-        { 26, 21, -1 },
-    };
-
-    auto& object = deviceObject();
-    for (const auto& c : cases)
-    {
-        if (c.model != model())
-            continue;
-        SCOPED_TRACE (c.controller);
-
-        object.currentPatchValues.clearQuick();
-        object.currentPatchValues.insertMultiple (0, 1, 128);
-        tab->link->send (0x1, juce::MidiMessage::controllerEvent (1, c.controller, 99));
-
-        for (int i = 0; i < 128; ++i)
-            EXPECT_EQ (object.currentPatchValues[i], i == c.index ? 99 : 1) << "index " << i;
-    }
-}
-
-//==============================================================================
-TEST_P (TwinSynthDispatchTest, compactPagesSetTheirPanelsViewBeforeShowingThem)
-{
-    auto& service = *WexenAppLayoutHelper::getInstance();
-    service.compactLayout = true;
-    tab->tab->setSize (600, 1000);
-
-    struct Case
-    {
-        int page;
-        const char* line;
-    };
-    for (auto c : { Case{ 2, "live view 1" }, Case{ 19, "live view 0" }, Case{ 10, "fx view 0" }, Case{ 13, "fx view 3" },
-                    Case{ 14, "sequencer view mode 0" }, Case{ 15, "sequencer view mode 1" }, Case{ 16, "settings view 0" },
-                    Case{ 17, "settings view 1" } })
-    {
-        SCOPED_TRACE (c.page);
-        tab->log.clear();
-        tab->tab->showCompactPage (c.page);
-        ASSERT_TRUE (tab->log.lines.contains (c.line));
-        if (! juce::String (c.line).contains ("mode"))
-        {
-            const auto slot = juce::String (c.line).upToFirstOccurrenceOf (" ", false, false);
-            const int viewed = tab->log.lines.indexOf (c.line);
-            EXPECT_EQ (tab->log.lines[viewed + 1], slot + " laid out in view " + juce::String (c.line).getLastCharacters (1));
-        }
-    }
-
-    tab->log.clear();
-    tab->tab->showCompactPage (TwinSynth::managerPage);
-    EXPECT_EQ (tab->log.lines[tab->log.lines.size() - 1], "preset current bank");
-
-    tab->tab->showPageMenu();
-    tab->log.clear();
-    service.compactLayout = false;
-    tab->tab->showWidePage (0);
-    EXPECT_EQ (tab->log.lines, texts ({ "preset current bank" }));
-}
-
-TEST_P (TwinSynthDispatchTest, aFirmwareReportRunsThePanelGatesInTheModelsOrder)
-{
-    tab->log.clear();
-    tab->tab->showFirmwareVersion ("3.1", {}, false);
-
-    const juce::StringArray zarnel8{ "settings auto load on", "settings firmware 3.1", "lfo1 version 3.1",
-                                     "lfo2 version 3.1", "osc version 3.1", "filter version 3.1",
-                                     "live version 3.1", "keyboard version 3.1" };
-    const juce::StringArray ostral8{ "settings firmware 3.1", "fx version 3.1", "keyboard version 3.1",
-                                     "live version 3.1", "osc version 3.1", "filter version 3.1" };
-    const juce::StringArray ostral5{ "settings firmware 3.1" };
-    EXPECT_EQ (tab->log.lines, model() == 24 ? zarnel8 : (model() == 25 ? ostral8 : ostral5));
-}
-
-TEST_P (TwinSynthDispatchTest, goingOutOfViewHidesThePresetPagesBusyAlertAndEndsTheOverlay)
-{
-    auto* preset = tab->panel (S::preset);
-    ASSERT_NE (preset, nullptr);
-    juce::Component holder;
-    holder.setSize (400, 300);
-    auto alert = std::make_unique<WexenAlertWindowComponent> (1, "Preset Manager", "Busy", "OK", juce::String(), juce::String(), true, false, true);
-    holder.addAndMakeVisible (*alert);
-    holder.addAndMakeVisible (*tab->tab);
-    preset->busyAlert = alert.get();
-    tab->link->overlayActive = true;
-
-    tab->tab->setVisible (false);
-    EXPECT_FALSE (alert->isVisible());
-    EXPECT_FALSE (tab->link->overlayActive);
-
-    // An alert the editor has deleted since is not touched.
-    alert.reset();
-    tab->link->overlayActive = true;
-    tab->tab->setVisible (true);
-    EXPECT_TRUE (tab->link->overlayActive);
-    holder.removeChildComponent (tab->tab.get());
-}
-
 TEST (TwinSynthNrpnDecoding, theDataBytesComeInTheGeneratorsOrderAndNothingPastThem)
 {
     int out[4] = { -1, -1, -1, -1 };
 
     juce::MidiRPNMessage fourteenBit{ 1, (36 << 7) | 3, (2 << 7) | 44, true, true };
-    TwinSynthTab::decodeNrpn (fourteenBit, out);
+    TwinSynthRouter::decodeNrpn (fourteenBit, out);
     EXPECT_EQ (std::vector<int> (out, out + 4), (std::vector<int>{ 3, 36, 44, 2 }));
 
     // A 7-bit NRPN has three controllers: the last entry is cleared, not left or read.
     juce::MidiRPNMessage sevenBit{ 1, (32 << 7) | 12, 90, true, false };
     std::fill (out, out + 4, -1);
-    TwinSynthTab::decodeNrpn (sevenBit, out);
+    TwinSynthRouter::decodeNrpn (sevenBit, out);
     EXPECT_EQ (std::vector<int> (out, out + 4), (std::vector<int>{ 12, 32, 90, 0 }));
 }
 
-INSTANTIATE_TEST_SUITE_P (EveryTwin, TwinSynthDispatchTest, ::testing::ValuesIn (twinModels),
+INSTANTIATE_TEST_SUITE_P (EveryTwin, TwinSynthRouterTest, ::testing::ValuesIn (twinModels),
                           [] (const auto& info) { return std::string (info.param.name); });
 } // namespace korvane::test
