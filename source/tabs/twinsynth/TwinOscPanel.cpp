@@ -137,7 +137,8 @@ void TwinOscPanel::bindControls()
         binding.attach (preview, r.shapeA.node, [&preview] (int v) { preview.setValue (v, juce::dontSendNotification, 0); });
         binding.attach (osc.shapeB, r.shapeB.node, showing (osc.shapeB));
         binding.follow (r.shapeB.node, [&preview] (int v) { preview.setValue (v, juce::dontSendNotification, 1); });
-        binding.attach (osc.tune, r.tune.node);
+        // Its own setValue writes the semitone into its texts as well.
+        binding.attach (osc.tune, r.tune.node, ControlBinding::showsSilently (osc.tune));
         binding.attach (osc.fine, r.fine.node, showing (osc.fine));
     }
 
