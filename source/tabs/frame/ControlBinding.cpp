@@ -24,6 +24,21 @@ int patchMapNumber (int modelCode, int index)
 }
 } // namespace
 
+ControlBinding::Rule ControlBinding::Rule::offset (int by)
+{
+    return { [by] (int shown) { return shown + by; }, [by] (int wire) { return wire - by; } };
+}
+
+ControlBinding::Rule ControlBinding::Rule::indexed (int index, int by)
+{
+    return { [index, by] (int shown) { return (index << 7) | ((shown + by) & 0x7f); },
+             [index, by] (int wire) -> std::optional<int> {
+                 if ((wire >> 7) != index)
+                     return std::nullopt;
+                 return (wire & 0x7f) - by;
+             } };
+}
+
 ControlBinding::ControlBinding (PageSendPath& sendPath, int sender, int model, juce::uint8 status)
     : path (sendPath),
       senderCode (sender),
@@ -56,6 +71,8 @@ ControlBinding::~ControlBinding()
             slider->removeListener (this);
         else if (auto* button = dynamic_cast<juce::Button*> (a.control.getComponent()))
             button->removeListener (this);
+        else if (auto* box = dynamic_cast<juce::ComboBox*> (a.control.getComponent()))
+            box->removeListener (this);
     }
     tree.removeListener (this);
 }
@@ -112,6 +129,12 @@ void ControlBinding::attachChoice (juce::Button& button, const char* node, int v
     auto show = [&button, value] (int shown) { button.setToggleState (shown == value, juce::dontSendNotification); };
     attachments.push_back ({ &button, false, node, std::move (show), value, everyClick });
     button.addListener (this);
+}
+
+void ControlBinding::attach (juce::ComboBox& box, const char* node)
+{
+    attachments.push_back ({ &box, false, node, [&box] (int value) { box.setSelectedId (value + 1, juce::dontSendNotification); }, {}, false });
+    box.addListener (this);
 }
 
 void ControlBinding::follow (const char* node, std::function<void (int)> show)
@@ -181,10 +204,27 @@ void ControlBinding::buttonClicked (juce::Button* button)
     }
 }
 
+void ControlBinding::comboBoxChanged (juce::ComboBox* box)
+{
+    for (const auto& a : attachments)
+    {
+        if (a.control != box)
+            continue;
+        // A box that was emptied or cleared chose nothing.
+        if (box->getSelectedId() > 0)
+        {
+            const auto node = a.node;
+            edit (node.toRawUTF8(), box->getSelectedId() - 1);
+        }
+        return;
+    }
+}
+
 void ControlBinding::sendNode (int index, int shown)
 {
     auto& b = bindings[(size_t) index];
     const int wire = b.rule.toWire ? b.rule.toWire (shown) : shown;
+    const int sender = b.row.senderCode >= 0 ? b.row.senderCode : senderCode;
 
     switch (b.row.target)
     {
@@ -195,16 +235,16 @@ void ControlBinding::sendNode (int index, int shown)
                 return;
             if (b.number < 128)
             {
-                path.sendMidiMessage (senderCode, juce::MidiMessage (0xb0, b.number, wire & 0x7f));
+                path.sendMidiMessage (sender, juce::MidiMessage (0xb0, b.number, wire & 0x7f));
             }
             else if (const auto address = NrpnMap::addressFor (NrpnMap::hostBuilder, modelCode, b.number, wire & 0x7f))
             {
                 path.sendNrpn (address->parameterMsb, address->parameterLsb, (address->dataMsb << 7) | address->dataLsb,
-                               senderCode, nrpnStatus);
+                               sender, nrpnStatus);
             }
             break;
         case Target::nrpn:
-            path.sendNrpn (b.row.number >> 7, b.row.number & 0x7f, wire & 0x3fff, senderCode, nrpnStatus);
+            path.sendNrpn (b.row.number >> 7, b.row.number & 0x7f, wire & 0x3fff, sender, nrpnStatus);
             break;
     }
 
@@ -229,11 +269,12 @@ void ControlBinding::setShown (Binding& b, int value)
         b.node.setProperty (valueId, value, nullptr);
 }
 
-void ControlBinding::take (Binding& b, int wireValue)
+bool ControlBinding::take (Binding& b, int wireValue)
 {
     const auto shown = b.rule.fromWire ? b.rule.fromWire (wireValue) : std::optional<int> (wireValue);
     if (shown.has_value())
         setShown (b, *shown);
+    return shown.has_value();
 }
 
 bool ControlBinding::receive (const juce::MidiMessage& message)
@@ -242,34 +283,35 @@ bool ControlBinding::receive (const juce::MidiMessage& message)
     if (message.getRawDataSize() < 3 || (data[0] & 0xf0) != 0xb0)
         return false;
 
+    bool matched = false;
     for (auto& b : bindings)
         if ((b.number >= 0 && b.number == data[1]) || std::find (b.aliases.begin(), b.aliases.end(), data[1]) != b.aliases.end())
         {
-            take (b, data[2] & 0x7f);
-            return true;
+            matched = true;
+            if (take (b, data[2] & 0x7f))
+                break;
         }
-    return false;
+    return matched;
 }
 
 bool ControlBinding::receiveNrpn (int parameterNumber, int value)
 {
+    bool matched = false;
     for (auto& b : bindings)
     {
-        if (b.row.target == Target::nrpn && b.row.number == parameterNumber)
+        bool isItsParameter = b.row.target == Target::nrpn && b.row.number == parameterNumber;
+        if (! isItsParameter && b.number >= 128 && juce::isPositiveAndBelow (value, 128))
         {
-            take (b, value);
-            return true;
+            const auto address = NrpnMap::addressFor (NrpnMap::hostBuilder, modelCode, b.number, 0);
+            isItsParameter = address.has_value() && ((address->parameterMsb << 7) | address->parameterLsb) == parameterNumber;
         }
-        if (b.number < 128 || ! juce::isPositiveAndBelow (value, 128))
+        if (! isItsParameter)
             continue;
-        const auto address = NrpnMap::addressFor (NrpnMap::hostBuilder, modelCode, b.number, 0);
-        if (address.has_value() && ((address->parameterMsb << 7) | address->parameterLsb) == parameterNumber)
-        {
-            take (b, value);
-            return true;
-        }
+        matched = true;
+        if (take (b, value))
+            break;
     }
-    return false;
+    return matched;
 }
 
 void ControlBinding::show (const char* node, int value)

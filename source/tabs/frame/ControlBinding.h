@@ -32,16 +32,18 @@ class PageSendPath;
     Every edit is sent, also one that leaves the node as it was (a click on the choice already
     chosen sends it again); every value from the instrument is shown, also one the node holds.
 
-    The kit's controls bind to the tree themselves; plain framework sliders and buttons are
-    attached here, each with how it shows a value without notifying anybody; a control that the
-    binding cannot attach calls edit() and shows its node through follow(). A control may go
-    before the binding does (a page's base may hold the binding): it is then neither shown to nor
-    released.
+    The kit's controls bind to the tree themselves; plain framework sliders, buttons and combo
+    boxes are attached here, each with how it shows a value without notifying anybody; a control
+    that the binding cannot attach (one that edits two nodes, as a rate knob that also switches
+    the clock synchronisation) calls edit() and shows its node through follow() or onChange. A
+    control may go before the binding does (a page's base may hold the binding): it is then
+    neither shown to nor released.
 
     Message thread only. */
 class ControlBinding : private juce::ValueTree::Listener,
                        private juce::Slider::Listener,
-                       private juce::Button::Listener
+                       private juce::Button::Listener,
+                       private juce::ComboBox::Listener
 {
 public:
     enum class Target : juce::uint8
@@ -52,12 +54,16 @@ public:
         patchIndex // an index of the model's patch map: its controller or internal number
     };
 
-    /** One parameter of the page. */
+    /** One parameter of the page. Several rows may share a number (an NRPN whose value MSB
+        names the parameter): an instrument's value goes to the first of them whose rule has a
+        shown value for it. */
     struct Row
     {
         const char* node;
         Target target;
         int number;
+        /** The sender code this row goes out under; -1 for the page's own. */
+        int senderCode = -1;
     };
 
     /** How the shown value becomes the value sent, and an incoming value the one shown. */
@@ -65,7 +71,26 @@ public:
     {
         std::function<int (int shown)> toWire;
         std::function<std::optional<int> (int wire)> fromWire;
+
+        /** Sent as shown + by, shown back as wire - by (a centred knob: by 63). */
+        static Rule offset (int by);
+        /** One of the parameters of an NRPN that carries several: the value MSB is the index, the
+            LSB the shown value + by; a value with another index is not this row's. */
+        static Rule indexed (int index, int by = 0);
     };
+
+    /** How a control shows a node without notifying anybody: through setValueAndText where it
+        has one (a knob that writes its value text), else through its own setValue, found by the
+        control's type (a text slider's, a detune's or a preview's shows more than the
+        framework's). */
+    template <class Control>
+    static std::function<void (int)> showsSilently (Control& control)
+    {
+        if constexpr (requires { control.setValueAndText (0.0, juce::dontSendNotification); })
+            return [&control] (int value) { control.setValueAndText (value, juce::dontSendNotification); };
+        else
+            return [&control] (int value) { control.setValue (value, juce::dontSendNotification); };
+    }
 
     /** What the page's binding sends goes through its path under its sender code. The model code
         addresses the internal-number and patch-map rows (0 where the page has none); the status
@@ -92,6 +117,9 @@ public:
     /** One button of a choice: it is on while the node holds `value`; a click that leaves it on
         (or, with everyClick, any click, one that turns it off too) sets the node to `value`. */
     void attachChoice (juce::Button& button, const char* node, int value, bool everyClick = false);
+    /** The box shows the item whose id is the node's value + 1 (no item where it has none for
+        the value); choosing an item sets the node to its id - 1. */
+    void attach (juce::ComboBox& box, const char* node);
     /** Something else that shows the node (a second value of a picture) and does not edit it. */
     void follow (const char* node, std::function<void (int)> show);
 
@@ -102,10 +130,10 @@ public:
     std::function<void (const juce::String& node, int value, bool fromInstrument)> onChange;
 
     /** An instrument's Control Change (the internal-number form, B0 number value, included):
-        true when a row or an alias took it. Other messages are ignored. */
+        true when it is a row's or an alias's number. Other messages are ignored. */
     bool receive (const juce::MidiMessage& message);
-    /** An NRPN the tab assembled: true when a row took it. A 14-bit value above 127 is no value of
-        an internal-number row. */
+    /** An NRPN the tab assembled: true when it is a row's parameter. A 14-bit value above 127 is
+        no value of an internal-number row. */
     bool receiveNrpn (int parameterNumber, int value);
 
     /** Sets a node's value as the instrument would, without sending it. */
@@ -140,13 +168,15 @@ private:
     /** Listens to the tree: every change of a node's value is an edit or a value shown. */
     void connect();
     void sendNode (int index, int value);
-    void take (Binding& binding, int wireValue);
+    /** True when the rule has a shown value for the wire value, which the node then takes. */
+    bool take (Binding& binding, int wireValue);
     /** Sets the node past the bridge; shows it when the value is the one it held. */
     void setShown (Binding& binding, int value);
     void showNode (const Binding& binding, int value);
     void valueTreePropertyChanged (juce::ValueTree& node, const juce::Identifier& property) override;
     void sliderValueChanged (juce::Slider*) override;
     void buttonClicked (juce::Button*) override;
+    void comboBoxChanged (juce::ComboBox*) override;
     Binding* find (const juce::String& node);
     const Binding* find (const juce::String& node) const;
     int indexOf (const Binding& binding) const;

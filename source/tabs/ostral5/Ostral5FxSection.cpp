@@ -9,10 +9,15 @@ namespace
 constexpr int fxNrpnMsb = 34, clockSyncController = 55;
 constexpr int pingPongId = 2, stereoId = 3;
 constexpr int lineColourId = 0x21070009;
+
+constexpr const char* chorusNodes[] = { "ChorusDepth", "ChorusRate", "ChorusFeedback", "ChorusMix" };
+constexpr const char* delayNodes[] = { "DelayTime", "DelayFeedback", "DelayFilter", "DelayMix" };
 } // namespace
 
-Ostral5FxSection::Ostral5FxSection (DeviceTabLink& l, int index) : link (l),
-                                                                   deviceIndex (index)
+Ostral5FxSection::Ostral5FxSection (DeviceTabLink& l, int index)
+    : link (l),
+      deviceIndex (index),
+      binding (l, 0, 0xb0)
 {
     xyPad.labelFont = &link.getLayoutService().sharedFont;
     xyPad.setXLabel ("Chorus");
@@ -40,12 +45,10 @@ Ostral5FxSection::Ostral5FxSection (DeviceTabLink& l, int index) : link (l),
     delayTypeSelector.addItem ("Ping-Pong", pingPongId);
     delayTypeSelector.addItem ("Stereo", stereoId);
     delayTypeSelector.setSelectedId (pingPongId, juce::dontSendNotification);
-    delayTypeSelector.addListener (this);
     delayTypeSelector.setJustificationType (juce::Justification::centred);
     delayTypeSelector.setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
     addAndMakeVisible (delayTypeSelector);
 
-    clockSyncButton.addListener (this);
     addAndMakeVisible (clockSyncButton);
 
     xyPad.tree.addListener (this);
@@ -53,6 +56,7 @@ Ostral5FxSection::Ostral5FxSection (DeviceTabLink& l, int index) : link (l),
 
     attachClockSyncLabels();
     updateClockSyncLabel();
+    bindControls();
 }
 
 Ostral5FxSection::~Ostral5FxSection() { xyPad.tree.removeListener (this); }
@@ -67,11 +71,34 @@ void Ostral5FxSection::buildParameterSliders (std::array<ZarnelRotarySlider, 4>&
         auto& knob = sliders[(size_t) i];
         knob.nameLabel->setText (parameterNames[(size_t) group][i], juce::dontSendNotification);
         knob.setRange (0.0, 127.0, 1.0);
-        knob.getProperties().set ("Type", group + 1);
-        knob.getProperties().set ("ID", i + 1);
-        knob.addListener (this);
         addAndMakeVisible (knob);
     }
+}
+
+void Ostral5FxSection::bindControls()
+{
+    using Target = ControlBinding::Target;
+
+    for (auto [effect, nodes, knobs] : { std::tuple (chorus, chorusNodes, &chorusSliders), std::tuple (delay, delayNodes, &delaySliders) })
+        for (int i = 0; i < 4; ++i)
+        {
+            binding.add ({ nodes[i], Target::nrpn, (fxNrpnMsb << 7) | effect }, ControlBinding::Rule::indexed (i + 1));
+            binding.attach ((*knobs)[(size_t) i], nodes[i], ControlBinding::showsSilently ((*knobs)[(size_t) i]));
+        }
+
+    // The delay's type as its item id, 2 or 3, at index 0.
+    binding.add ({ "DelayType", Target::nrpn, (fxNrpnMsb << 7) | delay },
+                 { [] (int type) { return type + 1; }, [] (int value) -> std::optional<int> {
+                      if (value != pingPongId && value != stereoId)
+                          return std::nullopt;
+                      return value - 1; } });
+    binding.attach (delayTypeSelector, "DelayType");
+
+    binding.add ({ "ClockSync", Target::controller, clockSyncController },
+                 { [] (int on) { return on != 0 ? 127 : 0; }, [] (int value) { return value >= 64 ? 1 : 0; } });
+    binding.attach (clockSyncButton, "ClockSync");
+
+    binding.onChange = [this] (const juce::String& node, int, bool fromInstrument) { nodeChanged (node, fromInstrument); };
 }
 
 juce::String Ostral5FxSection::clockSyncText (double value) const
@@ -104,41 +131,21 @@ void Ostral5FxSection::updateClockSyncLabel()
 }
 
 //==============================================================================
-void Ostral5FxSection::sendNrpn (int effect, int index, int value)
-{
-    link.sendNrpn (fxNrpnMsb, effect, ((index & 0x7f) << 7) | (value & 0x7f), 0, 0xb0);
-}
-
 void Ostral5FxSection::moveXYPad (int effect)
 {
     auto& knob = effect == chorus ? chorusSliders[3] : delaySliders[3];
     xyPad.tree.setProperty (effect == chorus ? xProperty : yProperty, knob.getValue() / knob.getMaximum(), nullptr);
 }
 
-void Ostral5FxSection::sliderValueChanged (juce::Slider* slider)
+void Ostral5FxSection::nodeChanged (const juce::String& node, bool fromInstrument)
 {
-    if (slider == &chorusSliders[3])
+    // The first delay knob writes its own text as it is turned.
+    if (node == "ClockSync" || (node == delayNodes[0] && fromInstrument))
+        updateClockSyncLabel();
+    else if (node == chorusNodes[3])
         moveXYPad (chorus);
-    else if (slider == &delaySliders[3])
+    else if (node == delayNodes[3])
         moveXYPad (delay);
-
-    const auto& properties = slider->getProperties();
-    sendNrpn ((int) properties["Type"], (int) properties["ID"], (int) slider->getValue());
-}
-
-void Ostral5FxSection::comboBoxChanged (juce::ComboBox* box)
-{
-    if (box == &delayTypeSelector)
-        sendNrpn (delay, 0, delayTypeSelector.getSelectedId());
-}
-
-void Ostral5FxSection::buttonClicked (juce::Button* button)
-{
-    if (button != &clockSyncButton)
-        return;
-
-    link.send (0, juce::MidiMessage (0xb0, clockSyncController, clockSyncButton.getToggleState() ? 127 : 0));
-    updateClockSyncLabel();
 }
 
 void Ostral5FxSection::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
@@ -151,39 +158,17 @@ void Ostral5FxSection::valueTreePropertyChanged (juce::ValueTree& tree, const ju
     knob->setValueAndText ((float) (double) tree.getProperty (property, 0.0) * 127.0f, juce::sendNotification);
 }
 
-void Ostral5FxSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
-{
-    if (! message.isController())
-        return;
-
-    if (message.getControllerNumber() == clockSyncController)
-    {
-        clockSyncButton.setToggleState (message.getControllerValue() >= 64, juce::dontSendNotification);
-        updateClockSyncLabel();
-    }
-}
+void Ostral5FxSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int) { binding.receive (message); }
 
 void Ostral5FxSection::handleIncomingNrpn (const juce::MidiRPNMessage& rpn)
 {
-    const int msb = rpn.parameterNumber >> 7, lsb = rpn.parameterNumber & 0x7f;
-    const int index = rpn.value >> 7, data = rpn.value & 0x7f;
-    if (msb != fxNrpnMsb || index > 4)
+    if ((rpn.parameterNumber >> 7) != fxNrpnMsb)
         return;
 
-    if (index == 0)
-    {
-        if (lsb == delay && (data == pingPongId || data == stereoId))
-            delayTypeSelector.setSelectedId (data, juce::dontSendNotification);
-        return;
-    }
-
-    auto& group = lsb == chorus ? chorusSliders : delaySliders;
-    group[(size_t) index - 1].setValueAndText (data, juce::dontSendNotification);
-
-    if (lsb == delay && index == 1)
-        updateClockSyncLabel();
-    else if (index == 4)
-        moveXYPad (lsb == chorus ? chorus : delay);
+    // The delay's knobs answer to any effect number but the chorus's; its type only to its own.
+    const int lsb = rpn.parameterNumber & 0x7f;
+    const int effect = lsb == chorus || (rpn.value >> 7) == 0 ? lsb : delay;
+    binding.receiveNrpn ((fxNrpnMsb << 7) | effect, rpn.value);
 }
 
 //==============================================================================

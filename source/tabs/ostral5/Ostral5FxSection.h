@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Ostral5XYPad.h"
+#include "tabs/frame/ControlBinding.h"
 #include "tabs/twinsynth/TwinSynthPanel.h"
 #include "ui/tkx/ZarnelLedButton.h"
 #include "ui/tkx/ZarnelRotarySlider.h"
@@ -12,12 +13,10 @@ class DeviceTabLink;
 /** The Ostral5's effects page: a chorus and a delay with four knobs each, the delay's type and
     clock sync, and an XY pad whose axes are the two "Dry:Wet Mix" knobs. Every knob is an NRPN
     34 / effect with the knob's number as value MSB; the clock sync is CC 55. While the sync is on
-    the delay's first knob reads as a clock division. */
+    the delay's first knob reads as a clock division. Every control is bound both ways through the
+    panel's ControlBinding; the pad moves the mix knobs, which send as a turn of them does. */
 class Ostral5FxSection : public TwinSynthPanel,
-                         public juce::Slider::Listener,
-                         public juce::ComboBox::Listener,
-                         public juce::ValueTree::Listener,
-                         public juce::Button::Listener
+                         public juce::ValueTree::Listener
 {
 public:
     Ostral5FxSection (DeviceTabLink& link, int deviceIndex);
@@ -26,12 +25,9 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
-    void sliderValueChanged (juce::Slider*) override;
-    void comboBoxChanged (juce::ComboBox*) override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
     void handleIncomingNrpn (const juce::MidiRPNMessage& nrpn) override;
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
-    void buttonClicked (juce::Button*) override;
 
     /** 0 the chorus, 1 the delay; any other page shows nothing of the panel. */
     void setView (int view) override { compactPage = view; }
@@ -61,9 +57,12 @@ public:
 
 private:
     void buildParameterSliders (std::array<ZarnelRotarySlider, 4>& sliders, int group);
+    void bindControls();
+    void nodeChanged (const juce::String& node, bool fromInstrument);
     void attachClockSyncLabels();
-    void sendNrpn (int effect, int index, int value);
     void moveXYPad (int effect);
+
+    ControlBinding binding;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Ostral5FxSection)
 };

@@ -33,8 +33,23 @@ enum class WideTitle
     sharedFont
 };
 
+/** Who builds the panel's controls and picture: the shared panel the kit's, bound to its tree,
+    or the model's own panel its widgets. */
+enum class Widgets
+{
+    ostral8Kit, // the kit's knobs and selectors and the response plotter
+    ostral5Kit, // the Ostral5's kit widgets and the filter drawer
+    zarnel8Own // the Zarnel8's knobs and selectors and its filter graph
+};
+
 struct Model
 {
+    Widgets widgets;
+    /** The status byte of the scaling's NRPN controllers. */
+    juce::uint8 nrpnStatus;
+    /** The frame's outline: a family colour of the tab's look-and-feel. */
+    int frameColour;
+
     /** Every type name, in value order; the range, not the list, decides what can be chosen. */
     const char* const* typeNames;
     int numTypeNames;

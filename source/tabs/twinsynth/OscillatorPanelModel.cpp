@@ -68,6 +68,13 @@ int fineFromController (FineTune kind, int value) noexcept
     return kind == FineTune::scaled ? (int) korvane::converters::fineTuneFromRaw (value) : value - 63;
 }
 
+ControlBinding::Rule coarseRule() { return { coarseToController, coarseFromController }; }
+
+ControlBinding::Rule fineRule (FineTune kind)
+{
+    return { [kind] (int value) { return fineToController (kind, value); }, [kind] (int value) { return fineFromController (kind, value); } };
+}
+
 namespace
 {
 using C = SoundPanel::Cell;

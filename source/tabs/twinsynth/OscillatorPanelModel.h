@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SoundPanelSupport.h"
+#include "tabs/frame/ControlBinding.h"
 
 #include <array>
 
@@ -42,6 +43,25 @@ struct FineRange
 FineRange fineRange (FineTune kind) noexcept;
 int fineToController (FineTune kind, int value) noexcept;
 int fineFromController (FineTune kind, int value) noexcept;
+
+/** The parameters the oscillator panels of the three models share, as rows of their bindings:
+    per oscillator its wave (the Zarnel8's bank), shape A (the Zarnel8's shape), coarse and fine
+    tune; for both the mix and the free run. */
+struct OscillatorRows
+{
+    ControlBinding::Row wave, shapeA, tune, fine;
+};
+constexpr OscillatorRows oscillatorRows[2] = {
+    { { "Wave1", ControlBinding::Target::controller, 62 }, { "ShapeA1", ControlBinding::Target::controller, 16 }, { "Tune1", ControlBinding::Target::controller, 14 }, { "Fine1", ControlBinding::Target::controller, 15 } },
+    { { "Wave2", ControlBinding::Target::controller, 63 }, { "ShapeA2", ControlBinding::Target::controller, 17 }, { "Tune2", ControlBinding::Target::controller, 30 }, { "Fine2", ControlBinding::Target::controller, 31 } },
+};
+constexpr ControlBinding::Row mixRow{ "Mix", ControlBinding::Target::controller, 18 };
+constexpr ControlBinding::Row freeRunRow{ "FreeRun", ControlBinding::Target::internalNrpn, 195 };
+
+/** The coarse tune's steps as they travel; every step sent reads back as itself. */
+ControlBinding::Rule coarseRule();
+/** The fine tune as the model sends it; the knob then shows what the instrument will report. */
+ControlBinding::Rule fineRule (FineTune kind);
 
 /** The children of the Ostral8 and Ostral5 oscillator panels. */
 enum Role

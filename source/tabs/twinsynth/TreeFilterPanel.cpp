@@ -14,14 +14,15 @@ namespace
 namespace F = FilterPanelModel;
 
 using Target = ControlBinding::Target;
+using T = TreeFilterPanel;
 
-// The picture reads the first four by position: the order is fixed.
-constexpr ControlBinding::Row nodes[] = { { "FilterType", Target::controller, 42 },
-                                          { "Cutoff", Target::controller, 34 },
-                                          { "Resonance", Target::controller, 35 },
-                                          { "Morph", Target::controller, 33 },
-                                          { "FilterCutoffScaling", Target::internalNrpn, 197 } };
-constexpr int scalingNode = 4;
+// The pictures read the first four by position: the order is fixed.
+constexpr ControlBinding::Row nodes[] = { { T::typeNode, Target::controller, 42 },
+                                          { T::cutoffNode, Target::controller, 34 },
+                                          { T::resonanceNode, Target::controller, 35 },
+                                          { T::morphNode, Target::controller, 33 },
+                                          { T::scalingNode, Target::internalNrpn, 197 } };
+constexpr int scalingRow = 4;
 
 const juce::Identifier valueId{ "Value" };
 
@@ -33,91 +34,121 @@ TreeFilterPanel::TreeFilterPanel (DeviceTabLink& tabLink, int index, const F::Mo
     : link (tabLink),
       deviceIndex (index),
       model (filterModel),
-      binding (tabLink, senderCode, 0xb0),
+      binding (tabLink, senderCode, filterModel.nrpnStatus),
       graphTree (binding.tree)
 {
-    const int numNodes = model.hasScaling ? scalingNode + 1 : scalingNode;
+    const int numNodes = model.hasScaling ? scalingRow + 1 : scalingRow;
     for (int i = 0; i < numNodes; ++i)
         binding.add (nodes[i]);
     binding.onChange = [this] (const juce::String& node, int value, bool) {
-        if (node == nodes[0].node)
+        if (node == typeNode)
             typeChanged (value);
     };
 
-    const bool ostral5 = ! model.hasScaling;
-    auto makeKnob = [&] (const char* node, const char* name) -> std::unique_ptr<OstralRotarySlider> {
+    SoundPanel::buildTitle (titleLabel, "Filt");
+
+    if (model.widgets != F::Widgets::zarnel8Own)
+        buildKitWidgets();
+}
+
+TreeFilterPanel::~TreeFilterPanel() = default;
+
+void TreeFilterPanel::buildKitWidgets()
+{
+    const bool ostral5 = model.widgets == F::Widgets::ostral5Kit;
+    Widgets kit;
+
+    auto makeKnob = [&] (F::Role role, const char* node, const char* name) -> OstralRotarySlider& {
         std::unique_ptr<OstralRotarySlider> knob;
         if (ostral5)
             knob = std::make_unique<Ostral5RotarySlider> (graphTree, juce::StringArray{ node, "Value" });
         else
             knob = std::make_unique<OstralRotarySlider> (graphTree, juce::StringArray{ node, "Value" });
-        addAndMakeVisible (*knob);
-        knob->nameLabel->setText (name, juce::dontSendNotification);
-        knob->setRange (0.0, 127.0, 1.0);
-        return knob;
+        auto& made = *knob;
+        addAndMakeVisible (made);
+        made.nameLabel->setText (name, juce::dontSendNotification);
+        made.setRange (0.0, 127.0, 1.0);
+        kit.controls[(size_t) role] = &made;
+        kitWidgets.push_back (std::move (knob));
+        return made;
     };
-    cutoffSlider = makeKnob ("Cutoff", "Cutoff");
-    resonanceSlider = makeKnob ("Resonance", "Reso");
-    morphSlider = makeKnob ("Morph", "Morph");
+    makeKnob (F::cutoff, cutoffNode, "Cutoff");
+    makeKnob (F::resonance, resonanceNode, "Reso");
+    kit.morphCaption = makeKnob (F::morph, morphNode, "Morph").nameLabel.get();
 
-    auto makeSelector = [&] (const char* node, const char* name, const char* const* texts, int numTexts, int numChoices) {
+    auto makeSelector = [&] (F::Role role, const char* node, const char* name, const char* const* texts, int numTexts,
+                             int numChoices) -> OstralTextSlider& {
         std::unique_ptr<OstralTextSlider> selector;
         if (ostral5)
             selector = std::make_unique<Ostral5TextSlider> (graphTree, juce::StringArray{ node, "Value" });
         else
             selector = std::make_unique<OstralTextSlider> (graphTree, juce::StringArray{ node, "Value" });
-        addAndMakeVisible (*selector);
-        selector->nameLabel.setText (name, juce::dontSendNotification);
-        selector->setRange (0.0, numChoices - 1.0, 1.0);
+        auto& made = *selector;
+        addAndMakeVisible (made);
+        made.nameLabel.setText (name, juce::dontSendNotification);
+        made.setRange (0.0, numChoices - 1.0, 1.0);
         for (int i = 0; i < numTexts; ++i)
-            selector->valueNames.add (texts[i]);
-        selector->resetValue (juce::dontSendNotification);
-        return selector;
+            made.valueNames.add (texts[i]);
+        made.resetValue (juce::dontSendNotification);
+        kit.controls[(size_t) role] = &made;
+        kitWidgets.push_back (std::move (selector));
+        return made;
     };
-    filterTypeSlider = makeSelector ("FilterType", "Type", model.typeNames, model.numTypeNames, model.typesBeforeGate);
+    auto& type = makeSelector (F::type, typeNode, "Type", model.typeNames, model.numTypeNames, model.typesBeforeGate);
+    // Neither writes the tree, so nothing is sent.
+    kit.showType = [&type] (int shown) {
+        type.setValue (shown, juce::dontSendNotification);
+        type.sliderValueChanged (&type);
+    };
     if (model.hasScaling)
-        cutoffScalingSlider = makeSelector ("FilterCutoffScaling", "Scaling", F::scalingNames, 3, 3);
+        makeSelector (F::scaling, scalingNode, "Scaling", F::scalingNames, 3, 3);
 
+    std::unique_ptr<TKX_Filter_Drawer_Base> picture;
     if (ostral5)
     {
         auto drawer = std::make_unique<TKX_Filter_Drawer> (graphTree);
         drawer->typeMapper = ostral5Pattern;
         drawer->rebuildPoints();
-        filterPicture = std::move (drawer);
+        picture = std::move (drawer);
     }
     else
     {
-        filterPicture = std::make_unique<TKX_Filter_Plotter> (graphTree);
+        picture = std::make_unique<TKX_Filter_Plotter> (graphTree);
     }
-    filterPicture->setColour (juce::Label::outlineColourId,
-                              link.getLayoutService().ostralLookAndFeel.findColour (WexenColourIds::family (0x09)));
-    addAndMakeVisible (*filterPicture);
+    picture->setColour (juce::Label::outlineColourId,
+                        link.getLayoutService().ostralLookAndFeel.findColour (WexenColourIds::family (0x09)));
+    addAndMakeVisible (*picture);
+    kit.picture = picture.get();
+    kitWidgets.push_back (std::move (picture));
 
-    addAndMakeVisible (titleLabel);
-    SoundPanel::buildTitle (titleLabel, "Filt");
+    useWidgets (std::move (kit));
 }
 
-TreeFilterPanel::~TreeFilterPanel() = default;
+void TreeFilterPanel::useWidgets (Widgets builtWidgets)
+{
+    widgets = std::move (builtWidgets);
+    addAndMakeVisible (titleLabel);
+}
 
 void TreeFilterPanel::typeChanged (int type)
 {
     if (model.firstDriveType > 0)
-        morphSlider->nameLabel->setText (type < model.firstDriveType ? "Morph" : "Drive", juce::dontSendNotification);
+        morphCaption().setText (type < model.firstDriveType ? "Morph" : "Drive", juce::dontSendNotification);
+    if (auto* selector = control (F::type))
+        typeShown ((int) selector->getValue());
 }
 
 void TreeFilterPanel::handleIncomingMidiMessage (const juce::MidiMessage& message, int) { binding.receive (message); }
 
 void TreeFilterPanel::setTypeRange (int numTypes)
 {
-    auto& selector = *filterTypeSlider;
+    auto& selector = *control (F::type);
     selector.setRange (0.0, numTypes - 1.0, 1.0);
 
     // The node keeps what the instrument reported; the selector shows it as far as the range goes.
-    // Neither writes the tree, so nothing is sent.
-    const auto stored = graphTree.getChildWithName ("FilterType").getProperty (valueId);
-    if (! stored.isVoid())
-        selector.setValue (juce::jlimit (0, numTypes - 1, (int) stored), juce::dontSendNotification);
-    selector.sliderValueChanged (&selector);
+    const auto stored = graphTree.getChildWithName (typeNode).getProperty (valueId);
+    widgets.showType (stored.isVoid() ? (int) selector.getValue() : juce::jlimit (0, numTypes - 1, (int) stored));
+    typeShown ((int) selector.getValue());
 }
 
 void TreeFilterPanel::setVersion (const juce::String& version)
@@ -126,41 +157,53 @@ void TreeFilterPanel::setVersion (const juce::String& version)
         checkMinimumVersion (version, model.typeGate,
                              [this] (bool newer) { setTypeRange (newer ? model.numTypeNames : model.typesBeforeGate); });
 
-    if (cutoffScalingSlider != nullptr && model.scalingGate != nullptr)
-        checkMinimumVersion (version, model.scalingGate, [this] (bool newer) {
-            cutoffScalingSlider->setVisible (newer);
+    if (auto* scaling = control (F::scaling); scaling != nullptr && model.scalingGate != nullptr)
+        checkMinimumVersion (version, model.scalingGate, [this, scaling] (bool newer) {
+            scaling->setVisible (newer);
             resized();
         });
 }
 
-void TreeFilterPanel::paint (juce::Graphics& g) { SoundPanel::paintFrame (g, *this, WexenColourIds::family (0x09)); }
+void TreeFilterPanel::paint (juce::Graphics& g) { SoundPanel::paintFrame (g, *this, WexenColourIds::family (model.frameColour)); }
 
 void TreeFilterPanel::resized()
 {
-    const bool compact = link.getLayoutService().compactLayout;
+    auto& service = link.getLayoutService();
+    const bool compact = service.compactLayout;
     if (compact)
         titleLabel.setText ("Filter", juce::dontSendNotification);
+    else if (model.wideTitle == F::WideTitle::restyled)
+        titleLabel.setText ("Filt", juce::dontSendNotification);
     else if (model.wideTitle == F::WideTitle::sharedFont)
-        titleLabel.setFont (link.getLayoutService().sharedFont);
+        titleLabel.setFont (service.sharedFont);
 
-    const bool scalingShown = cutoffScalingSlider != nullptr && cutoffScalingSlider->isVisible();
+    auto* scaling = control (F::scaling);
+    const bool scalingShown = scaling != nullptr && scaling->isVisible();
     const auto& cells = F::cellsFor (model, compact, scalingShown);
     SoundPanel::layOut (*this, compact ? model.compactGrid : model.wideGrid,
                         { { &titleLabel, cells[F::title] },
-                          { filterPicture.get(), cells[F::picture] },
-                          { cutoffSlider.get(), cells[F::cutoff] },
-                          { resonanceSlider.get(), cells[F::resonance] },
-                          { morphSlider.get(), cells[F::morph] },
-                          { filterTypeSlider.get(), cells[F::type] },
-                          { cutoffScalingSlider.get(), cells[F::scaling] } });
+                          { picture(), cells[F::picture] },
+                          { control (F::cutoff), cells[F::cutoff] },
+                          { control (F::resonance), cells[F::resonance] },
+                          { control (F::morph), cells[F::morph] },
+                          { control (F::type), cells[F::type] },
+                          { scaling, cells[F::scaling] } });
 
     // The compact grid has no room for the scaling selector: it is kept out of sight there.
-    if (cutoffScalingSlider != nullptr && ! cells[F::scaling].isPlaced())
-        cutoffScalingSlider->setBounds ({});
+    if (scaling != nullptr && ! cells[F::scaling].isPlaced())
+        scaling->setBounds ({});
 
     if (compact)
     {
-        SoundPanel::styleCompactTitle (titleLabel, *this, link.getLayoutService().sectionSpacing);
+        SoundPanel::styleCompactTitle (titleLabel, *this, service.sectionSpacing);
         SoundPanel::setTitleFontShare (titleLabel, 0.25f);
+    }
+    else if (model.wideTitle == F::WideTitle::restyled)
+    {
+        titleLabel.setJustificationType (juce::Justification::bottomLeft);
+        titleLabel.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
+        const int margin = juce::roundToInt (8.0f * service.sectionSpacing);
+        titleLabel.setBorderSize ({ 0, margin, 0, margin });
+        SoundPanel::setTitleFontShare (titleLabel, 0.5f);
     }
 }

@@ -17,12 +17,28 @@ constexpr int firstInternalNumber = 128;
 
 const juce::Colour refusedColour (0xFF808080);
 constexpr int titleOutlineColourId = 0x21070009;
+
+constexpr const char* typeNodes[] = { "Type1", "Type2", "Type3" };
+constexpr const char* timeNodes[] = { "Time1", "Time2", "Time3" };
+constexpr const char* parameterNodes[3][6] = { { "Fx1A", "Fx1B", "Fx1C", "Fx1D", "Fx1E", "Fx1F" },
+                                               { "Fx2A", "Fx2B", "Fx2C", "Fx2D", "Fx2E", "Fx2F" },
+                                               { "Fx3A", "Fx3B", "Fx3C", "Fx3D", "Fx3E", "Fx3F" } };
+static_assert (std::size (typeNodes) == FxTypes::numSlots && std::size (parameterNodes[0]) == FxTypes::numParameters);
+
+/** A parameter of a slot's NRPN, which a value reaches only while `accepts` says so. */
+ControlBinding::Rule slotParameter (int index, std::function<bool()> accepts)
+{
+    auto rule = ControlBinding::Rule::indexed (index);
+    rule.fromWire = [own = rule.fromWire, accepts] (int value) { return accepts() ? own (value) : std::nullopt; };
+    return rule;
+}
 } // namespace
 
 TwinFxSection::TwinFxSection (const FxPanelModel& m, DeviceTabLink& l, int index)
     : model (m),
       link (l),
-      deviceIndex (index)
+      deviceIndex (index),
+      binding (l, senderCode, 0xb1)
 {
     controls.presetEditor.configure (PresetEditor::fxPresetKind, model.modelCode);
     controls.presetEditor.listener = this;
@@ -33,7 +49,6 @@ TwinFxSection::TwinFxSection (const FxPanelModel& m, DeviceTabLink& l, int index
     for (auto* text : { "Colour", "Clean", "Long" })
         controls.delayModeSelector.setValueName (controls.delayModeSelector.valueNames.size(), text);
     controls.delayModeSelector.setValue (0.0, juce::dontSendNotification);
-    controls.delayModeSelector.addListener (this);
     addAndMakeVisible (controls.delayModeSelector);
 
     const std::pair<ZarnelRotarySlider*, const char*> globals[] = {
@@ -46,7 +61,6 @@ TwinFxSection::TwinFxSection (const FxPanelModel& m, DeviceTabLink& l, int index
         knob->nameLabel->setText (caption, juce::dontSendNotification);
         knob->setRange (0.0, 127.0, 1.0);
         knob->setValueAndText (0.0, juce::dontSendNotification);
-        knob->addListener (this);
         addAndMakeVisible (*knob);
     }
 
@@ -70,7 +84,6 @@ TwinFxSection::TwinFxSection (const FxPanelModel& m, DeviceTabLink& l, int index
             knob.setRange (0.0, 127.0, 1.0);
             knob.setValueAndText (0.0, juce::dontSendNotification);
             knob.parameterIndex = 6 * s + k;
-            knob.addListener (this);
             addAndMakeVisible (knob);
         }
 
@@ -81,7 +94,7 @@ TwinFxSection::TwinFxSection (const FxPanelModel& m, DeviceTabLink& l, int index
         time.valueNames = FxTypes::timeTexts();
         time.setValue (128.0, juce::dontSendNotification);
         time.parameterIndex = s;
-        time.addListener (this);
+        time.onValueChange = [this, s] { timeMoved (s); };
         time.nameLabel.setText ("Time", juce::dontSendNotification);
         addChildComponent (time);
         time.toFront (false);
@@ -108,6 +121,45 @@ TwinFxSection::TwinFxSection (const FxPanelModel& m, DeviceTabLink& l, int index
     controls.errorLabel.setJustificationType (juce::Justification::centred);
     controls.errorLabel.setAlwaysOnTop (true);
     addChildComponent (controls.errorLabel);
+
+    bindControls();
+}
+
+void TwinFxSection::bindControls()
+{
+    using Target = ControlBinding::Target;
+
+    binding.add ({ "DelayMode", Target::controller, delayModeController });
+    binding.attach (controls.delayModeSelector, "DelayMode", ControlBinding::showsSilently (controls.delayModeSelector));
+    if (model.hasDistortion)
+    {
+        binding.add ({ "Distortion", Target::controller, distortionController });
+        binding.attach (controls.distortionKnob, "Distortion", ControlBinding::showsSilently (controls.distortionKnob));
+    }
+    binding.add ({ "FxLevel", Target::controller, fxLevelController });
+    binding.attach (controls.fxLevelKnob, "FxLevel", ControlBinding::showsSilently (controls.fxLevelKnob));
+    binding.add ({ "AudioIn", Target::controller, audioInController });
+    binding.attach (controls.audioInKnob, "AudioIn", ControlBinding::showsSilently (controls.audioInKnob));
+    binding.add ({ "TimeSync", Target::controller, timeSyncController },
+                 { [] (int on) { return on != 0 ? 127 : 0; }, [] (int value) { return value > 63 ? 1 : 0; } });
+
+    for (int s = 0; s < FxTypes::numSlots; ++s)
+    {
+        const int nrpn = (fxNrpnMsb << 7) | (s + 1);
+        const auto delay = [this, s] { return FxTypes::isDelayType (typeOfSlot (s)); };
+        binding.add ({ typeNodes[s], Target::nrpn, nrpn }, ControlBinding::Rule::indexed (0));
+        for (int k = 0; k < FxTypes::numParameters; ++k)
+        {
+            auto& knob = controls.parameterKnobs[(size_t) s][(size_t) k];
+            // A delay's second parameter is its Time.
+            binding.add ({ parameterNodes[s][k], Target::nrpn, nrpn },
+                         k == 1 ? slotParameter (k + 1, [delay] { return ! delay(); }) : ControlBinding::Rule::indexed (k + 1));
+            binding.attach (knob, parameterNodes[s][k], ControlBinding::showsSilently (knob));
+        }
+        binding.add ({ timeNodes[s], Target::nrpn, nrpn }, slotParameter (2, delay));
+    }
+
+    binding.onChange = [this] (const juce::String& node, int value, bool fromInstrument) { nodeChanged (node, value, fromInstrument); };
 }
 
 TwinFxSection::~TwinFxSection()
@@ -169,7 +221,7 @@ void TwinFxSection::applyDefaults (int slot, const FxTypeInfo& type)
             continue;
         controls.parameterKnobs[(size_t) slot][k].setValueAndText (d, juce::dontSendNotification);
         if (k == 1 && FxTypes::isDelayType (type))
-            controls.timeKnobs[(size_t) slot].setValue (syncOn ? 127 - d : d + 128, juce::dontSendNotification);
+            controls.timeKnobs[(size_t) slot].setValue (syncOn() ? 127 - d : d + 128, juce::dontSendNotification);
     }
 }
 
@@ -184,14 +236,6 @@ int TwinFxSection::slotOfSelector (const juce::Slider* slider) const
 {
     for (int s = 0; s < FxTypes::numSlots; ++s)
         if (slider == &controls.typeSelectors[(size_t) s])
-            return s;
-    return -1;
-}
-
-int TwinFxSection::slotOfTimeKnob (const juce::Slider* slider) const
-{
-    for (int s = 0; s < FxTypes::numSlots; ++s)
-        if (slider == &controls.timeKnobs[(size_t) s])
             return s;
     return -1;
 }
@@ -252,54 +296,55 @@ void TwinFxSection::setVersion (const juce::String& version)
 }
 
 //==============================================================================
-void TwinFxSection::sendController (int controller, int value)
-{
-    link.send (senderCode, juce::MidiMessage (0xb0, controller & 0x7f, value & 0x7f));
-}
-
-void TwinFxSection::sendFxNrpn (int slot, int index, int value)
-{
-    link.sendNrpn (fxNrpnMsb, slot + 1, ((index & 0x7f) << 7) | (value & 0x7f), senderCode);
-}
-
 void TwinFxSection::sendPresetMessage (const juce::MidiMessage& message) { link.send (senderCode, message); }
 
 void TwinFxSection::sliderValueChanged (juce::Slider* slider)
 {
-    dropLoadedPreset();
-
     if (const int s = slotOfSelector (slider); s >= 0)
     {
+        dropLoadedPreset();
         previewSlotType (s);
+    }
+}
+
+void TwinFxSection::timeMoved (int slot)
+{
+    const int value = (int) controls.timeKnobs[(size_t) slot].getValue();
+    const bool synced = value < 128;
+    if (synced != syncOn())
+        binding.edit ("TimeSync", synced ? 1 : 0);
+    binding.edit (timeNodes[slot], timeValueToSend (value));
+}
+
+void TwinFxSection::nodeChanged (const juce::String& node, int value, bool fromInstrument)
+{
+    if (! fromInstrument)
+    {
+        dropLoadedPreset();
         return;
     }
 
-    const int value = (int) slider->getValue();
-
-    if (slider == &controls.delayModeSelector)
-        sendController (delayModeController, value);
-    else if (slider == &controls.distortionKnob)
-        sendController (distortionController, value);
-    else if (slider == &controls.fxLevelKnob)
-        sendController (fxLevelController, value);
-    else if (slider == &controls.audioInKnob)
-        sendController (audioInController, value);
-    else if (const int t = slotOfTimeKnob (slider); t >= 0)
+    if (node == "TimeSync")
+        return mirrorTimeKnobs();
+    for (int s = 0; s < FxTypes::numSlots; ++s)
     {
-        const bool synced = value < 128;
-        if (synced != syncOn)
-        {
-            syncOn = synced;
-            sendController (timeSyncController, synced ? 127 : 0);
-        }
-        sendFxNrpn (t, 2, timeValueToSend (value));
+        if (node == typeNodes[s])
+            return setSlotTypeFromDevice (value, s);
+        if (node == timeNodes[s])
+            return controls.timeKnobs[(size_t) s].setValue (knobValueForTime (value, syncOn()), juce::dontSendNotification);
     }
-    else
+}
+
+void TwinFxSection::mirrorTimeKnobs()
+{
+    const bool on = syncOn();
+    for (auto& time : controls.timeKnobs)
     {
-        for (int s = 0; s < FxTypes::numSlots; ++s)
-            for (int k = 0; k < FxTypes::numParameters; ++k)
-                if (slider == &controls.parameterKnobs[(size_t) s][(size_t) k])
-                    sendFxNrpn (s, k + 1, value);
+        // Mirroring moves a knob into the other half; knobs already in the right half stay.
+        int x = (int) time.getValue();
+        if (x < 127 ? ! on : (on || x < 130))
+            x = 255 - x;
+        time.setValue (x, juce::dontSendNotification);
     }
 }
 
@@ -358,7 +403,7 @@ void TwinFxSection::commitSlotType (int slot)
         return;
     }
 
-    sendFxNrpn (slot, 0, type.typeIndex);
+    binding.edit (typeNodes[slot], type.typeIndex);
 
     // The host's parameters of the slot take the values now shown; the instrument set them
     // itself when it took the type.
@@ -447,12 +492,7 @@ void TwinFxSection::fxPresetLoaded (const juce::String& name, int bank, int slot
 void TwinFxSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
 {
     dropLoadedPreset();
-
-    if (! message.isController())
-        return;
-
-    const int controller = message.getControllerNumber(), value = message.getControllerValue();
-    handleController (controller, value);
+    binding.receive (message);
 }
 
 void TwinFxSection::handleIncomingNrpn (const juce::MidiRPNMessage& rpn)
@@ -461,46 +501,7 @@ void TwinFxSection::handleIncomingNrpn (const juce::MidiRPNMessage& rpn)
 
     // Only a value that came with its LSB says which parameter of which slot it is.
     if (rpn.isNRPN && rpn.is14BitValue)
-        handleNrpn ((rpn.parameterNumber & 0x7f) - 1, rpn.value >> 7, rpn.value & 0x7f);
-}
-
-void TwinFxSection::handleNrpn (int slot, int index, int value)
-{
-    if (! juce::isPositiveAndBelow (slot, FxTypes::numSlots) || index > FxTypes::numParameters)
-        return;
-
-    if (index == 0)
-        setSlotTypeFromDevice (value, slot);
-    else if (index == 2 && FxTypes::isDelayType (typeOfSlot (slot)))
-        controls.timeKnobs[(size_t) slot].setValue (knobValueForTime (value, syncOn), juce::dontSendNotification);
-    else
-        controls.parameterKnobs[(size_t) slot][(size_t) index - 1].setValueAndText (value, juce::dontSendNotification);
-}
-
-void TwinFxSection::handleController (int controller, int value)
-{
-    switch (controller)
-    {
-        case distortionController:
-            if (model.hasDistortion)
-                controls.distortionKnob.setValueAndText (value, juce::dontSendNotification);
-            break;
-        case fxLevelController: controls.fxLevelKnob.setValueAndText (value, juce::dontSendNotification); break;
-        case audioInController: controls.audioInKnob.setValueAndText (value, juce::dontSendNotification); break;
-        case delayModeController: controls.delayModeSelector.setValue (juce::jmin (value, 2), juce::dontSendNotification); break;
-        case timeSyncController:
-            syncOn = value > 63;
-            for (auto& time : controls.timeKnobs)
-            {
-                // Mirroring moves a knob into the other half; knobs already in the right half stay.
-                int x = (int) time.getValue();
-                if (x < 127 ? ! syncOn : (syncOn || x < 130))
-                    x = 255 - x;
-                time.setValue (x, juce::dontSendNotification);
-            }
-            break;
-        default: break;
-    }
+        binding.receiveNrpn (rpn.parameterNumber, rpn.value);
 }
 
 void TwinFxSection::paint (juce::Graphics& g)

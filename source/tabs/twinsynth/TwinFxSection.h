@@ -3,6 +3,7 @@
 #include "FxTypes.h"
 #include "TwinFxControls.h"
 #include "TwinSynthPanel.h"
+#include "tabs/frame/ControlBinding.h"
 
 #include <array>
 #include <memory>
@@ -16,7 +17,12 @@ class DeviceTabLink;
     A slot's type is previewed while its selector is dragged, judged by the slot rules, and sent
     only when the drag ends; a refused type is taken back and the reason shown over the slot for
     two seconds. Every slot remembers its effect by table row, so that a firmware gate that
-    changes the list keeps each slot's effect (or None, when the new list lacks it). */
+    changes the list keeps each slot's effect (or None, when the new list lacks it).
+
+    Every parameter is a row of the panel's ControlBinding: the global controllers, and per slot
+    its type, six parameters and Time on the slot's NRPN 34 / slot, whose value MSB names the
+    parameter (2 is the Time of a delay, else the second knob). The panel listens to the type
+    selectors for their drags only. */
 class TwinFxSection : public TwinSynthPanel,
                       public juce::Slider::Listener,
                       public juce::Timer,
@@ -29,6 +35,7 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
+    /** The type selectors: a move previews the type, a drag's end commits it. */
     void sliderValueChanged (juce::Slider*) override;
     void sliderDragStarted (juce::Slider*) override;
     void sliderDragEnded (juce::Slider*) override;
@@ -70,7 +77,8 @@ public:
     std::array<std::array<int, 6>, 3> dragStartValues{};
 
     bool fxPresetCleared = false;
-    bool syncOn = false;
+    /** The delays' clock synchronisation, last sent or reported. */
+    bool syncOn() const { return binding.valueOf ("TimeSync") != 0; }
     int listLevel = FxTypes::levelAll;
     std::vector<FxTypeInfo> typeList;
 
@@ -79,6 +87,7 @@ public:
 
 private:
     TwinFxControls controls;
+    ControlBinding binding;
 
     const FxTypeInfo& typeOfSlot (int slot) const;
     std::array<int, 3> selectorPositions() const;
@@ -96,17 +105,17 @@ private:
     void restoreSlot (int slot, bool showError);
     void setSlotTypeFromDevice (int deviceType, int slot);
     void dropLoadedPreset();
-    void handleNrpn (int slot, int index, int value);
-    void handleController (int controller, int value);
 
-    void sendController (int controller, int value);
-    void sendFxNrpn (int slot, int index, int value);
+    void bindControls();
+    void nodeChanged (const juce::String& node, int value, bool fromInstrument);
+    /** The Time knob moved: the synchronisation first where it crosses the middle, then the time. */
+    void timeMoved (int slot);
+    void mirrorTimeKnobs();
 
     void layOutCompact();
     void layOutWide();
 
     int slotOfSelector (const juce::Slider*) const;
-    int slotOfTimeKnob (const juce::Slider*) const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinFxSection)
 };

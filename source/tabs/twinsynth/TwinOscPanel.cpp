@@ -11,29 +11,16 @@ namespace
 namespace O = OscillatorPanelModel;
 using Target = ControlBinding::Target;
 
-// Per oscillator: the nodes of wave, shape A, shape B, coarse and fine tune, and their controllers.
-struct OscillatorRows
-{
-    ControlBinding::Row wave, shapeA, shapeB, tune, fine;
-};
-constexpr OscillatorRows rows[2] = {
-    { { "Wave1", Target::controller, 62 }, { "ShapeA1", Target::controller, 16 }, { "ShapeB1", Target::controller, 19 }, { "Tune1", Target::controller, 14 }, { "Fine1", Target::controller, 15 } },
-    { { "Wave2", Target::controller, 63 }, { "ShapeA2", Target::controller, 17 }, { "ShapeB2", Target::controller, 20 }, { "Tune2", Target::controller, 30 }, { "Fine2", Target::controller, 31 } },
-};
-constexpr ControlBinding::Row mixRow{ "Mix", Target::controller, 18 };
+// Shape B is the Ostral panels' own.
+constexpr ControlBinding::Row shapeBRows[2] = { { "ShapeB1", Target::controller, 19 }, { "ShapeB2", Target::controller, 20 } };
 constexpr ControlBinding::Row driftRow{ "Drift", Target::internalNrpn, TwinOscPanel::driftNumber };
-constexpr ControlBinding::Row freeRunRow{ "FreeRun", Target::internalNrpn, TwinOscPanel::freeRunNumber };
+static_assert (O::freeRunRow.number == TwinOscPanel::freeRunNumber);
 
 void buildKnob (ZarnelRotarySlider& knob, const juce::String& caption, int minimum, int maximum)
 {
     knob.nameLabel->setText (caption, juce::dontSendNotification);
     knob.setRange (minimum, maximum, 1.0);
     knob.setValueAndText (0.0, juce::dontSendNotification);
-}
-
-std::function<void (int)> showing (ZarnelRotarySlider& knob)
-{
-    return [&knob] (int value) { knob.setValueAndText (value, juce::dontSendNotification); };
 }
 } // namespace
 
@@ -119,36 +106,37 @@ TwinOscPanel::~TwinOscPanel() = default;
 
 void TwinOscPanel::bindControls()
 {
-    const auto fineKind = model.fine;
     for (int n = 0; n < 2; ++n)
     {
         auto& osc = oscillators[(size_t) n];
-        const auto& r = rows[n];
+        const auto& r = O::oscillatorRows[n];
+        const auto& shapeB = shapeBRows[n];
         auto& preview = *osc.preview;
 
-        binding.add ({ r.wave, r.shapeA, r.shapeB });
-        binding.add (r.tune, { O::coarseToController, O::coarseFromController });
-        binding.add (r.fine, { [fineKind] (int v) { return O::fineToController (fineKind, v); }, [fineKind] (int v) { return O::fineFromController (fineKind, v); } });
+        binding.add ({ r.wave, r.shapeA, shapeB });
+        binding.add (r.tune, O::coarseRule());
+        binding.add (r.fine, O::fineRule (model.fine));
 
         // Its own setValue shows the wave's name as well.
-        binding.attach (osc.wave, r.wave.node, [&wave = osc.wave] (int v) { wave.setValue (v, juce::dontSendNotification); });
+        binding.attach (osc.wave, r.wave.node, ControlBinding::showsSilently (osc.wave));
         // The preview is dragged to set shape A and draws both shapes.
-        binding.attach (osc.shapeA, r.shapeA.node, showing (osc.shapeA));
+        binding.attach (osc.shapeA, r.shapeA.node, ControlBinding::showsSilently (osc.shapeA));
         binding.attach (preview, r.shapeA.node, [&preview] (int v) { preview.setValue (v, juce::dontSendNotification, 0); });
-        binding.attach (osc.shapeB, r.shapeB.node, showing (osc.shapeB));
-        binding.follow (r.shapeB.node, [&preview] (int v) { preview.setValue (v, juce::dontSendNotification, 1); });
-        binding.attach (osc.tune, r.tune.node);
-        binding.attach (osc.fine, r.fine.node, showing (osc.fine));
+        binding.attach (osc.shapeB, shapeB.node, ControlBinding::showsSilently (osc.shapeB));
+        binding.follow (shapeB.node, [&preview] (int v) { preview.setValue (v, juce::dontSendNotification, 1); });
+        // Its own setValue writes the semitone into its texts as well.
+        binding.attach (osc.tune, r.tune.node, ControlBinding::showsSilently (osc.tune));
+        binding.attach (osc.fine, r.fine.node, ControlBinding::showsSilently (osc.fine));
     }
 
-    binding.add (mixRow, { [] (int v) { return v + 63; }, [] (int v) { return v - 63; } });
-    binding.attach (mix, mixRow.node, showing (mix));
+    binding.add (O::mixRow, ControlBinding::Rule::offset (63));
+    binding.attach (mix, O::mixRow.node, ControlBinding::showsSilently (mix));
     binding.add (driftRow);
-    binding.attach (drift, driftRow.node, showing (drift));
+    binding.attach (drift, driftRow.node, ControlBinding::showsSilently (drift));
     if (freeButton != nullptr)
     {
-        binding.add (freeRunRow);
-        binding.attach (*freeButton, freeRunRow.node);
+        binding.add (O::freeRunRow);
+        binding.attach (*freeButton, O::freeRunRow.node);
     }
 
     binding.onChange = [this] (const juce::String& node, int value, bool) { nodeChanged (node, value); };
@@ -158,7 +146,7 @@ void TwinOscPanel::nodeChanged (const juce::String& node, int value)
 {
     for (int n = 0; n < 2; ++n)
     {
-        if (node != rows[n].wave.node)
+        if (node != O::oscillatorRows[n].wave.node)
             continue;
         // The preview draws the 40 waves only: a number past them leaves its picture as it was.
         if (value < O::numWaves)

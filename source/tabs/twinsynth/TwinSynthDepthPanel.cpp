@@ -15,14 +15,17 @@ const DepthSpec ostral5{ "Z", { 4, 6, 3, 5, 8, 7, 10, 9 }, 64, PanelStyle::ostra
 
 namespace
 {
-constexpr int parameterMsb = 32, parameterLsb = 12;
+constexpr int depthsNrpn = (32 << 7) | 12;
+constexpr const char* nodes[] = { "Velo", "AftT", "Note", "Expr", "X-", "X+", "Y-", "Y+" };
+static_assert (std::size (nodes) == numDepthSources);
 /** The wide arrangement's order, left to right. */
 constexpr DepthSource wideOrder[] = { velocity, aftertouch, note, expression, xPlus, xMinus, yPlus, yMinus };
 } // namespace
 
 TwinSynthDepthPanel::TwinSynthDepthPanel (DeviceTabLink& tabLink, int index, const DepthSpec& depths)
     : TwinSynthSoundPanel (tabLink, index, depths.style, "Depth"),
-      spec (depths)
+      spec (depths),
+      binding (tabLink, senderCode, 0xb1)
 {
     const char* captions[] = { "Velo", "AftT", "Note", spec.expressionCaption, "X-", "X+", "Y-", "Y+" };
     for (size_t i = 0; i < knobs.size(); ++i)
@@ -30,36 +33,24 @@ TwinSynthDepthPanel::TwinSynthDepthPanel (DeviceTabLink& tabLink, int index, con
         addAndMakeVisible (knobs[i]);
         knobs[i].nameLabel->setText (captions[i], juce::dontSendNotification);
         knobs[i].setRange (-63.0, spec.maximum, 1.0);
-        knobs[i].addListener (this);
         knobs[i].setValueAndText (0.0, juce::dontSendNotification);
+
+        // The value's MSB names the source, its LSB carries the depth + 63.
+        binding.add ({ nodes[i], ControlBinding::Target::nrpn, depthsNrpn }, ControlBinding::Rule::indexed (spec.sourceNumbers[i] & 0x7f, 63));
+        binding.attach (knobs[i], nodes[i], ControlBinding::showsSilently (knobs[i]));
     }
     addAndMakeVisible (titleLabel);
 }
 
 TwinSynthDepthPanel::~TwinSynthDepthPanel() = default;
 
-void TwinSynthDepthPanel::sliderValueChanged (juce::Slider* slider)
-{
-    for (size_t i = 0; i < knobs.size(); ++i)
-        if (slider == &knobs[i])
-        {
-            const int depth = (int) slider->getValue() + 63;
-            link.sendNrpn (parameterMsb, parameterLsb, ((spec.sourceNumbers[i] & 0x7f) << 7) | (depth & 0x7f), senderCode);
-        }
-}
-
 void TwinSynthDepthPanel::handleIncomingMidiMessage (const juce::MidiMessage&, int) {}
 
 void TwinSynthDepthPanel::handleIncomingNrpn (const juce::MidiRPNMessage& nrpn)
 {
     // Only a value with both halves names a source and its depth.
-    if (! nrpn.is14BitValue)
-        return;
-
-    const int source = nrpn.value >> 7, depth = nrpn.value & 0x7f;
-    for (size_t i = 0; i < knobs.size(); ++i)
-        if (spec.sourceNumbers[i] == source)
-            knobs[i].setValueAndText (depth - 63, juce::dontSendNotification);
+    if (nrpn.is14BitValue)
+        binding.receiveNrpn (nrpn.parameterNumber, nrpn.value);
 }
 
 void TwinSynthDepthPanel::resized()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TwinSynthSoundPanel.h"
+#include "tabs/frame/ControlBinding.h"
 #include "ui/tkx/ZarnelRotarySlider.h"
 
 #include <array>
@@ -38,9 +39,9 @@ extern const DepthSpec zarnel, ostral, ostral5;
 } // namespace TwinSynth
 
 /** The modulation depths of the three synth tabs: eight bipolar knobs on one NRPN, 32/12, whose
-    data-entry MSB names the source and whose LSB carries the depth + 63. */
-class TwinSynthDepthPanel : public TwinSynthSoundPanel,
-                            private juce::Slider::Listener
+    data-entry MSB names the source and whose LSB carries the depth + 63. Each knob is a row of
+    the panel's ControlBinding on that NRPN, whose rule tells its source. */
+class TwinSynthDepthPanel : public TwinSynthSoundPanel
 {
 public:
     static constexpr int senderCode = 0x8000;
@@ -58,7 +59,7 @@ public:
     std::array<ZarnelRotarySlider, TwinSynth::numDepthSources> knobs;
 
 private:
-    void sliderValueChanged (juce::Slider*) override;
+    ControlBinding binding;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthDepthPanel)
 };

@@ -38,7 +38,8 @@ const char* const TwinSynthEnvelopePanel::curveNames[numCurves] = { "Expo", "Sna
 TwinSynthEnvelopePanel::TwinSynthEnvelopePanel (DeviceTabLink& tabLink, int index, const TwinSynth::EnvelopeSpec& envelope)
     : TwinSynthSoundPanel (tabLink, index, envelope.style, envelope.title,
                            envelope.titleBottomLeft ? juce::Justification::bottomLeft : juce::Justification::centredLeft),
-      spec (envelope)
+      spec (envelope),
+      binding (tabLink, envelope.senderCode, 0xb1)
 {
     const char* captions[] = { "Attack", "Decay", "Sustain", "Release" };
     auto knobs = stageKnobs();
@@ -47,13 +48,11 @@ TwinSynthEnvelopePanel::TwinSynthEnvelopePanel (DeviceTabLink& tabLink, int inde
         addAndMakeVisible (*knobs[i]);
         knobs[i]->nameLabel->setText (captions[i], juce::dontSendNotification);
         knobs[i]->setRange (0.0, 127.0, 1.0);
-        knobs[i]->addListener (this);
         knobs[i]->setValueAndText (0.0, juce::dontSendNotification);
     }
     addAndMakeVisible (depthKnob);
     depthKnob.nameLabel->setText ("Depth", juce::dontSendNotification);
     depthKnob.setRange (spec.bipolarDepth ? -63.0 : 0.0, spec.bipolarDepth ? 64.0 : 127.0, 1.0);
-    depthKnob.addListener (this);
     depthKnob.setValueAndText (0.0, juce::dontSendNotification);
 
     for (auto* button : { &linButton, &expButton })
@@ -79,46 +78,54 @@ TwinSynthEnvelopePanel::TwinSynthEnvelopePanel (DeviceTabLink& tabLink, int inde
     curveSelector.setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
     curveSelector.setJustificationType (juce::Justification::centred);
     curveSelector.setSelectedId (1, juce::dontSendNotification);
-    curveSelector.addListener (this);
     addAndMakeVisible (curveSelector);
+
+    bindControls();
 }
 
 TwinSynthEnvelopePanel::~TwinSynthEnvelopePanel() = default;
 
-//==============================================================================
-void TwinSynthEnvelopePanel::send (int controller, int value)
+void TwinSynthEnvelopePanel::bindControls()
 {
-    link.send (spec.senderCode, juce::MidiMessage (0xb0, controller & 0x7f, value & 0x7f));
+    using Target = ControlBinding::Target;
+    constexpr const char* stageNodes[] = { "Attack", "Decay", "Sustain", "Release" };
+
+    auto knobs = stageKnobs();
+    for (size_t i = 0; i < knobs.size(); ++i)
+    {
+        binding.add ({ stageNodes[i], Target::controller, spec.stageControllers[i] });
+        binding.addAlias (stageNodes[i], sharedStageController + (int) i);
+        binding.attach (*knobs[i], stageNodes[i], ControlBinding::showsSilently (*knobs[i]));
+    }
+
+    binding.add ({ "Depth", Target::controller, spec.depthController }, ControlBinding::Rule::offset (spec.bipolarDepth ? 63 : 0));
+    binding.attach (depthKnob, "Depth", ControlBinding::showsSilently (depthKnob));
+
+    // A value past the last curve selects no item: the selector shows nothing.
+    binding.add ({ "Curve", Target::controller, spec.curveController });
+    binding.attach (curveSelector, "Curve");
+
+    binding.onChange = [this] (const juce::String& node, int value, bool fromInstrument) { nodeChanged (node, value, fromInstrument); };
 }
 
+//==============================================================================
 void TwinSynthEnvelopePanel::followDepthSign (bool negative)
 {
     if (spec.bipolarDepth && negative != envelopeGraph.inverted)
         envelopeGraph.setInverted (negative);
 }
 
-void TwinSynthEnvelopePanel::sliderValueChanged (juce::Slider* slider)
+void TwinSynthEnvelopePanel::nodeChanged (const juce::String& node, int value, bool fromInstrument)
 {
-    const int value = (int) slider->getValue();
-    if (slider == &depthKnob)
-    {
+    if (node == "Depth")
         followDepthSign (value < 0);
-        send (spec.depthController, value + depthOffset());
-        return;
-    }
 
-    auto knobs = stageKnobs();
-    for (size_t i = 0; i < knobs.size(); ++i)
-        if (slider == knobs[i])
-            send (spec.stageControllers[i], value);
-}
-
-void TwinSynthEnvelopePanel::comboBoxChanged (juce::ComboBox* box)
-{
-    if (box != &curveSelector)
-        return;
-    envelopeGraph.repaint();
-    send (spec.curveController, curveSelector.getSelectedId() - 1);
+    // The graph follows the user's turns of the stage knobs itself; the instrument's values are
+    // set silently, and a curve is drawn anew.
+    if (fromInstrument)
+        envelopeGraph.updateEnvelope();
+    if (fromInstrument || node == "Curve")
+        envelopeGraph.repaint();
 }
 
 void TwinSynthEnvelopePanel::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
@@ -130,29 +137,8 @@ void TwinSynthEnvelopePanel::handleIncomingMidiMessage (const juce::MidiMessage&
         return;
     }
 
-    const auto* d = message.getRawData();
-    if (numBytes != 3 || message.getRawDataSize() < 3 || (d[0] & 0xf0) != 0xb0)
-        return;
-
-    const int controller = d[1], value = d[2];
-    auto knobs = stageKnobs();
-    for (size_t i = 0; i < knobs.size(); ++i)
-        if (controller == spec.stageControllers[i] || controller == sharedStageController + (int) i)
-            knobs[i]->setValueAndText (value, juce::dontSendNotification);
-
-    if (controller == spec.depthController)
-    {
-        depthKnob.setValueAndText (value - depthOffset(), juce::dontSendNotification);
-        followDepthSign (value < depthOffset());
-    }
-    else if (controller == spec.curveController)
-    {
-        // A value past the last curve selects no item: the selector shows nothing.
-        curveSelector.setSelectedId (value + 1, juce::dontSendNotification);
-    }
-
-    envelopeGraph.updateEnvelope();
-    envelopeGraph.repaint();
+    if (numBytes == 3)
+        binding.receive (message);
 }
 
 //==============================================================================

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TwinSynthSoundPanel.h"
+#include "tabs/frame/ControlBinding.h"
 #include "ui/tkx/ZarnelEnvelopeGraph.h"
 #include "ui/tkx/ZarnelLedButton.h"
 #include "ui/tkx/ZarnelRotarySlider.h"
@@ -40,10 +41,9 @@ extern const EnvelopeSpec ostral5Aeg, ostral5Feg, ostral5Meg;
 
 /** The amp, filter and modulation envelope panels of the three synth tabs: four stage knobs, a
     depth knob, the curve selector and the graph drawn from the stage knobs. Each edit is one
-    Control Change; the instrument's Control Changes set the controls without sending. */
-class TwinSynthEnvelopePanel : public TwinSynthSoundPanel,
-                               private juce::Slider::Listener,
-                               private juce::ComboBox::Listener
+    Control Change; the instrument's Control Changes set the controls without sending. Every
+    control is bound both ways through the panel's ControlBinding. */
+class TwinSynthEnvelopePanel : public TwinSynthSoundPanel
 {
 public:
     TwinSynthEnvelopePanel (DeviceTabLink& tabLink, int index, const TwinSynth::EnvelopeSpec& spec);
@@ -64,16 +64,15 @@ public:
 
 private:
     std::array<ZarnelRotarySlider*, 4> stageKnobs() noexcept { return { &attackKnob, &decayKnob, &sustainKnob, &releaseKnob }; }
-    int depthOffset() const noexcept { return spec.bipolarDepth ? 63 : 0; }
+    void bindControls();
+    void nodeChanged (const juce::String& node, int value, bool fromInstrument);
     void followDepthSign (bool negative);
-    void send (int controller, int value);
-
-    void sliderValueChanged (juce::Slider*) override;
-    void comboBoxChanged (juce::ComboBox*) override;
 
     void layOutCompact();
     void layOutWideProportional();
     void layOutWideGrid();
+
+    ControlBinding binding;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthEnvelopePanel)
 };

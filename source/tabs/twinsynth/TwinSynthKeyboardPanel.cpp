@@ -1,6 +1,5 @@
 #include "TwinSynthKeyboardPanel.h"
 #include "tabs/frame/VersionGate.h"
-#include "core/devices/PatchMaps.h"
 #include "ui/sequencer/LayoutGrid.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
@@ -10,62 +9,61 @@ using namespace TwinSynth;
 namespace TwinSynth::Keyboards
 {
 // 127 / 7 and 127 / 8 for the seven modes, 127 / 5 and 127 / 6 for the Ostral5's five.
-const KeyboardSpec zarnel{ { "Mono", "Poly", "Unison-2", "Unison-4", "Unison-8", "Stack-2", "Stack-4" },
-                           18.142857142857142,
-                           15.875,
-                           false,
-                           true,
-                           false,
-                           true,
-                           true,
-                           false,
-                           "3.0",
-                           0xb1,
-                           PanelStyle::zarnel };
-const KeyboardSpec ostral{ { "Mono", "Poly", "Unison-2", "Unison-4", "Unison-8", "Stack-2", "Stack-4" },
-                           18.142857142857142,
-                           15.875,
-                           false,
-                           false,
-                           false,
-                           true,
-                           false,
-                           true,
-                           "2.0",
-                           0xb0,
-                           PanelStyle::ostral };
-const KeyboardSpec ostral5{ { "Mono", "Poly", "Stack-2", "Unison-2", "Unison-4" },
-                            25.4,
-                            21.166666666666668,
-                            true,
-                            true,
-                            true,
-                            false,
-                            false,
-                            true,
-                            nullptr,
-                            0xb0,
-                            PanelStyle::ostral };
+const KeyboardSpec zarnel{ .voiceModes = { "Mono", "Poly", "Unison-2", "Unison-4", "Unison-8", "Stack-2", "Stack-4" },
+                           .sendFactor = 18.142857142857142,
+                           .receiveDivisor = 15.875,
+                           .voiceAsTextSlider = false,
+                           .voiceShownAtStart = true,
+                           .arpAsToggleBox = false,
+                           .hasWidth = true,
+                           .hasDrift = true,
+                           .hasGlide = false,
+                           .vintageFrom = "3.0",
+                           .nrpnStatus = 0xb1,
+                           .style = PanelStyle::zarnel };
+const KeyboardSpec ostral{ .voiceModes = { "Mono", "Poly", "Unison-2", "Unison-4", "Unison-8", "Stack-2", "Stack-4" },
+                           .sendFactor = 18.142857142857142,
+                           .receiveDivisor = 15.875,
+                           .voiceAsTextSlider = false,
+                           .voiceShownAtStart = false,
+                           .arpAsToggleBox = false,
+                           .hasWidth = true,
+                           .hasDrift = false,
+                           .hasGlide = true,
+                           .vintageFrom = "2.0",
+                           .nrpnStatus = 0xb0,
+                           .style = PanelStyle::ostral };
+const KeyboardSpec ostral5{ .voiceModes = { "Mono", "Poly", "Stack-2", "Unison-2", "Unison-4" },
+                            .sendFactor = 25.4,
+                            .receiveDivisor = 21.166666666666668,
+                            .voiceAsTextSlider = true,
+                            .voiceShownAtStart = true,
+                            .arpAsToggleBox = true,
+                            .hasWidth = false,
+                            .hasDrift = false,
+                            .hasGlide = true,
+                            .vintageFrom = nullptr,
+                            .nrpnStatus = 0xb0,
+                            .style = PanelStyle::ostral };
 } // namespace TwinSynth::Keyboards
 
 namespace
 {
 constexpr int voiceController = 9, arpController = 58, glideController = 5;
 
-void buildKnob (juce::Component& owner, ZarnelRotarySlider& knob, const char* caption, double minimum, double maximum,
-                juce::Slider::Listener* listener)
+void buildKnob (juce::Component& owner, ZarnelRotarySlider& knob, const char* caption, double minimum, double maximum)
 {
     owner.addAndMakeVisible (knob);
     knob.nameLabel->setText (caption, juce::dontSendNotification);
     knob.setRange (minimum, maximum, 1.0);
-    knob.addListener (listener);
     knob.setValueAndText (0.0, juce::dontSendNotification);
 }
 } // namespace
 
 TwinSynthKeyboardPanel::TwinSynthKeyboardPanel (DeviceTabLink& tabLink, int index, const KeyboardSpec& keyboard)
     : TwinSynthSoundPanel (tabLink, index, keyboard.style, {}),
-      spec (keyboard)
+      spec (keyboard),
+      binding (tabLink, senderCode, keyboard.nrpnStatus)
 {
     if (spec.voiceAsTextSlider)
     {
@@ -75,7 +73,6 @@ TwinSynthKeyboardPanel::TwinSynthKeyboardPanel (DeviceTabLink& tabLink, int inde
         for (int i = 0; i < spec.voiceModes.size(); ++i)
             voiceModeSlider.setValueName (i, spec.voiceModes[i]);
         voiceModeSlider.setValue (0.0, juce::dontSendNotification);
-        voiceModeSlider.addListener (this);
     }
     else
     {
@@ -84,7 +81,6 @@ TwinSynthKeyboardPanel::TwinSynthKeyboardPanel (DeviceTabLink& tabLink, int inde
         for (int i = 0; i < spec.voiceModes.size(); ++i)
             voiceModeSelector.addItem (spec.voiceModes[i], i + 1);
         voiceModeSelector.setSelectedId (spec.voiceShownAtStart ? 1 : 0, juce::dontSendNotification);
-        voiceModeSelector.addListener (this);
     }
 
     if (spec.hasWidth)
@@ -95,19 +91,63 @@ TwinSynthKeyboardPanel::TwinSynthKeyboardPanel (DeviceTabLink& tabLink, int inde
         for (int i = 0; i < 128; ++i)
             widthSlider.setValueName (i, juce::String (i));
         widthSlider.setValue (0.0, juce::dontSendNotification);
-        widthSlider.addListener (this);
     }
     if (spec.hasDrift)
-        buildKnob (*this, driftKnob, "Drift", 0.0, 127.0, this);
+        buildKnob (*this, driftKnob, "Drift", 0.0, 127.0);
     if (spec.hasGlide)
-        buildKnob (*this, glideKnob, "Glide", -63.0, 64.0, this);
+        buildKnob (*this, glideKnob, "Glide", -63.0, 64.0);
     if (spec.vintageFrom != nullptr)
-        buildKnob (*this, vintageKnob, "Vintage", 0.0, 127.0, this);
+        buildKnob (*this, vintageKnob, "Vintage", 0.0, 127.0);
 
     auto& arp = arpControl();
     addAndMakeVisible (arp);
     arp.setClickingTogglesState (true);
-    arp.addListener (this);
+
+    bindControls();
+}
+
+void TwinSynthKeyboardPanel::bindControls()
+{
+    using Target = ControlBinding::Target;
+
+    // The mode as the instrument counts it: sent as trunc(mode x sendFactor + 1), read back as
+    // trunc(value / receiveDivisor), which lands on the mode sent.
+    const double factor = spec.sendFactor, divisor = spec.receiveDivisor;
+    const int lastMode = spec.voiceModes.size() - 1;
+    binding.add ({ "Voice", Target::controller, voiceController },
+                 { [factor] (int mode) { return juce::jlimit (0, 127, (int) (mode * factor + 1.0)); },
+                   [divisor, lastMode] (int value) { return juce::jmin ((int) (value / divisor), lastMode); } });
+    if (spec.voiceAsTextSlider)
+        binding.attach (voiceModeSlider, "Voice", ControlBinding::showsSilently (voiceModeSlider));
+    else
+        binding.attach (voiceModeSelector, "Voice");
+
+    // The toggle box counts only 127 as on, the button anything but 0.
+    const bool onlyTop = spec.arpAsToggleBox;
+    binding.add ({ "Arp", Target::controller, arpController },
+                 { [] (int on) { return on != 0 ? 127 : 0; }, [onlyTop] (int value) { return (onlyTop ? value == 127 : value != 0) ? 1 : 0; } });
+    binding.attach (arpControl(), "Arp");
+
+    if (spec.hasGlide)
+    {
+        binding.add ({ "Glide", Target::controller, glideController }, ControlBinding::Rule::offset (63));
+        binding.attach (glideKnob, "Glide", ControlBinding::showsSilently (glideKnob));
+    }
+    if (spec.hasWidth)
+    {
+        binding.add ({ "Width", Target::internalNrpn, widthNumber });
+        binding.attach (widthSlider, "Width", ControlBinding::showsSilently (widthSlider));
+    }
+    if (spec.hasDrift)
+    {
+        binding.add ({ "Drift", Target::internalNrpn, driftNumber });
+        binding.attach (driftKnob, "Drift", ControlBinding::showsSilently (driftKnob));
+    }
+    if (spec.vintageFrom != nullptr)
+    {
+        binding.add ({ "Vintage", Target::internalNrpn, vintageNumber });
+        binding.attach (vintageKnob, "Vintage", ControlBinding::showsSilently (vintageKnob));
+    }
 }
 
 TwinSynthKeyboardPanel::~TwinSynthKeyboardPanel() = default;
@@ -133,86 +173,7 @@ bool TwinSynthKeyboardPanel::arpIsOn() const
 }
 
 //==============================================================================
-void TwinSynthKeyboardPanel::sendVoiceMode (int mode)
-{
-    link.send (senderCode, juce::MidiMessage (0xb0, voiceController, juce::jlimit (0, 127, (int) (mode * spec.sendFactor + 1.0))));
-}
-
-void TwinSynthKeyboardPanel::sendNrpn (int internalNumber, int value)
-{
-    const juce::uint8 input[3] = { spec.nrpnStatus, (juce::uint8) internalNumber, (juce::uint8) (value & 0x7f) };
-    juce::uint8 nrpn[12];
-    if (convertNrpn (link.getModelCode(), input, nrpn))
-        link.sendNrpn (nrpn, senderCode);
-}
-
-void TwinSynthKeyboardPanel::sliderValueChanged (juce::Slider* slider)
-{
-    const int value = (int) slider->getValue();
-    if (slider == &voiceModeSlider)
-        sendVoiceMode (value);
-    else if (slider == &glideKnob)
-        link.send (senderCode, juce::MidiMessage (0xb0, glideController, (value + 63) & 0x7f));
-    else if (slider == &widthSlider)
-        sendNrpn (widthNumber, value);
-    else if (slider == &driftKnob)
-        sendNrpn (driftNumber, value);
-    else if (slider == &vintageKnob)
-        sendNrpn (vintageNumber, value);
-}
-
-void TwinSynthKeyboardPanel::comboBoxChanged (juce::ComboBox* box)
-{
-    if (box == &voiceModeSelector && voiceModeSelector.getSelectedId() > 0)
-        sendVoiceMode (voiceModeSelector.getSelectedId() - 1);
-}
-
-void TwinSynthKeyboardPanel::buttonClicked (juce::Button* button)
-{
-    if (button == &arpControl())
-        link.send (senderCode, juce::MidiMessage (0xb0, arpController, button->getToggleState() ? 127 : 0));
-}
-
-void TwinSynthKeyboardPanel::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
-{
-    const auto* d = message.getRawData();
-    if (message.getRawDataSize() < 3 || (d[0] & 0xf0) != 0xb0)
-        return;
-
-    const int number = d[1], value = d[2];
-    switch (number)
-    {
-        case voiceController:
-        {
-            const int mode = juce::jmin ((int) (value / spec.receiveDivisor), spec.voiceModes.size() - 1);
-            if (spec.voiceAsTextSlider)
-                voiceModeSlider.setValue (mode, juce::dontSendNotification);
-            else
-                voiceModeSelector.setSelectedId (mode + 1, juce::dontSendNotification);
-            break;
-        }
-        case arpController:
-            arpControl().setToggleState (spec.arpAsToggleBox ? value == 127 : value != 0, juce::dontSendNotification);
-            break;
-        case glideController:
-            if (spec.hasGlide)
-                glideKnob.setValueAndText (value - 63, juce::dontSendNotification);
-            break;
-        case widthNumber:
-            if (spec.hasWidth)
-                widthSlider.setValue (value, juce::dontSendNotification);
-            break;
-        case driftNumber:
-            if (spec.hasDrift)
-                driftKnob.setValueAndText (value, juce::dontSendNotification);
-            break;
-        case vintageNumber:
-            if (spec.vintageFrom != nullptr)
-                vintageKnob.setValueAndText (value, juce::dontSendNotification);
-            break;
-        default: break;
-    }
-}
+void TwinSynthKeyboardPanel::handleIncomingMidiMessage (const juce::MidiMessage& message, int) { binding.receive (message); }
 
 void TwinSynthKeyboardPanel::setVersion (const juce::String& version)
 {

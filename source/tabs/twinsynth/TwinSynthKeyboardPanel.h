@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TwinSynthSoundPanel.h"
+#include "tabs/frame/ControlBinding.h"
 #include "ui/tkx/ZarnelRotarySlider.h"
 #include "ui/tkx/ZarnelTextSlider.h"
 #include "ui/tkx/ZarnelToggleButton.h"
@@ -35,11 +36,9 @@ extern const KeyboardSpec zarnel, ostral, ostral5;
 } // namespace TwinSynth
 
 /** The voice and keyboard settings of the three synth tabs: the voice mode, "Arp", and the knobs
-    the model has of "Width", "Drift", "Glide" and "Vintage". */
-class TwinSynthKeyboardPanel : public TwinSynthSoundPanel,
-                               private juce::Slider::Listener,
-                               private juce::Button::Listener,
-                               private juce::ComboBox::Listener
+    the model has of "Width", "Drift", "Glide" and "Vintage", each bound both ways through the
+    panel's ControlBinding. */
+class TwinSynthKeyboardPanel : public TwinSynthSoundPanel
 {
 public:
     static constexpr int senderCode = 0x10;
@@ -68,12 +67,9 @@ public:
 private:
     juce::Component& voiceControl();
     juce::Button& arpControl();
-    void sendVoiceMode (int mode);
-    void sendNrpn (int internalNumber, int value);
+    void bindControls();
 
-    void sliderValueChanged (juce::Slider*) override;
-    void buttonClicked (juce::Button*) override;
-    void comboBoxChanged (juce::ComboBox*) override;
+    ControlBinding binding;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthKeyboardPanel)
 };

@@ -53,7 +53,8 @@ juce::String TwinSynthLfoPanel::rateCaption (const RateRegion* regions, int numR
 TwinSynthLfoPanel::TwinSynthLfoPanel (const Descriptor& d, DeviceTabLink& tabLink, juce::uint32& syncBits)
     : descriptor (d),
       link (tabLink),
-      clockSyncBits (syncBits)
+      clockSyncBits (syncBits),
+      binding (tabLink, d.senderCode, 0xb1)
 {
     switch (d.shape)
     {
@@ -85,7 +86,6 @@ TwinSynthLfoPanel::TwinSynthLfoPanel (const Descriptor& d, DeviceTabLink& tabLin
     shapeSlider->preview->stopTimer();
     shapeSlider->preview->computeWave();
     shapeSlider->setRange (0.0, 127.0, 1.0);
-    shapeSlider->addListener (this);
     setShape (0);
     addAndMakeVisible (*shapeSlider);
     shapeSlider->resized();
@@ -94,13 +94,12 @@ TwinSynthLfoPanel::TwinSynthLfoPanel (const Descriptor& d, DeviceTabLink& tabLin
     rateSlider.setRange (0.0, 255.0, 1.0);
     for (int p = 0; p < 256; ++p)
         rateSlider.valueNames.add (rateText (d.rateRegions, d.numRateRegions, p));
-    rateSlider.addListener (this);
     rateSlider.setValue (0.0, juce::dontSendNotification);
+    rateSlider.onValueChange = [this] { rateMoved ((int) rateSlider.getValue()); };
     addAndMakeVisible (rateSlider);
 
     depthSlider.nameLabel->setText ("Depth", juce::dontSendNotification);
     depthSlider.setRange (-63.0, (double) d.depthMaximum, 1.0);
-    depthSlider.addListener (this);
     depthSlider.setValueAndText (0.0, juce::dontSendNotification);
     addAndMakeVisible (depthSlider);
 
@@ -111,7 +110,6 @@ TwinSynthLfoPanel::TwinSynthLfoPanel (const Descriptor& d, DeviceTabLink& tabLin
             modeButtons[i] = std::make_unique<ZarnelLedButton> (zarnelModeNames[i]);
             modeButtons[i]->setClickingTogglesState (true);
             modeButtons[i]->setRadioGroupId (1);
-            modeButtons[i]->addListener (this);
             addAndMakeVisible (*modeButtons[i]);
         }
         modeButtons[0]->setToggleState (true, juce::dontSendNotification);
@@ -124,7 +122,6 @@ TwinSynthLfoPanel::TwinSynthLfoPanel (const Descriptor& d, DeviceTabLink& tabLin
         modeBox->addItem ("Single", 3);
         modeBox->setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
         modeBox->setSelectedId (1, juce::dontSendNotification);
-        modeBox->addListener (this);
         addAndMakeVisible (*modeBox);
     }
 
@@ -136,19 +133,52 @@ TwinSynthLfoPanel::TwinSynthLfoPanel (const Descriptor& d, DeviceTabLink& tabLin
     titleLabel.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
     titleLabel.setInterceptsMouseClicks (false, false);
     addAndMakeVisible (titleLabel);
+
+    bindControls();
 }
 
-TwinSynthLfoPanel::~TwinSynthLfoPanel()
+TwinSynthLfoPanel::~TwinSynthLfoPanel() = default;
+
+void TwinSynthLfoPanel::bindControls()
 {
-    shapeSlider->removeListener (this);
-    rateSlider.removeListener (this);
-    depthSlider.removeListener (this);
+    using Target = ControlBinding::Target;
+    const auto& d = descriptor;
+
+    binding.add ({ "Shape", Target::controller, d.shapeCc });
+    binding.attach (*shapeSlider, "Shape", [this] (int value) { setShape (value); });
+
+    binding.add ({ "Depth", Target::controller, d.depthCc }, ControlBinding::Rule::offset (63));
+    binding.attach (depthSlider, "Depth", ControlBinding::showsSilently (depthSlider));
+
+    // The mode is its index 0 to 2 on the panel; the buttons send 0, 64, 127, the selector 0, 42,
+    // 84, and either reads back a range of values.
+    const bool buttons = d.modeButtons;
+    binding.add ({ "Mode", Target::controller, d.modeCc },
+                 { [buttons] (int mode) { return buttons ? zarnelModeValues[juce::jlimit (0, 2, mode)] : mode * 127 / 3; },
+                   [] (int value) { return modeIndexFor (value); } });
+    // The radio group reports the button that goes off before the one clicked, so a change of
+    // mode sends both values and the instrument ends at the clicked one.
+    for (size_t i = 0; i < modeButtons.size(); ++i)
+        if (modeButtons[i] != nullptr)
+            binding.attachChoice (*modeButtons[i], "Mode", (int) i, true);
+    if (modeBox != nullptr)
+        binding.attach (*modeBox, "Mode");
+
+    // The rate as it is sent; the knob places it in the half of the synchronisation.
+    binding.add ({ "Rate", Target::controller, d.rateCc });
+    const int bit = d.syncBit;
+    binding.add ({ syncNode, Target::controller, d.syncCc, d.syncSenderCode },
+                 { [this, bit] (int synced) { return bit < 0 ? (synced != 0 ? 127 : 0) : (int) syncBitsWith (synced != 0); },
+                   [bit] (int value) { return bit < 0 ? (value == 127 ? 1 : 0) : (value >> bit) & 1; } });
+
+    binding.onChange = [this] (const juce::String& node, int value, bool fromInstrument) { nodeChanged (node, value, fromInstrument); };
 }
 
 //==============================================================================
-void TwinSynthLfoPanel::send (int controller, int value, int senderCode)
+juce::uint32 TwinSynthLfoPanel::syncBitsWith (bool synced) const noexcept
 {
-    link.send (senderCode, juce::MidiMessage (0xb0, controller & 0x7f, value & 0x7f));
+    const auto bit = 1u << descriptor.syncBit;
+    return synced ? (clockSyncBits | bit) : (clockSyncBits & ~bit);
 }
 
 void TwinSynthLfoPanel::setShape (int value)
@@ -167,93 +197,40 @@ void TwinSynthLfoPanel::setRatePosition (int position)
                                   juce::dontSendNotification);
 }
 
-void TwinSynthLfoPanel::sliderValueChanged (juce::Slider* slider)
-{
-    const int value = (int) slider->getValue();
-    if (slider == &rateSlider)
-        rateMoved (value);
-    else if (slider == &depthSlider)
-        send (descriptor.depthCc, value + 63, descriptor.senderCode);
-    else if (slider == shapeSlider.get())
-        send (descriptor.shapeCc, value, descriptor.senderCode);
-}
-
 void TwinSynthLfoPanel::rateMoved (int position)
 {
-    synced = position < 128;
-    if (synced != sentSync)
+    const bool synced = position < 128;
+    if (synced != isSynced())
     {
-        if (descriptor.syncBit < 0)
-        {
-            send (descriptor.syncCc, synced ? 127 : 0, descriptor.syncSenderCode);
-        }
-        else
-        {
-            const auto bit = 1u << descriptor.syncBit;
-            clockSyncBits = synced ? (clockSyncBits | bit) : (clockSyncBits & ~bit);
-            send (descriptor.syncCc, (int) clockSyncBits, descriptor.syncSenderCode);
-        }
+        if (descriptor.syncBit >= 0)
+            clockSyncBits = syncBitsWith (synced);
+        binding.edit (syncNode, synced ? 1 : 0);
     }
-    sentSync = synced;
     rateSlider.nameLabel.setText (rateCaption (descriptor.rateRegions, descriptor.numRateRegions, position),
                                   juce::dontSendNotification);
-    send (descriptor.rateCc, rateValue (position), descriptor.senderCode);
+    binding.edit ("Rate", rateValue (position));
 }
 
-void TwinSynthLfoPanel::buttonClicked (juce::Button* button)
+void TwinSynthLfoPanel::nodeChanged (const juce::String& node, int value, bool fromInstrument)
 {
-    // The radio group reports the button that goes off before the one clicked, so a change of
-    // mode sends both values and the instrument ends at the clicked one.
-    for (size_t i = 0; i < modeButtons.size(); ++i)
-        if (button == modeButtons[i].get())
-            send (descriptor.modeCc, zarnelModeValues[i], descriptor.senderCode);
-}
+    if (! fromInstrument)
+        return;
 
-void TwinSynthLfoPanel::comboBoxChanged (juce::ComboBox* box)
-{
-    if (box == modeBox.get() && box->getSelectedId() > 0)
-        send (descriptor.modeCc, (box->getSelectedId() - 1) * 127 / 3, descriptor.senderCode);
+    if (node == "Rate")
+    {
+        lastRateValue = value;
+        setRatePosition (ratePosition (value, isSynced()));
+    }
+    else if (node == syncNode)
+    {
+        // The instrument now holds the reported state: the next knob move sends the
+        // synchronisation exactly when it changes that state.
+        setRatePosition (ratePosition (lastRateValue, isSynced()));
+    }
 }
 
 //==============================================================================
-void TwinSynthLfoPanel::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
-{
-    if (! message.isController())
-        return;
-
-    const int controller = message.getControllerNumber();
-    const int value = message.getControllerValue();
-
-    if (controller == descriptor.rateCc)
-    {
-        lastRateValue = value;
-        setRatePosition (ratePosition (value, synced));
-    }
-    else if (controller == descriptor.depthCc)
-    {
-        depthSlider.setValueAndText (value - 63, juce::dontSendNotification);
-    }
-    else if (controller == descriptor.shapeCc)
-    {
-        setShape (value);
-    }
-    else if (controller == descriptor.syncCc)
-    {
-        synced = descriptor.syncBit < 0 ? value == 127 : ((value >> descriptor.syncBit) & 1) != 0;
-        // The instrument now holds the reported state: the next knob move sends the
-        // synchronisation exactly when it changes that state.
-        sentSync = synced;
-        setRatePosition (ratePosition (lastRateValue, synced));
-    }
-    else if (controller == descriptor.modeCc)
-    {
-        const int index = modeIndexFor (value);
-        if (modeBox != nullptr)
-            modeBox->setSelectedId (index + 1, juce::dontSendNotification);
-        else
-            modeButtons[(size_t) index]->setToggleState (true, juce::dontSendNotification);
-    }
-}
+void TwinSynthLfoPanel::handleIncomingMidiMessage (const juce::MidiMessage& message, int) { binding.receive (message); }
 
 void TwinSynthLfoPanel::setVersion (const juce::String& version)
 {

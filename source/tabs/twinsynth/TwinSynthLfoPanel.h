@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TwinSynthPanel.h"
+#include "tabs/frame/ControlBinding.h"
 #include "ui/tkx/WaveformPreviewSlider.h"
 #include "ui/tkx/ZarnelLedButton.h"
 #include "ui/tkx/ZarnelRotarySlider.h"
@@ -21,11 +22,11 @@ class DeviceTabLink;
     or last reported, so that a knob move sends the synchronisation exactly when it changes what
     the instrument holds.
 
+    Every control is bound both ways through the panel's ControlBinding; the rate knob, which
+    edits the rate and the synchronisation together, edits both nodes itself.
+
     Everything else that differs between the models and their LFOs is a Descriptor. */
-class TwinSynthLfoPanel : public TwinSynthPanel,
-                          private juce::Slider::Listener,
-                          private juce::Button::Listener,
-                          private juce::ComboBox::Listener
+class TwinSynthLfoPanel : public TwinSynthPanel
 {
 public:
     /** A run of rate positions whose texts are names (one name per perName positions, counted up
@@ -104,15 +105,16 @@ public:
     std::unique_ptr<juce::ComboBox> modeBox;
     juce::Label titleLabel;
 
-    bool isSynced() const noexcept { return synced; }
-    bool lastSentSync() const noexcept { return sentSync; }
+    /** The synchronisation the instrument holds: last sent with the rate, or last reported. */
+    bool isSynced() const { return binding.valueOf (syncNode) != 0; }
 
 private:
-    void sliderValueChanged (juce::Slider*) override;
-    void buttonClicked (juce::Button*) override;
-    void comboBoxChanged (juce::ComboBox*) override;
+    static constexpr const char* syncNode = "Sync";
 
-    void send (int controller, int value, int senderCode);
+    void bindControls();
+    /** The tab's shared set with this LFO's bit set or cleared. */
+    juce::uint32 syncBitsWith (bool synced) const noexcept;
+    void nodeChanged (const juce::String& node, int value, bool fromInstrument);
     void setShape (int value);
     void setRatePosition (int position);
     void rateMoved (int position);
@@ -121,7 +123,7 @@ private:
 
     DeviceTabLink& link;
     juce::uint32& clockSyncBits;
-    bool synced = false, sentSync = false;
+    ControlBinding binding;
     /** The rate last reported, for placing the knob again when the synchronisation changes; 0
         until the first report. */
     int lastRateValue = 0;

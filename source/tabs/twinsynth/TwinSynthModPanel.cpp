@@ -19,6 +19,8 @@ constexpr const char* fixedTargets[] = { "Cutoff", "LFO1-Depth", "Cutoff", "AEG-
 constexpr bool fixedBipolar[] = { true, false, true, false };
 
 constexpr int sourceController = 100, destinationController = 108, depthController = 88;
+constexpr const char* depthNodes[] = { "Depth1", "Depth2", "Depth3", "Depth4", "Depth5", "Depth6", "Depth7", "Depth8" };
+constexpr const char* fixedNodes[] = { "NoteCutoff", "YPlusLfo1Depth", "AftTCutoff", "VeloAegDepth" };
 constexpr int slotSwitchLsb = 0, assignmentErrorLsb = 1, fixedAmountLsb = 13;
 
 /** The column edges of the wide layout: twelve columns, each edge the nearest pixel. */
@@ -59,8 +61,10 @@ bool TwinSynthModPanel::isDestinationEntry (int wire) const noexcept
 }
 
 //==============================================================================
-TwinSynthModPanel::TwinSynthModPanel (const Descriptor& d, DeviceTabLink& tabLink) : descriptor (d),
-                                                                                     link (tabLink)
+TwinSynthModPanel::TwinSynthModPanel (const Descriptor& d, DeviceTabLink& tabLink)
+    : descriptor (d),
+      link (tabLink),
+      binding (tabLink, senderCode, 0xb1)
 {
     auto& look = link.getLayoutService().ostralLookAndFeel;
     const auto boxColour = look.findColour (boxColourId);
@@ -93,7 +97,6 @@ TwinSynthModPanel::TwinSynthModPanel (const Descriptor& d, DeviceTabLink& tabLin
         knob = std::make_unique<ZarnelRotarySlider>();
         knob->setRange (-63.0, 63.0, 1.0);
         knob->setValueAndText (0.0, juce::dontSendNotification);
-        knob->addListener (this);
         knob->valueOnly = true;
         knob->splitFactor = 2.0;
         knob->useCustomBackgroundColour = true;
@@ -118,7 +121,6 @@ TwinSynthModPanel::TwinSynthModPanel (const Descriptor& d, DeviceTabLink& tabLin
         knob = std::make_unique<ZarnelRotarySlider>();
         knob->setRange (fixedBipolar[k] ? -63.0 : 0.0, fixedBipolar[k] ? (double) d.bipolarMaximum : 127.0, 1.0);
         knob->setValueAndText (0.0, juce::dontSendNotification);
-        knob->addListener (this);
         knob->splitFactor = 3.0;
         knob->useCustomBackgroundColour = true;
         knob->customBackgroundColour = boxColour;
@@ -146,12 +148,36 @@ TwinSynthModPanel::TwinSynthModPanel (const Descriptor& d, DeviceTabLink& tabLin
     titleLabel.setColour (juce::Label::outlineColourId, juce::Colour (0xffa8a8a9));
     titleLabel.setInterceptsMouseClicks (false, false);
     addChildComponent (titleLabel);
+
+    bindAmounts();
 }
 
-TwinSynthModPanel::~TwinSynthModPanel()
+TwinSynthModPanel::~TwinSynthModPanel() = default;
+
+void TwinSynthModPanel::bindAmounts()
 {
-    for (auto& knob : amountKnobs)
-        knob->removeListener (this);
+    using Target = ControlBinding::Target;
+
+    static_assert (std::size (depthNodes) == numSlots && std::size (fixedNodes) == 4);
+    for (int i = 0; i < numSlots; ++i)
+    {
+        // A slot without a source shows no depth the instrument reports.
+        auto& source = *sourceBoxes[(size_t) i];
+        binding.add ({ depthNodes[i], Target::controller, depthController + i },
+                     { [] (int v) { return v + 63; }, [&source] (int value) -> std::optional<int> {
+                          if (source.getSelectedId() == 0)
+                              return std::nullopt;
+                          return value - 63; } });
+        binding.attach (*amountKnobs[(size_t) i], depthNodes[i], ControlBinding::showsSilently (*amountKnobs[(size_t) i]));
+    }
+
+    // The four fixed amounts share NRPN 32/13: the value's MSB names the routing.
+    for (int k = 0; k < 4; ++k)
+    {
+        binding.add ({ fixedNodes[k], Target::nrpn, (32 << 7) | fixedAmountLsb }, ControlBinding::Rule::indexed (k, fixedBipolar[k] ? 63 : 0));
+        auto& knob = *amountKnobs[(size_t) (numSlots + k)];
+        binding.attach (knob, fixedNodes[k], ControlBinding::showsSilently (knob));
+    }
 }
 
 //==============================================================================
@@ -268,22 +294,7 @@ void TwinSynthModPanel::comboBoxChanged (juce::ComboBox* box)
 
 void TwinSynthModPanel::sendNrpn (int parameterLsb, int valueMsb, int valueLsb)
 {
-    link.sendNrpn (32, parameterLsb, ((valueMsb & 0x7f) << 7) | (valueLsb & 0x7f), senderCode);
-}
-
-void TwinSynthModPanel::sliderValueChanged (juce::Slider* slider)
-{
-    for (int i = 0; i < numSlots + 4; ++i)
-    {
-        if (slider != amountKnobs[(size_t) i].get())
-            continue;
-        const int value = (int) slider->getValue();
-        if (i < numSlots)
-            link.send (senderCode, juce::MidiMessage (0xb0, depthController + i, (value + 63) & 0x7f));
-        else
-            sendNrpn (fixedAmountLsb, i - numSlots, fixedBipolar[i - numSlots] ? value + 63 : value);
-        return;
-    }
+    link.sendNrpn (32, parameterLsb, ((valueMsb & 0x7f) << 7) | (valueLsb & 0x7f), senderCode, 0xb1);
 }
 
 void TwinSynthModPanel::buttonClicked (juce::Button* button)
@@ -307,7 +318,7 @@ void TwinSynthModPanel::handleIncomingMidiMessage (const juce::MidiMessage& mess
         const int slot = controller - sourceController;
         if (value == noSource)
         {
-            amountKnobs[(size_t) slot]->setValueAndText (0.0, juce::dontSendNotification);
+            binding.show (depthNodes[slot], 0);
             setSlotActive (false, slot);
         }
         else if (! isSourceEntry (value))
@@ -335,11 +346,9 @@ void TwinSynthModPanel::handleIncomingMidiMessage (const juce::MidiMessage& mess
             storedDestinations[(size_t) slot] = value;
         }
     }
-    else if (controller >= depthController && controller < depthController + numSlots)
+    else
     {
-        const int slot = controller - depthController;
-        if (sourceBoxes[(size_t) slot]->getSelectedId() != 0)
-            amountKnobs[(size_t) slot]->setValueAndText (value - 63, juce::dontSendNotification);
+        binding.receive (message);
     }
 }
 
@@ -360,9 +369,8 @@ void TwinSynthModPanel::handleNrpn (const juce::MidiRPNMessage& nrpn)
         const int valueMsb = nrpn.value >> 7, valueLsb = nrpn.value & 0x7f;
         if (lsb == slotSwitchLsb && valueMsb < numSlots)
             slotButtons[(size_t) valueMsb]->setToggleState (valueLsb != 127, juce::dontSendNotification);
-        else if (lsb == fixedAmountLsb && valueMsb < 4)
-            amountKnobs[(size_t) (numSlots + valueMsb)]->setValueAndText (fixedBipolar[valueMsb] ? valueLsb - 63 : valueLsb,
-                                                                          juce::dontSendNotification);
+        else
+            binding.receiveNrpn (nrpn.parameterNumber, nrpn.value);
     }
 
     if (nrpn.parameterNumber == (32 << 7) + assignmentErrorLsb && nrpn.value <= 127)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TwinSynthPanel.h"
+#include "tabs/frame/ControlBinding.h"
 #include "tabs/frame/TimedMessageLabel.h"
 #include "ui/tkx/ZarnelLedButton.h"
 #include "ui/tkx/ZarnelRotarySlider.h"
@@ -18,9 +19,9 @@ class DeviceTabLink;
     every message shows for 2000 ms over the panel. Sources and destinations travel as their
     wire values (a combo-box item id is the wire value + 1); each slot remembers the values last
     sent or reported, which a refused choice goes back to. Reports set the controls without
-    sending anything. */
+    sending anything. The depths and the fixed amounts are bound both ways through the panel's
+    ControlBinding; the slot choices and switches keep the rules above. */
 class TwinSynthModPanel : public TwinSynthPanel,
-                          private juce::Slider::Listener,
                           private juce::Button::Listener,
                           private juce::ComboBox::Listener
 {
@@ -86,8 +87,7 @@ public:
     int storedDestination (int slot) const noexcept { return storedDestinations[(size_t) slot]; }
 
 private:
-    void sliderValueChanged (juce::Slider*) override;
-    void sliderDragEnded (juce::Slider*) override {}
+    void bindAmounts();
     void buttonClicked (juce::Button*) override;
     void comboBoxChanged (juce::ComboBox*) override;
 
@@ -102,6 +102,7 @@ private:
     void handleNrpn (const juce::MidiRPNMessage& nrpn);
 
     DeviceTabLink& link;
+    ControlBinding binding;
     std::array<int, numSlots> storedSources{}, storedDestinations{};
     /** Whether a slot's stored source was ever sent or reported (0 is also LFO 1's value). */
     std::array<bool, numSlots> sourceKnown{};

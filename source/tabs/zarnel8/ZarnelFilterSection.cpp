@@ -1,13 +1,7 @@
 #include "ZarnelFilterSection.h"
-#include "tabs/twinsynth/FilterPanelModel.h"
-#include "tabs/frame/VersionGate.h"
-#include "ui/shell/DeviceTabLink.h"
-#include "ui/shell/WexenAppLayoutHelper.h"
-#include "ui/shell/lookandfeel/FamilyPalettes.h"
 
 namespace
 {
-const auto& model = FilterPanelModel::zarnel8;
 namespace F = FilterPanelModel;
 
 void buildKnob (ZarnelRotarySlider& knob, const char* name)
@@ -27,74 +21,53 @@ void buildSelector (ZarnelTextSlider& selector, const char* name, const char* co
 }
 } // namespace
 
-ZarnelFilterSection::ZarnelFilterSection (DeviceTabLink& tabLink, int index)
-    : link (tabLink),
-      deviceIndex (index),
-      filterGraph (tabLink)
+ZarnelFilterSection::ZarnelFilterSection (DeviceTabLink& tabLink, int index) : TreeFilterPanel (tabLink, index, F::zarnel8)
 {
-    for (auto [knob, name] : { std::pair{ &cutoffKnob, "Cutoff" }, { &resonanceKnob, "Reso" }, { &morphKnob, "Morph" } })
+    for (auto [knob, node, name] : { std::tuple{ &cutoffKnob, cutoffNode, "Cutoff" }, { &resonanceKnob, resonanceNode, "Reso" }, { &morphKnob, morphNode, "Morph" } })
     {
         addAndMakeVisible (*knob);
         buildKnob (*knob, name);
-        knob->addListener (this);
+        // The graph follows a turn of the knob as its listener; a value shown silently it is told.
+        binding.attach (*knob, node, [this, &shown = *knob] (int value) {
+            if (shown.setValueAndText (value, juce::dontSendNotification))
+                refreshGraphValues();
+        });
     }
     cutoffKnob.splitFactor = 3.5;
     cutoffKnob.resized();
 
     addAndMakeVisible (typeSelector);
     buildSelector (typeSelector, "Type", model.typeNames, model.numTypeNames, model.typesBeforeGate);
-    typeSelector.addListener (this);
+    binding.attach (typeSelector, typeNode, ControlBinding::showsSilently (typeSelector));
 
     addAndMakeVisible (filterGraph);
     filterGraph.setCutoffSlider (&cutoffKnob);
     filterGraph.setResonanceSlider (&resonanceKnob);
     filterGraph.setMorphSlider (&morphKnob);
     filterGraph.updatePath();
-
-    addAndMakeVisible (titleLabel);
-    SoundPanel::buildTitle (titleLabel, "Filt");
+    filterGraph.onEdit = [this] (ZarnelFilterGraph::Parameter parameter, int value) {
+        binding.edit (parameter == ZarnelFilterGraph::Parameter::cutoff ? cutoffNode : resonanceNode, value);
+    };
 
     addAndMakeVisible (scalingSelector);
     buildSelector (scalingSelector, "Scaling", F::scalingNames, 3, 3);
-    scalingSelector.addListener (this);
+    binding.attach (scalingSelector, scalingNode, ControlBinding::showsSilently (scalingSelector));
+
+    Widgets own;
+    own.picture = &filterGraph;
+    own.controls[F::cutoff] = &cutoffKnob;
+    own.controls[F::resonance] = &resonanceKnob;
+    own.controls[F::morph] = &morphKnob;
+    own.controls[F::type] = &typeSelector;
+    own.controls[F::scaling] = &scalingSelector;
+    own.morphCaption = morphKnob.nameLabel.get();
+    own.showType = ControlBinding::showsSilently (typeSelector);
+    useWidgets (std::move (own));
 }
 
-ZarnelFilterSection::~ZarnelFilterSection()
-{
-    for (juce::Slider* s : { (juce::Slider*) &cutoffKnob, (juce::Slider*) &resonanceKnob, (juce::Slider*) &morphKnob,
-                             (juce::Slider*) &typeSelector, (juce::Slider*) &scalingSelector })
-        s->removeListener (this);
-}
+ZarnelFilterSection::~ZarnelFilterSection() = default;
 
-void ZarnelFilterSection::sliderValueChanged (juce::Slider* slider)
-{
-    const int v = (int) slider->getValue();
-
-    if (slider == &scalingSelector)
-    {
-        SoundPanel::sendInternalNrpn (link, senderCode, scalingNumber, v, 0xb1);
-        return;
-    }
-
-    const int controller = slider == &morphKnob ? morphController
-        : slider == &cutoffKnob                 ? cutoffController
-        : slider == &resonanceKnob              ? resonanceController
-        : slider == &typeSelector               ? typeController
-                                                : -1;
-    if (controller < 0)
-        return;
-
-    link.send (senderCode, juce::MidiMessage (0xb0, controller, v));
-
-    // The graph follows the knobs as their listener; only the type needs it told.
-    if (slider == &typeSelector)
-    {
-        wantedType = v;
-        showCurveOf (v);
-    }
-}
-
-void ZarnelFilterSection::showCurveOf (int type)
+void ZarnelFilterSection::typeShown (int type)
 {
     if (type < 0 || type >= (int) std::size (F::zarnelCurveKinds))
         return;
@@ -110,90 +83,4 @@ void ZarnelFilterSection::refreshGraphValues()
     filterGraph.morph = (int) morphKnob.getValue();
     filterGraph.updatePath();
     filterGraph.repaint();
-}
-
-void ZarnelFilterSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
-{
-    const auto* data = message.getRawData();
-    if (message.getRawDataSize() < 3 || (data[0] & 0xf0) != 0xb0)
-        return;
-
-    const int value = data[2];
-    switch (data[1])
-    {
-        case morphController:
-        case cutoffController:
-        case resonanceController:
-        {
-            auto& knob = data[1] == morphController ? morphKnob : data[1] == cutoffController ? cutoffKnob
-                                                                                              : resonanceKnob;
-            if (knob.setValueAndText (value, juce::dontSendNotification))
-                refreshGraphValues();
-            break;
-        }
-        case typeController:
-            wantedType = value;
-            typeSelector.setValue (value, juce::dontSendNotification);
-            showCurveOf ((int) typeSelector.getValue());
-            break;
-        case scalingNumber:
-            scalingSelector.setValue (value, juce::dontSendNotification);
-            break;
-        default:
-            break;
-    }
-}
-
-void ZarnelFilterSection::setTypeRange (int numTypes)
-{
-    // Narrowing sends nothing, and widening shows again the type the instrument asked for.
-    typeSelector.setRange (0.0, numTypes - 1.0, 1.0);
-    typeSelector.setValue (juce::jlimit (0, numTypes - 1, wantedType), juce::dontSendNotification);
-    showCurveOf ((int) typeSelector.getValue());
-}
-
-void ZarnelFilterSection::setVersion (const juce::String& version)
-{
-    checkMinimumVersion (version, model.typeGate,
-                         [this] (bool newer) { setTypeRange (newer ? model.numTypeNames : model.typesBeforeGate); });
-    checkMinimumVersion (version, model.scalingGate, [this] (bool newer) {
-        scalingSelector.setVisible (newer);
-        resized();
-    });
-}
-
-void ZarnelFilterSection::paint (juce::Graphics& g) { SoundPanel::paintFrame (g, *this, WexenColourIds::family (0x19)); }
-
-void ZarnelFilterSection::resized()
-{
-    const bool compact = link.getLayoutService().compactLayout;
-    titleLabel.setText (compact ? "Filter" : "Filt", juce::dontSendNotification);
-
-    const auto& cells = F::cellsFor (model, compact, scalingSelector.isVisible());
-    SoundPanel::layOut (*this, compact ? model.compactGrid : model.wideGrid,
-                        { { &titleLabel, cells[F::title] },
-                          { &filterGraph, cells[F::picture] },
-                          { &cutoffKnob, cells[F::cutoff] },
-                          { &resonanceKnob, cells[F::resonance] },
-                          { &morphKnob, cells[F::morph] },
-                          { &typeSelector, cells[F::type] },
-                          { &scalingSelector, cells[F::scaling] } });
-
-    // The compact grid has no room for the scaling selector: it is kept out of sight there.
-    if (! cells[F::scaling].isPlaced())
-        scalingSelector.setBounds ({});
-
-    if (compact)
-    {
-        SoundPanel::styleCompactTitle (titleLabel, *this, link.getLayoutService().sectionSpacing);
-        SoundPanel::setTitleFontShare (titleLabel, 0.25f);
-    }
-    else
-    {
-        titleLabel.setJustificationType (juce::Justification::bottomLeft);
-        titleLabel.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-        const int margin = juce::roundToInt (8.0f * link.getLayoutService().sectionSpacing);
-        titleLabel.setBorderSize ({ 0, margin, 0, margin });
-        SoundPanel::setTitleFontShare (titleLabel, 0.5f);
-    }
 }

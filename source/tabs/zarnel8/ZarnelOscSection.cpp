@@ -15,13 +15,15 @@ namespace conv = korvane::converters;
 using Z = ZarnelOscSection;
 using C = SoundPanel::Cell;
 
-// Per oscillator: bank, wave modifier, shape, coarse and fine tune.
-struct Controllers
-{
-    int bank, wavMod, shape, tune, fine;
-};
-constexpr Controllers controllers[2] = { { 62, 3, 16, 14, 15 }, { 63, 13, 17, 30, 31 } };
-constexpr int mixController = 18, modAmountController = 19, spreadController = 20, modModeController = 21;
+using Target = ControlBinding::Target;
+
+// The Zarnel8's own parameters; bank, shape, tune, fine, mix and free run are the shared rows.
+constexpr ControlBinding::Row wavModRows[2] = { { "WavMod1", Target::controller, 3 }, { "WavMod2", Target::controller, 13 } };
+constexpr ControlBinding::Row modAmountRow{ "ModAmount", Target::controller, 19 };
+constexpr ControlBinding::Row spreadRow{ "Spread", Target::controller, 20 };
+constexpr ControlBinding::Row modModeRow{ "ModMode", Target::controller, 21 };
+constexpr ControlBinding::Row tuneModeRow{ "TuneMode", Target::internalNrpn, Z::tuneModeNumber };
+static_assert (O::freeRunRow.number == Z::freeRunNumber);
 constexpr int numWavMods = 33, numModModes = 8;
 
 constexpr std::array<C, Z::numRoles> compactCells{ {
@@ -95,8 +97,10 @@ void buildLedButton (ZarnelLedButton& button)
 }
 } // namespace
 
-ZarnelOscSection::ZarnelOscSection (DeviceTabLink& tabLink, int index) : link (tabLink),
-                                                                         deviceIndex (index)
+ZarnelOscSection::ZarnelOscSection (DeviceTabLink& tabLink, int index)
+    : link (tabLink),
+      deviceIndex (index),
+      binding (tabLink, senderCode, 0xb1)
 {
     const auto banks = namesOf (36, conv::zarnel8OscBankToText);
     auto secondBank = banks;
@@ -127,10 +131,6 @@ ZarnelOscSection::ZarnelOscSection (DeviceTabLink& tabLink, int index) : link (t
         addAndMakeVisible (osc.fine);
         const auto fine = O::fineRange (O::FineTune::scaled);
         buildKnob (osc.fine, "Fine" + number, fine.minimum, fine.maximum);
-
-        for (juce::Slider* s : { (juce::Slider*) &osc.bank, (juce::Slider*) &osc.wavMod, (juce::Slider*) &osc.preview,
-                                 (juce::Slider*) &osc.tune, (juce::Slider*) &osc.fine })
-            s->addListener (this);
     }
 
     addAndMakeVisible (mixKnob);
@@ -143,32 +143,71 @@ ZarnelOscSection::ZarnelOscSection (DeviceTabLink& tabLink, int index) : link (t
     spreadKnob.valueLabel->setText (spreadKnob.getTextFromValue (0.0), juce::dontSendNotification);
     addAndMakeVisible (modModeSelector);
     buildSelector (modModeSelector, "Mod Mode", namesOf (numModModes, conv::oscModModeToText));
-    for (juce::Slider* s : { (juce::Slider*) &mixKnob, (juce::Slider*) &modAmountKnob, (juce::Slider*) &spreadKnob,
-                             (juce::Slider*) &modModeSelector })
-        s->addListener (this);
 
     for (auto* button : { &percentButton, &freeButton })
     {
         buildLedButton (*button);
-        button->addListener (this);
         addAndMakeVisible (*button);
     }
 
     addAndMakeVisible (titleLabel);
     SoundPanel::buildTitle (titleLabel, "Osc");
+
+    bindControls();
 }
 
-ZarnelOscSection::~ZarnelOscSection()
+ZarnelOscSection::~ZarnelOscSection() = default;
+
+void ZarnelOscSection::bindControls()
 {
-    for (auto* button : { &percentButton, &freeButton })
-        button->removeListener (this);
-    for (auto* osc : { &osc1, &osc2 })
-        for (juce::Slider* s : { (juce::Slider*) &osc->bank, (juce::Slider*) &osc->wavMod, (juce::Slider*) &osc->preview,
-                                 (juce::Slider*) &osc->tune, (juce::Slider*) &osc->fine })
-            s->removeListener (this);
-    for (juce::Slider* s : { (juce::Slider*) &mixKnob, (juce::Slider*) &modAmountKnob, (juce::Slider*) &spreadKnob,
-                             (juce::Slider*) &modModeSelector })
-        s->removeListener (this);
+    for (int n = 0; n < 2; ++n)
+    {
+        auto& osc = oscillator (n);
+        const auto& r = O::oscillatorRows[n];
+
+        // The second bank's four extra waves travel as 123 to 126.
+        if (n == 0)
+            binding.add (r.wave);
+        else
+            binding.add (r.wave, { [this] (int wave) { return bank2ToController (wave); }, [this] (int value) -> std::optional<int> {
+                                      const int wave = bank2FromController (value);
+                                      if (wave < 0)
+                                          return std::nullopt; // a number between the two ranges names no wave
+                                      return wave; } });
+        binding.add ({ wavModRows[n], r.shapeA });
+        binding.add (r.tune, O::coarseRule());
+        binding.add (r.fine, O::fineRule (O::FineTune::scaled));
+
+        binding.attach (osc.bank, r.wave.node, ControlBinding::showsSilently (osc.bank));
+        binding.attach (osc.wavMod, wavModRows[n].node, ControlBinding::showsSilently (osc.wavMod));
+        // The preview is the shape's control: dragged, it sets the shape.
+        binding.attach (osc.preview, r.shapeA.node, ControlBinding::showsSilently (osc.preview));
+        binding.attach (osc.tune, r.tune.node, ControlBinding::showsSilently (osc.tune));
+        binding.attach (osc.fine, r.fine.node, ControlBinding::showsSilently (osc.fine));
+    }
+
+    binding.add (O::mixRow, ControlBinding::Rule::offset (63));
+    binding.attach (mixKnob, O::mixRow.node, ControlBinding::showsSilently (mixKnob));
+    binding.add ({ modAmountRow, spreadRow });
+    binding.attach (modAmountKnob, modAmountRow.node, ControlBinding::showsSilently (modAmountKnob));
+    // The spread's text is its own converter's, which the knob's own text does not follow.
+    binding.attach (spreadKnob, spreadRow.node, [this] (int value) {
+        if (spreadKnob.setValueAndText (value, juce::dontSendNotification))
+            spreadKnob.valueLabel->setText (spreadKnob.getTextFromValue (value), juce::dontSendNotification);
+    });
+    // Sixteen values per mode.
+    binding.add (modModeRow, { [] (int mode) { return conv::indexBy16ToRaw ((float) mode); }, [] (int value) { return (int) conv::indexBy16FromRaw (value); } });
+    binding.attach (modModeSelector, modModeRow.node, ControlBinding::showsSilently (modModeSelector));
+
+    binding.add ({ tuneModeRow, O::freeRunRow });
+    binding.attach (percentButton, tuneModeRow.node);
+    binding.attach (freeButton, O::freeRunRow.node);
+
+    binding.onChange = [this] (const juce::String& node, int, bool) {
+        for (int n = 0; n < 2; ++n)
+            if (node == O::oscillatorRows[n].wave.node || node == wavModRows[n].node)
+                showPreview (oscillator (n));
+    };
 }
 
 int ZarnelOscSection::bank2ToController (int wave) const noexcept
@@ -208,110 +247,7 @@ void ZarnelOscSection::showPreview (Oscillator& osc)
     picture.computeWave();
 }
 
-void ZarnelOscSection::sendController (int controller, int value)
-{
-    link.send (senderCode, juce::MidiMessage (0xb0, controller & 0x7f, value & 0x7f));
-}
-
-void ZarnelOscSection::sliderValueChanged (juce::Slider* slider)
-{
-    const int v = (int) slider->getValue();
-
-    for (int n = 0; n < 2; ++n)
-    {
-        auto& osc = oscillator (n);
-        const auto& cc = controllers[n];
-
-        if (slider == &osc.bank)
-        {
-            showPreview (osc);
-            return sendController (cc.bank, n == 0 ? v : bank2ToController (v));
-        }
-        if (slider == &osc.wavMod)
-        {
-            showPreview (osc);
-            return sendController (cc.wavMod, v);
-        }
-        if (slider == &osc.preview)
-            return sendController (cc.shape, v);
-        if (slider == &osc.tune)
-            return sendController (cc.tune, O::coarseToController (v));
-        if (slider == &osc.fine)
-        {
-            const int raw = O::fineToController (O::FineTune::scaled, v);
-            osc.fine.setValueAndText (O::fineFromController (O::FineTune::scaled, raw), juce::dontSendNotification);
-            return sendController (cc.fine, raw);
-        }
-    }
-
-    if (slider == &mixKnob)
-        sendController (mixController, v + 63);
-    else if (slider == &modAmountKnob)
-        sendController (modAmountController, v);
-    else if (slider == &spreadKnob)
-        sendController (spreadController, v);
-    else if (slider == &modModeSelector)
-        sendController (modModeController, conv::indexBy16ToRaw ((float) v));
-}
-
-void ZarnelOscSection::buttonClicked (juce::Button* button)
-{
-    const int number = button == &percentButton ? tuneModeNumber : button == &freeButton ? freeRunNumber
-                                                                                         : -1;
-    if (number > 0)
-        SoundPanel::sendInternalNrpn (link, senderCode, number, button->getToggleState() ? 1 : 0, 0xb1);
-}
-
-void ZarnelOscSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
-{
-    const auto* data = message.getRawData();
-    if (message.getRawDataSize() < 3 || (data[0] & 0xf0) != 0xb0)
-        return;
-
-    const int controller = data[1], value = data[2];
-    for (int n = 0; n < 2; ++n)
-    {
-        auto& osc = oscillator (n);
-        const auto& cc = controllers[n];
-
-        if (controller == cc.bank)
-        {
-            const int wave = n == 0 ? value : bank2FromController (value);
-            if (wave < 0)
-                return; // a number between the two ranges names no wave
-            osc.bank.setValue (wave, juce::dontSendNotification);
-            return showPreview (osc);
-        }
-        if (controller == cc.wavMod)
-        {
-            osc.wavMod.setValue (value, juce::dontSendNotification);
-            return showPreview (osc);
-        }
-        if (controller == cc.shape)
-            return osc.preview.setValue (value, juce::dontSendNotification);
-        if (controller == cc.tune)
-            return osc.tune.setValue (O::coarseFromController (value), juce::dontSendNotification);
-        if (controller == cc.fine)
-        {
-            osc.fine.setValueAndText (O::fineFromController (O::FineTune::scaled, value), juce::dontSendNotification);
-            return;
-        }
-    }
-
-    switch (controller)
-    {
-        case mixController: mixKnob.setValueAndText (value - 63, juce::dontSendNotification); break;
-        case modAmountController: modAmountKnob.setValueAndText (value, juce::dontSendNotification); break;
-        case spreadController:
-            if (spreadKnob.setValueAndText (value, juce::dontSendNotification))
-                spreadKnob.valueLabel->setText (spreadKnob.getTextFromValue (value), juce::dontSendNotification);
-            break;
-        case modModeController: modModeSelector.setValue (conv::indexBy16FromRaw (value), juce::dontSendNotification); break;
-        case tuneModeNumber: percentButton.setToggleState (value != 0, juce::dontSendNotification); break;
-        case freeRunNumber: freeButton.setToggleState (value != 0, juce::dontSendNotification); break;
-        default: break;
-    }
-}
+void ZarnelOscSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int) { binding.receive (message); }
 
 void ZarnelOscSection::setVersion (const juce::String& version)
 {

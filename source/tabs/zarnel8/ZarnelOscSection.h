@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tabs/frame/ControlBinding.h"
 #include "tabs/twinsynth/SoundPanelSupport.h"
 #include "tabs/twinsynth/TwinSynthPanel.h"
 #include "ui/tkx/ZarnelDetuneSlider.h"
@@ -19,10 +20,12 @@ class DeviceTabLink;
     firmware below 2.6 the first bank has 24 waves, so the four extra waves follow at 24 to 27;
     that legacy state stays once it has been seen. Each edit is one Control Change under sender
     code 1 (tune mode and free run NRPNs 36/8 and 36/9); the instrument's values set the controls
-    without sending anything back. */
-class ZarnelOscSection : public TwinSynthPanel,
-                         private juce::Slider::Listener,
-                         private juce::Button::Listener
+    without sending anything back.
+
+    Its waves are its own, but the rows it shares with the Ostral panels (the bank and shape
+    numbers, the coarse and fine tune, the mix and the free run) are theirs, with their rules;
+    every control is bound both ways through the panel's ControlBinding. */
+class ZarnelOscSection : public TwinSynthPanel
 {
 public:
     ZarnelOscSection (DeviceTabLink& link, int deviceIndex);
@@ -86,13 +89,13 @@ public:
     const juce::StringArray extraWaveNames{ "PWM", "Clocked Noise", "Sine Noise", "Square Noise" };
 
 private:
-    void sliderValueChanged (juce::Slider*) override;
-    void buttonClicked (juce::Button*) override;
-    void sendController (int controller, int value);
+    void bindControls();
     void showPreview (Oscillator& osc);
     int firstBankSize() const noexcept { return legacyWaveBank ? 24 : 36; }
     juce::Component* child (Role role);
     Oscillator& oscillator (int index) { return index == 0 ? osc1 : osc2; }
+
+    ControlBinding binding;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZarnelOscSection)
 };

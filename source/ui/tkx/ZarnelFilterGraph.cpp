@@ -2,7 +2,6 @@
 
 #include "ui/tkx/FilterGraphEditing.h"
 
-#include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
 
 #include <cmath>
@@ -105,7 +104,7 @@ bool shiftsFrequencies (int kind, int resonance, int morph)
 int limitToMidiRange (int value) { return juce::jlimit (0, 127, value); }
 } // namespace
 
-ZarnelFilterGraph::ZarnelFilterGraph (DeviceTabLink& link) : tabLink (link) {}
+ZarnelFilterGraph::ZarnelFilterGraph() = default;
 
 ZarnelFilterGraph::~ZarnelFilterGraph() = default;
 
@@ -171,13 +170,14 @@ void ZarnelFilterGraph::updatePath()
     }
 }
 
-void ZarnelFilterGraph::editValue (BoxSlider& knob, int& stored, int controller, double proportion)
+void ZarnelFilterGraph::editValue (BoxSlider& knob, int& stored, Parameter parameter, double proportion)
 {
-    const auto send = [this, controller] (int value) {
-        tabLink.send (senderCode, juce::MidiMessage::controllerEvent (1, controller, value));
+    const auto handBack = [this, parameter] (int value) {
+        if (onEdit)
+            onEdit (parameter, value);
     };
 
-    if (tkx::editFilterValue (knob, stored, proportion, send))
+    if (tkx::editFilterValue (knob, stored, proportion, handBack))
     {
         updatePath();
         repaint();
@@ -193,10 +193,10 @@ void ZarnelFilterGraph::setFromMouse (juce::Point<int> position)
     const double cutoffSpan = ax + aw, resonanceSpan = 2.0 * ay + 0.5 * ah;
 
     if (cutoffSlider != nullptr && cutoffSpan > 0.0)
-        editValue (*cutoffSlider, cutoff, cutoffController, (position.x - ax) / cutoffSpan);
+        editValue (*cutoffSlider, cutoff, Parameter::cutoff, (position.x - ax) / cutoffSpan);
 
     if (resonanceSlider != nullptr && resonanceSpan > 0.0)
-        editValue (*resonanceSlider, resonance, resonanceController, 1.0 - (position.y - ay) / resonanceSpan);
+        editValue (*resonanceSlider, resonance, Parameter::resonance, 1.0 - (position.y - ay) / resonanceSpan);
 }
 
 void ZarnelFilterGraph::sliderValueChanged (juce::Slider* slider)

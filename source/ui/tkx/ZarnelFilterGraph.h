@@ -6,16 +6,16 @@
 #include "BoxSlider.h"
 
 #include <array>
-
-class DeviceTabLink;
+#include <functional>
 
 /** The magnitude response of the Zarnel8 filter over a logarithmic frequency axis, computed from
     the filter panel's cutoff, resonance and morph knobs and its curve kind, and an editor of the
     first two: a click or drag sets the cutoff from the horizontal position and the resonance from
-    the vertical one, and sends each changed value to the instrument through the tab link as
-    Control Change 34 or 35 before showing it silently on its knob; the wheel steps the morph knob
-    by one, notified, so the panel sends that. The vertical axis runs from +50 dB at the top to
-    -50 dB at the bottom (ladder phaser and hybrid on a natural-log scale), 0 dB in the middle.
+    the vertical one, and hands each changed value back to its panel (onEdit) before showing it
+    silently on its knob; the wheel steps the morph knob by one, notified, as a turn of the knob
+    would. What reaches the instrument is the panel's business. The vertical axis runs from
+    +50 dB at the top to -50 dB at the bottom (ladder phaser and hybrid on a natural-log scale),
+    0 dB in the middle.
 
     Curve kinds: 0 morphing low/band/high-pass, 1 notch morphing low- to high-pass, 2 four-pole
     ladder, 3 ladder phaser, 4 ladder hybrid, 5 low- to band-pass. The panel maps the instrument's
@@ -23,14 +23,21 @@ class DeviceTabLink;
 class ZarnelFilterGraph : public juce::Component, private juce::Slider::Listener
 {
 public:
-    explicit ZarnelFilterGraph (DeviceTabLink& tabLink);
+    ZarnelFilterGraph();
     ~ZarnelFilterGraph() override;
 
-    static constexpr int cutoffController = 34;
-    static constexpr int resonanceController = 35;
-    /** The filter panel's sender code, under which the graph's edits go out. */
-    static constexpr int senderCode = 8;
     static constexpr int numPoints = 128;
+
+    /** The values a mouse edit sets. */
+    enum class Parameter
+    {
+        cutoff,
+        resonance
+    };
+
+    /** Called with each value a press or drag changes, in the order cutoff, resonance, before the
+        knob shows it. */
+    std::function<void (Parameter parameter, int value)> onEdit;
 
     void setCutoffSlider (BoxSlider* slider);
     void setResonanceSlider (BoxSlider* slider);
@@ -64,15 +71,14 @@ public:
     int cutoff = 0, resonance = 0, morph = 0;
     /** The curve kind, 0 to 5; any other value draws no curve. */
     int filterType = 0;
-    DeviceTabLink& tabLink;
     juce::Path responsePath;
     juce::Rectangle<float> graphArea;
 
 private:
     void sliderValueChanged (juce::Slider*) override;
     void attach (AttachedSlider<BoxSlider>& role, BoxSlider* slider);
-    /** Sends the value and shows it on the knob when it differs from the stored one. */
-    void editValue (BoxSlider& knob, int& stored, int controller, double proportion);
+    /** Hands the value back and shows it on the knob when it differs from the stored one. */
+    void editValue (BoxSlider& knob, int& stored, Parameter parameter, double proportion);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZarnelFilterGraph)
 };

@@ -304,4 +304,57 @@ TEST (ControlBinding, anAliasMovesTheNodeAndAValueTheRuleHasNoShowingForIsIgnore
     binding.edit ("Sync", 0);
     EXPECT_EQ (path.take(), (juce::StringArray{ "1: B0 22 05", "1: B0 56 14" }));
 }
+
+TEST (ControlBinding, aComboBoxShowsTheItemOfItsNodeAndEveryChoiceOfAnItemIsSent)
+{
+    RecordingSendPath path;
+    ControlBinding binding{ path, 3 };
+    // Curves 0 to 2 as items 1 to 3.
+    binding.add ({ "Curve", Target::controller, 80 });
+    juce::ComboBox box;
+    for (auto* name : { "Expo", "Snap", "Soft" })
+        box.addItem (name, box.getNumItems() + 1);
+    binding.attach (box, "Curve");
+
+    box.setSelectedId (3, juce::sendNotificationSync);
+    box.setSelectedId (1, juce::sendNotificationSync);
+    EXPECT_EQ (path.take(), (juce::StringArray{ "3: B0 50 02", "3: B0 50 00" }));
+    EXPECT_EQ (binding.valueOf ("Curve"), 0);
+
+    binding.receive (juce::MidiMessage::controllerEvent (1, 80, 1));
+    EXPECT_EQ (box.getText(), "Snap");
+    // A value past the last item selects none: the box shows nothing.
+    binding.receive (juce::MidiMessage::controllerEvent (1, 80, 9));
+    EXPECT_EQ (box.getSelectedId(), 0);
+    EXPECT_TRUE (box.getText().isEmpty());
+    // Nor does a box that chose nothing send.
+    box.setSelectedId (0, juce::sendNotificationSync);
+    EXPECT_TRUE (path.take().isEmpty());
+}
+
+TEST (ControlBinding, rowsOfOneNrpnTellTheirParameterByTheValueAndARowMayGoOutUnderItsOwnSenderCode)
+{
+    RecordingSendPath path;
+    ControlBinding binding{ path, 0x8000, 0, 0xb1 };
+    // Two depths on NRPN 32/12, the value MSB naming the source; a switch of the page's
+    // companion goes out under its own code.
+    constexpr int depths = (32 << 7) | 12;
+    binding.add ({ "Velo", Target::nrpn, depths }, ControlBinding::Rule::indexed (4, 63));
+    binding.add ({ "Note", Target::nrpn, depths }, ControlBinding::Rule::indexed (3, 63));
+    binding.add ({ "Sync", Target::controller, 52, 0 });
+
+    binding.edit ("Note", -63);
+    binding.edit ("Sync", 5);
+    EXPECT_EQ (path.take(), (juce::StringArray{ "32768: B1 63 20", "32768: B1 62 0C", "32768: B1 26 00", "32768: B1 06 03", "0: B0 34 05" }));
+
+    EXPECT_TRUE (binding.receiveNrpn (depths, (3 << 7) | 100));
+    EXPECT_TRUE (binding.receiveNrpn (depths, (4 << 7) | 1));
+    EXPECT_EQ (binding.valueOf ("Note"), 37);
+    EXPECT_EQ (binding.valueOf ("Velo"), -62);
+    // A source no row stands for is the panel's parameter still, and changes nothing.
+    EXPECT_TRUE (binding.receiveNrpn (depths, (9 << 7) | 5));
+    EXPECT_EQ (binding.valueOf ("Note"), 37);
+    EXPECT_EQ (binding.valueOf ("Velo"), -62);
+    EXPECT_TRUE (path.take().isEmpty());
+}
 } // namespace korvane::test

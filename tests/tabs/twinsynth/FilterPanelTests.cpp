@@ -10,6 +10,8 @@
 #include "tabs/ostral8/OstralFilterSection.h"
 #include "tabs/zarnel8/ZarnelFilterSection.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
+#include "ui/tkx/OstralRotarySlider.h"
+#include "ui/tkx/OstralTextSlider.h"
 #include "ui/tkx/TKX_Filter_Drawer.h"
 
 #include <gtest/gtest.h>
@@ -25,27 +27,19 @@ struct FilterUnderTest
 {
     explicit FilterUnderTest (int model) : link (model)
     {
+        std::unique_ptr<TreeFilterPanel> t;
         if (model == 24)
-        {
-            auto z = std::make_unique<ZarnelFilterSection> (link, 0);
-            zarnel = z.get();
-            roles = { nullptr, nullptr, &z->cutoffKnob, &z->resonanceKnob, &z->morphKnob, &z->typeSelector, &z->scalingSelector };
-            picture = &z->filterGraph;
-            panel = std::move (z);
-        }
+            t = std::make_unique<ZarnelFilterSection> (link, 0);
+        else if (model == 25)
+            t = std::make_unique<OstralFilterSection> (link, 0);
         else
-        {
-            std::unique_ptr<TreeFilterPanel> t;
-            if (model == 25)
-                t = std::make_unique<OstralFilterSection> (link, 0);
-            else
-                t = std::make_unique<Ostral5FilterSection> (link, 0);
-            tree = t.get();
-            roles = { nullptr, nullptr, t->cutoffSlider.get(), t->resonanceSlider.get(), t->morphSlider.get(),
-                      t->filterTypeSlider.get(), t->cutoffScalingSlider.get() };
-            picture = t->filterPicture.get();
-            panel = std::move (t);
-        }
+            t = std::make_unique<Ostral5FilterSection> (link, 0);
+        tree = t.get();
+        zarnel = dynamic_cast<ZarnelFilterSection*> (tree);
+        for (auto r : { F::cutoff, F::resonance, F::morph, F::type, F::scaling })
+            roles[(size_t) r] = t->control (r);
+        picture = t->picture();
+        panel = std::move (t);
         panel->setSize (400, 400);
         panel->resized();
     }
@@ -266,7 +260,7 @@ TEST_P (FilterPanelTest, theWideLayoutGivesTheCutoffTheScalingSelectorsRoomWhenI
 
 TEST_P (FilterPanelTest, theCompactTitleReadsFilterAndKeepsItInTheWideLayout)
 {
-    auto& title = f.zarnel != nullptr ? f.zarnel->titleLabel : f.tree->titleLabel;
+    auto& title = f.tree->titleLabel;
     EXPECT_EQ (title.getText(), "Filt");
     WexenAppLayoutHelper::getInstance()->compactLayout = true;
     f.panel->resized();
@@ -298,11 +292,39 @@ TEST (ZarnelFilterPanel, eachTypeDrawsItsCurveAndTheGraphsWheelSendsTheMorph)
     EXPECT_EQ (f.sent(), (juce::StringArray{ "8: B02101" }));
 }
 
+TEST (ZarnelFilterPanel, aDiagonalDragOnTheGraphSendsCutoffThenResonanceWithTheFiltersSenderCode)
+{
+    FilterUnderTest f (24);
+    auto& graph = f.zarnel->filterGraph;
+    graph.setBounds (0, 0, 260, 100);
+
+    SyntheticMouse mouse (graph);
+    mouse.press (2.0f, 60.0f);
+    EXPECT_TRUE (f.link.sent.empty()) << "the press maps onto the values the knobs hold";
+    mouse.drag (131.0f, 28.0f);
+    mouse.release();
+    pumpFor (20);
+
+    EXPECT_EQ (f.sent(), (juce::StringArray{ "8: B02240", "8: B02340" }));
+    EXPECT_EQ (f.value (F::cutoff), 64);
+    EXPECT_EQ (f.value (F::resonance), 64);
+    EXPECT_EQ (f.zarnel->cutoffKnob.valueLabel->getText(), "64");
+    EXPECT_EQ (graph.cutoff, 64);
+    EXPECT_EQ (graph.resonance, 64);
+
+    // Only what changes goes out: here the resonance alone.
+    f.link.clear();
+    mouse.press (131.0f, 60.0f);
+    mouse.release();
+    pumpFor (20);
+    EXPECT_EQ (f.sent(), (juce::StringArray{ "8: B02300" }));
+}
+
 TEST (OstralFilterPanel, theThirdKnobIsADriveForTheLadderTypes)
 {
     FilterUnderTest f (25);
     f.panel->setVersion ("2.0");
-    auto& label = *f.tree->morphSlider->nameLabel;
+    auto& label = f.tree->morphCaption();
     EXPECT_EQ (label.getText(), "Morph");
 
     f.role (F::type)->setValue (6, juce::sendNotificationSync);

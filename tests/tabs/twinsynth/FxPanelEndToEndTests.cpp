@@ -75,7 +75,7 @@ TEST_P (ThreeSlotFxEndToEnd, theInstrumentsFxPresetFillsThePanelAndAnEditReaches
         EXPECT_EQ ((int) fx->getControls().parameterKnobs[0][5].getValue(), 60);
         EXPECT_EQ ((int) fx->getControls().parameterKnobs[0][3].getValue(), 40);
         // The patch's own CC 55 chose the half the time is shown in.
-        EXPECT_EQ ((int) fx->getControls().timeKnobs[1].getValue(), TwinFxSection::knobValueForTime (2, fx->syncOn));
+        EXPECT_EQ ((int) fx->getControls().timeKnobs[1].getValue(), TwinFxSection::knobValueForTime (2, fx->syncOn()));
         EXPECT_TRUE (fx->getControls().timeKnobs[1].isVisible());
         EXPECT_FALSE (fx->getControls().parameterKnobs[1][1].isVisible());
         EXPECT_EQ (fx->getControls().typeSelectors[2].valueLabel.getText(), "None");

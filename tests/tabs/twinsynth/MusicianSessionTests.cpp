@@ -158,12 +158,7 @@ protected:
         settle (150);
     }
 
-    juce::Slider& cutoff()
-    {
-        if (auto* z = dynamic_cast<ZarnelFilterSection*> (tab->getPanel (S::filter)))
-            return z->cutoffKnob;
-        return *panel<TreeFilterPanel> (S::filter).cutoffSlider;
-    }
+    juce::Slider& cutoff() { return *panel<TreeFilterPanel> (S::filter).control (FilterPanelModel::cutoff); }
     juce::Slider& tune()
     {
         if (auto* z = dynamic_cast<ZarnelOscSection*> (tab->getPanel (S::osc)))

@@ -92,18 +92,8 @@ protected:
         return pumpUntil ([&] { ports.flushInput(); return condition(); }, timeoutMs);
     }
 
-    juce::Slider& cutoff()
-    {
-        if (auto* z = dynamic_cast<ZarnelFilterSection*> (tab->getPanel (S::filter)))
-            return z->cutoffKnob;
-        return *dynamic_cast<TreeFilterPanel&> (*tab->getPanel (S::filter)).cutoffSlider;
-    }
-    juce::Slider& type()
-    {
-        if (auto* z = dynamic_cast<ZarnelFilterSection*> (tab->getPanel (S::filter)))
-            return z->typeSelector;
-        return *dynamic_cast<TreeFilterPanel&> (*tab->getPanel (S::filter)).filterTypeSlider;
-    }
+    juce::Slider& cutoff() { return *dynamic_cast<TreeFilterPanel&> (*tab->getPanel (S::filter)).control (FilterPanelModel::cutoff); }
+    juce::Slider& type() { return *dynamic_cast<TreeFilterPanel&> (*tab->getPanel (S::filter)).control (FilterPanelModel::type); }
 
     /** What the instrument received on the given controllers. */
     juce::StringArray received (std::initializer_list<int> controllers)
@@ -156,7 +146,7 @@ TEST_P (OscFilterPanelsEndToEnd, aFilterEditReachesTheInstrumentOnItsChannel)
     if (model() == 26)
     {
         // The drawer edits cutoff and resonance by mouse.
-        auto& drawer = dynamic_cast<TKX_Filter_Drawer&> (*dynamic_cast<TreeFilterPanel&> (*tab->getPanel (S::filter)).filterPicture);
+        auto& drawer = dynamic_cast<TKX_Filter_Drawer&> (*dynamic_cast<TreeFilterPanel&> (*tab->getPanel (S::filter)).picture());
         ASSERT_TRUE (drawer.isVisible() && ! drawer.getBounds().isEmpty());
         synth->clearReceived();
         SyntheticMouse (drawer).click (0.0f, 0.0f);

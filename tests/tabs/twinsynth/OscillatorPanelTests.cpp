@@ -135,6 +135,20 @@ TEST_P (OscillatorPanelTest, everySemitoneSentReadsBackAsItselfOnBothOscillators
     EXPECT_EQ (o.sent(), (juce::StringArray{ cc (14, 62) })) << "the middle step travels as 62";
 }
 
+TEST_P (OscillatorPanelTest, theInstrumentsTuneShowsItsSemitoneInTheTunesText)
+{
+    for (int n = 0; n < 2; ++n)
+    {
+        auto& tune = dynamic_cast<ZarnelDetuneSlider&> (*o.tune[(size_t) n]);
+        for (const auto& [raw, text] : { std::pair<int, juce::String>{ 66, "+1" }, { 0, "-24" }, { 127, "+24" }, { 63, "0" } })
+        {
+            o.receive (n == 0 ? 14 : 30, raw);
+            EXPECT_EQ (tune.valueLabel->getText(), text) << "oscillator " << n + 1 << ", " << raw;
+        }
+    }
+    EXPECT_TRUE (o.link.sent.empty());
+}
+
 TEST_P (OscillatorPanelTest, fineTuneAndMixTravelThroughTheirConversions)
 {
     const bool offset = GetParam().code == 26;

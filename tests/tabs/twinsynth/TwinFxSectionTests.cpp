@@ -237,7 +237,7 @@ TEST_P (FxPanel, theTimeKnobSendsTheSyncSwitchOnlyWhenItsHalfChanges)
         expected.addArray (fxNrpn (1, 2, step.sentTime));
         EXPECT_EQ (sent(), expected) << "knob " << step.knob;
         EXPECT_EQ (time.valueLabel.getText(), step.text) << "knob " << step.knob;
-        EXPECT_EQ (panel->syncOn, step.knob < 128);
+        EXPECT_EQ (panel->syncOn(), step.knob < 128);
     }
 }
 
@@ -400,7 +400,7 @@ TEST_P (FxPanel, incomingValuesSetKnobsTimesAndTheSyncHalfWithoutSending)
         receive (juce::MidiMessage::controllerEvent (1, 55, m.value));
         for (size_t s = 0; s < 3; ++s)
             EXPECT_EQ ((int) panel->getControls().timeKnobs[s].getValue(), m.after[s]) << "CC 55 " << m.value << " slot " << s + 1;
-        EXPECT_EQ (panel->syncOn, m.value > 63);
+        EXPECT_EQ (panel->syncOn(), m.value > 63);
     }
     EXPECT_TRUE (sent().isEmpty());
 }

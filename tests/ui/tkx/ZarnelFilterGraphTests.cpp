@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/RecordingTabLink.h"
 #include "support/SyntheticMouse.h"
 #include "support/TestSupport.h"
 #include "ui/tkx/ControlFixtures.h"
@@ -32,6 +31,7 @@ protected:
         graph.setResonanceSlider (&resonanceKnob);
         graph.setMorphSlider (&morphKnob);
         graph.setSize (260, 100);
+        graph.onEdit = [this] (ZarnelFilterGraph::Parameter parameter, int value) { edits.push_back ({ parameter, value }); };
     }
 
     /** Sets the values as the panel does after an incoming controller moved the knobs. */
@@ -55,14 +55,15 @@ protected:
         return y;
     }
 
-    std::vector<std::vector<juce::uint8>> sentBytes() const { return link.sentBytes(); }
+    using Edit = std::pair<ZarnelFilterGraph::Parameter, int>;
+    static constexpr auto cutoff = ZarnelFilterGraph::Parameter::cutoff;
+    static constexpr auto resonance = ZarnelFilterGraph::Parameter::resonance;
 
-    RecordingTabLink link;
+    /** What the graph handed back, in order. */
+    std::vector<Edit> edits;
     ZarnelRotarySlider cutoffKnob, resonanceKnob, morphKnob;
-    ZarnelFilterGraph graph{ link };
+    ZarnelFilterGraph graph;
 };
-
-using Bytes = std::vector<juce::uint8>;
 
 TEST (ZarnelFilterGraph, theFrequencyTableRunsLogarithmicallyFromOneHertzTo20171)
 {
@@ -71,7 +72,7 @@ TEST (ZarnelFilterGraph, theFrequencyTableRunsLogarithmicallyFromOneHertzTo20171
         EXPECT_NEAR (f[(size_t) index], expected, expected * 1.0e-6) << index;
 }
 
-TEST_F (FilterGraphTest, aDiagonalDragSendsCutoffThenResonanceWithTheFilterPanelsSenderCode)
+TEST_F (FilterGraphTest, aDiagonalDragHandsBackCutoffThenResonance)
 {
     SliderReports panel;
     cutoffKnob.addListener (&panel);
@@ -79,16 +80,14 @@ TEST_F (FilterGraphTest, aDiagonalDragSendsCutoffThenResonanceWithTheFilterPanel
 
     SyntheticMouse mouse (graph);
     mouse.press (2.0f, 60.0f);
-    EXPECT_TRUE (link.sent.empty()) << "the press maps onto the values the knobs hold";
+    EXPECT_TRUE (edits.empty()) << "the press maps onto the values the knobs hold";
 
     mouse.drag (131.0f, 28.0f);
     mouse.release();
 
-    ASSERT_EQ (link.sent.size(), 2u);
-    EXPECT_EQ (sentBytes()[0], (Bytes{ 0xB0, 34, 64 }));
-    EXPECT_EQ (sentBytes()[1], (Bytes{ 0xB0, 35, 64 }));
-    for (const auto& sent : link.sent)
-        EXPECT_EQ (sent.senderCode, 8);
+    ASSERT_EQ (edits.size(), 2u);
+    EXPECT_EQ (edits[0], Edit (cutoff, 64));
+    EXPECT_EQ (edits[1], Edit (resonance, 64));
 
     EXPECT_EQ (cutoffKnob.getValue(), 64.0);
     EXPECT_EQ (resonanceKnob.getValue(), 64.0);
@@ -130,22 +129,22 @@ TEST_F (FilterGraphTest, dragsPastTheEdgesReachTheEndsOfBothRanges)
     }
 }
 
-TEST_F (FilterGraphTest, movingWithinThePixelsOfTheCurrentValuesSendsNothing)
+TEST_F (FilterGraphTest, movingWithinThePixelsOfTheCurrentValuesEditsNothing)
 {
     SyntheticMouse mouse (graph);
     mouse.press (131.0f, 28.0f);
-    ASSERT_EQ (link.sent.size(), 2u);
-    link.clear();
+    ASSERT_EQ (edits.size(), 2u);
+    edits.clear();
 
     mouse.drag (132.0f, 28.0f); // still cutoff 64, resonance 64
     mouse.drag (131.0f, 28.0f);
     mouse.release();
-    EXPECT_TRUE (link.sent.empty());
+    EXPECT_TRUE (edits.empty());
 
     mouse.press (131.0f, 60.0f); // only the resonance changes
     mouse.release();
-    ASSERT_EQ (link.sent.size(), 1u);
-    EXPECT_EQ (sentBytes()[0], (Bytes{ 0xB0, 35, 0 }));
+    ASSERT_EQ (edits.size(), 1u);
+    EXPECT_EQ (edits[0], Edit (resonance, 0));
 }
 
 TEST_F (FilterGraphTest, turningAKnobRedrawsTheCurveFromItsValue)
@@ -288,7 +287,7 @@ TEST_F (FilterGraphTest, theWheelStepsTheMorphKnobByOneAndThePanelHearsIt)
         EXPECT_TRUE (pumpUntil ([&] { return graph.morph == (int) c.expected; }, 500)) << "told like the panel";
     }
     EXPECT_EQ (panel.changes, 5);
-    EXPECT_TRUE (link.sent.empty()) << "the panel sends the morph, not the graph";
+    EXPECT_TRUE (edits.empty()) << "the morph is a turn of its knob, not an edit of the graph";
 
     for (auto [start, delta] : { std::pair<double, float>{ 127.0, 1.0f }, { 0.0, -1.0f } })
     {
@@ -304,10 +303,11 @@ TEST_F (FilterGraphTest, theWheelStepsTheMorphKnobByOneAndThePanelHearsIt)
 
 TEST (ZarnelFilterGraph, missingKnobsSkipTheirPartOfAnEdit)
 {
-    RecordingTabLink link;
     ZarnelRotarySlider resonance;
     resonance.setRange (0.0, 127.0, 1.0);
-    ZarnelFilterGraph graph (link);
+    ZarnelFilterGraph graph;
+    std::vector<std::pair<ZarnelFilterGraph::Parameter, int>> edits;
+    graph.onEdit = [&edits] (ZarnelFilterGraph::Parameter parameter, int value) { edits.push_back ({ parameter, value }); };
     graph.setResonanceSlider (&resonance);
     graph.setSize (260, 100);
 
@@ -316,8 +316,8 @@ TEST (ZarnelFilterGraph, missingKnobsSkipTheirPartOfAnEdit)
     mouse.wheel (131.0f, 28.0f, 0.0f, 1.0f);
     mouse.release();
 
-    ASSERT_EQ (link.sent.size(), 1u);
-    EXPECT_EQ (link.sentBytes()[0], (Bytes{ 0xB0, 35, 64 }));
+    ASSERT_EQ (edits.size(), 1u);
+    EXPECT_EQ (edits[0], std::make_pair (ZarnelFilterGraph::Parameter::resonance, 64));
     EXPECT_EQ (graph.cutoff, 0);
     EXPECT_TRUE (graph.responsePath.isEmpty()) << "no curve without a cutoff knob";
 
@@ -329,7 +329,7 @@ TEST (ZarnelFilterGraph, missingKnobsSkipTheirPartOfAnEdit)
     EXPECT_EQ (graph.morph, 30);
 }
 
-TEST_F (FilterGraphTest, aDisabledGraphNeitherSendsNorSteps)
+TEST_F (FilterGraphTest, aDisabledGraphNeitherEditsNorSteps)
 {
     graph.setEnabled (false);
     SyntheticMouse mouse (graph);
@@ -337,7 +337,7 @@ TEST_F (FilterGraphTest, aDisabledGraphNeitherSendsNorSteps)
     mouse.drag (200.0f, 10.0f);
     mouse.wheel (131.0f, 28.0f, 0.0f, 1.0f);
     mouse.release();
-    EXPECT_TRUE (link.sent.empty());
+    EXPECT_TRUE (edits.empty());
     EXPECT_EQ (morphKnob.getValue(), 0.0);
 }
 

@@ -2,7 +2,6 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "support/RecordingTabLink.h"
 #include "ui/tkx/ZarnelEnvelopeGraph.h"
 #include "ui/tkx/ZarnelFilterGraph.h"
 #include "ui/tkx/ZarnelJoystickGraph.h"
@@ -75,8 +74,7 @@ public:
     ZarnelEnvelopeGraph envelope, invertedEnvelope;
     ZarnelJoystickGraph joystick;
 
-    RecordingTabLink link;
     ZarnelRotarySlider cutoffKnob, resonanceKnob, morphKnob;
-    ZarnelFilterGraph filter{ link };
+    ZarnelFilterGraph filter;
 };
 } // namespace korvane::test
