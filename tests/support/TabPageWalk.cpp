@@ -5,6 +5,8 @@
 #include "tabs/trumil/TrumilSection.h"
 #include "tabs/trumilfamily/TrumilFamilySettingsPage.h"
 #include "tabs/twinsynth/TwinSynthTab.h"
+#include "tabs/wexenrhythm/kit/WexenRhythmChannelSection.h"
+#include "tabs/wexenrhythm/kit/WexenRhythmParamSection.h"
 #include "tabs/wexenrhythm/live/WexenRhythmLiveSection.h"
 #include "tabs/wexenrhythm/pattern/WexenRhythmPatternSection.h"
 #include "tabs/wexenrhythm/presets/WexenRhythmPresetPageSection.h"
@@ -260,6 +262,30 @@ void TabPageWalk::walkWexenSynth()
     tab->leaveLivePage();
 }
 
+/** The kit page's voice panel: in the compact layout each of its pages, one at a time; then its
+    pitch controls as a shift mode opens them (under OFF an overlay holds them). */
+void TabPageWalk::walkRhythmVoice (WexenRhythmSection& tab)
+{
+    ASSERT_NE (tab.kitPage, nullptr);
+    for (auto* voice : tab.kitPage->mixer.voiceSections)
+    {
+        if (! voice->isVisible())
+            continue;
+        auto& controls = voice->getControls();
+        if (GetParam().compact)
+            for (auto* pageButton : controls.pageButtons)
+            {
+                click (*pageButton);
+                show ("kit " + pageButton->getButtonText());
+            }
+        click (*controls.shiftModeButton);
+        show ("kit shift mode");
+        click (*controls.offModeButton);
+        if (GetParam().compact)
+            click (*controls.pageButtons.getFirst());
+    }
+}
+
 void TabPageWalk::walkWexenRhythm()
 {
     using B = RhythmTabLayout::PageButton;
@@ -272,6 +298,8 @@ void TabPageWalk::walkWexenRhythm()
     {
         open (button);
         show (name);
+        if (button == B::kit)
+            walkRhythmVoice (*tab);
     }
 
     open (B::manager);

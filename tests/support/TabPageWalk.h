@@ -6,6 +6,7 @@
 #include <vector>
 
 class TrumilFamilyTab;
+class WexenRhythmSection;
 
 namespace korvane::test
 {
@@ -58,6 +59,7 @@ private:
     void walkTrumilFamily();
     void walkWexenSynth();
     void walkWexenRhythm();
+    void walkRhythmVoice (WexenRhythmSection& tab);
     void lookAtLibrarian (TrumilFamilyTab& tab, const juce::String& view);
 };
 } // namespace korvane::test
