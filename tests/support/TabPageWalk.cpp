@@ -54,6 +54,11 @@ TabPageWalk::~TabPageWalk()
 
 void TabPageWalk::walkEveryView()
 {
+    atEverySize ([this] { (this->*GetParam().walk)(); });
+}
+
+void TabPageWalk::atEverySize (const std::function<void()>& visit)
+{
     const auto& layout = GetParam();
     addModel (layout.modelCode);
     ASSERT_NE (connectTab<juce::Component> (100, 800, 571), nullptr);
@@ -64,7 +69,7 @@ void TabPageWalk::walkEveryView()
         where = juce::String (layout.name) + " " + juce::String (size.getWidth()) + "x" + juce::String (size.getHeight());
         service.compactLayout = layout.compact;
         editor->setSize (size.getWidth(), size.getHeight());
-        (this->*layout.walk)();
+        visit();
         service.compactLayout = false;
         editor->setSize (800, 571);
     }

@@ -2,6 +2,7 @@
 
 #include "support/ModelTabFixture.h"
 
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
 
 protected:
     void walkEveryView();
+    /** Connects the case's tab, then calls visit at each of the window's sizes, in the case's
+        layout, with `where` naming the case and size. */
+    void atEverySize (const std::function<void()>& visit);
     virtual void look (const juce::String& view) = 0;
 
     /** A click on the component's centre, handled at once. */
