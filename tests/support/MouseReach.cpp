@@ -74,7 +74,7 @@ std::optional<juce::Point<int>> aimOf (juce::Component& c)
     return std::nullopt;
 }
 
-int difference (juce::Colour a, juce::Colour b)
+int colourDifference (juce::Colour a, juce::Colour b)
 {
     return juce::jmax (std::abs ((int) a.getRed() - (int) b.getRed()), std::abs ((int) a.getGreen() - (int) b.getGreen()),
                        std::abs ((int) a.getBlue() - (int) b.getBlue()));
@@ -108,24 +108,24 @@ Showing showingIn (juce::Component& c, juce::Rectangle<int> near, juce::Componen
         for (int x = 0; x < width; ++x)
         {
             const auto beneath = hidden.getPixelAt (x, y);
-            const int contrast = difference (beneath.overlaidWith (own.getPixelAt (x, y)), beneath);
+            const int contrast = colourDifference (beneath.overlaidWith (own.getPixelAt (x, y)), beneath);
             if (contrast < 51)
                 continue;
             ++result.standing;
-            if (difference (shown.getPixelAt (x, y), beneath) * 4 >= contrast)
+            if (colourDifference (shown.getPixelAt (x, y), beneath) * 4 >= contrast)
                 ++result.through;
         }
     return result;
 }
 
-void walk (juce::Component& c, juce::Component& root, std::vector<MissedControl>& missed)
+void findMisses (juce::Component& c, juce::Component& root, std::vector<MissedControl>& missed)
 {
     if (! isShownUnder (c, root))
         return;
     if (&c == &root || ! isControl (c))
     {
         for (auto* child : c.getChildren())
-            walk (*child, root, missed);
+            findMisses (*child, root, missed);
         return;
     }
     // A control's own children (a slider's text box, a box's label) are parts of it.
@@ -173,7 +173,7 @@ bool isControl (const juce::Component& c)
 std::vector<MissedControl> findControlsMissedAtTheirCentre (juce::Component& root)
 {
     std::vector<MissedControl> missed;
-    walk (root, root, missed);
+    findMisses (root, root, missed);
     return missed;
 }
 } // namespace korvane::test
