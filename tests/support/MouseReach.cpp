@@ -88,22 +88,22 @@ struct Showing
     int standing = 0, through = 0;
 };
 
-Showing showingIn (juce::Component& c, juce::Rectangle<int> near, juce::Component& root)
+Showing showingIn (juce::Component& c, juce::Rectangle<int> around, juce::Component& root)
 {
     Showing result;
-    near = near.getIntersection (c.getLocalArea (&root, root.getLocalBounds())).getIntersection (c.getLocalBounds());
-    if (near.isEmpty())
+    around = around.getIntersection (c.getLocalArea (&root, root.getLocalBounds())).getIntersection (c.getLocalBounds());
+    if (around.isEmpty())
         return result;
-    const auto area = root.getLocalArea (&c, near);
-    const auto own = c.createComponentSnapshot (near, true, 1.0f);
+    const auto area = root.getLocalArea (&c, around);
+    const auto own = c.createComponentSnapshot (around, true, 1.0f);
     const auto shown = root.createComponentSnapshot (area, true, 1.0f);
     const float alpha = c.getAlpha();
     c.setAlpha (0.0f);
     const auto hidden = root.createComponentSnapshot (area, true, 1.0f);
     c.setAlpha (alpha);
 
-    const int width = juce::jmin (near.getWidth(), own.getWidth(), shown.getWidth());
-    const int height = juce::jmin (near.getHeight(), own.getHeight(), shown.getHeight());
+    const int width = juce::jmin (around.getWidth(), own.getWidth(), shown.getWidth());
+    const int height = juce::jmin (around.getHeight(), own.getHeight(), shown.getHeight());
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
