@@ -55,9 +55,12 @@ const ReachedAnotherWay reachedAnotherWay[] = {
           return voice != nullptr && reached == voice->getControls().pitchOverlay.get();
       } },
     { "the Wexen Synth's pulse-width slider without a pulse wave",
-      "it takes the mouse only while the first oscillator's pulse wave is chosen",
-      [] (juce::Component& control, juce::Component*) {
-          return dynamic_cast<WexenPWSlider*> (&control) != nullptr && ! takesTheMouse (control);
+      "it lies over the first oscillator's pulse-wave button and draws its symbol: until the pulse "
+      "wave is chosen a click there goes to that button, which chooses it; then the slider takes "
+      "the drag",
+      [] (juce::Component& control, juce::Component* reached) {
+          return dynamic_cast<WexenPWSlider*> (&control) != nullptr && ! takesTheMouse (control) && reached != nullptr
+              && reached->getParentComponent() == control.getParentComponent() && reached->getBounds() == control.getBounds();
       } },
     { "the preset name in a synthesizer tab's header outside save mode",
       "a display until Save is pressed, when it takes the name typed for the preset",
@@ -66,8 +69,8 @@ const ReachedAnotherWay reachedAnotherWay[] = {
           return tab != nullptr && &control == &tab->header.presetNameButton && ! takesTheMouse (control);
       } },
     { "the number and name frames of a sequence or FX preset editor",
-      "frames drawn as buttons round the preset's number and name; the name and the buttons "
-      "beside them take the clicks",
+      "frames drawn as buttons: the number is a display, and the name label within its frame "
+      "takes the click (to edit the name while saving)",
       [] (juce::Component& control, juce::Component*) {
           auto* editor = parentAs<PresetEditor> (control);
           return editor != nullptr && (&control == &editor->numberButton || &control == &editor->nameFrame);
