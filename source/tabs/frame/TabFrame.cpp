@@ -83,6 +83,13 @@ int TabFrame::bottomReserve() const
     return juce::jlimit (0, getHeight(), getLink()->getLayoutService().footerHeight);
 }
 
+bool TabFrame::hitTest (int x, int y)
+{
+    if (showsEditorFooter() && y >= getHeight() - bottomReserve())
+        return false;
+    return juce::Component::hitTest (x, y);
+}
+
 void TabFrame::setDevice (juce::WeakReference<MidiDevice> newDevice)
 {
     device = newDevice;

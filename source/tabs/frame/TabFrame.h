@@ -83,6 +83,10 @@ public:
         the tab's layout goes there. 0 when the tab does not reach down to the editor's bottom. */
     int bottomReserve() const;
 
+    /** A tab that leaves the bottom band unpainted shows the editor's own buttons there (the
+        website button among them): it takes no click in the band, so that they take theirs. */
+    bool hitTest (int x, int y) override;
+
     /** Gives every placed part its bounds, through the family's finder of a part's components
         (several where a label lies over its control). */
     template <typename Part, typename ComponentsOf>
@@ -101,6 +105,10 @@ public:
 protected:
     /** Deletes every page (a family whose pages use parts of its own calls it first). */
     void deletePages();
+
+    /** Whether the tab paints nothing in the bottom band as it is laid out now, so that the
+        editor's controls beneath show there. */
+    virtual bool showsEditorFooter() const { return false; }
 
 private:
     std::vector<std::unique_ptr<TabPanel>> pages;

@@ -162,6 +162,7 @@ public:
     juce::Image playImage, stopImage, setupUpdateImage;
 
 private:
+    bool showsEditorFooter() const override { return true; }
     void buildPages();
     void buildButtons();
     void deliver (const RhythmRoutes::Deliveries& deliveries, const juce::MidiMessage& message, int givenLength);

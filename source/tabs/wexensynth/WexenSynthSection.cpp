@@ -193,6 +193,12 @@ void WexenSynthSection::paint (juce::Graphics& g)
     applyOrientations (liveSection->isVisible());
 }
 
+bool WexenSynthSection::showsEditorFooter() const
+{
+    // Only the compact layout paints a band, and that one reaches the bottom.
+    return ! getLayoutService().compactLayout;
+}
+
 void WexenSynthSection::resized()
 {
     const bool compact = getLayoutService().compactLayout;

@@ -150,6 +150,8 @@ private:
         presetPage
     };
 
+    bool showsEditorFooter() const override;
+
     /** The sound pages a page button shows or hides, in page-button order; null for the keyboard,
         which is never hidden. */
     juce::Component* pageOf (int pageButton) const;

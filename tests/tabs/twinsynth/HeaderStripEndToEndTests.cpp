@@ -15,7 +15,7 @@ namespace
 {
 using S = TwinSynth::PanelSlot;
 
-constexpr int channel = 5; // every channel message reaches the instrument as Bx with x = 4
+constexpr int stripChannel = 5; // every channel message reaches the instrument as Bx with x = 4
 
 class HeaderStripEndToEnd : public ModelTabFixture, public ::testing::WithParamInterface<TwinModel>
 {
@@ -28,7 +28,7 @@ protected:
 
     void connect()
     {
-        addModel (model(), channel);
+        addModel (model(), stripChannel);
         // The header's own SysEx: store, init, transport, random.
         acceptCommands ({ 0x08, 0x1c, 0x24, 0x64 });
         tab = connectTab<TwinSynthTab>();

@@ -90,7 +90,7 @@ protected:
     OscUnderTest o{ GetParam().code };
 };
 
-juce::String cc (int controller, int value)
+juce::String oscCc (int controller, int value)
 {
     return "1: " + toHex (juce::MidiMessage (0xb0, controller, value)).removeCharacters (" ");
 }
@@ -132,7 +132,7 @@ TEST_P (OscillatorPanelTest, everySemitoneSentReadsBackAsItselfOnBothOscillators
     }
     o.link.clear();
     OscUnderTest::turn (*o.tune[0], 24);
-    EXPECT_EQ (o.sent(), (juce::StringArray{ cc (14, 62) })) << "the middle step travels as 62";
+    EXPECT_EQ (o.sent(), (juce::StringArray{ oscCc (14, 62) })) << "the middle step travels as 62";
 }
 
 TEST_P (OscillatorPanelTest, theInstrumentsTuneShowsItsSemitoneInTheTunesText)
@@ -163,7 +163,7 @@ TEST_P (OscillatorPanelTest, fineTuneAndMixTravelThroughTheirConversions)
         OscUnderTest::turn (*o.fine[1], c.turnedTo == 0 ? 5 : 0);
         o.link.clear();
         OscUnderTest::turn (*o.fine[1], c.turnedTo);
-        EXPECT_EQ (o.sent(), (juce::StringArray{ cc (31, c.sent) })) << c.turnedTo;
+        EXPECT_EQ (o.sent(), (juce::StringArray{ oscCc (31, c.sent) })) << c.turnedTo;
         EXPECT_EQ ((int) o.fine[1]->getValue(), c.shown) << "the knob shows what the instrument will report";
     }
 
@@ -181,7 +181,7 @@ TEST_P (OscillatorPanelTest, fineTuneAndMixTravelThroughTheirConversions)
         OscUnderTest::turn (*o.mix, turnedTo == 0 ? 1 : 0);
         o.link.clear();
         OscUnderTest::turn (*o.mix, turnedTo);
-        EXPECT_EQ (o.sent(), (juce::StringArray{ cc (18, sent) }));
+        EXPECT_EQ (o.sent(), (juce::StringArray{ oscCc (18, sent) }));
     }
     o.link.clear();
     for (auto [value, shown] : { std::pair{ 0, -63 }, { 127, 63 }, { 70, 7 } })
@@ -229,14 +229,14 @@ TEST_P (TwinOscPanelTest, eachControlSendsItsControllerAndMovesTheControlsOfTheS
         juce::StringArray bytes;
     };
     const std::vector<Case> cases{
-        { "wave 1", [&]() -> juce::Slider& { return osc (0).wave; }, 8, { cc (62, 8) } },
-        { "wave 2", [&]() -> juce::Slider& { return osc (1).wave; }, 39, { cc (63, 39) } },
-        { "preview 1", [&]() -> juce::Slider& { return *osc (0).preview; }, 90, { cc (16, 90) } },
-        { "shape A 2", [&]() -> juce::Slider& { return osc (1).shapeA; }, 91, { cc (17, 91) } },
-        { "shape B 1", [&]() -> juce::Slider& { return osc (0).shapeB; }, 12, { cc (19, 12) } },
-        { "shape B 2", [&]() -> juce::Slider& { return osc (1).shapeB; }, 40, { cc (20, 40) } },
-        { "tune 2", [&]() -> juce::Slider& { return osc (1).tune; }, 0, { cc (30, 0) } },
-        { "fine 1", [&]() -> juce::Slider& { return osc (0).fine; }, -100, { cc (15, ostral8() ? 0 : 14) } },
+        { "wave 1", [&]() -> juce::Slider& { return osc (0).wave; }, 8, { oscCc (62, 8) } },
+        { "wave 2", [&]() -> juce::Slider& { return osc (1).wave; }, 39, { oscCc (63, 39) } },
+        { "preview 1", [&]() -> juce::Slider& { return *osc (0).preview; }, 90, { oscCc (16, 90) } },
+        { "shape A 2", [&]() -> juce::Slider& { return osc (1).shapeA; }, 91, { oscCc (17, 91) } },
+        { "shape B 1", [&]() -> juce::Slider& { return osc (0).shapeB; }, 12, { oscCc (19, 12) } },
+        { "shape B 2", [&]() -> juce::Slider& { return osc (1).shapeB; }, 40, { oscCc (20, 40) } },
+        { "tune 2", [&]() -> juce::Slider& { return osc (1).tune; }, 0, { oscCc (30, 0) } },
+        { "fine 1", [&]() -> juce::Slider& { return osc (0).fine; }, -100, { oscCc (15, ostral8() ? 0 : 14) } },
         { "drift", [&]() -> juce::Slider& { return panel().drift; }, 100, { "1: B06324", "1: B06200", "1: B02664", "1: B00600" } },
     };
     for (const auto& c : cases)
@@ -363,17 +363,17 @@ TEST (ZarnelOscPanel, eachControlSendsItsControllerThroughItsRowsConverter)
         juce::StringArray bytes;
     };
     const Case cases[] = {
-        { "bank 1", z.osc1.bank, 35, { cc (62, 35) } },
-        { "bank 2 in the first bank's waves", z.osc2.bank, 35, { cc (63, 35) } },
-        { "bank 2 PWM", z.osc2.bank, 36, { cc (63, 123) } },
-        { "bank 2 Square Noise", z.osc2.bank, 39, { cc (63, 126) } },
-        { "wave modifier 1", z.osc1.wavMod, 32, { cc (3, 32) } },
-        { "wave modifier 2", z.osc2.wavMod, 5, { cc (13, 5) } },
-        { "shape 1", z.osc1.preview, 70, { cc (16, 70) } },
-        { "shape 2", z.osc2.preview, 71, { cc (17, 71) } },
-        { "modulation mode", z.modModeSelector, 3, { cc (21, 48) } },
-        { "modulation amount", z.modAmountKnob, 99, { cc (19, 99) } },
-        { "spread", z.spreadKnob, 100, { cc (20, 100) } },
+        { "bank 1", z.osc1.bank, 35, { oscCc (62, 35) } },
+        { "bank 2 in the first bank's waves", z.osc2.bank, 35, { oscCc (63, 35) } },
+        { "bank 2 PWM", z.osc2.bank, 36, { oscCc (63, 123) } },
+        { "bank 2 Square Noise", z.osc2.bank, 39, { oscCc (63, 126) } },
+        { "wave modifier 1", z.osc1.wavMod, 32, { oscCc (3, 32) } },
+        { "wave modifier 2", z.osc2.wavMod, 5, { oscCc (13, 5) } },
+        { "shape 1", z.osc1.preview, 70, { oscCc (16, 70) } },
+        { "shape 2", z.osc2.preview, 71, { oscCc (17, 71) } },
+        { "modulation mode", z.modModeSelector, 3, { oscCc (21, 48) } },
+        { "modulation amount", z.modAmountKnob, 99, { oscCc (19, 99) } },
+        { "spread", z.spreadKnob, 100, { oscCc (20, 100) } },
     };
     for (const auto& c : cases)
     {
@@ -444,7 +444,7 @@ TEST (ZarnelOscPanel, firmwareBelow26CountsTwentyFourWavesInTheFirstBankAndKeeps
 
     // The extra waves travel as 123 to 126 from their legacy places.
     OscUnderTest::turn (z.osc2.bank, 24);
-    EXPECT_EQ (o.sent(), (juce::StringArray{ cc (63, 123) }));
+    EXPECT_EQ (o.sent(), (juce::StringArray{ oscCc (63, 123) }));
     o.link.clear();
     o.receive (63, 126);
     EXPECT_EQ (z.osc2.bank.getValue(), 27.0);

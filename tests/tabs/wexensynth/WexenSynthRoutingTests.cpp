@@ -22,13 +22,13 @@ TEST (WexenSynthRouting, everyPatchControllerIsShownByAPageAndNothingElseIs)
 
 TEST (WexenSynthRouting, theSharedControllersNameBothTheirPages)
 {
-    using namespace WexenSynthSender;
+    namespace S = WexenSynthSender;
     struct Case
     {
         int controller;
         juce::uint32 pages;
     };
-    const Case cases[] = { { 5, lfo | keyboard }, { 40, keyboard | librarian }, { 86, lfo | fx }, { 36, lfo }, { 33, filter }, { 32, feg }, { 26, aeg }, { 12, fx }, { 16, osc } };
+    const Case cases[] = { { 5, S::lfo | S::keyboard }, { 40, S::keyboard | S::librarian }, { 86, S::lfo | S::fx }, { 36, S::lfo }, { 33, S::filter }, { 32, S::feg }, { 26, S::aeg }, { 12, S::fx }, { 16, S::osc } };
     for (const auto& c : cases)
         EXPECT_EQ (WexenSynthRouting::pagesOf (c.controller), c.pages) << "controller " << c.controller;
 }

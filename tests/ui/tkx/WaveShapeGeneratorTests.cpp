@@ -10,13 +10,13 @@
 namespace
 {
 using Frame = std::vector<float>;
-namespace shapes = TKX_Wave_Shape_Generator;
+namespace waveShapes = TKX_Wave_Shape_Generator;
 
 Frame constant (float value) { return Frame ((size_t) tkxFrameLength, value); }
 
 Frame shaped (Frame frame, int shape)
 {
-    shapes::applyShape (frame.data(), shape);
+    waveShapes::applyShape (frame.data(), shape);
     return frame;
 }
 
@@ -148,9 +148,9 @@ TEST (WaveShapeGenerator, theBasicSetHoldsSineTriangleTrapezoidSquareAndSawSignI
     for (const auto& s : samples)
         EXPECT_NEAR (basicFrame (s.frame)[(size_t) s.index], s.stored, 2.0e-6f) << "frame " << s.frame << " at " << s.index;
 
-    EXPECT_FLOAT_EQ (shapes::sineTable[1], 0.006136f);
-    EXPECT_FLOAT_EQ (shapes::sineTable[256], 1.0f);
-    EXPECT_FLOAT_EQ (shapes::halfSineTable[512], 1.0f);
+    EXPECT_FLOAT_EQ (waveShapes::sineTable[1], 0.006136f);
+    EXPECT_FLOAT_EQ (waveShapes::sineTable[256], 1.0f);
+    EXPECT_FLOAT_EQ (waveShapes::halfSineTable[512], 1.0f);
 }
 
 TEST (WaveShapeGenerator, reversalPutsTheSecondHalfOfTheSawFirstBackwards)
@@ -211,14 +211,14 @@ TEST (WaveShapeGenerator, readingWrapsAroundTheCycleAndInterpolates)
         { -1.25f, 1023.0f + 0.25f * 1023.0f },
     };
     for (const auto& r : reads)
-        EXPECT_FLOAT_EQ (shapes::readAt (ramp.data(), r.position), r.expected) << r.position;
+        EXPECT_FLOAT_EQ (waveShapes::readAt (ramp.data(), r.position), r.expected) << r.position;
 }
 
 TEST (WaveShapeGenerator, loadingASetCopiesItsFiveFramesAndShapesEach)
 {
     std::vector<float> buffer ((size_t) (tkxFrameLength * tkxFramesPerSet), 7.0f);
     TKX_Wave_Table_Source source{ buffer.data(), 0, 4 };
-    shapes::loadWaveTableSet (source);
+    waveShapes::loadWaveTableSet (source);
     for (int f = 0; f < tkxFramesPerSet; ++f)
         EXPECT_EQ (Frame (buffer.begin() + f * tkxFrameLength, buffer.begin() + (f + 1) * tkxFrameLength), shaped (basicFrame (f), 4))
             << "frame " << f;
@@ -226,14 +226,14 @@ TEST (WaveShapeGenerator, loadingASetCopiesItsFiveFramesAndShapesEach)
     // A table index from outside 0..35 loads the nearest set instead of reading past the tables.
     source.shape = 0;
     source.tableIndex = 99;
-    shapes::loadWaveTableSet (source);
+    waveShapes::loadWaveTableSet (source);
     EXPECT_TRUE (std::equal (buffer.begin(), buffer.end(), TKX_Wave_Table_Sets::frames (35)));
     source.tableIndex = -4;
-    shapes::loadWaveTableSet (source);
+    waveShapes::loadWaveTableSet (source);
     EXPECT_TRUE (std::equal (buffer.begin(), buffer.end(), TKX_Wave_Table_Sets::frames (0)));
 
     TKX_Wave_Table_Source empty{ nullptr, 3, 3 };
-    shapes::loadWaveTableSet (empty); // nothing to fill, nothing done
+    waveShapes::loadWaveTableSet (empty); // nothing to fill, nothing done
 }
 
 TEST (WaveShapeGenerator, everySetIsItsOwnFiveCyclesWithinTheStoredRange)

@@ -12,10 +12,14 @@ class WexenRhythmAnimSection;
 
     The user draws on the bars (a press, then a drag across them); a second press within 200 ms
     starts an offset drag that moves every bar by what the pressed one moves, sent as one lane
-    dump on release. Every edit goes to the instrument at once as an animation message (0x1C)
-    through the tab's send path (sender animation) and into the state block's current animation,
-    so that a refresh and the librarian see it. What the instrument reports for the lane sets the
-    controls without sending anything, and only in the bytes the lane shows.
+    dump on release. The bars take no mouse themselves: the lane takes every press and drag over
+    them, where they are drawn, so that one stroke goes on from bar to bar (a bar that took the
+    press would keep the whole drag).
+
+    Every edit goes to the instrument at once as an animation message (0x1C) through the tab's
+    send path (sender animation) and into the state block's current animation, so that a refresh
+    and the librarian see it. What the instrument reports for the lane sets the controls without
+    sending anything, and only in the bytes the lane shows.
 
     One timer serves the double-press window (200 ms) and the REC blink (400 ms). Message thread
     only. */

@@ -143,6 +143,56 @@ TEST_F (RhythmAnimTest, drawingAcrossTheBarsSendsAndStoresEveryStep)
     EXPECT_EQ (lane (0).bars[3]->getValue(), 0) << "another lane's bars stay";
 }
 
+TEST_F (RhythmAnimTest, aPressAtABarsCentreDrawsThatBarAndSendsIt)
+{
+    ASSERT_TRUE (openAnim());
+    struct Layout
+    {
+        const char* name;
+        int width, height;
+        bool compact;
+        int lane;
+    };
+    for (const auto& layout : { Layout{ "wide", 1100, 700, false, 2 }, Layout{ "compact", 540, 960, true, 3 } })
+    {
+        SCOPED_TRACE (layout.name);
+        resizeEditor (layout.width, layout.height);
+        setCompact (layout.compact);
+        if (layout.compact)
+            click (*page().laneButtons[layout.lane]);
+        auto& l = lane (layout.lane);
+        ASSERT_TRUE (l.isShowing());
+        setDestination (l, 3); // CUTOFF, bars 0 to 127
+        for (int bar : { 0, 7, 15 })
+        {
+            SCOPED_TRACE (bar);
+            ASSERT_TRUE (waitFor ([&] { return ! l.doubleClickPending; })) << "no offset drag from the bar before";
+            const auto before = barValues (l);
+            clearAll();
+
+            // Where the bar is drawn the lane takes the press: it draws across its bars.
+            const auto centre = pointOf (*l.bars[bar]);
+            EXPECT_EQ (window().getComponentAt (centre.roundToInt()), &l);
+            pressAt (centre);
+            settle();
+            const int pressed = (int) l.bars[bar]->getValue();
+            EXPECT_NEAR (pressed, 64, 2) << "the middle of the bar";
+            dragTo (onBar (l, bar, 0.0f));
+            settle();
+            releaseAt (onBar (l, bar, 0.0f));
+            mouseAt ({ 1.0f, 1.0f }, false);
+            settle();
+
+            const int step = layout.lane * 16 + bar;
+            EXPECT_EQ (written(), texts ({ laneMessage (layout.lane, step, pressed), laneMessage (layout.lane, step, 127) }));
+            EXPECT_EQ (block()[step], 127);
+            auto after = before;
+            after.set (bar, 127);
+            EXPECT_EQ (barValues (l), after) << "only the bar drawn on moves";
+        }
+    }
+}
+
 TEST_F (RhythmAnimTest, anOffsetDragMovesEveryBarAndSendsOneDump)
 {
     ASSERT_TRUE (openAnim());
