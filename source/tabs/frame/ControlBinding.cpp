@@ -24,10 +24,10 @@ int patchMapNumber (int modelCode, int index)
 }
 } // namespace
 
-ControlBinding::ControlBinding (PageSendPath& sendPath, int sender, int model, juce::uint8 status)
+ControlBinding::ControlBinding (PageSendPath& sendPath, int sender, juce::uint8 status)
     : path (sendPath),
       senderCode (sender),
-      modelCode (model),
+      modelCode (0),
       nrpnStatus (status)
 {
     connect();

@@ -259,7 +259,7 @@ void TwinFxSection::sendController (int controller, int value)
 
 void TwinFxSection::sendFxNrpn (int slot, int index, int value)
 {
-    link.sendNrpn (fxNrpnMsb, slot + 1, ((index & 0x7f) << 7) | (value & 0x7f), senderCode);
+    link.sendNrpn (fxNrpnMsb, slot + 1, ((index & 0x7f) << 7) | (value & 0x7f), senderCode, 0xb1);
 }
 
 void TwinFxSection::sendPresetMessage (const juce::MidiMessage& message) { link.send (senderCode, message); }

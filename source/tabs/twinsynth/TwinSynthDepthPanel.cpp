@@ -44,7 +44,7 @@ void TwinSynthDepthPanel::sliderValueChanged (juce::Slider* slider)
         if (slider == &knobs[i])
         {
             const int depth = (int) slider->getValue() + 63;
-            link.sendNrpn (parameterMsb, parameterLsb, ((spec.sourceNumbers[i] & 0x7f) << 7) | (depth & 0x7f), senderCode);
+            link.sendNrpn (parameterMsb, parameterLsb, ((spec.sourceNumbers[i] & 0x7f) << 7) | (depth & 0x7f), senderCode, 0xb1);
         }
 }
 

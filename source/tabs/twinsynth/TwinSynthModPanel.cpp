@@ -268,7 +268,7 @@ void TwinSynthModPanel::comboBoxChanged (juce::ComboBox* box)
 
 void TwinSynthModPanel::sendNrpn (int parameterLsb, int valueMsb, int valueLsb)
 {
-    link.sendNrpn (32, parameterLsb, ((valueMsb & 0x7f) << 7) | (valueLsb & 0x7f), senderCode);
+    link.sendNrpn (32, parameterLsb, ((valueMsb & 0x7f) << 7) | (valueLsb & 0x7f), senderCode, 0xb1);
 }
 
 void TwinSynthModPanel::sliderValueChanged (juce::Slider* slider)

@@ -123,7 +123,7 @@ void TwinSynthTab::sendLinkedSequence (int value)
     if (! address)
         return;
 
-    getLink()->sendNrpn (address->parameterMsb, address->parameterLsb, (address->dataMsb << 7) | address->dataLsb, 0);
+    getLink()->sendNrpn (NrpnMap::layOut (*address, 0xb1).data(), 0);
 }
 
 //==============================================================================
