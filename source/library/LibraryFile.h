@@ -67,14 +67,20 @@ public:
     static int lockTimeoutMs;
 
 private:
-    /** What identifies one version of the file on disk. */
+    /** What identifies one version of the file on disk. The file system's clock ticks more
+        coarsely than its times are written, so a file replaced within one tick keeps its time
+        (and often its size): the file's identity (its inode, where there is one) tells it apart. */
     struct Stamp
     {
         bool exists = false;
         juce::int64 modified = 0; // in the file system's own resolution
         juce::int64 size = 0;
+        juce::uint64 identity = 0;
 
-        bool operator== (const Stamp& other) const noexcept { return exists == other.exists && modified == other.modified && size == other.size; }
+        bool operator== (const Stamp& other) const noexcept
+        {
+            return exists == other.exists && modified == other.modified && size == other.size && identity == other.identity;
+        }
     };
 
     static Stamp stampOf (const juce::File& f);

@@ -2,6 +2,8 @@
 #include "library/LibraryAlerts.h"
 #include "library/LocalLibraries.h"
 
+#include <filesystem>
+
 using namespace korvane::test;
 
 namespace
@@ -146,6 +148,30 @@ TEST_F (LibraryConflictTest, aFileAnotherProgramChangedIsCopiedAsideByteForByteB
         EXPECT_EQ (conflictCopiesOf (file).size(), 1);
         EXPECT_TRUE (alerts.shown.isEmpty());
     }
+}
+
+TEST_F (LibraryConflictTest, aFileReplacedWithinOneTickOfTheFileSystemsClockIsStillCopiedAside)
+{
+    LocalLibraries libraries;
+    auto& trumil = *libraries.localTrumilFileManager;
+    const auto file = getAppSupportFile ("localTrumilPatches.xml");
+    ASSERT_TRUE (trumil.savePatches());
+
+    // Another program's version of the same size, written so soon that it carries the time of
+    // this program's save.
+    std::error_code error;
+    const std::filesystem::path path (file.getFullPathName().toStdString());
+    const auto saved = std::filesystem::last_write_time (path, error);
+    ASSERT_FALSE (error);
+    const auto outside = otherProgramsVersion (file);
+    ASSERT_TRUE (file.replaceWithData (outside.getData(), outside.getSize()));
+    std::filesystem::last_write_time (path, saved, error);
+    ASSERT_FALSE (error);
+
+    EXPECT_TRUE (trumil.savePatches());
+    const auto copies = conflictCopiesOf (file);
+    ASSERT_EQ (copies.size(), 1);
+    EXPECT_EQ (bytesOf (copies[0]), outside);
 }
 
 TEST_F (LibraryConflictTest, aFileAnotherProgramRemovedOrEmptiedIsWrittenWithoutACopy)
