@@ -137,6 +137,11 @@ LibraryFile::Stamp LibraryFile::stampOf (const juce::File& f)
     return stamp;
 }
 
+bool LibraryFile::isAsLastSeen() const
+{
+    return known.exists && stampOf (file) == known;
+}
+
 bool LibraryFile::changedByAnotherProgram() const
 {
     const auto now = stampOf (file);

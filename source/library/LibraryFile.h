@@ -44,6 +44,10 @@ public:
 
     bool isUnreadable() const noexcept { return unreadable; }
 
+    /** Whether the file is on disk as this object last read or wrote it: no other program has
+        changed, replaced or removed it since. A file that was never there never is. */
+    bool isAsLastSeen() const;
+
     /** Writes the document in the framework's default XML format (UTF-8 declaration,
         attributes wrapped at 60 characters, CR LF line ends), atomically, under the folder's
         inter-process lock. Refused (false) while the file is unreadable, when the lock stays

@@ -1,6 +1,7 @@
 #include "library/LibraryTestSupport.h"
 #include "library/LibraryAlerts.h"
 #include "library/LocalLibraries.h"
+#include "library/SharedLocalLibraries.h"
 
 #include <filesystem>
 
@@ -207,6 +208,38 @@ TEST_F (LibraryConflictTest, aSaveWaitsForAnotherProcessHoldingTheLockAndKeepsWh
 
     // Were the save not to wait, it would write first and the other process's store would
     // replace it; waiting, it finds their version and keeps it aside.
+    LockHolder other (file.getParentDirectory(), 300, theirFile, file);
+    ASSERT_TRUE (other.waitUntilLocked());
+    EXPECT_TRUE (ws2.savePatches());
+    EXPECT_TRUE (other.finishedCleanly());
+
+    EXPECT_TRUE (savedDocumentIs (file, *ws2.patchDoc));
+    const auto copies = conflictCopiesOf (file);
+    ASSERT_EQ (copies.size(), 1);
+    EXPECT_EQ (bytesOf (copies[0]), bytesOf (theirFile));
+    EXPECT_EQ (alerts.shown.size(), 1);
+}
+
+TEST_F (LibraryConflictTest, aSetKeptFromAnEarlierInstanceStillWaitsForAnotherProcessAndKeepsItsVersionAside)
+{
+    {
+        SharedLocalLibraries first;
+        EXPECT_TRUE (first->localWexenSynth2FileManager->savePatches());
+    }
+    const auto file = getAppSupportFile ("localWexenSynth2Patches.xml");
+
+    StderrCapture log;
+    SharedLocalLibraries later;
+    auto& ws2 = *later->localWexenSynth2FileManager;
+    EXPECT_FALSE (log.text().contains ("[LocalWexenSynth2FileManager]")) << "the set kept, not read again";
+
+    auto theirs = parseFile (file);
+    ASSERT_NE (theirs, nullptr);
+    theirs->getChildElement (0)->setAttribute ("name", "Their bank");
+    const auto theirFile = tempHome.home().getChildFile ("theirs.xml");
+    writeXml (*theirs, theirFile);
+    ws2.patchDoc->getChildElement (0)->setAttribute ("name", "Our bank");
+
     LockHolder other (file.getParentDirectory(), 300, theirFile, file);
     ASSERT_TRUE (other.waitUntilLocked());
     EXPECT_TRUE (ws2.savePatches());
