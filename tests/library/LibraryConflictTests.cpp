@@ -99,6 +99,33 @@ private:
     juce::ChildProcess child;
     bool started = false;
 };
+
+/** Saves the WS2 library while another process holds the folder's lock and stores its own
+    version just before it lets go. Were the save not to wait, it would write first and the other
+    process's store would replace it; waiting, it finds their version and keeps it aside. */
+void saveWhileAnotherProcessStoresItsVersion (LocalWexenSynth2FileManager& ws2, const juce::File& scratch,
+                                              const RecordingAlerts& alerts)
+{
+    const auto file = getAppSupportFile ("localWexenSynth2Patches.xml");
+    auto theirs = parseFile (file);
+    ASSERT_NE (theirs, nullptr);
+    theirs->getChildElement (0)->setAttribute ("name", "Their bank");
+    const auto theirFile = scratch.getChildFile ("theirs.xml");
+    writeXml (*theirs, theirFile);
+
+    ws2.patchDoc->getChildElement (0)->setAttribute ("name", "Our bank");
+
+    LockHolder other (file.getParentDirectory(), 300, theirFile, file);
+    ASSERT_TRUE (other.waitUntilLocked());
+    EXPECT_TRUE (ws2.savePatches());
+    EXPECT_TRUE (other.finishedCleanly());
+
+    EXPECT_TRUE (savedDocumentIs (file, *ws2.patchDoc));
+    const auto copies = conflictCopiesOf (file);
+    ASSERT_EQ (copies.size(), 1);
+    EXPECT_EQ (bytesOf (copies[0]), bytesOf (theirFile));
+    EXPECT_EQ (alerts.shown.size(), 1);
+}
 } // namespace
 
 TEST_F (LibraryConflictTest, aFileAnotherProgramChangedIsCopiedAsideByteForByteBeforeTheSave)
@@ -195,29 +222,7 @@ TEST_F (LibraryConflictTest, aFileAnotherProgramRemovedOrEmptiedIsWrittenWithout
 TEST_F (LibraryConflictTest, aSaveWaitsForAnotherProcessHoldingTheLockAndKeepsWhatItStored)
 {
     LocalLibraries libraries;
-    auto& ws2 = *libraries.localWexenSynth2FileManager;
-    const auto file = getAppSupportFile ("localWexenSynth2Patches.xml");
-
-    auto theirs = parseFile (file);
-    ASSERT_NE (theirs, nullptr);
-    theirs->getChildElement (0)->setAttribute ("name", "Their bank");
-    const auto theirFile = tempHome.home().getChildFile ("theirs.xml");
-    writeXml (*theirs, theirFile);
-
-    ws2.patchDoc->getChildElement (0)->setAttribute ("name", "Our bank");
-
-    // Were the save not to wait, it would write first and the other process's store would
-    // replace it; waiting, it finds their version and keeps it aside.
-    LockHolder other (file.getParentDirectory(), 300, theirFile, file);
-    ASSERT_TRUE (other.waitUntilLocked());
-    EXPECT_TRUE (ws2.savePatches());
-    EXPECT_TRUE (other.finishedCleanly());
-
-    EXPECT_TRUE (savedDocumentIs (file, *ws2.patchDoc));
-    const auto copies = conflictCopiesOf (file);
-    ASSERT_EQ (copies.size(), 1);
-    EXPECT_EQ (bytesOf (copies[0]), bytesOf (theirFile));
-    EXPECT_EQ (alerts.shown.size(), 1);
+    saveWhileAnotherProcessStoresItsVersion (*libraries.localWexenSynth2FileManager, tempHome.home(), alerts);
 }
 
 TEST_F (LibraryConflictTest, aSetKeptFromAnEarlierInstanceStillWaitsForAnotherProcessAndKeepsItsVersionAside)
@@ -226,30 +231,12 @@ TEST_F (LibraryConflictTest, aSetKeptFromAnEarlierInstanceStillWaitsForAnotherPr
         SharedLocalLibraries first;
         EXPECT_TRUE (first->localWexenSynth2FileManager->savePatches());
     }
-    const auto file = getAppSupportFile ("localWexenSynth2Patches.xml");
 
     StderrCapture log;
     SharedLocalLibraries later;
     auto& ws2 = *later->localWexenSynth2FileManager;
     EXPECT_FALSE (log.text().contains ("[LocalWexenSynth2FileManager]")) << "the set kept, not read again";
-
-    auto theirs = parseFile (file);
-    ASSERT_NE (theirs, nullptr);
-    theirs->getChildElement (0)->setAttribute ("name", "Their bank");
-    const auto theirFile = tempHome.home().getChildFile ("theirs.xml");
-    writeXml (*theirs, theirFile);
-    ws2.patchDoc->getChildElement (0)->setAttribute ("name", "Our bank");
-
-    LockHolder other (file.getParentDirectory(), 300, theirFile, file);
-    ASSERT_TRUE (other.waitUntilLocked());
-    EXPECT_TRUE (ws2.savePatches());
-    EXPECT_TRUE (other.finishedCleanly());
-
-    EXPECT_TRUE (savedDocumentIs (file, *ws2.patchDoc));
-    const auto copies = conflictCopiesOf (file);
-    ASSERT_EQ (copies.size(), 1);
-    EXPECT_EQ (bytesOf (copies[0]), bytesOf (theirFile));
-    EXPECT_EQ (alerts.shown.size(), 1);
+    saveWhileAnotherProcessStoresItsVersion (ws2, tempHome.home(), alerts);
 }
 
 TEST_F (LibraryConflictTest, aLockThatIsNeverReleasedFailsTheSaveAndLeavesTheFileAlone)
