@@ -3,16 +3,20 @@
 // same build (the same framework, buses, wrapper settings and 515 plain float parameters).
 //
 // Each measuring process is fresh, so its first round includes loading the binary and everything
-// a process sets up once; later rounds insert one more instance beside an earlier one of the same
-// bundle, as a host does on a further track. The two bundles alternate within a process and the one
-// that goes first alternates between processes, so neither pays the host's own first-time costs
-// more often. A round times, for one bundle:
+// a process sets up once. The rounds after it insert the bundle again while no instance of it is
+// left, as a host does when the user removes the plug-in and inserts it again (the binary stays
+// loaded, whatever the framework sets up per instance goes with the last one); then, with an
+// earlier insert of each bundle kept, the last rounds insert one more instance beside it, as a
+// host does on a further track. The two bundles alternate within a process and the one that goes
+// first alternates between processes, so neither pays the host's own first-time costs more often.
+// A round times, for one bundle:
 // instantiate; what a DAW asks of a new insert before it shows it (every parameter's name, label,
 // value text, default, steps and flags; the program list; the buses and their layouts; whether
 // it has a window and that window's size, for which the wrapper builds the editor); prepareToPlay,
 // the first processBlock, getStateInformation, setStateInformation of a saved state and the
-// release. Printed: the medians of the later rounds, the medians of the
-// first rounds, their ratios to the floor, and the threads an insert left running.
+// release. Printed: the medians of the later rounds beside an earlier insert, of the rounds that
+// insert again with none left, and of the first rounds, their ratios to the floor, and the
+// threads an insert left running.
 //
 //   korvane_host_bench [--rounds 20] [--processes 6] [--cpu N] [--product BUNDLE]
 //   korvane_host_bench --describe FILE    writes the two bundles' descriptions, for running one
@@ -28,12 +32,22 @@
 #include <iostream>
 #include <map>
 #include <sched.h>
+#include <tuple>
 
 namespace
 {
 const char* const stepNames[] = { "instantiate", "host queries", "prepareToPlay", "processBlock", "getState", "setState", "release" };
 constexpr int stepCount = (int) std::size (stepNames);
 const char* const bundleNames[] = { "product", "floor" };
+
+/** What a round's insert finds in its process. */
+enum Phase
+{
+    firstInsert, // nothing yet: the binary's first load
+    insertedAgain, // the binary loaded, but no instance of it left
+    besideAnother // an earlier insert of the bundle kept
+};
+constexpr int phaseCount = 3;
 
 int threadCount()
 {
@@ -92,7 +106,8 @@ double median (std::vector<double> values)
 }
 
 //==============================================================================
-/** One measuring process: prints "R round bundle step ms" and "T round bundle threads" lines. */
+/** One measuring process: prints "R phase round bundle step ms" and "T phase round bundle threads"
+    lines. */
 int runChild (const juce::File& descriptionsFile, bool productFirst, int rounds)
 {
     juce::ScopedJuceInitialiser_GUI juceInit;
@@ -108,84 +123,96 @@ int runChild (const juce::File& descriptionsFile, bool productFirst, int rounds)
     juce::MemoryBlock savedState[2];
     std::unique_ptr<juce::AudioPluginInstance> earlierInserts[2];
 
-    for (int round = 0; round < rounds; ++round)
-    {
-        // After the first round an earlier insert of each bundle stays in the "project", as in a
-        // host where the plug-in is already on another track: what a process shares between its
-        // instances (the wrapper's message thread and display connection, the libraries) is then
-        // there, and each later round measures what one more insert costs.
-        if (round == 1)
+    auto insertOnce = [&] (Phase phase, int round, int b) {
+        double ms[stepCount]{};
+        auto clock = std::chrono::steady_clock::now();
+        auto lap = [&clock] {
+            const auto now = std::chrono::steady_clock::now();
+            const double elapsed = std::chrono::duration<double, std::milli> (now - clock).count();
+            clock = now;
+            return elapsed;
+        };
+
+        const int threadsBefore = threadCount();
+        juce::String error;
+        clock = std::chrono::steady_clock::now();
+        auto plugin = format.createInstanceFromDescription (descriptions[b], 48000.0, 512, error);
+        ms[0] = lap();
+        if (plugin == nullptr)
         {
-            for (int b = 0; b < 2; ++b)
-            {
-                juce::String error;
-                earlierInserts[b] = format.createInstanceFromDescription (descriptions[b], 48000.0, 512, error);
-            }
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+            std::cerr << "korvane_host_bench: " << bundleNames[b] << ": " << error << std::endl;
+            return false;
         }
 
+        volatile size_t asked = askAsADawDoes (*plugin);
+        (void) asked;
+        ms[1] = lap();
+
+        plugin->enableAllBuses();
+        plugin->setRateAndBufferSizeDetails (48000.0, 512);
+        plugin->prepareToPlay (48000.0, 512);
+        ms[2] = lap();
+
+        juce::AudioBuffer<float> buffer (juce::jmax (2, plugin->getTotalNumOutputChannels()), 512);
+        buffer.clear();
+        juce::MidiBuffer midi;
+        midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 90), 0);
+        plugin->processBlock (buffer, midi);
+        ms[3] = lap();
+
+        juce::MemoryBlock state;
+        plugin->getStateInformation (state);
+        ms[4] = lap();
+        if (savedState[b].isEmpty())
+            savedState[b] = state;
+
+        plugin->setStateInformation (savedState[b].getData(), (int) savedState[b].getSize());
+        ms[5] = lap();
+
+        const int threadsAfter = threadCount();
+        plugin->releaseResources();
+        plugin = nullptr;
+        ms[6] = lap();
+
+        for (int s = 0; s < stepCount; ++s)
+            std::printf ("R %d %d %d %d %.4f\n", (int) phase, round, b, s, ms[s]);
+        std::printf ("T %d %d %d %d\n", (int) phase, round, b, threadsAfter - threadsBefore);
+        std::fflush (stdout);
+
+        // What the insert posted runs now, as it would in a host between two user actions.
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        return true;
+    };
+
+    auto runRound = [&] (Phase phase, int round) {
         for (int turn = 0; turn < 2; ++turn)
-        {
-            const int b = (turn == 0) == productFirst ? 0 : 1;
-            double ms[stepCount]{};
-            auto clock = std::chrono::steady_clock::now();
-            auto lap = [&clock] {
-                const auto now = std::chrono::steady_clock::now();
-                const double elapsed = std::chrono::duration<double, std::milli> (now - clock).count();
-                clock = now;
-                return elapsed;
-            };
+            if (! insertOnce (phase, round, (turn == 0) == productFirst ? 0 : 1))
+                return false;
+        return true;
+    };
 
-            const int threadsBefore = threadCount();
-            juce::String error;
-            clock = std::chrono::steady_clock::now();
-            auto plugin = format.createInstanceFromDescription (descriptions[b], 48000.0, 512, error);
-            ms[0] = lap();
-            if (plugin == nullptr)
-            {
-                std::cerr << "korvane_host_bench: " << bundleNames[b] << ": " << error << std::endl;
-                return 3;
-            }
+    if (! runRound (firstInsert, 0))
+        return 3;
 
-            volatile size_t asked = askAsADawDoes (*plugin);
-            (void) asked;
-            ms[1] = lap();
+    // Removed and inserted again: each round's insert is the only instance of its bundle.
+    for (int round = 1; round < rounds; ++round)
+        if (! runRound (insertedAgain, round))
+            return 3;
 
-            plugin->enableAllBuses();
-            plugin->setRateAndBufferSizeDetails (48000.0, 512);
-            plugin->prepareToPlay (48000.0, 512);
-            ms[2] = lap();
-
-            juce::AudioBuffer<float> buffer (juce::jmax (2, plugin->getTotalNumOutputChannels()), 512);
-            buffer.clear();
-            juce::MidiBuffer midi;
-            midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 90), 0);
-            plugin->processBlock (buffer, midi);
-            ms[3] = lap();
-
-            juce::MemoryBlock state;
-            plugin->getStateInformation (state);
-            ms[4] = lap();
-            if (savedState[b].isEmpty())
-                savedState[b] = state;
-
-            plugin->setStateInformation (savedState[b].getData(), (int) savedState[b].getSize());
-            ms[5] = lap();
-
-            const int threadsAfter = threadCount();
-            plugin->releaseResources();
-            plugin = nullptr;
-            ms[6] = lap();
-
-            for (int s = 0; s < stepCount; ++s)
-                std::printf ("R %d %d %d %.4f\n", round, b, s, ms[s]);
-            std::printf ("T %d %d %d\n", round, b, threadsAfter - threadsBefore);
-            std::fflush (stdout);
-
-            // What the insert posted runs now, as it would in a host between two user actions.
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
-        }
+    // Then an earlier insert of each bundle stays in the "project", as in a host where the plug-in
+    // is already on another track: what a process shares between its instances (the wrapper's
+    // message thread and display connection, the libraries) is then there, and each round measures
+    // what one more insert costs.
+    for (int b = 0; b < 2; ++b)
+    {
+        juce::String error;
+        earlierInserts[b] = format.createInstanceFromDescription (descriptions[b], 48000.0, 512, error);
     }
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+
+    for (int round = 1; round < rounds; ++round)
+        if (! runRound (besideAnother, round))
+            return 3;
 
     for (auto& insert : earlierInserts)
         insert = nullptr;
@@ -195,8 +222,8 @@ int runChild (const juce::File& descriptionsFile, bool productFirst, int rounds)
 //==============================================================================
 struct Samples
 {
-    // [bundle][step]: later rounds, first rounds
-    std::vector<double> later[2][stepCount + 1], first[2][stepCount + 1];
+    // [phase][bundle][step], the last step the round's total
+    std::vector<double> ms[phaseCount][2][stepCount + 1];
     std::vector<int> threads[2];
 };
 
@@ -260,31 +287,34 @@ int runParent (int rounds, int processes, int cpu, const juce::String& productBu
             return 1;
         }
 
-        std::map<std::pair<int, int>, double> totals;
+        std::map<std::tuple<int, int, int>, double> totals; // phase, round, bundle
         for (const auto& line : juce::StringArray::fromLines (output))
         {
             auto tokens = juce::StringArray::fromTokens (line, " ", "");
-            if (tokens.size() == 5 && tokens[0] == "R")
+            const int phase = tokens[1].getIntValue();
+            if (phase < 0 || phase >= phaseCount)
+                continue;
+            if (tokens.size() == 6 && tokens[0] == "R")
             {
-                const int round = tokens[1].getIntValue(), b = tokens[2].getIntValue(), s = tokens[3].getIntValue();
-                const double ms = tokens[4].getDoubleValue();
-                auto& target = round == 0 ? samples.first : samples.later;
-                target[b][s].push_back (ms);
-                totals[{ round, b }] += ms;
+                const int round = tokens[2].getIntValue(), b = tokens[3].getIntValue(), s = tokens[4].getIntValue();
+                const double ms = tokens[5].getDoubleValue();
+                samples.ms[phase][b][s].push_back (ms);
+                totals[{ phase, round, b }] += ms;
             }
-            else if (tokens.size() == 4 && tokens[0] == "T")
+            else if (tokens.size() == 5 && tokens[0] == "T")
             {
-                samples.threads[tokens[2].getIntValue()].push_back (tokens[3].getIntValue());
+                samples.threads[tokens[3].getIntValue()].push_back (tokens[4].getIntValue());
             }
         }
         for (const auto& [key, total] : totals)
-            (key.first == 0 ? samples.first : samples.later)[key.second][stepCount].push_back (total);
+            samples.ms[std::get<0> (key)][std::get<2> (key)][stepCount].push_back (total);
     }
 
     std::printf ("insert through the VST3 host: %d processes x %d rounds, each bundle once per round%s\n", processes, rounds,
                  cpu >= 0 ? (", pinned to cpu " + std::to_string (cpu)).c_str() : "");
-    printTable ("later inserts in a process, beside an earlier one (median of rounds 2 and on)", samples.later);
-    printTable ("first insert in a process (the binary's first load; median over the processes)", samples.first);
+    printTable ("later inserts in a process, beside an earlier one (median of rounds 2 and on)", samples.ms[besideAnother]);
+    printTable ("inserted again after the last instance was removed (median of rounds 2 and on)", samples.ms[insertedAgain]);
+    printTable ("first insert in a process (the binary's first load; median over the processes)", samples.ms[firstInsert]);
 
     for (int b = 0; b < 2; ++b)
     {
@@ -293,10 +323,10 @@ int runParent (int rounds, int processes, int cpu, const juce::String& productBu
                      t.empty() ? 0 : *std::min_element (t.begin(), t.end()), t.empty() ? 0 : *std::max_element (t.begin(), t.end()));
     }
 
-    const double later = median (samples.later[0][stepCount]) / median (samples.later[1][stepCount]);
-    const double first = median (samples.first[0][stepCount]) / median (samples.first[1][stepCount]);
-    std::printf ("\n\nratio later insert / floor: %.2fx (target at most 1.2x)\n", later);
-    std::printf ("ratio first insert / floor: %.2fx (target at most 2x)\n", first);
+    auto ratio = [&samples] (Phase phase) { return median (samples.ms[phase][0][stepCount]) / median (samples.ms[phase][1][stepCount]); };
+    std::printf ("\n\nratio later insert / floor: %.2fx (target at most 1.2x)\n", ratio (besideAnother));
+    std::printf ("ratio insert again / floor: %.2fx\n", ratio (insertedAgain));
+    std::printf ("ratio first insert / floor: %.2fx (target at most 2x)\n", ratio (firstInsert));
     return 0;
 }
 } // namespace

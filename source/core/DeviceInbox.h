@@ -21,7 +21,9 @@ public:
     {
     public:
         virtual ~Receiver() = default;
-        /** One message, in the order it was posted (Control Changes coalesced per controller). */
+        /** One message. A delivery hands over the Control Changes it coalesced first (one per
+            controller, in the order their controllers first arrived, each with its latest value),
+            then every other message and group in the order it was posted. */
         virtual void inboxMessage (const juce::MidiMessage& message, int numBytes) = 0;
         /** The firmware version the instrument reported. */
         virtual void inboxFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,

@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#if ! JUCE_WINDOWS
+#include <sys/stat.h>
+#endif
+
 namespace
 {
 /** A file beside `file` named "<name>.<kind>-<date>-<time>.xml" that does not exist yet. */
@@ -125,7 +129,17 @@ LibraryFile::Stamp LibraryFile::stampOf (const juce::File& f)
     stamp.exists = true;
     stamp.modified = (juce::int64) modified.time_since_epoch().count();
     stamp.size = (juce::int64) size;
+#if ! JUCE_WINDOWS
+    struct stat status = {};
+    if (::stat (path.c_str(), &status) == 0)
+        stamp.identity = (juce::uint64) status.st_ino;
+#endif
     return stamp;
+}
+
+bool LibraryFile::isAsLastSeen() const
+{
+    return known.exists && stampOf (file) == known;
 }
 
 bool LibraryFile::changedByAnotherProgram() const

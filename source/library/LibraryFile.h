@@ -44,6 +44,10 @@ public:
 
     bool isUnreadable() const noexcept { return unreadable; }
 
+    /** Whether the file is on disk as this object last read or wrote it: no other program has
+        changed, replaced or removed it since. A file that was never there never is. */
+    bool isAsLastSeen() const;
+
     /** Writes the document in the framework's default XML format (UTF-8 declaration,
         attributes wrapped at 60 characters, CR LF line ends), atomically, under the folder's
         inter-process lock. Refused (false) while the file is unreadable, when the lock stays
@@ -67,14 +71,20 @@ public:
     static int lockTimeoutMs;
 
 private:
-    /** What identifies one version of the file on disk. */
+    /** What identifies one version of the file on disk. The file system's clock ticks more
+        coarsely than its times are written, so a file replaced within one tick keeps its time
+        (and often its size): the file's identity (its inode, where there is one) tells it apart. */
     struct Stamp
     {
         bool exists = false;
         juce::int64 modified = 0; // in the file system's own resolution
         juce::int64 size = 0;
+        juce::uint64 identity = 0;
 
-        bool operator== (const Stamp& other) const noexcept { return exists == other.exists && modified == other.modified && size == other.size; }
+        bool operator== (const Stamp& other) const noexcept
+        {
+            return exists == other.exists && modified == other.modified && size == other.size && identity == other.identity;
+        }
     };
 
     static Stamp stampOf (const juce::File& f);

@@ -19,8 +19,7 @@ constexpr int synthInitPatchValues[numSynthPatchValues] = {
 
 /** Wexen Rhythm kits: a voice's own five values (level, tune, pan, cutoff, reso) each have a
     controller of their own per voice, voice 0's below and voice i's i higher; values 5 to 18 are
-    rhythmSharedControllers, the same for every voice (the instrument's voice select says whose).
-    The one place these numbers are written. */
+    rhythmSharedControllers, the same for every voice (the instrument's voice select says whose). */
 constexpr int numRhythmVoices = 8;
 constexpr int numRhythmVoiceValues = 19;
 constexpr int numRhythmOwnValues = 5;

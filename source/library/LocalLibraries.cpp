@@ -1,6 +1,20 @@
 #include "LocalLibraries.h"
 
-LocalLibraries::LocalLibraries()
+#include "core/AppPaths.h"
+
+namespace
+{
+template <typename Function>
+void forEachLibrary (const LocalLibraries& set, Function&& function)
+{
+    function (*set.localPatchManager);
+    function (*set.localRhythmFileManager);
+    function (*set.localTrumilFileManager);
+    function (*set.localWexenSynth2FileManager);
+}
+} // namespace
+
+LocalLibraries::LocalLibraries() : folder (getAppSupportDirectory())
 {
     library::logRaw ("\n------------------------------\n[LocalPatchManager]\n\n");
     localPatchManager = std::make_unique<LocalPatchManager>();
@@ -13,6 +27,29 @@ LocalLibraries::LocalLibraries()
     // These two write their own banners.
     localTrumilFileManager = std::make_unique<LocalTrumilFileManager>();
     localWexenSynth2FileManager = std::make_unique<LocalWexenSynth2FileManager>();
+}
+
+bool LocalLibraries::isAsOnDisk() const
+{
+    bool same = getAppSupportDirectory() == folder;
+    forEachLibrary (*this, [&same] (const auto& library) { same = same && library.isAsOnDisk(); });
+    return same;
+}
+
+void LocalLibraries::rest()
+{
+    forEachLibrary (*this, [] (auto& library) {
+        library.stopTimer();
+        library.dispatchPendingMessages();
+    });
+}
+
+void LocalLibraries::wake()
+{
+    forEachLibrary (*this, [] (auto& library) {
+        if (library.errorFlag && ! library.isTimerRunning())
+            library.startTimer (1000);
+    });
 }
 
 LocalLibraries::~LocalLibraries()

@@ -13,6 +13,21 @@ struct LocalLibraries
     LocalLibraries();
     ~LocalLibraries();
 
+    /** Whether the set is still what a fresh build would read: the application-support folder is
+        the one it was built in, and every file is on disk as this process last read or wrote it. */
+    bool isAsOnDisk() const;
+
+    /** For a set that no instance uses, which may outlive the framework's message loop: stops
+        each library's start-up timer and hands on any change message still pending. */
+    void rest();
+
+    /** For a set taken back into use: a library whose start-up check failed and has not yet
+        said so does it a second from now, as after a build. */
+    void wake();
+
+    /** The application-support folder the set was built in. */
+    const juce::File folder;
+
     // Declaration order is construction order; members are destroyed in reverse.
     std::unique_ptr<LocalPatchManager> localPatchManager;
     std::unique_ptr<LocalRhythmFileManager> localRhythmFileManager;

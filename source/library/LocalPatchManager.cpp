@@ -142,6 +142,11 @@ void LocalPatchManager::repair()
     library::log ("Successfully reset XML patch file");
 }
 
+bool LocalPatchManager::isAsOnDisk() const
+{
+    return store.isAsLastSeen();
+}
+
 void LocalPatchManager::timerCallback()
 {
     stopTimer();

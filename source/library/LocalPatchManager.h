@@ -33,6 +33,9 @@ public:
     /** Writes the library to its file; logs the outcome. Returns whether it was written. */
     bool savePatches();
 
+    /** Whether every file of this library is on disk as this process last read or wrote it. */
+    bool isAsOnDisk() const;
+
     static juce::String getPatchName (const juce::XmlElement* root, int bank, int patch);
     static juce::String getBankName (const juce::XmlElement* root, int bank);
     /** The names of patches 0 to 15 of a bank ("NAME ERROR" for each missing one). */

@@ -79,6 +79,11 @@ LocalRhythmFileManager::~LocalRhythmFileManager()
     stopTimer();
 }
 
+bool LocalRhythmFileManager::isAsOnDisk() const
+{
+    return patternStore.isAsLastSeen() && kitStore.isAsLastSeen() && fillStore.isAsLastSeen();
+}
+
 void LocalRhythmFileManager::timerCallback()
 {
     stopTimer();

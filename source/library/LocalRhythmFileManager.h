@@ -38,6 +38,9 @@ public:
     /** Write the fill document to its file (the fill editor changes it in place first). */
     bool saveFills();
 
+    /** Whether every file of this library is on disk as this process last read or wrote it. */
+    bool isAsOnDisk() const;
+
     static juce::String getPatternBankName (const juce::XmlElement* root, int bank);
     static juce::String getKitBankName (const juce::XmlElement* root, int bank);
     static juce::StringArray getPatternNames (const juce::XmlElement* root, int bank);

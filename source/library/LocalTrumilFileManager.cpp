@@ -56,6 +56,11 @@ LocalTrumilFileManager::~LocalTrumilFileManager()
     stopTimer();
 }
 
+bool LocalTrumilFileManager::isAsOnDisk() const
+{
+    return patches.getStore().isAsLastSeen() && sequences.getStore().isAsLastSeen();
+}
+
 void LocalTrumilFileManager::timerCallback()
 {
     stopTimer();

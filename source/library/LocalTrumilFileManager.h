@@ -33,6 +33,9 @@ public:
     /** The same for one sequence (the first 1806 bytes of `data`, zero-padded). */
     bool setSequence (int bank, int sequence, juce::Array<juce::uint8> data, juce::String name);
 
+    /** Whether every file of this library is on disk as this process last read or wrote it. */
+    bool isAsOnDisk() const;
+
     /** Exactly 81 bytes (each masked to 7 bits) / 1806 bytes of an entry; zeros where the
         document lacks the entry or its data. */
     static void getPatchData (const juce::XmlElement& doc, int bank, int patch, juce::Array<juce::uint8>& out);

@@ -53,6 +53,11 @@ LocalWexenSynth2FileManager::~LocalWexenSynth2FileManager()
     stopTimer();
 }
 
+bool LocalWexenSynth2FileManager::isAsOnDisk() const
+{
+    return patches.getStore().isAsLastSeen();
+}
+
 void LocalWexenSynth2FileManager::timerCallback()
 {
     stopTimer();

@@ -27,6 +27,9 @@ public:
         changing nothing, when the bank or the entry does not exist. */
     bool setPatch (int bank, int patch, juce::Array<juce::uint8> data, juce::String name);
 
+    /** Whether every file of this library is on disk as this process last read or wrote it. */
+    bool isAsOnDisk() const;
+
     /** Exactly 71 bytes of 0 to 127; zeros where the document lacks the entry or its data. */
     static void getPatchData (const juce::XmlElement& doc, int bank, int patch, juce::Array<juce::uint8>& out);
     static juce::String getPatchName (const juce::XmlElement& doc, int bank, int patch);

@@ -59,6 +59,7 @@ public:
     std::unique_ptr<juce::XmlElement> makeEntry (int position, const juce::String& name, const juce::Array<juce::uint8>& data) const;
 
     LibraryFile& getStore() noexcept { return store; }
+    const LibraryFile& getStore() const noexcept { return store; }
 
 private:
     void parseInto (std::unique_ptr<juce::XmlElement>& doc);

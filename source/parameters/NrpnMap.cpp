@@ -183,6 +183,12 @@ std::array<juce::uint8, 12> layOut (int parameterMsb, int parameterLsb, int valu
              status, 6, byte (value >> 7), status, 38, byte (value) };
 }
 
+std::array<juce::uint8, 12> layOut (const Address& address, juce::uint8 status) noexcept
+{
+    return layOut (address.parameterMsb, address.parameterLsb, ((address.dataMsb & 0x7f) << 7) | (address.dataLsb & 0x7f),
+                   status);
+}
+
 void reportMissingConversion()
 {
     std::fputs (missingConversionLine, stdout);

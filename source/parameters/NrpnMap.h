@@ -66,11 +66,29 @@ bool hasHostAddress (int internalNumber) noexcept;
     series. Entry i is the group index of the i-th message on the wire. */
 constexpr int wireOrder[4] = { 0, 1, 3, 2 };
 
-/** The 12-byte buffer of one NRPN: Control Changes 99 (parameter MSB), 98 (parameter LSB),
-    6 (value MSB, value >> 7) and 38 (value LSB, value & 0x7f), three bytes each, every one on the
-    channel of `status` (0xB0 to 0xBF; its high nibble is always 0xB). Every data byte is held to
-    7 bits. The one place an NRPN is laid out: pages and links name the parameter and the value. */
-std::array<juce::uint8, 12> layOut (int parameterMsb, int parameterLsb, int value, juce::uint8 status = 0xb0) noexcept;
+/** The layout of an NRPN: the 12-byte buffer of Control Changes 99 (parameter MSB), 98
+    (parameter LSB), 6 (value MSB, value >> 7) and 38 (value LSB, value & 0x7f), three bytes each.
+    Every data byte is held to 7 bits. The pages, the tab links, the device parsers and the host
+    bridge build their NRPNs with it: they name the parameter, the value and the channel.
+
+    The channel is said as the status byte all four controllers carry, 0xB0 to 0xBF (only its
+    low nibble is kept), and it is always said: no path has a default for it. Most pages write
+    0xB0 and most of the twin synthesizers' panels 0xB1, both of which the port wrapper
+    re-channels to the instrument's channel; a path that knows that channel itself turns it into
+    the status with controllerStatus. */
+std::array<juce::uint8, 12> layOut (int parameterMsb, int parameterLsb, int value, juce::uint8 status) noexcept;
+
+/** The same for an address: its data MSB and LSB are the value's halves. */
+std::array<juce::uint8, 12> layOut (const Address& address, juce::uint8 status) noexcept;
+
+/** The status byte of a Control Change on the channel (1 to 16; a channel outside is held to
+    that range). */
+constexpr juce::uint8 controllerStatus (int channel) noexcept
+{
+    return (juce::uint8) (0xb0 | ((channel < 1 ? 1 : channel > 16 ? 16
+                                                                  : channel)
+                                  - 1));
+}
 
 /** Calls send (bytes, 3) for each group of a 12-byte buffer in wire order. */
 template <typename SendGroup>

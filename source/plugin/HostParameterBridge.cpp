@@ -148,8 +148,8 @@ std::optional<std::array<juce::uint8, 12>> HostParameterBridge::nrpnFor (int int
         return std::nullopt;
     }
 
-    // Both data halves are 7-bit: the value layOut splits is the address's data MSB and LSB.
-    return NrpnMap::layOut (address->parameterMsb, address->parameterLsb, (address->dataMsb << 7) | address->dataLsb);
+    // On channel 1: the port puts the instrument's channel in, and the tab reads it back as 1.
+    return NrpnMap::layOut (*address, NrpnMap::controllerStatus (1));
 }
 
 void HostParameterBridge::sendNrpn (const std::array<juce::uint8, 12>& nrpn, bool toDevice, bool toTab)

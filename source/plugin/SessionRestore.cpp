@@ -57,7 +57,7 @@ void SessionRestore::advance()
         case WexenManager::sequencePending:
             if (ModelTable::get (model).isTwinSynth())
             {
-                const auto select = NrpnMap::layOut (35, 0, manager.loadedSeq & 0x7f);
+                const auto select = NrpnMap::layOut (35, 0, manager.loadedSeq & 0x7f, NrpnMap::controllerStatus (1));
                 NrpnMap::forEachInWireOrder (select.data(), [&] (const juce::uint8* bytes, int size) {
                     device->sendMessage (juce::MidiMessage (bytes, size));
                 });

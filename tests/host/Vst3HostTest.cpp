@@ -255,7 +255,7 @@ TEST_F (Vst3Host, loadingThePluginCreatesTheSevenLocalLibrariesInTheUsersFolder)
     }
 }
 
-TEST_F (Vst3Host, aSecondInstanceInTheSameHostSharesTheLibrariesAndLoadsNoFile)
+TEST_F (Vst3Host, aSecondInstanceAndOneInsertedAgainShareTheLibrariesAndLoadNoFileUnlessOneChanged)
 {
     auto first = load();
     ASSERT_NE (first, nullptr);
@@ -268,11 +268,27 @@ TEST_F (Vst3Host, aSecondInstanceInTheSameHostSharesTheLibrariesAndLoadsNoFile)
         EXPECT_FALSE (text.contains (banner)) << banner;
     EXPECT_FALSE (text.contains ("Found existing")) << text;
 
-    // With both gone the next instance loads the files again.
+    // With both gone (and the framework inside the bundle shut down with them) the libraries
+    // stay for the process: an instance inserted again loads no file.
     first.reset();
     second.reset();
-    korvane::test::StderrCapture again;
-    auto third = load();
-    ASSERT_NE (third, nullptr);
-    EXPECT_TRUE (again.text().contains ("[LocalPatchManager]"));
+    {
+        korvane::test::StderrCapture again;
+        auto third = load();
+        ASSERT_NE (third, nullptr);
+        EXPECT_FALSE (again.text().contains ("[LocalPatchManager]")) << again.text();
+    }
+
+    // Unless another program changed one meanwhile: then the next loads the files again.
+    const auto file = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+                          .getChildFile ("WexenApp")
+                          .getChildFile ("localTrumilPatches.xml");
+    auto root = juce::parseXML (file);
+    ASSERT_NE (root, nullptr);
+    root->getChildElement (0)->setAttribute ("name", "Renamed by another program");
+    ASSERT_TRUE (root->writeTo (file));
+    korvane::test::StderrCapture changed;
+    auto fourth = load();
+    ASSERT_NE (fourth, nullptr);
+    EXPECT_TRUE (changed.text().contains ("[LocalPatchManager]"));
 }

@@ -1,6 +1,9 @@
 #include "library/LibraryTestSupport.h"
 #include "library/LibraryAlerts.h"
 #include "library/LocalLibraries.h"
+#include "library/SharedLocalLibraries.h"
+
+#include <filesystem>
 
 using namespace korvane::test;
 
@@ -96,6 +99,33 @@ private:
     juce::ChildProcess child;
     bool started = false;
 };
+
+/** Saves the WS2 library while another process holds the folder's lock and stores its own
+    version just before it lets go. Were the save not to wait, it would write first and the other
+    process's store would replace it; waiting, it finds their version and keeps it aside. */
+void saveWhileAnotherProcessStoresItsVersion (LocalWexenSynth2FileManager& ws2, const juce::File& scratch,
+                                              const RecordingAlerts& alerts)
+{
+    const auto file = getAppSupportFile ("localWexenSynth2Patches.xml");
+    auto theirs = parseFile (file);
+    ASSERT_NE (theirs, nullptr);
+    theirs->getChildElement (0)->setAttribute ("name", "Their bank");
+    const auto theirFile = scratch.getChildFile ("theirs.xml");
+    writeXml (*theirs, theirFile);
+
+    ws2.patchDoc->getChildElement (0)->setAttribute ("name", "Our bank");
+
+    LockHolder other (file.getParentDirectory(), 300, theirFile, file);
+    ASSERT_TRUE (other.waitUntilLocked());
+    EXPECT_TRUE (ws2.savePatches());
+    EXPECT_TRUE (other.finishedCleanly());
+
+    EXPECT_TRUE (savedDocumentIs (file, *ws2.patchDoc));
+    const auto copies = conflictCopiesOf (file);
+    ASSERT_EQ (copies.size(), 1);
+    EXPECT_EQ (bytesOf (copies[0]), bytesOf (theirFile));
+    EXPECT_EQ (alerts.shown.size(), 1);
+}
 } // namespace
 
 TEST_F (LibraryConflictTest, aFileAnotherProgramChangedIsCopiedAsideByteForByteBeforeTheSave)
@@ -148,6 +178,30 @@ TEST_F (LibraryConflictTest, aFileAnotherProgramChangedIsCopiedAsideByteForByteB
     }
 }
 
+TEST_F (LibraryConflictTest, aFileReplacedWithinOneTickOfTheFileSystemsClockIsStillCopiedAside)
+{
+    LocalLibraries libraries;
+    auto& trumil = *libraries.localTrumilFileManager;
+    const auto file = getAppSupportFile ("localTrumilPatches.xml");
+    ASSERT_TRUE (trumil.savePatches());
+
+    // Another program's version of the same size, written so soon that it carries the time of
+    // this program's save.
+    std::error_code error;
+    const std::filesystem::path path (file.getFullPathName().toStdString());
+    const auto saved = std::filesystem::last_write_time (path, error);
+    ASSERT_FALSE (error);
+    const auto outside = otherProgramsVersion (file);
+    ASSERT_TRUE (file.replaceWithData (outside.getData(), outside.getSize()));
+    std::filesystem::last_write_time (path, saved, error);
+    ASSERT_FALSE (error);
+
+    EXPECT_TRUE (trumil.savePatches());
+    const auto copies = conflictCopiesOf (file);
+    ASSERT_EQ (copies.size(), 1);
+    EXPECT_EQ (bytesOf (copies[0]), outside);
+}
+
 TEST_F (LibraryConflictTest, aFileAnotherProgramRemovedOrEmptiedIsWrittenWithoutACopy)
 {
     LocalLibraries libraries;
@@ -168,29 +222,21 @@ TEST_F (LibraryConflictTest, aFileAnotherProgramRemovedOrEmptiedIsWrittenWithout
 TEST_F (LibraryConflictTest, aSaveWaitsForAnotherProcessHoldingTheLockAndKeepsWhatItStored)
 {
     LocalLibraries libraries;
-    auto& ws2 = *libraries.localWexenSynth2FileManager;
-    const auto file = getAppSupportFile ("localWexenSynth2Patches.xml");
+    saveWhileAnotherProcessStoresItsVersion (*libraries.localWexenSynth2FileManager, tempHome.home(), alerts);
+}
 
-    auto theirs = parseFile (file);
-    ASSERT_NE (theirs, nullptr);
-    theirs->getChildElement (0)->setAttribute ("name", "Their bank");
-    const auto theirFile = tempHome.home().getChildFile ("theirs.xml");
-    writeXml (*theirs, theirFile);
+TEST_F (LibraryConflictTest, aSetKeptFromAnEarlierInstanceStillWaitsForAnotherProcessAndKeepsItsVersionAside)
+{
+    {
+        SharedLocalLibraries first;
+        EXPECT_TRUE (first->localWexenSynth2FileManager->savePatches());
+    }
 
-    ws2.patchDoc->getChildElement (0)->setAttribute ("name", "Our bank");
-
-    // Were the save not to wait, it would write first and the other process's store would
-    // replace it; waiting, it finds their version and keeps it aside.
-    LockHolder other (file.getParentDirectory(), 300, theirFile, file);
-    ASSERT_TRUE (other.waitUntilLocked());
-    EXPECT_TRUE (ws2.savePatches());
-    EXPECT_TRUE (other.finishedCleanly());
-
-    EXPECT_TRUE (savedDocumentIs (file, *ws2.patchDoc));
-    const auto copies = conflictCopiesOf (file);
-    ASSERT_EQ (copies.size(), 1);
-    EXPECT_EQ (bytesOf (copies[0]), bytesOf (theirFile));
-    EXPECT_EQ (alerts.shown.size(), 1);
+    StderrCapture log;
+    SharedLocalLibraries later;
+    auto& ws2 = *later->localWexenSynth2FileManager;
+    EXPECT_FALSE (log.text().contains ("[LocalWexenSynth2FileManager]")) << "the set kept, not read again";
+    saveWhileAnotherProcessStoresItsVersion (ws2, tempHome.home(), alerts);
 }
 
 TEST_F (LibraryConflictTest, aLockThatIsNeverReleasedFailsTheSaveAndLeavesTheFileAlone)

@@ -101,23 +101,23 @@ TEST_F (SharedLocalLibrariesTest, entriesStoredThroughTwoInstancesAreBothOnDiskA
     EXPECT_TRUE (getAppSupportDirectory().findChildFiles (juce::File::findFiles, false, "*.conflict-*").isEmpty());
 }
 
-TEST_F (SharedLocalLibrariesTest, theFilesAreReadOnceTheHostHasItsInstanceOrWhenFirstUsed)
+TEST_F (SharedLocalLibrariesTest, theFilesAreReadOnceTheHostHasItsInstance)
 {
-    {
-        StderrCapture log;
-        auto a = makeProcessor();
-        EXPECT_EQ (loadBanners (log.text()), 0) << "the host gets its instance back before any file is read";
-        pumpFor (20);
-        EXPECT_EQ (loadBanners (log.text()), 4) << "read on the message loop's next turn";
-    }
-    {
-        StderrCapture log;
-        auto a = makeProcessor();
-        EXPECT_NE (a->localTrumilFileManager(), nullptr);
-        EXPECT_EQ (loadBanners (log.text()), 4) << "a use before that turn reads them at once";
-        pumpFor (20);
-        EXPECT_EQ (log.text().indexOf ("[LocalPatchManager]"), log.text().lastIndexOf ("[LocalPatchManager]")) << "and only once";
-    }
+    StderrCapture log;
+    auto a = makeProcessor();
+    EXPECT_EQ (loadBanners (log.text()), 0) << "the host gets its instance back before any file is read";
+    pumpFor (20);
+    EXPECT_EQ (loadBanners (log.text()), 4) << "read on the message loop's next turn";
+}
+
+TEST_F (SharedLocalLibrariesTest, aUseBeforeTheMessageLoopsNextTurnReadsTheFilesAtOnceAndOnlyOnce)
+{
+    StderrCapture log;
+    auto a = makeProcessor();
+    EXPECT_NE (a->localTrumilFileManager(), nullptr);
+    EXPECT_EQ (loadBanners (log.text()), 4) << "a use before that turn reads them at once";
+    pumpFor (20);
+    EXPECT_EQ (log.text().indexOf ("[LocalPatchManager]"), log.text().lastIndexOf ("[LocalPatchManager]")) << "and only once";
 }
 
 TEST_F (SharedLocalLibrariesTest, theSecondInstanceParsesNoFileAndUsesTheFirstInstancesManagers)
@@ -158,7 +158,7 @@ TEST_F (SharedLocalLibrariesTest, aChangeThroughOneInstanceReachesTheListenersOf
     }
 }
 
-TEST_F (SharedLocalLibrariesTest, theLibrariesLiveUntilTheLastInstanceIsReleasedAndTheNextLoadsFromDisk)
+TEST_F (SharedLocalLibrariesTest, whatInstancesStoredIsOnDiskWhenTheLastGoesAndAFileChangedMeanwhileIsReadAgainByTheNext)
 {
     auto a = makeProcessor();
     auto b = makeProcessor();
@@ -200,4 +200,82 @@ TEST_F (SharedLocalLibrariesTest, theLibrariesLiveUntilTheLastInstanceIsReleased
         EXPECT_EQ (names[5], "After A left");
         EXPECT_EQ (names[6], "Edited on disk");
     }
+}
+
+TEST_F (SharedLocalLibrariesTest, aPluginRemovedAndInsertedAgainReadsNoFileAndFindsTheLibrariesAsItLeftThem)
+{
+    {
+        auto a = makeProcessor();
+        for (const auto& library : libraries)
+            library.store (*a, 7, "Left by A");
+    }
+
+    StderrCapture log;
+    auto b = makeProcessor();
+    for (const auto& library : libraries)
+    {
+        SCOPED_TRACE (library.what);
+        EXPECT_EQ (library.namesOf (library.document (*b))[7], "Left by A");
+    }
+    const auto text = log.text();
+    EXPECT_EQ (loadBanners (text), 0);
+    EXPECT_FALSE (text.contains ("Found existing"));
+    EXPECT_FALSE (text.contains ("Checking"));
+}
+
+TEST_F (SharedLocalLibrariesTest, aFileDamagedOrRemovedWhileNoInstanceRanIsRepairedOrMadeAgainForTheNext)
+{
+    static juce::StringArray notices;
+    notices.clear();
+    const auto previous = LocalPatchManager::showNotice;
+    LocalPatchManager::showNotice = [] (const juce::String& title, const juce::String&) { notices.add (title); };
+
+    {
+        auto a = makeProcessor();
+        EXPECT_NE (a->localPatchManager(), nullptr);
+    }
+    const auto patches = getAppSupportFile ("localSynthPatches.xml");
+    const auto sequences = getAppSupportFile ("localTrumilSequences.xml");
+    const juce::String damaged ("<localPatches><bank_0 name=\"half a bank\">");
+    ASSERT_TRUE (patches.replaceWithText (damaged));
+    ASSERT_TRUE (sequences.deleteFile());
+
+    auto b = makeProcessor();
+    const auto& synth = *b->localPatchManager();
+    // The damaged file is kept aside as it was, and the library rebuilt over it; the user is told.
+    const auto backups = backupsOf (patches);
+    ASSERT_EQ (backups.size(), 1);
+    EXPECT_EQ (backups[0].loadFileAsString(), damaged);
+    EXPECT_TRUE (LocalPatchManager::checkDocument (synth.patchDoc.get()));
+    EXPECT_TRUE (LocalPatchManager::checkDocument (parseFile (patches).get()));
+    EXPECT_TRUE (pumpUntil ([] { return ! notices.isEmpty(); }));
+    // The removed file is made again.
+    EXPECT_TRUE (sequences.existsAsFile());
+    EXPECT_EQ (LocalTrumilFileManager::getSequenceNames (*b->localTrumilFileManager()->sequenceDoc, 0),
+               LocalTrumilFileManager::getSequenceNames (*parseFile (sequences), 0));
+
+    LocalPatchManager::showNotice = previous;
+}
+
+TEST_F (SharedLocalLibrariesTest, aRepairNoticeStillDueWhenTheLastInstanceWentIsShownByTheNext)
+{
+    static juce::StringArray notices;
+    notices.clear();
+    const auto previous = LocalPatchManager::showNotice;
+    LocalPatchManager::showNotice = [] (const juce::String& title, const juce::String&) { notices.add (title); };
+
+    writeXml (juce::XmlElement ("localPatches"), getAppSupportFile ("localSynthPatches.xml"));
+    {
+        auto a = makeProcessor();
+        EXPECT_NE (a->localPatchManager(), nullptr); // repaired, the notice due a second later
+    }
+    EXPECT_TRUE (notices.isEmpty());
+
+    auto b = makeProcessor();
+    EXPECT_NE (b->localPatchManager(), nullptr);
+    EXPECT_TRUE (pumpUntil ([] { return ! notices.isEmpty(); }));
+    pumpFor (1200);
+    EXPECT_EQ (notices, juce::StringArray ("Local Patch File Error")) << "once";
+
+    LocalPatchManager::showNotice = previous;
 }

@@ -188,6 +188,37 @@ TEST (NrpnMap, theTabSendPathsMapTheirNrpnsAsEachTabDoes)
     }
 }
 
+TEST (NrpnMap, anNrpnIsLaidOutAsFourControllersOnTheChannelOfItsStatus)
+{
+    struct Case
+    {
+        int msb, lsb, value;
+        juce::uint8 status;
+        std::array<int, 12> bytes;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { 36, 7, 5, 0xb0, { 0xb0, 99, 36, 0xb0, 98, 7, 0xb0, 6, 0, 0xb0, 38, 5 } },
+        { 34, 2, 300, 0xb1, { 0xb1, 99, 34, 0xb1, 98, 2, 0xb1, 6, 2, 0xb1, 38, 44 } },
+        // Every data byte keeps its low seven bits; a status keeps only its channel.
+        { 0x80 | 33, 0x80 | 1, 0x7fff, 0x9f, { 0xbf, 99, 33, 0xbf, 98, 1, 0xbf, 6, 127, 0xbf, 38, 127 } },
+    };
+    // clang-format on
+    for (const auto& c : cases)
+    {
+        const auto byValue = NrpnMap::layOut (c.msb, c.lsb, c.value, c.status);
+        const auto byAddress = NrpnMap::layOut (NrpnMap::Address{ c.msb, c.lsb, c.value >> 7, c.value & 0x7f }, c.status);
+        for (size_t i = 0; i < 12; ++i)
+        {
+            EXPECT_EQ (byValue[i], c.bytes[i]) << c.msb << "/" << c.lsb << " byte " << i;
+            EXPECT_EQ (byAddress[i], c.bytes[i]) << c.msb << "/" << c.lsb << " byte " << i;
+        }
+    }
+
+    for (auto [channel, status] : { std::pair{ 1, 0xb0 }, { 3, 0xb2 }, { 16, 0xbf }, { 0, 0xb0 }, { 17, 0xbf } })
+        EXPECT_EQ (NrpnMap::controllerStatus (channel), status) << channel;
+}
+
 TEST (NrpnMap, aBufferGoesOutWithTheValueLsbBeforeTheValueMsb)
 {
     const juce::uint8 buffer[12] = { 0xb0, 99, 36, 0xb0, 98, 3, 0xb0, 6, 0, 0xb0, 38, 7 };

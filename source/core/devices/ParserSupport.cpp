@@ -1,4 +1,5 @@
 #include "ParserSupport.h"
+#include "parameters/NrpnMap.h"
 
 #include <cstdio>
 
@@ -9,13 +10,12 @@ juce::MidiMessage controlChange (int channel, int controller, int value)
     return juce::MidiMessage::controllerEvent (juce::jlimit (1, 16, channel), controller & 0x7f, value & 0x7f);
 }
 
-void makeNrpnGroup (int channel, int parameterMsb, int parameterLsb, int dataMsb, int dataLsb,
+void makeNrpnGroup (juce::uint8 status, int parameterMsb, int parameterLsb, int dataMsb, int dataLsb,
                     juce::MidiMessage (&group)[4])
 {
-    group[0] = controlChange (channel, 99, parameterMsb);
-    group[1] = controlChange (channel, 98, parameterLsb);
-    group[2] = controlChange (channel, 38, dataLsb);
-    group[3] = controlChange (channel, 6, dataMsb);
+    const auto nrpn = NrpnMap::layOut ({ parameterMsb, parameterLsb, dataMsb, dataLsb }, status);
+    int next = 0;
+    NrpnMap::forEachInWireOrder (nrpn.data(), [&] (const juce::uint8* bytes, int size) { group[next++] = juce::MidiMessage (bytes, size); });
 }
 
 juce::String readName (const juce::uint8* data, int size, int start)

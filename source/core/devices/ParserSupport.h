@@ -11,9 +11,11 @@ constexpr int restoreDone = 4;
     masked to seven bits. */
 juce::MidiMessage controlChange (int channel, int controller, int value);
 
-/** The four Control Changes 99, 98, 38, 6 of one NRPN, in the order the instruments and the tab's
-    NRPN assembly expect (data LSB before data MSB, so the value is 14-bit). */
-void makeNrpnGroup (int channel, int parameterMsb, int parameterLsb, int dataMsb, int dataLsb,
+/** The four Control Changes 99, 98, 38, 6 of one NRPN as NrpnMap::layOut lays it out, on the
+    status byte given (NrpnMap::controllerStatus of the instrument's channel), in the order the
+    instruments and the tab's NRPN assembly expect (data LSB before data MSB, so the value is
+    14-bit). */
+void makeNrpnGroup (juce::uint8 status, int parameterMsb, int parameterLsb, int dataMsb, int dataLsb,
                     juce::MidiMessage (&group)[4]);
 
 /** Bytes from position start up to (not including) the first F7 or the end, one character each. */

@@ -3,6 +3,8 @@
 
 #include "parameters/NrpnMap.h"
 
+#include <algorithm>
+
 namespace PatchMaps
 {
 // clang-format off
@@ -84,17 +86,7 @@ bool convertNrpn (int modelCode, const juce::uint8* input, juce::uint8* output)
         return false;
     }
 
-    const int triples[4][2] = { { 99, address->parameterMsb },
-                                { 98, address->parameterLsb },
-                                { 6, address->dataMsb },
-                                { 38, address->dataLsb } };
-
-    for (int k = 0; k < 4; ++k)
-    {
-        output[3 * k] = input[0];
-        output[3 * k + 1] = (juce::uint8) triples[k][0];
-        output[3 * k + 2] = (juce::uint8) (triples[k][1] & 0x7f);
-    }
-
+    const auto nrpn = NrpnMap::layOut (*address, input[0]);
+    std::copy (nrpn.begin(), nrpn.end(), output);
     return true;
 }

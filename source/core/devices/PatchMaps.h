@@ -32,8 +32,8 @@ int patchMapSize (int modelCode) noexcept;
 } // namespace PatchMaps
 
 /** Turns (status, internal NRPN number, value) into the four Control Changes of the model's NRPN:
-    out receives, as three-byte triples, controllers 99 (parameter MSB), 98 (parameter LSB),
-    6 (data-entry MSB) and 38 (data-entry LSB), each with the input's status byte. Returns false and
+    out receives NrpnMap::layOut's 12 bytes, controllers 99 (parameter MSB), 98 (parameter LSB),
+    6 (data-entry MSB) and 38 (data-entry LSB), each on the channel of the input's status byte. Returns false and
     leaves out untouched for a number the model does not convert; for the Zarnel8 that also writes
     "Missing NRPN conversion - patch data not fully converted" to standard output.
 

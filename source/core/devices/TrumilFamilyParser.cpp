@@ -1,6 +1,7 @@
 #include "TrumilFamilyParser.h"
 #include "PatchMaps.h"
 #include "ParserSupport.h"
+#include "parameters/NrpnMap.h"
 #include "../SevenBitPacking.h"
 
 using namespace ParserSupport;
@@ -232,7 +233,7 @@ private:
         for (int i = 0; i < 8; ++i)
         {
             juce::MidiMessage group[4];
-            makeNrpnGroup (link.getMidiChannel(), 32, 0, i, (flags >> i) & 1, group);
+            makeNrpnGroup (NrpnMap::controllerStatus (link.getMidiChannel()), 32, 0, i, (flags >> i) & 1, group);
             link.handOver (group, 4);
         }
     }
@@ -309,7 +310,7 @@ private:
                     writeAt (trumil->liveStepData, j, unpacked[j]);
 
                 juce::MidiMessage group[4];
-                makeNrpnGroup (1, 33, 127, 0, 1, group);
+                makeNrpnGroup (0xb0, 33, 127, 0, 1, group);
                 link.handOver (group, 4);
                 trumil->restartSequenceCollection();
                 complete = true;

@@ -2,6 +2,7 @@
 #include "PatchMaps.h"
 #include "../SysExHeader.h"
 #include "ParserSupport.h"
+#include "parameters/NrpnMap.h"
 #include "../SevenBitPacking.h"
 
 using namespace ParserSupport;
@@ -190,7 +191,7 @@ private:
             return;
 
         juce::MidiMessage group[4];
-        makeNrpnGroup (link.getMidiChannel(), out[2], out[5], out[8], out[11], group);
+        makeNrpnGroup (NrpnMap::controllerStatus (link.getMidiChannel()), out[2], out[5], out[8], out[11], group);
         link.handOver (group, 4);
 
         if (restoreIs (restoreDone))
@@ -276,7 +277,7 @@ private:
         for (int i = 0; i < 8; ++i)
         {
             juce::MidiMessage group[4];
-            makeNrpnGroup (link.getMidiChannel(), 32, 0, i, ((flags >> i) & 1) != 0 ? 127 : 0, group);
+            makeNrpnGroup (NrpnMap::controllerStatus (link.getMidiChannel()), 32, 0, i, ((flags >> i) & 1) != 0 ? 127 : 0, group);
             link.handOver (group, 4);
         }
     }
@@ -370,7 +371,7 @@ private:
             ? state.sequenceSettings[527]
             : 0;
         juce::MidiMessage group[4];
-        makeNrpnGroup (1, 33, 127, linkedValue, 1, group);
+        makeNrpnGroup (0xb0, 33, 127, linkedValue, 1, group);
         link.handOver (group, 4);
 
         state.restartSequenceCollection();

@@ -39,6 +39,11 @@ ControlBinding::Rule ControlBinding::Rule::indexed (int index, int by)
              } };
 }
 
+ControlBinding::ControlBinding (PageSendPath& sendPath, int sender, juce::uint8 status)
+    : ControlBinding (sendPath, sender, 0, status)
+{
+}
+
 ControlBinding::ControlBinding (PageSendPath& sendPath, int sender, int model, juce::uint8 status)
     : path (sendPath),
       senderCode (sender),

@@ -92,13 +92,17 @@ public:
             return [&control] (int value) { control.setValue (value, juce::dontSendNotification); };
     }
 
-    /** What the page's binding sends goes through its path under its sender code. The model code
-        addresses the internal-number and patch-map rows (0 where the page has none); the status
-        byte is what its NRPN controllers carry before the port puts the instrument's channel in. */
-    ControlBinding (PageSendPath& path, int senderCode, int modelCode = 0, juce::uint8 nrpnStatus = 0xb0);
+    /** What the page's binding sends goes through its path under its sender code. The status
+        byte is what its NRPN controllers carry before the port puts the instrument's channel in
+        (see NrpnMap::layOut). Such a page has no model: it addresses no internal-number or
+        patch-map row. */
+    ControlBinding (PageSendPath& path, int senderCode, juce::uint8 nrpnStatus);
+    /** The same for a page whose rows address its model's internal numbers or patch map. */
+    ControlBinding (PageSendPath& path, int senderCode, int modelCode, juce::uint8 nrpnStatus);
 
-    /** The twin panels' binding: through their tab link (TabLinkSendPath), on its model. */
-    ControlBinding (DeviceTabLink& link, int senderCode, juce::uint8 nrpnStatus = 0xb1);
+    /** The twin panels' binding: through their tab link (TabLinkSendPath), on its model, whose
+        internal-number and patch-map rows it addresses. */
+    ControlBinding (DeviceTabLink& link, int senderCode, juce::uint8 nrpnStatus);
     ~ControlBinding() override;
 
     /** Adds the row's node to the tree (in the order of the calls: the kit's pictures read some

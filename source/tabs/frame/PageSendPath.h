@@ -15,10 +15,10 @@
 
     - sendMidiMessage(): one message with the sender code that names the page.
     - sendNrpn(): one NRPN as one unit: Control Changes 99, 98, 38, 6 in that order (the value's
-      LSB before the MSB that completes it), laid out by NrpnMap::layOut and nowhere else.
+      LSB before the MSB that completes it), laid out by NrpnMap::layOut.
 
-    Build channel messages on channel 1 (status 0xB0): the port puts the instrument's channel in.
-    Message thread only. */
+    A page builds its channel messages on the status byte it names (mostly 0xB0, channel 1); the
+    port puts the instrument's channel in. Message thread only. */
 class PageSendPath
 {
 public:
@@ -28,14 +28,8 @@ public:
     virtual void sendMidiMessage (int senderCode, const juce::MidiMessage& message) = 0;
 
     /** One NRPN, parameter (msb, lsb), with a 14-bit value (value >> 7 the MSB, value & 0x7f the
-        LSB), its controllers carrying `status` (0xB0 plus the channel's low nibble). */
-    void sendNrpn (int parameterMsb, int parameterLsb, int value, int senderCode, juce::uint8 status = 0xb0);
-
-    /** The status byte of a Control Change on the channel (1 to 16). */
-    static juce::uint8 controllerStatus (int channel) noexcept
-    {
-        return (juce::uint8) (0xb0 | ((channel - 1) & 0x0f));
-    }
+        LSB), its controllers carrying `status` (see NrpnMap::layOut). */
+    void sendNrpn (int parameterMsb, int parameterLsb, int value, int senderCode, juce::uint8 status);
 
 protected:
     /** Sends the 12-byte buffer of one NRPN (Control Changes 99, 98, 6, 38, three bytes each).

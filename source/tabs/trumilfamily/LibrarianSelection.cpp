@@ -5,6 +5,7 @@
 #include "TrumilFamilyPageLink.h"
 #include "core/devices/PatchMaps.h"
 #include "core/devices/Trumil.h"
+#include "parameters/NrpnMap.h"
 #include "ui/shell/DeviceTabLink.h"
 
 using namespace TrumilFamily;
@@ -161,8 +162,11 @@ void LibrarianSelectionOf<Model>::auditionSequence()
     {
         const juce::ScopedValueSetter<bool> own (page.feedingTab, true);
         page.context.tab.handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (1, 72, 0), 3);
-        for (const auto& [controller, value] : { std::pair<int, int> (99, 33), { 98, 127 }, { 38, 1 }, { 6, 0 } })
-            page.context.tab.handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (1, controller, value), 3);
+        // The end-of-sequence marker the device parser hands on too: NRPN 33/127, value 1.
+        const auto sequenceEnd = NrpnMap::layOut (33, 127, 1, 0xb0);
+        NrpnMap::forEachInWireOrder (sequenceEnd.data(), [this] (const juce::uint8* bytes, int size) {
+            page.context.tab.handleIncomingMidiMessage (juce::MidiMessage (bytes, size), size);
+        });
     }
     showPlayingName (1, page.pendingAuditionName);
 }

@@ -1,5 +1,6 @@
 #include "TrumilFamilyModPage.h"
 
+#include "parameters/NrpnMap.h"
 #include "ui/shell/DeviceTabLink.h"
 
 #include <iostream>
@@ -223,7 +224,7 @@ void TrumilFamilyModPage::buttonClicked (juce::Button* button)
             return;
         // A toggling overlay has just flipped; the other reports the state it shows.
         const int state = button->getToggleState() ? 1 : 0;
-        owner.sendNrpn (slotStateNrpn >> 7, slotStateNrpn & 0x7f, i * 128 + state, senderCode, PageSendPath::controllerStatus (channel));
+        owner.sendNrpn (slotStateNrpn >> 7, slotStateNrpn & 0x7f, i * 128 + state, senderCode, NrpnMap::controllerStatus (channel));
         return;
     }
 }

@@ -12,7 +12,7 @@ TrumilFamilySynthPage::TrumilFamilySynthPage (const TrumilFamily::PageContext& c
       deviceIndex (context.deviceIndex),
       layoutHelper (context.layout),
       senderCode (code),
-      binding (context.tab, code)
+      binding (context.tab, code, 0xb0)
 {
 }
 

@@ -61,7 +61,7 @@ bool sendInternalNrpn (DeviceTabLink& link, int senderCode, int internalNumber, 
     if (! address.has_value())
         return false;
 
-    link.sendNrpn (address->parameterMsb, address->parameterLsb, (address->dataMsb << 7) | address->dataLsb, senderCode, status);
+    link.sendNrpn (NrpnMap::layOut (*address, status).data(), senderCode);
     return true;
 }
 } // namespace SoundPanel

@@ -159,7 +159,7 @@ void TwinSynthJoystickPanel::sendAxis (int controller, int value)
 
 void TwinSynthJoystickPanel::sendSwitch (int valueMsb, int valueLsb)
 {
-    link.sendNrpn (36, 1, ((valueMsb & 0x7f) << 7) | (valueLsb & 0x7f), senderCode);
+    link.sendNrpn (36, 1, ((valueMsb & 0x7f) << 7) | (valueLsb & 0x7f), senderCode, 0xb1);
 }
 
 void TwinSynthJoystickPanel::recentre (juce::NotificationType notification)

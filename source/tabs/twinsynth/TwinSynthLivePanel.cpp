@@ -154,7 +154,7 @@ void TwinSynthLivePanel::send (const juce::MidiMessage& message) { link.send (se
 
 void TwinSynthLivePanel::sendNrpn36 (int lsb, int value)
 {
-    link.sendNrpn (36, lsb, value & 0x7f, senderCode);
+    link.sendNrpn (36, lsb, value & 0x7f, senderCode, 0xb1);
 }
 
 void TwinSynthLivePanel::sendNote (bool on, int note, float velocity)

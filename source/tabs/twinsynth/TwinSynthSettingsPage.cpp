@@ -324,7 +324,7 @@ void TwinSynthSettingsPage::sendOmni (bool on)
 
 void TwinSynthSettingsPage::sendAudioInFx (bool on)
 {
-    link.sendNrpn (audioInNrpnMsb, 0, on ? 0 : 127, model.nrpnSenderCode);
+    link.sendNrpn (audioInNrpnMsb, 0, on ? 0 : 127, model.nrpnSenderCode, 0xb1);
 }
 
 //==============================================================================

@@ -53,8 +53,7 @@ const char* placeholderTitle (RhythmPage page)
 }
 
 /** The pages in the order they are built and added: each lies above the ones before it (the
-    animation page over the pattern page). A page still to come has its slot until it exists:
-    it plugs in by giving its row its own factory. */
+    animation page over the pattern page). */
 const std::array<PageRow, numRhythmPages> pageTable{ {
     { RhythmPage::pattern, [] (const RhythmPageContext& c) -> std::unique_ptr<TabPanel> {
          return std::make_unique<WexenRhythmPatternSection> (c.tab);

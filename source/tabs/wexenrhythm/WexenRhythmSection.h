@@ -43,13 +43,10 @@ class KorvanePluginAudioProcessorEditor;
       layout service's compact flag, and hides what its arrangement does not place.
     - The pages sit in the frame's slots (TabFrame), one per RhythmPage, built from the page
       table in WexenRhythmSection.cpp in the order that puts the animation page over the pattern
-      page. A page still to come holds a WexenRhythmPageSlot: the frame's placeholder face over
-      the page's content area (WexenRhythmPageSlot::contentArea), the editor's header strip left
-      visible; the animation row's slot is transparent and lets through the clicks it does not
-      take. A page plugs in by giving its row its own factory, building a WexenRhythmPage with
-      the tab as its WexenRhythmPageLink.
+      page. Each row's factory builds its page, a WexenRhythmPage with the tab as its
+      WexenRhythmPageLink.
 
-    What the pages still to come find ready for them, and where:
+    What a page finds ready for it, and where:
 
     - Units: RhythmUnits::forPage (RhythmUnits.h) gives a page its grid from its size and
       isCompactLayout(); edges are juce::roundToInt of the unit products, so neighbours meet.
@@ -59,10 +56,12 @@ class KorvanePluginAudioProcessorEditor;
     - Pattern message: sendPattern() here, built by RhythmMessages::pattern().
     - Sample slots: RhythmState::slotOccupied and memoryLevel are the slot record. No byte layout
       of the instrument's slot report is decoded here: the report is routed to the sample page,
-      which fills the record from what it sees confirmed.
-    - The sample page lives inside the preset manager page (WexenRhythmPresetPageSection), shown
-      by its SAMPLES button over the kit librarian; it plugs in where makeSampleSlotPage() in
-      WexenRhythmPresetPageSection.cpp builds its placeholder, and gets every SysEx the page gets.
+      which fills the record from what it sees confirmed; until a level is known its memory
+      gauge shows none.
+    - The sample page (WexenRhythmFileSection) lives inside the preset manager page
+      (WexenRhythmPresetPageSection), shown by its SAMPLES button over the kit librarian; it is
+      built by makeSampleSlotPage() in WexenRhythmPresetPageSection.cpp and gets every SysEx the
+      preset manager page gets.
     - Whole blocks: the link's showPatternSteps(), sendAnimation() and showAnimation() load a
       pattern or an animation into the instrument and the pages (WexenRhythmPageLink.cpp).
     - Busy: setBusy() as above; a page that starts a transfer calls it and ends it.
@@ -131,7 +130,7 @@ public:
     static constexpr int playStopCommand = 1;
 
     using TabFrame::getPage;
-    /** The page in a slot: the page's own class once it exists, the frame's placeholder before. */
+    /** The page in a slot. */
     TabPanel* getPage (RhythmPage page) const noexcept { return TabFrame::getPage ((int) page); }
     WexenImageTextButton& getPageButton (PageButton button) const noexcept { return *pageButtons[(size_t) button]; }
     bool isBusy() const noexcept { return busy; }

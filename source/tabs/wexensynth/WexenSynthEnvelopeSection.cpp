@@ -47,7 +47,7 @@ WexenSynthEnvelopeSection::WexenSynthEnvelopeSection (const Model& m, WexenSynth
       tab (sendPath),
       deviceIndex (index),
       senderId (sender),
-      binding (sendPath, sender)
+      binding (sendPath, sender, 0xb0)
 {
     addAndMakeVisible (titleLabel);
     styleLabel (titleLabel, model.title);

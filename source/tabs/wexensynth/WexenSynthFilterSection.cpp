@@ -7,7 +7,7 @@ using namespace WexenSynthPage;
 WexenSynthFilterSection::WexenSynthFilterSection (WexenSynthPageLink& sendPath, int index)
     : tab (sendPath),
       deviceIndex (index),
-      binding (sendPath, senderId)
+      binding (sendPath, senderId, 0xb0)
 {
     addAndMakeVisible (titleLabel);
     styleLabel (titleLabel, "FILTER");

@@ -12,7 +12,7 @@ constexpr const char* effectNodes[] = { "DISTORT", "DELAY", "TIME", "FEEDBACK" }
 WexenSynthFxSection::WexenSynthFxSection (WexenSynthPageLink& sendPath, int index)
     : tab (sendPath),
       deviceIndex (index),
-      binding (sendPath, senderId)
+      binding (sendPath, senderId, 0xb0)
 {
     addAndMakeVisible (titleLabel);
     styleLabel (titleLabel, "FX");

@@ -50,7 +50,7 @@ std::unique_ptr<WexenTextSlider> makeTextSlider (juce::Component& page, const ch
 WexenSynthKeybSection::WexenSynthKeybSection (WexenSynthPageLink& sendPath, int index)
     : tab (sendPath),
       deviceIndex (index),
-      binding (sendPath, senderId)
+      binding (sendPath, senderId, 0xb0)
 {
     addAndMakeVisible (titleLabel);
     styleLabel (titleLabel, "KEYBOARD");

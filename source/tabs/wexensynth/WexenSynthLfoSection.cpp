@@ -31,7 +31,7 @@ std::unique_ptr<juce::TextButton> makeToggle (juce::Component& page, juce::Butto
 WexenSynthLfoSection::WexenSynthLfoSection (WexenSynthPageLink& sendPath, int index)
     : tab (sendPath),
       deviceIndex (index),
-      binding (sendPath, senderId)
+      binding (sendPath, senderId, 0xb0)
 {
     addAndMakeVisible (titleLabel);
     styleLabel (titleLabel, "LFO");

@@ -28,7 +28,7 @@ std::unique_ptr<WexenCircleImageButton> makeWaveButton (juce::Component& page, j
 WexenSynthOscSection::WexenSynthOscSection (WexenSynthPageLink& sendPath, int index)
     : tab (sendPath),
       deviceIndex (index),
-      binding (sendPath, senderId)
+      binding (sendPath, senderId, 0xb0)
 {
     addAndMakeVisible (titleLabel);
     styleLabel (titleLabel, "OSC");

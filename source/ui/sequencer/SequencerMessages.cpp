@@ -31,7 +31,7 @@ juce::MidiMessage controller (int number, int value)
 
 NrpnMessages nrpn (int parameterMsb, int parameterLsb, int dataMsb, int dataLsb)
 {
-    const auto buffer = NrpnMap::layOut (parameterMsb, parameterLsb, (dataByte (dataMsb) << 7) | dataByte (dataLsb));
+    const auto buffer = NrpnMap::layOut (parameterMsb, parameterLsb, (dataByte (dataMsb) << 7) | dataByte (dataLsb), 0xb0);
     NrpnMessages messages;
     size_t next = 0;
     NrpnMap::forEachInWireOrder (buffer.data(), [&] (const juce::uint8* bytes, int size) { messages[next++] = juce::MidiMessage (bytes, size); });

@@ -73,8 +73,8 @@ public:
         Control Changes 99, 98, 38, 6 through send() as one unit. The port wrapper sets the
         channel; until then the controllers carry `status` (the pages' own, which the host
         parameters and the recording link see as they are). The bytes are NrpnMap::layOut's:
-        pages name the parameter and the value. */
-    void sendNrpn (int parameterMsb, int parameterLsb, int value, int senderCode, juce::uint8 status = 0xb1)
+        pages name the parameter, the value and the status. */
+    void sendNrpn (int parameterMsb, int parameterLsb, int value, int senderCode, juce::uint8 status)
     {
         sendNrpn (NrpnMap::layOut (parameterMsb, parameterLsb, value, status).data(), senderCode);
     }

@@ -1,5 +1,6 @@
 #include "ui/widgets/WexenFilterGraph.h"
 
+#include "library/LibraryTables.h"
 #include "ui/tkx/FilterGraphEditing.h"
 
 #include <array>
@@ -8,9 +9,10 @@ namespace graph = korvane::widgets::graph;
 
 namespace
 {
+// A rhythm voice's cutoff and resonance are its own values 3 and 4, on controllers of their own.
 constexpr std::array<WexenFilterGraph::KindRow, 4> kindRows{ {
     { 34, 35, 4, false }, // the Wexen Synth filter page
-    { 44, 52, 1, true }, // a rhythm voice page: 44 + voice, 52 + voice
+    { libraryTables::rhythmVoiceController (0, 3), libraryTables::rhythmVoiceController (0, 4), 1, true }, // + voice
     { 34, 35, 8, false }, // the Trumil filter page
     { 34, 35, 8, false }, // the WS2 filter page
 } };

@@ -195,7 +195,7 @@ TEST (ControlBinding, aFamilysOwnPathCarriesEveryEditAndAnNrpnAsItsFourControlle
 {
     RecordingSendPath path;
     // A page of a family whose NRPNs carry the instrument's channel (here 3).
-    ControlBinding binding{ path, 0x40, 0, PageSendPath::controllerStatus (3) };
+    ControlBinding binding{ path, 0x40, NrpnMap::controllerStatus (3) };
     binding.add ({ { "Time", Target::controller, 14 }, { "Slot", Target::nrpn, 32 << 7 } });
     juce::Slider time;
     time.setRange (0.0, 127.0, 1.0);
@@ -215,7 +215,7 @@ TEST (ControlBinding, aFamilysOwnPathCarriesEveryEditAndAnNrpnAsItsFourControlle
 TEST (ControlBinding, aChoiceIsSentOnEveryClickThatLeavesItsButtonOnAndTheInstrumentsValueTurnsOnItsButton)
 {
     RecordingSendPath path;
-    ControlBinding binding{ path, 2 };
+    ControlBinding binding{ path, 2, 0xb0 };
     // Three buttons of one radio group stand for the choices 0 to 2; the wire values are 10, 30
     // and 50, and whatever the instrument sends falls into one of three ranges.
     binding.add ({ "Wave", Target::controller, 16 },
@@ -249,7 +249,7 @@ TEST (ControlBinding, aChoiceIsSentOnEveryClickThatLeavesItsButtonOnAndTheInstru
 TEST (ControlBinding, buttonsThatReportEveryClickSendTheChoiceTheyLeaveBeforeTheOneTaken)
 {
     RecordingSendPath path;
-    ControlBinding binding{ path, 4 };
+    ControlBinding binding{ path, 4, 0xb0 };
     binding.add ({ "Mode", Target::controller, 41 }, { [] (int choice) { return choice * 64 - (choice == 2 ? 1 : 0); }, {} });
     std::array<juce::TextButton, 3> buttons;
     juce::Component parent;
@@ -274,7 +274,7 @@ TEST (ControlBinding, buttonsThatReportEveryClickSendTheChoiceTheyLeaveBeforeThe
 TEST (ControlBinding, anAliasMovesTheNodeAndAValueTheRuleHasNoShowingForIsIgnored)
 {
     RecordingSendPath path;
-    ControlBinding binding{ path, 1 };
+    ControlBinding binding{ path, 1, 0xb0 };
     binding.add ({ "Cutoff", Target::controller, 34 });
     binding.addAlias ("Cutoff", 74);
     // Only 20, 50, 80 and 110 are values of the switch.
@@ -308,7 +308,7 @@ TEST (ControlBinding, anAliasMovesTheNodeAndAValueTheRuleHasNoShowingForIsIgnore
 TEST (ControlBinding, aComboBoxShowsTheItemOfItsNodeAndEveryChoiceOfAnItemIsSent)
 {
     RecordingSendPath path;
-    ControlBinding binding{ path, 3 };
+    ControlBinding binding{ path, 3, 0xb0 };
     // Curves 0 to 2 as items 1 to 3.
     binding.add ({ "Curve", Target::controller, 80 });
     juce::ComboBox box;

@@ -199,7 +199,7 @@ TEST_F (FamilyFrameTest, whatThePagesSendIsStoredButADirectWriteAndAHostParamete
 {
     auto& pageLink = tab->page (Slot::osc).context.link;
     pageLink.send (0x1, juce::MidiMessage::controllerEvent (1, 16, 64));
-    pageLink.sendNrpn (36, 7, 5, 0x1);
+    pageLink.sendNrpn (36, 7, 5, 0x1, 0xb1);
     pageLink.writeDirect (juce::MidiMessage::controllerEvent (1, 17, 1));
     pageLink.updateHostParameter (189, 5);
 

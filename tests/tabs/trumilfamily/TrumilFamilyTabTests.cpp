@@ -385,7 +385,7 @@ TEST_P (TrumilFamilyTabTest, whatIsSentIsStoredAtEveryPatchIndexItsControllerCar
 
     // An NRPN goes out as 99, 98, 38, 6.
     t.link->clear();
-    t.tab->sendNrpn (3, 4, (5 << 7) | 6, Sender::mod);
+    t.tab->sendNrpn (3, 4, (5 << 7) | 6, Sender::mod, 0xb0);
     EXPECT_EQ (t.sentHex(), "B0 63 03 | B0 62 04 | B0 26 06 | B0 06 05");
 }
 

@@ -160,7 +160,7 @@ TEST_F (DeviceTabLinkTest, anNrpnNamedByItsNumberGoesOutInWireOrderWithItsValueI
     for (const auto& c : cases)
     {
         synth->clearReceived();
-        link.sendNrpn (c.msb, c.lsb, c.value, 0x200);
+        link.sendNrpn (c.msb, c.lsb, c.value, 0x200, 0xb1);
         settle (50);
         EXPECT_EQ (writtenHex (*synth), c.wire) << c.msb << "/" << c.lsb;
     }

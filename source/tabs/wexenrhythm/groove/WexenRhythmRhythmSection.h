@@ -69,7 +69,7 @@ private:
     void layOutCompact();
 
     WexenRhythmPageLink& link;
-    ControlBinding voiceBinding{ link, RhythmSender::voice }, grooveBinding{ link, RhythmSender::groove };
+    ControlBinding voiceBinding{ link, RhythmSender::voice, 0xb0 }, grooveBinding{ link, RhythmSender::groove, 0xb0 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenRhythmRhythmSection)
 };

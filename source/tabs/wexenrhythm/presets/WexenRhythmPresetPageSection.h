@@ -31,7 +31,7 @@ public:
     WexenRhythmPageLink& tab;
     juce::Label titleLabel;
     std::unique_ptr<WexenRhythmPresetSection> patternLibrarian, kitLibrarian;
-    /** The sample-slot page: the page's own class where it exists, a placeholder before. */
+    /** The sample-slot page (WexenRhythmFileSection). */
     std::unique_ptr<WexenRhythmPage> sampleSlotPage;
     std::unique_ptr<WexenImageTextButton> patternsButton, kitsButton, samplesButton;
     juce::Image patternsImage, kitsImage, samplesImage;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SampleMemoryGauge.h"
 #include "ui/widgets/AudioFilePlayer.h"
 #include "ui/widgets/WexenBoxSlider.h"
 #include "ui/widgets/WexenDragAndDropTextButton.h"
@@ -14,7 +15,8 @@ struct SampleSlotControls
 {
     std::unique_ptr<juce::TextButton> sendButton, slotDownButton, slotUpButton, waveformBackdrop, deleteButton,
         deleteSlotsButton, exitButton, optionsButton;
-    std::unique_ptr<juce::Slider> progressBar, memoryGauge, volumeSlider;
+    std::unique_ptr<juce::Slider> progressBar, volumeSlider;
+    std::unique_ptr<SampleMemoryGauge> memoryGauge;
     std::unique_ptr<juce::Label> volumeLabel;
     std::unique_ptr<WexenFileBrowser> fileBrowser;
     std::unique_ptr<WexenBoxSlider> slotSelector;

@@ -294,7 +294,7 @@ void SampleSlotRuns::onSlotReport()
     if (state->memoryLevelKnown)
     {
         const auto p = (float) ((double) state->memoryLevel / (double) M::memoryBlocks * 100.0);
-        page.controls.memoryGauge->setValue ((double) juce::roundToInt (p), juce::sendNotificationAsync);
+        page.controls.memoryGauge->showLevel (juce::roundToInt (p));
     }
 }
 

@@ -94,11 +94,8 @@ void WexenRhythmFileSection::buildControls()
     controls.progressBar->setColour (juce::Slider::backgroundColourId, juce::Colours::transparentBlack);
     controls.progressBar->setColour (juce::Slider::rotarySliderFillColourId, juce::Colours::transparentBlack);
 
-    controls.memoryGauge = bar (juce::Slider::LinearBarVertical, juce::Slider::TextBoxBelow);
-    controls.memoryGauge->setRange (0.0, 100.0, 1.0);
-    controls.memoryGauge->addListener (this);
-    controls.memoryGauge->setValue (0.0, juce::dontSendNotification);
-    controls.memoryGauge->setInterceptsMouseClicks (false, false);
+    controls.memoryGauge = std::make_unique<SampleMemoryGauge>();
+    addAndMakeVisible (*controls.memoryGauge);
     controls.memoryGauge->setTextValueSuffix ("%");
 
     controls.volumeSlider = bar (juce::Slider::LinearBar, juce::Slider::NoTextBox);

@@ -34,7 +34,7 @@ void setFontToShare (juce::Label& label, float share)
 WexenRhythmSettingsSection::WexenRhythmSettingsSection (WexenRhythmPageLink& pageLink, DeviceTabLink& deviceLink)
     : firmwareCheck (deviceLink, checkForUpdateButton, versionLabel),
       link (pageLink),
-      binding (pageLink, RhythmSender::settings)
+      binding (pageLink, RhythmSender::settings, 0xb0)
 {
     auto addLabel = [this] (juce::Label& label, const juce::String& text) {
         setUpLabel (label, text);

@@ -1,5 +1,5 @@
-// Pictures of the sample page in the real window against a simulated Wexen Rhythm, idle, busy
-// with an upload and in delete mode, in the wide and the compact layout:
+// Pictures of the sample page in the real window against a simulated Wexen Rhythm, idle (no
+// memory level known), busy with an upload (a level known) and in delete mode, in the wide and the compact layout:
 // build-tests/snapshots/tabs/WexenRhythm-<layout>-samples-<state>.png. Look at them after a change:
 //     --gtest_filter='RhythmSampleSlotSnapshot*'
 
@@ -37,8 +37,7 @@ TEST_P (RhythmSampleSlotSnapshot, idleBusyAndInDeleteMode)
     samples().getChildFile ("Loops").createDirectory();
     for (int slot : { 0, 1, 2, 5, 9, 17, 33 })
         state()->confirmSlot (slot, true);
-    state()->memoryLevel = 90;
-    state()->memoryLevelKnown = true;
+    // As in a session: the slots it confirmed, and no memory level, which no message reports.
     rhythm->reportSlots();
     deliver();
     choose (1, 1);
@@ -49,6 +48,11 @@ TEST_P (RhythmSampleSlotSnapshot, idleBusyAndInDeleteMode)
     setSlotBox (12);
     save ("idle");
 
+    // Were a level known, the gauge would fill to it.
+    state()->memoryLevel = 90;
+    state()->memoryLevelKnown = true;
+    rhythm->reportSlots();
+    deliver();
     memory().answerAnnouncementWith (SimulatedSampleMemory::silent);
     pressSend();
     answer (2);

@@ -5,6 +5,7 @@
 // away in the middle of an upload.
 
 #include "RhythmSampleSlotTestSupport.h"
+#include "ui/widgets/WidgetTestSupport.h"
 
 namespace korvane::test
 {
@@ -267,6 +268,55 @@ TEST_F (RhythmSampleSlotTest, theGaugeShowsALevelOnlyOnceOneIsKnown)
         EXPECT_EQ (page->getControls().memoryGauge->getValue(), (double) shown) << level;
     }
     EXPECT_EQ (slotMarks (4, 6), ".o.");
+}
+
+/** What the gauge's text box shows. */
+juce::String gaugeText (juce::Slider& gauge)
+{
+    for (auto* child : gauge.getChildren())
+        if (auto* box = dynamic_cast<juce::Label*> (child))
+            return box->getText();
+    return "<no text box>";
+}
+
+/** The pixels of the gauge drawn in the colours its look gives a bar's fill and its top line. */
+int fillPixels (juce::Slider& gauge)
+{
+    const auto image = gauge.createComponentSnapshot (gauge.getLocalBounds(), true, 1.0f);
+    const auto& look = gauge.getLookAndFeel();
+    const auto ground = juce::Colours::black.overlaidWith (look.findColour (juce::Slider::backgroundColourId));
+    const juce::Colour fills[] = { ground.overlaidWith (look.findColour (juce::Slider::trackColourId)),
+                                   ground.overlaidWith (look.findColour (juce::Slider::rotarySliderFillColourId)) };
+    int n = 0;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            for (auto fill : fills)
+                n += nearColour (image.getPixelAt (x, y), fill, 12) ? 1 : 0;
+    return n;
+}
+
+TEST_F (RhythmSampleSlotTest, theGaugeShowsNoNumberAndNoFilledBarUntilALevelIsKnown)
+{
+    ASSERT_TRUE (openPage());
+    auto& gauge = *page->getControls().memoryGauge;
+    ASSERT_TRUE (gauge.isVisible());
+    ASSERT_GT (gauge.getHeight(), 100);
+
+    state()->memoryLevel = 200;
+    rhythm->reportSlots();
+    deliver();
+    EXPECT_EQ (gaugeText (gauge), "");
+    EXPECT_EQ (fillPixels (gauge), 0);
+
+    state()->memoryLevelKnown = true;
+    for (auto [level, text] : { std::pair{ 120, "50%" }, { 0, "0%" } })
+    {
+        state()->memoryLevel = (juce::uint8) level;
+        rhythm->reportSlots();
+        deliver();
+        EXPECT_EQ (gaugeText (gauge), text);
+        EXPECT_GT (fillPixels (gauge), 0) << "a known level, even an empty memory, shows on the bar";
+    }
 }
 
 //==============================================================================
