@@ -211,7 +211,7 @@ public:
         click (*tab->setupButton);
         tab->showFirmwareVersion ("1.0", "1.0", false);
 
-        auto& librarian = *tab->presetSection;
+        auto& librarian = tab->page<WexenSynthPageSlot::librarian>();
         if (compact)
             click (*tab->pageButtons[7]);
         click (librarian.patchDisplay);
@@ -232,7 +232,7 @@ public:
         if (compact)
             click (*tab->pageButtons[0]);
 
-        auto& live = *tab->liveSection;
+        auto& live = tab->page<WexenSynthPageSlot::live>();
         click (*tab->liveButton);
         look ("live");
         if (! compact)

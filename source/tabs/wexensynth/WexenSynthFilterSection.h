@@ -2,7 +2,7 @@
 
 #include "WexenSynthPageLink.h"
 #include "tabs/frame/ControlBinding.h"
-#include "ui/shell/UiSection.h"
+#include "tabs/frame/TabPanel.h"
 #include "ui/widgets/WexenBoxSlider.h"
 #include "ui/widgets/WexenFilterGraph.h"
 
@@ -12,8 +12,7 @@
     response graph over them, which is also an editor. The page's binding sends every edit under
     the page's sender id: a box's, and each value a drag in the graph changes (shown on the boxes
     silently); the wheel moves the morph box, which then sends as any box does. */
-class WexenSynthFilterSection : public juce::Component,
-                                public UiSection
+class WexenSynthFilterSection : public TabPanel
 {
 public:
     WexenSynthFilterSection (WexenSynthPageLink& tab, int deviceIndex);

@@ -2,7 +2,7 @@
 
 #include "WexenSynthPresetListSection.h"
 #include "tabs/firstgen/FirstGenLibrarian.h"
-#include "ui/shell/UiSection.h"
+#include "tabs/frame/TabPanel.h"
 #include "ui/widgets/WexenBoxSlider.h"
 #include "ui/widgets/WexenImageButton.h"
 #include "ui/widgets/WexenPresetButton.h"
@@ -31,11 +31,10 @@ class LocalPatchManager;
     only as far as they reach; names from the instrument are shown whole and filtered to printable
     ASCII when they go into a store message. The local library is shared by every instance: its
     change broadcast refreshes the shown bank. Message thread only. */
-class WexenSynthPresetSection : public juce::Component,
+class WexenSynthPresetSection : public TabPanel,
                                 public juce::Button::Listener,
                                 public juce::Slider::Listener,
                                 public juce::Label::Listener,
-                                public UiSection,
                                 private juce::ChangeListener,
                                 private FirstGenLibrarian::Hooks
 {

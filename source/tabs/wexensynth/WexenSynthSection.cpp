@@ -10,6 +10,12 @@
 
 using namespace WexenSynthPage;
 using L = WexenSynthLayout::Element;
+using Slot = WexenSynthPageSlot;
+
+static_assert ((int) L::osc == (int) Slot::osc && (int) L::keyboard == (int) Slot::keyboard && (int) L::fx == (int) Slot::fx
+                   && (int) L::librarian == (int) Slot::librarian && (int) L::live == (int) Slot::live
+                   && (int) L::settings == (int) Slot::settings && (int) L::phonesLabel == numWexenSynthPageSlots,
+               "the layout names the pages by their slots");
 
 namespace
 {
@@ -34,31 +40,52 @@ std::unique_ptr<WexenImageButton> makeImageButton (juce::Component& tab, juce::B
     button->setColour (imageButtonFrameColourId, juce::Colour (pageColour));
     return button;
 }
+
+/** What the pages are built from: the tab, their link. */
+struct PageContext
+{
+    WexenSynthSection& tab;
+};
+
+using PageRow = TabFrame::PageRow<Slot, PageContext>;
+
+/** The page of a slot, built from (page link, device index). */
+template <Slot slot>
+std::unique_ptr<TabPanel> makePage (const PageContext& c)
+{
+    return std::make_unique<WexenSynthPageIn<slot>> (c.tab, c.tab.deviceIndex);
+}
+
+/** The pages in the order they are built and added: each lies above the ones before it. */
+const std::array<PageRow, numWexenSynthPageSlots> pageTable{ {
+    { Slot::keyboard, &makePage<Slot::keyboard> },
+    { Slot::osc, &makePage<Slot::osc> },
+    { Slot::lfo, &makePage<Slot::lfo> },
+    { Slot::filter, &makePage<Slot::filter> },
+    { Slot::feg, &makePage<Slot::feg> },
+    { Slot::aeg, &makePage<Slot::aeg> },
+    { Slot::fx, &makePage<Slot::fx> },
+    { Slot::settings, [] (const PageContext& c) -> std::unique_ptr<TabPanel> {
+         return std::make_unique<WexenSynthSettingsSection> (c.tab, *c.tab.getLink(), c.tab.deviceIndex);
+     },
+      false },
+    { Slot::librarian, &makePage<Slot::librarian> },
+    { Slot::live, [] (const PageContext& c) -> std::unique_ptr<TabPanel> {
+         return std::make_unique<WexenSynthLiveSection> (c.tab, c.tab.page<Slot::librarian>(), c.tab.deviceIndex);
+     },
+      false },
+} };
 } // namespace
 
 WexenSynthSection::WexenSynthSection (KorvanePluginAudioProcessorEditor& owner, std::unique_ptr<DeviceTabLink> tabLink)
-    : TabFrame (owner, std::move (tabLink), DeviceModel::wexenSynth, 0),
+    : TabFrame (owner, std::move (tabLink), DeviceModel::wexenSynth, numWexenSynthPageSlots),
       lookAndFeel (FamilyStyles::makeOwnLookAndFeel (DeviceModel::wexenSynth))
 {
     setName ("WexenSynthSection");
     // Before any child exists, so that every page and control draws in the tab's style.
     setLookAndFeel (lookAndFeel.get());
 
-    auto addPage = [this] (auto& page, auto made) {
-        page = std::move (made);
-        addAndMakeVisible (*page);
-    };
-    addPage (keybSection, std::make_unique<WexenSynthKeybSection> (*this, deviceIndex));
-    addPage (oscSection, std::make_unique<WexenSynthOscSection> (*this, deviceIndex));
-    addPage (lfoSection, std::make_unique<WexenSynthLfoSection> (*this, deviceIndex));
-    addPage (filterSection, std::make_unique<WexenSynthFilterSection> (*this, deviceIndex));
-    addPage (fegSection, std::make_unique<WexenSynthFegSection> (*this, deviceIndex));
-    addPage (aegSection, std::make_unique<WexenSynthAegSection> (*this, deviceIndex));
-    addPage (fxSection, std::make_unique<WexenSynthFxSection> (*this, deviceIndex));
-    for (UiSection* page : std::initializer_list<UiSection*>{ oscSection.get(), lfoSection.get(), filterSection.get(),
-                                                              keybSection.get(), fegSection.get(), aegSection.get(),
-                                                              fxSection.get() })
-        sectionList.add (page);
+    buildPages (pageTable, PageContext{ *this }, [] (Slot) { return juce::String(); });
 
     volumeBar.setSliderStyle (juce::Slider::LinearBar);
     volumeBar.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
@@ -84,10 +111,6 @@ WexenSynthSection::WexenSynthSection (KorvanePluginAudioProcessorEditor& owner, 
     addAndMakeVisible (volumeBox);
 
     liveButton = makeImageButton (*this, *this, liveImage);
-
-    settingsSection = std::make_unique<WexenSynthSettingsSection> (*this, *getLink(), deviceIndex);
-    addChildComponent (*settingsSection);
-
     setupButton = makeImageButton (*this, *this, setupImage);
     setupButton->setClickingTogglesState (true);
 
@@ -103,11 +126,11 @@ WexenSynthSection::WexenSynthSection (KorvanePluginAudioProcessorEditor& owner, 
     for (auto& button : pageButtons)
         button->setVisible (false);
 
-    addPage (presetSection, std::make_unique<WexenSynthPresetSection> (*this, deviceIndex));
-    sectionList.add (presetSection.get());
-
-    addPage (liveSection, std::make_unique<WexenSynthLiveSection> (*this, *presetSection, deviceIndex));
-    liveSection->setVisible (false);
+    // The settings page shows under the setup button; the librarian lies over the whole inner
+    // area, the tab's own controls included, and the live page over that.
+    page<Slot::settings>().toBehind (setupButton.get());
+    page<Slot::librarian>().toFront (false);
+    page<Slot::live>().toFront (false);
 }
 
 WexenSynthSection::~WexenSynthSection()
@@ -116,23 +139,18 @@ WexenSynthSection::~WexenSynthSection()
     stopStoringSends();
     // Nothing may refer to the tab's own style once it goes.
     setLookAndFeel (nullptr);
+    // The pages reach the tab as their link: they go before its own parts.
+    deletePages();
 }
 
 //==============================================================================
 juce::Component* WexenSynthSection::getComponent (WexenSynthLayout::Element element) const
 {
+    if (element >= 0 && element < numWexenSynthPageSlots)
+        return getPage ((int) element);
+
     switch (element)
     {
-        case L::osc: return oscSection.get();
-        case L::lfo: return lfoSection.get();
-        case L::filter: return filterSection.get();
-        case L::keyboard: return keybSection.get();
-        case L::feg: return fegSection.get();
-        case L::aeg: return aegSection.get();
-        case L::fx: return fxSection.get();
-        case L::settings: return settingsSection.get();
-        case L::live: return liveSection.get();
-        case L::librarian: return presetSection.get();
         case L::phonesLabel: return const_cast<juce::Label*> (&phonesLabel);
         case L::liveLabel: return const_cast<juce::Label*> (&liveLabel);
         case L::setupLabel: return const_cast<juce::Label*> (&setupLabel);
@@ -190,7 +208,7 @@ void WexenSynthSection::paint (juce::Graphics& g)
     g.setColour (juce::Colour (outlineColour));
     g.drawRect (band, 1);
 
-    applyOrientations (liveSection->isVisible());
+    applyOrientations (page<Slot::live>().isVisible());
 }
 
 void WexenSynthSection::resized()
@@ -205,10 +223,9 @@ void WexenSynthSection::resized()
     for (auto& button : pageButtons)
         button->setVisible (compact);
     volumeBar.setVisible (compact);
-    for (juce::Component* c : std::initializer_list<juce::Component*>{ oscSection.get(), lfoSection.get(), filterSection.get(),
-                                                                       fegSection.get(), aegSection.get(), fxSection.get(),
-                                                                       presetSection.get(), &volumeBox, &liveLabel,
-                                                                       &setupLabel })
+    for (auto slot : { Slot::osc, Slot::lfo, Slot::filter, Slot::feg, Slot::aeg, Slot::fx, Slot::librarian })
+        getPage ((int) slot)->setVisible (! compact);
+    for (juce::Component* c : std::initializer_list<juce::Component*>{ &volumeBox, &liveLabel, &setupLabel })
         c->setVisible (! compact);
 
     const auto font = juce::Font (juce::jlimit (0.1f, 10000.0f, lastLayout.labelFontHeight), juce::Font::plain);
@@ -219,7 +236,7 @@ void WexenSynthSection::resized()
         phonesLabel.setFont (font);
 
         const int selected = selectedPageButton();
-        if (selected == filterPage && liveSection->isVisible())
+        if (selected == filterPage && page<Slot::live>().isVisible())
             showOnly (nullptr);
         else if (selected >= 0)
             showOnly (pageOf (selected));
@@ -240,24 +257,24 @@ void WexenSynthSection::buttonClicked (juce::Button* button)
     {
         if (setupButton->getToggleState())
         {
-            settingsSection->setVisible (true);
-            settingsSection->toFront (false);
+            page<Slot::settings>().setVisible (true);
+            page<Slot::settings>().toFront (false);
             setupButton->toFront (true);
         }
         else
         {
-            settingsSection->setVisible (false);
-            settingsSection->toBehind (presetSection.get());
-            setupButton->toBehind (presetSection.get());
+            page<Slot::settings>().setVisible (false);
+            page<Slot::settings>().toBehind (&page<Slot::librarian>());
+            setupButton->toBehind (&page<Slot::librarian>());
         }
         return;
     }
 
     if (button == liveButton.get())
     {
-        liveSection->setVisible (true);
-        liveSection->toFront (false);
-        filterSection->setVisible (false);
+        page<Slot::live>().setVisible (true);
+        page<Slot::live>().toFront (false);
+        page<Slot::filter>().setVisible (false);
         if (getLayoutService().compactLayout)
             applyOrientations (true);
         return;
@@ -275,12 +292,12 @@ void WexenSynthSection::buttonClicked (juce::Button* button)
 
 void WexenSynthSection::leaveLivePage()
 {
-    if (! liveSection->isVisible())
+    if (! page<Slot::live>().isVisible())
         return;
 
-    liveSection->setVisible (false);
-    filterSection->setVisible (true);
-    liveSection->toBehind (presetSection.get());
+    page<Slot::live>().setVisible (false);
+    page<Slot::filter>().setVisible (true);
+    page<Slot::live>().toBehind (&page<Slot::librarian>());
     applyOrientations (false);
     resized();
 }
@@ -323,10 +340,8 @@ void WexenSynthSection::setDevice (juce::WeakReference<MidiDevice> newDevice)
         return;
 
     // The base has taken the device's index. The settings page keeps the one it was built with.
-    for (int* index : { &oscSection->deviceIndex, &lfoSection->deviceIndex, &filterSection->deviceIndex,
-                        &keybSection->deviceIndex, &fegSection->deviceIndex, &aegSection->deviceIndex,
-                        &fxSection->deviceIndex, &liveSection->deviceIndex, &presetSection->deviceIndex })
-        *index = deviceIndex;
+    rewriteDeviceIndex<Slot::osc, Slot::lfo, Slot::filter, Slot::keyboard, Slot::feg, Slot::aeg, Slot::fx, Slot::live,
+                       Slot::librarian>();
 }
 
 void WexenSynthSection::showFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,
@@ -334,5 +349,5 @@ void WexenSynthSection::showFirmwareVersion (const juce::String& currentVersion,
 {
     setupButton->image = updateAvailable ? setupUpdateImage : setupImage;
     setupButton->repaint();
-    settingsSection->firmwareCheck.showResult (currentVersion, latestVersion, updateAvailable);
+    page<Slot::settings>().firmwareCheck.showResult (currentVersion, latestVersion, updateAvailable);
 }

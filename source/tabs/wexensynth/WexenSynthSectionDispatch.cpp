@@ -7,6 +7,8 @@
 #include "core/devices/WexenSynthRecord.h"
 #include "library/LocalLibraries.h"
 
+using Slot = WexenSynthPageSlot;
+
 namespace
 {
 constexpr int handshakeCommand = 0x01;
@@ -32,9 +34,9 @@ WexenSynthRecord* WexenSynthSection::record() const
     return getLink()->getWexenSynthRecord();
 }
 
-void WexenSynthSection::deliver (UiSection* page, const juce::MidiMessage& message)
+void WexenSynthSection::deliver (WexenSynthPageSlot slot, const juce::MidiMessage& message)
 {
-    if (page != nullptr)
+    if (auto* page = getPage ((int) slot))
         page->handleIncomingMidiMessage (message, 3);
 }
 
@@ -46,7 +48,7 @@ void WexenSynthSection::handleIncomingMidiMessage (const juce::MidiMessage& mess
 
     if (isNote (message))
     {
-        deliver (keybSection.get(), message);
+        deliver (Slot::keyboard, message);
         return;
     }
 
@@ -63,7 +65,7 @@ void WexenSynthSection::handleIncomingMidiMessage (const juce::MidiMessage& mess
     }
 
     if (message.isPitchWheel())
-        liveSection->handleIncomingMidiMessage (message, numBytes);
+        page<Slot::live>().handleIncomingMidiMessage (message, numBytes);
 }
 
 void WexenSynthSection::handleController (const juce::MidiMessage& message, int numBytes)
@@ -84,12 +86,12 @@ void WexenSynthSection::handleController (const juce::MidiMessage& message, int 
             // The instrument asks for the volume the tab shows.
             writeVolume ((int) volumeBox.getValue());
         }
-        liveSection->handleIncomingMidiMessage (message, numBytes);
+        page<Slot::live>().handleIncomingMidiMessage (message, numBytes);
         return;
     }
 
     deliverToPages (message);
-    liveSection->handleIncomingMidiMessage (message, numBytes);
+    page<Slot::live>().handleIncomingMidiMessage (message, numBytes);
 }
 
 void WexenSynthSection::deliverToPages (const juce::MidiMessage& message)
@@ -97,25 +99,23 @@ void WexenSynthSection::deliverToPages (const juce::MidiMessage& message)
     const int controller = message.getControllerNumber();
     if (controller < firstUnmaskedController)
     {
+        // In slot order: the sound pages, then the librarian.
         const auto receivers = WexenSynthRouting::pagesOf (controller);
-        constexpr int pageBits[] = { WexenSynthSender::osc, WexenSynthSender::lfo, WexenSynthSender::filter,
-                                     WexenSynthSender::keyboard, WexenSynthSender::feg, WexenSynthSender::aeg,
-                                     WexenSynthSender::fx, WexenSynthSender::librarian };
-        for (int i = 0; i < sectionList.size(); ++i)
-            if ((receivers & (juce::uint32) pageBits[i]) != 0)
-                deliver (sectionList[i], message);
+        for (int slot = 0; slot <= (int) Slot::librarian; ++slot)
+            if ((receivers & (juce::uint32) senderOf ((Slot) slot)) != 0)
+                deliver ((Slot) slot, message);
     }
     else if (controller >= firstLibrarianController)
     {
-        deliver (presetSection.get(), message);
-        deliver (settingsSection.get(), message);
+        deliver (Slot::librarian, message);
+        deliver (Slot::settings, message);
     }
     // 87 has no page of its own: only the live page takes it.
 }
 
 void WexenSynthSection::handleSysEx (const juce::MidiMessage& message, int numBytes)
 {
-    presetSection->handleIncomingMidiMessage (message, numBytes);
+    page<Slot::librarian>().handleIncomingMidiMessage (message, numBytes);
 
     const auto* data = message.getRawData();
     const int size = message.getRawDataSize();
@@ -127,7 +127,7 @@ void WexenSynthSection::handleSysEx (const juce::MidiMessage& message, int numBy
         const int channel = data[6];
         if (channel >= 1 && channel <= WexenSynthSettingsSection::numChannels)
         {
-            settingsSection->showChannel (channel);
+            page<Slot::settings>().showChannel (channel);
             // The program sends on the channel the instrument listens on from now on.
             getLink()->setDeviceChannel (channel);
         }
@@ -137,7 +137,7 @@ void WexenSynthSection::handleSysEx (const juce::MidiMessage& message, int numBy
     if (readable > 5 && data[5] == handshakeCommand)
         return;
 
-    liveSection->handleIncomingMidiMessage (message, numBytes);
+    page<Slot::live>().handleIncomingMidiMessage (message, numBytes);
 }
 
 //==============================================================================
@@ -177,11 +177,11 @@ void WexenSynthSection::sendMidiMessage (int senderId, const juce::MidiMessage& 
     }
     else if (isNote (message) && (senderId & WexenSynthSender::keyboard) == 0)
     {
-        keybSection->handleIncomingMidiMessage (message, message.getRawDataSize());
+        page<Slot::keyboard>().handleIncomingMidiMessage (message, message.getRawDataSize());
     }
 
     if (senderId != WexenSynthSender::live)
-        liveSection->handleIncomingMidiMessage (message, message.getRawDataSize());
+        page<Slot::live>().handleIncomingMidiMessage (message, message.getRawDataSize());
 }
 
 void WexenSynthSection::sendDirect (const juce::MidiMessage& message)

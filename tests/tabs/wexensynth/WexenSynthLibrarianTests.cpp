@@ -52,7 +52,7 @@ TEST_F (WexenLibrarianTest, aNameFromTheInstrumentLoadsItsPatchAndFetchesAllSixt
     EXPECT_EQ (lib().loadedPatch, 5);
     EXPECT_EQ (lib().loadedPatchName, "LEAD");
     EXPECT_EQ (lib().patchDisplay.secondLabel.getText(), "LEAD");
-    EXPECT_EQ (tab->liveSection->presetLeds.ledMask, 5);
+    EXPECT_EQ (tab->page<WexenSynthPageSlot::live>().presetLeds.ledMask, 5);
     EXPECT_TRUE (lib().instrumentList->getNameButton (5)->getToggleState());
 
     exchange();
@@ -83,7 +83,7 @@ TEST_F (WexenLibrarianTest, clicksOnInstrumentAndUserSlotsSendTheirBytesInOrder)
 
     clickButton (*lib().instrumentList->getNameButton (5));
     EXPECT_EQ (without (takeReceived(), nameRequest), juce::StringArray ("C0 05", followUp));
-    EXPECT_EQ (tab->liveSection->presetLeds.ledMask, 5);
+    EXPECT_EQ (tab->page<WexenSynthPageSlot::live>().presetLeds.ledMask, 5);
     EXPECT_FALSE (lib().loadedFromUserList);
     exchange();
 
@@ -94,13 +94,13 @@ TEST_F (WexenLibrarianTest, clicksOnInstrumentAndUserSlotsSendTheirBytesInOrder)
     EXPECT_EQ (lib().loadedBank, 2);
     EXPECT_TRUE (lib().loadedFromUserList);
     EXPECT_TRUE (lib().patchDisplay.showName);
-    EXPECT_EQ (tab->liveSection->presetLeds.ledMask, 3);
+    EXPECT_EQ (tab->page<WexenSynthPageSlot::live>().presetLeds.ledMask, 3);
     for (int i = 0; i < 16; ++i)
         EXPECT_FALSE (lib().instrumentList->getNameButton (i)->getToggleState());
     for (int i = 0; i < 32; ++i)
         EXPECT_EQ (record().loadedValues[(size_t) i], (10 + i) % 128);
     // The pages show the patch: cutoff is entry 7 of the patch.
-    EXPECT_EQ ((int) tab->filterSection->cutoffSlider->getValue(), 17);
+    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::filter>().cutoffSlider->getValue(), 17);
 }
 
 TEST_F (WexenLibrarianTest, saveIntoTheInstrumentStoresThePrintableNameAndAnswersTheAcknowledgement)
@@ -256,7 +256,7 @@ TEST_F (WexenLibrarianTest, compareShowsAndSendsTheLoadedPatchAndBringsTheEditBa
     EXPECT_TRUE (record().compareActive);
     EXPECT_FALSE (lib().saveMoveButton.isVisible());
     EXPECT_EQ (takeReceived(), patchHex (valuesFrom (40)));
-    EXPECT_EQ ((int) tab->filterSection->cutoffSlider->getValue(), 47);
+    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::filter>().cutoffSlider->getValue(), 47);
 
     // Edits while comparing change the loaded copy, not the edit.
     fromInstrument ({ cc (34, 77) });
@@ -268,7 +268,7 @@ TEST_F (WexenLibrarianTest, compareShowsAndSendsTheLoadedPatchAndBringsTheEditBa
     auto edit = valuesFrom (40);
     edit[7] = 5;
     EXPECT_EQ (takeReceived(), patchHex (edit));
-    EXPECT_EQ ((int) tab->filterSection->cutoffSlider->getValue(), 5);
+    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::filter>().cutoffSlider->getValue(), 5);
     EXPECT_TRUE (lib().saveMoveButton.isVisible());
 }
 
@@ -286,7 +286,7 @@ TEST_F (WexenLibrarianTest, reloadAndInitResendTheSound)
     auto expected = patchHex (init);
     expected.add (followUp);
     EXPECT_EQ (without (takeReceived(), nameRequest), expected);
-    EXPECT_EQ ((int) tab->filterSection->cutoffSlider->getValue(), init[7]);
+    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::filter>().cutoffSlider->getValue(), init[7]);
     EXPECT_EQ (record().editValues[7], init[7]);
 }
 
@@ -395,7 +395,7 @@ TEST_F (WexenLibrarianTest, aReopenedEditorInLocalOnlyModeShowsAndKeepsThePatchT
     EXPECT_EQ (lib().loadedPatch, 5);
     EXPECT_EQ (lib().loadedPatchName, "DEEP");
     EXPECT_EQ (lib().patchDisplay.secondLabel.getText(), "DEEP");
-    EXPECT_EQ (tab->liveSection->presetLeds.ledMask, 5);
+    EXPECT_EQ (tab->page<WexenSynthPageSlot::live>().presetLeds.ledMask, 5);
     open();
     EXPECT_EQ (lib().bankBox.getValue(), 3.0);
     EXPECT_TRUE (lib().userList->getNameButton (5)->getToggleState());
