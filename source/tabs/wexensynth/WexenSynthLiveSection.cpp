@@ -532,7 +532,10 @@ void WexenSynthLiveSection::resized()
     editorButton->label.setText (juce::String(), juce::dontSendNotification);
     auto& startView = compact ? keyboardButton : page1Button;
     if (! startView.getToggleState())
-        startView.setToggleState (true, juce::sendNotificationSync);
+    {
+        startView.setToggleState (true, juce::dontSendNotification);
+        applyView (&startView);
+    }
 
     std::array<WexenLivePageSlider*, 4> topKnobs{ &waveKnob, &mixKnob, &rateKnob, &depthKnob };
     std::array<WexenLivePageSlider*, 4> bottomKnobs{ &detuneKnob, &spreadKnob, &resoKnob, &cutoffKnob };

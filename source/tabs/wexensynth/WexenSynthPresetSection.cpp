@@ -17,7 +17,6 @@ using namespace WexenSynthPage;
 
 namespace
 {
-constexpr int modelCode = 100;
 constexpr int octaveController = 40, localOnlyController = 119;
 constexpr int namesChanged = 0x02, storeAcknowledge = 0x02;
 constexpr int nameRequestCommand = 0x07, nameRequestArgument = 0x7f;
@@ -55,7 +54,7 @@ juce::String printableCharacters()
 juce::MidiMessage makerMessage (std::initializer_list<int> command, const juce::Array<juce::uint8>& tail = {})
 {
     juce::Array<juce::uint8> bytes;
-    writeSysExHeader (bytes, modelCode);
+    writeSysExHeader (bytes, DeviceModel::wexenSynth);
     for (int b : command)
         bytes.add ((juce::uint8) b);
     bytes.addArray (tail);
