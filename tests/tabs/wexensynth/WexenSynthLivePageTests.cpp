@@ -153,12 +153,12 @@ TEST_F (WexenLivePageTest, theLedsShowTheLoadedPatchAndThePatchButtonsStepTheLib
     }
 
     clickButton (live().presetUpButton);
-    EXPECT_EQ (tab->page<WexenSynthPageSlot::librarian>().loadedPatch, 1);
+    EXPECT_EQ (tab->page<WexenSynthPageSlot::librarian>().getLoadedPatch(), 1);
     EXPECT_EQ (live().presetLeds.ledMask, 1);
     EXPECT_EQ (without (takeReceived(), "F0 00 21 07 64 07"), juce::StringArray ("C0 01", makerHex ({ 0x06, 0x06, 0x20 })));
     clickButton (live().presetDownButton);
     clickButton (live().presetDownButton);
-    EXPECT_EQ (tab->page<WexenSynthPageSlot::librarian>().loadedPatch, 15);
+    EXPECT_EQ (tab->page<WexenSynthPageSlot::librarian>().getLoadedPatch(), 15);
 }
 
 TEST_F (WexenLivePageTest, commandFourChoosesTheViewAndOtherSysExChangesNothing)
