@@ -50,9 +50,9 @@ using WexenSynthPageIn = std::tuple_element_t<(size_t) slot, WexenSynthPages>;
 
     The pages sit in the frame's slots, one per WexenSynthPageSlot, built from the page table in
     its order: the keyboard page first (the others lie over it), the sound pages, then the
-    settings page, the librarian and the live page, hidden; the librarian and the live page then
-    lie above the tab's own controls, the settings page under the setup button. They go from the
-    last slot to the first, the live page before the librarian.
+    settings page (hidden), the librarian and the live page (hidden); the librarian and the live
+    page then lie above the tab's own controls, the settings page under the setup button. They go
+    from the last slot to the first, the live page before the librarian.
 
     What the librarian and the live page are given:
     - Construction: the librarian from (page link, device index), then the live page from (page
