@@ -56,25 +56,42 @@ std::unique_ptr<TabPanel> makePage (const PageContext& c)
     return std::make_unique<WexenSynthPageIn<slot>> (c.tab, c.tab.deviceIndex);
 }
 
-/** The pages in the order they are built and added: each lies above the ones before it. */
-const std::array<PageRow, numWexenSynthPageSlots> pageTable{ {
-    { Slot::keyboard, &makePage<Slot::keyboard> },
-    { Slot::osc, &makePage<Slot::osc> },
-    { Slot::lfo, &makePage<Slot::lfo> },
-    { Slot::filter, &makePage<Slot::filter> },
-    { Slot::feg, &makePage<Slot::feg> },
-    { Slot::aeg, &makePage<Slot::aeg> },
-    { Slot::fx, &makePage<Slot::fx> },
-    { Slot::settings, [] (const PageContext& c) -> std::unique_ptr<TabPanel> {
-         return std::make_unique<WexenSynthSettingsSection> (c.tab, *c.tab.getLink(), c.tab.deviceIndex);
-     },
-      false },
-    { Slot::librarian, &makePage<Slot::librarian> },
-    { Slot::live, [] (const PageContext& c) -> std::unique_ptr<TabPanel> {
-         return std::make_unique<WexenSynthLiveSection> (c.tab, c.tab.page<Slot::librarian>(), c.tab.deviceIndex);
-     },
-      false },
+/** The pages in the order they are built and added, each above the ones before it (the tab
+    then lifts the librarian and the live page above its own controls). */
+constexpr std::array<PageRow, numWexenSynthPageSlots> pageTable{ {
+    { .slot = Slot::keyboard, .make = &makePage<Slot::keyboard> },
+    { .slot = Slot::osc, .make = &makePage<Slot::osc> },
+    { .slot = Slot::lfo, .make = &makePage<Slot::lfo> },
+    { .slot = Slot::filter, .make = &makePage<Slot::filter> },
+    { .slot = Slot::feg, .make = &makePage<Slot::feg> },
+    { .slot = Slot::aeg, .make = &makePage<Slot::aeg> },
+    { .slot = Slot::fx, .make = &makePage<Slot::fx> },
+    { .slot = Slot::settings,
+      .make = [] (const PageContext& c) -> std::unique_ptr<TabPanel> {
+          return std::make_unique<WexenSynthSettingsSection> (c.tab, *c.tab.getLink(), c.tab.deviceIndex);
+      },
+      .shownAtStart = false },
+    { .slot = Slot::librarian, .make = &makePage<Slot::librarian> },
+    { .slot = Slot::live,
+      .make = [] (const PageContext& c) -> std::unique_ptr<TabPanel> {
+          return std::make_unique<WexenSynthLiveSection> (c.tab, c.tab.page<Slot::librarian>(), c.tab.deviceIndex);
+      },
+      .shownAtStart = false },
 } };
+
+constexpr bool holdsEverySlotOnce (const std::array<PageRow, numWexenSynthPageSlots>& rows)
+{
+    for (int slot = 0; slot < numWexenSynthPageSlots; ++slot)
+    {
+        int rowsOfSlot = 0;
+        for (const auto& row : rows)
+            rowsOfSlot += (int) row.slot == slot ? 1 : 0;
+        if (rowsOfSlot != 1)
+            return false;
+    }
+    return true;
+}
+static_assert (holdsEverySlotOnce (pageTable));
 } // namespace
 
 WexenSynthSection::WexenSynthSection (KorvanePluginAudioProcessorEditor& owner, std::unique_ptr<DeviceTabLink> tabLink)
