@@ -99,7 +99,8 @@ private:
     WexenSynthPresetTransfers transfers;
 
 public:
-    /** The loaded patch, the shown bank and what the commands do with them. */
+    /** The loaded patch, the shown bank and what the commands do with them (built after the
+        transfers they send through, and gone before them). */
     WexenSynthPresetCommands commands;
 
 private:
