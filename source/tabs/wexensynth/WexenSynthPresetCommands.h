@@ -3,6 +3,7 @@
 #include "WexenSynthPresetListSection.h"
 #include "tabs/firstgen/FirstGenLibrarian.h"
 
+#include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class WexenBoxSlider;
