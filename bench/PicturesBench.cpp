@@ -165,22 +165,17 @@ void lfoWaveWarm (benchmark::State& state) { waveformSlider<TrumilWaveformSlider
 void ws2WaveWarm (benchmark::State& state) { waveformSlider<WexenSynth2WaveformSlider> (state, 4, false); }
 void ws2WaveCold (benchmark::State& state) { waveformSlider<WexenSynth2WaveformSlider> (state, 4, true); }
 
-struct SilentFilterOwner : public WexenFilterGraph::Owner
-{
-    void sendMidiMessage (int, const juce::MidiMessage& m) override { benchmark::DoNotOptimize (m.getRawData()); }
-};
-
 void filterDragFloor (benchmark::State& state) { emptyComponentFloor (state, 300, 150); }
 
 void filterGraphDragStep (benchmark::State& state)
 {
-    SilentFilterOwner owner;
     TrumilBoxSlider cutoff, resonance, morph;
     for (auto* knob : { &cutoff, &resonance, &morph })
         knob->setRange (0.0, 127.0, 1.0);
     morph.setValueAndText (40.0, juce::dontSendNotification);
 
-    WexenFilterGraph graph (WexenFilterGraph::trumilOwner, owner);
+    WexenFilterGraph graph;
+    graph.onEdit = [] (WexenFilterGraph::Value, int value) { benchmark::DoNotOptimize (value); };
     graph.setCutoffSlider (&cutoff);
     graph.setResonanceSlider (&resonance);
     graph.setMorphSlider (&morph);

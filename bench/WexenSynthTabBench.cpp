@@ -163,7 +163,7 @@ void sendLocalPatch (benchmark::State& state, bool throughTab)
     tab->stopTimer();
     c.settle();
 
-    auto& librarian = *tab->presetSection;
+    auto& librarian = tab->page<WexenSynthPageSlot::librarian>();
     int next = 0;
     for (auto _ : state)
     {

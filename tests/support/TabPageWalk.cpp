@@ -231,7 +231,7 @@ void TabPageWalk::walkWexenSynth()
     click (*tab->setupButton);
     tab->showFirmwareVersion ("1.0", "1.0", false);
 
-    auto& librarian = *tab->presetSection;
+    auto& librarian = tab->page<WexenSynthPageSlot::librarian>();
     if (compact)
         click (*tab->pageButtons[7]);
     click (librarian.patchDisplay);
@@ -252,7 +252,7 @@ void TabPageWalk::walkWexenSynth()
     if (compact)
         click (*tab->pageButtons[0]);
 
-    auto& live = *tab->liveSection;
+    auto& live = tab->page<WexenSynthPageSlot::live>();
     click (*tab->liveButton);
     show ("live");
     if (! compact)

@@ -17,9 +17,9 @@ class FirstGenNameList;
     message carries) and the Hooks it implements: the core decides which command a button is, when
     a slot is to be sent, what a name reply fills and when a transfer or request has ended; the
     page sends the bytes, keeps its own selection and updates its lists. The Wexen Synth
-    librarian (WexenSynthPresetSection) is one kind, the drum machine's pattern and kit librarian
-    (WexenRhythmPresetSection, one row for patterns and one for kits) another, so their commands,
-    bank copy, receive, name lists, time-outs and names behave the same.
+    librarian's commands (WexenSynthPresetCommands) are one kind, the drum machine's pattern and
+    kit librarian (WexenRhythmPresetSection, one row for patterns and one for kits) another, so
+    their commands, bank copy, receive, name lists, time-outs and names behave the same.
 
     Every request's watchdog runs 2000 ms from its start or from its latest reply; when it
     expires the request ends as not answered (Hooks::requestTimedOut), after the core has cleared

@@ -9,8 +9,7 @@ constexpr juce::uint32 frameColour = 0xff474747;
 
 TrumilFamilyFilterPage::TrumilFamilyFilterPage (const PageContext& context, const FilterPageModel& pageModel)
     : TrumilFamilySynthPage (context, pageModel.senderCode),
-      model (pageModel),
-      filterGraph (pageModel.graphOwnerKind, context.tab)
+      model (pageModel)
 {
     setUpBox (cutoffSlider, "CUTOFF", 0, 127);
     setUpBox (resonanceSlider, "RESO", 0, 127);
@@ -38,6 +37,10 @@ TrumilFamilyFilterPage::TrumilFamilyFilterPage (const PageContext& context, cons
             if (box->setValueAndText (value, juce::dontSendNotification))
                 filterGraph.refreshFromSliders();
         });
+    // The graph's edits are the boxes' own: one Control Change each, through the binding.
+    filterGraph.onEdit = [this] (WexenFilterGraph::Value value, int newValue) {
+        binding.edit (value == WexenFilterGraph::Value::cutoff ? "Cutoff" : "Resonance", newValue);
+    };
 }
 
 void TrumilFamilyFilterPage::resized()

@@ -7,10 +7,10 @@
 #include "ui/widgets/WexenFilterGraph.h"
 
 /** The filter page of the Trumil and the WS2: CUTOFF (CC 34), RESO (35) and MORPH (33) as boxes
-    under the response graph, which follows them and edits cutoff and resonance itself through
-    the tab's path (WexenFilterGraph). A box edit is one Control Change; a controller handed in
-    moves its box without sending and redraws the curve when the value changed. The model's alias
-    (the Trumil's 74) moves CUTOFF too. */
+    under the response graph, which follows them and edits cutoff and resonance (WexenFilterGraph).
+    A box edit and a graph edit are alike one Control Change, sent by the page's binding; a
+    controller handed in moves its box without sending and redraws the curve when the value
+    changed. The model's alias (the Trumil's 74) moves CUTOFF too. */
 class TrumilFamilyFilterPage : public TrumilFamilySynthPage
 {
 public:

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "tabs/frame/PageSendPath.h"
-#include "ui/widgets/WexenFilterGraph.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
 /** What a page of the Trumil or WS2 tab reaches of its tab: the tab's one send path and the few
     operations of the tab that pages call. A page keeps this, never the tab and never the bare
     tab link: the link writes and keeps the host parameters in step, and only this path also
-    stores, copies to the live page and mirrors. The filter graph takes it as its owner.
+    stores, copies to the live page and mirrors.
 
     How pages plug into the tab
     ---------------------------
@@ -59,8 +58,7 @@
     mirrors, sustain) is the tab's own and tested with it.
 
     Message thread only. */
-class TrumilFamilyPageLink : public WexenFilterGraph::Owner,
-                             public PageSendPath
+class TrumilFamilyPageLink : public PageSendPath
 {
 public:
     ~TrumilFamilyPageLink() override = default;
@@ -70,7 +68,7 @@ public:
 
     /** Writes a sent Control Change into the device object's patch values (the send path does it
         already; nothing else is done). */
-    void storeControllerValue (const juce::MidiMessage& message) override = 0;
+    virtual void storeControllerValue (const juce::MidiMessage& message) = 0;
 
     /** Dispatches a message as if the instrument had sent it (the librarian's local patches):
         the header and every page that shows it follow, nothing is sent. */

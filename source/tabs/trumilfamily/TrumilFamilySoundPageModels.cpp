@@ -3,7 +3,6 @@
 #include "TrumilFamilySoundPageModels.h"
 #include "TrumilFamilyModel.h"
 #include "TrumilFamilySynthPage.h"
-#include "ui/widgets/WexenFilterGraph.h"
 
 namespace TrumilFamily
 {
@@ -155,7 +154,6 @@ int fineFromController (int value) noexcept
 //==============================================================================
 const FilterPageModel trumilFilterPage{
     .senderCode = Sender::filter,
-    .graphOwnerKind = WexenFilterGraph::trumilOwner,
     .lineColour = 0xfff47b20,
     .fillColour = 0x30f47b20,
     .cutoffAlias = Cc::filterCutoff,
@@ -163,7 +161,6 @@ const FilterPageModel trumilFilterPage{
 
 const FilterPageModel ws2FilterPage{
     .senderCode = Sender::filter,
-    .graphOwnerKind = WexenFilterGraph::wexenSynth2Owner,
     .lineColour = 0xff1b8ccc,
     .fillColour = 0x301b8ccc,
     .cutoffAlias = -1,

@@ -117,8 +117,6 @@ int fineFromController (int value) noexcept;
 struct FilterPageModel
 {
     int senderCode;
-    /** WexenFilterGraph::OwnerKind: which controllers and sender the graph's own edits use. */
-    int graphOwnerKind;
     juce::uint32 lineColour, fillColour;
     /** A second controller that also sets CUTOFF (the Trumil's 74); -1 for none. */
     int cutoffAlias;

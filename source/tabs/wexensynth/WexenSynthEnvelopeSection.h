@@ -2,7 +2,7 @@
 
 #include "WexenSynthPageLink.h"
 #include "tabs/frame/ControlBinding.h"
-#include "ui/shell/UiSection.h"
+#include "tabs/frame/TabPanel.h"
 #include "ui/widgets/WexenBoxSlider.h"
 #include "ui/widgets/WexenEnvelopeGraph.h"
 
@@ -14,8 +14,7 @@
     envelope the "INV" toggle on its own controller). The graph draws from the four boxes and a
     drag on it moves them, so it sends exactly as the boxes do. The live page embeds a second pair
     that sends under its own sender id; apart from that id the pair behaves the same. */
-class WexenSynthEnvelopeSection : public juce::Component,
-                                  public UiSection
+class WexenSynthEnvelopeSection : public TabPanel
 {
 public:
     struct Model

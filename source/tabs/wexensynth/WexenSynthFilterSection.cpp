@@ -24,7 +24,7 @@ WexenSynthFilterSection::WexenSynthFilterSection (WexenSynthPageLink& sendPath, 
 
     // Added last, the graph lies over the title and the boxes; outside its drawing area it lets
     // clicks through to them.
-    filterGraph = std::make_unique<WexenFilterGraph> (WexenFilterGraph::wexenSynthOwner, *this);
+    filterGraph = std::make_unique<WexenFilterGraph>();
     addAndMakeVisible (*filterGraph);
     filterGraph->setAreaColour (juce::Colour (0x00000000));
     filterGraph->setGridColour (juce::Colour (outlineColour));
@@ -42,6 +42,9 @@ WexenSynthFilterSection::WexenSynthFilterSection (WexenSynthPageLink& sendPath, 
             if (box->setValueAndText (value, juce::dontSendNotification))
                 filterGraph->refreshFromSliders();
         });
+    filterGraph->onEdit = [this] (WexenFilterGraph::Value value, int newValue) {
+        binding.edit (value == WexenFilterGraph::Value::cutoff ? "Cutoff" : "Resonance", newValue);
+    };
 }
 
 WexenSynthFilterSection::~WexenSynthFilterSection()
@@ -80,11 +83,4 @@ void WexenSynthFilterSection::handleIncomingMidiMessage (const juce::MidiMessage
     int controller = 0, value = 0;
     if (readController (message, numBytes, "WexenSynthFilterSection", controller, value))
         binding.receive (message);
-}
-
-void WexenSynthFilterSection::sendMidiMessage (int senderCode, const juce::MidiMessage& message)
-{
-    // The graph's own edits: through the tab's path like the boxes', so the record and the live
-    // page see them.
-    tab.sendMidiMessage (senderCode, message);
 }

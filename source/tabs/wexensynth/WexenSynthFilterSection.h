@@ -2,19 +2,17 @@
 
 #include "WexenSynthPageLink.h"
 #include "tabs/frame/ControlBinding.h"
-#include "ui/shell/UiSection.h"
+#include "tabs/frame/TabPanel.h"
 #include "ui/widgets/WexenBoxSlider.h"
 #include "ui/widgets/WexenFilterGraph.h"
 
 #include <memory>
 
 /** The filter page of the Wexen Synth tab: cutoff, resonance and morph in value boxes, and the
-    response graph over them, which is also an editor. A drag in the graph sends cutoff and
-    resonance itself, through this page's send path under the page's sender id, and shows them on
-    the boxes silently; the wheel moves the morph box, which then sends as any box does. */
-class WexenSynthFilterSection : public juce::Component,
-                                public UiSection,
-                                public WexenFilterGraph::Owner
+    response graph over them, which is also an editor. The page's binding sends every edit under
+    the page's sender id: a box's, and each value a drag in the graph changes (shown on the boxes
+    silently); the wheel moves the morph box, which then sends as any box does. */
+class WexenSynthFilterSection : public TabPanel
 {
 public:
     WexenSynthFilterSection (WexenSynthPageLink& tab, int deviceIndex);
@@ -34,11 +32,8 @@ public:
     std::unique_ptr<WexenBoxSlider> cutoffSlider, resonanceSlider, morphSlider;
     std::unique_ptr<WexenFilterGraph> filterGraph;
 
-    /** The graph's edits: through the tab's send path, as the boxes'. */
-    void sendMidiMessage (int senderCode, const juce::MidiMessage& message) override;
-
 private:
-    /** The three boxes, both ways, under the page's sender id. */
+    /** The three boxes and the graph's edits, both ways, under the page's sender id. */
     ControlBinding binding;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenSynthFilterSection)

@@ -2,7 +2,7 @@
 
 #include "WexenSynthPageLink.h"
 #include "tabs/frame/ControlBinding.h"
-#include "ui/shell/UiSection.h"
+#include "tabs/frame/TabPanel.h"
 #include "ui/widgets/WexenBoxSlider.h"
 
 #include <array>
@@ -13,8 +13,7 @@
     and the page's SYNC switch. The instrument packs this switch and the LFO page's into one
     controller (see syncValue); the page keeps the LFO page's as last received and puts it back
     into every value it sends. */
-class WexenSynthFxSection : public juce::Component,
-                            public UiSection
+class WexenSynthFxSection : public TabPanel
 {
 public:
     WexenSynthFxSection (WexenSynthPageLink& tab, int deviceIndex);

@@ -2,7 +2,7 @@
 
 #include "WexenSynthPageLink.h"
 #include "tabs/frame/ControlBinding.h"
-#include "ui/shell/UiSection.h"
+#include "tabs/frame/TabPanel.h"
 #include "ui/widgets/WexenBoxSlider.h"
 #include "ui/widgets/WexenTextSlider.h"
 #include "ui/widgets/WexenTouchPad.h"
@@ -14,10 +14,9 @@
     chord), the choice of five scales, and five pads that play the scale's five notes from C 48 on
     the instrument. Notes that reach the page light the pad that plays them. The page always lies
     behind the tab's other pages, which cover it except where the tab shows it. */
-class WexenSynthKeybSection : public juce::Component,
+class WexenSynthKeybSection : public TabPanel,
                               public juce::Button::Listener,
-                              public juce::ComboBox::Listener,
-                              public UiSection
+                              public juce::ComboBox::Listener
 {
 public:
     WexenSynthKeybSection (WexenSynthPageLink& tab, int deviceIndex);

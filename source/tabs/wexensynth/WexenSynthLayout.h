@@ -17,6 +17,7 @@
     that reaches from the page buttons to the bottom. */
 namespace WexenSynthLayout
 {
+/** The pages first, in the order of the tab's slots (WexenSynthPageSlot). */
 enum Element : int
 {
     osc,
@@ -26,9 +27,9 @@ enum Element : int
     feg,
     aeg,
     fx,
-    settings,
-    live,
     librarian,
+    live,
+    settings,
     phonesLabel,
     liveLabel,
     setupLabel,

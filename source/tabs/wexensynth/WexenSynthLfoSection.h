@@ -2,7 +2,7 @@
 
 #include "WexenSynthPageLink.h"
 #include "tabs/frame/ControlBinding.h"
-#include "ui/shell/UiSection.h"
+#include "tabs/frame/TabPanel.h"
 #include "ui/widgets/WexenBoxSlider.h"
 #include "ui/widgets/WexenCircleImageButton.h"
 #include "ui/widgets/WexenTextSlider.h"
@@ -17,9 +17,8 @@
     wave's even index, the inverted one above it), so the toggle, the wave buttons and shapeIndex
     always change together. The sync controller carries this page's switch and the effects page's,
     which the page keeps as last received and puts back into every value it sends. */
-class WexenSynthLfoSection : public juce::Component,
-                             public juce::Button::Listener,
-                             public UiSection
+class WexenSynthLfoSection : public TabPanel,
+                             public juce::Button::Listener
 {
 public:
     WexenSynthLfoSection (WexenSynthPageLink& tab, int deviceIndex);

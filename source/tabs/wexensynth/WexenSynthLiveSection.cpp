@@ -218,7 +218,7 @@ WexenSynthLiveSection::WexenSynthLiveSection (WexenSynthPageLink& owner, WexenSy
     keyboardState.addListener (this);
     presetSection.listeners.addIfNotAlreadyThere (this);
     // The LEDs show the patch the librarian holds from the start (an editor opened again).
-    presetSelected (presetSection.loadedPatch);
+    presetSelected (presetSection.getLoadedPatch());
 }
 
 WexenSynthLiveSection::~WexenSynthLiveSection()
@@ -295,12 +295,12 @@ void WexenSynthLiveSection::buttonClicked (juce::Button* button)
     }
     if (button == &presetUpButton)
     {
-        presetSection.buttonClicked (&presetSection.patchUpButton);
+        presetSection.stepPatch (1);
         return;
     }
     if (button == &presetDownButton)
     {
-        presetSection.buttonClicked (&presetSection.patchDownButton);
+        presetSection.stepPatch (-1);
         return;
     }
     if (button == &octave3Button || button == &octave2Button || button == &octave1Button)
@@ -532,7 +532,10 @@ void WexenSynthLiveSection::resized()
     editorButton->label.setText (juce::String(), juce::dontSendNotification);
     auto& startView = compact ? keyboardButton : page1Button;
     if (! startView.getToggleState())
-        startView.setToggleState (true, juce::sendNotificationSync);
+    {
+        startView.setToggleState (true, juce::dontSendNotification);
+        applyView (&startView);
+    }
 
     std::array<WexenLivePageSlider*, 4> topKnobs{ &waveKnob, &mixKnob, &rateKnob, &depthKnob };
     std::array<WexenLivePageSlider*, 4> bottomKnobs{ &detuneKnob, &spreadKnob, &resoKnob, &cutoffKnob };

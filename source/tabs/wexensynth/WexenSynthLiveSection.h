@@ -2,7 +2,7 @@
 
 #include "WexenSynthEnvelopeSection.h"
 #include "WexenSynthPresetSection.h"
-#include "ui/shell/UiSection.h"
+#include "tabs/frame/TabPanel.h"
 #include "ui/widgets/WexenImageTextButton.h"
 #include "ui/widgets/WexenLivePageSlider.h"
 #include "ui/widgets/WexenPitchBendSlider.h"
@@ -26,11 +26,10 @@
     sustain and the destination go straight to the instrument (the page link's sendDirect). The
     page holds the tab's page link, never the tab. What the page is handed it only
     shows: nothing received is sent back. Message thread only. */
-class WexenSynthLiveSection : public juce::Component,
+class WexenSynthLiveSection : public TabPanel,
                               public juce::Button::Listener,
                               public juce::Slider::Listener,
                               public juce::MidiKeyboardState::Listener,
-                              public UiSection,
                               public WexenSynthPresetSection::Listener
 {
 public:

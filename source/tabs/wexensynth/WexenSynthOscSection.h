@@ -2,7 +2,7 @@
 
 #include "WexenSynthPageLink.h"
 #include "tabs/frame/ControlBinding.h"
-#include "ui/shell/UiSection.h"
+#include "tabs/frame/TabPanel.h"
 #include "ui/widgets/WexenBoxSlider.h"
 #include "ui/widgets/WexenCircleImageButton.h"
 #include "ui/widgets/WexenDetuneSlider.h"
@@ -19,10 +19,9 @@
     selected, so the first click on the pulse selects it and later drags set its width. Both are
     oscillator 1's wave controller, whose values above 63 are pulses of width 204 minus the
     value. */
-class WexenSynthOscSection : public juce::Component,
+class WexenSynthOscSection : public TabPanel,
                              public juce::Slider::Listener,
-                             public juce::Button::Listener,
-                             public UiSection
+                             public juce::Button::Listener
 {
 public:
     WexenSynthOscSection (WexenSynthPageLink& tab, int deviceIndex);

@@ -68,3 +68,30 @@ enum : int
     live = 0x100
 };
 } // namespace WexenSynthSender
+
+/** The tab's pages in the frame's slots. The page in slot k sends under the sender id 1 << k
+    (the settings page has none of its own), so the controller-to-page table names slots too. */
+enum class WexenSynthPageSlot : int
+{
+    osc,
+    lfo,
+    filter,
+    keyboard,
+    feg,
+    aeg,
+    fx,
+    librarian,
+    live,
+    settings
+};
+constexpr int numWexenSynthPageSlots = 10;
+
+/** The sender id of the page in a slot. */
+constexpr int senderOf (WexenSynthPageSlot slot) noexcept
+{
+    return 1 << (int) slot;
+}
+
+static_assert (senderOf (WexenSynthPageSlot::osc) == WexenSynthSender::osc && senderOf (WexenSynthPageSlot::keyboard) == WexenSynthSender::keyboard
+               && senderOf (WexenSynthPageSlot::fx) == WexenSynthSender::fx && senderOf (WexenSynthPageSlot::librarian) == WexenSynthSender::librarian
+               && senderOf (WexenSynthPageSlot::live) == WexenSynthSender::live);

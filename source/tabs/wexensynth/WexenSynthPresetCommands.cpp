@@ -1,52 +1,37 @@
-// The librarian's commands: its buttons and pads, and a click in one of its patch lists.
-
-#include "WexenSynthPage.h"
-#include "WexenSynthPresetSection.h"
-#include "WexenSynthPageLink.h"
+#include "WexenSynthPresetCommands.h"
+#include "WexenSynthPresetTransfers.h"
 #include "core/SysExHeader.h"
 #include "core/devices/WexenSynthRecord.h"
-#include "library/LibraryTables.h"
 #include "library/LocalLibraries.h"
-
-using namespace WexenSynthPage;
+#include "ui/widgets/WexenBoxSlider.h"
+#include "ui/widgets/WexenPresetButton.h"
 
 namespace
 {
-constexpr int octaveController = 40, octaveStep = 22, octaveTop = 110;
-constexpr int patchChange = 0x06, patchChangeArgument = 0x20;
+constexpr int octaveStep = 22, octaveTop = 110;
+constexpr int noticeCommand = 0x01, namesChangedNotice = 0x02, nameReplyCommand = 0x03;
+constexpr int storeCommand = 0x08, storeAcknowledge = 0x02;
+/** The follow-ups of store acknowledgements: one of a single store, and the end of a bank send. */
+constexpr int singleStoreDone = 0x20, bankSendDone = 0x64;
 } // namespace
 
-void WexenSynthPresetSection::buttonClicked (juce::Button* button)
+WexenSynthPresetCommands::WexenSynthPresetCommands (const FirstGenLibrarian::Kind& kind, const Controls& shownOn, Page& owner,
+                                                    WexenSynthPresetTransfers& out)
+    : core (kind, *this),
+      controls (shownOn),
+      page (owner),
+      transfers (out)
 {
-    if (core.dispatch (button))
-        return;
-
-    if (button == &patchUpButton || button == &patchDownButton)
-        stepPatch (button == &patchUpButton ? 1 : -1);
-    else if (button == &octaveUpPad || button == &octaveDownPad)
-    {
-        const bool up = button == &octaveUpPad;
-        if (up ? octaveValue > octaveTop - octaveStep : octaveValue < octaveStep)
-            return;
-        octaveValue += up ? octaveStep : -octaveStep;
-        send (controllerMessage (octaveController, octaveValue));
-    }
-    else if (button == &patchDisplay)
-        fold (patchDisplay.getToggleState());
-    else if (button == &userListButton || button == &instrumentListButton || button == patchViewButton.get())
-    {
-        if (button->getToggleState())
-            showView (button);
-    }
 }
 
 //==============================================================================
-void WexenSynthPresetSection::stepPatch (int delta)
+void WexenSynthPresetCommands::stepPatch (int delta)
 {
+    const int numSlots = core.kind.slotsPerBank;
     loadedPatch = (loadedPatch + delta + numSlots) % numSlots;
-    patchDisplay.setPresetNumber (loadedPatch, loadedPatchName);
+    controls.patchDisplay.setPresetNumber (loadedPatch, loadedPatchName);
 
-    auto* r = record();
+    auto* r = transfers.record();
     // In local-only mode the instrument plays the record's patch: the step moves it.
     if (localOnlyMode && r != nullptr)
     {
@@ -54,14 +39,14 @@ void WexenSynthPresetSection::stepPatch (int delta)
         if (delta > 0)
             r->localPatch.name = loadedPatchName;
     }
-    patchDisplay.setPresetName (bankName);
+    controls.patchDisplay.setPresetName (bankName);
 
     if (loadedFromUserList)
     {
-        sendLocalPatch (shownBank, loadedPatch);
-        userList->select (loadedPatch);
-        loadedPatchName = userList->getPatchName (loadedPatch);
-        patchDisplay.setPresetNumber (loadedPatch, loadedPatchName);
+        transfers.sendLocalPatch (shownBank, loadedPatch);
+        controls.userList.select (loadedPatch);
+        loadedPatchName = controls.userList.getPatchName (loadedPatch);
+        controls.patchDisplay.setPresetNumber (loadedPatch, loadedPatchName);
         if (r != nullptr)
             r->localPatch.name = loadedPatchName;
         tellListeners();
@@ -69,87 +54,73 @@ void WexenSynthPresetSection::stepPatch (int delta)
     }
 
     tellListeners();
-    send (juce::MidiMessage::programChange (1, loadedPatch));
-    sendFollowUp (patchChange, patchChangeArgument);
+    transfers.selectPatch (loadedPatch);
+    transfers.confirmPatchChange();
 }
 
-void WexenSynthPresetSection::reload()
+void WexenSynthPresetCommands::stepOctave (bool up)
 {
-    if (compareButton.getToggleState())
+    if (up ? octaveValue > octaveTop - octaveStep : octaveValue < octaveStep)
+        return;
+    octaveValue += up ? octaveStep : -octaveStep;
+    transfers.sendOctave (octaveValue);
+}
+
+void WexenSynthPresetCommands::endCompare()
+{
+    controls.compareButton.setToggleState (false, juce::dontSendNotification);
+    if (auto* r = transfers.record())
+        r->compareActive = false;
+}
+
+void WexenSynthPresetCommands::reload()
+{
+    if (controls.compareButton.getToggleState())
     {
-        compareButton.setToggleState (false, juce::dontSendNotification);
-        if (auto* r = record())
-            r->compareActive = false;
-        saveMoveButton.setVisible (true);
+        endCompare();
+        controls.saveMoveButton.setVisible (true);
     }
 
     if (loadedFromUserList)
     {
-        sendLocalPatch (shownBank, loadedPatch);
-        sendFollowUp (patchChange, patchChangeArgument);
+        transfers.sendLocalPatch (shownBank, loadedPatch);
+        transfers.confirmPatchChange();
         return;
     }
 
     tellListeners();
-    send (juce::MidiMessage::programChange (1, loadedPatch));
-    sendFollowUp (patchChange, patchChangeArgument);
+    transfers.selectPatch (loadedPatch);
+    transfers.confirmPatchChange();
 }
 
-void WexenSynthPresetSection::init()
+void WexenSynthPresetCommands::init()
 {
-    for (int i = 0; i < libraryTables::numSynthPatchValues; ++i)
-    {
-        const auto message = controllerMessage (libraryTables::synthPatchControllers[i],
-                                                libraryTables::synthInitPatchValues[i] & 0x7f);
-        send (message);
-        // Every page shows the new value, as if the instrument had reported it.
-        tab.showAsIncoming (message, 3);
-    }
-    sendFollowUp (patchChange, patchChangeArgument);
+    transfers.sendInitPatch();
 }
 
-void WexenSynthPresetSection::compare (bool on)
+void WexenSynthPresetCommands::compare (bool on)
 {
-    if (auto* r = record())
-    {
-        r->compareActive = on;
-        const auto& values = on ? r->loadedValues : r->editValues;
-        // Shown first, with the flag already set, so that neither copy overwrites the other.
-        for (int i = 0; i < libraryTables::numSynthPatchValues; ++i)
-            tab.showAsIncoming (controllerMessage (libraryTables::synthPatchControllers[i] & 0x7f,
-                                                   values[(size_t) i] & 0x7f),
-                                3);
-        for (int i = 0; i < libraryTables::numSynthPatchValues; ++i)
-            send (controllerMessage (libraryTables::synthPatchControllers[i] & 0x7f, juce::jlimit (0, 127, (int) values[(size_t) i])));
-    }
-    saveMoveButton.setVisible (! on);
+    transfers.sendCompared (on);
+    controls.saveMoveButton.setVisible (! on);
 }
 
 //==============================================================================
-void WexenSynthPresetSection::enterSaveMove()
+void WexenSynthPresetCommands::enterSaveMove()
 {
     core.enterSaveMove ({ .bank = loadedBank, .slot = loadedPatch, .name = loadedPatchName, .inUserList = loadedFromUserList });
-    setVisibleAll ({ &saveMoveButton, &initButton, &reloadButton, &compareButton }, false);
-    patchDisplay.invertedWhenOn = true;
-    patchDisplay.resized();
-    patchDisplay.repaint();
-    setVisibleAll ({ &saveButton, &exitButton, &bankSendButton, &bankReceiveButton, &renameButton }, true);
-    (patchDisplay.showName ? *userList : *instrumentList).setMarked (loadedPatch, true);
+    page.showSaveMoveControls (true);
+    (controls.patchDisplay.showName ? controls.userList : controls.instrumentList).setMarked (loadedPatch, true);
 }
 
-void WexenSynthPresetSection::leaveSaveMove()
+void WexenSynthPresetCommands::leaveSaveMove()
 {
-    setVisibleAll ({ &saveMoveButton, &initButton, &reloadButton, &compareButton }, true);
-    patchDisplay.invertedWhenOn = false;
-    patchDisplay.resized();
-    patchDisplay.repaint();
-    setVisibleAll ({ &saveButton, &exitButton, &patchNameLabel, &renameButton, &bankSendButton, &bankReceiveButton }, false);
+    page.showSaveMoveControls (false);
     core.leaveSaveMove();
 }
 
-void WexenSynthPresetSection::save()
+void WexenSynthPresetCommands::save()
 {
-    auto* r = record();
+    auto* r = transfers.record();
 
     if (core.bankReceiveArmed)
     {
@@ -158,7 +129,7 @@ void WexenSynthPresetSection::save()
             return;
         r->dumpActive = true;
         core.begin (FirstGenLibrarian::Request::bankReceive);
-        send (juce::MidiMessage::programChange (1, 0));
+        transfers.selectPatch (0);
         leaveSaveMove();
         return;
     }
@@ -176,22 +147,22 @@ void WexenSynthPresetSection::save()
         // The values to store are the instrument's: without one there is nothing to store.
         if (r == nullptr)
             return;
-        auto* lib = library();
+        auto* lib = transfers.library();
         juce::Array<juce::uint16> values;
         for (auto v : r->editValues)
             values.add ((juce::uint16) juce::jlimit (0, 127, (int) v));
-        const auto name = FirstGenLibrarian::printableName (target.name, nameLength);
+        const auto name = FirstGenLibrarian::printableName (target.name, core.kind.nameLength);
         // A refused store keeps lists and markers as they are, and says so.
         if (lib == nullptr || ! lib->setPatch (target.bank, target.slot, values, name))
         {
-            failed ("The patch could not be stored in bank " + juce::String (target.bank) + ", slot "
-                    + juce::String (target.slot) + ".");
+            transfers.fail ("The patch could not be stored in bank " + juce::String (target.bank) + ", slot "
+                            + juce::String (target.slot) + ".");
             return;
         }
     }
 
-    userList->setMarked (loadedPatch, false);
-    instrumentList->setMarked (loadedPatch, false);
+    controls.userList.setMarked (loadedPatch, false);
+    controls.instrumentList.setMarked (loadedPatch, false);
     loadedBank = target.bank;
     loadedPatch = target.slot;
     loadedPatchName = target.name;
@@ -200,188 +171,119 @@ void WexenSynthPresetSection::save()
     if (! loadedFromUserList)
     {
         core.awaitingEcho = true;
-        sendStore (loadedPatch, loadedPatchName);
-        instrumentList->setPatchName (loadedPatch, loadedPatchName);
+        transfers.sendStore (loadedPatch, loadedPatchName);
+        controls.instrumentList.setPatchName (loadedPatch, loadedPatchName);
     }
     else
     {
-        userList->setPatchName (loadedPatch, loadedPatchName);
+        controls.userList.setPatchName (loadedPatch, loadedPatchName);
     }
 
-    patchDisplay.setPresetNumber (loadedPatch, loadedPatchName);
-    patchNameLabel.setText (loadedPatchName, juce::dontSendNotification);
+    controls.patchDisplay.setPresetNumber (loadedPatch, loadedPatchName);
+    controls.patchNameLabel.setText (loadedPatchName, juce::dontSendNotification);
     if (loadedFromUserList)
         shownBank = loadedBank;
-    bankBox.setValueAndText (shownBank, juce::dontSendNotification);
-    showBank (shownBank);
+    showSteppedBank (shownBank);
     leaveSaveMove();
 }
 
-void WexenSynthPresetSection::exitSaveMove()
+void WexenSynthPresetCommands::exitSaveMove()
 {
     const bool receiveWasArmed = core.bankReceiveArmed, sendWasArmed = core.bankSendArmed;
     core.exitSaveMove();
     fillUserList();
-    bankSendButton.setEnabled (! localOnlyMode);
-    bankReceiveButton.setEnabled (! localOnlyMode);
+    controls.bankSendButton.setEnabled (! localOnlyMode);
+    controls.bankReceiveButton.setEnabled (! localOnlyMode);
 
     if (sendWasArmed && ! receiveWasArmed)
     {
-        for (int i = 0; i < numSlots; ++i)
-            instrumentList->setPatchName (i, savedInstrumentNames[i]);
+        for (int i = 0; i < core.kind.slotsPerBank; ++i)
+            controls.instrumentList.setPatchName (i, savedInstrumentNames[i]);
         savedInstrumentNames.clear();
     }
     else if (! receiveWasArmed)
     {
-        patchDisplay.showName = loadedFromUserList;
-        patchDisplay.repaint();
-        patchDisplay.setPresetNumber (loadedPatch, loadedPatchName);
-        patchNameLabel.setText (loadedPatchName, juce::dontSendNotification);
-        userList->setMarked (loadedPatch, false);
-        instrumentList->setMarked (loadedPatch, false);
+        auto& display = controls.patchDisplay;
+        display.showName = loadedFromUserList;
+        display.repaint();
+        display.setPresetNumber (loadedPatch, loadedPatchName);
+        controls.patchNameLabel.setText (loadedPatchName, juce::dontSendNotification);
+        controls.userList.setMarked (loadedPatch, false);
+        controls.instrumentList.setMarked (loadedPatch, false);
         if (loadedFromUserList)
             shownBank = loadedBank;
-        bankBox.setValueAndText (shownBank, juce::dontSendNotification);
-        showBank (shownBank);
-        auto& selected = loadedFromUserList ? *userList : *instrumentList;
-        (loadedFromUserList ? *instrumentList : *userList).clearSelection();
+        showSteppedBank (shownBank);
+        auto& selected = loadedFromUserList ? controls.userList : controls.instrumentList;
+        (loadedFromUserList ? controls.instrumentList : controls.userList).clearSelection();
         selected.select (loadedPatch);
     }
     leaveSaveMove();
 }
 
-void WexenSynthPresetSection::armBankSend()
+void WexenSynthPresetCommands::armBankSend()
 {
-    bankReceiveButton.setEnabled (false);
+    controls.bankReceiveButton.setEnabled (false);
     core.bankSendArmed = true;
-    savedInstrumentNames = instrumentList->getPatchNames();
-    for (int i = 0; i < numSlots; ++i)
-        instrumentList->setPatchName (i, userList->getPatchName (i));
-    userList->setMarked (loadedPatch, false);
-    instrumentList->setMarked (loadedPatch, false);
+    savedInstrumentNames = controls.instrumentList.getPatchNames();
+    for (int i = 0; i < core.kind.slotsPerBank; ++i)
+        controls.instrumentList.setPatchName (i, controls.userList.getPatchName (i));
+    controls.userList.setMarked (loadedPatch, false);
+    controls.instrumentList.setMarked (loadedPatch, false);
 }
 
-void WexenSynthPresetSection::armBankReceive()
+void WexenSynthPresetCommands::armBankReceive()
 {
-    bankSendButton.setEnabled (false);
+    controls.bankSendButton.setEnabled (false);
     core.bankReceiveArmed = true;
-    for (int i = 0; i < numSlots; ++i)
-        userList->setPatchName (i, instrumentList->getPatchName (i));
-    userList->setMarked (loadedPatch, false);
-    instrumentList->setMarked (loadedPatch, false);
+    for (int i = 0; i < core.kind.slotsPerBank; ++i)
+        controls.userList.setPatchName (i, controls.instrumentList.getPatchName (i));
+    controls.userList.setMarked (loadedPatch, false);
+    controls.instrumentList.setMarked (loadedPatch, false);
 }
 
 //==============================================================================
-void WexenSynthPresetSection::fold (bool unfold)
-{
-    const bool compact = compactLayout();
-    std::initializer_list<juce::Component*> views{ &userListButton, &instrumentListButton, patchViewButton.get() };
-    std::initializer_list<juce::Component*> bankRow{ &userListViewport, &instrumentListViewport, userList.get(),
-                                                     instrumentList.get(), &bankDownButton, &bankUpButton,
-                                                     &bankBox, &bankNameLabel, &instrumentTitleLabel, &userTitleLabel };
-    if (unfold)
-    {
-        patchViewButton->setToggleState (true, juce::dontSendNotification);
-        setVisibleAll (views, compact);
-        setVisibleAll (bankRow, ! compact);
-        instrumentListCover.setVisible (! compact && localOnlyMode);
-        fillUserList();
-        if (auto* lib = library())
-            bankNameLabel.setText (LocalPatchManager::getBankName (lib->patchDoc.get(), shownBank), juce::dontSendNotification);
-        setVisibleAll ({ &patchUpButton, &patchDownButton }, false);
-        setVisibleAll ({ &initButton, &reloadButton, &compareButton }, true);
-        // Without an instrument nothing is compared.
-        saveMoveButton.setVisible (! compareOn());
-        setVisibleAll ({ &saveButton, &exitButton, &patchNameLabel, &renameButton, &bankSendButton, &bankReceiveButton }, false);
-        setVisibleAll ({ &testPad, &octaveDownPad, &octaveUpPad }, true);
-        setInterceptsMouseClicks (true, true);
-        resized();
-        repaint();
-        return;
-    }
-
-    if (patchDisplay.invertedWhenOn)
-    {
-        // Save/move mode keeps the librarian open.
-        patchDisplay.setToggleState (true, juce::dontSendNotification);
-        repaint();
-        return;
-    }
-
-    setVisibleAll (views, false);
-    patchViewButton->setToggleState (true, juce::dontSendNotification);
-    setVisibleAll ({ &patchUpButton, &patchDownButton }, true);
-    setVisibleAll ({ &initButton, &reloadButton, &compareButton, &saveMoveButton, &saveButton, &exitButton,
-                     &patchNameLabel, &renameButton, &bankSendButton, &bankReceiveButton, &testPad, &octaveDownPad,
-                     &octaveUpPad },
-                   false);
-    setVisibleAll (bankRow, false);
-    instrumentListCover.setVisible (false);
-    setInterceptsMouseClicks (false, true);
-    resized();
-    repaint();
-}
-
-void WexenSynthPresetSection::showView (juce::Button* view)
-{
-    const bool patchView = view == patchViewButton.get(), userView = view == &userListButton,
-               instrumentView = view == &instrumentListButton;
-    const bool saving = patchDisplay.invertedWhenOn;
-    setVisibleAll ({ &patchUpButton, &patchDownButton, &patchNameLabel }, false);
-    patchDisplay.setVisible (patchView);
-    setVisibleAll ({ &initButton, &reloadButton, &compareButton, &saveMoveButton }, patchView && ! saving);
-    setVisibleAll ({ &saveButton, &exitButton, &renameButton, &bankSendButton, &bankReceiveButton }, patchView && saving);
-    setVisibleAll ({ &userListViewport, userList.get(), &bankDownButton, &bankUpButton, &bankBox, &bankNameLabel,
-                     &userTitleLabel },
-                   userView);
-    setVisibleAll ({ &instrumentListViewport, instrumentList.get(), &instrumentTitleLabel }, instrumentView);
-    setVisibleAll ({ &testPad, &octaveDownPad, &octaveUpPad }, true);
-}
-
-//==============================================================================
-void WexenSynthPresetSection::listClicked (WexenSynthPresetListSection& list, int i)
+void WexenSynthPresetCommands::listClicked (WexenSynthPresetListSection& list, int i)
 {
     const auto name = list.getPatchName (i);
-    const bool saving = patchDisplay.invertedWhenOn;
+    auto& display = controls.patchDisplay;
+    const bool saving = display.invertedWhenOn;
 
-    if (compareButton.getToggleState())
+    if (controls.compareButton.getToggleState())
     {
-        compareButton.setToggleState (false, juce::dontSendNotification);
-        if (auto* r = record())
-            r->compareActive = false;
-        saveMoveButton.setVisible (! saving);
+        endCompare();
+        controls.saveMoveButton.setVisible (! saving);
     }
 
-    if (&list == instrumentList.get() && ! saving)
+    if (&list == &controls.instrumentList && ! saving)
     {
         if (loadedFromUserList)
-            userList->clearSelection();
+            controls.userList.clearSelection();
         loadedPatch = i;
         loadedPatchName = name;
         if (localOnlyMode)
-            if (auto* r = record())
+            if (auto* r = transfers.record())
             {
                 r->localPatch.name = name;
                 r->localPatch.number = i;
             }
         tellListeners();
         loadedFromUserList = false;
-        patchDisplay.showName = false;
-        patchDisplay.repaint();
-        send (juce::MidiMessage::programChange (1, i));
+        display.showName = false;
+        display.repaint();
+        transfers.selectPatch (i);
     }
-    else if (&list == instrumentList.get())
+    else if (&list == &controls.instrumentList)
     {
         core.chooseTarget (-1, i);
-        patchDisplay.showName = false;
-        patchDisplay.repaint();
+        display.showName = false;
+        display.repaint();
     }
     else if (! saving)
     {
         loadedPatch = i;
         loadedBank = shownBank;
         loadedPatchName = name;
-        if (auto* r = record())
+        if (auto* r = transfers.record())
         {
             r->localPatch.bank = shownBank;
             r->localPatch.number = i;
@@ -389,23 +291,252 @@ void WexenSynthPresetSection::listClicked (WexenSynthPresetListSection& list, in
         }
         tellListeners();
         if (! loadedFromUserList)
-            instrumentList->clearSelection();
+            controls.instrumentList.clearSelection();
         loadedFromUserList = true;
-        patchDisplay.showName = true;
-        patchDisplay.repaint();
-        sendLocalPatch (shownBank, i);
-        patchDisplay.setPresetName (bankName);
+        display.showName = true;
+        display.repaint();
+        transfers.sendLocalPatch (shownBank, i);
+        display.setPresetName (bankName);
     }
     else
     {
         core.chooseTarget (shownBank, i);
-        patchDisplay.showName = true;
-        patchDisplay.repaint();
+        display.showName = true;
+        display.repaint();
     }
 
-    patchDisplay.setPresetNumber (i, loadedPatchName);
-    patchNameLabel.setText (loadedPatchName, juce::dontSendNotification);
+    display.setPresetNumber (i, loadedPatchName);
+    controls.patchNameLabel.setText (loadedPatchName, juce::dontSendNotification);
 
     if (! core.saveMoveMode)
-        sendFollowUp (patchChange, patchChangeArgument);
+        transfers.confirmPatchChange();
+}
+
+//==============================================================================
+void WexenSynthPresetCommands::fillUserList()
+{
+    auto* lib = transfers.library();
+    const auto names = lib != nullptr ? LocalPatchManager::getPatchNames (lib->patchDoc.get(), shownBank) : juce::StringArray();
+    for (int i = 0; i < core.kind.slotsPerBank; ++i)
+        controls.userList.setPatchName (i, names[i]);
+}
+
+void WexenSynthPresetCommands::showBank (int bank)
+{
+    shownBank = juce::jlimit (0, core.kind.numBanks - 1, bank);
+    if (localOnlyMode)
+        if (auto* r = transfers.record())
+            r->localPatch.bank = shownBank;
+
+    auto* lib = transfers.library();
+    bankName = lib != nullptr ? LocalPatchManager::getBankName (lib->patchDoc.get(), shownBank) : juce::String();
+    controls.bankNameLabel.setText (bankName, juce::dontSendNotification);
+    fillUserList();
+
+    auto& users = controls.userList;
+    const bool saveMarker = controls.patchDisplay.invertedWhenOn;
+    if (loadedBank == shownBank && ! saveMarker)
+    {
+        users.select (loadedPatch);
+    }
+    else if (loadedBank != shownBank && (! saveMarker || core.target.bank != shownBank))
+    {
+        users.clearSelection();
+        users.setMarked (loadedPatch, false);
+    }
+    else
+    {
+        if (core.target.inUserList)
+            users.select (core.target.slot);
+        if (loadedFromUserList)
+            users.setMarked (loadedPatch, true);
+    }
+    users.repaint();
+}
+
+void WexenSynthPresetCommands::showSteppedBank (int bank)
+{
+    controls.bankBox.setValueAndText (bank, juce::dontSendNotification);
+    showBank (bank);
+}
+
+void WexenSynthPresetCommands::renameShownBank (const juce::String& name)
+{
+    const auto newName = FirstGenLibrarian::printableName (name, core.kind.nameLength);
+    auto* lib = transfers.library();
+    auto* bank = lib != nullptr ? lib->patchDoc->getChildElement (shownBank) : nullptr;
+    if (bank == nullptr)
+    {
+        controls.bankNameLabel.setText (bankName, juce::dontSendNotification);
+        transfers.fail ("The bank could not be renamed: the library has no bank " + juce::String (shownBank) + ".");
+        return;
+    }
+    bank->setAttribute ("name", newName);
+    bankName = newName;
+    controls.bankNameLabel.setText (bankName, juce::dontSendNotification);
+    if (! lib->savePatches())
+        transfers.fail ("The library file could not be written.");
+}
+
+void WexenSynthPresetCommands::recallLoadedPatch()
+{
+    if (! loadedFromUserList || loadedBank == 0)
+    {
+        transfers.selectPatch (loadedPatch & 0x0f);
+        controls.instrumentList.select (loadedPatch);
+        return;
+    }
+
+    transfers.sendLocalPatch (loadedBank, loadedPatch);
+    tellListeners();
+    showSteppedBank (loadedBank);
+    controls.patchDisplay.setPresetName (bankName);
+    controls.userList.select (loadedPatch);
+}
+
+//==============================================================================
+void WexenSynthPresetCommands::handleLocalOnly (int x)
+{
+    localOnlyMode = x == 0;
+    auto* r = transfers.record();
+    if (r != nullptr)
+        r->localOnly = localOnlyMode;
+
+    if (localOnlyMode && r != nullptr)
+    {
+        if (! r->localPatch.edited)
+        {
+            // Nothing plays yet: the record's patch of the local library is sent.
+            controls.instrumentList.clearSelection();
+            showLocalPatch (*r);
+            transfers.sendLocalPatch (shownBank, loadedPatch);
+            loadedPatchName = controls.userList.getPatchName (loadedPatch);
+            controls.patchDisplay.setPresetNumber (loadedPatch, loadedPatchName);
+            r->localPatch.name = loadedPatchName;
+        }
+        else
+        {
+            // A loaded or edited sound plays: only the display comes back.
+            showLocalPatch (*r);
+        }
+    }
+
+    lockInstrumentSide();
+}
+
+void WexenSynthPresetCommands::showLocalPatch (const WexenSynthRecord& r)
+{
+    loadedFromUserList = true;
+    shownBank = loadedBank = juce::jlimit (0, core.kind.numBanks - 1, r.localPatch.bank);
+    loadedPatch = juce::jlimit (0, core.kind.slotsPerBank - 1, r.localPatch.number);
+    showSteppedBank (shownBank);
+    controls.userList.select (loadedPatch);
+    loadedPatchName = r.localPatch.name;
+    auto& display = controls.patchDisplay;
+    display.showName = true;
+    display.setPresetNumber (loadedPatch, loadedPatchName);
+    auto* lib = transfers.library();
+    bankName = lib != nullptr ? LocalPatchManager::getBankName (lib->patchDoc.get(), shownBank) : bankName;
+    display.setPresetName (bankName);
+}
+
+void WexenSynthPresetCommands::lockInstrumentSide()
+{
+    if (! page.isCompactLayout())
+        controls.instrumentListCover.setVisible (controls.patchDisplay.getToggleState() && localOnlyMode);
+    else if (controls.instrumentListButton.getToggleState() && localOnlyMode)
+        controls.userListButton.setToggleState (true, juce::sendNotificationSync);
+    controls.instrumentListButton.setEnabled (! localOnlyMode);
+
+    for (auto* b : { &controls.compareButton, &controls.bankSendButton, &controls.bankReceiveButton })
+        b->setEnabled (! localOnlyMode);
+}
+
+//==============================================================================
+void WexenSynthPresetCommands::handleSysEx (const juce::MidiMessage& message)
+{
+    const auto* data = message.getRawData();
+    const int size = message.getRawDataSize();
+    if (! hasMakerHeader (data, size) || size < 7)
+        return;
+
+    const int command = data[5], argument = data[6];
+    if (command == noticeCommand && argument == namesChangedNotice)
+        core.namesChanged();
+    else if (core.isDroppingLateReplies())
+        return; // a late answer to a request that timed out
+    else if (command == storeCommand && argument == storeAcknowledge)
+    {
+        if (! core.storeAcknowledged())
+            transfers.sendFollowUp (storeCommand, singleStoreDone);
+    }
+    else if (command == nameReplyCommand)
+    {
+        // The name is whatever follows the index, up to the F7 or the message's end.
+        core.nameReceived (argument, FirstGenLibrarian::replyName (data, size, 7));
+    }
+}
+
+void WexenSynthPresetCommands::sendBankSlot (int slot)
+{
+    transfers.sendLocalPatch (shownBank, slot);
+    auto* lib = transfers.library();
+    const auto name = lib != nullptr ? LocalPatchManager::getPatchName (lib->patchDoc.get(), shownBank, slot) : juce::String();
+    core.awaitingEcho = true;
+    transfers.sendStore (slot, name);
+}
+
+void WexenSynthPresetCommands::bankSendFinished()
+{
+    recallLoadedPatch();
+    transfers.sendFollowUp (storeCommand, bankSendDone);
+}
+
+void WexenSynthPresetCommands::requestTimedOut (FirstGenLibrarian::Request request)
+{
+    if (request == FirstGenLibrarian::Request::names)
+        return;
+
+    if (auto* r = transfers.record())
+        r->dumpActive = false;
+    core.awaitingEcho = false;
+    controls.bankSendButton.setEnabled (! localOnlyMode);
+    controls.bankReceiveButton.setEnabled (! localOnlyMode);
+    transfers.tellUser ("Operation timed out");
+}
+
+bool WexenSynthPresetCommands::isBankReceiveRunning() const
+{
+    auto* r = transfers.record();
+    return r != nullptr && r->dumpActive;
+}
+
+void WexenSynthPresetCommands::bankReceiveFinished()
+{
+    if (auto* r = transfers.record())
+        r->dumpActive = false;
+    recallLoadedPatch();
+}
+
+void WexenSynthPresetCommands::sendNameRequest()
+{
+    transfers.requestNames();
+}
+
+void WexenSynthPresetCommands::showReportedEntry (int i, const juce::String& name)
+{
+    // In local-only mode the instrument plays the local record's patch, whatever it reports.
+    if (localOnlyMode)
+        return;
+
+    loadedPatch = i;
+    loadedBank = -1;
+    loadedFromUserList = false;
+    auto& display = controls.patchDisplay;
+    display.showName = false;
+    controls.instrumentList.select (i);
+    display.setPresetNumber (i, name);
+    tellListeners();
+    controls.patchNameLabel.setText (name, juce::dontSendNotification);
+    loadedPatchName = name;
 }

@@ -1,217 +1,154 @@
-// The librarian's four layouts (wide or compact, landscape or portrait) and its painting.
-
+#include "WexenSynthPresetLayout.h"
 #include "WexenSynthPage.h"
-#include "WexenSynthPresetSection.h"
-#include "WexenSynthPageLink.h"
-#include "ui/shell/WexenAppLayoutHelper.h"
 
-using namespace WexenSynthPage;
+using WexenSynthPage::nearest;
+using Rect = WexenSynthPresetLayout::Rect;
 
 namespace
 {
 /** A rectangle from edges in layout units, each edge rounded on its own. */
-juce::Rectangle<int> edges (float x0, float y0, float x1, float y1)
+Rect edges (float x0, float y0, float x1, float y1)
 {
     const int left = nearest (x0), top = nearest (y0);
     return { left, top, juce::jmax (0, nearest (x1) - left), juce::jmax (0, nearest (y1) - top) };
 }
 
-juce::Rectangle<int> squareIn (juce::Rectangle<int> area, float side)
+Rect squareIn (Rect area, float side)
 {
     const int s = nearest (side);
-    return juce::Rectangle<int> (s, s).withCentre (area.getCentre());
+    return Rect (s, s).withCentre (area.getCentre());
 }
 
-void setFont (juce::Label& label, float factor)
+/** SAVE and EXIT share the SAVE/MOVE cell, half each. */
+void splitSaveCell (WexenSynthPresetLayout& l)
 {
-    label.setFont (juce::Font (juce::jmax (0.1f, factor * (float) label.getHeight()), juce::Font::plain));
+    const auto cell = l.saveMove;
+    l.save = cell.withWidth (cell.getWidth() / 2);
+    l.exit = cell.withLeft (cell.getX() + cell.getWidth() / 2);
 }
 
-void setTextIfDifferent (juce::Button& button, const juce::String& text)
+/** The bank row's four controls side by side from x, each as wide as given. */
+void placeBankRow (WexenSynthPresetLayout& l, float x, float top, float bottom, float stepWidth, float nameWidth)
 {
-    if (button.getButtonText() != text)
+    for (auto [cell, w] : { std::pair{ &l.bankDown, stepWidth }, { &l.bankBox, stepWidth }, { &l.bankName, nameWidth }, { &l.bankUp, stepWidth } })
     {
-        button.setButtonText (text);
-        button.repaint();
+        *cell = edges (x, top, x + w, bottom);
+        x += w;
     }
 }
-} // namespace
 
-bool WexenSynthPresetSection::compactLayout() const
+void computeWide (WexenSynthPresetLayout& l, float W, float H, bool portrait)
 {
-    return tab.getLayoutService().compactLayout;
-}
-
-void WexenSynthPresetSection::resized()
-{
-    const bool portrait = getWidth() < getHeight();
-    if (compactLayout())
-        layOutCompact (portrait);
-    else
-        layOutWide (portrait);
-
-    for (auto* label : { &userTitleLabel, &bankNameLabel, &patchNameLabel })
-        setFont (*label, 0.4f);
-    setFont (instrumentTitleLabel, 0.2f);
-
-    for (auto [viewport, list] : { std::pair{ &userListViewport, userList.get() }, { &instrumentListViewport, instrumentList.get() } })
-        list->setSize (viewport->getWidth(), nearest (32.0f * unitV));
-    instrumentListCover.setBounds (instrumentListViewport.getBounds());
-}
-
-void WexenSynthPresetSection::layOutWide (bool portrait)
-{
-    const float W = (float) getWidth(), H = (float) getHeight();
     const float u = portrait ? W / 8.0f : W / 11.0f, v = portrait ? H / 44.0f : H / 33.0f;
-    unitU = u;
-    unitV = v;
     const float userRight = portrait ? 3 * u : 4.5f * u, middleRight = userRight + 2 * u;
     const float commandsBottom = portrait ? 19 * v : 15 * v, padTop = portrait ? 26 * v : 22 * v;
 
-    setVisibleAll ({ &userListButton, &instrumentListButton, patchViewButton.get() }, false);
+    l.userTitle = edges (0, 4 * v, userRight, 6 * v);
+    l.instrumentTitle = edges (middleRight, 4 * v, W, 8 * v);
+    placeBankRow (l, 0, 6 * v, 8 * v, 0.5f * u, portrait ? 1.5f * u : 3 * u);
 
-    userTitleLabel.setBounds (edges (0, 4 * v, userRight, 6 * v));
-    instrumentTitleLabel.setBounds (edges (middleRight, 4 * v, W, 8 * v));
-
-    const float nameWidth = portrait ? 1.5f * u : 3 * u;
-    float x = 0;
-    for (auto [c, w] : { std::pair<juce::Component*, float>{ &bankDownButton, 0.5f * u }, { &bankBox, 0.5f * u }, { &bankNameLabel, nameWidth }, { &bankUpButton, 0.5f * u } })
-    {
-        c->setBounds (edges (x, 6 * v, x + w, 8 * v));
-        x += w;
-    }
-
-    userListViewport.setBounds (edges (0, 8 * v, userRight, H));
-    instrumentListViewport.setBounds (edges (middleRight, 8 * v, W, H));
+    l.userList = edges (0, 8 * v, userRight, H);
+    l.instrumentList = edges (middleRight, 8 * v, W, H);
 
     const float row = (commandsBottom - 4 * v) / 4.0f;
-    std::array<juce::Component*, 4> commands{ &initButton, &reloadButton, &compareButton, &saveMoveButton };
+    Rect* commands[] = { &l.init, &l.reload, &l.compare, &l.saveMove };
     for (int i = 0; i < 4; ++i)
-        commands[(size_t) i]->setBounds (edges (userRight, 4 * v + (float) i * row, middleRight, 4 * v + (float) (i + 1) * row));
-    renameButton.setBounds (compareButton.getBounds());
-    patchNameLabel.setBounds (compareButton.getBounds());
-    const auto saveCell = saveMoveButton.getBounds();
-    saveButton.setBounds (saveCell.withWidth (saveCell.getWidth() / 2));
-    exitButton.setBounds (saveCell.withLeft (saveCell.getX() + saveCell.getWidth() / 2));
-    bankSendButton.setBounds (edges (userRight, 4 * v, middleRight, 6 * v));
-    bankReceiveButton.setBounds (edges (userRight, 6 * v, middleRight, 8 * v));
+        *commands[i] = edges (userRight, 4 * v + (float) i * row, middleRight, 4 * v + (float) (i + 1) * row);
+    l.rename = l.patchName = l.compare;
+    splitSaveCell (l);
+    l.bankSend = edges (userRight, 4 * v, middleRight, 6 * v);
+    l.bankReceive = edges (userRight, 6 * v, middleRight, 8 * v);
 
     if (portrait)
     {
-        patchUpButton.setBounds (edges (userRight, 17 * v, middleRight, 19 * v));
-        patchDisplay.setBounds (edges (userRight, 19 * v, middleRight, 26 * v));
-        patchDownButton.setBounds (edges (userRight, 26 * v, middleRight, 28 * v));
+        l.patchUp = edges (userRight, 17 * v, middleRight, 19 * v);
+        l.patchDisplay = edges (userRight, 19 * v, middleRight, 26 * v);
+        l.patchDown = edges (userRight, 26 * v, middleRight, 28 * v);
     }
     else
     {
-        patchDownButton.setBounds (edges (4 * u, 15 * v, 4.5f * u, 22 * v));
-        patchDisplay.setBounds (edges (userRight, 15 * v, middleRight, 22 * v));
-        patchUpButton.setBounds (edges (6.5f * u, 15 * v, 7 * u, 22 * v));
+        l.patchDown = edges (4 * u, 15 * v, 4.5f * u, 22 * v);
+        l.patchDisplay = edges (userRight, 15 * v, middleRight, 22 * v);
+        l.patchUp = edges (6.5f * u, 15 * v, 7 * u, 22 * v);
     }
 
-    middleColumn = edges (userRight, 4 * v, middleRight, H);
-    padArea = edges (userRight, padTop, middleRight, H);
-    const int third = padArea.getHeight() / 3;
+    l.middleColumn = edges (userRight, 4 * v, middleRight, H);
+    l.padArea = edges (userRight, padTop, middleRight, H);
+    const int third = l.padArea.getHeight() / 3;
     const float small = portrait ? u : 0.8f * u, big = portrait ? 1.8f * u : 1.5f * u;
-    octaveUpPad.setBounds (squareIn (padArea.withHeight (third), small));
-    testPad.setBounds (squareIn (padArea, big));
-    octaveDownPad.setBounds (squareIn (padArea.withTop (padArea.getBottom() - third), small));
+    l.octaveUp = squareIn (l.padArea.withHeight (third), small);
+    l.test = squareIn (l.padArea, big);
+    l.octaveDown = squareIn (l.padArea.withTop (l.padArea.getBottom() - third), small);
+
+    l.listHeight = nearest (32.0f * v);
+    l.openAreaTop = nearest (4 * v);
 }
 
-void WexenSynthPresetSection::layOutCompact (bool portrait)
+void computeCompact (WexenSynthPresetLayout& l, float W, float H, bool portrait)
 {
-    const float W = (float) getWidth(), H = (float) getHeight();
     const float u = portrait ? W / 8.0f : W / 14.0f, v = portrait ? H / 26.0f : H / 14.0f;
-    unitU = u;
-    unitV = v;
-
-    const bool open = patchDisplay.getToggleState();
-    setVisibleAll ({ &userListButton, &instrumentListButton, patchViewButton.get() }, open);
-    if (! open && localOnlyMode)
-        instrumentListCover.setVisible (false);
 
     const float paneLeft = portrait ? 0 : 8 * u;
-    userTitleLabel.setBounds (edges (paneLeft, 0, W, 2 * v));
-    instrumentTitleLabel.setBounds (edges (paneLeft, 0, W, 4 * v));
-    float x = paneLeft;
-    for (auto [c, w] : { std::pair<juce::Component*, float>{ &bankDownButton, u }, { &bankBox, u }, { &bankNameLabel, portrait ? 5 * u : 3 * u }, { &bankUpButton, u } })
-    {
-        c->setBounds (edges (x, 2 * v, x + w, 4 * v));
-        x += w;
-    }
+    l.userTitle = edges (paneLeft, 0, W, 2 * v);
+    l.instrumentTitle = edges (paneLeft, 0, W, 4 * v);
+    placeBankRow (l, paneLeft, 2 * v, 4 * v, u, portrait ? 5 * u : 3 * u);
 
-    const auto lists = portrait ? edges (0, 4 * v, W, 17 * v) : edges (0, 0, 8 * u, H);
-    userListViewport.setBounds (lists);
-    instrumentListViewport.setBounds (lists);
+    l.userList = l.instrumentList = portrait ? edges (0, 4 * v, W, 17 * v) : edges (0, 0, 8 * u, H);
 
     const float stepTop = portrait ? 4 * v : 0;
-    patchDownButton.setBounds (edges (0, stepTop, 4 * u, stepTop + 4 * v));
-    patchUpButton.setBounds (edges (4 * u, stepTop, 8 * u, stepTop + 4 * v));
-    patchDisplay.setBounds (portrait ? edges (0, 8 * v, W, 17 * v) : edges (0, 4 * v, 8 * u, H));
+    l.patchDown = edges (0, stepTop, 4 * u, stepTop + 4 * v);
+    l.patchUp = edges (4 * u, stepTop, 8 * u, stepTop + 4 * v);
+    l.patchDisplay = portrait ? edges (0, 8 * v, W, 17 * v) : edges (0, 4 * v, 8 * u, H);
 
     if (portrait)
     {
-        initButton.setBounds (edges (0, 0, W, 2 * v));
-        bankSendButton.setBounds (initButton.getBounds());
-        reloadButton.setBounds (edges (0, 2 * v, W, 4 * v));
-        bankReceiveButton.setBounds (reloadButton.getBounds());
-        compareButton.setBounds (edges (0, 4 * v, W, 6 * v));
-        saveMoveButton.setBounds (edges (0, 6 * v, W, 8 * v));
+        l.init = edges (0, 0, W, 2 * v);
+        l.reload = edges (0, 2 * v, W, 4 * v);
+        l.compare = edges (0, 4 * v, W, 6 * v);
+        l.saveMove = edges (0, 6 * v, W, 8 * v);
     }
     else
     {
-        compareButton.setBounds (edges (0, 0, 7 * u, 2 * v));
-        saveMoveButton.setBounds (edges (0, 2 * v, 7 * u, 4 * v));
-        initButton.setBounds (edges (7 * u, 0, W, 2 * v));
-        bankSendButton.setBounds (initButton.getBounds());
-        reloadButton.setBounds (edges (7 * u, 2 * v, W, 4 * v));
-        bankReceiveButton.setBounds (reloadButton.getBounds());
+        l.compare = edges (0, 0, 7 * u, 2 * v);
+        l.saveMove = edges (0, 2 * v, 7 * u, 4 * v);
+        l.init = edges (7 * u, 0, W, 2 * v);
+        l.reload = edges (7 * u, 2 * v, W, 4 * v);
     }
-    renameButton.setBounds (compareButton.getBounds());
-    patchNameLabel.setBounds (compareButton.getBounds());
-    const auto saveCell = saveMoveButton.getBounds();
-    saveButton.setBounds (saveCell.withWidth (saveCell.getWidth() / 2));
-    exitButton.setBounds (saveCell.withLeft (saveCell.getX() + saveCell.getWidth() / 2));
+    l.bankSend = l.init;
+    l.bankReceive = l.reload;
+    l.rename = l.patchName = l.compare;
+    splitSaveCell (l);
 
-    padArea = portrait ? edges (0, 17 * v, W, 24 * v) : edges (8 * u, 4 * v, W, 11 * v);
-    middleColumn = {};
-    const int column = padArea.getWidth() / 3;
-    octaveDownPad.setBounds (squareIn (padArea.withWidth (column), 2 * u));
-    testPad.setBounds (squareIn (padArea, 3.5f * u));
-    octaveUpPad.setBounds (squareIn (padArea.withLeft (padArea.getRight() - column), 2 * u));
+    l.padArea = portrait ? edges (0, 17 * v, W, 24 * v) : edges (8 * u, 4 * v, W, 11 * v);
+    l.middleColumn = {};
+    const int column = l.padArea.getWidth() / 3;
+    l.octaveDown = squareIn (l.padArea.withWidth (column), 2 * u);
+    l.test = squareIn (l.padArea, 3.5f * u);
+    l.octaveUp = squareIn (l.padArea.withLeft (l.padArea.getRight() - column), 2 * u);
 
     const float viewTop = portrait ? 24 * v : 11 * v;
     const float widths[3] = { portrait ? 3 * u : 2 * u, 2 * u, portrait ? 3 * u : 2 * u };
-    x = paneLeft;
-    std::array<juce::Component*, 3> views{ &userListButton, patchViewButton.get(), &instrumentListButton };
+    std::optional<Rect>* views[] = { &l.userListButton, &l.patchViewButton, &l.instrumentListButton };
+    float x = paneLeft;
     for (int i = 0; i < 3; ++i)
     {
-        views[(size_t) i]->setBounds (edges (x, viewTop, i == 2 ? W : x + widths[i], H));
+        *views[i] = edges (x, viewTop, i == 2 ? W : x + widths[i], H);
         x += widths[i];
     }
-    setTextIfDifferent (userListButton, portrait ? "USER LIST" : "USER\r\nLIST");
-    setTextIfDifferent (instrumentListButton, portrait ? "WEXEN LIST" : "WEXEN\r\nLIST");
+    l.listButtonsOnTwoLines = ! portrait;
+
+    l.listHeight = nearest (32.0f * v);
+    l.openAreaTop = nearest (4 * v);
 }
+} // namespace
 
-void WexenSynthPresetSection::paint (juce::Graphics& g)
+WexenSynthPresetLayout WexenSynthPresetLayout::compute (int width, int height, bool compact)
 {
-    if (! patchDisplay.getToggleState())
-        return;
-
-    if (compactLayout())
-    {
-        g.fillAll (juce::Colour (pageColour));
-        g.setColour (juce::Colour (outlineColour));
-        g.drawRect (getLocalBounds(), 1);
-        g.drawRect (padArea, 1);
-        return;
-    }
-
-    const int top = nearest (4 * unitV);
-    const auto area = getLocalBounds().withTop (top);
-    g.setColour (juce::Colour (pageColour));
-    g.fillRect (area);
-    g.setColour (juce::Colour (outlineColour));
-    g.drawRect (area, 1);
-    g.drawRect (middleColumn, 1);
+    WexenSynthPresetLayout l;
+    const bool portrait = width < height;
+    if (compact)
+        computeCompact (l, (float) width, (float) height, portrait);
+    else
+        computeWide (l, (float) width, (float) height, portrait);
+    return l;
 }

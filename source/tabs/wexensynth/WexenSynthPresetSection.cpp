@@ -1,32 +1,16 @@
-// The librarian's construction, its bank box and renaming, the TEST pad, the two patch sends and
-// everything it does with what the instrument sends; its commands are in
-// WexenSynthPresetCommands.cpp, its layouts in WexenSynthPresetLayout.cpp.
-
 #include "WexenSynthPresetSection.h"
 #include "WexenSynthPage.h"
 #include "WexenSynthPageLink.h"
-#include "core/SysExHeader.h"
 #include "core/devices/WexenSynthRecord.h"
-#include "library/LibraryTables.h"
 #include "library/LocalLibraries.h"
 #include "ui/shell/EmbeddedResources.h"
-
-#include <iostream>
+#include "ui/shell/WexenAppLayoutHelper.h"
 
 using namespace WexenSynthPage;
 
 namespace
 {
-constexpr int modelCode = 100;
 constexpr int octaveController = 40, localOnlyController = 119;
-constexpr int namesChanged = 0x02, storeAcknowledge = 0x02;
-constexpr int nameRequestCommand = 0x07, nameRequestArgument = 0x7f;
-constexpr int storeSubCommand = 0x01;
-
-void styleTitle (juce::Label& label, const char* text)
-{
-    styleLabel (label, text);
-}
 
 void styleNameLabel (juce::Label& label, juce::uint32 text, juce::uint32 background)
 {
@@ -52,14 +36,18 @@ juce::String printableCharacters()
     return all;
 }
 
-juce::MidiMessage makerMessage (std::initializer_list<int> command, const juce::Array<juce::uint8>& tail = {})
+void setFont (juce::Label& label, float factor)
 {
-    juce::Array<juce::uint8> bytes;
-    writeSysExHeader (bytes, modelCode);
-    for (int b : command)
-        bytes.add ((juce::uint8) b);
-    bytes.addArray (tail);
-    return juce::MidiMessage::createSysExMessage (bytes.getRawDataPointer(), bytes.size());
+    label.setFont (juce::Font (juce::jmax (0.1f, factor * (float) label.getHeight()), juce::Font::plain));
+}
+
+void setTextIfDifferent (juce::Button& button, const juce::String& text)
+{
+    if (button.getButtonText() != text)
+    {
+        button.setButtonText (text);
+        button.repaint();
+    }
 }
 } // namespace
 
@@ -68,14 +56,32 @@ const FirstGenLibrarian::Kind WexenSynthPresetSection::kind{ .numBanks = WexenSy
                                                              .nameLength = WexenSynthPresetSection::nameLength };
 
 WexenSynthPresetSection::WexenSynthPresetSection (WexenSynthPageLink& owner, int index)
-    : tab (owner),
-      deviceIndex (index)
+    : deviceIndex (index),
+      userList (std::make_unique<WexenSynthPresetListSection> (*this)),
+      instrumentList (std::make_unique<WexenSynthPresetListSection> (*this)),
+      tab (owner),
+      transfers (owner),
+      commands (kind,
+                { .patchDisplay = patchDisplay,
+                  .patchNameLabel = patchNameLabel,
+                  .bankNameLabel = bankNameLabel,
+                  .bankBox = bankBox,
+                  .userList = *userList,
+                  .instrumentList = *instrumentList,
+                  .compareButton = compareButton,
+                  .saveMoveButton = saveMoveButton,
+                  .bankSendButton = bankSendButton,
+                  .bankReceiveButton = bankReceiveButton,
+                  .userListButton = userListButton,
+                  .instrumentListButton = instrumentListButton,
+                  .instrumentListCover = instrumentListCover },
+                *this, transfers)
 {
     setName ("WexenSynthPresetSection");
     for (auto [label, text] : { std::pair{ &userTitleLabel, "USER PRESETS" }, { &instrumentTitleLabel, "WEXEN PRESETS" } })
     {
         addAndMakeVisible (*label);
-        styleTitle (*label, text);
+        styleLabel (*label, text);
     }
 
     for (auto* b : { &patchUpButton, &patchDownButton, &bankUpButton, &bankDownButton })
@@ -114,8 +120,6 @@ WexenSynthPresetSection::WexenSynthPresetSection (WexenSynthPageLink& owner, int
         pad->addMouseListener (this, false);
     }
 
-    userList = std::make_unique<WexenSynthPresetListSection> (*this);
-    instrumentList = std::make_unique<WexenSynthPresetListSection> (*this);
     for (auto [viewport, list] : { std::pair{ &userListViewport, userList.get() }, { &instrumentListViewport, instrumentList.get() } })
     {
         addAndMakeVisible (*viewport);
@@ -147,7 +151,6 @@ WexenSynthPresetSection::WexenSynthPresetSection (WexenSynthPageLink& owner, int
     for (auto* b : { &userListButton, &instrumentListButton })
         b->setColour (juce::TextButton::buttonColourId, juce::Colour (pageColour));
 
-    loadedPatch = 0;
     patchDisplay.setPresetName (juce::String());
 
     setVisibleAll ({ &initButton, &reloadButton, &compareButton, &saveMoveButton, &userListViewport,
@@ -163,89 +166,50 @@ WexenSynthPresetSection::WexenSynthPresetSection (WexenSynthPageLink& owner, int
     instrumentListCover.setColour (juce::Label::backgroundColourId, juce::Colour (0xBF04283D));
     instrumentListCover.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
 
-    bankName = "Factory";
+    commands.core.controls = { .nextBank = &bankUpButton,
+                               .previousBank = &bankDownButton,
+                               .rename = &renameButton,
+                               .saveMove = &saveMoveButton,
+                               .save = &saveButton,
+                               .exit = &exitButton,
+                               .bankSend = &bankSendButton,
+                               .bankReceive = &bankReceiveButton,
+                               .compare = &compareButton,
+                               .reload = &reloadButton,
+                               .init = &initButton,
+                               .nameLabel = &patchNameLabel };
 
-    core.controls = { .nextBank = &bankUpButton,
-                      .previousBank = &bankDownButton,
-                      .rename = &renameButton,
-                      .saveMove = &saveMoveButton,
-                      .save = &saveButton,
-                      .exit = &exitButton,
-                      .bankSend = &bankSendButton,
-                      .bankReceive = &bankReceiveButton,
-                      .compare = &compareButton,
-                      .reload = &reloadButton,
-                      .init = &initButton,
-                      .nameLabel = &patchNameLabel };
-
-    if (auto* lib = library())
+    if (auto* lib = transfers.library())
         lib->addChangeListener (this);
 
     // An editor opened while the instrument runs in local-only mode shows the patch it plays.
-    if (auto* r = record(); r != nullptr && r->localOnly)
+    if (auto* r = transfers.record(); r != nullptr && r->localOnly)
     {
-        localOnlyMode = true;
-        showLocalPatch (*r);
-        lockInstrumentSide();
+        commands.localOnlyMode = true;
+        commands.showLocalPatch (*r);
+        commands.lockInstrumentSide();
     }
 }
 
 WexenSynthPresetSection::~WexenSynthPresetSection()
 {
-    if (auto* lib = library())
+    if (auto* lib = transfers.library())
         lib->removeChangeListener (this);
 }
 
 //==============================================================================
-WexenSynthRecord* WexenSynthPresetSection::record() const
+bool WexenSynthPresetSection::isCompactLayout() const
 {
-    return tab.getWexenSynthRecord();
+    return tab.getLayoutService().compactLayout;
 }
 
-LocalPatchManager* WexenSynthPresetSection::library() const
-{
-    return tab.getPatchLibrary();
-}
-
-bool WexenSynthPresetSection::compareOn() const
-{
-    auto* r = record();
-    return r != nullptr && r->compareActive;
-}
-
-void WexenSynthPresetSection::send (const juce::MidiMessage& message)
-{
-    tab.sendMidiMessage (WexenSynthSender::librarian, message);
-}
-
-void WexenSynthPresetSection::sendDirect (const juce::MidiMessage& message)
-{
-    tab.sendDirect (message);
-}
-
-void WexenSynthPresetSection::sendFollowUp (int command, int argument)
-{
-    sendDirect (makerMessage ({ 0x06, command, argument }));
-}
-
-void WexenSynthPresetSection::sendStore (int slot, const juce::String& name)
-{
-    sendDirect (makerMessage ({ storeCommand, storeSubCommand, slot & 0x0f }, FirstGenLibrarian::storeNameBytes (name, nameLength)));
-}
-
-void WexenSynthPresetSection::tellListeners()
+void WexenSynthPresetSection::patchLoaded (int patch)
 {
     // A copy: a listener may leave the list while it is told.
     const auto all = listeners;
     for (int i = all.size(); --i >= 0;)
         if (listeners.contains (all[i]))
-            all[i]->presetSelected (loadedPatch);
-}
-
-void WexenSynthPresetSection::failed (const juce::String& message)
-{
-    std::cerr << "[WexenSynthPresetSection] " << message << std::endl;
-    tab.tellUser ("Librarian", message);
+            all[i]->presetSelected (patch);
 }
 
 void WexenSynthPresetSection::setVisibleAll (std::initializer_list<juce::Component*> components, bool visible)
@@ -254,60 +218,39 @@ void WexenSynthPresetSection::setVisibleAll (std::initializer_list<juce::Compone
         c->setVisible (visible);
 }
 
+void WexenSynthPresetSection::sendLocalPatch (int bank, int patch)
+{
+    transfers.sendLocalPatch (bank, patch);
+}
+
+void WexenSynthPresetSection::recallLoadedPatch()
+{
+    commands.recallLoadedPatch();
+}
+
+void WexenSynthPresetSection::listClicked (WexenSynthPresetListSection& list, int slot)
+{
+    commands.listClicked (list, slot);
+}
+
+void WexenSynthPresetSection::stepPatch (int delta)
+{
+    commands.stepPatch (delta);
+}
+
 //==============================================================================
-void WexenSynthPresetSection::fillUserList()
-{
-    auto* lib = library();
-    const auto names = lib != nullptr ? LocalPatchManager::getPatchNames (lib->patchDoc.get(), shownBank) : juce::StringArray();
-    for (int i = 0; i < numSlots; ++i)
-        userList->setPatchName (i, names[i]);
-}
-
-void WexenSynthPresetSection::showBank (int bank)
-{
-    shownBank = juce::jlimit (0, numBanks - 1, bank);
-    if (localOnlyMode)
-        if (auto* r = record())
-            r->localPatch.bank = shownBank;
-
-    auto* lib = library();
-    bankName = lib != nullptr ? LocalPatchManager::getBankName (lib->patchDoc.get(), shownBank) : juce::String();
-    bankNameLabel.setText (bankName, juce::dontSendNotification);
-    fillUserList();
-
-    const bool saveMarker = patchDisplay.invertedWhenOn;
-    if (loadedBank == shownBank && ! saveMarker)
-    {
-        userList->select (loadedPatch);
-    }
-    else if (loadedBank != shownBank && (! saveMarker || core.target.bank != shownBank))
-    {
-        userList->clearSelection();
-        userList->setMarked (loadedPatch, false);
-    }
-    else
-    {
-        if (core.target.inUserList)
-            userList->select (core.target.slot);
-        if (loadedFromUserList)
-            userList->setMarked (loadedPatch, true);
-    }
-    userList->repaint();
-}
-
 void WexenSynthPresetSection::sliderValueChanged (juce::Slider* slider)
 {
     if (slider == &bankBox)
-        showBank ((int) bankBox.getValue());
+        commands.showBank ((int) bankBox.getValue());
 }
 
 void WexenSynthPresetSection::changeListenerCallback (juce::ChangeBroadcaster*)
 {
     // Another instance (or this one) saved the library: the shown bank follows, its selection too.
-    showBank (shownBank);
+    commands.showBank (commands.shownBank);
 }
 
-//==============================================================================
 void WexenSynthPresetSection::editorShown (juce::Label*, juce::TextEditor& editor)
 {
     editor.setInputRestrictions (nameLength, printableCharacters());
@@ -317,247 +260,224 @@ void WexenSynthPresetSection::labelTextChanged (juce::Label* label)
 {
     if (label == &bankNameLabel)
     {
-        const auto newName = FirstGenLibrarian::printableName (bankNameLabel.getText(), nameLength);
-        auto* lib = library();
-        auto* bank = lib != nullptr ? lib->patchDoc->getChildElement (shownBank) : nullptr;
-        if (bank == nullptr)
-        {
-            bankNameLabel.setText (bankName, juce::dontSendNotification);
-            failed ("The bank could not be renamed: the library has no bank " + juce::String (shownBank) + ".");
-            return;
-        }
-        bank->setAttribute ("name", newName);
-        bankName = newName;
-        bankNameLabel.setText (bankName, juce::dontSendNotification);
-        if (! lib->savePatches())
-            failed ("The library file could not be written.");
+        commands.renameShownBank (bankNameLabel.getText());
         return;
     }
 
     if (label == &patchNameLabel && patchDisplay.invertedWhenOn)
     {
-        core.target.name = FirstGenLibrarian::printableName (patchNameLabel.getText(), nameLength);
+        auto& target = commands.core.target;
+        target.name = FirstGenLibrarian::printableName (patchNameLabel.getText(), nameLength);
         patchNameLabel.setVisible (false);
         renameButton.setVisible (true);
-        patchDisplay.setPresetNumber (core.target.slot, core.target.name);
+        patchDisplay.setPresetNumber (target.slot, target.name);
     }
 }
 
-//==============================================================================
 void WexenSynthPresetSection::mouseDown (const juce::MouseEvent& e)
 {
     if (e.eventComponent == &testPad)
-        tab.sendMidiMessage (WexenSynthSender::librarian, juce::MidiMessage::noteOn (1, testNote, (juce::uint8) 127));
+        transfers.playTestNote (true);
 }
 
 void WexenSynthPresetSection::mouseUp (const juce::MouseEvent& e)
 {
     if (e.eventComponent == &testPad)
-        tab.sendMidiMessage (WexenSynthSender::librarian, juce::MidiMessage::noteOff (1, testNote, (juce::uint8) 127));
+        transfers.playTestNote (false);
 }
 
-//==============================================================================
-void WexenSynthPresetSection::sendLocalPatch (int bank, int patch)
-{
-    auto* lib = library();
-    auto* bankElement = lib != nullptr ? lib->patchDoc->getChildElement (bank) : nullptr;
-    auto* patchElement = bankElement != nullptr ? bankElement->getChildElement (patch) : nullptr;
-
-    std::array<int, libraryTables::numSynthPatchValues> values{};
-    for (size_t i = 0; i < values.size(); ++i)
-    {
-        const int v = patchElement != nullptr
-            ? patchElement->getIntAttribute ("cc:" + juce::String (libraryTables::synthPatchControllers[i]), 0)
-            : 0;
-        // A value the file holds out of range is sent as the nearest a controller can carry.
-        values[i] = juce::jlimit (0, 127, v);
-    }
-
-    if (auto* r = record())
-        for (size_t i = 0; i < values.size(); ++i)
-            r->loadedValues[i] = (juce::uint16) values[i];
-
-    for (size_t i = 0; i < values.size(); ++i)
-        send (controllerMessage (libraryTables::synthPatchControllers[i] & 0x7f, values[i]));
-}
-
-void WexenSynthPresetSection::recallLoadedPatch()
-{
-    if (! loadedFromUserList || loadedBank == 0)
-    {
-        send (juce::MidiMessage::programChange (1, loadedPatch & 0x0f));
-        instrumentList->select (loadedPatch);
-        return;
-    }
-
-    sendLocalPatch (loadedBank, loadedPatch);
-    tellListeners();
-    bankBox.setValueAndText (loadedBank, juce::dontSendNotification);
-    showBank (loadedBank);
-    patchDisplay.setPresetName (bankName);
-    userList->select (loadedPatch);
-}
-
-//==============================================================================
 void WexenSynthPresetSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
 {
-    const auto* data = message.getRawData();
-    const int size = message.getRawDataSize();
-
     if (message.isSysEx())
     {
-        if (! hasMakerHeader (data, size) || size < 7)
-            return;
-
-        const int command = data[5], argument = data[6];
-        if (command == noticeCommand && argument == namesChanged)
-            core.namesChanged();
-        else if (core.isDroppingLateReplies())
-            return; // a late answer to a request that timed out
-        else if (command == storeCommand && argument == storeAcknowledge)
-        {
-            if (! core.storeAcknowledged())
-                sendFollowUp (0x08, 0x20);
-        }
-        else if (command == nameReplyCommand)
-        {
-            // The name is whatever follows the index, up to the F7 or the message's end.
-            core.nameReceived (argument, FirstGenLibrarian::replyName (data, size, 7));
-        }
+        commands.handleSysEx (message);
         return;
     }
 
     if (message.isController() && numBytes == 3)
     {
         if (message.getControllerNumber() == octaveController)
-            octaveValue = message.getControllerValue();
+            commands.octaveValue = message.getControllerValue();
         else if (message.getControllerNumber() == localOnlyController)
-            handleLocalOnly (message.getControllerValue());
+            commands.handleLocalOnly (message.getControllerValue());
     }
-}
-
-bool WexenSynthPresetSection::isBankReceiveRunning() const
-{
-    auto* r = record();
-    return r != nullptr && r->dumpActive;
-}
-
-void WexenSynthPresetSection::bankReceiveFinished()
-{
-    if (auto* r = record())
-        r->dumpActive = false;
-    recallLoadedPatch();
-}
-
-void WexenSynthPresetSection::sendNameRequest()
-{
-    sendDirect (makerMessage ({ nameRequestCommand, nameRequestArgument }));
-}
-
-void WexenSynthPresetSection::showReportedEntry (int i, const juce::String& name)
-{
-    // In local-only mode the instrument plays the local record's patch, whatever it reports.
-    if (localOnlyMode)
-        return;
-
-    loadedPatch = i;
-    loadedBank = -1;
-    loadedFromUserList = false;
-    patchDisplay.showName = false;
-    instrumentList->select (i);
-    patchDisplay.setPresetNumber (i, name);
-    tellListeners();
-    patchNameLabel.setText (name, juce::dontSendNotification);
-    loadedPatchName = name;
-}
-
-void WexenSynthPresetSection::showSteppedBank (int bank)
-{
-    bankBox.setValueAndText (bank, juce::dontSendNotification);
-    showBank (bank);
-}
-
-void WexenSynthPresetSection::handleLocalOnly (int x)
-{
-    localOnlyMode = x == 0;
-    auto* r = record();
-    if (r != nullptr)
-        r->localOnly = localOnlyMode;
-
-    if (localOnlyMode && r != nullptr)
-    {
-        if (! r->localPatch.edited)
-        {
-            // Nothing plays yet: the record's patch of the local library is sent.
-            instrumentList->clearSelection();
-            showLocalPatch (*r);
-            sendLocalPatch (shownBank, loadedPatch);
-            loadedPatchName = userList->getPatchName (loadedPatch);
-            patchDisplay.setPresetNumber (loadedPatch, loadedPatchName);
-            r->localPatch.name = loadedPatchName;
-        }
-        else
-        {
-            // A loaded or edited sound plays: only the display comes back.
-            showLocalPatch (*r);
-        }
-    }
-
-    lockInstrumentSide();
-}
-
-void WexenSynthPresetSection::showLocalPatch (const WexenSynthRecord& r)
-{
-    loadedFromUserList = true;
-    shownBank = loadedBank = juce::jlimit (0, numBanks - 1, r.localPatch.bank);
-    loadedPatch = juce::jlimit (0, numSlots - 1, r.localPatch.number);
-    bankBox.setValueAndText (shownBank, juce::dontSendNotification);
-    showBank (shownBank);
-    userList->select (loadedPatch);
-    loadedPatchName = r.localPatch.name;
-    patchDisplay.showName = true;
-    patchDisplay.setPresetNumber (loadedPatch, loadedPatchName);
-    bankName = library() != nullptr ? LocalPatchManager::getBankName (library()->patchDoc.get(), shownBank) : bankName;
-    patchDisplay.setPresetName (bankName);
-}
-
-void WexenSynthPresetSection::lockInstrumentSide()
-{
-    if (! compactLayout())
-        instrumentListCover.setVisible (patchDisplay.getToggleState() && localOnlyMode);
-    else if (instrumentListButton.getToggleState() && localOnlyMode)
-        userListButton.setToggleState (true, juce::sendNotificationSync);
-    instrumentListButton.setEnabled (! localOnlyMode);
-
-    for (auto* b : { &compareButton, &bankSendButton, &bankReceiveButton })
-        b->setEnabled (! localOnlyMode);
 }
 
 //==============================================================================
-void WexenSynthPresetSection::sendBankSlot (int slot)
+void WexenSynthPresetSection::buttonClicked (juce::Button* button)
 {
-    sendLocalPatch (shownBank, slot);
-    auto* lib = library();
-    const auto name = lib != nullptr ? LocalPatchManager::getPatchName (lib->patchDoc.get(), shownBank, slot) : juce::String();
-    core.awaitingEcho = true;
-    sendStore (slot, name);
-}
-
-void WexenSynthPresetSection::bankSendFinished()
-{
-    recallLoadedPatch();
-    sendFollowUp (0x08, 0x64);
-}
-
-void WexenSynthPresetSection::requestTimedOut (FirstGenLibrarian::Request request)
-{
-    if (request == FirstGenLibrarian::Request::names)
+    if (commands.core.dispatch (button))
         return;
 
-    if (auto* r = record())
-        r->dumpActive = false;
-    core.awaitingEcho = false;
-    bankSendButton.setEnabled (! localOnlyMode);
-    bankReceiveButton.setEnabled (! localOnlyMode);
-    tab.tellUser ("Librarian", "Operation timed out");
+    if (button == &patchUpButton || button == &patchDownButton)
+        commands.stepPatch (button == &patchUpButton ? 1 : -1);
+    else if (button == &octaveUpPad || button == &octaveDownPad)
+        commands.stepOctave (button == &octaveUpPad);
+    else if (button == &patchDisplay)
+        fold (patchDisplay.getToggleState());
+    else if (button == &userListButton || button == &instrumentListButton || button == patchViewButton.get())
+    {
+        if (button->getToggleState())
+            showView (button);
+    }
+}
+
+void WexenSynthPresetSection::showSaveMoveControls (bool saving)
+{
+    setVisibleAll ({ &saveMoveButton, &initButton, &reloadButton, &compareButton }, ! saving);
+    patchDisplay.invertedWhenOn = saving;
+    patchDisplay.resized();
+    patchDisplay.repaint();
+    if (saving)
+        setVisibleAll ({ &saveButton, &exitButton, &bankSendButton, &bankReceiveButton, &renameButton }, true);
+    else
+        setVisibleAll ({ &saveButton, &exitButton, &patchNameLabel, &renameButton, &bankSendButton, &bankReceiveButton }, false);
+}
+
+void WexenSynthPresetSection::fold (bool unfold)
+{
+    const bool compact = isCompactLayout();
+    std::initializer_list<juce::Component*> views{ &userListButton, &instrumentListButton, patchViewButton.get() };
+    std::initializer_list<juce::Component*> bankRow{ &userListViewport, &instrumentListViewport, userList.get(),
+                                                     instrumentList.get(), &bankDownButton, &bankUpButton,
+                                                     &bankBox, &bankNameLabel, &instrumentTitleLabel, &userTitleLabel };
+    if (unfold)
+    {
+        patchViewButton->setToggleState (true, juce::dontSendNotification);
+        setVisibleAll (views, compact);
+        setVisibleAll (bankRow, ! compact);
+        instrumentListCover.setVisible (! compact && commands.localOnlyMode);
+        commands.fillUserList();
+        if (auto* lib = transfers.library())
+            bankNameLabel.setText (LocalPatchManager::getBankName (lib->patchDoc.get(), commands.shownBank), juce::dontSendNotification);
+        setVisibleAll ({ &patchUpButton, &patchDownButton }, false);
+        setVisibleAll ({ &initButton, &reloadButton, &compareButton }, true);
+        // Without an instrument nothing is compared.
+        saveMoveButton.setVisible (! transfers.compareOn());
+        setVisibleAll ({ &saveButton, &exitButton, &patchNameLabel, &renameButton, &bankSendButton, &bankReceiveButton }, false);
+        setVisibleAll ({ &testPad, &octaveDownPad, &octaveUpPad }, true);
+        setInterceptsMouseClicks (true, true);
+        resized();
+        repaint();
+        return;
+    }
+
+    if (patchDisplay.invertedWhenOn)
+    {
+        // Save/move mode keeps the librarian open.
+        patchDisplay.setToggleState (true, juce::dontSendNotification);
+        repaint();
+        return;
+    }
+
+    setVisibleAll (views, false);
+    patchViewButton->setToggleState (true, juce::dontSendNotification);
+    setVisibleAll ({ &patchUpButton, &patchDownButton }, true);
+    setVisibleAll ({ &initButton, &reloadButton, &compareButton, &saveMoveButton, &saveButton, &exitButton,
+                     &patchNameLabel, &renameButton, &bankSendButton, &bankReceiveButton, &testPad, &octaveDownPad,
+                     &octaveUpPad },
+                   false);
+    setVisibleAll (bankRow, false);
+    instrumentListCover.setVisible (false);
+    setInterceptsMouseClicks (false, true);
+    resized();
+    repaint();
+}
+
+void WexenSynthPresetSection::showView (juce::Button* view)
+{
+    const bool patchView = view == patchViewButton.get(), userView = view == &userListButton,
+               instrumentView = view == &instrumentListButton;
+    const bool saving = patchDisplay.invertedWhenOn;
+    setVisibleAll ({ &patchUpButton, &patchDownButton, &patchNameLabel }, false);
+    patchDisplay.setVisible (patchView);
+    setVisibleAll ({ &initButton, &reloadButton, &compareButton, &saveMoveButton }, patchView && ! saving);
+    setVisibleAll ({ &saveButton, &exitButton, &renameButton, &bankSendButton, &bankReceiveButton }, patchView && saving);
+    setVisibleAll ({ &userListViewport, userList.get(), &bankDownButton, &bankUpButton, &bankBox, &bankNameLabel,
+                     &userTitleLabel },
+                   userView);
+    setVisibleAll ({ &instrumentListViewport, instrumentList.get(), &instrumentTitleLabel }, instrumentView);
+    setVisibleAll ({ &testPad, &octaveDownPad, &octaveUpPad }, true);
+}
+
+//==============================================================================
+void WexenSynthPresetSection::resized()
+{
+    const bool compact = isCompactLayout();
+    layout = WexenSynthPresetLayout::compute (getWidth(), getHeight(), compact);
+    const auto& l = layout;
+
+    // The view buttons belong to the compact layouts, while the librarian is open.
+    const bool open = patchDisplay.getToggleState();
+    setVisibleAll ({ &userListButton, &instrumentListButton, patchViewButton.get() }, compact && open);
+    if (compact && ! open && commands.localOnlyMode)
+        instrumentListCover.setVisible (false);
+
+    const std::pair<juce::Component*, juce::Rectangle<int>> places[] = {
+        { &userTitleLabel, l.userTitle },
+        { &instrumentTitleLabel, l.instrumentTitle },
+        { &bankDownButton, l.bankDown },
+        { &bankBox, l.bankBox },
+        { &bankNameLabel, l.bankName },
+        { &bankUpButton, l.bankUp },
+        { &userListViewport, l.userList },
+        { &instrumentListViewport, l.instrumentList },
+        { &initButton, l.init },
+        { &reloadButton, l.reload },
+        { &compareButton, l.compare },
+        { &saveMoveButton, l.saveMove },
+        { &renameButton, l.rename },
+        { &patchNameLabel, l.patchName },
+        { &saveButton, l.save },
+        { &exitButton, l.exit },
+        { &bankSendButton, l.bankSend },
+        { &bankReceiveButton, l.bankReceive },
+        { &patchUpButton, l.patchUp },
+        { &patchDownButton, l.patchDown },
+        { &patchDisplay, l.patchDisplay },
+        { &octaveUpPad, l.octaveUp },
+        { &testPad, l.test },
+        { &octaveDownPad, l.octaveDown },
+    };
+    for (auto [component, bounds] : places)
+        component->setBounds (bounds);
+
+    if (l.userListButton && l.patchViewButton && l.instrumentListButton)
+    {
+        userListButton.setBounds (*l.userListButton);
+        patchViewButton->setBounds (*l.patchViewButton);
+        instrumentListButton.setBounds (*l.instrumentListButton);
+        setTextIfDifferent (userListButton, l.listButtonsOnTwoLines ? "USER\r\nLIST" : "USER LIST");
+        setTextIfDifferent (instrumentListButton, l.listButtonsOnTwoLines ? "WEXEN\r\nLIST" : "WEXEN LIST");
+    }
+
+    for (auto* label : { &userTitleLabel, &bankNameLabel, &patchNameLabel })
+        setFont (*label, 0.4f);
+    setFont (instrumentTitleLabel, 0.2f);
+
+    for (auto [viewport, list] : { std::pair{ &userListViewport, userList.get() }, { &instrumentListViewport, instrumentList.get() } })
+        list->setSize (viewport->getWidth(), l.listHeight);
+    instrumentListCover.setBounds (instrumentListViewport.getBounds());
+}
+
+void WexenSynthPresetSection::paint (juce::Graphics& g)
+{
+    if (! patchDisplay.getToggleState())
+        return;
+
+    if (isCompactLayout())
+    {
+        g.fillAll (juce::Colour (pageColour));
+        g.setColour (juce::Colour (outlineColour));
+        g.drawRect (getLocalBounds(), 1);
+        g.drawRect (layout.padArea, 1);
+        return;
+    }
+
+    const auto area = getLocalBounds().withTop (layout.openAreaTop);
+    g.setColour (juce::Colour (pageColour));
+    g.fillRect (area);
+    g.setColour (juce::Colour (outlineColour));
+    g.drawRect (area, 1);
+    g.drawRect (layout.middleColumn, 1);
 }

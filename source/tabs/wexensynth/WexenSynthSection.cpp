@@ -1,18 +1,41 @@
-// The Wexen Synth tab's construction, layout, page selection, volume and firmware report; its
-// message paths are in WexenSynthSectionDispatch.cpp.
-
 #include "WexenSynthSection.h"
 #include "WexenSynthPage.h"
+#include "WexenSynthRouting.h"
 #include "core/SysExHeader.h"
+#include "core/devices/WexenSynthRecord.h"
+#include "library/LocalLibraries.h"
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/EmbeddedResources.h"
 
 using namespace WexenSynthPage;
 using L = WexenSynthLayout::Element;
+using Slot = WexenSynthPageSlot;
+
+static_assert ((int) L::osc == (int) Slot::osc && (int) L::keyboard == (int) Slot::keyboard && (int) L::fx == (int) Slot::fx
+                   && (int) L::librarian == (int) Slot::librarian && (int) L::live == (int) Slot::live
+                   && (int) L::settings == (int) Slot::settings && (int) L::phonesLabel == numWexenSynthPageSlots,
+               "the layout names the pages by their slots");
 
 namespace
 {
+constexpr int handshakeCommand = 0x01;
+constexpr int firstUnmaskedController = WexenSynthRouting::numMaskedControllers;
+constexpr int firstLibrarianController = 88;
+constexpr int octaveController = 40;
+
+/** The SysEx's bytes without its closing F7: byte n is readable exactly when n is below this. */
+int readableBytes (const juce::MidiMessage& message) noexcept
+{
+    const int size = message.getRawDataSize();
+    return size > 0 && message.getRawData()[size - 1] == 0xf7 ? size - 1 : size;
+}
+
+bool isNote (const juce::MidiMessage& message) noexcept
+{
+    return message.getRawDataSize() >= 3 && (message.getRawData()[0] & 0xe0) == 0x80;
+}
+
 constexpr int volumeStart = 56;
 constexpr int imageButtonColourId = 0x21070001, imageButtonFrameColourId = 0x21070002;
 constexpr const char* pageButtonTexts[] = { "OSC", "LFO", "FILTER", "KEYB", "FEG", "AEG", "FX", "PRESET" };
@@ -34,31 +57,69 @@ std::unique_ptr<WexenImageButton> makeImageButton (juce::Component& tab, juce::B
     button->setColour (imageButtonFrameColourId, juce::Colour (pageColour));
     return button;
 }
+
+/** What the pages are built from: the tab, their link. */
+struct PageContext
+{
+    WexenSynthSection& tab;
+};
+
+using PageRow = TabFrame::PageRow<Slot, PageContext>;
+
+/** The page of a slot, built from (page link, device index). */
+template <Slot slot>
+std::unique_ptr<TabPanel> makePage (const PageContext& c)
+{
+    return std::make_unique<WexenSynthPageIn<slot>> (c.tab, c.tab.deviceIndex);
+}
+
+/** The pages in the order they are built and added, each above the ones before it (the tab
+    then lifts the librarian and the live page above its own controls). */
+constexpr std::array<PageRow, numWexenSynthPageSlots> pageTable{ {
+    { .slot = Slot::keyboard, .make = &makePage<Slot::keyboard> },
+    { .slot = Slot::osc, .make = &makePage<Slot::osc> },
+    { .slot = Slot::lfo, .make = &makePage<Slot::lfo> },
+    { .slot = Slot::filter, .make = &makePage<Slot::filter> },
+    { .slot = Slot::feg, .make = &makePage<Slot::feg> },
+    { .slot = Slot::aeg, .make = &makePage<Slot::aeg> },
+    { .slot = Slot::fx, .make = &makePage<Slot::fx> },
+    { .slot = Slot::settings,
+      .make = [] (const PageContext& c) -> std::unique_ptr<TabPanel> {
+          return std::make_unique<WexenSynthSettingsSection> (c.tab, *c.tab.getLink(), c.tab.deviceIndex);
+      },
+      .shownAtStart = false },
+    { .slot = Slot::librarian, .make = &makePage<Slot::librarian> },
+    { .slot = Slot::live,
+      .make = [] (const PageContext& c) -> std::unique_ptr<TabPanel> {
+          return std::make_unique<WexenSynthLiveSection> (c.tab, c.tab.page<Slot::librarian>(), c.tab.deviceIndex);
+      },
+      .shownAtStart = false },
+} };
+
+constexpr bool holdsEverySlotOnce (const std::array<PageRow, numWexenSynthPageSlots>& rows)
+{
+    for (int slot = 0; slot < numWexenSynthPageSlots; ++slot)
+    {
+        int rowsOfSlot = 0;
+        for (const auto& row : rows)
+            rowsOfSlot += (int) row.slot == slot ? 1 : 0;
+        if (rowsOfSlot != 1)
+            return false;
+    }
+    return true;
+}
+static_assert (holdsEverySlotOnce (pageTable));
 } // namespace
 
 WexenSynthSection::WexenSynthSection (KorvanePluginAudioProcessorEditor& owner, std::unique_ptr<DeviceTabLink> tabLink)
-    : TabFrame (owner, std::move (tabLink), DeviceModel::wexenSynth, 0),
+    : TabFrame (owner, std::move (tabLink), DeviceModel::wexenSynth, numWexenSynthPageSlots),
       lookAndFeel (FamilyStyles::makeOwnLookAndFeel (DeviceModel::wexenSynth))
 {
     setName ("WexenSynthSection");
     // Before any child exists, so that every page and control draws in the tab's style.
     setLookAndFeel (lookAndFeel.get());
 
-    auto addPage = [this] (auto& page, auto made) {
-        page = std::move (made);
-        addAndMakeVisible (*page);
-    };
-    addPage (keybSection, std::make_unique<WexenSynthKeybSection> (*this, deviceIndex));
-    addPage (oscSection, std::make_unique<WexenSynthOscSection> (*this, deviceIndex));
-    addPage (lfoSection, std::make_unique<WexenSynthLfoSection> (*this, deviceIndex));
-    addPage (filterSection, std::make_unique<WexenSynthFilterSection> (*this, deviceIndex));
-    addPage (fegSection, std::make_unique<WexenSynthFegSection> (*this, deviceIndex));
-    addPage (aegSection, std::make_unique<WexenSynthAegSection> (*this, deviceIndex));
-    addPage (fxSection, std::make_unique<WexenSynthFxSection> (*this, deviceIndex));
-    for (UiSection* page : std::initializer_list<UiSection*>{ oscSection.get(), lfoSection.get(), filterSection.get(),
-                                                              keybSection.get(), fegSection.get(), aegSection.get(),
-                                                              fxSection.get() })
-        sectionList.add (page);
+    buildPages (pageTable, PageContext{ *this }, [] (Slot) { return juce::String(); });
 
     volumeBar.setSliderStyle (juce::Slider::LinearBar);
     volumeBar.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
@@ -84,10 +145,6 @@ WexenSynthSection::WexenSynthSection (KorvanePluginAudioProcessorEditor& owner, 
     addAndMakeVisible (volumeBox);
 
     liveButton = makeImageButton (*this, *this, liveImage);
-
-    settingsSection = std::make_unique<WexenSynthSettingsSection> (*this, *getLink(), deviceIndex);
-    addChildComponent (*settingsSection);
-
     setupButton = makeImageButton (*this, *this, setupImage);
     setupButton->setClickingTogglesState (true);
 
@@ -103,11 +160,11 @@ WexenSynthSection::WexenSynthSection (KorvanePluginAudioProcessorEditor& owner, 
     for (auto& button : pageButtons)
         button->setVisible (false);
 
-    addPage (presetSection, std::make_unique<WexenSynthPresetSection> (*this, deviceIndex));
-    sectionList.add (presetSection.get());
-
-    addPage (liveSection, std::make_unique<WexenSynthLiveSection> (*this, *presetSection, deviceIndex));
-    liveSection->setVisible (false);
+    // The settings page shows under the setup button; the librarian lies over the whole inner
+    // area, the tab's own controls included, and the live page over that.
+    page<Slot::settings>().toBehind (setupButton.get());
+    page<Slot::librarian>().toFront (false);
+    page<Slot::live>().toFront (false);
 }
 
 WexenSynthSection::~WexenSynthSection()
@@ -116,23 +173,18 @@ WexenSynthSection::~WexenSynthSection()
     stopStoringSends();
     // Nothing may refer to the tab's own style once it goes.
     setLookAndFeel (nullptr);
+    // The pages reach the tab as their link: they go before its own parts.
+    deletePages();
 }
 
 //==============================================================================
 juce::Component* WexenSynthSection::getComponent (WexenSynthLayout::Element element) const
 {
+    if (element >= 0 && element < numWexenSynthPageSlots)
+        return getPage ((int) element);
+
     switch (element)
     {
-        case L::osc: return oscSection.get();
-        case L::lfo: return lfoSection.get();
-        case L::filter: return filterSection.get();
-        case L::keyboard: return keybSection.get();
-        case L::feg: return fegSection.get();
-        case L::aeg: return aegSection.get();
-        case L::fx: return fxSection.get();
-        case L::settings: return settingsSection.get();
-        case L::live: return liveSection.get();
-        case L::librarian: return presetSection.get();
         case L::phonesLabel: return const_cast<juce::Label*> (&phonesLabel);
         case L::liveLabel: return const_cast<juce::Label*> (&liveLabel);
         case L::setupLabel: return const_cast<juce::Label*> (&setupLabel);
@@ -190,7 +242,7 @@ void WexenSynthSection::paint (juce::Graphics& g)
     g.setColour (juce::Colour (outlineColour));
     g.drawRect (band, 1);
 
-    applyOrientations (liveSection->isVisible());
+    applyOrientations (page<Slot::live>().isVisible());
 }
 
 bool WexenSynthSection::showsEditorFooter() const
@@ -211,10 +263,9 @@ void WexenSynthSection::resized()
     for (auto& button : pageButtons)
         button->setVisible (compact);
     volumeBar.setVisible (compact);
-    for (juce::Component* c : std::initializer_list<juce::Component*>{ oscSection.get(), lfoSection.get(), filterSection.get(),
-                                                                       fegSection.get(), aegSection.get(), fxSection.get(),
-                                                                       presetSection.get(), &volumeBox, &liveLabel,
-                                                                       &setupLabel })
+    for (auto slot : { Slot::osc, Slot::lfo, Slot::filter, Slot::feg, Slot::aeg, Slot::fx, Slot::librarian })
+        getPage ((int) slot)->setVisible (! compact);
+    for (juce::Component* c : std::initializer_list<juce::Component*>{ &volumeBox, &liveLabel, &setupLabel })
         c->setVisible (! compact);
 
     const auto font = juce::Font (juce::jlimit (0.1f, 10000.0f, lastLayout.labelFontHeight), juce::Font::plain);
@@ -225,7 +276,7 @@ void WexenSynthSection::resized()
         phonesLabel.setFont (font);
 
         const int selected = selectedPageButton();
-        if (selected == filterPage && liveSection->isVisible())
+        if (selected == filterPage && page<Slot::live>().isVisible())
             showOnly (nullptr);
         else if (selected >= 0)
             showOnly (pageOf (selected));
@@ -246,24 +297,24 @@ void WexenSynthSection::buttonClicked (juce::Button* button)
     {
         if (setupButton->getToggleState())
         {
-            settingsSection->setVisible (true);
-            settingsSection->toFront (false);
+            page<Slot::settings>().setVisible (true);
+            page<Slot::settings>().toFront (false);
             setupButton->toFront (true);
         }
         else
         {
-            settingsSection->setVisible (false);
-            settingsSection->toBehind (presetSection.get());
-            setupButton->toBehind (presetSection.get());
+            page<Slot::settings>().setVisible (false);
+            page<Slot::settings>().toBehind (&page<Slot::librarian>());
+            setupButton->toBehind (&page<Slot::librarian>());
         }
         return;
     }
 
     if (button == liveButton.get())
     {
-        liveSection->setVisible (true);
-        liveSection->toFront (false);
-        filterSection->setVisible (false);
+        page<Slot::live>().setVisible (true);
+        page<Slot::live>().toFront (false);
+        page<Slot::filter>().setVisible (false);
         if (getLayoutService().compactLayout)
             applyOrientations (true);
         return;
@@ -281,12 +332,12 @@ void WexenSynthSection::buttonClicked (juce::Button* button)
 
 void WexenSynthSection::leaveLivePage()
 {
-    if (! liveSection->isVisible())
+    if (! page<Slot::live>().isVisible())
         return;
 
-    liveSection->setVisible (false);
-    filterSection->setVisible (true);
-    liveSection->toBehind (presetSection.get());
+    page<Slot::live>().setVisible (false);
+    page<Slot::filter>().setVisible (true);
+    page<Slot::live>().toBehind (&page<Slot::librarian>());
     applyOrientations (false);
     resized();
 }
@@ -329,10 +380,8 @@ void WexenSynthSection::setDevice (juce::WeakReference<MidiDevice> newDevice)
         return;
 
     // The base has taken the device's index. The settings page keeps the one it was built with.
-    for (int* index : { &oscSection->deviceIndex, &lfoSection->deviceIndex, &filterSection->deviceIndex,
-                        &keybSection->deviceIndex, &fegSection->deviceIndex, &aegSection->deviceIndex,
-                        &fxSection->deviceIndex, &liveSection->deviceIndex, &presetSection->deviceIndex })
-        *index = deviceIndex;
+    rewriteDeviceIndex<Slot::osc, Slot::lfo, Slot::filter, Slot::keyboard, Slot::feg, Slot::aeg, Slot::fx, Slot::live,
+                       Slot::librarian>();
 }
 
 void WexenSynthSection::showFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,
@@ -340,5 +389,199 @@ void WexenSynthSection::showFirmwareVersion (const juce::String& currentVersion,
 {
     setupButton->image = updateAvailable ? setupUpdateImage : setupImage;
     setupButton->repaint();
-    settingsSection->firmwareCheck.showResult (currentVersion, latestVersion, updateAvailable);
+    page<Slot::settings>().firmwareCheck.showResult (currentVersion, latestVersion, updateAvailable);
+}
+
+//==============================================================================
+// Messages: what the tab does with each message of the instrument, the record of the
+// instrument's sound, and the one send path of its pages.
+WexenSynthRecord* WexenSynthSection::record() const
+{
+    return getLink()->getWexenSynthRecord();
+}
+
+void WexenSynthSection::deliver (WexenSynthPageSlot slot, const juce::MidiMessage& message)
+{
+    if (auto* page = getPage ((int) slot))
+        page->handleIncomingMidiMessage (message, 3);
+}
+
+//==============================================================================
+void WexenSynthSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
+{
+    if (message.getRawDataSize() <= 0)
+        return;
+
+    if (isNote (message))
+    {
+        deliver (Slot::keyboard, message);
+        return;
+    }
+
+    if (message.isController())
+    {
+        handleController (message, numBytes);
+        return;
+    }
+
+    if (message.isSysEx())
+    {
+        handleSysEx (message, numBytes);
+        return;
+    }
+
+    if (message.isPitchWheel())
+        page<Slot::live>().handleIncomingMidiMessage (message, numBytes);
+}
+
+void WexenSynthSection::handleController (const juce::MidiMessage& message, int numBytes)
+{
+    storeControllerValue (message);
+
+    const int controller = message.getControllerNumber(), value = message.getControllerValue();
+
+    if (controller == volumeController)
+    {
+        if (value > 0)
+        {
+            volumeBox.setValueAndText (value, juce::dontSendNotification);
+            volumeBar.setValue (value, juce::dontSendNotification);
+        }
+        else
+        {
+            // The instrument asks for the volume the tab shows.
+            writeVolume ((int) volumeBox.getValue());
+        }
+        page<Slot::live>().handleIncomingMidiMessage (message, numBytes);
+        return;
+    }
+
+    deliverToPages (message);
+    page<Slot::live>().handleIncomingMidiMessage (message, numBytes);
+}
+
+void WexenSynthSection::deliverToPages (const juce::MidiMessage& message)
+{
+    const int controller = message.getControllerNumber();
+    if (controller < firstUnmaskedController)
+    {
+        // In slot order: the sound pages, then the librarian.
+        const auto receivers = WexenSynthRouting::pagesOf (controller);
+        for (int slot = 0; slot <= (int) Slot::librarian; ++slot)
+            if ((receivers & (juce::uint32) senderOf ((Slot) slot)) != 0)
+                deliver ((Slot) slot, message);
+    }
+    else if (controller >= firstLibrarianController)
+    {
+        deliver (Slot::librarian, message);
+        deliver (Slot::settings, message);
+    }
+    // 87 has no page of its own: only the live page takes it.
+}
+
+void WexenSynthSection::handleSysEx (const juce::MidiMessage& message, int numBytes)
+{
+    page<Slot::librarian>().handleIncomingMidiMessage (message, numBytes);
+
+    const auto* data = message.getRawData();
+    const int size = message.getRawDataSize();
+    const int readable = readableBytes (message);
+
+    // Nothing past the header is read before the message is known to hold it.
+    if (hasMakerHeader (data, size) && readable > 6 && data[5] == WexenSynthSettingsSection::channelCommand)
+    {
+        const int channel = data[6];
+        if (channel >= 1 && channel <= WexenSynthSettingsSection::numChannels)
+        {
+            page<Slot::settings>().showChannel (channel);
+            // The program sends on the channel the instrument listens on from now on.
+            getLink()->setDeviceChannel (channel);
+        }
+    }
+
+    // The handshake and session family is the device link's.
+    if (readable > 5 && data[5] == handshakeCommand)
+        return;
+
+    page<Slot::live>().handleIncomingMidiMessage (message, numBytes);
+}
+
+//==============================================================================
+void WexenSynthSection::storeControllerValue (const juce::MidiMessage& message)
+{
+    if (! message.isController())
+        return;
+
+    // The record marks itself edited: local-only mode entered again keeps what plays.
+    if (auto* r = record())
+        r->storeControllerValue (message.getControllerNumber(), message.getControllerValue());
+}
+
+void WexenSynthSection::sendMidiMessage (int senderId, const juce::MidiMessage& message)
+{
+    auto& tabLink = *getLink();
+
+    if (isNote (message))
+    {
+        // Notes go to the instrument only: they are no host parameter's business.
+        tabLink.writeDirect (message);
+    }
+    else
+    {
+        // The link hands what it sent to storeControllerValue, so the record follows.
+        tabLink.send (senderId, message);
+    }
+
+    if (message.isController())
+    {
+        const int controller = message.getControllerNumber();
+        // The pages of the controller follow at once when the sender is none of them; the octave
+        // and the sync switches go back to their sender too. The record has it already.
+        if ((WexenSynthRouting::pagesOf (controller) & (juce::uint32) senderId) == 0 || controller == octaveController
+            || controller == syncController)
+            deliverToPages (message);
+    }
+    else if (isNote (message) && (senderId & WexenSynthSender::keyboard) == 0)
+    {
+        page<Slot::keyboard>().handleIncomingMidiMessage (message, message.getRawDataSize());
+    }
+
+    if (senderId != WexenSynthSender::live)
+        page<Slot::live>().handleIncomingMidiMessage (message, message.getRawDataSize());
+}
+
+void WexenSynthSection::sendDirect (const juce::MidiMessage& message)
+{
+    getLink()->writeDirect (message);
+}
+
+void WexenSynthSection::showAsIncoming (const juce::MidiMessage& message, int numBytes)
+{
+    handleIncomingMidiMessage (message, numBytes);
+}
+
+WexenSynthRecord* WexenSynthSection::getWexenSynthRecord() const
+{
+    return record();
+}
+
+LocalPatchManager* WexenSynthSection::getPatchLibrary() const
+{
+    auto* libraries = getLink()->getLibraries();
+    return libraries != nullptr ? libraries->localPatchManager.get() : nullptr;
+}
+
+void WexenSynthSection::tellUser (const juce::String& title, const juce::String& message)
+{
+    getLink()->showAlert (nullptr, 0, title, message, "OK", {}, {}, false, false, false, nullptr);
+}
+
+bool WexenSynthSection::isConnected() const
+{
+    return getLink()->isConnected();
+}
+
+int WexenSynthSection::getDeviceChannel() const
+{
+    return getLink()->getDeviceChannel();
 }

@@ -17,9 +17,19 @@
 
 #include <array>
 #include <memory>
+#include <tuple>
 
 class KorvanePluginAudioProcessorEditor;
 class WexenSynthRecord;
+
+/** The class of the page in each of the tab's slots, in slot order (WexenSynthPageSlot). */
+using WexenSynthPages = std::tuple<WexenSynthOscSection, WexenSynthLfoSection, WexenSynthFilterSection, WexenSynthKeybSection,
+                                   WexenSynthFegSection, WexenSynthAegSection, WexenSynthFxSection, WexenSynthPresetSection,
+                                   WexenSynthLiveSection, WexenSynthSettingsSection>;
+static_assert (std::tuple_size_v<WexenSynthPages> == numWexenSynthPageSlots);
+
+template <WexenSynthPageSlot slot>
+using WexenSynthPageIn = std::tuple_element_t<(size_t) slot, WexenSynthPages>;
 
 /** The device tab of the first-generation Wexen Synth, an instrument driven by plain Control
     Changes: its sound pages, the settings page, the librarian and the live page, the volume, and
@@ -38,13 +48,17 @@ class WexenSynthRecord;
 
     SysEx from the instrument is checked before a byte of it is read. Message thread only.
 
-    What the librarian (presetSection) and the live page (liveSection) are given:
-    - Construction: after the seven sound pages and the settings page, the librarian from (page
-      link, device index), then the live page from (page link, librarian, device index), hidden.
-      The members' order destroys the live page before the librarian. The pages reach everything
-      else through the page link: the instrument's record and channel, the local patch library,
-      the direct writes, the user's alerts, showAsIncoming, leaveLivePage and the layout
-      service.
+    The pages sit in the frame's slots, one per WexenSynthPageSlot, built from the page table in
+    its order: the keyboard page first (the others lie over it), the sound pages, then the
+    settings page (hidden), the librarian and the live page (hidden); the librarian and the live
+    page then lie above the tab's own controls, the settings page under the setup button. They go
+    from the last slot to the first, the live page before the librarian.
+
+    What the librarian and the live page are given:
+    - Construction: the librarian from (page link, device index), then the live page from (page
+      link, librarian, device index). The pages reach everything else through the page link: the
+      instrument's record and channel, the local patch library, the direct writes, the user's
+      alerts, showAsIncoming, leaveLivePage and the layout service.
     - Handed to the librarian: every SysEx from the instrument, before anything of it is read
       here (patch and name replies are its own to check); the controllers whose pages include
       WexenSynthSender::librarian (the octave, 40); every controller from 88 up (the settings
@@ -105,6 +119,13 @@ public:
     /** The live page is left: the editing pages come back (nothing happens while it is hidden). */
     void leaveLivePage() override;
 
+    /** The page in a slot, as the class the page table builds there. */
+    template <WexenSynthPageSlot slot>
+    WexenSynthPageIn<slot>& page() const
+    {
+        return static_cast<WexenSynthPageIn<slot>&> (*getPage ((int) slot));
+    }
+
     /** The arrangement last applied. */
     const WexenSynthLayout::Frame& getLastLayout() const noexcept { return lastLayout; }
     /** The component an element of the layout stands for. */
@@ -113,21 +134,6 @@ public:
     //==============================================================================
     /** Set on the tab before any child exists, and set back before it goes. */
     std::unique_ptr<juce::LookAndFeel> lookAndFeel;
-
-    /** osc, LFO, filter, keyboard, FEG, AEG, FX and the librarian, in the order the tab hands a
-        controller to them. */
-    juce::Array<UiSection*> sectionList;
-
-    std::unique_ptr<WexenSynthOscSection> oscSection;
-    std::unique_ptr<WexenSynthLfoSection> lfoSection;
-    std::unique_ptr<WexenSynthFilterSection> filterSection;
-    std::unique_ptr<WexenSynthKeybSection> keybSection;
-    std::unique_ptr<WexenSynthFegSection> fegSection;
-    std::unique_ptr<WexenSynthAegSection> aegSection;
-    std::unique_ptr<WexenSynthFxSection> fxSection;
-    std::unique_ptr<WexenSynthPresetSection> presetSection;
-    std::unique_ptr<WexenSynthLiveSection> liveSection;
-    std::unique_ptr<WexenSynthSettingsSection> settingsSection;
 
     juce::Label phonesLabel, liveLabel, setupLabel;
     juce::Image liveImage, setupImage, setupUpdateImage;
@@ -161,13 +167,20 @@ private:
     void applyOrientations (bool landscapeOnly) const;
     void writeVolume (int value);
 
-    /** Hands a message to a page of sectionList (a "get": with length 3). */
-    void deliver (UiSection* page, const juce::MidiMessage& message);
+    /** Hands a message to the page of a slot (a "get": with length 3). */
+    void deliver (WexenSynthPageSlot slot, const juce::MidiMessage& message);
     /** Hands a controller to the pages that show it (the live page apart). */
     void deliverToPages (const juce::MidiMessage& message);
     void handleController (const juce::MidiMessage& message, int numBytes);
     void handleSysEx (const juce::MidiMessage& message, int numBytes);
     WexenSynthRecord* record() const;
+
+    /** Gives the pages of these slots the tab's device index. */
+    template <WexenSynthPageSlot... slots>
+    void rewriteDeviceIndex()
+    {
+        ((page<slots>().deviceIndex = deviceIndex), ...);
+    }
 
     WexenSynthLayout::Frame lastLayout;
 

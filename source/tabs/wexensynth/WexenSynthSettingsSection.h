@@ -2,7 +2,7 @@
 
 #include "WexenSynthPageLink.h"
 #include "tabs/firstgen/FirmwareCheck.h"
-#include "ui/shell/UiSection.h"
+#include "tabs/frame/TabPanel.h"
 
 #include <array>
 #include <memory>
@@ -14,8 +14,7 @@ class DeviceTabLink;
     the channel the program sends on at once and is sent to the instrument; a channel the
     instrument reports only turns its button on. Controller 119 greys the firmware controls out
     (value 0) or back in. */
-class WexenSynthSettingsSection : public juce::Component,
-                                  public UiSection,
+class WexenSynthSettingsSection : public TabPanel,
                                   public juce::Button::Listener
 {
 public:

@@ -1,4 +1,5 @@
 #include "WexenSynth2LiveSection.h"
+#include "core/SysExHeader.h"
 #include "tabs/trumilfamily/TrumilFamilyMessages.h"
 #include "tabs/trumilfamily/TrumilFamilyPageLink.h"
 
@@ -9,7 +10,6 @@ namespace
 constexpr int slotController = 73, rootController = 79;
 constexpr int slotScalesCommand = 0x24, customNoteCommand = 0x25;
 constexpr int numScales = (int) std::size (ws2Scales);
-constexpr int modelCode = 0x68;
 
 void setUpNoteSlider (TrumilTextSlider& slider)
 {
@@ -120,7 +120,7 @@ void WexenSynth2LiveSection::showSlot (int slot)
 
 void WexenSynth2LiveSection::sendSlotScales()
 {
-    juce::MidiMessage message = makerMessage (modelCode, { slotScalesCommand, 1, slotScales[0], slotScales[1], slotScales[2], slotScales[3], slotScales[4], slotScales[5], slotScales[6] });
+    juce::MidiMessage message = makerMessage (DeviceModel::ws2, { slotScalesCommand, 1, slotScales[0], slotScales[1], slotScales[2], slotScales[3], slotScales[4], slotScales[5], slotScales[6] });
     send (Sender::settings, message);
 }
 
@@ -189,7 +189,7 @@ void WexenSynth2LiveSection::pageSliderDragEnded (juce::Slider* s)
         return;
     const int offset = juce::jlimit (-63, 63, (int) s->getValue() - root);
     customOffsets[(size_t) i] = offset;
-    send (Sender::settings, makerMessage (modelCode, { customNoteCommand, 2, i, offset + 63 }));
+    send (Sender::settings, makerMessage (DeviceModel::ws2, { customNoteCommand, 2, i, offset + 63 }));
 }
 
 bool WexenSynth2LiveSection::handlePageController (int controller, int value)

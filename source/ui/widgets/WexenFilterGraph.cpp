@@ -1,37 +1,15 @@
 #include "ui/widgets/WexenFilterGraph.h"
 
-#include "library/LibraryTables.h"
 #include "ui/tkx/FilterGraphEditing.h"
-
-#include <array>
 
 namespace graph = korvane::widgets::graph;
 
 namespace
 {
-// A rhythm voice's cutoff and resonance are its own values 3 and 4, on controllers of their own.
-constexpr std::array<WexenFilterGraph::KindRow, 4> kindRows{ {
-    { 34, 35, 4, false }, // the Wexen Synth filter page
-    { libraryTables::rhythmVoiceController (0, 3), libraryTables::rhythmVoiceController (0, 4), 1, true }, // + voice
-    { 34, 35, 8, false }, // the Trumil filter page
-    { 34, 35, 8, false }, // the WS2 filter page
-} };
-
 int limitToMidiRange (int value) { return juce::jlimit (0, 127, value); }
 } // namespace
 
-const WexenFilterGraph::KindRow& WexenFilterGraph::rowOf (int kind) noexcept
-{
-    jassert (juce::isPositiveAndBelow (kind, (int) kindRows.size()));
-    return kindRows[(size_t) juce::jlimit (0, (int) kindRows.size() - 1, kind)];
-}
-
-WexenFilterGraph::WexenFilterGraph (int kind, Owner& o)
-    : WexenGraphColours (static_cast<juce::Component&> (*this)),
-      ownerKind (kind),
-      owner (o)
-{
-}
+WexenFilterGraph::WexenFilterGraph() : WexenGraphColours (static_cast<juce::Component&> (*this)) {}
 
 WexenFilterGraph::~WexenFilterGraph() = default;
 
@@ -140,52 +118,27 @@ void WexenFilterGraph::refreshFromSliders()
     repaint();
 }
 
-void WexenFilterGraph::sendEdit (bool isCutoff, int value)
-{
-    const auto& row = rowOf (ownerKind);
-    const int base = isCutoff ? row.cutoffController : row.resonanceController;
-
-    if (! row.perVoice)
-    {
-        owner.sendMidiMessage (row.senderCode, juce::MidiMessage::controllerEvent (1, base, value));
-        return;
-    }
-
-    const int voice = owner.getVoiceIndex();
-    if (! juce::isPositiveAndBelow (voice, numVoices))
-        return;
-
-    owner.sendMidiMessage (row.senderCode, juce::MidiMessage::controllerEvent (1, base + voice, value));
-
-    // A linked voice page applies the edit to all eight voices: the others are shown and stored
-    // here, the instrument hears the one message.
-    if (owner.isLinked())
-        for (int other = 0; other < numVoices; ++other)
-            if (other != voice)
-            {
-                const auto mirrored = juce::MidiMessage::controllerEvent (1, base + other, value);
-                owner.forwardToChannel (other, mirrored);
-                owner.storeControllerValue (mirrored);
-            }
-}
-
 void WexenFilterGraph::setFromMouse (juce::Point<int> position)
 {
     const double aw = graphArea.getWidth(), ah = graphArea.getHeight();
     if (! hasBothKnobs() || aw <= 0.0 || ah <= 0.0)
         return;
 
-    const auto edit = [this] (BoxSlider& knob, int& stored, bool isCutoff, double proportion) {
-        if (tkx::editFilterValue (knob, stored, proportion, [this, isCutoff] (int value) { sendEdit (isCutoff, value); }))
+    const auto edit = [this] (BoxSlider& knob, int& stored, Value which, double proportion) {
+        const auto handOn = [this, which] (int value) {
+            if (onEdit)
+                onEdit (which, value);
+        };
+        if (tkx::editFilterValue (knob, stored, proportion, handOn))
         {
             updatePath();
             repaint();
         }
     };
 
-    edit (*cutoffSlider, cutoff, true, position.x / aw);
+    edit (*cutoffSlider, cutoff, Value::cutoff, position.x / aw);
     // The upper half of the area spans the resonance; the lower half gives 0.
-    edit (*resonanceSlider, resonance, false, 1.0 - (position.y - graphArea.getY()) / (ah / 2.0));
+    edit (*resonanceSlider, resonance, Value::resonance, 1.0 - (position.y - graphArea.getY()) / (ah / 2.0));
 }
 
 void WexenFilterGraph::sliderValueChanged (juce::Slider* slider)

@@ -5,8 +5,7 @@
 #include "TrumilFamilyTabTestSupport.h"
 #include "core/devices/PatchMaps.h"
 #include "tabs/trumilfamily/TrumilFamilyMessages.h"
-#include "ui/widgets/TrumilBoxSlider.h"
-#include "ui/widgets/WexenFilterGraph.h"
+#include "tabs/trumilfamily/TrumilFamilyFilterPage.h"
 
 namespace korvane::test
 {
@@ -329,25 +328,21 @@ TEST_P (TrumilFamilyTabTest, sustainFollowsWhatThePagesSendFromSixtyFourButNotTh
 
 TEST_P (TrumilFamilyTabTest, theFilterGraphEditsThroughTheTabsPathAsTheFilterPage)
 {
-    // The graph is a page's widget owned by the tab's path: what a drag sends is written, stored
-    // and copied to the live page under the filter page's code.
-    TrumilBoxSlider cutoff, resonance;
-    for (auto* knob : { &cutoff, &resonance })
-        knob->setRange (0.0, 127.0, 1.0);
-    WexenFilterGraph graph (trumil() ? WexenFilterGraph::trumilOwner : WexenFilterGraph::wexenSynth2Owner,
-                            static_cast<TrumilFamilyPageLink&> (*t.tab));
-    graph.setCutoffSlider (&cutoff);
-    graph.setResonanceSlider (&resonance);
-    graph.setSize (200, 140);
+    // The graph is a filter page's widget, its page's binding on the tab's path: what a drag
+    // sends is written, stored and copied to the live page under the filter page's code.
+    const PageContext context{ t.tab->makePanelContext(), t.model, *t.tab };
+    TrumilFamilyFilterPage page (context, trumil() ? trumilFilterPage : ws2FilterPage);
+    page.setSize (420, 320);
+    auto& graph = page.filterGraph;
     t.link->clear();
     t.log.clear();
 
-    graph.setFromMouse ({ 100, 20 }); // the middle of the width, the top of the area
+    graph.setFromMouse (graph.graphArea.getRelativePoint (0.5f, 0.0f).toInt()); // the middle of the width, the top of the area
 
     ASSERT_EQ (t.link->sent.size(), 2u) << t.sentHex();
     for (const auto& sent : t.link->sent)
         EXPECT_EQ (sent.senderCode, Sender::filter) << toHex (sent.message);
-    EXPECT_EQ (t.sentHex(), "B0 22 " + juce::String::toHexString ((int) cutoff.getValue()).paddedLeft ('0', 2).toUpperCase() + " | B0 23 7F");
+    EXPECT_EQ (t.sentHex(), "B0 22 " + juce::String::toHexString ((int) page.cutoffSlider.getValue()).paddedLeft ('0', 2).toUpperCase() + " | B0 23 7F");
     EXPECT_EQ (joined (t.log.receivers()), "live, live");
 
     const auto* map = PatchMaps::patchMap (GetParam().code);

@@ -32,14 +32,14 @@ protected:
         ASSERT_TRUE (connectSynth());
     }
 
-    juce::String buttonText() const { return tab->settingsSection->updateButton.getButtonText(); }
+    juce::String buttonText() const { return tab->page<WexenSynthPageSlot::settings>().updateButton.getButtonText(); }
 
     bool waitForButtonText (const juce::String& prefix)
     {
         return pumpUntil ([&] { ports.flushInput(); return buttonText().startsWith (prefix); }, 4000);
     }
 
-    void clickUpdate() { clickButton (tab->settingsSection->updateButton); }
+    void clickUpdate() { clickButton (tab->page<WexenSynthPageSlot::settings>().updateButton); }
 };
 } // namespace
 
@@ -54,7 +54,7 @@ TEST_F (WexenSynthFirmwareTest, aNewerVersionOnTheServerIsAnnouncedOnThePageAndO
     EXPECT_EQ (buttonText(), "CHECKING...");
     ASSERT_TRUE (waitForButtonText ("UPDATE TO VERSION"));
     EXPECT_EQ (buttonText(), "UPDATE TO VERSION 1.9");
-    EXPECT_EQ (tab->settingsSection->versionLabel.getText(), "1.0 (NEWER AVAILABLE)");
+    EXPECT_EQ (tab->page<WexenSynthPageSlot::settings>().versionLabel.getText(), "1.0 (NEWER AVAILABLE)");
     EXPECT_TRUE (processor->firmwareReports.contains ("0 1.0 1.9 newer"));
     EXPECT_FALSE (tab->setupButton->image == plainSetup);
     EXPECT_TRUE (tab->setupButton->image == tab->setupUpdateImage);
@@ -76,7 +76,7 @@ TEST_F (WexenSynthFirmwareTest, theSameVersionOnTheServerShowsUpToDate)
     const auto plainSetup = tab->setupButton->image;
     clickUpdate();
     ASSERT_TRUE (waitForButtonText ("FIRMWARE UP TO DATE"));
-    EXPECT_EQ (tab->settingsSection->versionLabel.getText(), "1.0");
+    EXPECT_EQ (tab->page<WexenSynthPageSlot::settings>().versionLabel.getText(), "1.0");
     EXPECT_TRUE (tab->setupButton->image == plainSetup);
 }
 
@@ -102,10 +102,10 @@ TEST_F (WexenSynthFirmwareTest, aServerThatDoesNotAnswerTimesOutAndIsThenReporte
     pumpFor (100);
     EXPECT_EQ (buttonText(), "CHECKING...");
     for (int i = 0; i < 11; ++i)
-        tab->settingsSection->firmwareCheck.tick();
+        tab->page<WexenSynthPageSlot::settings>().firmwareCheck.tick();
     EXPECT_EQ (buttonText(), "UNABLE TO CONNECT TO KORVANE SERVER");
     for (int i = 0; i < 4; ++i)
-        tab->settingsSection->firmwareCheck.tick();
+        tab->page<WexenSynthPageSlot::settings>().firmwareCheck.tick();
     EXPECT_EQ (buttonText(), "CHECK FOR UPDATE");
 
     // Now the flag says so, and the next click shows it without asking again.

@@ -100,16 +100,16 @@ TEST_F (WexenSynthFrameTest, theLivePageHidesTheFilterUntilItIsLeft)
     useLayout (true, 540, 960);
     clickButton (pageButton (2));
     clickButton (*tab->liveButton);
-    EXPECT_TRUE (tab->liveSection->isVisible());
+    EXPECT_TRUE (tab->page<WexenSynthPageSlot::live>().isVisible());
     EXPECT_FALSE (shown (L::filter));
 
     tab->resized();
     EXPECT_TRUE (visiblePages().isEmpty());
 
-    clickButton (*tab->liveSection->editorButton);
-    EXPECT_FALSE (tab->liveSection->isVisible());
+    clickButton (*tab->page<WexenSynthPageSlot::live>().editorButton);
+    EXPECT_FALSE (tab->page<WexenSynthPageSlot::live>().isVisible());
     EXPECT_EQ (visiblePages(), juce::StringArray ("filter"));
-    EXPECT_LT (zOrder (tab->liveSection.get()), zOrder (tab->presetSection.get()));
+    EXPECT_LT (zOrder (&tab->page<WexenSynthPageSlot::live>()), zOrder (&tab->page<WexenSynthPageSlot::librarian>()));
 
     // Leaving a page that is not showing changes nothing.
     tab->leaveLivePage();
@@ -125,16 +125,16 @@ TEST_F (WexenSynthFrameTest, theLivePageHidesTheFilterUntilItIsLeft)
 TEST_F (WexenSynthFrameTest, theSetupButtonBringsTheSettingsPageToTheFrontAndTakesItBehindTheLibrarian)
 {
     useLayout (false, 1100, 760);
-    EXPECT_FALSE (tab->settingsSection->isVisible());
+    EXPECT_FALSE (tab->page<WexenSynthPageSlot::settings>().isVisible());
 
     clickButton (*tab->setupButton);
-    EXPECT_TRUE (tab->settingsSection->isVisible());
-    EXPECT_GT (zOrder (tab->settingsSection.get()), zOrder (tab->presetSection.get()));
-    EXPECT_GT (zOrder (tab->setupButton.get()), zOrder (tab->settingsSection.get()));
+    EXPECT_TRUE (tab->page<WexenSynthPageSlot::settings>().isVisible());
+    EXPECT_GT (zOrder (&tab->page<WexenSynthPageSlot::settings>()), zOrder (&tab->page<WexenSynthPageSlot::librarian>()));
+    EXPECT_GT (zOrder (tab->setupButton.get()), zOrder (&tab->page<WexenSynthPageSlot::settings>()));
 
     clickButton (*tab->setupButton);
-    EXPECT_FALSE (tab->settingsSection->isVisible());
-    EXPECT_LT (zOrder (tab->settingsSection.get()), zOrder (tab->presetSection.get()));
-    EXPECT_LT (zOrder (tab->setupButton.get()), zOrder (tab->presetSection.get()));
+    EXPECT_FALSE (tab->page<WexenSynthPageSlot::settings>().isVisible());
+    EXPECT_LT (zOrder (&tab->page<WexenSynthPageSlot::settings>()), zOrder (&tab->page<WexenSynthPageSlot::librarian>()));
+    EXPECT_LT (zOrder (tab->setupButton.get()), zOrder (&tab->page<WexenSynthPageSlot::librarian>()));
 }
 } // namespace korvane::test

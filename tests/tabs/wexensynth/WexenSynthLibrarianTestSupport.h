@@ -12,7 +12,7 @@ namespace korvane::test
 class WexenLibrarianFixture : public WexenSynthTabFixture
 {
 protected:
-    WexenSynthPresetSection& lib() const { return *tab->presetSection; }
+    WexenSynthPresetSection& lib() const { return tab->page<WexenSynthPageSlot::librarian>(); }
     LocalPatchManager& library() const { return *tab->getLink()->getLibraries()->localPatchManager; }
 
     /** Unfolds the librarian, as a click on the patch display does. */

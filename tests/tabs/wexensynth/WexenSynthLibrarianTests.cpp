@@ -49,15 +49,15 @@ TEST_F (WexenLibrarianTest, aNameFromTheInstrumentLoadsItsPatchAndFetchesAllSixt
 {
     open();
     fromInstrument ({ maker ({ 0x03, 5, 'L', 'E', 'A', 'D' }) });
-    EXPECT_EQ (lib().loadedPatch, 5);
-    EXPECT_EQ (lib().loadedPatchName, "LEAD");
+    EXPECT_EQ (lib().commands.loadedPatch, 5);
+    EXPECT_EQ (lib().commands.loadedPatchName, "LEAD");
     EXPECT_EQ (lib().patchDisplay.secondLabel.getText(), "LEAD");
-    EXPECT_EQ (tab->liveSection->presetLeds.ledMask, 5);
+    EXPECT_EQ (tab->page<WexenSynthPageSlot::live>().presetLeds.ledMask, 5);
     EXPECT_TRUE (lib().instrumentList->getNameButton (5)->getToggleState());
 
     exchange();
-    EXPECT_TRUE (lib().core.namesLoaded);
-    EXPECT_FALSE (lib().core.namesRequested);
+    EXPECT_TRUE (lib().commands.core.namesLoaded);
+    EXPECT_FALSE (lib().commands.core.namesRequested);
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ (lib().instrumentList->getPatchName (i), "SYNTH " + juce::String (i));
     EXPECT_EQ (instrument().librarianMessages(), juce::StringArray (makerHex ({ 0x07, 0x7f })));
@@ -77,37 +77,37 @@ TEST_F (WexenLibrarianTest, clicksOnInstrumentAndUserSlotsSendTheirBytesInOrder)
     open();
     clickButton (lib().bankUpButton);
     clickButton (lib().bankUpButton);
-    ASSERT_EQ (lib().shownBank, 2);
+    ASSERT_EQ (lib().commands.shownBank, 2);
     EXPECT_EQ (lib().userList->getPatchName (3), "PAD");
     takeReceived();
 
     clickButton (*lib().instrumentList->getNameButton (5));
     EXPECT_EQ (without (takeReceived(), nameRequest), juce::StringArray ("C0 05", followUp));
-    EXPECT_EQ (tab->liveSection->presetLeds.ledMask, 5);
-    EXPECT_FALSE (lib().loadedFromUserList);
+    EXPECT_EQ (tab->page<WexenSynthPageSlot::live>().presetLeds.ledMask, 5);
+    EXPECT_FALSE (lib().commands.loadedFromUserList);
     exchange();
 
     clickButton (*lib().userList->getNameButton (3));
     auto expected = patchHex (valuesFrom (10));
     expected.add (followUp);
     EXPECT_EQ (without (takeReceived(), nameRequest), expected);
-    EXPECT_EQ (lib().loadedBank, 2);
-    EXPECT_TRUE (lib().loadedFromUserList);
+    EXPECT_EQ (lib().commands.loadedBank, 2);
+    EXPECT_TRUE (lib().commands.loadedFromUserList);
     EXPECT_TRUE (lib().patchDisplay.showName);
-    EXPECT_EQ (tab->liveSection->presetLeds.ledMask, 3);
+    EXPECT_EQ (tab->page<WexenSynthPageSlot::live>().presetLeds.ledMask, 3);
     for (int i = 0; i < 16; ++i)
         EXPECT_FALSE (lib().instrumentList->getNameButton (i)->getToggleState());
     for (int i = 0; i < 32; ++i)
         EXPECT_EQ (record().loadedValues[(size_t) i], (10 + i) % 128);
     // The pages show the patch: cutoff is entry 7 of the patch.
-    EXPECT_EQ ((int) tab->filterSection->cutoffSlider->getValue(), 17);
+    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::filter>().cutoffSlider->getValue(), 17);
 }
 
 TEST_F (WexenLibrarianTest, saveIntoTheInstrumentStoresThePrintableNameAndAnswersTheAcknowledgement)
 {
     open();
     clickButton (lib().saveMoveButton);
-    ASSERT_TRUE (lib().core.saveMoveMode);
+    ASSERT_TRUE (lib().commands.core.saveMoveMode);
     EXPECT_TRUE (lib().patchDisplay.invertedWhenOn);
 
     clickButton (*lib().instrumentList->getNameButton (7));
@@ -115,7 +115,7 @@ TEST_F (WexenLibrarianTest, saveIntoTheInstrumentStoresThePrintableNameAndAnswer
 
     for (auto [typed, sent] : { std::pair{ "abc", "abc" }, { "", "" }, { "A name far longer than sixteen", "A name far longe" } })
     {
-        if (! lib().core.saveMoveMode)
+        if (! lib().commands.core.saveMoveMode)
         {
             clickButton (lib().saveMoveButton);
             clickButton (*lib().instrumentList->getNameButton (7));
@@ -129,8 +129,8 @@ TEST_F (WexenLibrarianTest, saveIntoTheInstrumentStoresThePrintableNameAndAnswer
         EXPECT_EQ (taken[store + 1], makerHex ({ 0x06, 0x08, 0x20 })) << "the acknowledgement's follow-up, " << typed;
         EXPECT_EQ (asText (instrument().nameOf (7)), juce::String (sent));
         EXPECT_EQ (lib().instrumentList->getPatchName (7), juce::String (sent));
-        EXPECT_EQ (lib().loadedPatch, 7);
-        EXPECT_FALSE (lib().core.saveMoveMode);
+        EXPECT_EQ (lib().commands.loadedPatch, 7);
+        EXPECT_FALSE (lib().commands.core.saveMoveMode);
     }
 }
 
@@ -152,8 +152,8 @@ TEST_F (WexenLibrarianTest, saveIntoTheLibraryStoresTheEditValuesAndMoveLeavesTh
     EXPECT_EQ (expected[7], 99);
     EXPECT_EQ (library().patchDoc->getChildElement (1)->getChildElement (4)->getStringAttribute ("name"), "MY PATCH");
     EXPECT_EQ (lib().userList->getPatchName (4), "MY PATCH");
-    EXPECT_EQ (lib().loadedBank, 1);
-    EXPECT_TRUE (lib().loadedFromUserList);
+    EXPECT_EQ (lib().commands.loadedBank, 1);
+    EXPECT_TRUE (lib().commands.loadedFromUserList);
 
     // A move to slot 9 copies; slot 4 keeps its patch.
     clickButton (lib().saveMoveButton);
@@ -169,7 +169,7 @@ TEST_F (WexenLibrarianTest, saveIntoTheLibraryStoresTheEditValuesAndMoveLeavesTh
     clickButton (*lib().userList->getNameButton (12));
     clickButton (lib().exitButton);
     EXPECT_EQ (storedValues (1, 12), before);
-    EXPECT_FALSE (lib().core.saveMoveMode);
+    EXPECT_FALSE (lib().commands.core.saveMoveMode);
     EXPECT_TRUE (lib().userList->getNameButton (9)->getToggleState());
     EXPECT_FALSE (lib().userList->getNameButton (12)->getToggleState());
 }
@@ -190,8 +190,8 @@ TEST_F (WexenLibrarianTest, aBankReceiveFillsTheUserListAndRecallsTheLoadedPatch
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ (lib().userList->getPatchName (i), "SYNTH " + juce::String (i));
     EXPECT_FALSE (record().dumpActive);
-    EXPECT_FALSE (lib().core.bankReceiveArmed);
-    EXPECT_FALSE (lib().core.isWatching (FirstGenLibrarian::Request::bankReceive));
+    EXPECT_FALSE (lib().commands.core.bankReceiveArmed);
+    EXPECT_FALSE (lib().commands.core.isWatching (FirstGenLibrarian::Request::bankReceive));
     EXPECT_EQ (without (takeReceived(), nameRequest), juce::StringArray ("C0 00")) << "the loaded instrument patch is recalled";
 }
 
@@ -219,9 +219,9 @@ TEST_F (WexenLibrarianTest, aBankSendStoresAllSixteenSlotsFromSlotZeroAlsoAfterA
     EXPECT_EQ (lib().instrumentList->getPatchName (5), "B3 P5");
     clickButton (lib().saveButton);
     exchange();
-    ASSERT_TRUE (lib().core.isWatching (FirstGenLibrarian::Request::bankSend));
-    lib().core.expire (FirstGenLibrarian::Request::bankSend);
-    EXPECT_FALSE (lib().core.bankSendArmed);
+    ASSERT_TRUE (lib().commands.core.isWatching (FirstGenLibrarian::Request::bankSend));
+    lib().commands.core.expire (FirstGenLibrarian::Request::bankSend);
+    EXPECT_FALSE (lib().commands.core.bankSendArmed);
     ASSERT_NE (editor->alertWindow, nullptr);
     EXPECT_TRUE (editor->alertWindow->messageLabel.getText().equalsIgnoreCase ("Operation timed out"));
 
@@ -240,8 +240,8 @@ TEST_F (WexenLibrarianTest, aBankSendStoresAllSixteenSlotsFromSlotZeroAlsoAfterA
         EXPECT_EQ (asText (instrument().nameOf (i)), "B3 P" + juce::String (i));
     const auto taken = without (instrument().librarianMessages(), nameRequest);
     EXPECT_EQ (taken[taken.size() - 1], makerHex ({ 0x06, 0x08, 0x64 })) << "the last acknowledgement's follow-up";
-    EXPECT_FALSE (lib().core.bankSendArmed);
-    EXPECT_FALSE (lib().core.isWatching (FirstGenLibrarian::Request::bankSend));
+    EXPECT_FALSE (lib().commands.core.bankSendArmed);
+    EXPECT_FALSE (lib().commands.core.isWatching (FirstGenLibrarian::Request::bankSend));
 }
 
 TEST_F (WexenLibrarianTest, compareShowsAndSendsTheLoadedPatchAndBringsTheEditBack)
@@ -256,7 +256,7 @@ TEST_F (WexenLibrarianTest, compareShowsAndSendsTheLoadedPatchAndBringsTheEditBa
     EXPECT_TRUE (record().compareActive);
     EXPECT_FALSE (lib().saveMoveButton.isVisible());
     EXPECT_EQ (takeReceived(), patchHex (valuesFrom (40)));
-    EXPECT_EQ ((int) tab->filterSection->cutoffSlider->getValue(), 47);
+    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::filter>().cutoffSlider->getValue(), 47);
 
     // Edits while comparing change the loaded copy, not the edit.
     fromInstrument ({ cc (34, 77) });
@@ -268,7 +268,7 @@ TEST_F (WexenLibrarianTest, compareShowsAndSendsTheLoadedPatchAndBringsTheEditBa
     auto edit = valuesFrom (40);
     edit[7] = 5;
     EXPECT_EQ (takeReceived(), patchHex (edit));
-    EXPECT_EQ ((int) tab->filterSection->cutoffSlider->getValue(), 5);
+    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::filter>().cutoffSlider->getValue(), 5);
     EXPECT_TRUE (lib().saveMoveButton.isVisible());
 }
 
@@ -286,7 +286,7 @@ TEST_F (WexenLibrarianTest, reloadAndInitResendTheSound)
     auto expected = patchHex (init);
     expected.add (followUp);
     EXPECT_EQ (without (takeReceived(), nameRequest), expected);
-    EXPECT_EQ ((int) tab->filterSection->cutoffSlider->getValue(), init[7]);
+    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::filter>().cutoffSlider->getValue(), init[7]);
     EXPECT_EQ (record().editValues[7], init[7]);
 }
 
@@ -301,7 +301,7 @@ TEST_F (WexenLibrarianTest, theOctavePadsStepBy22WithinTheRangeAndOnlyTheTestPad
     for (const auto& c : { Case{ 0, true, { 22, 44, 66, 88, 110 } }, Case{ 127, false, { 105, 83, 61, 39, 17 } } })
     {
         fromInstrument ({ cc (40, c.start) });
-        EXPECT_EQ (lib().octaveValue, c.start);
+        EXPECT_EQ (lib().commands.octaveValue, c.start);
         open();
         takeReceived();
         for (int i = 0; i < 7; ++i)
@@ -339,10 +339,10 @@ TEST_F (WexenLibrarianTest, localOnlyModeSendsTheRecordsPatchOnceAndAStepMovesTh
     takeReceived();
 
     fromInstrument ({ cc (119, 0) });
-    EXPECT_TRUE (lib().localOnlyMode);
+    EXPECT_TRUE (lib().commands.localOnlyMode);
     EXPECT_EQ (takeReceived(), patchHex (valuesFrom (20)));
-    EXPECT_EQ (lib().loadedPatchName, "LOCAL0");
-    EXPECT_TRUE (lib().loadedFromUserList);
+    EXPECT_EQ (lib().commands.loadedPatchName, "LOCAL0");
+    EXPECT_TRUE (lib().commands.loadedFromUserList);
     for (auto* b : { &lib().compareButton, &lib().bankSendButton, &lib().bankReceiveButton })
         EXPECT_FALSE (b->isEnabled());
     EXPECT_TRUE (lib().instrumentListCover.isVisible());
@@ -354,17 +354,17 @@ TEST_F (WexenLibrarianTest, localOnlyModeSendsTheRecordsPatchOnceAndAStepMovesTh
 
     // The step the live page's "+" makes.
     lib().buttonClicked (&lib().patchUpButton);
-    EXPECT_EQ (lib().loadedPatch, 1);
+    EXPECT_EQ (lib().commands.loadedPatch, 1);
     EXPECT_EQ (record().localPatch.number, 1);
     EXPECT_EQ (takeReceived(), patchHex (valuesFrom (60)));
 
     fromInstrument ({ cc (119, 0) });
-    EXPECT_EQ (lib().loadedPatch, 1) << "entering again does not undo the step";
-    EXPECT_EQ (lib().loadedPatchName, "LOCAL1");
+    EXPECT_EQ (lib().commands.loadedPatch, 1) << "entering again does not undo the step";
+    EXPECT_EQ (lib().commands.loadedPatchName, "LOCAL1");
     EXPECT_TRUE (takeReceived().isEmpty());
 
     fromInstrument ({ cc (119, 127) });
-    EXPECT_FALSE (lib().localOnlyMode);
+    EXPECT_FALSE (lib().commands.localOnlyMode);
     EXPECT_TRUE (lib().bankSendButton.isEnabled());
     EXPECT_FALSE (lib().instrumentListCover.isVisible());
 }
@@ -378,9 +378,9 @@ TEST_F (WexenLibrarianTest, aReopenedEditorInLocalOnlyModeShowsAndKeepsThePatchT
     fromInstrument ({ cc (119, 0) });
     for (int i = 0; i < 3; ++i)
         clickButton (lib().bankUpButton);
-    ASSERT_EQ (lib().shownBank, 3);
+    ASSERT_EQ (lib().commands.shownBank, 3);
     clickButton (*lib().userList->getNameButton (5));
-    ASSERT_EQ (lib().loadedPatchName, "DEEP");
+    ASSERT_EQ (lib().commands.loadedPatchName, "DEEP");
     takeReceived();
 
     // The window closes; the instrument plays on. Opened again, the librarian shows what it plays.
@@ -390,12 +390,12 @@ TEST_F (WexenLibrarianTest, aReopenedEditorInLocalOnlyModeShowsAndKeepsThePatchT
     editor->setSize (1100, 760);
     tab = tabAs<WexenSynthSection>();
     ASSERT_NE (tab, nullptr);
-    EXPECT_TRUE (lib().localOnlyMode);
-    EXPECT_EQ (lib().loadedBank, 3);
-    EXPECT_EQ (lib().loadedPatch, 5);
-    EXPECT_EQ (lib().loadedPatchName, "DEEP");
+    EXPECT_TRUE (lib().commands.localOnlyMode);
+    EXPECT_EQ (lib().commands.loadedBank, 3);
+    EXPECT_EQ (lib().commands.loadedPatch, 5);
+    EXPECT_EQ (lib().commands.loadedPatchName, "DEEP");
     EXPECT_EQ (lib().patchDisplay.secondLabel.getText(), "DEEP");
-    EXPECT_EQ (tab->liveSection->presetLeds.ledMask, 5);
+    EXPECT_EQ (tab->page<WexenSynthPageSlot::live>().presetLeds.ledMask, 5);
     open();
     EXPECT_EQ (lib().bankBox.getValue(), 3.0);
     EXPECT_TRUE (lib().userList->getNameButton (5)->getToggleState());
@@ -406,7 +406,7 @@ TEST_F (WexenLibrarianTest, aReopenedEditorInLocalOnlyModeShowsAndKeepsThePatchT
     // The instrument says local-only again: nothing is sent over the sound it plays.
     fromInstrument ({ cc (119, 0) });
     EXPECT_TRUE (takeReceived().isEmpty()) << "a reopened editor sends no other patch";
-    EXPECT_EQ (lib().loadedPatch, 5);
+    EXPECT_EQ (lib().commands.loadedPatch, 5);
     EXPECT_EQ (lib().patchDisplay.secondLabel.getText(), "DEEP");
 
     // Folded again, its "+" steps on from the instrument's patch.
@@ -414,7 +414,7 @@ TEST_F (WexenLibrarianTest, aReopenedEditorInLocalOnlyModeShowsAndKeepsThePatchT
     ASSERT_TRUE (lib().patchUpButton.isVisible());
     clickButton (lib().patchUpButton);
     EXPECT_EQ (takeReceived(), patchHex (valuesFrom (90)));
-    EXPECT_EQ (lib().loadedPatchName, "NEXT");
+    EXPECT_EQ (lib().commands.loadedPatchName, "NEXT");
 }
 
 TEST_F (WexenLibrarianTest, eachRequestASilentInstrumentLeavesEndsAfterItsWatchdog)
@@ -425,21 +425,21 @@ TEST_F (WexenLibrarianTest, eachRequestASilentInstrumentLeavesEndsAfterItsWatchd
     // The name request: the flag falls, and the next reply once the late answers have had their
     // time asks again.
     fromInstrument ({ maker ({ 0x03, 0, 'A' }) });
-    ASSERT_TRUE (lib().core.namesRequested);
-    EXPECT_TRUE (pumpUntil ([this] { return ! lib().core.namesRequested; }, 6000)) << "the 2000 ms watchdog";
-    EXPECT_TRUE (pumpUntil ([this] { return ! lib().core.isDroppingLateReplies(); }, 6000));
+    ASSERT_TRUE (lib().commands.core.namesRequested);
+    EXPECT_TRUE (pumpUntil ([this] { return ! lib().commands.core.namesRequested; }, 6000)) << "the 2000 ms watchdog";
+    EXPECT_TRUE (pumpUntil ([this] { return ! lib().commands.core.isDroppingLateReplies(); }, 6000));
     fromInstrument ({ maker ({ 0x03, 0, 'A' }) });
-    EXPECT_TRUE (lib().core.namesRequested);
-    lib().core.expire (FirstGenLibrarian::Request::names);
+    EXPECT_TRUE (lib().commands.core.namesRequested);
+    lib().commands.core.expire (FirstGenLibrarian::Request::names);
 
     // The bank receive: the dump flag falls and the user is told.
     clickButton (lib().saveMoveButton);
     clickButton (lib().bankReceiveButton);
     clickButton (lib().saveButton);
     ASSERT_TRUE (record().dumpActive);
-    lib().core.expire (FirstGenLibrarian::Request::bankReceive);
+    lib().commands.core.expire (FirstGenLibrarian::Request::bankReceive);
     EXPECT_FALSE (record().dumpActive);
-    EXPECT_FALSE (lib().core.bankReceiveArmed);
+    EXPECT_FALSE (lib().commands.core.bankReceiveArmed);
     EXPECT_TRUE (lib().bankSendButton.isEnabled());
     ASSERT_NE (editor->alertWindow, nullptr);
     EXPECT_TRUE (editor->alertWindow->messageLabel.getText().equalsIgnoreCase ("Operation timed out"));
@@ -451,26 +451,26 @@ TEST_F (WexenLibrarianTest, aNameListThatAnswersAfterItsRequestTimedOutIsDropped
     open();
     // The instrument's own report: patch 0 plays, and the librarian asks for every name.
     fromInstrument ({ maker ({ 0x03, 0, 'A' }) });
-    ASSERT_TRUE (lib().core.namesRequested);
-    lib().core.expire (FirstGenLibrarian::Request::names);
+    ASSERT_TRUE (lib().commands.core.namesRequested);
+    lib().commands.core.expire (FirstGenLibrarian::Request::names);
     const auto shownName = lib().instrumentList->getPatchName (5);
     takeReceived();
 
     // The list's answer, too late: it is no report of the patch the instrument plays.
     fromInstrument ({ maker ({ 0x03, 5, 'L', 'A', 'T', 'E' }) });
-    EXPECT_EQ (lib().loadedPatch, 0);
-    EXPECT_EQ (lib().loadedPatchName, "A");
+    EXPECT_EQ (lib().commands.loadedPatch, 0);
+    EXPECT_EQ (lib().commands.loadedPatchName, "A");
     EXPECT_EQ (lib().patchDisplay.secondLabel.getText(), "A");
     EXPECT_EQ (lib().instrumentList->getPatchName (5), shownName);
-    EXPECT_FALSE (lib().core.namesRequested);
+    EXPECT_FALSE (lib().commands.core.namesRequested);
     EXPECT_TRUE (takeReceived().isEmpty()) << "no second request for the names";
 
     // Once the late answers have had their time, a name is the instrument's own report again.
-    EXPECT_TRUE (pumpUntil ([this] { return ! lib().core.isDroppingLateReplies(); }, 6000));
+    EXPECT_TRUE (pumpUntil ([this] { return ! lib().commands.core.isDroppingLateReplies(); }, 6000));
     fromInstrument ({ maker ({ 0x03, 2, 'B' }) });
-    EXPECT_EQ (lib().loadedPatch, 2);
-    EXPECT_EQ (lib().loadedPatchName, "B");
-    EXPECT_TRUE (lib().core.namesRequested);
+    EXPECT_EQ (lib().commands.loadedPatch, 2);
+    EXPECT_EQ (lib().commands.loadedPatchName, "B");
+    EXPECT_TRUE (lib().commands.core.namesRequested);
 }
 
 TEST_F (WexenLibrarianTest, aLibraryThatRefusesAStoreOrARenameKeepsTheListsAndSaysSo)
@@ -482,22 +482,22 @@ TEST_F (WexenLibrarianTest, aLibraryThatRefusesAStoreOrARenameKeepsTheListsAndSa
 
     open();
     lib().bankBox.setValueAndText (31, juce::sendNotificationSync);
-    ASSERT_EQ (lib().shownBank, 31);
+    ASSERT_EQ (lib().commands.shownBank, 31);
     const auto names = lib().userList->getPatchNames();
 
     clickButton (lib().saveMoveButton);
     clickButton (*lib().userList->getNameButton (0));
     clickButton (lib().saveButton);
-    EXPECT_TRUE (lib().core.saveMoveMode) << "nothing was stored";
+    EXPECT_TRUE (lib().commands.core.saveMoveMode) << "nothing was stored";
     EXPECT_EQ (lib().userList->getPatchNames(), names);
-    EXPECT_EQ (lib().loadedBank, -1);
+    EXPECT_EQ (lib().commands.loadedBank, -1);
     ASSERT_NE (editor->alertWindow, nullptr);
     EXPECT_TRUE (editor->alertWindow->messageLabel.getText().containsIgnoreCase ("could not be stored"));
     clickButton (lib().exitButton);
 
-    const auto bankName = lib().bankName;
+    const auto bankName = lib().commands.bankName;
     lib().bankNameLabel.setText ("RENAMED", juce::sendNotificationSync);
-    EXPECT_EQ (lib().bankName, bankName);
+    EXPECT_EQ (lib().commands.bankName, bankName);
     EXPECT_EQ (lib().bankNameLabel.getText(), bankName);
     EXPECT_TRUE (editor->alertWindow->messageLabel.getText().containsIgnoreCase ("could not be renamed"));
 }
@@ -517,7 +517,7 @@ TEST_F (WexenLibrarianTest, repliesThatCannotBeTrustedAreIgnoredOrReadOnlyAsFarA
     open();
     fromInstrument ({ maker ({ 0x03, 4, 'O', 'K' }) });
     exchange();
-    ASSERT_EQ (lib().loadedPatch, 4);
+    ASSERT_EQ (lib().commands.loadedPatch, 4);
     const auto names = lib().instrumentList->getPatchNames();
 
     struct Case
@@ -538,7 +538,7 @@ TEST_F (WexenLibrarianTest, repliesThatCannotBeTrustedAreIgnoredOrReadOnlyAsFarA
     {
         const juce::MidiMessage m (c.bytes.data(), (int) c.bytes.size());
         lib().handleIncomingMidiMessage (m, m.getRawDataSize());
-        EXPECT_EQ (lib().loadedPatch, 4) << c.what;
+        EXPECT_EQ (lib().commands.loadedPatch, 4) << c.what;
         EXPECT_EQ (lib().instrumentList->getPatchNames(), names) << c.what;
     }
     EXPECT_TRUE (without (takeReceived(), nameRequest).isEmpty());
@@ -546,12 +546,12 @@ TEST_F (WexenLibrarianTest, repliesThatCannotBeTrustedAreIgnoredOrReadOnlyAsFarA
     // Without its F7 a name ends with the message.
     const std::vector<juce::uint8> open7{ 0xf0, 0x00, 0x21, 0x07, 0x64, 0x03, 0x02, 'A', 'B' };
     lib().handleIncomingMidiMessage (juce::MidiMessage (open7.data(), (int) open7.size()), (int) open7.size());
-    EXPECT_EQ (lib().loadedPatchName, "AB");
+    EXPECT_EQ (lib().commands.loadedPatchName, "AB");
 
     // A Latin-1 name is shown as it came and stored back as printable ASCII.
     const std::vector<juce::uint8> latin{ 0xf0, 0x00, 0x21, 0x07, 0x64, 0x03, 0x01, 'C', 0xe9, 'L', 'L', 'O', 0x7f, 0xf7 };
     lib().handleIncomingMidiMessage (juce::MidiMessage (latin.data(), (int) latin.size()), (int) latin.size());
-    EXPECT_EQ (lib().loadedPatchName, juce::String::fromUTF8 ("C\xc3\xa9LLO") + juce::String::charToString (0x7f));
+    EXPECT_EQ (lib().commands.loadedPatchName, juce::String::fromUTF8 ("C\xc3\xa9LLO") + juce::String::charToString (0x7f));
     clickButton (lib().saveMoveButton);
     clickButton (*lib().instrumentList->getNameButton (9));
     clickButton (lib().saveButton);

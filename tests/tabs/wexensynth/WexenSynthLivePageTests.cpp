@@ -12,7 +12,7 @@ namespace
 class WexenLivePageTest : public WexenLibrarianFixture
 {
 protected:
-    WexenSynthLiveSection& live() const { return *tab->liveSection; }
+    WexenSynthLiveSection& live() const { return tab->page<WexenSynthPageSlot::live>(); }
 
     void showLive()
     {
@@ -87,7 +87,7 @@ TEST_F (WexenLivePageTest, theKnobsSendTheirPagesControllerAndTheMixChoosesTheWa
     }
     // The other pages follow the knob.
     deliverInbox();
-    EXPECT_EQ ((int) tab->filterSection->cutoffSlider->getValue(), 90);
+    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::filter>().cutoffSlider->getValue(), 90);
 
     clickButton (live().page1Button);
     fromInstrument ({ cc (17, 55), cc (16, 11) });
@@ -128,9 +128,9 @@ TEST_F (WexenLivePageTest, anEnvelopePresetSendsItsNineValuesInOrderAndBothEnvel
     EXPECT_EQ ((int) live().ampEnvelopePage->attackSlider->getValue(), 73);
     EXPECT_EQ ((int) live().filterEnvelopePage->attackSlider->getValue(), 127);
     deliverInbox();
-    EXPECT_EQ ((int) tab->aegSection->attackSlider->getValue(), 73);
-    EXPECT_EQ ((int) tab->aegSection->releaseSlider->getValue(), 2);
-    EXPECT_EQ ((int) tab->fegSection->decaySlider->getValue(), 127);
+    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::aeg>().attackSlider->getValue(), 73);
+    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::aeg>().releaseSlider->getValue(), 2);
+    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::feg>().decaySlider->getValue(), 127);
     EXPECT_EQ (recorded (26), 73);
 
     // What another page sends reaches the embedded pair too.
@@ -153,12 +153,12 @@ TEST_F (WexenLivePageTest, theLedsShowTheLoadedPatchAndThePatchButtonsStepTheLib
     }
 
     clickButton (live().presetUpButton);
-    EXPECT_EQ (tab->presetSection->loadedPatch, 1);
+    EXPECT_EQ (tab->page<WexenSynthPageSlot::librarian>().getLoadedPatch(), 1);
     EXPECT_EQ (live().presetLeds.ledMask, 1);
     EXPECT_EQ (without (takeReceived(), "F0 00 21 07 64 07"), juce::StringArray ("C0 01", makerHex ({ 0x06, 0x06, 0x20 })));
     clickButton (live().presetDownButton);
     clickButton (live().presetDownButton);
-    EXPECT_EQ (tab->presetSection->loadedPatch, 15);
+    EXPECT_EQ (tab->page<WexenSynthPageSlot::librarian>().getLoadedPatch(), 15);
 }
 
 TEST_F (WexenLivePageTest, commandFourChoosesTheViewAndOtherSysExChangesNothing)
@@ -183,7 +183,7 @@ TEST_F (WexenLivePageTest, commandFourChoosesTheViewAndOtherSysExChangesNothing)
 
     clickButton (*live().editorButton);
     EXPECT_FALSE (live().isVisible());
-    EXPECT_TRUE (tab->filterSection->isVisible());
+    EXPECT_TRUE (tab->page<WexenSynthPageSlot::filter>().isVisible());
 }
 
 TEST_F (WexenLivePageTest, theThreeLayoutsPlaceTheControlsAtTheirSizes)

@@ -77,7 +77,7 @@ TEST_P (WexenSynthSnapshotTest, everyPageIsDrawn)
 
     // The librarian, unfolded (in the compact layouts behind its page button), in each of its
     // views and in save/move mode.
-    auto& librarian = *tab->presetSection;
+    auto& librarian = tab->page<WexenSynthPageSlot::librarian>();
     if (a.compact)
         clickButton (*tab->pageButtons[7]);
     fromInstrument ({ SimulatedInstrument::makerSysEx (100, { 0x03, 3, 'B', 'R', 'A', 'S', 'S' }) });
@@ -105,12 +105,12 @@ TEST_P (WexenSynthSnapshotTest, everyPageIsDrawn)
     save ("live");
     if (! a.compact)
     {
-        clickButton (tab->liveSection->page2Button);
+        clickButton (tab->page<WexenSynthPageSlot::live>().page2Button);
         save ("livePage2");
     }
-    clickButton (tab->liveSection->envelopePresetsButton);
+    clickButton (tab->page<WexenSynthPageSlot::live>().envelopePresetsButton);
     save ("liveEnvelopes");
-    clickButton (tab->liveSection->page1Button);
+    clickButton (tab->page<WexenSynthPageSlot::live>().page1Button);
     save ("livePage1");
     tab->leaveLivePage();
     save ("afterLive");

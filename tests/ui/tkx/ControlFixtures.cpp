@@ -30,15 +30,6 @@ void giveDistinctStateColours (juce::Component& control)
         control.setColour (id, distinctColourFor (id));
 }
 
-std::vector<RecordingFilterOwner::Call> RecordingFilterOwner::callsOf (Call::Kind kind) const
-{
-    std::vector<Call> matching;
-    for (const auto& call : calls)
-        if (call.kind == kind)
-            matching.push_back (call);
-    return matching;
-}
-
 juce::Image paintControl (juce::Component& control) { return paintToImage (control); }
 
 bool pictureContains (const juce::Image& image, juce::Colour colour)

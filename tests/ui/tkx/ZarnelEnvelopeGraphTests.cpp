@@ -96,7 +96,7 @@ TEST_P (EnvelopeShapes, handlesSitWhereTheSlidersPutThem)
     EXPECT_EQ (lastPoint (graph.envelopePath), juce::Point<float> (c.releaseX, c.endY));
 }
 
-const ShapeCase envelopeShapes[] = {
+const ShapeCase envelopeShapeCases[] = {
     { "allZeroDropsStraightDown", 0, 0, 0, 0, false, false, 2, 2, 152, 102, 2, 102, 102 },
     { "allAtMaximumSpreadOverTheQuarters", 1, 1, 1, 1, false, false, 52, 102, 202, 2, 2, 102, 102 },
     { "halfwayValues", 0.5, 0.5, 0.5, 0.5, false, false, 27, 52, 177, 52, 2, 102, 102 },
@@ -104,7 +104,7 @@ const ShapeCase envelopeShapes[] = {
     { "invertedAmpEnvelopeEndsOnTheBottomEdge", 0.5, 0.5, 0.25, 0.5, true, true, 27, 52, 177, 27, 102, 2, 102 },
 };
 
-INSTANTIATE_TEST_SUITE_P (Shapes, EnvelopeShapes, ::testing::ValuesIn (envelopeShapes),
+INSTANTIATE_TEST_SUITE_P (Shapes, EnvelopeShapes, ::testing::ValuesIn (envelopeShapeCases),
                           [] (const auto& info) { return std::string (info.param.name); });
 
 TEST_F (EnvelopeGraphTest, draggingTheAttackNodeKeepsTheDecayNodeInPlace)

@@ -9,9 +9,8 @@ namespace
 const juce::StringArray waveNames{ "SINE", "TRI", "SAW", "SQR", "PLS", "NOIS" };
 } // namespace
 
-ControlWidgetGallery::Set::Set (GraphColours colours, RowGraphSection& live, WexenFilterGraph::Owner& filterOwner)
-    : filter (WexenFilterGraph::trumilOwner, filterOwner),
-      steps (&live)
+ControlWidgetGallery::Set::Set (GraphColours colours, RowGraphSection& live)
+    : steps (&live)
 {
     auto value = [] (juce::Slider& s, double minimum, double maximum, double v) {
         s.setRange (minimum, maximum, 1.0);
@@ -138,8 +137,8 @@ void ControlWidgetGallery::Set::resized()
 }
 
 ControlWidgetGallery::ControlWidgetGallery (GraphColours colours)
-    : enabledSet (std::make_unique<Set> (colours, livePage, filterOwner)),
-      disabledSet (std::make_unique<Set> (colours, livePage, filterOwner))
+    : enabledSet (std::make_unique<Set> (colours, livePage)),
+      disabledSet (std::make_unique<Set> (colours, livePage))
 {
     addAndMakeVisible (*enabledSet);
     addAndMakeVisible (*disabledSet);

@@ -42,7 +42,7 @@ public:
     /** One set of every control. */
     struct Set : public juce::Component
     {
-        Set (GraphColours colours, RowGraphSection& live, WexenFilterGraph::Owner& filterOwner);
+        Set (GraphColours colours, RowGraphSection& live);
         void resized() override;
 
         WexenBoxSlider wexenBox, wexenBoxValueOnly;
@@ -68,7 +68,6 @@ public:
     {
         void setStepValue (int, int) override {}
     } livePage;
-    RecordingFilterOwner filterOwner;
     std::unique_ptr<Set> enabledSet, disabledSet;
 };
 } // namespace korvane::test

@@ -9,8 +9,7 @@
 #include <memory>
 
 using namespace korvane::test;
-using Call = RecordingFilterOwner::Call;
-using Bytes = std::vector<juce::uint8>;
+using Value = WexenFilterGraph::Value;
 
 namespace
 {
@@ -43,10 +42,28 @@ bool hasPoint (const juce::Path& path, juce::Point<float> point)
     return false;
 }
 
-/** A graph of 200 x 140 of the given kind: its area is (0, 20, 200, 100), the middle at y = 70. */
+/** What a graph hands its page, in order. */
+struct FilterEditLog
+{
+    struct Edit
+    {
+        Value value;
+        int newValue;
+        bool operator== (const Edit& other) const { return value == other.value && newValue == other.newValue; }
+    };
+
+    explicit FilterEditLog (WexenFilterGraph& graph)
+    {
+        graph.onEdit = [this] (Value value, int newValue) { edits.push_back ({ value, newValue }); };
+    }
+
+    std::vector<Edit> edits;
+};
+
+/** A graph of 200 x 140: its area is (0, 20, 200, 100), the middle at y = 70. */
 struct FilterGraphRig
 {
-    explicit FilterGraphRig (int kind, bool withMorph = true) : graph (kind, owner)
+    explicit FilterGraphRig (bool withMorph = true)
     {
         for (auto* knob : { &cutoff, &resonance, &morph })
         {
@@ -66,106 +83,59 @@ struct FilterGraphRig
             knob->removeListener (&knobReports);
     }
 
-    RecordingFilterOwner owner;
     TrumilBoxSlider cutoff, resonance, morph;
     SliderReports knobReports;
     WexenFilterGraph graph;
+    FilterEditLog log{ graph };
 };
 
-TEST (WexenFilterGraph, eachOwnerKindSendsItsControllersWithItsSenderCodeAndShowsThemSilently)
+TEST (WexenFilterGraph, aClickHandsCutoffThenResonanceToItsPageAndShowsThemSilently)
 {
-    struct Case
-    {
-        int kind, voice, sender;
-        Bytes cutoff, resonance;
-    };
-    const Case cases[] = {
-        { 0, 0, 4, { 0xB0, 34, 64 }, { 0xB0, 35, 127 } },
-        { 1, 3, 1, { 0xB0, 47, 64 }, { 0xB0, 55, 127 } },
-        { 1, 7, 1, { 0xB0, 51, 64 }, { 0xB0, 59, 127 } },
-        { 2, 0, 8, { 0xB0, 34, 64 }, { 0xB0, 35, 127 } },
-        { 3, 0, 8, { 0xB0, 34, 64 }, { 0xB0, 35, 127 } },
-    };
+    FilterGraphRig rig;
+    click (rig.graph, { 100.0f, 20.0f }); // cutoff halfway, resonance at the top
+    settle();
 
-    for (const auto& c : cases)
-    {
-        FilterGraphRig rig (c.kind);
-        rig.owner.voice = c.voice;
-        click (rig.graph, { 100.0f, 20.0f }); // cutoff halfway, resonance at the top
-        settle();
+    using Edit = FilterEditLog::Edit;
+    EXPECT_EQ (rig.log.edits, (std::vector<Edit>{ { Value::cutoff, 64 }, { Value::resonance, 127 } }));
+    EXPECT_EQ (rig.cutoff.getValue(), 64.0);
+    EXPECT_EQ (rig.cutoff.valueLabel->getText(), "64");
+    EXPECT_EQ (rig.resonance.getValue(), 127.0);
+    EXPECT_EQ (rig.knobReports.changes, 0) << "the page does not hear of the edit a second time";
 
-        ASSERT_EQ (rig.owner.calls.size(), 2u) << c.kind;
-        EXPECT_EQ (rig.owner.calls[0].senderOrVoice, c.sender);
-        EXPECT_EQ (rig.owner.calls[0].bytes, c.cutoff) << c.kind;
-        EXPECT_EQ (rig.owner.calls[1].bytes, c.resonance) << c.kind;
-        EXPECT_EQ (rig.cutoff.getValue(), 64.0);
-        EXPECT_EQ (rig.cutoff.valueLabel->getText(), "64");
-        EXPECT_EQ (rig.resonance.getValue(), 127.0);
-        EXPECT_EQ (rig.knobReports.changes, 0) << "the page does not send the edit a second time";
+    click (rig.graph, { 100.0f, 20.0f });
+    EXPECT_EQ (rig.log.edits.size(), 2u) << "the same values hand nothing on";
 
-        click (rig.graph, { 100.0f, 20.0f });
-        EXPECT_EQ (rig.owner.calls.size(), 2u) << "the same values send nothing";
-    }
+    // A graph no page listens to still edits its knobs.
+    rig.graph.onEdit = nullptr;
+    click (rig.graph, { 0.0f, 70.0f });
+    EXPECT_EQ (rig.cutoff.getValue(), 0.0);
+    EXPECT_EQ (rig.resonance.getValue(), 0.0);
 }
 
-TEST (WexenFilterGraph, aLinkedVoiceSendsOneControllerAndMirrorsItToTheOtherSeven)
+TEST (WexenFilterGraph, aGraphMissingAKnobOrItsAreaHandsOnAndDrawsNothing)
 {
-    FilterGraphRig rig (WexenFilterGraph::rhythmVoiceOwner, false);
-    rig.owner.voice = 2;
-    rig.owner.linked = true;
-    click (rig.graph, { 100.0f, 70.0f }); // the resonance stays 0
-
-    const auto sent = rig.owner.callsOf (Call::sent);
-    ASSERT_EQ (sent.size(), 1u);
-    EXPECT_EQ (sent[0].bytes, (Bytes{ 0xB0, 46, 64 }));
-
-    // Each other voice in turn: shown on its page, then stored in the kit.
-    ASSERT_EQ (rig.owner.calls.size(), 1u + 2u * 7u);
-    int expectedVoice = 0;
-    for (size_t i = 1; i < rig.owner.calls.size(); i += 2)
-    {
-        if (expectedVoice == 2)
-            ++expectedVoice;
-        const auto& forwarded = rig.owner.calls[i];
-        const auto& stored = rig.owner.calls[i + 1];
-        EXPECT_EQ (forwarded.kind, Call::forwarded);
-        EXPECT_EQ (forwarded.senderOrVoice, expectedVoice);
-        EXPECT_EQ (forwarded.bytes, (Bytes{ 0xB0, (juce::uint8) (44 + expectedVoice), 64 }));
-        EXPECT_EQ (stored.kind, Call::stored);
-        EXPECT_EQ (stored.bytes, forwarded.bytes);
-        ++expectedVoice;
-    }
-
-    rig.owner.voice = 8; // no such voice: nothing goes anywhere
-    rig.owner.calls.clear();
-    click (rig.graph, { 10.0f, 70.0f });
-    EXPECT_TRUE (rig.owner.calls.empty());
-}
-
-TEST (WexenFilterGraph, aGraphMissingAKnobOrItsAreaSendsAndDrawsNothing)
-{
-    RecordingFilterOwner owner;
     TrumilBoxSlider cutoff;
     cutoff.setRange (0.0, 127.0, 1.0);
-    WexenFilterGraph graph (WexenFilterGraph::trumilOwner, owner);
+    WexenFilterGraph graph;
+    FilterEditLog log (graph);
     graph.setCutoffSlider (&cutoff);
     graph.setSize (200, 140);
     drag (graph, { 0.0f, 30.0f }, { 190.0f, 30.0f });
     graph.refreshFromSliders();
-    EXPECT_TRUE (owner.calls.empty());
+    EXPECT_TRUE (log.edits.empty());
     EXPECT_EQ (cutoff.getValue(), 0.0);
     EXPECT_EQ (countDistinctColours (paintControl (graph)), 1);
 
-    FilterGraphRig rig (WexenFilterGraph::trumilOwner);
+    FilterGraphRig rig;
     rig.graph.setSize (200, 40); // no height left between the bands
     drag (rig.graph, { 10.0f, 20.0f }, { 150.0f, 20.0f });
-    EXPECT_TRUE (rig.owner.calls.empty());
+    EXPECT_TRUE (rig.log.edits.empty());
     EXPECT_EQ (countDistinctColours (paintControl (rig.graph)), 1);
 }
 
 TEST (WexenFilterGraph, theCurvesPeakFollowsCutoffAndResonanceAndTheMorphMovesItsShape)
 {
-    FilterGraphRig rig (WexenFilterGraph::wexenSynth2Owner);
+    FilterGraphRig rig;
     auto show = [&rig] (double c, double r, double m) {
         rig.cutoff.setValueAndText (c, juce::dontSendNotification);
         rig.resonance.setValueAndText (r, juce::dontSendNotification);
@@ -200,7 +170,7 @@ TEST (WexenFilterGraph, theCurvesPeakFollowsCutoffAndResonanceAndTheMorphMovesIt
 
 TEST (WexenFilterGraph, theBandsPassClicksOnTheWheelStepsTheMorphAndADisabledGraphDoesNothing)
 {
-    FilterGraphRig rig (WexenFilterGraph::trumilOwner);
+    FilterGraphRig rig;
     EXPECT_FALSE (rig.graph.hitTest (100, 10));
     EXPECT_FALSE (rig.graph.hitTest (100, 125));
     EXPECT_TRUE (rig.graph.hitTest (0, 20));
@@ -210,19 +180,19 @@ TEST (WexenFilterGraph, theBandsPassClicksOnTheWheelStepsTheMorphAndADisabledGra
     settle();
     EXPECT_EQ (rig.morph.getValue(), 61.0);
     EXPECT_EQ (rig.knobReports.changes, 1) << "the page sends the morph";
-    EXPECT_TRUE (rig.owner.calls.empty());
+    EXPECT_TRUE (rig.log.edits.empty());
 
     rig.graph.setEnabled (false);
     click (rig.graph, { 150.0f, 25.0f });
     wheel (rig.graph, { 100.0f, 70.0f }, 1.0f);
     settle();
-    EXPECT_TRUE (rig.owner.calls.empty());
+    EXPECT_TRUE (rig.log.edits.empty());
     EXPECT_EQ (rig.morph.getValue(), 61.0);
 }
 
 TEST (WexenFilterGraph, theHandleShowsUnderTheMouseNearThePeak)
 {
-    FilterGraphRig rig (WexenFilterGraph::wexenSynthOwner);
+    FilterGraphRig rig;
     rig.graph.setGridColour (juce::Colour (0xFF0000FF));
     rig.cutoff.setValueAndText (127.0, juce::dontSendNotification);
     rig.graph.refreshFromSliders(); // peak at (200, 70)
@@ -235,8 +205,8 @@ TEST (WexenFilterGraph, theHandleShowsUnderTheMouseNearThePeak)
 
 TEST (WexenFilterGraph, aKnobDestroyedFirstLeavesItsRoleEmpty)
 {
-    RecordingFilterOwner owner;
-    WexenFilterGraph graph (WexenFilterGraph::trumilOwner, owner);
+    WexenFilterGraph graph;
+    FilterEditLog log (graph);
     auto cutoff = std::make_unique<TrumilBoxSlider>();
     TrumilBoxSlider resonance;
     graph.setCutoffSlider (cutoff.get());
@@ -247,6 +217,6 @@ TEST (WexenFilterGraph, aKnobDestroyedFirstLeavesItsRoleEmpty)
     EXPECT_EQ (graph.cutoffSlider.get(), nullptr);
     click (graph, { 100.0f, 30.0f });
     graph.refreshFromSliders();
-    EXPECT_TRUE (owner.calls.empty());
+    EXPECT_TRUE (log.edits.empty());
 }
 } // namespace

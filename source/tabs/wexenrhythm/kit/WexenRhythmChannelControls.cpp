@@ -278,7 +278,7 @@ void WexenRhythmChannelControls::build (WexenRhythmChannelSection& panel)
     };
     envelope (pitchEnvelopeGraph, *pitchAttackSlider, *pitchHoldSlider, *pitchDecaySlider);
 
-    filterGraph = std::make_unique<WexenFilterGraph> (WexenFilterGraph::rhythmVoiceOwner, panel);
+    filterGraph = std::make_unique<WexenFilterGraph>();
     filterGraph->setCutoffSlider (cutoffSlider.get());
     filterGraph->setResonanceSlider (resoSlider.get());
     colour (*filterGraph);

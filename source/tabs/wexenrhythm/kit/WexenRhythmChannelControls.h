@@ -43,7 +43,7 @@ struct WexenRhythmChannelControls
     std::unique_ptr<juce::Label> pitchOverlay;
 
     /** Every control, added to the panel in this order (the pitch overlay last, over the pitch
-        controls); the panel listens to each, and the filter graph sends through it. */
+        controls); the panel listens to each, and takes the filter graph's edits. */
     void build (WexenRhythmChannelSection& panel);
 
     std::array<juce::TextButton*, 4> modeButtons() const;

@@ -72,6 +72,7 @@ WexenRhythmChannelSection::WexenRhythmChannelSection (WexenRhythmPageLink& link,
     // The panel's empty parts let clicks through to what lies behind it; its children take theirs.
     setInterceptsMouseClicks (false, true);
     controls.build (*this);
+    controls.filterGraph->onEdit = [this] (WexenFilterGraph::Value value, int data) { sendGraphEdit (value, data); };
 }
 
 WexenRhythmChannelSection::~WexenRhythmChannelSection() = default;
@@ -125,22 +126,41 @@ void WexenRhythmChannelSection::sendEdit (const ControlRow& row, double value)
     {
         // The instrument hears the last voice's controller once (all voices are selected there);
         // the others are shown on their panels and stored, so a kit save keeps them.
-        const auto last = libraryTables::rhythmVoiceController (WexenRhythmMixerSection::numVoices - 1, row.voiceColumn);
-        for (int j = 0; j < WexenRhythmMixerSection::numVoices; ++j)
-        {
-            const auto message = juce::MidiMessage::controllerEvent (1, libraryTables::rhythmVoiceController (j, row.voiceColumn), data);
-            if (j != voiceIndex)
-                mixerSection.forwardToChannel (j, message);
-            if (message.getControllerNumber() != last)
-                rhythmTab.storeControllerValue (message);
-        }
-        return rhythmTab.sendMidiMessage (RhythmSender::voice, juce::MidiMessage::controllerEvent (1, last, data));
+        const int lastVoice = WexenRhythmMixerSection::numVoices - 1;
+        mirrorOwnValue (row.voiceColumn, data, lastVoice);
+        return rhythmTab.sendMidiMessage (RhythmSender::voice,
+                                          juce::MidiMessage::controllerEvent (1, libraryTables::rhythmVoiceController (lastVoice, row.voiceColumn), data));
     }
 
     const auto message = juce::MidiMessage::controllerEvent (1, row.controller, data);
     rhythmTab.sendMidiMessage (RhythmSender::voice, message);
     for (int j = 0; j < WexenRhythmMixerSection::numVoices; ++j)
         mixerSection.forwardToChannel (j, message);
+}
+
+void WexenRhythmChannelSection::sendGraphEdit (WexenFilterGraph::Value value, int data)
+{
+    const auto* row = rowOf (value == WexenFilterGraph::Value::cutoff ? controls.cutoffSlider.get() : controls.resoSlider.get());
+    if (row == nullptr || ! juce::isPositiveAndBelow (voiceIndex, WexenRhythmMixerSection::numVoices))
+        return;
+
+    // The graph's edit is this voice's own controller; linked, the instrument hears it once and
+    // the other voices are shown and stored.
+    rhythmTab.sendMidiMessage (RhythmSender::voice, juce::MidiMessage::controllerEvent (1, controllerOf (*row), data));
+    if (allVoicesLinked)
+        mirrorOwnValue (row->voiceColumn, data, voiceIndex);
+}
+
+void WexenRhythmChannelSection::mirrorOwnValue (int column, int data, int unstoredVoice)
+{
+    for (int j = 0; j < WexenRhythmMixerSection::numVoices; ++j)
+    {
+        const auto message = juce::MidiMessage::controllerEvent (1, libraryTables::rhythmVoiceController (j, column), data);
+        if (j != voiceIndex)
+            mixerSection.forwardToChannel (j, message);
+        if (j != unstoredVoice)
+            rhythmTab.storeControllerValue (message);
+    }
 }
 
 void WexenRhythmChannelSection::setFromMessage (const ControlRow& row, int data)
@@ -213,22 +233,6 @@ void WexenRhythmChannelSection::handleIncomingMidiMessage (const juce::MidiMessa
         else if (data < WexenRhythmMixerSection::numVoices)
             allVoicesLinked = false;
     }
-}
-
-//==============================================================================
-void WexenRhythmChannelSection::sendMidiMessage (int senderCode, const juce::MidiMessage& message)
-{
-    rhythmTab.sendMidiMessage (senderCode, message);
-}
-
-void WexenRhythmChannelSection::forwardToChannel (int voice, const juce::MidiMessage& message)
-{
-    mixerSection.forwardToChannel (voice, message);
-}
-
-void WexenRhythmChannelSection::storeControllerValue (const juce::MidiMessage& message)
-{
-    rhythmTab.storeControllerValue (message);
 }
 
 //==============================================================================

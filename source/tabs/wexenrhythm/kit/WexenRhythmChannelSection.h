@@ -12,14 +12,14 @@ class WexenRhythmMixerSection;
     Control Change: the voice's own controllers (level, tune, pan, cutoff, reso) carry the voice,
     70 to 82 address the voice the instrument has selected. While the mixer links all voices an
     edit is shown on the seven other panels through the mixer (forwardToChannel) and stored for
-    them; what the instrument reports sets the controls without sending anything back.
+    them; what the instrument reports sets the controls without sending anything back. Linked, a
+    box of a voice's own value sends the last voice's controller, the filter graph this voice's.
 
     The compact layout shows one of six pages at a time (page buttons), the wide one all of them.
     Message thread only. */
 class WexenRhythmChannelSection : public TabPanel,
                                   public juce::Slider::Listener,
-                                  public juce::Button::Listener,
-                                  public WexenFilterGraph::Owner
+                                  public juce::Button::Listener
 {
 public:
     static constexpr int numPages = 6, numBanks = 8, samplesPerBank = 8, numSamples = 64;
@@ -87,13 +87,7 @@ public:
     /** The TUNE value shown for a data byte in the current mode buttons' state. */
     double tuneValueOf (int data) const noexcept;
 
-    // WexenFilterGraph::Owner: the graph sends and mirrors as a box of this panel does.
-    void sendMidiMessage (int senderCode, const juce::MidiMessage& message) override;
-    int getVoiceIndex() const override { return voiceIndex; }
-    bool isLinked() const override { return allVoicesLinked; }
-    void forwardToChannel (int voice, const juce::MidiMessage& message) override;
-    void storeControllerValue (const juce::MidiMessage& message) override;
-
+    bool isLinked() const noexcept { return allVoicesLinked; }
     /** Linking all voices: an edit is shown on and stored for the seven other panels too. */
     void setLinked (bool linked) noexcept { allVoicesLinked = linked; }
     int getSelectedBank() const noexcept { return selectedBank; }
@@ -125,6 +119,11 @@ private:
 
     const ControlRow* rowOf (const juce::Slider* slider) const noexcept;
     void sendEdit (const ControlRow& row, double value);
+    /** A value the filter graph set: this voice's own controller, mirrored while linked. */
+    void sendGraphEdit (WexenFilterGraph::Value value, int data);
+    /** Shows a voice's own value (a column of the per-voice controllers) on the other panels and
+        stores it for every voice but `unstoredVoice`. */
+    void mirrorOwnValue (int column, int data, int unstoredVoice);
     void setFromMessage (const ControlRow& row, int data);
     void refresh (Refresh what);
     void showTune();

@@ -635,5 +635,96 @@ TEST_F (RhythmKitTest, theKitSelectorsPlaceInBothLayouts)
     EXPECT_FALSE (k.initButton.isVisible());
     EXPECT_FALSE (k.reloadButton.isVisible());
 }
+
+/** A voice panel's tab that records what the panels send, with the sender, and what they store,
+    with what the stored voice's panel showed then. */
+class VoiceRecordingLink : public WexenRhythmPageLink
+{
+public:
+    void sendMidiMessage (int sender, const juce::MidiMessage& m) override { sent.add (juce::String (sender) + ": " + toHex (m)); }
+    void sendPattern (int, const juce::uint8*) override {}
+    void setBusy (bool) override {}
+    RhythmState* getRhythmState() const override { return nullptr; }
+    void setDeviceChannel (int) override {}
+    LocalRhythmFileManager* getRhythmLibrary() const override { return nullptr; }
+    bool isCompactLayout() const override { return false; }
+    void storeControllerValue (const juce::MidiMessage& m) override
+    {
+        const int voice = m.getControllerNumber() - 44;
+        const auto shown = mixer != nullptr && juce::isPositiveAndBelow (voice, 8)
+            ? juce::String ((int) mixer->voiceSections[voice]->getControls().cutoffSlider->getValue())
+            : juce::String ("-");
+        stored.add (toHex (m) + " shown " + shown);
+    }
+    int getSelectedVoice() const override { return 0; }
+
+    WexenRhythmMixerSection* mixer = nullptr;
+    juce::StringArray sent, stored;
+};
+
+/** The eight voice panels of a mixer on a recording tab, each laid out. */
+struct VoicePanelsRig
+{
+    VoicePanelsRig()
+    {
+        link.mixer = &mixer;
+        for (auto* panel : mixer.voiceSections)
+            panel->setSize (400, 580);
+    }
+
+    /** A press in voice v's filter graph: the middle of its width, at the given height of its
+        area (0 the top: resonance 127; 0.5 the middle: resonance 0). */
+    void pressGraph (WexenRhythmChannelSection& panel, float height)
+    {
+        auto& graph = *panel.getControls().filterGraph;
+        const auto area = graph.graphArea;
+        graph.setFromMouse ({ juce::roundToInt (area.getWidth() / 2.0f), juce::roundToInt (area.getY() + height * area.getHeight()) });
+    }
+
+    VoiceRecordingLink link;
+    WexenRhythmMixerSection mixer{ link };
+};
+
+TEST (RhythmVoicePanel, aGraphEditSendsTheVoicesOwnCutoffAndResonanceAsTheVoicesSender)
+{
+    for (auto [voice, bytes] : { std::pair{ 3, "1: B0 2F 40|1: B0 37 7F" }, { 7, "1: B0 33 40|1: B0 3B 7F" } })
+    {
+        VoicePanelsRig rig;
+        auto& panel = *rig.mixer.voiceSections[voice];
+        rig.pressGraph (panel, 0.0f); // cutoff halfway, resonance at the top
+        EXPECT_EQ (rig.link.sent.joinIntoString ("|"), bytes) << voice;
+        EXPECT_TRUE (rig.link.stored.isEmpty());
+        EXPECT_EQ (panel.getControls().cutoffSlider->getValue(), 64.0);
+        EXPECT_EQ (panel.getControls().resoSlider->getValue(), 127.0);
+        EXPECT_EQ (rig.mixer.voiceSections[voice == 3 ? 4 : 6]->getControls().cutoffSlider->getValue(), 127.0) << "unlinked";
+    }
+}
+
+TEST (RhythmVoicePanel, aLinkedGraphEditSendsOneControllerAndMirrorsItToTheOtherSeven)
+{
+    VoicePanelsRig rig;
+    for (auto* panel : rig.mixer.voiceSections)
+        panel->setLinked (true);
+    rig.pressGraph (*rig.mixer.voiceSections[2], 0.5f); // the resonance stays 0
+
+    EXPECT_EQ (rig.link.sent, juce::StringArray ("1: B0 2E 40"));
+    // Each other voice in turn: shown on its panel, then stored in the kit.
+    juce::StringArray stored;
+    for (int v : { 0, 1, 3, 4, 5, 6, 7 })
+        stored.add (toHex (juce::MidiMessage::controllerEvent (1, 44 + v, 64)) + " shown 64");
+    EXPECT_EQ (rig.link.stored, stored);
+    for (auto* panel : rig.mixer.voiceSections)
+        EXPECT_EQ (panel->getControls().cutoffSlider->getValue(), 64.0);
+
+    // No such voice: nothing goes anywhere.
+    rig.link.sent.clear();
+    rig.link.stored.clear();
+    WexenRhythmChannelSection ninth (rig.link, rig.mixer, 8);
+    ninth.setSize (400, 580);
+    ninth.setLinked (true);
+    rig.pressGraph (ninth, 0.0f);
+    EXPECT_TRUE (rig.link.sent.isEmpty());
+    EXPECT_TRUE (rig.link.stored.isEmpty());
+}
 } // namespace
 } // namespace korvane::test
