@@ -109,7 +109,7 @@ void TrumilLiveSection::stepValueChanged (KorvaneSeqParamGraph* graph, int step,
     if (lane < 0)
         return;
     // The step rides in the value's upper half, the value in its lower (38 before 6 on the wire).
-    tab.sendNrpn (laneParameterMsb, lane, ((step & 0x7f) << 7) | (value & 0x7f), Sender::live);
+    tab.sendNrpn (laneParameterMsb, lane, ((step & 0x7f) << 7) | (value & 0x7f), Sender::live, 0xb0);
 }
 
 void TrumilLiveSection::setBarLength (int index)
@@ -345,7 +345,7 @@ void TrumilLiveSection::handlePageMessage (const juce::MidiMessage& message)
     updateLaneControls();
 }
 
-void TrumilLiveSection::handleNrpn (const juce::MidiRPNMessage& nrpn)
+void TrumilLiveSection::handleIncomingNrpn (const juce::MidiRPNMessage& nrpn)
 {
     if ((nrpn.parameterNumber >> 7) != laneParameterMsb)
         return;

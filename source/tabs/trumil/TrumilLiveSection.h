@@ -75,7 +75,7 @@ public:
 private:
     bool handlePageController (int controller, int value) override;
     void handlePageMessage (const juce::MidiMessage& message) override;
-    void handleNrpn (const juce::MidiRPNMessage& nrpn) override;
+    void handleIncomingNrpn (const juce::MidiRPNMessage& nrpn) override;
     void pageSliderValueChanged (juce::Slider*) override;
     void pageSliderDragEnded (juce::Slider*) override;
     void pageButtonClicked (juce::Button*) override;

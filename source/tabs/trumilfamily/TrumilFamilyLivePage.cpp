@@ -8,7 +8,6 @@
 #include "ui/widgets/KeyboardSpan.h"
 
 #include <cmath>
-#include <iostream>
 
 using namespace TrumilFamily;
 
@@ -427,15 +426,5 @@ void TrumilFamilyLivePage::handleIncomingMidiMessage (const juce::MidiMessage& m
                 if (parameterOf (k).controller == controller)
                     showKnobValue (k, value);
         }
-    }
-
-    if (nrpnDetector.parseControllerMessage ((data[0] & 0x0f) + 1, controller, value, lastNrpn))
-    {
-        if (! lastNrpn.isNRPN)
-        {
-            std::cerr << "NOT VALID NRPN" << std::endl;
-            return;
-        }
-        handleNrpn (lastNrpn);
     }
 }

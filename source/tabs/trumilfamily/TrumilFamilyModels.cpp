@@ -3,6 +3,7 @@
 
 #include "TrumilFamilyModel.h"
 #include "TrumilFamilyLayout.h"
+#include "TrumilFamilyMessages.h"
 #include "core/SysExHeader.h"
 #include "ui/widgets/LibrarianButtonModels.h"
 
@@ -90,42 +91,39 @@ constexpr ControllerRun ws2Runs[] = {
     { 84, 87, envelopesBit },
 };
 
-constexpr FixedController nrpnControllers[] = {
-    { 6, HeaderController::nrpn, false },
-    { 38, HeaderController::nrpn, false },
-    { 98, HeaderController::nrpn, false },
-    { 99, HeaderController::nrpn, false },
+// The header's own controllers: the sliders go past the pages' path, the toggles through it.
+constexpr HeaderControl volume{
+    .node = "Volume", .control = C::volumeSlider, .controller = 7, .toController = sevenBits, .fromController = sevenBits, .pastPagePath = true
+};
+constexpr HeaderControl lfo1Sync{ .node = "Lfo1Sync", .control = C::lfo1SyncButton, .controller = 52, .toController = toggleValue, .fromController = toggleFromValue, .syncs = SyncFollower::lfo1 };
+constexpr HeaderControl lfo2Sync{ .node = "Lfo2Sync", .control = C::lfo2SyncButton, .controller = 54, .toController = toggleValue, .fromController = toggleFromValue, .syncs = SyncFollower::lfo2 };
+constexpr HeaderControl delaySync{ .node = "DelaySync", .control = C::delaySyncButton, .controller = 55, .toController = toggleValue, .fromController = toggleFromValue, .syncs = SyncFollower::delay };
+constexpr HeaderControl arp{ .node = "Arp", .control = C::arpButton, .controller = 58, .toController = toggleValue, .fromController = anyValueOn };
+constexpr HeaderControl sustain{
+    .node = "Sustain", .control = C::sustainButton, .controller = 64, .toController = toggleValue, .fromController = toggleFromValue
 };
 
-constexpr FixedController trumilFixed[] = {
-    nrpnControllers[0],
-    nrpnControllers[1],
-    nrpnControllers[2],
-    nrpnControllers[3],
-    { 7, HeaderController::volume, false },
-    { 52, HeaderController::lfo1Sync, false },
-    { 54, HeaderController::lfo2Sync, false },
-    { 55, HeaderController::delaySync, false },
-    { 58, HeaderController::arp, false },
-    { 59, HeaderController::arpOctave, true },
-    { 60, HeaderController::arpDirection, true },
-    { 61, HeaderController::arpDivision, true },
-    { 64, HeaderController::sustain, false },
+constexpr HeaderControl trumilHeader[] = {
+    volume,
+    lfo1Sync,
+    lfo2Sync,
+    delaySync,
+    arp,
+    { .node = "ArpOctave", .control = C::arpOctaveSlider, .controller = 59, .toController = arpOctaveValue, .fromController = arpOctaveEntry, .withLive = true, .pastPagePath = true },
+    { .node = "ArpDirection", .control = C::arpDirectionSlider, .controller = 60, .toController = arpDirectionValue, .fromController = arpDirectionEntry, .withLive = true, .pastPagePath = true },
+    { .node = "ArpDivision", .control = C::arpDivisionSlider, .controller = 61, .toController = arpDivisionValue, .fromController = arpDivisionEntry, .withLive = true, .pastPagePath = true },
+    sustain,
 };
 
-constexpr FixedController ws2Fixed[] = {
-    nrpnControllers[0],
-    nrpnControllers[1],
-    nrpnControllers[2],
-    nrpnControllers[3],
-    { 7, HeaderController::volume, false },
-    { 52, HeaderController::lfo1Sync, false },
-    { 54, HeaderController::lfo2Sync, false },
-    { 55, HeaderController::delaySync, false },
-    { 58, HeaderController::arp, false },
-    { 64, HeaderController::sustain, false },
-    { 73, HeaderController::scale, true },
-    { 79, HeaderController::note, true },
+constexpr HeaderControl ws2Header[] = {
+    volume,
+    lfo1Sync,
+    lfo2Sync,
+    delaySync,
+    arp,
+    sustain,
+    { .node = "Scale", .control = C::scaleSlider, .controller = 73, .toController = scaleValue, .fromController = scaleEntry, .withLive = true, .pastPagePath = true },
+    { .node = "Note", .control = C::noteSlider, .controller = 79, .toController = sevenBits, .fromController = sevenBits, .withLive = true, .pastPagePath = true },
 };
 
 // Whatever no row names goes to the settings page; every SysEx then reaches the librarian.
@@ -437,14 +435,26 @@ TabModel makeTrumil()
     m.name = "TRUMIL";
     m.updateAlertName = "Trumil";
     m.controllerRouting = &trumilControllerRouting;
-    m.fixedControllers = trumilFixed;
+    m.headerControls = trumilHeader;
     m.sysExRoutes = trumilSysEx;
     m.transportToLive = false;
     m.mirrors = trumilMirrors;
     m.sendersEndingAtMirrors = Sender::lfo1 | Sender::lfo2 | Sender::mod;
-    m.patches = { 128, 16, 3, 0x08, 0x07, "Init Patch 000", { "Init Patch", "User Patch" } };
+    m.patches = { .count = 128,
+                  .perBank = 16,
+                  .digits = 3,
+                  .saveCommand = 0x08,
+                  .namesCommand = 0x07,
+                  .initialName = "Init Patch 000",
+                  .defaultNames = { "Init Patch", "User Patch" } };
     m.hasSequences = true;
-    m.sequences = { 64, 16, 2, 0x13, 0x12, "MEGA SEQUENCE", { "Init Seq", "User Seq" } };
+    m.sequences = { .count = 64,
+                    .perBank = 16,
+                    .digits = 2,
+                    .saveCommand = 0x13,
+                    .namesCommand = 0x12,
+                    .initialName = "MEGA SEQUENCE",
+                    .defaultNames = { "Init Seq", "User Seq" } };
     m.nameCharacters = librarian::allowedNameCharacters;
     m.creationOrder = trumilOrder;
     m.builtHidden = trumilHidden;
@@ -470,12 +480,18 @@ TabModel makeWs2()
     m.modelCode = DeviceModel::ws2;
     m.name = "WS2";
     m.controllerRouting = &ws2ControllerRouting;
-    m.fixedControllers = ws2Fixed;
+    m.headerControls = ws2Header;
     m.sysExRoutes = ws2SysEx;
     m.transportToLive = true;
     m.mirrors = ws2Mirrors;
     m.sendersEndingAtMirrors = Sender::mod;
-    m.patches = { 64, 8, 3, 0x08, 0x07, "Init Patch 000", { "Init Patch", "User Patch" } };
+    m.patches = { .count = 64,
+                  .perBank = 8,
+                  .digits = 3,
+                  .saveCommand = 0x08,
+                  .namesCommand = 0x07,
+                  .initialName = "Init Patch 000",
+                  .defaultNames = { "Init Patch", "User Patch" } };
     m.hasSequences = false;
     m.nameCharacters = printableAscii;
     m.creationOrder = ws2Order;
