@@ -130,7 +130,6 @@ private:
     void reassignKnob (int knob);
     void sendTempo();
     void tap();
-    const TrumilFamily::LiveArrangement& arrangement() const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TrumilFamilyLivePage)
 };
