@@ -14,50 +14,10 @@ namespace
 using C = Control;
 using P = PageSlot;
 
-// Controllers that no run names carry no page.
-constexpr ControllerRun trumilRuns[] = {
+// Controllers that no run names carry no page. Both models route these alike.
+constexpr ControllerRun sharedRuns[] = {
     { 16, 19, Sender::osc },
     { 30, 31, Sender::osc },
-    { 53, 53, Sender::osc },
-    { 36, 37, Sender::lfo1 },
-    { 39, 39, Sender::lfo1 },
-    { 56, 56, Sender::lfo1 },
-    { 47, 48, Sender::lfo2 },
-    { 50, 50, Sender::lfo2 },
-    { 57, 57, Sender::lfo2 },
-    { 33, 35, Sender::filter },
-    { 74, 74, Sender::filter },
-    { 5, 5, Sender::keyboard },
-    { 9, 9, Sender::keyboard },
-    { 20, 20, Sender::keyboard },
-    { 40, 40, Sender::keyboard },
-    { 64, 64, Sender::keyboard },
-    { 22, 25, Sender::feg },
-    { 32, 32, Sender::feg },
-    { 26, 29, Sender::aeg },
-    { 51, 51, Sender::aeg },
-    { 12, 15, Sender::fx },
-    { 21, 21, Sender::live },
-    { 58, 61, Sender::live },
-    { 67, 72, Sender::live },
-    { 76, 77, Sender::live },
-    { 43, 46, Sender::meg },
-    { 49, 49, Sender::meg },
-    { 62, 63, Sender::mod },
-    { 65, 66, Sender::mod },
-    { 88, 96, Sender::mod },
-    { 101, 116, Sender::mod },
-    { 124, 125, Sender::settings },
-    { 84, 87, envelopesBit },
-};
-
-// The WS2's LFO depths (37, 48) and 41 belong to its oscillator page.
-constexpr ControllerRun ws2Runs[] = {
-    { 16, 19, Sender::osc },
-    { 30, 31, Sender::osc },
-    { 37, 37, Sender::osc },
-    { 41, 41, Sender::osc },
-    { 48, 48, Sender::osc },
     { 53, 53, Sender::osc },
     { 36, 36, Sender::lfo1 },
     { 39, 39, Sender::lfo1 },
@@ -90,6 +50,30 @@ constexpr ControllerRun ws2Runs[] = {
     { 124, 125, Sender::settings },
     { 84, 87, envelopesBit },
 };
+
+// The Trumil's LFO depths (37, 48) belong to its LFO pages.
+constexpr ControllerRun trumilRuns[] = {
+    { 37, 37, Sender::lfo1 },
+    { 48, 48, Sender::lfo2 },
+};
+
+// The WS2's LFO depths (37, 48) and 41 belong to its oscillator page.
+constexpr ControllerRun ws2Runs[] = {
+    { 37, 37, Sender::osc },
+    { 41, 41, Sender::osc },
+    { 48, 48, Sender::osc },
+};
+
+/** The routing of the shared runs and a model's own. */
+template <size_t numOwn>
+constexpr std::array<juce::uint32, 128> routingWith (const ControllerRun (&own)[numOwn]) noexcept
+{
+    auto routing = makeRouting (sharedRuns);
+    const auto extra = makeRouting (own);
+    for (size_t c = 0; c < routing.size(); ++c)
+        routing[c] |= extra[c];
+    return routing;
+}
 
 // The header's own controllers: the sliders go past the pages' path, the toggles through it.
 constexpr HeaderControl volume{
@@ -511,8 +495,8 @@ TabModel makeWs2()
 }
 } // namespace
 
-const std::array<juce::uint32, 128> trumilControllerRouting = makeRouting (trumilRuns);
-const std::array<juce::uint32, 128> ws2ControllerRouting = makeRouting (ws2Runs);
+const std::array<juce::uint32, 128> trumilControllerRouting = routingWith (trumilRuns);
+const std::array<juce::uint32, 128> ws2ControllerRouting = routingWith (ws2Runs);
 
 const TabModel& trumilModel()
 {
