@@ -457,6 +457,34 @@ TEST_P (TrumilFamilyTabTest, theHeaderSlidersGoToTheLivePageAndTheInstrumentOnIt
     EXPECT_EQ (t.link->sent.size(), trumil() ? 0u : 1u);
 }
 
+TEST_P (TrumilFamilyTabTest, aHeaderEditLeavesItsControlAsChosenAndOnlyTheInstrumentMovesIt)
+{
+    auto& h = t.tab->header;
+    // The Trumil's last direction goes out as 105, which the instrument's own 105 shows as the
+    // one before it.
+    auto& slider = trumil() ? h.arpDirectionSlider : h.scaleSlider;
+    const int chosen = trumil() ? 5 : 3, controller = trumil() ? 60 : 73, reported = trumil() ? 4 : 3;
+    slider.setValue (chosen, juce::sendNotificationSync);
+    EXPECT_EQ ((int) slider.getValue(), chosen);
+    EXPECT_EQ (slider.valueLabel.getText(), slider.valueNames[chosen]);
+    const int sent = t.link->sent.back().message.getControllerValue();
+    t.receive (cc (controller, sent));
+    EXPECT_EQ ((int) slider.getValue(), reported);
+    EXPECT_EQ (slider.valueLabel.getText(), slider.valueNames[reported]);
+
+    // A toggle goes through the pages' path (the live page has its copy) and its page follows
+    // the edit and the instrument alike; the instrument's value sends nothing back.
+    t.log.clear();
+    t.click (C::lfo2SyncButton);
+    t.link->clear();
+    t.receive (cc (54, 0));
+    t.receive (cc (54, 0));
+    EXPECT_FALSE (h.lfo2SyncButton.getToggleState());
+    EXPECT_EQ (joined (t.log.lines), "live B0 36 7F, lfo2 clock sync on, lfo2 clock sync off, lfo2 clock sync off")
+        << "every value of the instrument is shown, also the one the header holds";
+    EXPECT_TRUE (t.link->sent.empty());
+}
+
 TEST_P (TrumilFamilyTabTest, headerButtonsSendThroughThePathWithTheHeadersCode)
 {
     const int model = GetParam().code;
