@@ -1,10 +1,7 @@
-// The Trumil's live page: the four parameter lanes, their step graphs and NRPNs, the lane reload
-// and the sequencer's transport and recording controls.
-
-#include "TrumilLiveSection.h"
+#include "TrumilLiveLanes.h"
 #include "core/devices/Trumil.h"
 #include "tabs/trumilfamily/TrumilFamilyMessages.h"
-#include "tabs/trumilfamily/TrumilFamilyPageLink.h"
+#include "tabs/frame/PageSendPath.h"
 #include "ui/shell/DeviceTabLink.h"
 
 using namespace TrumilFamily;
@@ -30,13 +27,18 @@ constexpr int clearNoteMask = 16, muteBit = 16;
 int stepsOfBar (int index) noexcept { return 8 << juce::jlimit (0, 3, index); }
 } // namespace
 
-void TrumilLiveSection::buildSequencerSide()
+TrumilLiveLanes::TrumilLiveLanes (Page& livePage, PageSendPath& tabPath, DeviceTabLink& tabLink)
+    : page (livePage),
+      tab (tabPath),
+      link (tabLink)
 {
-    for (auto* b : { &clearNoteButton, &muteButton, &holdButton, &loopButton })
+    for (auto* b : { &playButton, &recordButton })
     {
+        b->setClickingTogglesState (true);
         b->addListener (this);
-        addChildComponent (*b);
     }
+    for (auto* b : { &clearNoteButton, &muteButton, &holdButton, &loopButton })
+        b->addListener (this);
     muteButton.setClickingTogglesState (true);
     // HOLD and LOOP act on press and release (buttonStateChanged), not on clicks.
     holdButton.setTriggeredOnMouseDown (true);
@@ -47,7 +49,6 @@ void TrumilLiveSection::buildSequencerSide()
     divisionSelector.setTextHeightFactor (0.3);
     divisionSelector.setValueOnly (true);
     divisionSelector.addListener (this);
-    addChildComponent (divisionSelector);
 
     for (int i = 0; i < numLanes; ++i)
     {
@@ -79,11 +80,7 @@ void TrumilLiveSection::buildSequencerSide()
         auto* clear = laneClearButtons.add (new juce::TextButton ("CLEAR"));
 
         for (auto* b : { lane, bar, enable, record, clear })
-        {
             b->addListener (this);
-            addChildComponent (b);
-        }
-        addChildComponent (destination);
 
         auto* graph = laneGraphs.add (new KorvaneSeqParamGraph (this));
         graph->addListener (this);
@@ -91,28 +88,92 @@ void TrumilLiveSection::buildSequencerSide()
         graph->loopEnd = 15;
         for (int step = 0; step <= KorvaneSeqParamGraph::maxSteps; ++step)
             graph->setStepValue (step, 0);
-        addChildComponent (graph);
     }
     laneButtons[0]->setToggleState (true, juce::dontSendNotification);
     barButtons[1]->setToggleState (true, juce::dontSendNotification);
 }
 
+TrumilLiveLanes::~TrumilLiveLanes()
+{
+    stopTimer();
+}
+
+void TrumilLiveLanes::addSequencerSide (juce::Component& livePage)
+{
+    for (auto* b : { &clearNoteButton, &muteButton, &holdButton, &loopButton })
+        livePage.addChildComponent (*b);
+    livePage.addChildComponent (divisionSelector);
+    for (int i = 0; i < numLanes; ++i)
+    {
+        for (auto* b : { laneButtons[i], barButtons[i], laneEnableButtons[i], laneRecordButtons[i], laneClearButtons[i] })
+            livePage.addChildComponent (b);
+        livePage.addChildComponent (laneDestinationSelectors[i]);
+        livePage.addChildComponent (laneGraphs[i]);
+    }
+}
+
+void TrumilLiveLanes::showSequencer (bool on)
+{
+    for (auto* c : std::initializer_list<juce::Component*>{ &clearNoteButton, &muteButton, &holdButton, &loopButton,
+                                                            &divisionSelector })
+        c->setVisible (on);
+    for (auto* row : { &laneButtons, &barButtons })
+        for (auto* b : *row)
+            b->setVisible (on);
+    for (int i = 0; i < numLanes; ++i)
+        showLane (i, on && i == selectedLane);
+}
+
+juce::Array<juce::Component*> TrumilLiveLanes::componentsOf (LivePart part, int index)
+{
+    auto laneRow = [] (auto& row) {
+        juce::Array<juce::Component*> all;
+        for (auto* c : row)
+            all.add (c);
+        return all;
+    };
+    switch (part)
+    {
+        case LivePart::play: return { &playButton };
+        case LivePart::record: return { &recordButton };
+        case LivePart::laneButton: return { laneButtons[index] };
+        case LivePart::clearNote: return { &clearNoteButton };
+        case LivePart::mute: return { &muteButton };
+        case LivePart::hold: return { &holdButton };
+        case LivePart::loop: return { &loopButton };
+        case LivePart::laneEnable: return laneRow (laneEnableButtons);
+        case LivePart::laneRecord: return laneRow (laneRecordButtons);
+        case LivePart::laneDestination: return laneRow (laneDestinationSelectors);
+        case LivePart::laneClear: return laneRow (laneClearButtons);
+        case LivePart::bars: return { barButtons[index] };
+        case LivePart::division: return { &divisionSelector };
+        case LivePart::laneGraph: return laneRow (laneGraphs);
+        default: return {};
+    }
+}
+
+void TrumilLiveLanes::arranged()
+{
+    for (auto* graph : laneGraphs)
+        graph->resized();
+}
+
 //==============================================================================
-void TrumilLiveSection::setStepValue (int step, int value)
+void TrumilLiveLanes::setStepValue (int step, int value)
 {
     laneGraphs[juce::jlimit (0, numLanes - 1, selectedLane)]->setStepValue (step, value);
 }
 
-void TrumilLiveSection::stepValueChanged (KorvaneSeqParamGraph* graph, int step, int value)
+void TrumilLiveLanes::stepValueChanged (KorvaneSeqParamGraph* graph, int step, int value)
 {
-    const int lane = indexIn (laneGraphs, graph);
+    const int lane = laneGraphs.indexOf (graph);
     if (lane < 0)
         return;
     // The step rides in the value's upper half, the value in its lower (38 before 6 on the wire).
     tab.sendNrpn (laneParameterMsb, lane, ((step & 0x7f) << 7) | (value & 0x7f), Sender::live, 0xb0);
 }
 
-void TrumilLiveSection::setBarLength (int index)
+void TrumilLiveLanes::setBarLength (int index)
 {
     barButtons[index]->setToggleState (true, juce::dontSendNotification);
     for (auto* graph : laneGraphs)
@@ -123,7 +184,7 @@ void TrumilLiveSection::setBarLength (int index)
     }
 }
 
-void TrumilLiveSection::showLane (int lane, bool shown)
+void TrumilLiveLanes::showLane (int lane, bool shown)
 {
     for (auto* c : std::initializer_list<juce::Component*>{ laneEnableButtons[lane], laneRecordButtons[lane],
                                                             laneDestinationSelectors[lane], laneClearButtons[lane],
@@ -131,7 +192,7 @@ void TrumilLiveSection::showLane (int lane, bool shown)
         c->setVisible (shown);
 }
 
-void TrumilLiveSection::showPlayState()
+void TrumilLiveLanes::showPlayState()
 {
     const juce::String text = playButton.getToggleState() ? "STOP" : "PLAY";
     if (playButton.getButtonText() != text)
@@ -141,7 +202,7 @@ void TrumilLiveSection::showPlayState()
     }
 }
 
-void TrumilLiveSection::updateLaneControls()
+void TrumilLiveLanes::updateLaneControls()
 {
     showPlayState();
     const bool recording = recordButton.getToggleState();
@@ -155,70 +216,70 @@ void TrumilLiveSection::updateLaneControls()
     }
 }
 
-void TrumilLiveSection::sendLaneMask()
+void TrumilLiveLanes::sendLaneMask()
 {
     int mask = muteButton.getToggleState() ? muteBit : 0;
     for (int i = 0; i < numLanes; ++i)
         if (laneEnableButtons[i]->getToggleState())
             mask |= 1 << i;
-    sendController (laneMaskController, mask);
+    page.sendLiveController (laneMaskController, mask);
 }
 
-bool TrumilLiveSection::laneButtonClicked (juce::Button* b)
+void TrumilLiveLanes::buttonClicked (juce::Button* b)
 {
     const bool on = b->getToggleState();
 
     if (b == &playButton)
     {
-        send (Sender::settings, makerMessage (0x78, { playStateCommand, on ? 1 : 0 }));
+        page.sendFromPage (Sender::settings, makerMessage (0x78, { playStateCommand, on ? 1 : 0 }));
         showPlayState();
-        return true;
+        return;
     }
     if (b == &recordButton)
     {
-        sendController (recordController, on ? 127 : 0);
+        page.sendLiveController (recordController, on ? 127 : 0);
         for (auto* rec : laneRecordButtons)
             rec->setToggleState (on, juce::dontSendNotification);
         updateLaneControls();
-        return true;
+        return;
     }
     if (b == &clearNoteButton)
     {
-        sendController (clearController, clearNoteMask);
-        return true;
+        page.sendLiveController (clearController, clearNoteMask);
+        return;
     }
-    if (b == &muteButton || indexIn (laneEnableButtons, b) >= 0)
+    if (b == &muteButton || laneEnableButtons.indexOf (static_cast<juce::TextButton*> (b)) >= 0)
     {
         sendLaneMask();
-        return true;
+        return;
     }
-    if (const int i = indexIn (laneRecordButtons, b); i >= 0)
+    if (const int i = laneRecordButtons.indexOf (static_cast<juce::TextButton*> (b)); i >= 0)
     {
         if (on)
             for (auto* other : laneRecordButtons)
                 if (other != b)
                     other->setToggleState (false, juce::dontSendNotification);
         updateLaneControls();
-        sendController (recordController, ((on ? 1 : 0) << selectedLane) & 0x7f);
-        return true;
+        page.sendLiveController (recordController, ((on ? 1 : 0) << selectedLane) & 0x7f);
+        return;
     }
-    if (const int i = indexIn (laneClearButtons, b); i >= 0)
+    if (const int i = laneClearButtons.indexOf (static_cast<juce::TextButton*> (b)); i >= 0)
     {
-        sendController (clearController, (1 << selectedLane) & 0x7f);
+        page.sendLiveController (clearController, (1 << selectedLane) & 0x7f);
         for (int step = 0; step < KorvaneSeqParamGraph::maxSteps; ++step)
             laneGraphs[i]->setStepValue (step, 0);
-        return true;
+        return;
     }
-    if (const int j = indexIn (barButtons, b); j >= 0)
+    if (const int j = barButtons.indexOf (static_cast<juce::TextButton*> (b)); j >= 0)
     {
         if (on)
         {
             setBarLength (j);
-            sendController (barController, 32 * j);
+            page.sendLiveController (barController, 32 * j);
         }
-        return true;
+        return;
     }
-    if (const int i = indexIn (laneButtons, b); i >= 0)
+    if (const int i = laneButtons.indexOf (static_cast<juce::TextButton*> (b)); i >= 0)
     {
         if (on)
         {
@@ -226,12 +287,11 @@ bool TrumilLiveSection::laneButtonClicked (juce::Button* b)
             selectedLane = i;
             showLane (selectedLane, true);
         }
-        return true;
+        return;
     }
-    return false;
 }
 
-void TrumilLiveSection::buttonStateChanged (juce::Button* b)
+void TrumilLiveLanes::buttonStateChanged (juce::Button* b)
 {
     const bool down = b->getState() == juce::Button::buttonDown;
 
@@ -239,12 +299,12 @@ void TrumilLiveSection::buttonStateChanged (juce::Button* b)
     {
         if (down && ! holdDown)
         {
-            sendController (holdController, 127);
+            page.sendLiveController (holdController, 127);
             holdDown = true;
         }
         else if (! down && holdDown)
         {
-            sendController (holdController, 0);
+            page.sendLiveController (holdController, 0);
             holdDown = false;
         }
         holdButton.setToggleState (holdDown, juce::dontSendNotification);
@@ -256,7 +316,7 @@ void TrumilLiveSection::buttonStateChanged (juce::Button* b)
         if (down && ! loopPressed)
         {
             loopPressed = true;
-            sendController (loopController, 127);
+            page.sendLiveController (loopController, 127);
             loopArmed = ! loopArmed;
             if (! loopArmed)
                 stopTimer();
@@ -267,7 +327,7 @@ void TrumilLiveSection::buttonStateChanged (juce::Button* b)
             loopPressed = false;
             if (loopArmed)
             {
-                sendController (loopController, 0);
+                page.sendLiveController (loopController, 0);
                 if (! isTimerRunning())
                     startTimer (loopBlinkMs);
             }
@@ -275,7 +335,7 @@ void TrumilLiveSection::buttonStateChanged (juce::Button* b)
     }
 }
 
-void TrumilLiveSection::timerCallback()
+void TrumilLiveLanes::timerCallback()
 {
     if (! loopArmed)
         return;
@@ -285,7 +345,7 @@ void TrumilLiveSection::timerCallback()
 }
 
 //==============================================================================
-bool TrumilLiveSection::handleLaneController (int controller, int value)
+bool TrumilLiveLanes::handleController (int controller, int value)
 {
     constexpr auto quiet = juce::dontSendNotification;
     switch (controller)
@@ -300,7 +360,7 @@ bool TrumilLiveSection::handleLaneController (int controller, int value)
         case loopController:
             // LOOP is a press (127) and a release (0) of the page's own button; the tab's echo of
             // them must not undo what the press just armed or disarmed.
-            if (sendingOwnMessage)
+            if (page.isEchoOfOwnMessage())
                 return true;
             if (value == 0)
             {
@@ -332,7 +392,7 @@ bool TrumilLiveSection::handleLaneController (int controller, int value)
     return false;
 }
 
-void TrumilLiveSection::handlePageMessage (const juce::MidiMessage& message)
+void TrumilLiveLanes::handlePlayState (const juce::MidiMessage& message)
 {
     if (sysExByte (message, 5) != playStateCommand)
         return;
@@ -345,7 +405,7 @@ void TrumilLiveSection::handlePageMessage (const juce::MidiMessage& message)
     updateLaneControls();
 }
 
-void TrumilLiveSection::handleNrpn (const juce::MidiRPNMessage& nrpn)
+void TrumilLiveLanes::handleNrpn (const juce::MidiRPNMessage& nrpn)
 {
     if ((nrpn.parameterNumber >> 7) != laneParameterMsb)
         return;
@@ -370,7 +430,7 @@ void TrumilLiveSection::handleNrpn (const juce::MidiRPNMessage& nrpn)
     }
 }
 
-void TrumilLiveSection::reloadLanes()
+void TrumilLiveLanes::reloadLanes()
 {
     // While the librarian moves sequences the block is not the one the instrument plays.
     auto* trumil = dynamic_cast<Trumil*> (link.getTrumilFamilyDevice());
@@ -399,4 +459,25 @@ void TrumilLiveSection::reloadLanes()
         setBarLength ((code >> 5) & 3);
 
     updateLaneControls();
+}
+
+//==============================================================================
+void TrumilLiveLanes::sliderValueChanged (juce::Slider* s)
+{
+    if (s == &divisionSelector)
+        return page.sendLiveController (divisionController, 32 * (int) divisionSelector.getValue());
+    // "-" is only the instrument's to choose.
+    for (auto* selector : laneDestinationSelectors)
+        if (s == selector && (int) selector->getValue() == 0)
+            selector->setValueAndText (1.0, juce::dontSendNotification);
+}
+
+void TrumilLiveLanes::sliderDragEnded (juce::Slider* s)
+{
+    for (int i = 0; i < numLanes; ++i)
+        if (s == laneDestinationSelectors[i])
+        {
+            const int destination = juce::jlimit (0, (int) std::size (laneDestinations) - 1, (int) s->getValue());
+            page.sendLiveController (firstDestinationController + i, laneDestinations[destination].controller);
+        }
 }

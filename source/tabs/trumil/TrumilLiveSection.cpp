@@ -1,6 +1,3 @@
-// The Trumil's live page: construction, the controller side and the two arrangements. The lanes
-// and the transport are in TrumilLiveLanes.cpp.
-
 #include "TrumilLiveSection.h"
 #include "tabs/trumilfamily/TrumilFamilyPageLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
@@ -36,11 +33,13 @@ void makeRadioRow (juce::OwnedArray<juce::TextButton>& row, std::initializer_lis
 } // namespace
 
 //==============================================================================
-TrumilLiveSection::TrumilLiveSection (const PageContext& context) : TrumilFamilyLivePage (context, trumilLive)
+TrumilLiveSection::TrumilLiveSection (const PageContext& context)
+    : TrumilFamilyLivePage (context, trumilLive),
+      lanes (*this, context.tab, context.link)
 {
     addKeyboard();
     buildControllerSide();
-    buildSequencerSide();
+    lanes.addSequencerSide (*this);
     addMasks();
     for (int i : { 18, 19, 20, 21, 22, 23, 24 })
         masks[i]->setVisible (false);
@@ -48,19 +47,14 @@ TrumilLiveSection::TrumilLiveSection (const PageContext& context) : TrumilFamily
 
 TrumilLiveSection::~TrumilLiveSection()
 {
-    stopTimer();
     swingSlider.removeMouseListener (this);
     swingLabel.removeMouseListener (this);
 }
 
 void TrumilLiveSection::buildControllerSide()
 {
-    for (auto* b : { &playButton, &recordButton })
-    {
-        b->setClickingTogglesState (true);
-        b->addListener (this);
+    for (auto* b : { &lanes.playButton, &lanes.recordButton })
         addAndMakeVisible (*b);
-    }
     addAndMakeVisible (tapButton);
     addAndMakeVisible (tempoSlider);
 
@@ -151,22 +145,6 @@ void TrumilLiveSection::pageSliderValueChanged (juce::Slider* s)
         }
         return sendController (swingController, (int) swingSlider.getValue());
     }
-    if (s == &divisionSelector)
-        return sendController (79, 32 * (int) divisionSelector.getValue());
-    // "-" is only the instrument's to choose.
-    for (auto* selector : laneDestinationSelectors)
-        if (s == selector && (int) selector->getValue() == 0)
-            selector->setValueAndText (1.0, juce::dontSendNotification);
-}
-
-void TrumilLiveSection::pageSliderDragEnded (juce::Slider* s)
-{
-    for (int i = 0; i < numLanes; ++i)
-        if (s == laneDestinationSelectors[i])
-        {
-            const int destination = juce::jlimit (0, (int) std::size (laneDestinations) - 1, (int) s->getValue());
-            sendController (80 + i, laneDestinations[destination].controller);
-        }
 }
 
 void TrumilLiveSection::sendDirection()
@@ -201,8 +179,6 @@ void TrumilLiveSection::setChord()
 
 void TrumilLiveSection::pageButtonClicked (juce::Button* b)
 {
-    if (laneButtonClicked (b))
-        return;
     if (b == &noteButton)
     {
         noteMode = noteButton.getToggleState();
@@ -241,45 +217,38 @@ bool TrumilLiveSection::handlePageController (int controller, int value)
         case rateController: rateButtons[value >> 4]->setToggleState (true, quiet); return true;
         case transposeController: transposeBox.setValueAndText ((value - 48) / 2, quiet); return true;
         case swingController: swingSlider.setValue (value, quiet); return true;
-        default: return handleLaneController (controller, value);
+        default: return lanes.handleController (controller, value);
     }
 }
 
 //==============================================================================
 juce::Array<juce::Component*> TrumilLiveSection::componentsOf (LivePart part, int index)
 {
-    auto laneRow = [] (auto& row) {
-        juce::Array<juce::Component*> all;
-        for (auto* c : row)
-            all.add (c);
-        return all;
-    };
     switch (part)
     {
-        case LivePart::play: return { &playButton };
-        case LivePart::record: return { &recordButton };
         case LivePart::swing: return { &swingSlider, &swingLabel };
         case LivePart::transpose: return { &transposeBox };
         case LivePart::chord: return { &chordButton };
         case LivePart::setChord: return { &setChordButton };
         case LivePart::rate: return { rateButtons[index] };
-        case LivePart::laneButton: return { laneButtons[index] };
-        case LivePart::clearNote: return { &clearNoteButton };
-        case LivePart::mute: return { &muteButton };
-        case LivePart::hold: return { &holdButton };
-        case LivePart::loop: return { &loopButton };
         case LivePart::direction: return { directionButtons[index] };
         case LivePart::note: return { &noteButton };
         case LivePart::octave: return { octaveButtons[index] };
-        case LivePart::laneEnable: return laneRow (laneEnableButtons);
-        case LivePart::laneRecord: return laneRow (laneRecordButtons);
-        case LivePart::laneDestination: return laneRow (laneDestinationSelectors);
-        case LivePart::laneClear: return laneRow (laneClearButtons);
-        case LivePart::bars: return { barButtons[index] };
-        case LivePart::division: return { &divisionSelector };
-        case LivePart::laneGraph: return laneRow (laneGraphs);
-        default: return TrumilFamilyLivePage::componentsOf (part, index);
+        default: break;
     }
+    if (auto parts = lanes.componentsOf (part, index); ! parts.isEmpty())
+        return parts;
+    return TrumilFamilyLivePage::componentsOf (part, index);
+}
+
+void TrumilLiveSection::handlePageMessage (const juce::MidiMessage& message)
+{
+    lanes.handlePlayState (message);
+}
+
+void TrumilLiveSection::handleIncomingNrpn (const juce::MidiRPNMessage& nrpn)
+{
+    lanes.handleNrpn (nrpn);
 }
 
 void TrumilLiveSection::arranged (bool compact)
@@ -294,22 +263,13 @@ void TrumilLiveSection::arranged (bool compact)
     }
     const float height = compact ? 0.3f * (float) swingSlider.getHeight() : 0.15f * (float) transposeBox.getHeight();
     swingLabel.setFont (juce::Font (juce::jmax (0.1f, height)));
-    for (auto* graph : laneGraphs)
-        graph->resized();
+    lanes.arranged();
 }
 
 void TrumilLiveSection::setSequencerMode (bool on)
 {
     sequencerMode = on;
-
-    for (auto* c : std::initializer_list<juce::Component*>{ &clearNoteButton, &muteButton, &holdButton, &loopButton,
-                                                            &divisionSelector })
-        c->setVisible (on);
-    for (auto* row : { &laneButtons, &barButtons })
-        for (auto* b : *row)
-            b->setVisible (on);
-    for (int i = 0; i < numLanes; ++i)
-        showLane (i, on && i == selectedLane);
+    lanes.showSequencer (on);
 
     const bool compact = layoutHelper->compactLayout;
     auto showMasks = [this] (std::initializer_list<int> indexes, bool shown) {

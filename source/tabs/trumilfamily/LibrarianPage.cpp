@@ -406,17 +406,15 @@ void LibrarianPageOf<Model>::localSlotClicked (int kind, int slot)
 
 //==============================================================================
 template <typename Model>
+void LibrarianPageOf<Model>::handleIncomingNrpn (const juce::MidiRPNMessage& nrpn)
+{
+    if (nrpn.isNRPN && nrpn.parameterNumber == 4351 && (nrpn.value & 0x7f) == 1 && ! feedingTab)
+        transfers.handleSequenceEnd();
+}
+
+template <typename Model>
 void LibrarianPageOf<Model>::handleIncomingMidiMessage (const juce::MidiMessage& message, int)
 {
-    if (message.isController())
-    {
-        juce::MidiRPNMessage nrpn;
-        if (nrpnDetector.parseControllerMessage (message.getChannel(), message.getControllerNumber(),
-                                                 message.getControllerValue(), nrpn)
-            && nrpn.isNRPN && nrpn.parameterNumber == 4351 && (nrpn.value & 0x7f) == 1 && ! feedingTab)
-            transfers.handleSequenceEnd();
-        return;
-    }
     if (! message.isSysEx() || transfers.handleReply (message))
         return;
 

@@ -99,6 +99,9 @@ public:
     void sliderValueChanged (juce::Slider*) override {}
     void buttonClicked (juce::Button*) override;
     void handleIncomingMidiMessage (const juce::MidiMessage&, int) override;
+    /** The instrument's NRPN 33 / 127 with the value 1 ends the sequence dump a transfer waits
+        for (unless the page's own audition handed it to the tab). */
+    void handleIncomingNrpn (const juce::MidiRPNMessage& nrpn) override;
 
     void presetButtonItemDropped (Slot* button, const juce::String& sourceDescription) override;
     void presetButtonMenuRequested (typename Slot::MenuSource* button, int slotNumber, const juce::String& patchName) override;
@@ -182,7 +185,6 @@ public:
         (-1: none). */
     int selectedSlotCount = 0;
     int clearSlotsKind = -1;
-    juce::MidiRPNDetector nrpnDetector;
     std::unique_ptr<juce::FileChooser> fileChooser;
     juce::String lastFolder, bankExportFolder;
     juce::File exportFile;

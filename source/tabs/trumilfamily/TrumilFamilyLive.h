@@ -117,9 +117,6 @@ struct LiveArrangement
 
 extern const LiveArrangement trumilLiveWide, trumilLiveCompact, ws2LiveWide, ws2LiveCompact;
 
-/** The pixel bounds of a cell on a page of the size. */
-juce::Rectangle<int> livePlaceBounds (const LiveArrangement& arrangement, const LivePlace& place, int width, int height);
-
 //==============================================================================
 /** What differs between the two live pages' shared parts. */
 struct LiveModel

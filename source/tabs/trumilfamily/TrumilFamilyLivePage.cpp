@@ -1,4 +1,5 @@
 #include "TrumilFamilyLivePage.h"
+#include "TrumilFamilyLiveLayout.h"
 #include "TrumilFamilyPageLink.h"
 #include "core/DeviceLog.h"
 #include "core/devices/PatchMaps.h"
@@ -7,9 +8,6 @@
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/widgets/KeyboardSpan.h"
 
-#include <cmath>
-#include <iostream>
-
 using namespace TrumilFamily;
 
 namespace
@@ -17,12 +15,6 @@ namespace
 constexpr int liveSender = Sender::live;
 constexpr int modWheelController = 1, tempoCoarseController = 76, tempoFineController = 77;
 
-/** The parts that stand for a row of eight, one column each from the place's x. */
-bool isRowOfEight (LivePart part) noexcept
-{
-    return part == LivePart::knobSelector || part == LivePart::knobValue || part == LivePart::scaleSlot
-        || part == LivePart::noteSlider;
-}
 } // namespace
 
 //==============================================================================
@@ -149,11 +141,6 @@ void TrumilFamilyLivePage::addMasks()
 //==============================================================================
 void TrumilFamilyLivePage::paint (juce::Graphics& g) { g.fillAll (juce::Colour (0xffffffff)); }
 
-const LiveArrangement& TrumilFamilyLivePage::arrangement() const
-{
-    return layoutHelper->compactLayout ? *liveModel.compact : *liveModel.wide;
-}
-
 juce::Array<juce::Component*> TrumilFamilyLivePage::componentsOf (LivePart part, int index)
 {
     switch (part)
@@ -174,7 +161,7 @@ juce::Array<juce::Component*> TrumilFamilyLivePage::componentsOf (LivePart part,
 void TrumilFamilyLivePage::resized()
 {
     const bool compact = layoutHelper->compactLayout;
-    const auto& a = arrangement();
+    const auto layout = TrumilFamilyLiveLayout::compute (liveModel, compact, getWidth(), getHeight());
 
     // A part the arrangement leaves out has no area, so nothing of the other arrangement lingers.
     for (auto* mask : masks)
@@ -186,37 +173,12 @@ void TrumilFamilyLivePage::resized()
         knobSwitches[k]->setBounds ({});
     }
 
-    for (const auto& place : a.places)
-    {
-        const int count = isRowOfEight (place.part) ? 8 : 1;
-        for (int i = 0; i < count; ++i)
-        {
-            auto shifted = place;
-            shifted.x += (float) i;
-            const auto bounds = livePlaceBounds (a, shifted, getWidth(), getHeight());
+    for (const auto& placed : layout.places)
+        for (auto* c : componentsOf (placed.part, placed.index))
+            if (c != nullptr)
+                c->setBounds (placed.bounds);
 
-            if (place.part == LivePart::bars)
-            {
-                // Four buttons in the cell: three of a quarter each, the last takes what is left.
-                const int q = bounds.getWidth() / 4;
-                for (int j = 0; j < 4; ++j)
-                    for (auto* c : componentsOf (LivePart::bars, j))
-                        c->setBounds (bounds.getX() + j * q, bounds.getY(), j < 3 ? q : bounds.getWidth() - 3 * q,
-                                      bounds.getHeight());
-                continue;
-            }
-            for (auto* c : componentsOf (place.part, place.index + i))
-                if (c != nullptr)
-                    c->setBounds (bounds);
-        }
-    }
-
-    const double row = (double) getHeight() / a.rows;
-    int thickness = (int) std::nearbyint (2.0 * row);
-    if (compact && liveModel.compactScrollBarShare > 0.0f)
-        thickness = (int) std::nearbyint (getHeight() * liveModel.compactScrollBarShare);
-    if (thickness < 1)
-        thickness = getLookAndFeel().getDefaultScrollbarWidth();
+    const int thickness = layout.scrollBarThickness > 0 ? layout.scrollBarThickness : getLookAndFeel().getDefaultScrollbarWidth();
     if (keyboardViewport.getScrollBarThickness() != thickness)
         keyboardViewport.setScrollBarThickness (thickness);
 
@@ -427,15 +389,5 @@ void TrumilFamilyLivePage::handleIncomingMidiMessage (const juce::MidiMessage& m
                 if (parameterOf (k).controller == controller)
                     showKnobValue (k, value);
         }
-    }
-
-    if (nrpnDetector.parseControllerMessage ((data[0] & 0x0f) + 1, controller, value, lastNrpn))
-    {
-        if (! lastNrpn.isNRPN)
-        {
-            std::cerr << "NOT VALID NRPN" << std::endl;
-            return;
-        }
-        handleNrpn (lastNrpn);
     }
 }

@@ -43,6 +43,8 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+    /** The tab's NRPNs: the WS2's page shows none; the Trumil's shows its lanes' steps. */
+    void handleIncomingNrpn (const juce::MidiRPNMessage&) override {}
 
     void setSequencerMode (bool) override {}
     void showPerformanceView() override {}
@@ -89,8 +91,6 @@ protected:
     }
     /** A message that is not a Control Change. */
     virtual void handlePageMessage (const juce::MidiMessage& message) { juce::ignoreUnused (message); }
-    /** An NRPN the page's detector completed. */
-    virtual void handleNrpn (const juce::MidiRPNMessage& nrpn) { juce::ignoreUnused (nrpn); }
     virtual void pageSliderValueChanged (juce::Slider*) {}
     virtual void pageSliderDragEnded (juce::Slider*) {}
     virtual void pageButtonClicked (juce::Button*) {}
@@ -130,10 +130,6 @@ private:
     void reassignKnob (int knob);
     void sendTempo();
     void tap();
-    const TrumilFamily::LiveArrangement& arrangement() const;
-
-    juce::MidiRPNDetector nrpnDetector;
-    juce::MidiRPNMessage lastNrpn;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TrumilFamilyLivePage)
 };

@@ -2,8 +2,6 @@
 #include "core/HostSync.h"
 #include "core/SysExHeader.h"
 
-#include <cmath>
-
 namespace TrumilFamily
 {
 namespace
@@ -392,22 +390,12 @@ constexpr LivePlace ws2CompactPlaces[] = {
     { P::mask, 11, 6, 4, 2, 2 },
     { P::mask, 12, 6, 4, 2, 2 },
 };
-
-double nearest (double x) { return std::nearbyint (x); } // halves to even
 } // namespace
 
 const LiveArrangement trumilLiveWide{ 11, 30, trumilWidePlaces };
 const LiveArrangement trumilLiveCompact{ 8, 14, trumilCompactPlaces };
 const LiveArrangement ws2LiveWide{ 11, 30, ws2WidePlaces };
 const LiveArrangement ws2LiveCompact{ 8, 14, ws2CompactPlaces };
-
-juce::Rectangle<int> livePlaceBounds (const LiveArrangement& arrangement, const LivePlace& place, int width, int height)
-{
-    const double column = (double) width / arrangement.columns, row = (double) height / arrangement.rows;
-    const int left = (int) nearest (place.x * column), top = (int) nearest (place.y * row);
-    const int right = (int) nearest ((place.x + place.w) * column), bottom = (int) nearest ((place.y + place.h) * row);
-    return { left, top, juce::jmax (0, right - left), juce::jmax (0, bottom - top) };
-}
 
 namespace
 {

@@ -65,6 +65,15 @@ int scaleEntry (int value) noexcept;
 /** A toggle of the header shown on from 64. */
 constexpr bool isOn (int value) noexcept { return value > 63; }
 
+/** A toggle's controller: 127 for on (any shown value but 0), 0 for off. */
+constexpr int toggleValue (int shown) noexcept { return shown != 0 ? 127 : 0; }
+/** A toggle shown on (1) from 64, else off (0). */
+constexpr int toggleFromValue (int value) noexcept { return isOn (value) ? 1 : 0; }
+/** A toggle shown on (1) for any value but 0 (ARP). */
+constexpr int anyValueOn (int value) noexcept { return value != 0 ? 1 : 0; }
+/** The volume and the note, the same both ways. */
+constexpr int sevenBits (int value) noexcept { return value & 0x7f; }
+
 //==============================================================================
 /** The scale selector's entry texts: the entry's number from 1, " - " and the name. */
 juce::String scaleEntryText (int entry, const juce::String& name);

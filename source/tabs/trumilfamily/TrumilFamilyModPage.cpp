@@ -3,8 +3,6 @@
 #include "parameters/NrpnMap.h"
 #include "ui/shell/DeviceTabLink.h"
 
-#include <iostream>
-
 const char* const TrumilFamilyModPage::sourceNames[numSlots] = { "LFO1", "LFO2", "MOD-EG", "NOTE",
                                                                  "VELO", "MODW", "EXPR", "AFTT" };
 
@@ -289,20 +287,12 @@ void TrumilFamilyModPage::handleIncomingMidiMessage (const juce::MidiMessage& me
 
     // The depths of the slots and of the sources.
     binding.receive (message);
-
-    juce::MidiRPNMessage nrpn;
-    const int channel = (message.getRawData()[0] & 0x0f) + 1;
-    if (nrpnDetector.parseControllerMessage (channel, n, v, nrpn))
-        handleNrpn (nrpn);
 }
 
-void TrumilFamilyModPage::handleNrpn (const juce::MidiRPNMessage& nrpn)
+void TrumilFamilyModPage::handleIncomingNrpn (const juce::MidiRPNMessage& nrpn)
 {
     if (! nrpn.isNRPN)
-    {
-        std::cerr << "NOT VALID NRPN" << std::endl;
         return;
-    }
 
     if (nrpn.parameterNumber == slotStateNrpn)
     {

@@ -52,9 +52,9 @@ extern const ModPageData trumil, ws2;
     a slot is what the instrument reports: a source report fills the destination box with the
     destinations that source may drive. The depths are bound both ways in the page's binding
     (a slot's once it has a source); the source and destination choices depend on each other and
-    on what the instrument reports, and are the page's own. The instrument's NRPNs are assembled
-    here from the controllers the tab hands on whole and in order; its verdict on an assignment
-    (NRPN 32, 1) shows over the page for 2000 ms after the latest one. */
+    on what the instrument reports, and are the page's own. The instrument's NRPNs come assembled
+    by the tab's router: a slot's state (NRPN 32, 0) sets its overlay, and the instrument's
+    verdict on an assignment (NRPN 32, 1) shows over the page for 2000 ms after the latest one. */
 class TrumilFamilyModPage : public TrumilFamilySynthPage,
                             public TrumilFamilyPage::ModulationViews,
                             private juce::Button::Listener,
@@ -67,6 +67,7 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
+    void handleIncomingNrpn (const juce::MidiRPNMessage& nrpn) override;
 
     void showAssignControls (bool assign) override;
     void setMuteMode (bool mute) override;
@@ -103,14 +104,12 @@ private:
     juce::Component& sourceControl (int slot) noexcept;
     void selectDestination (int slot, int destinationNumber);
     void showDepth (int slot, int value);
-    void handleNrpn (const juce::MidiRPNMessage& nrpn);
     void showError (int code);
     int overlayChannel() const;
 
     void buttonClicked (juce::Button*) override;
     void comboBoxChanged (juce::ComboBox*) override;
 
-    juce::MidiRPNDetector nrpnDetector;
     /** The destination and depth the instrument last reported of each slot (-1: none yet): a
         patch's dump reports them before the slot's source, whose report applies them again. */
     std::array<int, numSlots> reportedDestination, reportedDepth;

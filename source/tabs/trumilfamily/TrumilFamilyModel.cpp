@@ -70,9 +70,9 @@ const std::array<RouteBit, 14> routeBits{ {
     { envelopesBit, { P::aeg, P::feg, P::meg }, 3 },
 } };
 
-const FixedController* TabModel::findFixed (int controller) const noexcept
+const HeaderControl* TabModel::findHeaderControl (int controller) const noexcept
 {
-    for (const auto& row : fixedControllers)
+    for (const auto& row : headerControls)
         if (row.controller == controller)
             return &row;
     return nullptr;

@@ -60,31 +60,6 @@ using RouteBit = TabRouting::RouteBit<PageSlot, 3>;
 extern const std::array<RouteBit, 14> routeBits;
 
 //==============================================================================
-/** What a controller the header handles itself does, instead of the routing masks. */
-enum class HeaderController : juce::uint8
-{
-    nrpn, // 6, 38, 98, 99: to the modulation, live and librarian pages, whole and in order
-    volume,
-    lfo1Sync,
-    lfo2Sync,
-    delaySync,
-    arp,
-    arpOctave,
-    arpDirection,
-    arpDivision,
-    sustain,
-    scale,
-    note
-};
-
-struct FixedController
-{
-    int controller;
-    HeaderController control;
-    /** After the header, the live page is handed the controller too. */
-    bool thenLive;
-};
-
 /** What the tab does with a SysEx of the instrument, by its command (and first argument). */
 enum class SysExAction : juce::uint8
 {
@@ -158,6 +133,37 @@ enum class Control : juce::uint8
     sequenceModeButton
 };
 constexpr int numControls = 38;
+
+/** The pages whose clock sync a header toggle switches with it. */
+enum class SyncFollower : juce::uint8
+{
+    none,
+    lfo1, // LFO 1's rate (ClockSync)
+    lfo2, // LFO 2's rate (ClockSync)
+    delay // the effects page's delay time (DelaySync)
+};
+
+/** A header control bound to one Control Change: an edit sends it, and the instrument's value
+    of it (or a page's sustain) shows on the control. */
+struct HeaderControl
+{
+    /** The control's node in the header's binding. */
+    const char* node = "";
+    Control control{};
+    int controller = 0;
+    /** The value sent for what the control shows: a slider's entry, or a toggle's 1 or 0. */
+    int (*toController) (int shown) noexcept = nullptr;
+    /** What the control shows for a value of the instrument: an entry, or a toggle on for
+        anything but 0. */
+    int (*fromController) (int value) noexcept = nullptr;
+    /** The live page is handed the controller too: after the header for a value of the
+        instrument, before the instrument for an edit. */
+    bool withLive = false;
+    /** An edit goes to the instrument on its channel, past the pages' send path (the sliders);
+        else it goes through that path (the toggles). */
+    bool pastPagePath = false;
+    SyncFollower syncs = SyncFollower::none;
+};
 
 /** One child of the tab: a page, a header control, a page button of the compact layout or a
     mask, by index. */
@@ -235,7 +241,9 @@ struct TabModel
 
     // Incoming
     const std::array<juce::uint32, 128>* controllerRouting = nullptr;
-    Rows<FixedController> fixedControllers;
+    /** The controllers the header shows instead of the routing masks (6, 38 and 98 to 101 are
+        the NRPNs' and RPNs', never the header's). */
+    Rows<HeaderControl> headerControls;
     Rows<SysExRoute> sysExRoutes;
     /** The live page is handed MIDI start and stop. */
     bool transportToLive = false;
@@ -283,8 +291,8 @@ struct TabModel
     const LayoutTable* portraitLayout = nullptr;
     const LayoutTable* landscapeLayout = nullptr;
 
-    /** The fixed row of a controller; null for a routed one. */
-    const FixedController* findFixed (int controller) const noexcept;
+    /** The header's row of a controller; null for a routed one. */
+    const HeaderControl* findHeaderControl (int controller) const noexcept;
     /** The route of a SysEx command with its first argument (-1 when the message has none). */
     SysExAction routeSysEx (int command, int argument) const noexcept;
     bool builds (Control c) const noexcept;

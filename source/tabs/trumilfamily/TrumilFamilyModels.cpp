@@ -3,6 +3,7 @@
 
 #include "TrumilFamilyModel.h"
 #include "TrumilFamilyLayout.h"
+#include "TrumilFamilyMessages.h"
 #include "core/SysExHeader.h"
 #include "ui/widgets/LibrarianButtonModels.h"
 
@@ -13,50 +14,10 @@ namespace
 using C = Control;
 using P = PageSlot;
 
-// Controllers that no run names carry no page.
-constexpr ControllerRun trumilRuns[] = {
+// Controllers that no run names carry no page. Both models route these alike.
+constexpr ControllerRun sharedRuns[] = {
     { 16, 19, Sender::osc },
     { 30, 31, Sender::osc },
-    { 53, 53, Sender::osc },
-    { 36, 37, Sender::lfo1 },
-    { 39, 39, Sender::lfo1 },
-    { 56, 56, Sender::lfo1 },
-    { 47, 48, Sender::lfo2 },
-    { 50, 50, Sender::lfo2 },
-    { 57, 57, Sender::lfo2 },
-    { 33, 35, Sender::filter },
-    { 74, 74, Sender::filter },
-    { 5, 5, Sender::keyboard },
-    { 9, 9, Sender::keyboard },
-    { 20, 20, Sender::keyboard },
-    { 40, 40, Sender::keyboard },
-    { 64, 64, Sender::keyboard },
-    { 22, 25, Sender::feg },
-    { 32, 32, Sender::feg },
-    { 26, 29, Sender::aeg },
-    { 51, 51, Sender::aeg },
-    { 12, 15, Sender::fx },
-    { 21, 21, Sender::live },
-    { 58, 61, Sender::live },
-    { 67, 72, Sender::live },
-    { 76, 77, Sender::live },
-    { 43, 46, Sender::meg },
-    { 49, 49, Sender::meg },
-    { 62, 63, Sender::mod },
-    { 65, 66, Sender::mod },
-    { 88, 96, Sender::mod },
-    { 101, 116, Sender::mod },
-    { 124, 125, Sender::settings },
-    { 84, 87, envelopesBit },
-};
-
-// The WS2's LFO depths (37, 48) and 41 belong to its oscillator page.
-constexpr ControllerRun ws2Runs[] = {
-    { 16, 19, Sender::osc },
-    { 30, 31, Sender::osc },
-    { 37, 37, Sender::osc },
-    { 41, 41, Sender::osc },
-    { 48, 48, Sender::osc },
     { 53, 53, Sender::osc },
     { 36, 36, Sender::lfo1 },
     { 39, 39, Sender::lfo1 },
@@ -90,42 +51,63 @@ constexpr ControllerRun ws2Runs[] = {
     { 84, 87, envelopesBit },
 };
 
-constexpr FixedController nrpnControllers[] = {
-    { 6, HeaderController::nrpn, false },
-    { 38, HeaderController::nrpn, false },
-    { 98, HeaderController::nrpn, false },
-    { 99, HeaderController::nrpn, false },
+// The Trumil's LFO depths (37, 48) belong to its LFO pages.
+constexpr ControllerRun trumilRuns[] = {
+    { 37, 37, Sender::lfo1 },
+    { 48, 48, Sender::lfo2 },
 };
 
-constexpr FixedController trumilFixed[] = {
-    nrpnControllers[0],
-    nrpnControllers[1],
-    nrpnControllers[2],
-    nrpnControllers[3],
-    { 7, HeaderController::volume, false },
-    { 52, HeaderController::lfo1Sync, false },
-    { 54, HeaderController::lfo2Sync, false },
-    { 55, HeaderController::delaySync, false },
-    { 58, HeaderController::arp, false },
-    { 59, HeaderController::arpOctave, true },
-    { 60, HeaderController::arpDirection, true },
-    { 61, HeaderController::arpDivision, true },
-    { 64, HeaderController::sustain, false },
+// The WS2's LFO depths (37, 48) and 41 belong to its oscillator page.
+constexpr ControllerRun ws2Runs[] = {
+    { 37, 37, Sender::osc },
+    { 41, 41, Sender::osc },
+    { 48, 48, Sender::osc },
 };
 
-constexpr FixedController ws2Fixed[] = {
-    nrpnControllers[0],
-    nrpnControllers[1],
-    nrpnControllers[2],
-    nrpnControllers[3],
-    { 7, HeaderController::volume, false },
-    { 52, HeaderController::lfo1Sync, false },
-    { 54, HeaderController::lfo2Sync, false },
-    { 55, HeaderController::delaySync, false },
-    { 58, HeaderController::arp, false },
-    { 64, HeaderController::sustain, false },
-    { 73, HeaderController::scale, true },
-    { 79, HeaderController::note, true },
+/** The routing of the shared runs and a model's own. */
+template <size_t numOwn>
+constexpr std::array<juce::uint32, 128> routingWith (const ControllerRun (&own)[numOwn]) noexcept
+{
+    auto routing = makeRouting (sharedRuns);
+    const auto extra = makeRouting (own);
+    for (size_t c = 0; c < routing.size(); ++c)
+        routing[c] |= extra[c];
+    return routing;
+}
+
+// The header's own controllers: the sliders go past the pages' path, the toggles through it.
+constexpr HeaderControl volume{
+    .node = "Volume", .control = C::volumeSlider, .controller = 7, .toController = sevenBits, .fromController = sevenBits, .pastPagePath = true
+};
+constexpr HeaderControl lfo1Sync{ .node = "Lfo1Sync", .control = C::lfo1SyncButton, .controller = 52, .toController = toggleValue, .fromController = toggleFromValue, .syncs = SyncFollower::lfo1 };
+constexpr HeaderControl lfo2Sync{ .node = "Lfo2Sync", .control = C::lfo2SyncButton, .controller = 54, .toController = toggleValue, .fromController = toggleFromValue, .syncs = SyncFollower::lfo2 };
+constexpr HeaderControl delaySync{ .node = "DelaySync", .control = C::delaySyncButton, .controller = 55, .toController = toggleValue, .fromController = toggleFromValue, .syncs = SyncFollower::delay };
+constexpr HeaderControl arp{ .node = "Arp", .control = C::arpButton, .controller = 58, .toController = toggleValue, .fromController = anyValueOn };
+constexpr HeaderControl sustain{
+    .node = "Sustain", .control = C::sustainButton, .controller = 64, .toController = toggleValue, .fromController = toggleFromValue
+};
+
+constexpr HeaderControl trumilHeader[] = {
+    volume,
+    lfo1Sync,
+    lfo2Sync,
+    delaySync,
+    arp,
+    { .node = "ArpOctave", .control = C::arpOctaveSlider, .controller = 59, .toController = arpOctaveValue, .fromController = arpOctaveEntry, .withLive = true, .pastPagePath = true },
+    { .node = "ArpDirection", .control = C::arpDirectionSlider, .controller = 60, .toController = arpDirectionValue, .fromController = arpDirectionEntry, .withLive = true, .pastPagePath = true },
+    { .node = "ArpDivision", .control = C::arpDivisionSlider, .controller = 61, .toController = arpDivisionValue, .fromController = arpDivisionEntry, .withLive = true, .pastPagePath = true },
+    sustain,
+};
+
+constexpr HeaderControl ws2Header[] = {
+    volume,
+    lfo1Sync,
+    lfo2Sync,
+    delaySync,
+    arp,
+    sustain,
+    { .node = "Scale", .control = C::scaleSlider, .controller = 73, .toController = scaleValue, .fromController = scaleEntry, .withLive = true, .pastPagePath = true },
+    { .node = "Note", .control = C::noteSlider, .controller = 79, .toController = sevenBits, .fromController = sevenBits, .withLive = true, .pastPagePath = true },
 };
 
 // Whatever no row names goes to the settings page; every SysEx then reaches the librarian.
@@ -437,14 +419,26 @@ TabModel makeTrumil()
     m.name = "TRUMIL";
     m.updateAlertName = "Trumil";
     m.controllerRouting = &trumilControllerRouting;
-    m.fixedControllers = trumilFixed;
+    m.headerControls = trumilHeader;
     m.sysExRoutes = trumilSysEx;
     m.transportToLive = false;
     m.mirrors = trumilMirrors;
     m.sendersEndingAtMirrors = Sender::lfo1 | Sender::lfo2 | Sender::mod;
-    m.patches = { 128, 16, 3, 0x08, 0x07, "Init Patch 000", { "Init Patch", "User Patch" } };
+    m.patches = { .count = 128,
+                  .perBank = 16,
+                  .digits = 3,
+                  .saveCommand = 0x08,
+                  .namesCommand = 0x07,
+                  .initialName = "Init Patch 000",
+                  .defaultNames = { "Init Patch", "User Patch" } };
     m.hasSequences = true;
-    m.sequences = { 64, 16, 2, 0x13, 0x12, "MEGA SEQUENCE", { "Init Seq", "User Seq" } };
+    m.sequences = { .count = 64,
+                    .perBank = 16,
+                    .digits = 2,
+                    .saveCommand = 0x13,
+                    .namesCommand = 0x12,
+                    .initialName = "MEGA SEQUENCE",
+                    .defaultNames = { "Init Seq", "User Seq" } };
     m.nameCharacters = librarian::allowedNameCharacters;
     m.creationOrder = trumilOrder;
     m.builtHidden = trumilHidden;
@@ -470,12 +464,18 @@ TabModel makeWs2()
     m.modelCode = DeviceModel::ws2;
     m.name = "WS2";
     m.controllerRouting = &ws2ControllerRouting;
-    m.fixedControllers = ws2Fixed;
+    m.headerControls = ws2Header;
     m.sysExRoutes = ws2SysEx;
     m.transportToLive = true;
     m.mirrors = ws2Mirrors;
     m.sendersEndingAtMirrors = Sender::mod;
-    m.patches = { 64, 8, 3, 0x08, 0x07, "Init Patch 000", { "Init Patch", "User Patch" } };
+    m.patches = { .count = 64,
+                  .perBank = 8,
+                  .digits = 3,
+                  .saveCommand = 0x08,
+                  .namesCommand = 0x07,
+                  .initialName = "Init Patch 000",
+                  .defaultNames = { "Init Patch", "User Patch" } };
     m.hasSequences = false;
     m.nameCharacters = printableAscii;
     m.creationOrder = ws2Order;
@@ -495,8 +495,8 @@ TabModel makeWs2()
 }
 } // namespace
 
-const std::array<juce::uint32, 128> trumilControllerRouting = makeRouting (trumilRuns);
-const std::array<juce::uint32, 128> ws2ControllerRouting = makeRouting (ws2Runs);
+const std::array<juce::uint32, 128> trumilControllerRouting = routingWith (trumilRuns);
+const std::array<juce::uint32, 128> ws2ControllerRouting = routingWith (ws2Runs);
 
 const TabModel& trumilModel()
 {

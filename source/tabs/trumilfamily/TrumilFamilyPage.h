@@ -91,6 +91,31 @@ struct PageContext : TabPanelContext
     TrumilFamilyPageLink& tab;
 };
 
+/** The pages of a tab by slot, as the tab's router and header see them: they hand a page what it
+    shows and switch it through the interfaces above, and hold nothing of the tab besides. */
+class PageSlots
+{
+public:
+    virtual ~PageSlots() = default;
+
+    /** The page in the slot; null for an empty slot. */
+    virtual TabPanel* pageIn (PageSlot slot) const = 0;
+
+    /** The page in the slot as one of TrumilFamilyPage's interfaces; null when it is none. */
+    template <typename Hook>
+    Hook* hook (PageSlot slot) const
+    {
+        return dynamic_cast<Hook*> (pageIn (slot));
+    }
+
+    /** Hands the page in the slot a message, as the instrument's. */
+    void deliver (PageSlot slot, const juce::MidiMessage& message, int numBytes) const
+    {
+        if (auto* page = pageIn (slot))
+            page->handleIncomingMidiMessage (message, numBytes);
+    }
+};
+
 /** A slot of a model's page table: a factory, or none while the slot holds a placeholder. */
 using PageRow = TabFrame::PageRow<PageSlot, PageContext>;
 using PageTable = std::array<PageRow, numPageSlots>;

@@ -39,8 +39,9 @@
 
     Receiving. The tab hands each page what it shows through UiSection::handleIncomingMidiMessage
     and nothing else: Control Changes by the routing masks (the live page first, and 6, 38, 98, 99
-    to the modulation, live and librarian pages whole and in order: each assembles NRPNs
-    itself); SysEx by command (36 to the live page; the WS2's 37 too; the names 3 and 17 go to the
+    to the modulation, live and librarian pages whole and in order, with each NRPN they complete
+    through TabPanel::handleIncomingNrpn, assembled once by the tab); SysEx by command (36 to the
+    live page; the WS2's 37 too; the names 3 and 17 go to the
     librarian only; what no row names to the settings page), every SysEx last to the librarian;
     the WS2's MIDI start and stop to its live page. A page sets its controls without notification,
     so nothing it is handed is sent back.

@@ -1,22 +1,17 @@
-// Where the settings page's rows go: the Trumil's paged grids and the WS2's scrolling rows, both
-// from the rows' places in the model table; and which rows each page shows.
+// Where the settings page's parts go: the Trumil's paged grids and the WS2's scrolling rows, both
+// from the rows' places in the model table.
 
-#include "TrumilFamilySettingsPage.h"
+#include "TrumilFamilySettingsLayout.h"
 #include "ui/sequencer/LayoutGrid.h"
-#include "ui/shell/WexenAppLayoutHelper.h"
 
 #include <cmath>
 
 using namespace TrumilFamilySettings;
 
+namespace TrumilFamilySettingsLayout
+{
 namespace
 {
-constexpr int maskColourId = 0x21070019;
-constexpr int autoClockSource = 3;
-
-const GridPlace& gridOf (const Row& row, bool compact) { return compact ? row.gridCompact : row.gridWide; }
-const UnitPlace& unitsOf (const Row& row, bool compact) { return compact ? row.unitsCompact : row.unitsWide; }
-
 /** The edges of one arrangement of the rows layout, from the page's size. */
 struct Units
 {
@@ -70,245 +65,187 @@ std::vector<juce::Range<int>> spans (const Units& units, const UnitPlace& place,
                              units.edge (place.unit, place.edges[(size_t) i + 1]));
     return result;
 }
-} // namespace
 
-//==============================================================================
-void TrumilFamilySettingsPage::paint (juce::Graphics& g)
+/** The juce::Grid of the paged arrangement, whose items are placed without components: each
+    item's cells are read back after the layout, as a component placed there would be given them. */
+struct Cells
 {
-    g.fillAll (getLookAndFeel().findColour (maskColourId));
+    explicit Cells (bool compact) : grid (compact ? 9 : 14, 9)
+    {
+        grid.grid.columnGap = juce::Grid::Px (0);
+        grid.grid.rowGap = juce::Grid::Px (0);
+    }
+
+    /** A part's cells; a mask below 0 stands for none and keeps its cells all the same. */
+    void place (Part part, int row, int index, int gridRow, int column, int columnSpan)
+    {
+        grid.place (nullptr, gridRow, column, columnSpan, 1);
+        parts.push_back ({ part, row, index, {} });
+        if (part == Part::mask && index < 0)
+            parts.back().row = skipped;
+    }
+
+    void layOut (Layout& layout, int width, int height)
+    {
+        grid.grid.performLayout ({ 0, 0, width, height });
+        for (size_t i = 0; i < parts.size(); ++i)
+            if (parts[i].row != skipped)
+                layout.places.push_back (
+                    { parts[i].part, parts[i].row, parts[i].index, grid.grid.items.getReference ((int) i).currentBounds.getSmallestIntegerContainer() });
+    }
+
+    static constexpr int skipped = -2;
+    LayoutGrid grid;
+    std::vector<Placed> parts;
+};
+
+/** The number of controls a row lines up: its slider, or its buttons. */
+int controlsOf (const Row& row) noexcept
+{
+    return row.kind == Kind::slider || row.kind == Kind::channel ? 1 : row.count;
 }
 
-void TrumilFamilySettingsPage::resized()
+void computeGrid (Layout& layout, const Model& model, int width, int height, bool compact)
 {
-    if (model.arrangement == Arrangement::pagedGrid)
-        layOutGrid();
-    else
-        layOutRows();
-}
-
-//==============================================================================
-void TrumilFamilySettingsPage::layOutGrid()
-{
-    const bool compact = layoutHelper.compactLayout;
-    LayoutGrid grid (compact ? 9 : 14, 9);
-    grid.grid.columnGap = juce::Grid::Px (0);
-    grid.grid.rowGap = juce::Grid::Px (0);
+    Cells cells (compact);
 
     // The title row: the wide layout has two pages.
-    pageButtons[2]->setVisible (compact);
+    cells.place (Part::title, -1, 0, 0, 0, 1);
     if (compact)
     {
-        grid.place (&pageTitleLabel, 0, 0, 1, 1);
         for (int i = 0; i < 3; ++i)
-            grid.place (pageButtons[i], 0, 2 + 2 * i, 2, 1);
-        grid.place (rowMasks[0], 0, 2, 6, 1);
+            cells.place (Part::pageButton, -1, i, 0, 2 + 2 * i, 2);
+        cells.place (Part::mask, -1, 0, 0, 2, 6);
     }
     else
     {
-        grid.place (&pageTitleLabel, 0, 0, 1, 1);
-        grid.place (pageButtons[0], 0, 1, 4, 1);
-        grid.place (pageButtons[1], 0, 5, 4, 1);
-        grid.place (rowMasks[0], 0, 1, 8, 1);
+        cells.place (Part::pageButton, -1, 0, 0, 1, 4);
+        cells.place (Part::pageButton, -1, 1, 0, 5, 4);
+        cells.place (Part::mask, -1, 0, 0, 1, 8);
     }
 
     const auto& firmware = compact ? model.firmwareGridCompact : model.firmwareGridWide;
-    grid.place (&firmwareVersionLabel, firmware.gridRow, firmware.labelColumn, 1, 1);
-    grid.place (&firmwareVersionValueLabel, firmware.gridRow, firmware.firstColumn, firmware.span, 1);
-    grid.place (&firmwareNoticeButton, firmware.gridRow, firmware.firstColumn + firmware.span, firmware.span, 1);
-    grid.place (rowMasks[firmware.mask], firmware.gridRow, firmware.firstColumn, 2 * firmware.span, 1);
+    cells.place (Part::firmwareLabel, -1, 0, firmware.gridRow, firmware.labelColumn, 1);
+    cells.place (Part::firmwareValue, -1, 0, firmware.gridRow, firmware.firstColumn, firmware.span);
+    cells.place (Part::firmwareNotice, -1, 0, firmware.gridRow, firmware.firstColumn + firmware.span, firmware.span);
+    cells.place (Part::mask, -1, firmware.mask, firmware.gridRow, firmware.firstColumn, 2 * firmware.span);
 
-    for (const auto& control : controls)
+    int touchRow = -1;
+    for (int r = 0; r < model.numRows; ++r)
     {
-        const auto& place = gridOf (*control->row, compact);
+        const auto& row = model.rows[r];
+        const auto& place = row.gridOf (compact);
+        if (row.effect == Effect::touchNote && touchRow < 0)
+            touchRow = r;
         if (place.gridRow < 0)
             continue;
-        grid.place (control->label.get(), place.gridRow, place.labelColumn, 1, 1);
+        cells.place (Part::rowLabel, r, 0, place.gridRow, place.labelColumn, 1);
 
-        int numControls = control->buttons.size();
-        if (control->row->kind == Kind::slider || control->row->kind == Kind::channel)
-        {
-            numControls = 1;
-            grid.place (control->slider.get(), place.gridRow, place.firstColumn, place.span, 1);
-        }
+        const int numControls = controlsOf (row);
+        if (row.kind == Kind::slider || row.kind == Kind::channel)
+            cells.place (Part::rowSlider, r, 0, place.gridRow, place.firstColumn, place.span);
         else
             for (int i = 0; i < numControls; ++i)
-                grid.place (control->buttons[i], place.gridRow, place.firstColumn + i * place.span, place.span, 1);
+                cells.place (Part::rowButton, r, i, place.gridRow, place.firstColumn + i * place.span, place.span);
 
         const int end = place.firstColumn + numControls * place.span;
-        grid.place (rowMasks[place.mask], place.gridRow, place.firstColumn, end - place.firstColumn, 1);
+        cells.place (Part::mask, -1, place.mask, place.gridRow, place.firstColumn, end - place.firstColumn);
         if (place.extraSpan > 0)
         {
-            grid.place (&clockSourceValueLabel, place.gridRow, end, place.extraSpan, 1);
-            grid.place (rowMasks[place.mask + 1], place.gridRow, end, place.extraSpan, 1);
+            cells.place (Part::clockValue, -1, 0, place.gridRow, end, place.extraSpan);
+            cells.place (Part::mask, -1, place.mask + 1, place.gridRow, end, place.extraSpan);
         }
     }
 
     // The note lies under the touch buttons, in the row below them or beside them.
-    if (const auto* touch = find (Effect::touchNote))
+    if (touchRow >= 0)
     {
-        const auto& place = gridOf (*touch->row, compact);
+        const auto& place = model.rows[touchRow].gridOf (compact);
         if (compact)
-            grid.place (&touchSensitivityNoteLabel, place.gridRow + 1, 1, 8, 1);
+            cells.place (Part::touchNote, -1, 0, place.gridRow + 1, 1, 8);
         else
-            grid.place (&touchSensitivityNoteLabel, place.gridRow, 5, 4, 1);
+            cells.place (Part::touchNote, -1, 0, place.gridRow, 5, 4);
     }
 
-    grid.grid.performLayout (getLocalBounds());
-
-    // Another layout splits the rows into other pages: the page in view is shown again by the
-    // new one's rows, so that no rows of two pages lie over each other (the wide layout has no
-    // third page: it comes back to the first).
-    const bool changed = laidOutCompact >= 0 && laidOutCompact != (compact ? 1 : 0);
-    laidOutCompact = compact ? 1 : 0;
-    if (changed)
-    {
-        int shown = pageButtons[1]->getToggleState() ? 1 : (pageButtons[2]->getToggleState() ? 2 : 0);
-        if (! compact && shown == 2)
-        {
-            pageButtons[0]->setToggleState (true, juce::dontSendNotification);
-            shown = 0;
-        }
-        showPage (shown);
-    }
+    cells.layOut (layout, width, height);
 }
 
-void TrumilFamilySettingsPage::showPage (int pageIndex)
+void computeRows (Layout& layout, const Model& model, int width, int height, bool compact)
 {
-    if (model.arrangement != Arrangement::pagedGrid)
-        return;
-
-    const bool compact = layoutHelper.compactLayout;
-    auto show = [] (juce::Component* c, bool visible) {
-        if (c != nullptr)
-            c->setVisible (visible);
-    };
-
-    const auto& firmware = compact ? model.firmwareGridCompact : model.firmwareGridWide;
-    const bool firmwareShown = firmware.page - 1 == pageIndex;
-    for (auto* c : std::initializer_list<juce::Component*>{ &firmwareVersionLabel, &firmwareVersionValueLabel,
-                                                            &firmwareNoticeButton, rowMasks[firmware.mask] })
-        show (c, firmwareShown);
-
-    for (const auto& control : controls)
-    {
-        const auto& place = gridOf (*control->row, compact);
-        const bool shown = place.page - 1 == pageIndex;
-        show (control->label.get(), shown);
-        show (control->slider.get(), shown);
-        if (control->row->kind != Kind::channel)
-            for (auto* button : control->buttons)
-                show (button, shown);
-        show (rowMasks[place.mask], shown);
-        if (place.extraSpan > 0)
-            show (rowMasks[place.mask + 1], shown);
-    }
-
-    updateClockLabel();
-    updateTouchNote();
-}
-
-bool TrumilFamilySettingsPage::rowShown (Effect wanted) const
-{
-    const auto* control = find (wanted);
-    return control != nullptr && control->label->isVisible();
-}
-
-void TrumilFamilySettingsPage::updateClockLabel()
-{
-    // The source in use is shown beside AUTO only, and only with its row.
-    const auto* clock = find (Effect::clockSource);
-    const bool autoLit = clock != nullptr && clock->buttons[autoClockSource]->getToggleState();
-    clockSourceValueLabel.setVisible (autoLit && rowShown (Effect::clockSource));
-}
-
-void TrumilFamilySettingsPage::updateTouchNote()
-{
-    if (model.touchNote != nullptr)
-        touchSensitivityNoteLabel.setVisible (touchNoteWanted && rowShown (Effect::touchNote));
-}
-
-//==============================================================================
-void TrumilFamilySettingsPage::layOutRows()
-{
-    const bool compact = layoutHelper.compactLayout;
-    const Units units (getWidth(), getHeight(), compact);
+    const Units units (width, height, compact);
     const int caption = units.caption();
-
-    viewport.setBounds (getLocalBounds());
-
     auto rowBounds = [&units] (int row, juce::Range<int> x) {
-        return juce::Rectangle<int>::leftTopRightBottom (x.getStart(), units.top (row), x.getEnd(), units.bottom (row));
+        return Rect::leftTopRightBottom (x.getStart(), units.top (row), x.getEnd(), units.bottom (row));
     };
-    const juce::Font font (0.3f * (float) (units.bottom (0) - units.top (0)), juce::Font::plain);
+    auto add = [&layout] (Part part, int row, int index, Rect bounds) {
+        if (part != Part::mask || index >= 0)
+            layout.places.push_back ({ part, row, index, bounds });
+    };
+    layout.fontHeight = 0.3f * (float) (units.bottom (0) - units.top (0));
 
     const auto& firmware = compact ? model.firmwareUnitsCompact : model.firmwareUnitsWide;
     const auto firmwareSpans = spans (units, firmware, 2);
-    firmwareVersionLabel.setBounds (rowBounds (firmware.row, { 0, caption }));
-    firmwareVersionLabel.setFont (font);
-    firmwareVersionValueLabel.setBounds (rowBounds (firmware.row, firmwareSpans[0]));
-    firmwareVersionValueLabel.setFont (font);
-    firmwareNoticeButton.setBounds (rowBounds (firmware.row, firmwareSpans[1]));
-    rowMasks[firmware.mask]->setBounds (firmwareVersionValueLabel.getBounds());
-    rowMasks[firmware.extraMask]->setBounds (firmwareNoticeButton.getBounds());
-    clockSourceValueLabel.setFont (font);
+    add (Part::firmwareLabel, -1, 0, rowBounds (firmware.row, { 0, caption }));
+    add (Part::firmwareValue, -1, 0, rowBounds (firmware.row, firmwareSpans[0]));
+    add (Part::firmwareNotice, -1, 0, rowBounds (firmware.row, firmwareSpans[1]));
+    add (Part::mask, -1, firmware.mask, rowBounds (firmware.row, firmwareSpans[0]));
+    add (Part::mask, -1, firmware.extraMask, rowBounds (firmware.row, firmwareSpans[1]));
 
     int lastRow = firmware.row;
-    for (const auto& control : controls)
+    for (int r = 0; r < model.numRows; ++r)
     {
-        const auto& row = *control->row;
-        const auto& place = unitsOf (row, compact);
-        const bool placed = place.row >= 0;
-
-        // A row the arrangement has no place for is not shown at all.
-        if (row.kind != Kind::channel)
-        {
-            control->label->setVisible (placed);
-            for (auto* button : control->buttons)
-                button->setVisible (placed);
-            if (place.mask >= 0 || unitsOf (row, ! compact).mask >= 0)
-                rowMasks[juce::jmax (place.mask, unitsOf (row, ! compact).mask)]->setVisible (placed);
-        }
-        if (! placed)
+        const auto& row = model.rows[r];
+        const auto& place = row.unitsOf (compact);
+        if (place.row < 0)
             continue;
         lastRow = juce::jmax (lastRow, place.row);
+        add (Part::rowLabel, r, 0, rowBounds (place.row, { 0, caption }));
 
-        control->label->setBounds (rowBounds (place.row, { 0, caption }));
-        control->label->setFont (font);
-
-        // The channel row shows its buttons in the wide arrangement and the slider in the other.
+        // The channel row shows its buttons in the wide arrangement and the slider in the other;
+        // the clock source's value label follows its buttons.
         const bool asSlider = row.kind == Kind::slider || (row.kind == Kind::channel && compact);
-        if (row.kind == Kind::channel)
-        {
-            control->slider->setVisible (compact);
-            for (auto* button : control->buttons)
-                button->setVisible (! compact);
-        }
-
-        if (row.compactTexts != nullptr)
-            for (int i = 0; i < control->buttons.size(); ++i)
-                control->buttons[i]->setButtonText (compact ? row.compactTexts[i] : row.texts[i]);
-
-        std::vector<juce::Component*> items;
+        std::vector<std::pair<Part, int>> items;
         if (asSlider)
-            items.push_back (control->slider.get());
+            items.emplace_back (Part::rowSlider, 0);
         else
-            for (auto* button : control->buttons)
-                items.push_back (button);
+            for (int i = 0; i < row.count; ++i)
+                items.emplace_back (Part::rowButton, i);
         if (row.effect == Effect::clockSource)
-            items.push_back (&clockSourceValueLabel);
+            items.emplace_back (Part::clockValue, 0);
 
         const auto x = spans (units, place, (int) items.size());
-        juce::Rectangle<int> masked;
+        Rect masked;
         for (size_t i = 0; i < items.size() && i < x.size(); ++i)
         {
-            items[i]->setBounds (rowBounds (place.row, x[i]));
+            const auto bounds = rowBounds (place.row, x[i]);
+            add (items[i].first, items[i].first == Part::clockValue ? -1 : r, items[i].second, bounds);
             if ((int) i < place.maskedControls)
-                masked = masked.isEmpty() ? items[i]->getBounds() : masked.getUnion (items[i]->getBounds());
-            else if (place.extraMask >= 0)
-                rowMasks[place.extraMask]->setBounds (items[i]->getBounds());
+                masked = masked.isEmpty() ? bounds : masked.getUnion (bounds);
+            else
+                add (Part::mask, -1, place.extraMask, bounds);
         }
-        rowMasks[place.mask]->setBounds (masked);
+        add (Part::mask, -1, place.mask, masked);
     }
 
-    contentComponent.setSize (getWidth(), units.contentHeight (lastRow));
+    layout.contentHeight = units.contentHeight (lastRow);
 }
+} // namespace
+
+std::optional<Rect> Layout::find (Part part, int row, int index) const
+{
+    for (auto p = places.rbegin(); p != places.rend(); ++p)
+        if (p->part == part && p->row == row && p->index == index)
+            return p->bounds;
+    return std::nullopt;
+}
+
+Layout compute (const Model& model, int width, int height, bool compact)
+{
+    Layout layout;
+    if (model.arrangement == Arrangement::pagedGrid)
+        computeGrid (layout, model, width, height, compact);
+    else
+        computeRows (layout, model, width, height, compact);
+    return layout;
+}
+} // namespace TrumilFamilySettingsLayout

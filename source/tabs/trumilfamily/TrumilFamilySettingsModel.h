@@ -90,6 +90,9 @@ struct Row
         filters), else null. */
     const char* const* compactTexts = nullptr;
 
+    constexpr const GridPlace& gridOf (bool compact) const noexcept { return compact ? gridCompact : gridWide; }
+    constexpr const UnitPlace& unitsOf (bool compact) const noexcept { return compact ? unitsCompact : unitsWide; }
+
     static constexpr Row make (const char* caption, const char* compactCaption)
     {
         Row r;
@@ -221,6 +224,14 @@ struct Model
     GridPlace firmwareGridWide, firmwareGridCompact;
     UnitPlace firmwareUnitsWide, firmwareUnitsCompact;
 };
+
+/** The messages a user's change of a row sends, in order: for its button `index` turned on or
+    off, or its slider at `index` (none for a row that sends nothing). Omni goes as Control
+    Change 124 (on) or 125 (off) on channel 1: the port puts the instrument's channel in. */
+juce::Array<juce::MidiMessage> changeMessages (const Model& model, const Row& row, int index, bool on);
+
+/** Omni on and off, sent and reported as these Control Changes. */
+constexpr int omniOnController = 124, omniOffController = 125;
 
 /** The report that sets the text of the clock-source value label (0 to 2). */
 constexpr int clockTextReport = 0x16;

@@ -11,10 +11,10 @@ using SettingsRows::valueByte;
 
 namespace
 {
-constexpr int omniOnController = 124, omniOffController = 125;
 constexpr int pageButtonRadioGroup = 12;
 constexpr int numPages = 3;
 constexpr int autoClockSource = 3;
+constexpr int maskColourId = 0x21070019;
 constexpr juce::uint32 rowLabelTextArgb = 0xff373737, valueLabelArgb = 0xff666666;
 } // namespace
 
@@ -312,38 +312,8 @@ void TrumilFamilySettingsPage::userChanged (const Control& control, int index, b
 
 void TrumilFamilySettingsPage::send (const Control& control, int index, bool on)
 {
-    const auto& row = *control.row;
-    const int state = on ? 1 : 0;
-    switch (row.send)
-    {
-        case Send::none: break;
-        case Send::value: sendSettings ({ row.command, index }); break;
-        case Send::valuePlusOne: sendSettings ({ row.command, index + 1 }); break;
-        case Send::subCommandValue: sendSettings ({ row.command, row.subCommand, index }); break;
-        case Send::subCommandReversed: sendSettings ({ row.command, row.subCommand, row.count - 1 - index }); break;
-        case Send::routing:
-            if (index == 0)
-                return sendSettings ({ row.command, 0, state });
-            [[fallthrough]];
-        case Send::usbThru:
-            sendSettings ({ row.command, 1, state });
-            sendSettings ({ row.command, 2, state });
-            break;
-        case Send::filterBit:
-            // A lit button lets its kind of message through: its bit is clear.
-            sendSettings ({ row.command, row.subCommand, model.midiFilterBits[index], on ? 0 : 1 });
-            break;
-        case Send::omniController:
-            // On channel 1: the port puts the instrument's channel in.
-            tab.sendMidiMessage (senderCode, juce::MidiMessage::controllerEvent (1, index != 0 ? omniOnController : omniOffController, 0));
-            break;
-        case Send::audioInNrpn: break;
-    }
-}
-
-void TrumilFamilySettingsPage::sendSettings (std::initializer_list<int> bytes)
-{
-    tab.sendMidiMessage (senderCode, SettingsRows::settingsMessage (model.modelCode, bytes));
+    for (const auto& message : changeMessages (model, *control.row, index, on))
+        tab.sendMidiMessage (senderCode, message);
 }
 
 void TrumilFamilySettingsPage::applyEffect (const Control& control, int value)
@@ -513,4 +483,167 @@ void TrumilFamilySettingsPage::showFirmwareVersion (const juce::String& currentV
 
     firmwareVersionValueLabel.setText ("v" + currentVersion, juce::dontSendNotification);
     SettingsRows::writeFirmwareStatusLine (currentVersion, latestVersion, updateAvailable);
+}
+
+//==============================================================================
+void TrumilFamilySettingsPage::paint (juce::Graphics& g)
+{
+    g.fillAll (getLookAndFeel().findColour (maskColourId));
+}
+
+void TrumilFamilySettingsPage::resized()
+{
+    const bool compact = layoutHelper.compactLayout;
+    const auto layout = TrumilFamilySettingsLayout::compute (model, getWidth(), getHeight(), compact);
+
+    if (model.arrangement == Arrangement::pagedGrid)
+    {
+        pageButtons[2]->setVisible (compact);
+    }
+    else
+    {
+        viewport.setBounds (getLocalBounds());
+        showRowsOf (compact);
+    }
+
+    for (const auto& placed : layout.places)
+        if (auto* component = componentOf (placed))
+            component->setBounds (placed.bounds);
+
+    if (model.arrangement == Arrangement::pagedGrid)
+        return showPageAfterLayout (compact);
+
+    const juce::Font font (layout.fontHeight, juce::Font::plain);
+    for (auto* label : { &firmwareVersionLabel, &firmwareVersionValueLabel, &clockSourceValueLabel })
+        label->setFont (font);
+    for (const auto& control : controls)
+        if (control->row->unitsOf (compact).row >= 0)
+            control->label->setFont (font);
+    contentComponent.setSize (getWidth(), layout.contentHeight);
+}
+
+juce::Component* TrumilFamilySettingsPage::componentOf (const TrumilFamilySettingsLayout::Placed& placed)
+{
+    using Part = TrumilFamilySettingsLayout::Part;
+    const auto* control = juce::isPositiveAndBelow (placed.row, (int) controls.size()) ? controls[(size_t) placed.row].get() : nullptr;
+    switch (placed.part)
+    {
+        case Part::title: return &pageTitleLabel;
+        case Part::pageButton: return pageButtons[placed.index];
+        case Part::firmwareLabel: return &firmwareVersionLabel;
+        case Part::firmwareValue: return &firmwareVersionValueLabel;
+        case Part::firmwareNotice: return &firmwareNoticeButton;
+        case Part::rowLabel: return control != nullptr ? control->label.get() : nullptr;
+        case Part::rowSlider: return control != nullptr ? control->slider.get() : nullptr;
+        case Part::rowButton: return control != nullptr ? control->buttons[placed.index] : nullptr;
+        case Part::clockValue: return &clockSourceValueLabel;
+        case Part::touchNote: return &touchSensitivityNoteLabel;
+        case Part::mask: return rowMasks[placed.index];
+    }
+    return nullptr;
+}
+
+void TrumilFamilySettingsPage::showRowsOf (bool compact)
+{
+    for (const auto& control : controls)
+    {
+        const auto& row = *control->row;
+        // A row the arrangement has no place for is not shown at all.
+        const bool placed = row.unitsOf (compact).row >= 0;
+        if (row.kind != Kind::channel)
+        {
+            control->label->setVisible (placed);
+            for (auto* button : control->buttons)
+                button->setVisible (placed);
+            const int mask = juce::jmax (row.unitsOf (compact).mask, row.unitsOf (! compact).mask);
+            if (mask >= 0)
+                rowMasks[mask]->setVisible (placed);
+        }
+        if (! placed)
+            continue;
+
+        // The channel row shows its buttons in the wide arrangement and the slider in the other.
+        if (row.kind == Kind::channel)
+        {
+            control->slider->setVisible (compact);
+            for (auto* button : control->buttons)
+                button->setVisible (! compact);
+        }
+        if (row.compactTexts != nullptr)
+            for (int i = 0; i < control->buttons.size(); ++i)
+                control->buttons[i]->setButtonText (compact ? row.compactTexts[i] : row.texts[i]);
+    }
+}
+
+void TrumilFamilySettingsPage::showPageAfterLayout (bool compact)
+{
+    // Another layout splits the rows into other pages: the page in view is shown again by the
+    // new one's rows, so that no rows of two pages lie over each other (the wide layout has no
+    // third page: it comes back to the first).
+    const bool changed = laidOutCompact >= 0 && laidOutCompact != (compact ? 1 : 0);
+    laidOutCompact = compact ? 1 : 0;
+    if (! changed)
+        return;
+    int shown = pageButtons[1]->getToggleState() ? 1 : (pageButtons[2]->getToggleState() ? 2 : 0);
+    if (! compact && shown == 2)
+    {
+        pageButtons[0]->setToggleState (true, juce::dontSendNotification);
+        shown = 0;
+    }
+    showPage (shown);
+}
+
+void TrumilFamilySettingsPage::showPage (int pageIndex)
+{
+    if (model.arrangement != Arrangement::pagedGrid)
+        return;
+
+    const bool compact = layoutHelper.compactLayout;
+    auto show = [] (juce::Component* c, bool visible) {
+        if (c != nullptr)
+            c->setVisible (visible);
+    };
+
+    const auto& firmware = compact ? model.firmwareGridCompact : model.firmwareGridWide;
+    const bool firmwareShown = firmware.page - 1 == pageIndex;
+    for (auto* c : std::initializer_list<juce::Component*>{ &firmwareVersionLabel, &firmwareVersionValueLabel,
+                                                            &firmwareNoticeButton, rowMasks[firmware.mask] })
+        show (c, firmwareShown);
+
+    for (const auto& control : controls)
+    {
+        const auto& place = control->row->gridOf (compact);
+        const bool shown = place.page - 1 == pageIndex;
+        show (control->label.get(), shown);
+        show (control->slider.get(), shown);
+        if (control->row->kind != Kind::channel)
+            for (auto* button : control->buttons)
+                show (button, shown);
+        show (rowMasks[place.mask], shown);
+        if (place.extraSpan > 0)
+            show (rowMasks[place.mask + 1], shown);
+    }
+
+    updateClockLabel();
+    updateTouchNote();
+}
+
+bool TrumilFamilySettingsPage::rowShown (Effect wanted) const
+{
+    const auto* control = find (wanted);
+    return control != nullptr && control->label->isVisible();
+}
+
+void TrumilFamilySettingsPage::updateClockLabel()
+{
+    // The source in use is shown beside AUTO only, and only with its row.
+    const auto* clock = find (Effect::clockSource);
+    const bool autoLit = clock != nullptr && clock->buttons[autoClockSource]->getToggleState();
+    clockSourceValueLabel.setVisible (autoLit && rowShown (Effect::clockSource));
+}
+
+void TrumilFamilySettingsPage::updateTouchNote()
+{
+    if (model.touchNote != nullptr)
+        touchSensitivityNoteLabel.setVisible (touchNoteWanted && rowShown (Effect::touchNote));
 }

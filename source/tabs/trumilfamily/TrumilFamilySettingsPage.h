@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TrumilFamilyPage.h"
+#include "TrumilFamilySettingsLayout.h"
 #include "TrumilFamilySettingsModel.h"
 #include "ui/widgets/TrumilRoundRectangleMask.h"
 #include "ui/widgets/TrumilTextSlider.h"
@@ -20,10 +21,11 @@
     are kept there by the device object's parser. Omni (Control Changes 124 on, 125 off, both
     ways) goes into the device object's omni flag.
 
-    The Trumil's rows lie on a LayoutGrid, split into pages that the PAGE buttons switch (three
-    in the compact layout, two in the wide one); its captions are chosen once, at construction.
-    The WS2's rows lie in a viewport in rows measured in units of the page, taller than the page
-    in the compact arrangement, which scrolls. */
+    Where everything goes is TrumilFamilySettingsLayout's. The Trumil's rows lie on a grid,
+    split into pages that the PAGE buttons switch (three in the compact layout, two in the wide
+    one); its captions are chosen once, at construction. The WS2's rows lie in a viewport in rows
+    measured in units of the page, taller than the page in the compact arrangement, which
+    scrolls. */
 class TrumilFamilySettingsPage : public TrumilFamilyPage,
                                  public TrumilFamilyPage::FirmwareDisplay,
                                  private juce::Slider::Listener,
@@ -88,7 +90,6 @@ private:
     void userChanged (const Control& control, int index, bool on);
     void send (const Control& control, int index, bool on);
     void applyEffect (const Control& control, int value);
-    void sendSettings (std::initializer_list<int> bytes);
     void lightChoice (const Control& control, int index);
 
     // Incoming
@@ -101,8 +102,12 @@ private:
     void updateClockLabel();
     void updateTouchNote();
     bool rowShown (TrumilFamilySettings::Effect wanted) const;
-    void layOutGrid();
-    void layOutRows();
+    /** The scrolling rows: which rows, and which of the channel row's controls, the arrangement
+        shows, and their texts. */
+    void showRowsOf (bool compact);
+    /** The paged grid: a change of layout shows the page in view again by the new layout's rows. */
+    void showPageAfterLayout (bool compact);
+    juce::Component* componentOf (const TrumilFamilySettingsLayout::Placed& placed);
 
     const Control* find (const juce::Component* component, int& index) const;
     const Control* find (TrumilFamilySettings::Effect wanted) const;

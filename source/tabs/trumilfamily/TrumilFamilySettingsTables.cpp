@@ -288,4 +288,39 @@ Model makeWs2()
 
 const Model trumil = makeTrumil();
 const Model ws2 = makeWs2();
+
+juce::Array<juce::MidiMessage> changeMessages (const Model& model, const Row& row, int index, bool on)
+{
+    juce::Array<juce::MidiMessage> messages;
+    auto settings = [&] (std::initializer_list<int> bytes) { messages.add (SettingsRows::settingsMessage (model.modelCode, bytes)); };
+    const int state = on ? 1 : 0;
+    switch (row.send)
+    {
+        case Send::none: break;
+        case Send::value: settings ({ row.command, index }); break;
+        case Send::valuePlusOne: settings ({ row.command, index + 1 }); break;
+        case Send::subCommandValue: settings ({ row.command, row.subCommand, index }); break;
+        case Send::subCommandReversed: settings ({ row.command, row.subCommand, row.count - 1 - index }); break;
+        case Send::routing:
+            if (index == 0)
+            {
+                settings ({ row.command, 0, state });
+                break;
+            }
+            [[fallthrough]];
+        case Send::usbThru:
+            settings ({ row.command, 1, state });
+            settings ({ row.command, 2, state });
+            break;
+        case Send::filterBit:
+            // A lit button lets its kind of message through: its bit is clear.
+            settings ({ row.command, row.subCommand, model.midiFilterBits[index], on ? 0 : 1 });
+            break;
+        case Send::omniController:
+            messages.add (juce::MidiMessage::controllerEvent (1, index != 0 ? omniOnController : omniOffController, 0));
+            break;
+        case Send::audioInNrpn: break;
+    }
+    return messages;
+}
 } // namespace TrumilFamilySettings

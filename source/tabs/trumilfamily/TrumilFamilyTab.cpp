@@ -1,12 +1,13 @@
-// The Trumil and WS2 tab: construction, the views and the layouts.
-
 #include "TrumilFamilyTab.h"
-#include <algorithm>
-#include "core/devices/Trumil.h"
+#include "core/devices/PatchMaps.h"
+#include "core/devices/TrumilFamilyDevice.h"
+#include "tabs/frame/VersionGate.h"
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
 #include "ui/shell/EmbeddedResources.h"
+
+#include <algorithm>
 
 using namespace TrumilFamily;
 
@@ -20,6 +21,7 @@ constexpr int pageButtonGroup = 2;
 constexpr juce::uint32 wideOutline = 0xFF505050;
 
 constexpr float numberFontShare = 0.4f, smallFontShare = 0.3f;
+constexpr int landscapeOrientations = 12;
 
 /** The controls that show in the normal layout's editor view whatever a compact pass left. */
 constexpr Control normalEditorControls[] = {
@@ -44,17 +46,10 @@ TrumilFamilyTab::TrumilFamilyTab (KorvanePluginAudioProcessorEditor& owner, std:
     : TabFrame (owner, std::move (tabLink), tabModel.modelCode, numPageSlots),
       model (tabModel),
       layoutService (getLink()->getLayoutService()),
-      header (tabModel),
-      patchNames ([this]() -> bool* {
-          auto* state = deviceState();
-          return state != nullptr ? &state->presetRequestPending : nullptr;
-      }),
-      sequenceNames ([this]() -> bool* {
-          auto* state = trumilState();
-          return state != nullptr ? &state->sequenceRequestPending : nullptr;
-      })
+      header (tabModel, *getLink(), *this, *this, *this),
+      router (tabModel, *this, header)
 {
-    controllerPageMasks = *model.controllerRouting;
+    router.onRebindRequest = [this] { getLink()->rebindDeviceTabs(); };
     setName (juce::String (model.name) + " tab");
     // Before any child exists, so that every page and control draws in the family's style.
     setLookAndFeel (FamilyStyles::sharedLookAndFeel (model.modelCode));
@@ -72,7 +67,6 @@ TrumilFamilyTab::TrumilFamilyTab (KorvanePluginAudioProcessorEditor& owner, std:
     }
     pageButtons[0]->setToggleState (true, juce::dontSendNotification);
 
-    header.listen (*this, *this, *this);
     addChildren();
     logoDrawable = embeddedDrawable (model.logoResource);
 }
@@ -128,12 +122,6 @@ juce::Component* TrumilFamilyTab::getComponent (Item item) const
             return &const_cast<TrumilFamilyHeader&> (header).get ((Control) item.index);
     }
     return nullptr;
-}
-
-void TrumilFamilyTab::deliver (PageSlot slot, const juce::MidiMessage& message, int numBytes)
-{
-    if (auto* page = getPage (slot))
-        page->handleIncomingMidiMessage (message, numBytes);
 }
 
 bool TrumilFamilyTab::isShown (PageSlot slot) const
@@ -355,35 +343,186 @@ void TrumilFamilyTab::paint (juce::Graphics& g)
 }
 
 //==============================================================================
-// The instrument
+// What the header's view buttons switch
 
-TrumilFamilyDevice* TrumilFamilyTab::deviceObject() const
+void TrumilFamilyTab::showModulationView (bool assign, bool mute)
 {
-    return getLink()->getTrumilFamilyDevice();
+    auto* page = hook<TrumilFamilyPage::ModulationViews> (PageSlot::mod);
+    if (page == nullptr)
+        return;
+
+    page->showAssignControls (assign);
+    // The depths view keeps the overlays in the mode of the view before it.
+    if (assign)
+        page->setMuteMode (mute);
 }
 
-WexenSynth2State* TrumilFamilyTab::deviceState() const
+void TrumilFamilyTab::showHalf (bool sequences)
 {
-    auto* object = deviceObject();
-    return object != nullptr ? &object->getSharedState() : nullptr;
+    setLibrarianMode (librarianShown, sequences);
+    header.numbers.requestNamesOnce (sequenceMode);
 }
 
-TrumilState* TrumilFamilyTab::trumilState() const
+void TrumilFamilyTab::openLibrarian (bool sequences)
 {
-    return dynamic_cast<Trumil*> (deviceObject());
+    header.patchNameButton.setToggleState (true, juce::dontSendNotification);
+    header.sequenceNameButton.setToggleState (true, juce::dontSendNotification);
+    setLibrarianMode (true, sequences);
+    header.numbers.requestNamesOnce (sequenceMode);
 }
 
-bool TrumilFamilyTab::deviceLive() const
+void TrumilFamilyTab::openEditor()
 {
-    return getLink()->isConnected();
+    showEditorPages();
+    header.editorButton.setToggleState (true, juce::dontSendNotification);
+    setLibrarianMode (false, sequenceMode);
 }
 
-int TrumilFamilyTab::deviceChannel() const
+void TrumilFamilyTab::openLive (bool sequencer)
 {
-    return getLink()->getDeviceChannel();
+    auto& clicked = sequencer ? header.sequencerButton : header.controllerButton;
+    auto& other = sequencer ? header.controllerButton : header.sequencerButton;
+    header.editorButton.setToggleState (false, juce::dontSendNotification);
+    other.setToggleState (false, juce::dontSendNotification);
+
+    if (auto* live = getPage (PageSlot::live); live != nullptr && ! live->isVisible())
+    {
+        live->setVisible (true);
+        resized();
+    }
+    else
+    {
+        clicked.setToggleState (true, juce::dontSendNotification);
+    }
+
+    if (layoutService.compactLayout)
+        allowOrientations (landscapeOrientations);
+
+    if (auto* views = hook<TrumilFamilyPage::LiveViews> (PageSlot::live))
+    {
+        if (model.liveHasSequencer)
+            views->setSequencerMode (sequencer);
+        else
+            views->showPerformanceView();
+    }
+
+    setLibrarianMode (false, sequenceMode);
 }
 
-void TrumilFamilyTab::writeToDevice (const juce::MidiMessage& message)
+void TrumilFamilyTab::openSettings()
 {
-    getLink()->writeDirect (message);
+    showEditorPages();
+    header.editorButton.setToggleState (false, juce::dontSendNotification);
+    setLibrarianMode (false, sequenceMode);
+
+    header.settingsButton.setToggleState (true, juce::dontSendNotification);
+    if (auto* settings = getPage (PageSlot::settings))
+        settings->setVisible (true);
+    // The layout hides the arpeggiator row while the settings view is open.
+    resized();
+}
+
+void TrumilFamilyTab::buttonClicked (juce::Button* button)
+{
+    // The radio group reports the button turned off as well: only the one turned on acts.
+    if (! button->getToggleState())
+        return;
+    if (const int i = pageButtons.indexOf (static_cast<juce::TextButton*> (button)); i >= 0)
+        showCompactPage (i);
+}
+
+//==============================================================================
+// What the instrument sends, and the pages' path
+
+void TrumilFamilyTab::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
+{
+    router.handleIncoming (message, numBytes);
+}
+
+void TrumilFamilyTab::sendMidiMessage (int senderCode, const juce::MidiMessage& message)
+{
+    // The link writes, moves the host parameter and has the tab store the value.
+    getLink()->send (senderCode, message);
+    router.followSent (senderCode, message);
+}
+
+void TrumilFamilyTab::storeControllerValue (const juce::MidiMessage& message)
+{
+    if (! message.isController() || message.getRawDataSize() < 3)
+        return;
+
+    auto* object = getLink()->getTrumilFamilyDevice();
+    const auto* map = PatchMaps::patchMap (model.modelCode);
+    const int size = PatchMaps::patchMapSize (model.modelCode);
+    if (object == nullptr || map == nullptr)
+        return;
+
+    // Every index stands where the dumps put it, even before the first dump has arrived.
+    auto& values = object->getSharedState().currentPatchValues;
+    if (values.size() < size)
+        values.resize (size);
+
+    const int controller = message.getControllerNumber();
+    for (int i = 0; i < size; ++i)
+        if (map[i] == controller)
+            values.set (i, (juce::uint16) message.getControllerValue());
+}
+
+void TrumilFamilyTab::requestPatchBankNames (int bank)
+{
+    header.numbers.requestBankNames (false, bank);
+}
+
+void TrumilFamilyTab::requestSequenceBankNames (int bank)
+{
+    header.numbers.requestBankNames (true, bank);
+}
+
+void TrumilFamilyTab::showPatchName (const juce::String& name)
+{
+    header.patchNameLabel.setText (name, juce::dontSendNotification);
+}
+
+void TrumilFamilyTab::showSequenceName (const juce::String& name)
+{
+    // A model without sequences has no sequence half to name.
+    if (model.hasSequences)
+        header.sequenceNameLabel.setText (name, juce::dontSendNotification);
+}
+
+void TrumilFamilyTab::setScaleNames (const juce::StringArray& names)
+{
+    header.setScaleNames (names);
+}
+
+//==============================================================================
+void TrumilFamilyTab::showFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,
+                                           bool updateAvailable)
+{
+    // The device link passes no latest version: the alert follows only a version that is known.
+    if (model.updateAlertName != nullptr && latestVersion.isNotEmpty() && ! latestVersion.startsWith ("Error:")
+        && ! VersionGate::isAtLeast (currentVersion, latestVersion))
+        showUpdateAlert (latestVersion);
+
+    if (auto* settings = hook<TrumilFamilyPage::FirmwareDisplay> (PageSlot::settings))
+        settings->showFirmwareVersion (currentVersion, latestVersion, updateAvailable);
+}
+
+void TrumilFamilyTab::showUpdateAlert (const juce::String& latestVersion)
+{
+    setEnabled (false);
+    const auto os = juce::SystemStats::getOperatingSystemType();
+    const bool desktop = (os & juce::SystemStats::MacOSX) != 0 || (os & juce::SystemStats::Windows) != 0;
+    const auto message = juce::String ("You must update ") + model.updateAlertName + " to v" + latestVersion
+        + " in order to take advantage of all new features of KORVANEapp"
+        + (desktop ? " and obtain the best performance from your unit." : ".");
+    getLink()->showAlert (this, 1, "Update Required", message, "LATER", "UPDATE", {}, true, true, false, nullptr);
+}
+
+void TrumilFamilyTab::wexenAlertWindowCallback (int alertId, int result)
+{
+    // The firmware alert starts no update: whichever answer, the tab is usable again.
+    constexpr int firmwareAlert = 1;
+    if (alertId == firmwareAlert && (result == 1 || result == 2))
+        setEnabled (true);
 }

@@ -1,40 +1,42 @@
 #pragma once
 
-#include "tabs/frame/RequestWatchdog.h"
 #include "TrumilFamilyHeader.h"
 #include "TrumilFamilyLayout.h"
 #include "TrumilFamilyPage.h"
 #include "TrumilFamilyPageLink.h"
+#include "TrumilFamilyRouter.h"
 #include "tabs/frame/TabFrame.h"
 #include "ui/shell/WexenAlertWindowComponent.h"
 
 class KorvanePluginAudioProcessorEditor;
-class TrumilFamilyDevice;
 class WexenAppLayoutHelper;
-struct TrumilState;
-struct WexenSynth2State;
 
 /** The device tab of the Trumil and the WS2: one tab configured by its model (TrumilFamily::
     TabModel) and its page table.
 
-    On the frame (TabFrame), which holds the thirteen pages in their slots and the ten masks that
-    round the groups' corners, it owns the header controls and the nine page buttons of the
-    compact layout; it switches between the editor, live, librarian and settings views by
-    showing and hiding them, and lays them out in the normal or a compact layout, publishing its
-    measures in the layout service before any child lays itself out.
+    A small container of three parts. On the frame (TabFrame), which holds the thirteen pages in
+    their slots and the ten masks that round the groups' corners, the tab owns
+    - the header strip (TrumilFamilyHeader), which builds the header controls, sends what they
+      edit and shows what the instrument reports of them,
+    - the router (TrumilFamilyRouter), through which every message of the instrument (from the
+      tab base's inbox, on the message thread) and every Control Change the pages send reaches
+      the pages and the header that show it,
+    - and the nine page buttons of the compact layout.
+    The tab itself switches between the editor, live, librarian and settings views by showing and
+    hiding the pages, and lays everything out in the normal or a compact layout, publishing its
+    measures in the layout service before any child lays itself out. Both parts see the pages
+    only by slot (TrumilFamily::PageSlots).
 
-    Every message of the instrument arrives through the tab base's inbox on the message thread and
-    is dispatched by the model's tables: a Control Change to the header or, by its routing mask,
-    to the pages (the live page first); a SysEx by its command, always ending with the librarian.
-    Nothing is read outside a message's own bytes, and nothing is sent back while a message is
-    dispatched. Every page sends through the tab's one send path (TrumilFamilyPageLink), which the
-    header uses too; the header's selections and saves are written to the instrument directly. */
+    Every page sends through the tab's one send path (TrumilFamilyPageLink): the link writes the
+    message and keeps the host parameters in step, the tab stores it in the device object, and
+    the router hands it on. Nothing is sent back while a message of the instrument is
+    dispatched. */
 class TrumilFamilyTab : public TabFrame,
-                        public juce::Slider::Listener,
                         public juce::Button::Listener,
-                        public juce::Label::Listener,
                         public WexenAlertWindowComponent::Listener,
-                        public TrumilFamilyPageLink
+                        public TrumilFamilyPageLink,
+                        private TrumilFamily::PageSlots,
+                        private TrumilFamilyHeader::Views
 {
     // Declared first: the model configures every member below.
     const TrumilFamily::TabModel& model;
@@ -51,9 +53,8 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
-    void sliderValueChanged (juce::Slider*) override;
+    /** The compact layout's page buttons. */
     void buttonClicked (juce::Button*) override;
-    void labelTextChanged (juce::Label*) override;
 
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
     /** Hands the firmware state to the settings page. */
@@ -89,54 +90,33 @@ public:
     juce::Component* getComponent (TrumilFamily::Item item) const;
     /** The layout last applied. */
     const TrumilFamily::TabLayout& getLastLayout() const noexcept { return lastLayout; }
-    /** The watchdogs of the two halves' name requests. */
-    RequestWatchdog& getNameRequest (bool sequences) noexcept { return sequences ? sequenceNames : patchNames; }
 
     //==============================================================================
     bool librarianShown = false;
+    /** The half the header shows: the Trumil's sequences, or the patches. */
     bool sequenceMode = false;
-    bool saveMode = false;
-    /** The save target: a patch (or sequence) number of the current half. */
-    int saveSlot = 0;
-    /** The name a save writes. */
-    juce::String editedName;
-    bool patchNamesRequested = false;
-    bool sequenceNamesRequested = false;
 
     TrumilFamilyHeader header;
+    TrumilFamilyRouter router;
     juce::OwnedArray<juce::TextButton> pageButtons;
-    /** For each controller number, the pages that show it (the model's routing). */
-    std::array<juce::uint32, 128> controllerPageMasks{};
     std::unique_ptr<juce::Drawable> logoDrawable;
 
 private:
     void addChildren();
-    void deliver (TrumilFamily::PageSlot slot, const juce::MidiMessage& message, int numBytes);
 
-    // Incoming
-    void handleController (const juce::MidiMessage& message);
-    void applyHeaderController (TrumilFamily::HeaderController control, int value);
-    void handleSysEx (const juce::MidiMessage& message, int numBytes);
-    void showReportedName (bool sequence, const juce::MidiMessage& message);
-    void applyScaleList (const juce::MidiMessage& message);
+    // The pages by slot, for the header and the router.
+    TabPanel* pageIn (TrumilFamily::PageSlot slot) const override { return getPage (slot); }
 
-    // Header
-    void modulationView (bool assign, bool mute);
-    void switchHalf (bool sequences);
-    void requestNamesOnce (bool sequences);
-    void nameButton (bool sequences);
-    void step (int direction);
-    void stepInstrument (int direction);
-    void moveSaveSlot (int direction);
-    void enterSaveMode();
-    void commitSave();
-    void exitSaveMode();
-    void openLive (juce::Button& clicked, bool sequencer);
-    void openSettings();
-    void sendToggle (int controller, bool on);
+    // What the header's view buttons switch.
+    void showModulationView (bool assign, bool mute) override;
+    void showHalf (bool sequences) override;
+    void openLibrarian (bool sequences) override;
+    void openEditor() override;
+    void openLive (bool sequencer) override;
+    void openSettings() override;
+    bool showsSequences() const override { return sequenceMode; }
+
     void showUpdateAlert (const juce::String& latestVersion);
-    void setClockSync (TrumilFamily::PageSlot slot, bool on);
-    void setDelaySync (bool on);
     void allowOrientations (int orientations);
 
     // Layout
@@ -145,27 +125,6 @@ private:
     bool isShown (TrumilFamily::PageSlot slot) const;
     bool settingsShown() const;
 
-    // The instrument
-    TrumilFamilyDevice* deviceObject() const;
-    WexenSynth2State* deviceState() const;
-    TrumilState* trumilState() const;
-    bool deviceLive() const;
-    int deviceChannel() const;
-    /** A header selection or save: written to the instrument as it is, nothing else. */
-    void writeToDevice (const juce::MidiMessage& message);
-
-    const TrumilFamily::NumberHalf& currentHalf() const noexcept;
-    int currentNumber (bool sequences) const;
-    juce::Label& nameLabel (bool sequences) noexcept;
-    juce::Label& numberLabel (bool sequences) noexcept;
-
-    template <typename Hook>
-    Hook* hook (TrumilFamily::PageSlot slot) const
-    {
-        return dynamic_cast<Hook*> (getPage (slot));
-    }
-
-    RequestWatchdog patchNames, sequenceNames;
     TrumilFamily::TabLayout lastLayout;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TrumilFamilyTab)

@@ -94,10 +94,10 @@ TEST_P (LivePageEndToEndTest, thePlayStateAndTheScalesRoundTripWithTheInstrument
     {
         dynamic_cast<juce::Button&> (tab->header.get (Control::sequencerButton)).triggerClick();
         settle (50);
-        live->playButton.triggerClick();
+        live->lanes.playButton.triggerClick();
         ASSERT_TRUE (waitFor ([&] { return memory->liveMessages().contains ("F0 00 21 07 78 24 01 F7"); }));
         synth->send (SimulatedInstrument::makerSysEx (120, { 0x24, 0x00 }));
-        EXPECT_TRUE (waitFor ([&] { return live->playButton.getButtonText() == "PLAY"; }));
+        EXPECT_TRUE (waitFor ([&] { return live->lanes.playButton.getButtonText() == "PLAY"; }));
     }
     else if (auto* ws2 = dynamic_cast<WexenSynth2LiveSection*> (page))
     {

@@ -35,13 +35,17 @@ protected:
         return names;
     }
 
-    /** The four controllers of an NRPN from the instrument. */
+    /** An NRPN from the instrument, as the tab's router hands it on once its four controllers
+        are in. */
     void receiveNrpn (int msb, int lsb, int valueMsb, int valueLsb, int channel = 1)
     {
-        rig.receive (99, msb, channel);
-        rig.receive (98, lsb, channel);
-        rig.receive (38, valueLsb, channel);
-        rig.receive (6, valueMsb, channel);
+        juce::MidiRPNMessage nrpn;
+        nrpn.channel = channel;
+        nrpn.parameterNumber = (msb << 7) | lsb;
+        nrpn.value = (valueMsb << 7) | valueLsb;
+        nrpn.isNRPN = true;
+        nrpn.is14BitValue = true;
+        page->handleIncomingNrpn (nrpn);
     }
 
     PageRig rig;

@@ -240,6 +240,52 @@ TEST_F (SettingsPageLayout, theWs2RowsFollowTheirUnitsInBothArrangements)
     EXPECT_EQ (empty.contentComponent.getHeight(), 0);
 }
 
+TEST_F (SettingsPageLayout, theLayoutIsComputedWithoutAPageAndThePageTakesItAsItIs)
+{
+    using namespace TrumilFamilySettingsLayout;
+    auto rowIndex = [] (const TrumilFamilySettings::Model& model, const char* caption) {
+        for (int r = 0; r < model.numRows; ++r)
+            if (juce::String (model.rows[r].caption) == caption)
+                return r;
+        return -1;
+    };
+
+    // The grid's cells without a component in sight.
+    const auto& trumil = TrumilFamilySettings::trumil;
+    const auto wide = compute (trumil, 900, 1400, false);
+    EXPECT_EQ (wide.find (Part::rowSlider, rowIndex (trumil, "MIDI CHANNEL")), cells (2, 1, 2, 100));
+    EXPECT_EQ (wide.find (Part::rowButton, rowIndex (trumil, "CLOCK SOURCE"), 3), cells (8, 4, 1, 100));
+    EXPECT_EQ (wide.find (Part::mask, -1, 12), cells (8, 1, 4, 100));
+    EXPECT_FALSE (wide.find (Part::pageButton, -1, 2).has_value()) << "the wide grid has two pages";
+    EXPECT_EQ (wide.contentHeight, 0);
+
+    const auto& ws2 = TrumilFamilySettings::ws2;
+    const auto rows = compute (ws2, 600, 520, true);
+    EXPECT_EQ (rows.find (Part::rowSlider, rowIndex (ws2, "MIDI CHANNEL")), juce::Rectangle<int> (100, 120, 500, 40));
+    EXPECT_FALSE (rows.find (Part::rowLabel, rowIndex (ws2, "BREATH")).has_value()) << "no place in the compact rows";
+    EXPECT_EQ (rows.contentHeight, 640);
+    EXPECT_NEAR (rows.fontHeight, 12.0f, 1e-4f);
+
+    // Every part the page shows stands where the layout put it, at any size.
+    for (auto [compact, w, h] : { std::tuple{ false, 913, 777 }, { true, 437, 389 } })
+    {
+        auto& trumilPage = build<TrumilSettingsSection> (compact, w, h);
+        const auto grid = compute (trumil, w, h, compact);
+        for (int i = 0; i < trumil.numMasks; ++i)
+            if (const auto bounds = grid.find (Part::mask, -1, i))
+            {
+                EXPECT_EQ (trumilPage.rowMasks[i]->getBounds(), *bounds) << i;
+            }
+        EXPECT_EQ (trumilPage.firmwareNoticeButton.getBounds(), grid.find (Part::firmwareNotice));
+
+        auto& ws2Page = build<WexenSynth2SettingsSection> (compact, w, h);
+        const auto layout = compute (ws2, w, h, compact);
+        EXPECT_EQ (ws2Page.getButtons ("CLOCK SOURCE")[1]->getBounds(), layout.find (Part::rowButton, rowIndex (ws2, "CLOCK SOURCE"), 1));
+        EXPECT_EQ (ws2Page.clockSourceValueLabel.getBounds(), layout.find (Part::clockValue));
+        EXPECT_EQ (ws2Page.contentComponent.getHeight(), layout.contentHeight);
+    }
+}
+
 TEST_F (SettingsPageLayout, everyPageIsDrawnInBothLayouts)
 {
     for (bool compact : { false, true })

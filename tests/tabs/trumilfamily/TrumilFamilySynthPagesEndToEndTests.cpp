@@ -157,7 +157,7 @@ TEST_P (SynthPagesEndToEndTest, aPatchDumpThroughTheInboxSetsEveryControlOfThePa
     EXPECT_EQ (fx.timeSlider.getValue(), 60);
     EXPECT_EQ (fx.timeDivSlider.valueLabel.getText(), "1/4");
     EXPECT_EQ (fx.feedbackSlider.getValue(), 33);
-    if (tab->getModel().findFixed (55) != nullptr)
+    if (tab->getModel().findHeaderControl (55) != nullptr)
     {
         EXPECT_TRUE (fx.isDelayClockSynced()) << "CC 55 of the dump reaches the page through the header";
         EXPECT_TRUE (fx.timeDivSlider.isVisible());

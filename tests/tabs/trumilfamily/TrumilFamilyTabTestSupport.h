@@ -14,7 +14,7 @@
 namespace korvane::test
 {
 /** One line per call a page of the tab received, in order, across every page: "osc B0 10 40",
-    "lfo1 clock sync on", "mod overlays on", "librarian F0 ... F7 (9)". */
+    "lfo1 clock sync on", "mod overlays on", "librarian F0 ... F7 (9)", "live nrpn 33/127 = 1". */
 struct PageLog
 {
     juce::StringArray lines;
@@ -56,6 +56,12 @@ public:
     void handleIncomingMidiMessage (const juce::MidiMessage& m, int numBytes) override
     {
         add (toHex (m) + (m.isSysEx() ? " (" + juce::String (numBytes) + ")" : juce::String()));
+    }
+
+    void handleIncomingNrpn (const juce::MidiRPNMessage& n) override
+    {
+        add ("nrpn " + juce::String (n.parameterNumber >> 7) + "/" + juce::String (n.parameterNumber & 0x7f) + " = "
+             + juce::String (n.value));
     }
 
     void setClockSync (bool on) override { add (juce::String ("clock sync ") + (on ? "on" : "off")); }

@@ -7,6 +7,9 @@
 #include "tabs/trumilfamily/TrumilFamilyMessages.h"
 #include "tabs/trumilfamily/TrumilFamilyFilterPage.h"
 
+#include <iostream>
+#include <sstream>
+
 namespace korvane::test
 {
 namespace
@@ -85,6 +88,33 @@ TEST_P (TrumilFamilyTabTest, eachControllerReachesTheLivePageFirstThenThePagesOf
     t.receive (juce::MidiMessage::programChange (1, 3));
     t.receive ({ 0xb0, 21 });
     EXPECT_TRUE (t.log.lines.isEmpty()) << joined (t.log.lines);
+}
+
+TEST_P (TrumilFamilyTabTest, theTabAssemblesEachNrpnOnceAndHandsItToThePagesThatShowNrpns)
+{
+    // The controller that completes it first, then the NRPN, page by page.
+    for (auto [controller, value] : { std::pair{ 99, 33 }, { 98, 127 }, { 38, 1 } })
+        t.receive (cc (controller, value, 3));
+    EXPECT_EQ (joined (t.log.receivers()), "mod, live, librarian, mod, live, librarian, mod, live, librarian");
+    t.log.clear();
+    t.receive (cc (6, 0, 3));
+    EXPECT_EQ (joined (t.log.lines), "mod B2 06 00, mod nrpn 33/127 = 1, live B2 06 00, live nrpn 33/127 = 1, "
+                                     "librarian B2 06 00, librarian nrpn 33/127 = 1");
+
+    // A series that never completes, and an RPN (101 is also a controller of the modulation
+    // page), are no NRPN of any page.
+    t.log.clear();
+    for (auto [controller, value] : { std::pair{ 99, 32 }, { 98, 1 }, { 38, 0 } })
+        t.receive (cc (controller, value));
+    std::ostringstream errors;
+    auto* previous = std::cerr.rdbuf (errors.rdbuf());
+    for (auto [controller, value] : { std::pair{ 101, 0 }, { 100, 7 }, { 6, 2 } })
+        t.receive (cc (controller, value));
+    std::cerr.rdbuf (previous);
+    for (const auto& line : t.log.lines)
+        EXPECT_FALSE (line.contains ("nrpn")) << line;
+    EXPECT_EQ (errors.str(), "NOT VALID NRPN\n");
+    EXPECT_TRUE (t.link->sent.empty());
 }
 
 TEST_P (TrumilFamilyTabTest, theHeaderFollowsItsControllersAndSwitchesThePagesThatFollowIt)
@@ -422,6 +452,34 @@ TEST_P (TrumilFamilyTabTest, theHeaderSlidersGoToTheLivePageAndTheInstrumentOnIt
     EXPECT_EQ (t.link->sent.size(), trumil() ? 0u : 1u);
 }
 
+TEST_P (TrumilFamilyTabTest, aHeaderEditLeavesItsControlAsChosenAndOnlyTheInstrumentMovesIt)
+{
+    auto& h = t.tab->header;
+    // The Trumil's last direction goes out as 105, which the instrument's own 105 shows as the
+    // one before it.
+    auto& slider = trumil() ? h.arpDirectionSlider : h.scaleSlider;
+    const int chosen = trumil() ? 5 : 3, controller = trumil() ? 60 : 73, reported = trumil() ? 4 : 3;
+    slider.setValue (chosen, juce::sendNotificationSync);
+    EXPECT_EQ ((int) slider.getValue(), chosen);
+    EXPECT_EQ (slider.valueLabel.getText(), slider.valueNames[chosen]);
+    const int sent = t.link->sent.back().message.getControllerValue();
+    t.receive (cc (controller, sent));
+    EXPECT_EQ ((int) slider.getValue(), reported);
+    EXPECT_EQ (slider.valueLabel.getText(), slider.valueNames[reported]);
+
+    // A toggle goes through the pages' path (the live page has its copy) and its page follows
+    // the edit and the instrument alike; the instrument's value sends nothing back.
+    t.log.clear();
+    t.click (C::lfo2SyncButton);
+    t.link->clear();
+    t.receive (cc (54, 0));
+    t.receive (cc (54, 0));
+    EXPECT_FALSE (h.lfo2SyncButton.getToggleState());
+    EXPECT_EQ (joined (t.log.lines), "live B0 36 7F, lfo2 clock sync on, lfo2 clock sync off, lfo2 clock sync off")
+        << "every value of the instrument is shown, also the one the header holds";
+    EXPECT_TRUE (t.link->sent.empty());
+}
+
 TEST_P (TrumilFamilyTabTest, headerButtonsSendThroughThePathWithTheHeadersCode)
 {
     const int model = GetParam().code;
@@ -515,7 +573,7 @@ TEST_P (TrumilFamilyTabTest, saveModeChoosesATargetRenumbersDefaultNamesAndWrite
     t.receive (t.sysEx ({ 0x03, 0x05, 0x00, 'I', 'n', 'i', 't', ' ', 'P', 'a', 't', 'c', 'h', ' ', '0', '0', '5' }));
 
     t.click (C::saveButton);
-    EXPECT_TRUE (t.tab->saveMode);
+    EXPECT_TRUE (t.tab->header.numbers.saveMode);
     EXPECT_TRUE (h.exitButton.isVisible());
     EXPECT_FALSE (t.tab->getPage (PageSlot::librarian)->isEnabled());
 
@@ -564,7 +622,7 @@ TEST_P (TrumilFamilyTabTest, aSavedNameKeepsSixteenCharactersOfTheInstrumentsSet
 
     // A typed name keeps its first sixteen characters, however long.
     h.patchNameLabel.setText (juce::String::repeatedString ("n", 150), juce::sendNotificationSync);
-    EXPECT_EQ (t.tab->editedName.length(), 16);
+    EXPECT_EQ (t.tab->header.numbers.editedName.length(), 16);
     EXPECT_EQ (h.patchNameLabel.getText().length(), 16);
 
     h.patchNameLabel.setText (juce::String::fromUTF8 ("Caf\xc3\xa9 \x7f"
@@ -608,7 +666,7 @@ TEST_P (TrumilFamilyTabTest, bankNamesAreRequestedOnceOnFirstUseAndTheMarkIsWatc
     EXPECT_EQ (t.sentHex(), "F0 00 21 07 " + juce::String::toHexString (model).toUpperCase() + (trumil() ? " 07 07 F7" : " 07 07 F7"));
     t.receive (t.sysEx ({ 0x03, 0x01, 0x00, 'Q' }));
     EXPECT_NE (t.tab->header.patchNameLabel.getText(), "Q");
-    auto& watchdog = t.tab->getNameRequest (false);
+    auto& watchdog = t.tab->header.numbers.getNameRequest (false);
     EXPECT_TRUE (watchdog.isWatching());
     watchdog.timerCallback();
     EXPECT_FALSE (t.state().presetRequestPending);
@@ -623,7 +681,7 @@ TEST_P (TrumilFamilyTabTest, bankNamesAreRequestedOnceOnFirstUseAndTheMarkIsWatc
         t.click (C::sequenceModeButton);
         EXPECT_EQ (t.sentHex(), "F0 00 21 07 78 12 00 F7");
         EXPECT_TRUE (t.trumilState()->sequenceRequestPending);
-        t.tab->getNameRequest (true).timerCallback();
+        t.tab->header.numbers.getNameRequest (true).timerCallback();
         EXPECT_FALSE (t.trumilState()->sequenceRequestPending);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "LivePageTestSupport.h"
 #include "core/devices/PatchMaps.h"
+#include "tabs/trumilfamily/TrumilFamilyLiveLayout.h"
 
 #include <iostream>
 
@@ -31,7 +32,7 @@ protected:
     /** A press on the shown lane's graph at a step and a height. */
     void drawOn (int lane, int step, int value)
     {
-        auto& graph = *page.laneGraphs[lane];
+        auto& graph = *page.lanes.laneGraphs[lane];
         const float x = ((float) step + 0.5f) * (float) graph.getWidth() / (float) graph.numSteps;
         float y = 0;
         while (graph.valueAt ((int) y) > value && y < graph.getHeight())
@@ -176,15 +177,15 @@ TEST_F (TrumilLivePageTest, aDrawnStepGoesOutAsTheLaneNrpnAndTheInstrumentsSteps
 {
     page.setSequencerMode (true);
     page.resized();
-    page.laneButtons[2]->triggerClick();
+    page.lanes.laneButtons[2]->triggerClick();
     settleMessages();
-    ASSERT_EQ (page.selectedLane, 2);
-    ASSERT_TRUE (page.laneGraphs[2]->isVisible());
-    ASSERT_FALSE (page.laneGraphs[0]->isVisible());
+    ASSERT_EQ (page.lanes.selectedLane, 2);
+    ASSERT_TRUE (page.lanes.laneGraphs[2]->isVisible());
+    ASSERT_FALSE (page.lanes.laneGraphs[0]->isVisible());
 
     t.link->clear();
     drawOn (2, 5, 100);
-    const int drawn = page.laneGraphs[2]->stepValues[5];
+    const int drawn = page.lanes.laneGraphs[2]->stepValues[5];
     EXPECT_NEAR (drawn, 100, 2);
     EXPECT_EQ (t.sentJoined(), "B0 63 21 | B0 62 02 | B0 26 " + juce::String::toHexString (drawn).toUpperCase() + " | B0 06 05");
 
@@ -202,17 +203,17 @@ TEST_F (TrumilLivePageTest, aDrawnStepGoesOutAsTheLaneNrpnAndTheInstrumentsSteps
     for (const auto& c : cases)
     {
         t.receiveNrpn (33, c.lsb, c.value);
-        EXPECT_EQ (page.laneGraphs[c.lane]->stepValues[c.step], c.expected) << c.lsb << " " << c.value;
+        EXPECT_EQ (page.lanes.laneGraphs[c.lane]->stepValues[c.step], c.expected) << c.lsb << " " << c.value;
     }
-    for (auto* graph : page.laneGraphs)
+    for (auto* graph : page.lanes.laneGraphs)
         EXPECT_LE (graph->stepValues.size(), KorvaneSeqParamGraph::maxSteps + 1) << "no graph grew";
 
     t.receiveNrpn (33, 22, (1 << 7) | 64);
     for (int step = 0; step < 64; ++step)
-        EXPECT_EQ (page.laneGraphs[1]->stepValues[step], 64) << step;
+        EXPECT_EQ (page.lanes.laneGraphs[1]->stepValues[step], 64) << step;
     t.receiveNrpn (33, 22, (4 << 7) | 11); // lane 4: nothing
     t.receiveNrpn (33, 22, (5 << 7) | 11);
-    for (auto* graph : page.laneGraphs)
+    for (auto* graph : page.lanes.laneGraphs)
         EXPECT_EQ (graph->stepValues.indexOf (11), -1);
     EXPECT_TRUE (t.link->sent.empty()) << "received steps are not sent back";
 }
@@ -220,68 +221,68 @@ TEST_F (TrumilLivePageTest, aDrawnStepGoesOutAsTheLaneNrpnAndTheInstrumentsSteps
 TEST_F (TrumilLivePageTest, theLaneAndTransportControllersTravelBothWays)
 {
     page.setSequencerMode (true);
-    page.laneButtons[2]->triggerClick();
+    page.lanes.laneButtons[2]->triggerClick();
     settleMessages();
 
-    EXPECT_EQ (clickSending (*page.barButtons[3]), "B0 43 60");
-    for (auto* graph : page.laneGraphs)
+    EXPECT_EQ (clickSending (*page.lanes.barButtons[3]), "B0 43 60");
+    for (auto* graph : page.lanes.laneGraphs)
         EXPECT_EQ (graph->numSteps, 64);
     t.receiveController (67, 32);
-    EXPECT_TRUE (page.barButtons[1]->getToggleState());
-    EXPECT_EQ (page.laneGraphs[0]->numSteps, 16);
+    EXPECT_TRUE (page.lanes.barButtons[1]->getToggleState());
+    EXPECT_EQ (page.lanes.laneGraphs[0]->numSteps, 16);
 
-    page.laneGraphs[2]->setStepValue (40, 9);
-    EXPECT_EQ (clickSending (*page.laneClearButtons[2]), "B0 45 04");
-    EXPECT_EQ (page.laneGraphs[2]->stepValues.indexOf (9), -1);
-    EXPECT_EQ (clickSending (page.clearNoteButton), "B0 45 10");
+    page.lanes.laneGraphs[2]->setStepValue (40, 9);
+    EXPECT_EQ (clickSending (*page.lanes.laneClearButtons[2]), "B0 45 04");
+    EXPECT_EQ (page.lanes.laneGraphs[2]->stepValues.indexOf (9), -1);
+    EXPECT_EQ (clickSending (page.lanes.clearNoteButton), "B0 45 10");
 
     // Lanes 1 and 3 enabled, MUTE on: 1 + 4 + 16.
-    page.laneEnableButtons[1]->setToggleState (false, juce::dontSendNotification);
-    page.laneEnableButtons[3]->setToggleState (false, juce::dontSendNotification);
-    EXPECT_EQ (clickSending (page.muteButton), "B0 44 15");
+    page.lanes.laneEnableButtons[1]->setToggleState (false, juce::dontSendNotification);
+    page.lanes.laneEnableButtons[3]->setToggleState (false, juce::dontSendNotification);
+    EXPECT_EQ (clickSending (page.lanes.muteButton), "B0 44 15");
     t.receiveController (68, 0);
     t.receiveController (68, 21);
     const bool enables[] = { true, false, true, false };
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ (page.laneEnableButtons[i]->getToggleState(), enables[i]) << i;
-    EXPECT_TRUE (page.muteButton.getToggleState());
+        EXPECT_EQ (page.lanes.laneEnableButtons[i]->getToggleState(), enables[i]) << i;
+    EXPECT_TRUE (page.lanes.muteButton.getToggleState());
 
     // RECORD: every REC on and every lane control disabled; a lane's REC alone disables its own.
-    EXPECT_EQ (clickSending (page.recordButton), "B0 48 7F");
+    EXPECT_EQ (clickSending (page.lanes.recordButton), "B0 48 7F");
     for (int i = 0; i < 4; ++i)
     {
-        EXPECT_TRUE (page.laneRecordButtons[i]->getToggleState());
-        EXPECT_FALSE (page.laneEnableButtons[i]->isEnabled());
-        EXPECT_FALSE (page.laneGraphs[i]->isEnabled());
+        EXPECT_TRUE (page.lanes.laneRecordButtons[i]->getToggleState());
+        EXPECT_FALSE (page.lanes.laneEnableButtons[i]->isEnabled());
+        EXPECT_FALSE (page.lanes.laneGraphs[i]->isEnabled());
     }
-    EXPECT_EQ (clickSending (page.recordButton), "B0 48 00");
-    EXPECT_EQ (clickSending (*page.laneRecordButtons[2]), "B0 48 04");
-    EXPECT_FALSE (page.laneGraphs[2]->isEnabled());
-    EXPECT_FALSE (page.laneClearButtons[2]->isEnabled());
-    EXPECT_TRUE (page.laneRecordButtons[2]->isEnabled());
-    EXPECT_TRUE (page.laneGraphs[1]->isEnabled());
+    EXPECT_EQ (clickSending (page.lanes.recordButton), "B0 48 00");
+    EXPECT_EQ (clickSending (*page.lanes.laneRecordButtons[2]), "B0 48 04");
+    EXPECT_FALSE (page.lanes.laneGraphs[2]->isEnabled());
+    EXPECT_FALSE (page.lanes.laneClearButtons[2]->isEnabled());
+    EXPECT_TRUE (page.lanes.laneRecordButtons[2]->isEnabled());
+    EXPECT_TRUE (page.lanes.laneGraphs[1]->isEnabled());
     t.receiveController (72, 127);
-    EXPECT_TRUE (page.recordButton.getToggleState());
+    EXPECT_TRUE (page.lanes.recordButton.getToggleState());
     t.receiveController (72, 2);
-    EXPECT_FALSE (page.recordButton.getToggleState());
-    EXPECT_TRUE (page.laneRecordButtons[1]->getToggleState());
-    EXPECT_FALSE (page.laneRecordButtons[2]->getToggleState());
+    EXPECT_FALSE (page.lanes.recordButton.getToggleState());
+    EXPECT_TRUE (page.lanes.laneRecordButtons[1]->getToggleState());
+    EXPECT_FALSE (page.lanes.laneRecordButtons[2]->getToggleState());
 
-    page.divisionSelector.setValue (2, juce::sendNotificationSync);
+    page.lanes.divisionSelector.setValue (2, juce::sendNotificationSync);
     t.link->clear();
-    page.divisionSelector.setValue (0, juce::dontSendNotification);
-    page.divisionSelector.setValue (2, juce::sendNotificationSync);
+    page.lanes.divisionSelector.setValue (0, juce::dontSendNotification);
+    page.lanes.divisionSelector.setValue (2, juce::sendNotificationSync);
     EXPECT_EQ (t.sentJoined(), "B0 4F 40");
     for (auto [value, shown] : { std::pair{ 100, 3 }, { 40, 1 }, { 0, 0 } })
     {
         t.receiveController (79, value);
-        EXPECT_EQ ((int) page.divisionSelector.getValue(), shown) << value;
+        EXPECT_EQ ((int) page.lanes.divisionSelector.getValue(), shown) << value;
     }
 
-    auto& destination = *page.laneDestinationSelectors[1];
+    auto& destination = *page.lanes.laneDestinationSelectors[1];
     destination.setValue (1, juce::sendNotificationSync);
     t.link->clear();
-    page.sliderDragEnded (&destination);
+    page.lanes.sliderDragEnded (&destination);
     EXPECT_EQ (t.sentJoined(), "B0 51 22");
     for (auto [value, shown] : { std::pair{ 46, 31 }, { 18, 6 }, { 0, 0 }, { 127, 0 }, { 1, 0 } })
     {
@@ -301,55 +302,55 @@ TEST_F (TrumilLivePageTest, holdSendsWhileHeldAndAnArmedLoopBlinksUntilPressedAg
         b.setState (state);
         return t.sentJoined();
     };
-    EXPECT_EQ (press (page.holdButton, juce::Button::buttonDown), "B0 46 7F");
-    EXPECT_TRUE (page.holdButton.getToggleState());
-    EXPECT_EQ (press (page.holdButton, juce::Button::buttonOver), "B0 46 00");
-    EXPECT_EQ (press (page.holdButton, juce::Button::buttonNormal), "");
-    EXPECT_FALSE (page.holdButton.getToggleState());
+    EXPECT_EQ (press (page.lanes.holdButton, juce::Button::buttonDown), "B0 46 7F");
+    EXPECT_TRUE (page.lanes.holdButton.getToggleState());
+    EXPECT_EQ (press (page.lanes.holdButton, juce::Button::buttonOver), "B0 46 00");
+    EXPECT_EQ (press (page.lanes.holdButton, juce::Button::buttonNormal), "");
+    EXPECT_FALSE (page.lanes.holdButton.getToggleState());
 
-    EXPECT_EQ (press (page.loopButton, juce::Button::buttonDown), "B0 47 7F");
-    EXPECT_TRUE (page.loopButton.getToggleState());
-    EXPECT_EQ (press (page.loopButton, juce::Button::buttonOver), "B0 47 00");
-    EXPECT_TRUE (page.isTimerRunning());
-    EXPECT_EQ (page.getTimerInterval(), 500);
-    EXPECT_EQ (press (page.loopButton, juce::Button::buttonNormal), "") << "leaving the button is no release";
+    EXPECT_EQ (press (page.lanes.loopButton, juce::Button::buttonDown), "B0 47 7F");
+    EXPECT_TRUE (page.lanes.loopButton.getToggleState());
+    EXPECT_EQ (press (page.lanes.loopButton, juce::Button::buttonOver), "B0 47 00");
+    EXPECT_TRUE (page.lanes.isTimerRunning());
+    EXPECT_EQ (page.lanes.getTimerInterval(), 500);
+    EXPECT_EQ (press (page.lanes.loopButton, juce::Button::buttonNormal), "") << "leaving the button is no release";
 
     // The blink, driven by hand: orange on odd counts, dark on even.
-    page.stopTimer();
-    const auto colour = [this] { return page.loopButton.findColour (juce::TextButton::buttonOnColourId).getARGB(); };
-    page.timerCallback();
+    page.lanes.stopTimer();
+    const auto colour = [this] { return page.lanes.loopButton.findColour (juce::TextButton::buttonOnColourId).getARGB(); };
+    page.lanes.timerCallback();
     EXPECT_EQ (colour(), 0xff373737u);
-    page.timerCallback();
+    page.lanes.timerCallback();
     EXPECT_EQ (colour(), 0xfff47b20u);
 
-    EXPECT_EQ (press (page.loopButton, juce::Button::buttonDown), "B0 47 7F");
-    EXPECT_EQ (press (page.loopButton, juce::Button::buttonOver), "");
-    EXPECT_FALSE (page.loopButton.getToggleState());
-    EXPECT_FALSE (page.isTimerRunning());
+    EXPECT_EQ (press (page.lanes.loopButton, juce::Button::buttonDown), "B0 47 7F");
+    EXPECT_EQ (press (page.lanes.loopButton, juce::Button::buttonOver), "");
+    EXPECT_FALSE (page.lanes.loopButton.getToggleState());
+    EXPECT_FALSE (page.lanes.isTimerRunning());
 
     t.receiveController (71, 127);
-    EXPECT_TRUE (page.loopButton.getToggleState());
-    EXPECT_TRUE (page.isTimerRunning());
-    EXPECT_EQ (page.loopBlinkCount, 0);
+    EXPECT_TRUE (page.lanes.loopButton.getToggleState());
+    EXPECT_TRUE (page.lanes.isTimerRunning());
+    EXPECT_EQ (page.lanes.loopBlinkCount, 0);
     t.receiveController (71, 0);
-    EXPECT_FALSE (page.loopButton.getToggleState());
-    EXPECT_FALSE (page.isTimerRunning());
+    EXPECT_FALSE (page.lanes.loopButton.getToggleState());
+    EXPECT_FALSE (page.lanes.isTimerRunning());
 }
 
 TEST_F (TrumilLivePageTest, playIsTheSysExOfThePlayStateAndTheInstrumentsStopEndsRecording)
 {
-    EXPECT_EQ (clickSending (page.playButton), "F0 00 21 07 78 24 01 F7 @2000");
-    EXPECT_EQ (page.playButton.getButtonText(), "STOP");
-    page.recordButton.setToggleState (true, juce::dontSendNotification);
+    EXPECT_EQ (clickSending (page.lanes.playButton), "F0 00 21 07 78 24 01 F7 @2000");
+    EXPECT_EQ (page.lanes.playButton.getButtonText(), "STOP");
+    page.lanes.recordButton.setToggleState (true, juce::dontSendNotification);
     t.link->clear();
 
     t.receive (SimulatedInstrument::makerSysEx (120, { 0x24, 0x00 }));
-    EXPECT_EQ (page.playButton.getButtonText(), "PLAY");
-    EXPECT_FALSE (page.recordButton.getToggleState());
+    EXPECT_EQ (page.lanes.playButton.getButtonText(), "PLAY");
+    EXPECT_FALSE (page.lanes.recordButton.getToggleState());
     t.receive (SimulatedInstrument::makerSysEx (120, { 0x24, 0x01 }));
-    EXPECT_EQ (page.playButton.getButtonText(), "STOP");
+    EXPECT_EQ (page.lanes.playButton.getButtonText(), "STOP");
     t.receive (SimulatedInstrument::makerSysEx (120, { 0x24 })); // no state: ignored
-    EXPECT_EQ (page.playButton.getButtonText(), "STOP");
+    EXPECT_EQ (page.lanes.playButton.getButtonText(), "STOP");
     EXPECT_TRUE (t.link->sent.empty());
 }
 
@@ -369,28 +370,28 @@ TEST_F (TrumilLivePageTest, theReloadSignalFillsTheLanesFromTheDeviceObjectsBloc
     setLaneBlock (271, laneByte);
     t.receiveNrpn (33, 127, 1);
 
-    EXPECT_TRUE (page.barButtons[3]->getToggleState()) << "byte 268 = 0x60: 8 BAR";
+    EXPECT_TRUE (page.lanes.barButtons[3]->getToggleState()) << "byte 268 = 0x60: 8 BAR";
     const int shownDestinations[] = { 1, 31, 6, 0 };
     for (int lane = 0; lane < 4; ++lane)
     {
-        EXPECT_EQ ((int) page.laneDestinationSelectors[lane]->getValue(), shownDestinations[lane]) << lane;
-        EXPECT_EQ (page.laneEnableButtons[lane]->getToggleState(), lane != 1) << lane;
-        EXPECT_EQ (page.laneGraphs[lane]->numSteps, 64);
-        EXPECT_EQ (page.laneGraphs[lane]->stepValues[0], (lane * 20 + 1) & 0x7f);
-        EXPECT_EQ (page.laneGraphs[lane]->stepValues[9], 0) << "a byte of 128 or more is 0";
-        EXPECT_EQ (page.laneGraphs[lane]->stepValues[63], (lane * 20 + 64) & 0x7f);
+        EXPECT_EQ ((int) page.lanes.laneDestinationSelectors[lane]->getValue(), shownDestinations[lane]) << lane;
+        EXPECT_EQ (page.lanes.laneEnableButtons[lane]->getToggleState(), lane != 1) << lane;
+        EXPECT_EQ (page.lanes.laneGraphs[lane]->numSteps, 64);
+        EXPECT_EQ (page.lanes.laneGraphs[lane]->stepValues[0], (lane * 20 + 1) & 0x7f);
+        EXPECT_EQ (page.lanes.laneGraphs[lane]->stepValues[9], 0) << "a byte of 128 or more is 0";
+        EXPECT_EQ (page.lanes.laneGraphs[lane]->stepValues[63], (lane * 20 + 64) & 0x7f);
     }
 
     // A 268-byte block has no bar byte: 1 BAR. A short one reads 0 past its end.
     setLaneBlock (268, laneByte);
     t.receiveNrpn (33, 127, 2);
-    EXPECT_TRUE (page.barButtons[0]->getToggleState());
-    EXPECT_EQ (page.laneGraphs[0]->numSteps, 8);
+    EXPECT_TRUE (page.lanes.barButtons[0]->getToggleState());
+    EXPECT_EQ (page.lanes.laneGraphs[0]->numSteps, 8);
     setLaneBlock (70, [] (int) { return 5; });
     t.receiveNrpn (33, 127, 1);
-    EXPECT_EQ (page.laneGraphs[1]->stepValues[1], 5);
-    EXPECT_EQ (page.laneGraphs[1]->stepValues[2], 0);
-    EXPECT_EQ ((int) page.laneDestinationSelectors[2]->getValue(), 0);
+    EXPECT_EQ (page.lanes.laneGraphs[1]->stepValues[1], 5);
+    EXPECT_EQ (page.lanes.laneGraphs[1]->stepValues[2], 0);
+    EXPECT_EQ ((int) page.lanes.laneDestinationSelectors[2]->getValue(), 0);
 
     // Not while the librarian transfers, nor for any other value, nor without a device object.
     setLaneBlock (271, [] (int) { return 77; });
@@ -400,7 +401,7 @@ TEST_F (TrumilLivePageTest, theReloadSignalFillsTheLanesFromTheDeviceObjectsBloc
     t.receiveNrpn (33, 127, 3);
     t.link->trumilFamily = nullptr;
     t.receiveNrpn (33, 127, 1);
-    EXPECT_EQ (page.laneGraphs[1]->stepValues[1], 5);
+    EXPECT_EQ (page.lanes.laneGraphs[1]->stepValues[1], 5);
     EXPECT_TRUE (t.link->sent.empty());
 }
 
@@ -408,13 +409,13 @@ TEST_F (TrumilLivePageTest, theWideArrangementPlacesEveryPartOnItsCells)
 {
     page.resized();
     EXPECT_EQ (page.spanButtons[0]->getBounds(), juce::Rectangle<int> (0, 40, 100, 40));
-    EXPECT_EQ (page.playButton.getBounds(), juce::Rectangle<int> (300, 40, 100, 40));
+    EXPECT_EQ (page.lanes.playButton.getBounds(), juce::Rectangle<int> (300, 40, 100, 40));
     EXPECT_EQ (page.tempoSlider.getBounds(), juce::Rectangle<int> (800, 40, 300, 40));
-    EXPECT_EQ (page.laneGraphs[3]->getBounds(), juce::Rectangle<int> (300, 160, 800, 160));
+    EXPECT_EQ (page.lanes.laneGraphs[3]->getBounds(), juce::Rectangle<int> (300, 160, 800, 160));
     EXPECT_EQ (page.keyboardViewport.getBounds(), juce::Rectangle<int> (0, 320, 1100, 280));
     EXPECT_EQ (page.knobSelectors[9]->getBounds(), juce::Rectangle<int> (400, 240, 100, 22));
-    EXPECT_EQ (page.barButtons[0]->getBounds(), juce::Rectangle<int> (700, 120, 75, 40));
-    EXPECT_EQ (page.barButtons[3]->getBounds(), juce::Rectangle<int> (925, 120, 75, 40));
+    EXPECT_EQ (page.lanes.barButtons[0]->getBounds(), juce::Rectangle<int> (700, 120, 75, 40));
+    EXPECT_EQ (page.lanes.barButtons[3]->getBounds(), juce::Rectangle<int> (925, 120, 75, 40));
     EXPECT_EQ (page.masks[1]->getBounds(), juce::Rectangle<int> (0, 360, 1100, 240));
     EXPECT_TRUE (page.masks[6]->getBounds().isEmpty());
 
@@ -425,15 +426,42 @@ TEST_F (TrumilLivePageTest, theWideArrangementPlacesEveryPartOnItsCells)
     EXPECT_FALSE (page.knobSelectors[0]->isVisible());
     EXPECT_FALSE (page.rateButtons[0]->isVisible());
     EXPECT_FALSE (page.noteButton.isVisible()) << "CLEAR shares its cell";
-    EXPECT_TRUE (page.laneGraphs[0]->isVisible());
-    EXPECT_TRUE (page.laneClearButtons[0]->isVisible());
-    EXPECT_FALSE (page.laneGraphs[1]->isVisible());
+    EXPECT_TRUE (page.lanes.laneGraphs[0]->isVisible());
+    EXPECT_TRUE (page.lanes.laneClearButtons[0]->isVisible());
+    EXPECT_FALSE (page.lanes.laneGraphs[1]->isVisible());
     EXPECT_TRUE (page.masks[18]->isVisible());
     EXPECT_FALSE (page.masks[14]->isVisible());
     page.setSequencerMode (false);
     EXPECT_TRUE (page.noteButton.isVisible());
-    EXPECT_FALSE (page.laneGraphs[0]->isVisible());
-    EXPECT_FALSE (page.holdButton.isVisible());
+    EXPECT_FALSE (page.lanes.laneGraphs[0]->isVisible());
+    EXPECT_FALSE (page.lanes.holdButton.isVisible());
+}
+
+TEST_F (TrumilLivePageTest, theLayoutIsComputedWithoutAPageAndThePageTakesItAsItIs)
+{
+    using TrumilFamilyLiveLayout::compute;
+    const auto wide = compute (trumilLive, false, 1100, 600);
+    EXPECT_EQ (wide.find (LivePart::bars, 3), juce::Rectangle<int> (925, 120, 75, 40)) << "the last of four takes the rest";
+    EXPECT_EQ (wide.find (LivePart::knobSelector, 9), juce::Rectangle<int> (400, 240, 100, 22)) << "a row of eight";
+    EXPECT_FALSE (wide.find (LivePart::mask, 6).has_value());
+    EXPECT_EQ (wide.scrollBarThickness, 40) << "two rows";
+
+    const auto compact = compute (trumilLive, true, 960, 420);
+    EXPECT_EQ (compact.find (LivePart::laneGraph), juce::Rectangle<int> (0, 180, 960, 120));
+    EXPECT_EQ (compact.find (LivePart::loop), juce::Rectangle<int> (840, 300, 120, 60));
+    EXPECT_EQ (compact.scrollBarThickness, 60);
+    EXPECT_EQ (compute (ws2Live, true, 960, 420).scrollBarThickness, 52) << "an eighth of the page, 52.5 to even";
+    EXPECT_EQ (compute (trumilLive, false, 1100, 5).scrollBarThickness, 0) << "under a pixel: the look-and-feel's own";
+
+    // The page gives every part it has the bounds the layout computed.
+    page.resized();
+    for (const auto& placed : wide.places)
+        for (auto* c : page.componentsOf (placed.part, placed.index))
+            if (c != nullptr && c != &page.keyboardViewport)
+            {
+                EXPECT_EQ (c->getBounds(), *wide.find (placed.part, placed.index)) << (int) placed.part << " " << placed.index;
+            }
+    EXPECT_EQ (page.keyboardViewport.getScrollBarThickness(), 40);
 }
 
 TEST_F (TrumilLivePageTest, theCompactSequencerModeShowsTheLaneWhereTheKeyboardWas)
@@ -450,14 +478,14 @@ TEST_F (TrumilLivePageTest, theCompactSequencerModeShowsTheLaneWhereTheKeyboardW
 
     page.setSequencerMode (true);
     EXPECT_FALSE (page.keyboardViewport.isVisible());
-    EXPECT_TRUE (page.laneGraphs[0]->isVisible());
-    EXPECT_EQ (page.laneGraphs[0]->getBounds(), juce::Rectangle<int> (0, 180, 960, 120));
-    EXPECT_EQ (page.loopButton.getBounds(), juce::Rectangle<int> (840, 300, 120, 60));
+    EXPECT_TRUE (page.lanes.laneGraphs[0]->isVisible());
+    EXPECT_EQ (page.lanes.laneGraphs[0]->getBounds(), juce::Rectangle<int> (0, 180, 960, 120));
+    EXPECT_EQ (page.lanes.loopButton.getBounds(), juce::Rectangle<int> (840, 300, 120, 60));
     EXPECT_FALSE (page.masks[0]->isVisible());
     EXPECT_TRUE (page.masks[17]->isVisible());
 
     page.setSequencerMode (false);
     EXPECT_TRUE (page.keyboardViewport.isVisible());
-    EXPECT_FALSE (page.laneGraphs[0]->isVisible());
+    EXPECT_FALSE (page.lanes.laneGraphs[0]->isVisible());
 }
 } // namespace korvane::test
