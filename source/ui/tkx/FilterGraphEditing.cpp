@@ -2,7 +2,7 @@
 
 namespace tkx
 {
-bool editFilterValue (BoxSlider& knob, int& stored, double proportion, const std::function<void (int value)>& send)
+bool editFilterValue (BoxSlider& knob, int& stored, double proportion, const std::function<void (int value)>& handOn)
 {
     const double limited = juce::jlimit (0.0, 1.0, proportion);
     const int value = juce::jlimit (0, 127, juce::roundToInt (knob.proportionOfLengthToValue (limited)));
@@ -10,7 +10,7 @@ bool editFilterValue (BoxSlider& knob, int& stored, double proportion, const std
         return false;
 
     stored = value;
-    send (value);
+    handOn (value);
     knob.setValueAndText (value, juce::dontSendNotification);
     return true;
 }
