@@ -189,7 +189,7 @@ void TrumilFamilyTab::showEditorPages()
     header.settingsButton.setToggleState (false, juce::dontSendNotification);
 
     if (layoutService.compactLayout)
-        allowOrientations (layoutService.orientations);
+        WexenAppLayoutHelper::allowOrientations (layoutService.orientations);
 
     if (isShown (PageSlot::live))
     {
@@ -222,13 +222,6 @@ void TrumilFamilyTab::showCompactPage (int index)
     for (const auto& item : model.compactPages[(size_t) index])
         if (auto* child = getComponent (item))
             child->setVisible (true);
-}
-
-void TrumilFamilyTab::allowOrientations (int orientations)
-{
-    auto& desktop = juce::Desktop::getInstance();
-    if (desktop.getOrientationsEnabled() != orientations)
-        desktop.setOrientationsEnabled (orientations);
 }
 
 //==============================================================================
@@ -396,7 +389,7 @@ void TrumilFamilyTab::openLive (bool sequencer)
     }
 
     if (layoutService.compactLayout)
-        allowOrientations (landscapeOrientations);
+        WexenAppLayoutHelper::allowOrientations (landscapeOrientations);
 
     if (auto* views = hook<TrumilFamilyPage::LiveViews> (PageSlot::live))
     {

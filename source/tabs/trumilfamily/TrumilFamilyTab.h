@@ -117,7 +117,6 @@ private:
     bool showsSequences() const override { return sequenceMode; }
 
     void showUpdateAlert (const juce::String& latestVersion);
-    void allowOrientations (int orientations);
 
     // Layout
     void applyVisibility (TrumilFamily::LayoutKind kind);

@@ -75,7 +75,7 @@ void TwinSynthFirmwareReport::wexenAlertWindowCallback (int alertId, int result)
     // the tab locked: "Update" only points the compact window upright for the user's own update.
     const bool deviceGone = device.wasObjectDeleted();
     if (result == 1 && ! deviceGone && link.getLayoutService().compactLayout)
-        juce::Desktop::getInstance().setOrientationsEnabled (juce::Desktop::upright);
+        WexenAppLayoutHelper::allowOrientations (juce::Desktop::upright);
 
     tab.setEnabled (true);
 

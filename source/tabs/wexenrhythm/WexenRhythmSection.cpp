@@ -478,10 +478,11 @@ void WexenRhythmSection::showFirmwareVersion (const juce::String& currentVersion
 //==============================================================================
 void WexenRhythmSection::paint (juce::Graphics&)
 {
+    // The tab draws nothing of its own; a repaint is where it holds a compact window to the
+    // orientations the layout allows.
     auto& service = getLink()->getLayoutService();
-    auto& desktop = juce::Desktop::getInstance();
-    if (service.compactLayout && desktop.getOrientationsEnabled() != service.orientations)
-        desktop.setOrientationsEnabled (service.orientations);
+    if (service.compactLayout)
+        WexenAppLayoutHelper::allowOrientations (service.orientations);
 }
 
 void WexenRhythmSection::resized()

@@ -41,14 +41,6 @@ void setFont (juce::Label& label, float factor)
     label.setFont (juce::Font (juce::jmax (0.1f, factor * (float) label.getHeight()), juce::Font::plain));
 }
 
-void setTextIfDifferent (juce::Button& button, const juce::String& text)
-{
-    if (button.getButtonText() != text)
-    {
-        button.setButtonText (text);
-        button.repaint();
-    }
-}
 } // namespace
 
 const FirstGenLibrarian::Kind WexenSynthPresetSection::kind{ .numBanks = WexenSynthPresetSection::numBanks,
@@ -447,8 +439,8 @@ void WexenSynthPresetSection::resized()
         userListButton.setBounds (*l.userListButton);
         patchViewButton->setBounds (*l.patchViewButton);
         instrumentListButton.setBounds (*l.instrumentListButton);
-        setTextIfDifferent (userListButton, l.listButtonsOnTwoLines ? "USER\r\nLIST" : "USER LIST");
-        setTextIfDifferent (instrumentListButton, l.listButtonsOnTwoLines ? "WEXEN\r\nLIST" : "WEXEN LIST");
+        userListButton.setButtonText (l.listButtonsOnTwoLines ? "USER\r\nLIST" : "USER LIST");
+        instrumentListButton.setButtonText (l.listButtonsOnTwoLines ? "WEXEN\r\nLIST" : "WEXEN LIST");
     }
 
     for (auto* label : { &userTitleLabel, &bankNameLabel, &patchNameLabel })

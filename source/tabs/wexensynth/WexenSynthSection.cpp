@@ -344,10 +344,7 @@ void WexenSynthSection::leaveLivePage()
 
 void WexenSynthSection::applyOrientations (bool landscapeOnly) const
 {
-    const int wanted = landscapeOnly ? WexenAppLayoutHelper::landscapeOrientations : getLayoutService().orientations;
-    auto& desktop = juce::Desktop::getInstance();
-    if (desktop.getOrientationsEnabled() != wanted)
-        desktop.setOrientationsEnabled (wanted);
+    WexenAppLayoutHelper::allowOrientations (landscapeOnly ? WexenAppLayoutHelper::landscapeOrientations : getLayoutService().orientations);
 }
 
 //==============================================================================

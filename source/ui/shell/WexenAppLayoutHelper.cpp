@@ -43,6 +43,13 @@ void WexenAppLayoutHelper::updateLayoutFor (const juce::Displays::Display* prima
         applyDisplaySize (fallbackDisplayWidth, fallbackDisplayHeight);
 }
 
+void WexenAppLayoutHelper::allowOrientations (int orientationBits)
+{
+    auto& desktop = juce::Desktop::getInstance();
+    if (desktop.getOrientationsEnabled() != orientationBits)
+        desktop.setOrientationsEnabled (orientationBits);
+}
+
 void WexenAppLayoutHelper::applyDisplaySize (int width, int height)
 {
     const bool wasCompact = compactLayout;
@@ -53,7 +60,7 @@ void WexenAppLayoutHelper::applyDisplaySize (int width, int height)
     orientations = compactLayout ? portraitOrientations : landscapeOrientations;
     landscapeLayout = ! compactLayout;
 
-    juce::Desktop::getInstance().setOrientationsEnabled (orientations);
+    allowOrientations (orientations);
 
     if (compactLayout == wasCompact)
         return;

@@ -41,6 +41,10 @@ public:
 
     static constexpr int compactThreshold = 501;
     static constexpr int allOrientations = 15, portraitOrientations = 3, landscapeOrientations = 12;
+
+    /** Lets the desktop turn the window to these orientations (a set of juce::Desktop's
+        orientation bits), writing them only when they differ from those it allows. */
+    static void allowOrientations (int orientations);
     static constexpr int fallbackDisplayWidth = 1920, fallbackDisplayHeight = 1080;
 
     // Shared by every tab of a family for the life of the process, built in this order.

@@ -35,11 +35,6 @@ constexpr int stretchQuickValues[] = { 1, 2, 4, 8, 16 };
 constexpr const char* speedQuickTexts[] = { "-2", "-1", "0", "+1", "+2" };
 constexpr const char* stretchQuickTexts[] = { "1", "2", "4", "8", "16" };
 
-void setTextIfDifferent (juce::Button& button, const char* text)
-{
-    if (button.getButtonText() != text)
-        button.setButtonText (text);
-}
 } // namespace
 
 // The device message table: every controlled value of the panel, in one place for both ways.
@@ -497,7 +492,7 @@ void WexenRhythmChannelSection::resized()
     const bool compact = isCompact();
     const auto modes = controls.modeButtons();
     for (size_t i = 0; i < modes.size(); ++i)
-        setTextIfDifferent (*modes[i], compact ? modeRows[i].compactText : modeRows[i].wideText);
+        modes[i]->setButtonText (compact ? modeRows[i].compactText : modeRows[i].wideText);
 
     for (auto* title : { controls.sampleLabel.get(), controls.filterLabel.get(), controls.mixerLabel.get(), controls.fegLabel.get(), controls.aegLabel.get() })
         title->setVisible (! compact);

@@ -36,12 +36,6 @@ static_assert (std::size (modeRows) == WexenRhythmLiveSection::numModes, "one ro
 /** Top to bottom in the wide column, left to right in the compact row. */
 constexpr Mode modeOrderOnScreen[] = { Mode::sampleGrid, Mode::chain, Mode::trigger, Mode::replace, Mode::follow, Mode::editFills };
 
-void setTextIfDifferent (juce::Button& button, const juce::String& text)
-{
-    if (button.getButtonText() != text)
-        button.setButtonText (text);
-}
-
 juce::Rectangle<int> span (int x0, int y0, int x1, int y1) { return { x0, y0, juce::jmax (0, x1 - x0), juce::jmax (0, y1 - y0) }; }
 } // namespace
 
@@ -211,7 +205,7 @@ void WexenRhythmLiveSection::resetPatternButtons()
         b->setToggleState (false, juce::dontSendNotification);
         b->setClickingTogglesState (false);
         b->setRadioGroupId (0);
-        setTextIfDifferent (*b, juce::String (i + 1));
+        b->setButtonText (juce::String (i + 1));
         b->setColour (juce::TextButton::textColourOffId, juce::Colour (white));
     }
 }
@@ -247,7 +241,7 @@ void WexenRhythmLiveSection::pressPattern (int p)
         chainList.add (p);
 
     auto* slot = chainSlotButtons[chainEditPosition];
-    setTextIfDifferent (*slot, juce::String (chainList[chainEditPosition] + 1));
+    slot->setButtonText (juce::String (chainList[chainEditPosition] + 1));
     slot->setToggleState (true, juce::dontSendNotification);
     sendChainList();
     chainEditPosition = chainEditPosition >= maxChainEntries - 1 ? 0 : chainEditPosition + 1;
@@ -262,9 +256,9 @@ void WexenRhythmLiveSection::clearChain()
     chainPlayPosition = 0;
     chainEditPosition = 0;
     showChainPosition (0);
-    setTextIfDifferent (*chainSlotButtons[0], juce::String (first + 1));
+    chainSlotButtons[0]->setButtonText (juce::String (first + 1));
     for (int i = 1; i < numChainSlots; ++i)
-        setTextIfDifferent (*chainSlotButtons[i], {});
+        chainSlotButtons[i]->setButtonText ({});
     sendChainList();
 }
 
@@ -423,15 +417,15 @@ void WexenRhythmLiveSection::readChainReply (const juce::MidiMessage& message)
     {
         auto* slot = chainSlotButtons[i];
         if (i >= chainList.size())
-            setTextIfDifferent (*slot, {});
+            slot->setButtonText ({});
         else if (chainList[i] > lastPattern)
         {
-            setTextIfDifferent (*slot, {});
+            slot->setButtonText ({});
             showChainPosition (-1);
             chainEditPosition = 0;
         }
         else
-            setTextIfDifferent (*slot, juce::String (chainList[i] + 1));
+            slot->setButtonText (juce::String (chainList[i] + 1));
     }
 }
 
@@ -461,7 +455,7 @@ void WexenRhythmLiveSection::layOutWide()
     const int w = getWidth(), h = getHeight();
 
     for (const auto& row : modeRows)
-        setTextIfDifferent (modeButton (row.mode), row.wideText);
+        modeButton (row.mode).setButtonText (row.wideText);
 
     menuLabel.setBounds (u.cells (1.0f, 8.0f, 2.5f, 10.0f));
     slotsLabel.setBounds (u.cells (2.5f, 8.0f, 10.5f, 10.0f));
@@ -506,7 +500,7 @@ void WexenRhythmLiveSection::layOutCompact()
     const int w = getWidth();
 
     for (const auto& row : modeRows)
-        setTextIfDifferent (modeButton (row.mode), row.compactText);
+        modeButton (row.mode).setButtonText (row.compactText);
 
     // Not placed here: hidden rather than left where the wide arrangement put them.
     for (auto* label : { &menuLabel, &slotsLabel, &chainLabel })

@@ -35,11 +35,6 @@ void styleOverlay (juce::Label& label, juce::uint32 background, juce::uint32 out
     label.setInterceptsMouseClicks (false, false);
 }
 
-void setTextIfDifferent (juce::Button& button, const char* text)
-{
-    if (button.getButtonText() != text)
-        button.setButtonText (text);
-}
 } // namespace
 
 void WexenRhythmPatternControls::build (WexenRhythmPatternSection& page, WexenRhythmPageLink& link)
@@ -154,7 +149,7 @@ void WexenRhythmPatternControls::apply (const RhythmPatternLayout::Layout& l, in
 
     for (int i = 0; i < RhythmPatternLayout::numModes; ++i)
     {
-        setTextIfDifferent (*modeButtons[i], compact ? modeRows[i].compactText : modeRows[i].wideText);
+        modeButtons[i]->setButtonText (compact ? modeRows[i].compactText : modeRows[i].wideText);
         modeButtons[i]->setBounds (l.modeButtons[(size_t) i]);
     }
 
