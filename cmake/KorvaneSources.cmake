@@ -114,7 +114,10 @@ set(korvane_shadow -Wshadow)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     set(korvane_shadow -Wshadow=local)
 endif()
-set_source_files_properties(${KORVANE_OWN_SOURCES} PROPERTIES COMPILE_OPTIONS "-Wall;-Wextra;${korvane_shadow};-Wno-unused-parameter")
+# The checked build is the test command's: there a warning fails the build, so that the code stays
+# free of them (a user's build with another compiler still builds).
+set(KORVANE_WERROR $<$<CONFIG:Checked>:-Werror>)
+set_source_files_properties(${KORVANE_OWN_SOURCES} PROPERTIES COMPILE_OPTIONS "-Wall;-Wextra;${korvane_shadow};-Wno-unused-parameter;${KORVANE_WERROR}")
 
 add_library(korvane_core STATIC ${KORVANE_CORE_SOURCES})
 target_include_directories(korvane_core PUBLIC ${CMAKE_SOURCE_DIR}/source)
