@@ -1,4 +1,5 @@
 #include "ControlBinding.h"
+#include "ControlName.h"
 #include "PageSendPath.h"
 #include "TabLinkSendPath.h"
 #include "core/ModelTable.h"
@@ -120,12 +121,14 @@ void ControlBinding::attach (juce::Slider& slider, const char* node, std::functi
     if (! show)
         show = [&slider] (int value) { slider.setValue (value, juce::dontSendNotification); };
     attachments.push_back ({ &slider, false, node, std::move (show), {}, false });
+    ControlName::give (slider, node);
     slider.addListener (this);
 }
 
 void ControlBinding::attach (juce::Button& button, const char* node)
 {
     attachments.push_back ({ &button, false, node, [&button] (int value) { button.setToggleState (value != 0, juce::dontSendNotification); }, {}, false });
+    ControlName::give (button, node);
     button.addListener (this);
 }
 
@@ -133,12 +136,15 @@ void ControlBinding::attachChoice (juce::Button& button, const char* node, int v
 {
     auto show = [&button, value] (int shown) { button.setToggleState (shown == value, juce::dontSendNotification); };
     attachments.push_back ({ &button, false, node, std::move (show), value, everyClick });
+    // One button of several that show one node: named by the value it stands for too.
+    ControlName::give (button, juce::String (node) + "=" + juce::String (value));
     button.addListener (this);
 }
 
 void ControlBinding::attach (juce::ComboBox& box, const char* node)
 {
     attachments.push_back ({ &box, false, node, [&box] (int value) { box.setSelectedId (value + 1, juce::dontSendNotification); }, {}, false });
+    ControlName::give (box, node);
     box.addListener (this);
 }
 

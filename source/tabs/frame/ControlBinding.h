@@ -33,7 +33,8 @@ class PageSendPath;
     chosen sends it again); every value from the instrument is shown, also one the node holds.
 
     The kit's controls bind to the tree themselves; plain framework sliders, buttons and combo
-    boxes are attached here, each with how it shows a value without notifying anybody; a control
+    boxes are attached here, each with how it shows a value without notifying anybody and each
+    named by its node (ControlName; a choice button by its node and value, "Shape=2"); a control
     that the binding cannot attach (one that edits two nodes, as a rate knob that also switches
     the clock synchronisation) calls edit() and shows its node through follow() or onChange. A
     control may go before the binding does (a page's base may hold the binding): it is then

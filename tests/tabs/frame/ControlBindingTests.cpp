@@ -3,6 +3,7 @@
 // a shown value into the value sent and back.
 
 #include "core/ModelTable.h"
+#include "support/FindControl.h"
 #include "support/RecordingTabLink.h"
 #include "support/SyntheticMouse.h"
 #include "support/TestSupport.h"
@@ -303,6 +304,45 @@ TEST (ControlBinding, anAliasMovesTheNodeAndAValueTheRuleHasNoShowingForIsIgnore
     binding.edit ("Cutoff", 5);
     binding.edit ("Sync", 0);
     EXPECT_EQ (path.take(), (juce::StringArray{ "1: B0 22 05", "1: B0 56 14" }));
+}
+
+TEST (ControlBinding, everyControlItAttachesIsFoundByItsNodeAndAChoiceButtonByItsValueToo)
+{
+    RecordingSendPath path;
+    ControlBinding binding{ path, 1, 0xb0 };
+    binding.add ({ { "Cutoff", Target::controller, 34 }, { "Mix", Target::controller, 35 }, { "Sync", Target::controller, 36 }, { "Shape", Target::controller, 37 }, { "Curve", Target::controller, 38 } });
+
+    juce::Component page;
+    juce::Slider cutoff, mix;
+    juce::ToggleButton sync, saw, square;
+    juce::ComboBox curve;
+    cutoff.setRange (0, 127, 1);
+    // A bar drawn from its centre keeps the ID the look-and-feels read.
+    mix.setComponentID ("MID");
+    for (juce::Component* c : std::initializer_list<juce::Component*>{ &cutoff, &mix, &sync, &saw, &square, &curve })
+        page.addAndMakeVisible (c);
+
+    binding.attach (cutoff, "Cutoff");
+    binding.attach (mix, "Mix");
+    binding.attach (sync, "Sync");
+    binding.attachChoice (saw, "Shape", 0);
+    binding.attachChoice (square, "Shape", 1);
+    binding.attach (curve, "Curve");
+
+    EXPECT_EQ (findControl<juce::Slider> (page, "Cutoff"), &cutoff);
+    EXPECT_EQ (findControl<juce::Slider> (page, "Mix"), &mix);
+    EXPECT_EQ (mix.getComponentID(), "MID");
+    EXPECT_EQ (cutoff.getComponentID(), "Cutoff");
+    EXPECT_EQ (findControl<juce::Button> (page, "Sync"), &sync);
+    EXPECT_EQ (findControl<juce::Button> (page, "Shape=1"), &square);
+    EXPECT_EQ (findControl<juce::ComboBox> (page, "Curve"), &curve);
+
+    // What a test reads through the control is the node's value.
+    binding.show ("Cutoff", 90);
+    binding.show ("Shape", 1);
+    EXPECT_EQ (control<juce::Slider> (page, "Cutoff").getValue(), 90.0);
+    EXPECT_TRUE (control<juce::Button> (page, "Shape=1").getToggleState());
+    EXPECT_FALSE (control<juce::Button> (page, "Shape=0").getToggleState());
 }
 
 TEST (ControlBinding, aComboBoxShowsTheItemOfItsNodeAndEveryChoiceOfAnItemIsSent)
