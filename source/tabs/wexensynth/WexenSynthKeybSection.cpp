@@ -1,5 +1,6 @@
 #include "WexenSynthKeybSection.h"
 #include "WexenSynthPage.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 using namespace WexenSynthPage;
@@ -102,6 +103,16 @@ WexenSynthKeybSection::WexenSynthKeybSection (WexenSynthPageLink& sendPath, int 
 
     applyScale (0);
     bindControls();
+    nameControls();
+}
+
+void WexenSynthKeybSection::nameControls()
+{
+    ControlName::give (titleLabel, "TITLE");
+    for (size_t i = 0; i < pads.size(); ++i)
+        ControlName::give (*pads[i], "PAD " + juce::String ((int) i + 1));
+    ControlName::give (*scaleButton, "SCALE BUTTON");
+    ControlName::give (*scaleCombo, "SCALE");
 }
 
 void WexenSynthKeybSection::bindControls()

@@ -1,5 +1,6 @@
 #include "WexenSynthLiveSection.h"
 #include "WexenSynthPage.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/EmbeddedResources.h"
 
@@ -206,8 +207,8 @@ WexenSynthLiveSection::WexenSynthLiveSection (WexenSynthPageLink& owner, WexenSy
 
     filterEnvelopePage->setVisible (false);
     ampEnvelopePage->setVisible (false);
-    filterEnvelopePage->embeddedInLivePage = true;
-    ampEnvelopePage->embeddedInLivePage = true;
+    filterEnvelopePage->setEmbeddedInLivePage (true);
+    ampEnvelopePage->setEmbeddedInLivePage (true);
     filterEnvelopePage->resized();
     ampEnvelopePage->resized();
 
@@ -216,15 +217,42 @@ WexenSynthLiveSection::WexenSynthLiveSection (WexenSynthPageLink& owner, WexenSy
 
     keyboardState.allNotesOff (1);
     keyboardState.addListener (this);
-    presetSection.listeners.addIfNotAlreadyThere (this);
+    presetSection.addListener (this);
     // The LEDs show the patch the librarian holds from the start (an editor opened again).
     presetSelected (presetSection.getLoadedPatch());
+    nameControls();
+}
+
+void WexenSynthLiveSection::nameControls()
+{
+    ControlName::give (keyboard, "KEYS");
+    ControlName::give (keyboardViewport, "KEYS VIEWPORT");
+    ControlName::give (*filterEnvelopePage, "FEG");
+    ControlName::give (*ampEnvelopePage, "AEG");
+    for (auto* button : { &sustainButton, &page1Button, &page2Button, &envelopePresetsButton, &arpButton, &keyboardButton })
+        ControlName::give (*button, button->getButtonText());
+    ControlName::give (presetUpButton, "PRESET +");
+    ControlName::give (presetDownButton, "PRESET -");
+    for (auto* octave : { &octave3Button, &octave2Button, &octave1Button })
+        ControlName::give (*octave, "OCT " + octave->getButtonText());
+    for (auto* label : { &pitchBendLabel, &modWheelLabel, &modDestLabel, &presetLabel, &octaveLabel })
+        ControlName::give (*label, label->getText() + " CAPTION");
+    // The wheel keeps "MID" as its component ID: the look-and-feel draws its bar from the centre.
+    ControlName::give (pitchBendWheel, "PITCHB");
+    ControlName::give (modWheel, "MODW");
+    ControlName::give (modDestSlider, "MW-DEST");
+    ControlName::give (presetLeds, "PRESET LEDS");
+    for (int i = 0; i < numKnobs; ++i)
+        ControlName::give (*knobs[(size_t) i], knobTable[(size_t) i].firstName);
+    ControlName::give (*editorButton, "EDITOR");
+    for (int n = 1; n <= numEnvelopePresets; ++n)
+        ControlName::give (*envelopePresetButtons[(size_t) n - 1], "EG " + juce::String (n));
 }
 
 WexenSynthLiveSection::~WexenSynthLiveSection()
 {
     keyboardState.removeListener (this);
-    presetSection.listeners.removeFirstMatchingValue (this);
+    presetSection.removeListener (this);
 }
 
 WexenLivePageSlider& WexenSynthLiveSection::makeKnob (int index, const juce::Image& first, const juce::Image& second)

@@ -395,6 +395,20 @@ void WexenSynthPresetCommands::recallLoadedPatch()
 }
 
 //==============================================================================
+const FirstGenLibrarian::Target& WexenSynthPresetCommands::nameTarget (const juce::String& typed)
+{
+    core.target.name = FirstGenLibrarian::printableName (typed, core.kind.nameLength);
+    return core.target;
+}
+
+void WexenSynthPresetCommands::resumeLocalOnly (const WexenSynthRecord& r)
+{
+    localOnlyMode = true;
+    showLocalPatch (r);
+    lockInstrumentSide();
+}
+
+//==============================================================================
 void WexenSynthPresetCommands::handleLocalOnly (int x)
 {
     localOnlyMode = x == 0;

@@ -4,6 +4,7 @@
 #include "core/SysExHeader.h"
 #include "core/devices/WexenSynthRecord.h"
 #include "library/LocalLibraries.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/EmbeddedResources.h"
@@ -159,6 +160,16 @@ WexenSynthSection::WexenSynthSection (KorvanePluginAudioProcessorEditor& owner, 
     pageButtons[oscPage]->setToggleState (true, juce::dontSendNotification);
     for (auto& button : pageButtons)
         button->setVisible (false);
+
+    ControlName::give (phonesLabel, "PHONES");
+    ControlName::give (liveLabel, "LIVE CAPTION");
+    ControlName::give (setupLabel, "SETUP CAPTION");
+    ControlName::give (*liveButton, "LIVE");
+    ControlName::give (*setupButton, "SETUP");
+    ControlName::give (volumeBox, "VOLUME");
+    ControlName::give (volumeBar, "VOLUME BAR");
+    for (auto& button : pageButtons)
+        ControlName::give (*button, button->getButtonText());
 
     // The settings page shows under the setup button; the librarian lies over the whole inner
     // area, the tab's own controls included, and the live page over that.
@@ -386,7 +397,7 @@ void WexenSynthSection::showFirmwareVersion (const juce::String& currentVersion,
 {
     setupButton->image = updateAvailable ? setupUpdateImage : setupImage;
     setupButton->repaint();
-    page<Slot::settings>().firmwareCheck.showResult (currentVersion, latestVersion, updateAvailable);
+    page<Slot::settings>().showFirmwareResult (currentVersion, latestVersion, updateAvailable);
 }
 
 //==============================================================================
