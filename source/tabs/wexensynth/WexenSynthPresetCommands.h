@@ -58,7 +58,7 @@ public:
                               WexenSynthPresetTransfers& transfers);
 
     /** The command buttons the core tells apart (set before the first click). */
-    void setCommandButtons (const FirstGenLibrarian::Controls& buttons) { core.controls = buttons; }
+    void setCommandButtons (const FirstGenLibrarian::Controls& buttons) { core.setControls (buttons); }
     /** Runs the command of a button; false for a button that is none of the commands'. */
     bool dispatch (juce::Button* button) { return core.dispatch (button); }
     /** The user named the save/move target (printable ASCII, the kind's name length); the
@@ -66,6 +66,8 @@ public:
     const FirstGenLibrarian::Target& nameTarget (const juce::String& typed);
     /** Expires a request's watchdog now (what 2000 ms of silence do). */
     void expire (FirstGenLibrarian::Request request) { core.expire (request); }
+    /** Ends the late answers' time now (what 2000 ms after a time-out do). */
+    void endLateReplies() noexcept { core.endLateReplies(); }
 
     /** The command dispatch, save/move mode, the bank transfers, the instrument's name list
         (namesRequested, namesLoaded, awaitingEcho) and the watchdogs, to read. */

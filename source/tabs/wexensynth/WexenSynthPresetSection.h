@@ -91,6 +91,8 @@ public:
     const WexenSynthPresetCommands& getCommands() const noexcept { return commands; }
     /** Expires a request's watchdog now (what 2000 ms of the instrument's silence do). */
     void expire (FirstGenLibrarian::Request request) { commands.expire (request); }
+    /** Ends the late answers' time now (what 2000 ms after a time-out do). */
+    void endLateReplies() noexcept { commands.endLateReplies(); }
 
 private:
     //==============================================================================

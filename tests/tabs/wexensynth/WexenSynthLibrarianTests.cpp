@@ -56,8 +56,8 @@ TEST_F (WexenLibrarianTest, aNameFromTheInstrumentLoadsItsPatchAndFetchesAllSixt
     EXPECT_TRUE (instrumentList().getNameButton (5)->getToggleState());
 
     exchange();
-    EXPECT_TRUE (core().namesLoaded);
-    EXPECT_FALSE (core().namesRequested);
+    EXPECT_TRUE (core().areNamesLoaded());
+    EXPECT_FALSE (core().areNamesRequested());
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ (instrumentList().getPatchName (i), "SYNTH " + juce::String (i));
     EXPECT_EQ (instrument().librarianMessages(), juce::StringArray (makerHex ({ 0x07, 0x7f })));
@@ -107,7 +107,7 @@ TEST_F (WexenLibrarianTest, saveIntoTheInstrumentStoresThePrintableNameAndAnswer
 {
     open();
     clickButton (button ("SAVE/MOVE"));
-    ASSERT_TRUE (core().saveMoveMode);
+    ASSERT_TRUE (core().isInSaveMoveMode());
     EXPECT_TRUE (display().invertedWhenOn);
 
     clickButton (*instrumentList().getNameButton (7));
@@ -115,7 +115,7 @@ TEST_F (WexenLibrarianTest, saveIntoTheInstrumentStoresThePrintableNameAndAnswer
 
     for (auto [typed, sent] : { std::pair{ "abc", "abc" }, { "", "" }, { "A name far longer than sixteen", "A name far longe" } })
     {
-        if (! core().saveMoveMode)
+        if (! core().isInSaveMoveMode())
         {
             clickButton (button ("SAVE/MOVE"));
             clickButton (*instrumentList().getNameButton (7));
@@ -130,7 +130,7 @@ TEST_F (WexenLibrarianTest, saveIntoTheInstrumentStoresThePrintableNameAndAnswer
         EXPECT_EQ (asText (instrument().nameOf (7)), juce::String (sent));
         EXPECT_EQ (instrumentList().getPatchName (7), juce::String (sent));
         EXPECT_EQ (commands().getLoadedPatch(), 7);
-        EXPECT_FALSE (core().saveMoveMode);
+        EXPECT_FALSE (core().isInSaveMoveMode());
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F (WexenLibrarianTest, saveIntoTheLibraryStoresTheEditValuesAndMoveLeavesTh
     clickButton (*userList().getNameButton (12));
     clickButton (button ("EXIT"));
     EXPECT_EQ (storedValues (1, 12), before);
-    EXPECT_FALSE (core().saveMoveMode);
+    EXPECT_FALSE (core().isInSaveMoveMode());
     EXPECT_TRUE (userList().getNameButton (9)->getToggleState());
     EXPECT_FALSE (userList().getNameButton (12)->getToggleState());
 }
@@ -190,7 +190,7 @@ TEST_F (WexenLibrarianTest, aBankReceiveFillsTheUserListAndRecallsTheLoadedPatch
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ (userList().getPatchName (i), "SYNTH " + juce::String (i));
     EXPECT_FALSE (record().dumpActive);
-    EXPECT_FALSE (core().bankReceiveArmed);
+    EXPECT_FALSE (core().isBankReceiveArmed());
     EXPECT_FALSE (core().isWatching (FirstGenLibrarian::Request::bankReceive));
     EXPECT_EQ (without (takeReceived(), nameRequest), juce::StringArray ("C0 00")) << "the loaded instrument patch is recalled";
 }
@@ -221,7 +221,7 @@ TEST_F (WexenLibrarianTest, aBankSendStoresAllSixteenSlotsFromSlotZeroAlsoAfterA
     exchange();
     ASSERT_TRUE (core().isWatching (FirstGenLibrarian::Request::bankSend));
     lib().expire (FirstGenLibrarian::Request::bankSend);
-    EXPECT_FALSE (core().bankSendArmed);
+    EXPECT_FALSE (core().isBankSendArmed());
     ASSERT_NE (editor->alertWindow, nullptr);
     EXPECT_TRUE (editor->alertWindow->messageLabel.getText().equalsIgnoreCase ("Operation timed out"));
 
@@ -240,7 +240,7 @@ TEST_F (WexenLibrarianTest, aBankSendStoresAllSixteenSlotsFromSlotZeroAlsoAfterA
         EXPECT_EQ (asText (instrument().nameOf (i)), "B3 P" + juce::String (i));
     const auto taken = without (instrument().librarianMessages(), nameRequest);
     EXPECT_EQ (taken[taken.size() - 1], makerHex ({ 0x06, 0x08, 0x64 })) << "the last acknowledgement's follow-up";
-    EXPECT_FALSE (core().bankSendArmed);
+    EXPECT_FALSE (core().isBankSendArmed());
     EXPECT_FALSE (core().isWatching (FirstGenLibrarian::Request::bankSend));
 }
 
@@ -425,11 +425,17 @@ TEST_F (WexenLibrarianTest, eachRequestASilentInstrumentLeavesEndsAfterItsWatchd
     // The name request: the flag falls, and the next reply once the late answers have had their
     // time asks again.
     fromInstrument ({ maker ({ 0x03, 0, 'A' }) });
-    ASSERT_TRUE (core().namesRequested);
-    EXPECT_TRUE (pumpUntil ([this] { return ! core().namesRequested; }, 6000)) << "the 2000 ms watchdog";
-    EXPECT_TRUE (pumpUntil ([this] { return ! core().isDroppingLateReplies(); }, 6000));
+    ASSERT_TRUE (core().areNamesRequested());
+    // The watchdog and the late answers' time run out here at once (their times are the
+    // librarian core's own test).
+    ASSERT_TRUE (core().isWatching (FirstGenLibrarian::Request::names));
+    lib().expire (FirstGenLibrarian::Request::names);
+    EXPECT_TRUE (! core().areNamesRequested()) << "the 2000 ms watchdog";
+    ASSERT_TRUE (core().isDroppingLateReplies());
+    lib().endLateReplies();
+    EXPECT_TRUE (! core().isDroppingLateReplies());
     fromInstrument ({ maker ({ 0x03, 0, 'A' }) });
-    EXPECT_TRUE (core().namesRequested);
+    EXPECT_TRUE (core().areNamesRequested());
     lib().expire (FirstGenLibrarian::Request::names);
 
     // The bank receive: the dump flag falls and the user is told.
@@ -439,7 +445,7 @@ TEST_F (WexenLibrarianTest, eachRequestASilentInstrumentLeavesEndsAfterItsWatchd
     ASSERT_TRUE (record().dumpActive);
     lib().expire (FirstGenLibrarian::Request::bankReceive);
     EXPECT_FALSE (record().dumpActive);
-    EXPECT_FALSE (core().bankReceiveArmed);
+    EXPECT_FALSE (core().isBankReceiveArmed());
     EXPECT_TRUE (button ("BANK>>").isEnabled());
     ASSERT_NE (editor->alertWindow, nullptr);
     EXPECT_TRUE (editor->alertWindow->messageLabel.getText().equalsIgnoreCase ("Operation timed out"));
@@ -451,7 +457,7 @@ TEST_F (WexenLibrarianTest, aNameListThatAnswersAfterItsRequestTimedOutIsDropped
     open();
     // The instrument's own report: patch 0 plays, and the librarian asks for every name.
     fromInstrument ({ maker ({ 0x03, 0, 'A' }) });
-    ASSERT_TRUE (core().namesRequested);
+    ASSERT_TRUE (core().areNamesRequested());
     lib().expire (FirstGenLibrarian::Request::names);
     const auto shownName = instrumentList().getPatchName (5);
     takeReceived();
@@ -462,15 +468,17 @@ TEST_F (WexenLibrarianTest, aNameListThatAnswersAfterItsRequestTimedOutIsDropped
     EXPECT_EQ (commands().getLoadedPatchName(), "A");
     EXPECT_EQ (display().secondLabel.getText(), "A");
     EXPECT_EQ (instrumentList().getPatchName (5), shownName);
-    EXPECT_FALSE (core().namesRequested);
+    EXPECT_FALSE (core().areNamesRequested());
     EXPECT_TRUE (takeReceived().isEmpty()) << "no second request for the names";
 
     // Once the late answers have had their time, a name is the instrument's own report again.
-    EXPECT_TRUE (pumpUntil ([this] { return ! core().isDroppingLateReplies(); }, 6000));
+    ASSERT_TRUE (core().isDroppingLateReplies());
+    lib().endLateReplies();
+    EXPECT_TRUE (! core().isDroppingLateReplies());
     fromInstrument ({ maker ({ 0x03, 2, 'B' }) });
     EXPECT_EQ (commands().getLoadedPatch(), 2);
     EXPECT_EQ (commands().getLoadedPatchName(), "B");
-    EXPECT_TRUE (core().namesRequested);
+    EXPECT_TRUE (core().areNamesRequested());
 }
 
 TEST_F (WexenLibrarianTest, aLibraryThatRefusesAStoreOrARenameKeepsTheListsAndSaysSo)
@@ -488,7 +496,7 @@ TEST_F (WexenLibrarianTest, aLibraryThatRefusesAStoreOrARenameKeepsTheListsAndSa
     clickButton (button ("SAVE/MOVE"));
     clickButton (*userList().getNameButton (0));
     clickButton (button ("SAVE"));
-    EXPECT_TRUE (core().saveMoveMode) << "nothing was stored";
+    EXPECT_TRUE (core().isInSaveMoveMode()) << "nothing was stored";
     EXPECT_EQ (userList().getPatchNames(), names);
     EXPECT_EQ (commands().getLoadedBank(), -1);
     ASSERT_NE (editor->alertWindow, nullptr);
