@@ -253,6 +253,8 @@ void WexenSynthSection::paint (juce::Graphics& g)
     g.setColour (juce::Colour (outlineColour));
     g.drawRect (band, 1);
 
+    // The compact tab's painting is also where the desktop's orientations catch up with the live
+    // page (landscape only while it shows); the desktop writes them only when they differ.
     applyOrientations (page<Slot::live>().isVisible());
 }
 
