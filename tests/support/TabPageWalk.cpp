@@ -1,5 +1,6 @@
 #include "support/TabPageWalk.h"
 
+#include "support/FindControl.h"
 #include "support/SyntheticMouse.h"
 #include "tabs/trumil/TrumilPresetSection.h"
 #include "tabs/trumil/TrumilSection.h"
@@ -207,62 +208,66 @@ void TabPageWalk::walkWexenSynth()
     auto* tab = tabAs<WexenSynthSection>();
     ASSERT_NE (tab, nullptr);
     const bool compact = GetParam().compact;
+    const char* pageButtons[] = { "OSC", "LFO", "FILTER", "KEYB", "FEG", "AEG", "FX", "PRESET" };
+    auto pageButton = [tab, &pageButtons] (int i) -> juce::Button& { return control<juce::TextButton> (*tab, pageButtons[i]); };
+    auto& setupButton = control<juce::Button> (*tab, "SETUP");
     if (compact)
     {
-        for (auto& pageButton : tab->pageButtons)
+        for (int i = 0; i < 8; ++i)
         {
-            click (*pageButton);
-            show (pageButton->getButtonText());
+            click (pageButton (i));
+            show (pageButtons[i]);
         }
-        click (*tab->pageButtons[0]);
+        click (pageButton (0));
     }
     else
     {
         show ("pages");
     }
 
-    click (*tab->setupButton);
+    click (setupButton);
     show ("settings");
-    click (*tab->setupButton);
+    click (setupButton);
     tab->showFirmwareVersion ("1.0", "1.3", true);
     show ("update available");
-    click (*tab->setupButton);
+    click (setupButton);
     show ("settings with an update");
-    click (*tab->setupButton);
+    click (setupButton);
     tab->showFirmwareVersion ("1.0", "1.0", false);
 
     auto& librarian = tab->page<WexenSynthPageSlot::librarian>();
+    auto& patchDisplay = control<juce::Button> (librarian, "PATCH DISPLAY");
     if (compact)
-        click (*tab->pageButtons[7]);
-    click (librarian.patchDisplay);
+        click (pageButton (7));
+    click (patchDisplay);
     show ("librarian");
     if (compact)
     {
-        click (librarian.userListButton);
+        click (control<juce::Button> (librarian, "USER LIST"));
         show ("librarian user list");
-        click (librarian.instrumentListButton);
+        click (control<juce::Button> (librarian, "WEXEN LIST"));
         show ("librarian instrument list");
-        click (*librarian.patchViewButton);
+        click (control<juce::Button> (librarian, "PATCH VIEW"));
     }
-    click (librarian.saveMoveButton);
+    click (control<juce::Button> (librarian, "SAVE/MOVE"));
     show ("librarian save and move");
-    click (librarian.exitButton);
-    click (librarian.patchDisplay);
+    click (control<juce::Button> (librarian, "EXIT"));
+    click (patchDisplay);
     show ("librarian folded");
     if (compact)
-        click (*tab->pageButtons[0]);
+        click (pageButton (0));
 
     auto& live = tab->page<WexenSynthPageSlot::live>();
-    click (*tab->liveButton);
+    click (control<juce::Button> (*tab, "LIVE"));
     show ("live");
     if (! compact)
     {
-        click (live.page2Button);
+        click (control<juce::Button> (live, "PAGE2"));
         show ("live page 2");
     }
-    click (live.envelopePresetsButton);
+    click (control<juce::Button> (live, "EG PRESETS"));
     show ("live envelopes");
-    click (live.page1Button);
+    click (control<juce::Button> (live, "PAGE1"));
     show ("live page 1");
     tab->leaveLivePage();
 }

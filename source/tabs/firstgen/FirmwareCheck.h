@@ -53,11 +53,12 @@ public:
     static constexpr const char* newerSuffix = " (NEWER AVAILABLE)";
 
     /** The version handed to the next check ("1.0" until the instrument's is known). */
-    juce::String firmwareVersion{ "1.0" };
-    bool updateAvailable = false;
-    bool checkPending = false;
-    bool messageShowing = false;
-    int tickCount = 0;
+    const juce::String& getFirmwareVersion() const noexcept { return firmwareVersion; }
+    /** The state's flags (see the class note) and the ticks counted. */
+    bool isUpdateAvailable() const noexcept { return updateAvailable; }
+    bool isCheckPending() const noexcept { return checkPending; }
+    bool isMessageShowing() const noexcept { return messageShowing; }
+    int getTickCount() const noexcept { return tickCount; }
 
 private:
     void timerCallback() override { tick(); }
@@ -66,6 +67,12 @@ private:
     DeviceTabLink& link;
     juce::Button& button;
     juce::Label& versionLabel;
+
+    juce::String firmwareVersion{ "1.0" };
+    bool updateAvailable = false;
+    bool checkPending = false;
+    bool messageShowing = false;
+    int tickCount = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FirmwareCheck)
 };

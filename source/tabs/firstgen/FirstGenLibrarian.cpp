@@ -160,6 +160,24 @@ void FirstGenLibrarian::exitSaveMove()
 }
 
 //==============================================================================
+void FirstGenLibrarian::armBankSend() noexcept
+{
+    bankSendArmed = true;
+    bankReceiveArmed = false;
+}
+
+void FirstGenLibrarian::armBankReceive() noexcept
+{
+    bankReceiveArmed = true;
+    bankSendArmed = false;
+}
+
+void FirstGenLibrarian::abandonBankSend()
+{
+    end (Request::bankSend);
+    bankSendArmed = false;
+}
+
 void FirstGenLibrarian::startBankSend()
 {
     bankSendCounter = 0;

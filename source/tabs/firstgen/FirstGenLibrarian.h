@@ -114,7 +114,8 @@ public:
         for a button that is none of them. RENAME opens the name's editor; the bank buttons step
         the shown bank within the kind's banks and change nothing at an end. */
     bool dispatch (juce::Button* button);
-    Controls controls{};
+    /** The page's command buttons, before the first click. */
+    void setControls (const Controls& buttons) noexcept { controls = buttons; }
 
     //==============================================================================
     /** Save/move mode: on with the loaded patch as the target. */
@@ -124,8 +125,11 @@ public:
     /** EXIT: off and both bank transfers disarmed. */
     void exitSaveMove();
 
-    bool saveMoveMode = false;
-    Target target;
+    bool isInSaveMoveMode() const noexcept { return saveMoveMode; }
+    /** Where the next SAVE stores, and under which name. */
+    const Target& getTarget() const noexcept { return target; }
+    /** The name the next SAVE stores under, as the page gives it. */
+    void nameTarget (const juce::String& name) { target.name = name; }
 
     /** A click in save/move mode chose where SAVE stores: slot `slot` of local bank `bank`, or of
         the instrument for bank -1. The other list's selection goes when the target moves to
@@ -133,10 +137,14 @@ public:
     void chooseTarget (int bank, int slot);
 
     //==============================================================================
-    bool bankSendArmed = false;
-    bool bankReceiveArmed = false;
-    /** The slot last sent by a running bank send. */
-    int bankSendCounter = 0;
+    /** BANK>> or <<BANK in save/move mode: the next SAVE starts that transfer (the other one
+        disarmed). */
+    void armBankSend() noexcept;
+    void armBankReceive() noexcept;
+    bool isBankSendArmed() const noexcept { return bankSendArmed; }
+    bool isBankReceiveArmed() const noexcept { return bankReceiveArmed; }
+    /** A bank send that cannot go on ends here: its watchdog stops and it is disarmed. */
+    void abandonBankSend();
 
     /** SAVE after BANK>>: slot 0 goes out now (counting from 0 whatever a previous, interrupted
         send reached), the others one per acknowledgement. */
@@ -146,12 +154,13 @@ public:
     bool storeAcknowledged();
 
     //==============================================================================
-    /** The instrument's name list: the request is out and its names arrive (namesRequested), or
-        all of them have arrived since the last notice that they changed (namesLoaded). */
-    bool namesRequested = false;
-    bool namesLoaded = false;
-    /** A store message went out; its name reply is awaited. */
-    bool awaitingEcho = false;
+    /** The instrument's name list: the request is out and its names arrive, or all of them have
+        arrived since the last notice that they changed. */
+    bool areNamesRequested() const noexcept { return namesRequested; }
+    bool areNamesLoaded() const noexcept { return namesLoaded; }
+    /** A store message went out (true): its name reply is awaited; or none is any more. */
+    void awaitEcho (bool awaited) noexcept { awaitingEcho = awaited; }
+    bool isAwaitingEcho() const noexcept { return awaitingEcho; }
 
     /** Asks for the instrument's name list, watched. */
     void requestNames();
@@ -166,6 +175,8 @@ public:
     /** True for 2000 ms after a request timed out, until a new request begins: replies then are
         late answers. */
     bool isDroppingLateReplies() const noexcept;
+    /** Ends the late answers' time now (what 2000 ms after a time-out do). */
+    void endLateReplies() noexcept { dropRepliesUntil = 0; }
 
     //==============================================================================
     /** Starts (or restarts) the watchdog of a request. */
@@ -194,7 +205,7 @@ public:
         or the message's end, as ISO 8859-1 text; empty when the message is shorter than `offset`. */
     static juce::String replyName (const juce::uint8* data, int size, int offset, bool endsAtZero = false);
 
-    const Kind& kind;
+    const Kind& getKind() const noexcept { return kind; }
 
 private:
     struct Watchdog : juce::Timer
@@ -212,7 +223,22 @@ private:
     const Watchdog& watchdogOf (Request request) const;
     void timedOut (Request request);
 
+    const Kind& kind;
     Hooks& hooks;
+    Controls controls{};
+
+    bool saveMoveMode = false;
+    Target target;
+
+    bool bankSendArmed = false;
+    bool bankReceiveArmed = false;
+    /** The slot last sent by a running bank send. */
+    int bankSendCounter = 0;
+
+    bool namesRequested = false;
+    bool namesLoaded = false;
+    bool awaitingEcho = false;
+
     std::array<Watchdog, 4> watchdogs;
     /** Until then the instrument's replies are late answers (0: none yet). */
     juce::uint32 dropRepliesUntil = 0;

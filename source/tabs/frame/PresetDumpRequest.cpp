@@ -13,9 +13,9 @@ struct RequestRow
 };
 
 constexpr RequestRow requests[] = {
-    { 0x07, true }, // patch names of one bank
-    { 0x12, false }, // sequence names
-    { 0x14, false }, // FX-preset names
+    { .command = 0x07, .takesBank = true }, // patch names of one bank
+    { .command = 0x12, .takesBank = false }, // sequence names
+    { .command = 0x14, .takesBank = false }, // FX-preset names
 };
 } // namespace
 

@@ -5,10 +5,10 @@ namespace
 using Purpose = PresetFileDialogs::Purpose;
 
 constexpr PresetFileDialogs::Use uses[] = {
-    { Purpose::importPresets, "Import Presets", "*.syx" },
-    { Purpose::exportPresets, "Export Preset", "*.syx" },
+    { .purpose = Purpose::importPresets, .title = "Import Presets", .patterns = "*.syx" },
+    { .purpose = Purpose::exportPresets, .title = "Export Preset", .patterns = "*.syx" },
     // The instruments take both kinds of sample file.
-    { Purpose::importSamples, "Import Samples", "*.wav;*.aif;*.aiff" },
+    { .purpose = Purpose::importSamples, .title = "Import Samples", .patterns = "*.wav;*.aif;*.aiff" },
 };
 
 /** The platform's dialogs. The chooser stays alive until the next one replaces it, so its

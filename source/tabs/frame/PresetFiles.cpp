@@ -24,7 +24,11 @@ const char* const replacementCharacters = "_________";
 using KindFacts = KindFile;
 
 /** The twins' files: a patch dump, a sequence as its 22 messages, an FX preset. */
-constexpr std::array<KindFile, 3> twinFiles{ { { 137, 0x02, "patch", 1 }, { 4318, 0x10, "sequence", 22 }, { 30, 0x32, "fx preset", 1 } } };
+constexpr std::array<KindFile, 3> twinFiles{ {
+    { .fileSize = 137, .messageType = 0x02, .noun = "patch", .messagesPerPreset = 1 },
+    { .fileSize = 4318, .messageType = 0x10, .noun = "sequence", .messagesPerPreset = 22 },
+    { .fileSize = 30, .messageType = 0x32, .noun = "fx preset", .messagesPerPreset = 1 },
+} };
 
 const KindFacts* factsFor (const Rules& rules, int kind)
 {
@@ -89,7 +93,9 @@ Rules familyRules (int modelCode, int patchFileSize, int numberDigits, int fileN
 {
     Rules r{};
     r.modelCode = modelCode;
-    r.files = { { { patchFileSize, 0x02, "patch", 1 }, { 0, 0, "", 0 }, { 0, 0, "", 0 } } };
+    r.files = { { { .fileSize = patchFileSize, .messageType = 0x02, .noun = "patch", .messagesPerPreset = 1 },
+                  { .fileSize = 0, .messageType = 0, .noun = "", .messagesPerPreset = 0 },
+                  { .fileSize = 0, .messageType = 0, .noun = "", .messagesPerPreset = 0 } } };
     r.numberDigits = numberDigits;
     r.modelWord = wordOf (modelCode);
     r.hasFxPresets = false;

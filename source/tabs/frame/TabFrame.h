@@ -100,9 +100,12 @@ public:
     void setDevice (juce::WeakReference<MidiDevice> newDevice) override;
 
     /** The frame masks that round the pages' corners, above every other child. */
-    juce::OwnedArray<TrumilRoundRectangleMask> masks;
+    const juce::OwnedArray<TrumilRoundRectangleMask>& getMasks() const noexcept { return masks; }
 
 protected:
+    /** The masks, which the family's layout places. */
+    juce::OwnedArray<TrumilRoundRectangleMask> masks;
+
     /** Deletes every page (a family whose pages use parts of its own calls it first). */
     void deletePages();
 

@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <utility>
 
 /** Ends a tapping run: 2000 ms after the last counted tap it forgets the run's tempos and puts
     the ring position back to 0, so that the next run averages only its own taps. It refers to
@@ -43,10 +44,21 @@ public:
     int tap();
 
     /** The millisecond counter the taps are timed with (the system's by default). */
-    std::function<juce::uint32()> clock;
+    void setClock (std::function<juce::uint32()> newClock) { clock = std::move (newClock); }
+
+    /** The tempos of the run so far (at most ringSize), and where the latest of them is. */
+    const juce::Array<int>& getTempos() const noexcept { return tapTempos; }
+    int getRingPosition() const noexcept { return tapPosition; }
+    /** The timer that ends the run 2000 ms after its last counted tap. */
+    const TapTempoTimer& getRunTimer() const noexcept { return tapTempoTimer; }
+    /** Ends the run now (what the timer does when it runs out). */
+    void endRun() { tapTempoTimer.timerCallback(); }
 
     static constexpr juce::uint32 maxIntervalMs = 1500;
     static constexpr int minTempo = 40, maxTempo = 295;
+
+private:
+    std::function<juce::uint32()> clock;
     const int ringSize;
 
     juce::uint32 previousTapTime = 0, currentTapTime = 0;

@@ -1,36 +1,20 @@
 #include "WexenSynthEnvelopeSection.h"
 #include "WexenSynthPage.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 using namespace WexenSynthPage;
 
-namespace
-{
-constexpr WexenSynthEnvelopeSection::Model makeAmpEnvelope()
-{
-    WexenSynthEnvelopeSection::Model m{};
-    m.title = "AEG";
-    m.logName = "WexenSynthAegSection";
-    m.controllers = { 26, 27, 28, 29 };
-    m.invertController = -1;
-    m.senderId = WexenSynthSender::aeg;
-    return m;
-}
-
-constexpr WexenSynthEnvelopeSection::Model makeFilterEnvelope()
-{
-    WexenSynthEnvelopeSection::Model m{};
-    m.title = "FEG";
-    m.logName = "WexenSynthFegSection";
-    m.controllers = { 22, 23, 24, 25 };
-    m.invertController = 32;
-    m.senderId = WexenSynthSender::feg;
-    return m;
-}
-} // namespace
-
-const WexenSynthEnvelopeSection::Model WexenSynthEnvelopeSection::ampEnvelope = makeAmpEnvelope();
-const WexenSynthEnvelopeSection::Model WexenSynthEnvelopeSection::filterEnvelope = makeFilterEnvelope();
+const WexenSynthEnvelopeSection::Model WexenSynthEnvelopeSection::ampEnvelope{ .title = "AEG",
+                                                                               .logName = "WexenSynthAegSection",
+                                                                               .controllers = { 26, 27, 28, 29 },
+                                                                               .invertController = -1,
+                                                                               .senderId = WexenSynthSender::aeg };
+const WexenSynthEnvelopeSection::Model WexenSynthEnvelopeSection::filterEnvelope{ .title = "FEG",
+                                                                                  .logName = "WexenSynthFegSection",
+                                                                                  .controllers = { 22, 23, 24, 25 },
+                                                                                  .invertController = 32,
+                                                                                  .senderId = WexenSynthSender::feg };
 
 namespace
 {
@@ -46,7 +30,6 @@ WexenSynthEnvelopeSection::WexenSynthEnvelopeSection (const Model& m, WexenSynth
     : model (m),
       tab (sendPath),
       deviceIndex (index),
-      senderId (sender),
       binding (sendPath, sender, 0xb0)
 {
     addAndMakeVisible (titleLabel);
@@ -89,6 +72,8 @@ WexenSynthEnvelopeSection::WexenSynthEnvelopeSection (const Model& m, WexenSynth
     envelopeGraph->setReleaseSlider (releaseSlider.get());
     envelopeGraph->setInverted (false);
     refreshGraph();
+    ControlName::give (titleLabel, "TITLE");
+    ControlName::give (*envelopeGraph, "GRAPH");
 }
 
 WexenSynthEnvelopeSection::~WexenSynthEnvelopeSection()

@@ -13,7 +13,9 @@
     row (title, the four controllers of attack, decay, sustain and release, and for the filter
     envelope the "INV" toggle on its own controller). The graph draws from the four boxes and a
     drag on it moves them, so it sends exactly as the boxes do. The live page embeds a second pair
-    that sends under its own sender id; apart from that id the pair behaves the same. */
+    that sends under its own sender id; apart from that id the pair behaves the same. The boxes
+    and "INV" are named by their binding's nodes ("ATTACK", "DECAY", "SUSTAIN", "RELEASE"), the
+    graph "GRAPH" and the title "TITLE". */
 class WexenSynthEnvelopeSection : public TabPanel
 {
 public:
@@ -39,12 +41,15 @@ public:
     void resized() override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
 
+    /** The tab binds another device: the index the page keeps for it. */
+    void setDeviceIndex (int index) noexcept { deviceIndex = index; }
+    /** Set by the live page on the pair it embeds; the layout is the same either way. */
+    void setEmbeddedInLivePage (bool embedded) noexcept { embeddedInLivePage = embedded; }
+
+private:
     const Model& model;
     WexenSynthPageLink& tab;
     int deviceIndex;
-    /** The live page gives its embedded pair its own id. */
-    const int senderId;
-    /** Set by the live page on the pair it embeds; the layout is the same either way. */
     bool embeddedInLivePage = false;
 
     juce::Label titleLabel;
@@ -53,7 +58,6 @@ public:
     std::unique_ptr<juce::TextButton> invertButton;
     std::unique_ptr<WexenEnvelopeGraph> envelopeGraph;
 
-private:
     WexenBoxSlider* boxes[4];
     /** The four boxes and the "INV" toggle, both ways, under the page's sender id. */
     ControlBinding binding;

@@ -1,5 +1,6 @@
 #include "WexenSynthFilterSection.h"
 #include "WexenSynthPage.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 using namespace WexenSynthPage;
@@ -45,6 +46,8 @@ WexenSynthFilterSection::WexenSynthFilterSection (WexenSynthPageLink& sendPath, 
     filterGraph->onEdit = [this] (WexenFilterGraph::Value value, int newValue) {
         binding.edit (value == WexenFilterGraph::Value::cutoff ? "Cutoff" : "Resonance", newValue);
     };
+    ControlName::give (titleLabel, "TITLE");
+    ControlName::give (*filterGraph, "GRAPH");
 }
 
 WexenSynthFilterSection::~WexenSynthFilterSection()

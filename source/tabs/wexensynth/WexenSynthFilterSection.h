@@ -11,7 +11,9 @@
 /** The filter page of the Wexen Synth tab: cutoff, resonance and morph in value boxes, and the
     response graph over them, which is also an editor. The page's binding sends every edit under
     the page's sender id: a box's, and each value a drag in the graph changes (shown on the boxes
-    silently); the wheel moves the morph box, which then sends as any box does. */
+    silently); the wheel moves the morph box, which then sends as any box does. The boxes are
+    named by their binding's nodes ("Cutoff", "Resonance", "Morph"), the graph "GRAPH" and the
+    title "TITLE". */
 class WexenSynthFilterSection : public TabPanel
 {
 public:
@@ -25,6 +27,10 @@ public:
     void resized() override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
 
+    /** The tab binds another device: the index the page keeps for it. */
+    void setDeviceIndex (int index) noexcept { deviceIndex = index; }
+
+private:
     WexenSynthPageLink& tab;
     int deviceIndex;
 
@@ -32,7 +38,6 @@ public:
     std::unique_ptr<WexenBoxSlider> cutoffSlider, resonanceSlider, morphSlider;
     std::unique_ptr<WexenFilterGraph> filterGraph;
 
-private:
     /** The three boxes and the graph's edits, both ways, under the page's sender id. */
     ControlBinding binding;
 

@@ -1,5 +1,6 @@
 #include "WexenSynthFxSection.h"
 #include "WexenSynthPage.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 using namespace WexenSynthPage;
@@ -51,7 +52,10 @@ WexenSynthFxSection::WexenSynthFxSection (WexenSynthPageLink& sendPath, int inde
         binding.add ({ effectNodes[i], ControlBinding::Target::controller, firstController + (int) i });
         binding.attach (*boxes[i], effectNodes[i], showsValue (*boxes[i]));
         binding.attach (*bars[i], effectNodes[i]);
+        ControlName::give (*bars[i], juce::String (effectNodes[i]) + " BAR");
     }
+    ControlName::give (titleLabel, "TITLE");
+    ControlName::give (syncLabel, "SYNC CAPTION");
 
     // SYNC is this page's switch; the LFO page's, as last received, goes out with it.
     binding.add ({ "SYNC", ControlBinding::Target::controller, syncController }, syncSwitchRule (false, lfoSyncOn));

@@ -12,7 +12,10 @@
     value box and, in the compact layout, also in a bar above it (the two always show one value),
     and the page's SYNC switch. The instrument packs this switch and the LFO page's into one
     controller (see syncValue); the page keeps the LFO page's as last received and puts it back
-    into every value it sends. */
+    into every value it sends.
+
+    The boxes and "SYNC" are named by their binding's nodes ("DISTORT", "DELAY", "TIME",
+    "FEEDBACK"), the bars "DISTORT BAR" and so on, the labels "TITLE" and "SYNC CAPTION". */
 class WexenSynthFxSection : public TabPanel
 {
 public:
@@ -26,6 +29,12 @@ public:
     void resized() override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
 
+    /** The tab binds another device: the index the page keeps for it. */
+    void setDeviceIndex (int index) noexcept { deviceIndex = index; }
+    /** The LFO page's sync switch as last received. */
+    bool isLfoSyncOn() const noexcept { return lfoSyncOn; }
+
+private:
     WexenSynthPageLink& tab;
     int deviceIndex;
     bool lfoSyncOn = false;
@@ -35,7 +44,6 @@ public:
     std::unique_ptr<WexenBoxSlider> distortSlider, delaySlider, timeSlider, feedbackSlider;
     std::unique_ptr<juce::Slider> distortBar, delayBar, timeBar, feedbackBar;
 
-private:
     void showSync (bool on);
 
     std::array<WexenBoxSlider*, 4> boxes{};

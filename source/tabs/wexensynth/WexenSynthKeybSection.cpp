@@ -1,5 +1,6 @@
 #include "WexenSynthKeybSection.h"
 #include "WexenSynthPage.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 using namespace WexenSynthPage;
@@ -16,11 +17,11 @@ struct Scale
 };
 
 constexpr Scale scales[] = {
-    { "MAJOR", { 0, 2, 4, 7, 9 }, 10, 24 },
-    { "MINOR", { 0, 2, 3, 7, 8 }, 35, 49 },
-    { "DIMINISHED", { 0, 2, 3, 6, 8 }, 60, 74 },
-    { "AUGMENTED", { 0, 2, 4, 8, 9 }, 85, 99 },
-    { "BLUES", { 0, 3, 5, 6, 10 }, 110, 127 },
+    { .name = "MAJOR", .offsets = { 0, 2, 4, 7, 9 }, .controllerValue = 10, .highestValue = 24 },
+    { .name = "MINOR", .offsets = { 0, 2, 3, 7, 8 }, .controllerValue = 35, .highestValue = 49 },
+    { .name = "DIMINISHED", .offsets = { 0, 2, 3, 6, 8 }, .controllerValue = 60, .highestValue = 74 },
+    { .name = "AUGMENTED", .offsets = { 0, 2, 4, 8, 9 }, .controllerValue = 85, .highestValue = 99 },
+    { .name = "BLUES", .offsets = { 0, 3, 5, 6, 10 }, .controllerValue = 110, .highestValue = 127 },
 };
 static_assert (std::size (scales) == WexenSynthKeybSection::numScales, "one row per scale");
 
@@ -102,6 +103,16 @@ WexenSynthKeybSection::WexenSynthKeybSection (WexenSynthPageLink& sendPath, int 
 
     applyScale (0);
     bindControls();
+    nameControls();
+}
+
+void WexenSynthKeybSection::nameControls()
+{
+    ControlName::give (titleLabel, "TITLE");
+    for (size_t i = 0; i < pads.size(); ++i)
+        ControlName::give (*pads[i], "PAD " + juce::String ((int) i + 1));
+    ControlName::give (*scaleButton, "SCALE BUTTON");
+    ControlName::give (*scaleCombo, "SCALE");
 }
 
 void WexenSynthKeybSection::bindControls()

@@ -13,7 +13,9 @@
 /** The keyboard page of the Wexen Synth tab: glide, octave and spread (a spread amount or a
     chord), the choice of five scales, and five pads that play the scale's five notes from C 48 on
     the instrument. Notes that reach the page light the pad that plays them. The page always lies
-    behind the tab's other pages, which cover it except where the tab shows it. */
+    behind the tab's other pages, which cover it except where the tab shows it. Its controls are
+    named by their binding's nodes ("GLIDE", "SPREAD", "OCTAVE"), the chooser "SCALE", its button
+    "SCALE BUTTON", the pads "PAD 1" to "PAD 5" and the title "TITLE". */
 class WexenSynthKeybSection : public TabPanel,
                               public juce::Button::Listener,
                               public juce::ComboBox::Listener
@@ -34,6 +36,13 @@ public:
     void comboBoxChanged (juce::ComboBox*) override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
 
+    /** The tab binds another device: the index the page keeps for it. */
+    void setDeviceIndex (int index) noexcept { deviceIndex = index; }
+    /** The notes the pads play, left to right, and the scale they come from (0 to 4). */
+    const std::array<juce::uint8, numPads>& getPadNotes() const noexcept { return padNotes; }
+    int getScaleIndex() const noexcept { return scaleIndex; }
+
+private:
     WexenSynthPageLink& tab;
     int deviceIndex;
 
@@ -48,8 +57,8 @@ public:
     std::unique_ptr<WexenBoxSlider> glideSlider;
     std::unique_ptr<WexenTextSlider> octaveSlider, spreadSlider;
 
-private:
     void bindControls();
+    void nameControls();
     void applyScale (int scale);
     /** Below 64 the spread is an amount; above, a chord thirteen values wide. */
     void updateSpreadDisplay();

@@ -1,5 +1,6 @@
 #include "WexenSynthLfoSection.h"
 #include "WexenSynthPage.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/shell/EmbeddedResources.h"
 
 using namespace WexenSynthPage;
@@ -29,8 +30,7 @@ std::unique_ptr<juce::TextButton> makeToggle (juce::Component& page, juce::Butto
 } // namespace
 
 WexenSynthLfoSection::WexenSynthLfoSection (WexenSynthPageLink& sendPath, int index)
-    : tab (sendPath),
-      deviceIndex (index),
+    : deviceIndex (index),
       binding (sendPath, senderId, 0xb0)
 {
     addAndMakeVisible (titleLabel);
@@ -85,6 +85,19 @@ WexenSynthLfoSection::WexenSynthLfoSection (WexenSynthPageLink& sendPath, int in
 
     updatePictureOrientation();
     bindControls();
+    nameControls();
+}
+
+void WexenSynthLfoSection::nameControls()
+{
+    ControlName::give (titleLabel, "TITLE");
+    ControlName::give (shapeLabel, "SHAPE");
+    ControlName::give (destinationLabel, "DESTINATION");
+    ControlName::give (syncLabel, "SYNC CAPTION");
+    constexpr const char* waves[] = { "SINE", "TRIANGLE", "SAW", "SQUARE" };
+    for (size_t i = 0; i < shapeButtons.size(); ++i)
+        ControlName::give (*shapeButtons[i], waves[i]);
+    ControlName::give (*invertButton, "INV");
 }
 
 void WexenSynthLfoSection::bindControls()

@@ -16,7 +16,11 @@
     The shape controller carries the wave and the "INV" toggle in one value (shapeIndex: the plain
     wave's even index, the inverted one above it), so the toggle, the wave buttons and shapeIndex
     always change together. The sync controller carries this page's switch and the effects page's,
-    which the page keeps as last received and puts back into every value it sends. */
+    which the page keeps as last received and puts back into every value it sends.
+
+    Controls are named by their binding's nodes ("RATE", "DEPTH", "SYNC", the destinations
+    "DESTINATION=0" to "=5"), the waves "SINE", "TRIANGLE", "SAW", "SQUARE", the toggle "INV", the
+    labels "TITLE", "SHAPE", "DESTINATION" and "SYNC CAPTION". */
 class WexenSynthLfoSection : public TabPanel,
                              public juce::Button::Listener
 {
@@ -33,7 +37,14 @@ public:
     void buttonClicked (juce::Button*) override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
 
-    WexenSynthPageLink& tab;
+    /** The tab binds another device: the index the page keeps for it. */
+    void setDeviceIndex (int index) noexcept { deviceIndex = index; }
+    /** The shape as the page holds it: 0 to 7, the wave (index / 2) and whether it is inverted. */
+    int getShapeIndex() const noexcept { return shapeIndex; }
+    /** The effects page's sync switch as last received. */
+    bool isFxSyncOn() const noexcept { return fxSyncOn; }
+
+private:
     int deviceIndex;
 
     juce::Label titleLabel, shapeLabel, destinationLabel, syncLabel;
@@ -50,8 +61,8 @@ public:
     int shapeIndex = 0;
     bool fxSyncOn = false;
 
-private:
     void bindControls();
+    void nameControls();
     void updatePictureOrientation();
     /** Below 64 the rate is a number; above, a step of the root rate eight values wide. */
     void updateRateDisplay();

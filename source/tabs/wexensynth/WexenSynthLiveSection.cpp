@@ -1,5 +1,7 @@
 #include "WexenSynthLiveSection.h"
+#include "WexenSynthLiveLayout.h"
 #include "WexenSynthPage.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/EmbeddedResources.h"
 
@@ -19,20 +21,6 @@ bool isEnvelopeController (const WexenSynthEnvelopeSection::Model& model, int co
 {
     return std::find (model.controllers.begin(), model.controllers.end(), controller) != model.controllers.end()
         || controller == model.invertController;
-}
-
-/** A cell from edges in the layout's units, each edge rounded on its own. */
-juce::Rectangle<int> cellOf (float x, float y, float w, float h)
-{
-    const int left = nearest (x), top = nearest (y);
-    return { left, top, juce::jmax (0, nearest (x + w) - left), juce::jmax (0, nearest (y + h) - top) };
-}
-
-/** The same, ending at the page's right edge. */
-juce::Rectangle<int> cellToRight (float x, float y, int right, float h)
-{
-    auto cell = cellOf (x, y, 0.0f, h);
-    return cell.withWidth (juce::jmax (0, right - cell.getX()));
 }
 
 void styleCaption (juce::Label& label, const char* text, juce::Component& page)
@@ -206,8 +194,8 @@ WexenSynthLiveSection::WexenSynthLiveSection (WexenSynthPageLink& owner, WexenSy
 
     filterEnvelopePage->setVisible (false);
     ampEnvelopePage->setVisible (false);
-    filterEnvelopePage->embeddedInLivePage = true;
-    ampEnvelopePage->embeddedInLivePage = true;
+    filterEnvelopePage->setEmbeddedInLivePage (true);
+    ampEnvelopePage->setEmbeddedInLivePage (true);
     filterEnvelopePage->resized();
     ampEnvelopePage->resized();
 
@@ -216,15 +204,42 @@ WexenSynthLiveSection::WexenSynthLiveSection (WexenSynthPageLink& owner, WexenSy
 
     keyboardState.allNotesOff (1);
     keyboardState.addListener (this);
-    presetSection.listeners.addIfNotAlreadyThere (this);
+    presetSection.addListener (this);
     // The LEDs show the patch the librarian holds from the start (an editor opened again).
     presetSelected (presetSection.getLoadedPatch());
+    nameControls();
+}
+
+void WexenSynthLiveSection::nameControls()
+{
+    ControlName::give (keyboard, "KEYS");
+    ControlName::give (keyboardViewport, "KEYS VIEWPORT");
+    ControlName::give (*filterEnvelopePage, "FEG");
+    ControlName::give (*ampEnvelopePage, "AEG");
+    for (auto* button : { &sustainButton, &page1Button, &page2Button, &envelopePresetsButton, &arpButton, &keyboardButton })
+        ControlName::give (*button, button->getButtonText());
+    ControlName::give (presetUpButton, "PRESET +");
+    ControlName::give (presetDownButton, "PRESET -");
+    for (auto* octave : { &octave3Button, &octave2Button, &octave1Button })
+        ControlName::give (*octave, "OCT " + octave->getButtonText());
+    for (auto* label : { &pitchBendLabel, &modWheelLabel, &modDestLabel, &presetLabel, &octaveLabel })
+        ControlName::give (*label, label->getText() + " CAPTION");
+    // The wheel keeps "MID" as its component ID: the look-and-feel draws its bar from the centre.
+    ControlName::give (pitchBendWheel, "PITCHB");
+    ControlName::give (modWheel, "MODW");
+    ControlName::give (modDestSlider, "MW-DEST");
+    ControlName::give (presetLeds, "PRESET LEDS");
+    for (int i = 0; i < numKnobs; ++i)
+        ControlName::give (*knobs[(size_t) i], knobTable[(size_t) i].firstName);
+    ControlName::give (*editorButton, "EDITOR");
+    for (int n = 1; n <= numEnvelopePresets; ++n)
+        ControlName::give (*envelopePresetButtons[(size_t) n - 1], "EG " + juce::String (n));
 }
 
 WexenSynthLiveSection::~WexenSynthLiveSection()
 {
     keyboardState.removeListener (this);
-    presetSection.listeners.removeFirstMatchingValue (this);
+    presetSection.removeListener (this);
 }
 
 WexenLivePageSlider& WexenSynthLiveSection::makeKnob (int index, const juce::Image& first, const juce::Image& second)
@@ -537,143 +552,47 @@ void WexenSynthLiveSection::resized()
         applyView (&startView);
     }
 
-    std::array<WexenLivePageSlider*, 4> topKnobs{ &waveKnob, &mixKnob, &rateKnob, &depthKnob };
-    std::array<WexenLivePageSlider*, 4> bottomKnobs{ &detuneKnob, &spreadKnob, &resoKnob, &cutoffKnob };
-    std::array<juce::TextButton*, 3> octaves{ &octave3Button, &octave2Button, &octave1Button };
-    std::array<juce::TextButton*, 3> views{ &page1Button, &page2Button, &envelopePresetsButton };
-    auto wheelStyle = juce::Slider::LinearBarVertical;
-    float captionFactor = 0.5f, octaveFactor = 0.3f;
-    double destFactor = 0.15;
-    juce::Rectangle<int> viewportCell;
-    int scrollBar = 0;
+    const auto l = WexenSynthLiveLayout::compute (W, H, compact);
+    const std::pair<juce::Component*, juce::Rectangle<int>> places[] = {
+        { &pitchBendLabel, l.pitchBendLabel },
+        { &modWheelLabel, l.modWheelLabel },
+        { &modDestLabel, l.modDestLabel },
+        { &presetLabel, l.presetLabel },
+        { &octaveLabel, l.octaveLabel },
+        { &pitchBendWheel, l.pitchBendWheel },
+        { &modWheel, l.modWheel },
+        { &modDestSlider, l.modDestSlider },
+        { &presetUpButton, l.presetUp },
+        { &presetDownButton, l.presetDown },
+        { &sustainButton, l.sustain },
+        { editorButton.get(), l.editor },
+        { &octave3Button, l.octaves[0] },
+        { &octave2Button, l.octaves[1] },
+        { &octave1Button, l.octaves[2] },
+        { &page1Button, l.views[0] },
+        { &page2Button, l.views[1] },
+        { &envelopePresetsButton, l.views[2] },
+        { &presetLeds, l.presetLeds },
+        { filterEnvelopePage.get(), l.filterEnvelope },
+        { ampEnvelopePage.get(), l.ampEnvelope },
+    };
+    for (auto [component, bounds] : places)
+        component->setBounds (bounds);
+    if (l.keyboardView)
+        keyboardButton.setBounds (*l.keyboardView);
+    for (size_t i = 0; i < knobs.size(); ++i)
+        knobs[i]->setBounds (l.knobs[i]);
+    for (size_t n = 0; n < envelopePresetButtons.size(); ++n)
+        envelopePresetButtons[n]->setBounds (l.envelopePresets[n]);
 
-    if (! compact && W >= H)
-    {
-        const float cw = (float) W / 11.0f, rh = (float) H / 29.0f;
-        pitchBendLabel.setBounds (cellOf (0, 0, cw / 2, rh));
-        modWheelLabel.setBounds (cellOf (cw / 2, 0, 3 * cw / 2, rh));
-        modDestLabel.setBounds (cellOf (2 * cw, 0, cw, rh));
-        pitchBendWheel.setBounds (cellOf (0, rh, cw / 2, 11 * rh));
-        modWheel.setBounds (cellOf (cw / 2, rh, 3 * cw / 2, 11 * rh));
-        modDestSlider.setBounds (cellOf (2 * cw, rh, cw, 4 * rh));
-        presetLabel.setBounds (cellOf (2 * cw, 5 * rh, cw, rh));
-        presetUpButton.setBounds (cellOf (2 * cw, 6 * rh, cw, 3 * rh));
-        presetDownButton.setBounds (cellOf (2 * cw, 9 * rh, cw, 3 * rh));
-        sustainButton.setBounds (cellOf (0, 12 * rh, 2 * cw, 2 * rh));
-        editorButton->setBounds (cellOf (2 * cw, 12 * rh, cw, 4 * rh));
-        octaveLabel.setBounds (cellOf (0, 14 * rh, cw / 2, 2 * rh));
-        for (int i = 0; i < 3; ++i)
-            octaves[(size_t) i]->setBounds (cellOf (cw / 2 * (float) (i + 1), 14 * rh, cw / 2, 2 * rh));
-
-        const int left = nearest (3 * cw), third = (W - left) / 3;
-        for (int i = 0; i < 3; ++i)
-            views[(size_t) i]->setBounds (left + i * third, 0, i == 2 ? W - left - 2 * third : third, nearest (2 * rh));
-
-        for (int i = 0; i < 4; ++i)
-        {
-            const float x = (3.0f + 2.0f * (float) i) * cw;
-            topKnobs[(size_t) i]->setBounds (i == 3 ? cellToRight (x, 2 * rh, W, 7 * rh) : cellOf (x, 2 * rh, 2 * cw, 7 * rh));
-            bottomKnobs[(size_t) i]->setBounds (i == 3 ? cellToRight (x, 9 * rh, W, 7 * rh) : cellOf (x, 9 * rh, 2 * cw, 7 * rh));
-        }
-        const int s = nearest (cw / 2);
-        presetLeds.setBounds (nearest (7 * cw) - s / 2, nearest (9 * rh) - s / 2, s, s);
-        for (int n = 0; n < numEnvelopePresets; ++n)
-            envelopePresetButtons[(size_t) n]->setBounds (cellOf (3 * cw + (float) n * cw / 2, 2 * rh, cw / 2, 3 * rh));
-        filterEnvelopePage->setBounds (cellOf (3 * cw, 5 * rh, 4 * cw, 11 * rh));
-        ampEnvelopePage->setBounds (cellToRight (7 * cw, 5 * rh, W, 11 * rh));
-
-        const int top = nearest (16 * rh);
-        viewportCell = { 0, top, W, juce::jmax (0, H - top) };
-        scrollBar = nearest (2 * rh);
-    }
-    else if (! compact)
-    {
-        const int cw = W / 8, rh = H / 40;
-        const int third = W / 3;
-        for (int i = 0; i < 3; ++i)
-            views[(size_t) i]->setBounds (i * third, 0, i == 2 ? W - 2 * third : third, 2 * rh);
-        for (int i = 0; i < 4; ++i)
-        {
-            const int x = 2 * cw * i, width = i == 3 ? W - x : 2 * cw;
-            topKnobs[(size_t) i]->setBounds (x, 2 * rh, width, 7 * rh);
-            bottomKnobs[(size_t) i]->setBounds (x, 9 * rh, width, 7 * rh);
-        }
-        const int s = W / 8;
-        presetLeds.setBounds (4 * cw - W / 16, 9 * rh - W / 16, s, s);
-        for (int n = 0; n < numEnvelopePresets; ++n)
-            envelopePresetButtons[(size_t) n]->setBounds (cellOf ((float) n * (float) cw / 2.0f, (float) (2 * rh),
-                                                                  (float) cw / 2.0f, (float) (3 * rh)));
-        filterEnvelopePage->setBounds (0, 5 * rh, 4 * cw, 11 * rh);
-        ampEnvelopePage->setBounds (4 * cw, 5 * rh, W - 4 * cw, 11 * rh);
-        pitchBendLabel.setBounds (0, 16 * rh, 3 * cw, rh);
-        modWheelLabel.setBounds (3 * cw, 16 * rh, 3 * cw, rh);
-        presetLabel.setBounds (6 * cw, 16 * rh, W - 6 * cw, rh);
-        pitchBendWheel.setBounds (0, 17 * rh, 3 * cw, 4 * rh);
-        modWheel.setBounds (3 * cw, 17 * rh, 3 * cw, 4 * rh);
-        presetDownButton.setBounds (6 * cw, 17 * rh, cw, 4 * rh);
-        presetUpButton.setBounds (7 * cw, 17 * rh, W - 7 * cw, 4 * rh);
-        octaveLabel.setBounds (0, 21 * rh, cw, 4 * rh);
-        for (int i = 0; i < 3; ++i)
-            octaves[(size_t) i]->setBounds ((i + 1) * cw, 21 * rh, cw, 4 * rh);
-        sustainButton.setBounds (4 * cw, 21 * rh, 2 * cw, 4 * rh);
-        modDestLabel.setBounds (6 * cw, 21 * rh, cw, rh);
-        modDestSlider.setBounds (6 * cw, 22 * rh, cw, 3 * rh);
-        editorButton->setBounds (7 * cw, 21 * rh, W - 7 * cw, 4 * rh);
-
-        viewportCell = { 0, 25 * rh, W, juce::jmax (0, H - 25 * rh) };
-        scrollBar = 2 * rh;
-        wheelStyle = juce::Slider::LinearBar;
-        octaveFactor = 0.2f;
-        destFactor = 0.2;
-    }
-    else
-    {
-        const float cw = (float) W / 14.0f, rh = (float) H / 7.0f, w = (float) W;
-        std::array<juce::Component*, 5> topRow{ &keyboardButton, &page1Button, &page2Button, &envelopePresetsButton,
-                                                editorButton.get() };
-        for (int i = 0; i < 5; ++i)
-            topRow[(size_t) i]->setBounds (i == 4 ? cellToRight (w * 4 / 5, 0, W, rh) : cellOf (w * (float) i / 5, 0, w / 5, rh));
-        modDestLabel.setBounds (cellOf (0, rh, 2 * cw, rh));
-        modDestSlider.setBounds (cellOf (2 * cw, rh, 2 * cw, rh));
-        presetLabel.setBounds (cellOf (4 * cw, rh, 2 * cw, rh));
-        presetDownButton.setBounds (cellOf (6 * cw, rh, cw, rh));
-        presetUpButton.setBounds (cellOf (7 * cw, rh, cw, rh));
-        sustainButton.setBounds (cellOf (8 * cw, rh, 2 * cw, rh));
-        octaveLabel.setBounds (cellOf (10 * cw, rh, cw, rh));
-        for (int i = 0; i < 3; ++i)
-            octaves[(size_t) i]->setBounds (i == 2 ? cellToRight (13 * cw, rh, W, rh) : cellOf ((float) (11 + i) * cw, rh, cw, rh));
-        pitchBendWheel.setBounds (cellOf (0, 2 * rh, cw, 5 * rh).withBottom (H));
-        modWheel.setBounds (cellOf (cw, 2 * rh, cw, 5 * rh).withBottom (H));
-        pitchBendLabel.setBounds ({});
-        modWheelLabel.setBounds ({});
-        for (int i = 0; i < 4; ++i)
-        {
-            const float x = w * (float) i / 4;
-            topKnobs[(size_t) i]->setBounds (i == 3 ? cellToRight (x, rh, W, 3 * rh) : cellOf (x, rh, w / 4, 3 * rh));
-            bottomKnobs[(size_t) i]->setBounds (i == 3 ? cellToRight (x, 4 * rh, W, 3 * rh) : cellOf (x, 4 * rh, w / 4, 3 * rh));
-        }
-        const int s = (int) (1.5f * (float) nearest (cw));
-        presetLeds.setBounds (W / 2 - s / 2, nearest (4 * rh) - s / 2, s, s);
-        for (int n = 0; n < numEnvelopePresets; ++n)
-            envelopePresetButtons[(size_t) n]->setBounds (n == 15 ? cellToRight (w * 15 / 16, rh, W, rh)
-                                                                  : cellOf (w * (float) n / 16, rh, w / 16, rh));
-        filterEnvelopePage->setBounds (cellOf (0, 2 * rh, w / 2, 5 * rh).withBottom (H));
-        ampEnvelopePage->setBounds (cellToRight (w / 2, 2 * rh, W, 5 * rh).withBottom (H));
-
-        const int left = nearest (2 * cw), top = nearest (2 * rh);
-        viewportCell = { left, top, juce::jmax (0, W - left), juce::jmax (0, H - top) };
-        scrollBar = nearest (rh);
-        captionFactor = 0.3f;
-        destFactor = 0.3;
-    }
-
+    const auto wheelStyle = l.horizontalWheels ? juce::Slider::LinearBar : juce::Slider::LinearBarVertical;
     for (auto* wheel : { static_cast<juce::Slider*> (&pitchBendWheel), &modWheel })
         if (wheel->getSliderStyle() != wheelStyle)
             wheel->setSliderStyle (wheelStyle);
     for (auto* label : { &pitchBendLabel, &modWheelLabel, &modDestLabel, &presetLabel })
-        setFontFactor (*label, captionFactor);
-    setFontFactor (octaveLabel, octaveFactor);
-    modDestSlider.setTextHeightFactor (destFactor);
+        setFontFactor (*label, l.captionFactor);
+    setFontFactor (octaveLabel, l.octaveFactor);
+    modDestSlider.setTextHeightFactor (l.destinationTextFactor);
 
-    layOutKeyboard (viewportCell, scrollBar);
+    layOutKeyboard (l.keyboardViewport, l.scrollBarThickness);
 }

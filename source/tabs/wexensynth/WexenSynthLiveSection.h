@@ -25,7 +25,10 @@
     (sender id WexenSynthSender::live), so the record and the other pages follow; the wheels,
     sustain and the destination go straight to the instrument (the page link's sendDirect). The
     page holds the tab's page link, never the tab. What the page is handed it only
-    shows: nothing received is sent back. Message thread only. */
+    shows: nothing received is sent back. Its controls are named (ControlName) by their captions,
+    the knobs by their first parameter, the octave buttons "OCT n", the patch steps "PRESET +" and
+    "PRESET -", the envelope presets "EG n", the embedded pages "FEG" and "AEG", the on-screen
+    keyboard "KEYS" in its "KEYS VIEWPORT". Message thread only. */
 class WexenSynthLiveSection : public TabPanel,
                               public juce::Button::Listener,
                               public juce::Slider::Listener,
@@ -59,6 +62,15 @@ public:
     static const std::array<std::array<int, 9>, numEnvelopePresets> envelopePresets;
     static constexpr int envelopePresetControllers[9] = { 26, 27, 28, 29, 22, 23, 24, 25, 32 };
 
+    /** The tab binds another device: the index the page keeps for it. */
+    void setDeviceIndex (int index) noexcept { deviceIndex = index; }
+    /** The WAVE knob edits oscillator 2's wave (the mix is past its middle). */
+    bool isWave2Selected() const noexcept { return wave2Selected; }
+    /** The notes the on-screen keyboard holds, which its keys press and release (what a key
+        pressed does, a note on here does). */
+    juce::MidiKeyboardState& getKeyboardState() noexcept { return keyboardState; }
+
+private:
     WexenSynthPageLink& tab;
     WexenSynthPresetSection& presetSection;
     int deviceIndex;
@@ -98,13 +110,13 @@ public:
     int wave1Value = 0, wave2Value = 0;
     bool wave2Selected = false;
 
-private:
     void applyView (juce::Button* viewButton);
     void selectWave (int mixValue);
     void sendEnvelopePreset (int index);
     void layOutKeyboard (juce::Rectangle<int> viewportCell, int scrollBarThickness);
     void sendDirect (const juce::MidiMessage& message);
     juce::Array<juce::Component*> keyboardGroup();
+    void nameControls();
 
     WexenLivePageSlider& makeKnob (int index, const juce::Image& first, const juce::Image& second);
 

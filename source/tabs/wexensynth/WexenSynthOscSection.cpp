@@ -1,5 +1,6 @@
 #include "WexenSynthOscSection.h"
 #include "WexenSynthPage.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/shell/EmbeddedResources.h"
 
 using namespace WexenSynthPage;
@@ -26,8 +27,7 @@ std::unique_ptr<WexenCircleImageButton> makeWaveButton (juce::Component& page, j
 } // namespace
 
 WexenSynthOscSection::WexenSynthOscSection (WexenSynthPageLink& sendPath, int index)
-    : tab (sendPath),
-      deviceIndex (index),
+    : deviceIndex (index),
       binding (sendPath, senderId, 0xb0)
 {
     addAndMakeVisible (titleLabel);
@@ -81,6 +81,23 @@ WexenSynthOscSection::WexenSynthOscSection (WexenSynthPageLink& sendPath, int in
 
     updatePulseWidthState();
     bindControls();
+    nameControls();
+}
+
+void WexenSynthOscSection::nameControls()
+{
+    ControlName::give (titleLabel, "TITLE");
+    ControlName::give (osc1Label, "OSC-1 WAVE");
+    ControlName::give (osc2Label, "OSC-2 WAVE");
+    constexpr const char* waves[] = { "SINE", "TRIANGLE", "SAW", "PULSE" };
+    for (size_t i = 0; i < osc1Buttons.size(); ++i)
+        ControlName::give (*osc1Buttons[i], juce::String ("OSC-1 ") + waves[i]);
+    constexpr const char* waves2[] = { "SINE", "TRIANGLE", "SAW", "SQUARE", "NOISE" };
+    for (size_t i = 0; i < osc2Buttons.size(); ++i)
+        ControlName::give (*osc2Buttons[i], juce::String ("OSC-2 ") + waves2[i]);
+    ControlName::give (*pulseWidthSlider, "PULSE WIDTH");
+    // It shows the detune's node, but the user knows it by its own caption.
+    ControlName::give (*noiseFilterSlider, "NOISE FILTER");
 }
 
 void WexenSynthOscSection::bindControls()

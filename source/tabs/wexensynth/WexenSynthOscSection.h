@@ -18,7 +18,12 @@
     The pulse-width slider lies over the pulse button: it takes the mouse only while the pulse is
     selected, so the first click on the pulse selects it and later drags set its width. Both are
     oscillator 1's wave controller, whose values above 63 are pulses of width 204 minus the
-    value. */
+    value.
+
+    The boxes are named by their binding's nodes ("MIX", "FM", "DETUNE", "FINE"; the noise filter
+    box "NOISE FILTER"), the wave buttons "OSC-1 SINE", "OSC-1 TRIANGLE", "OSC-1 SAW", "OSC-1 PULSE"
+    and "OSC-2 SINE" to "OSC-2 NOISE", the width "PULSE WIDTH", the labels "TITLE", "OSC-1 WAVE"
+    and "OSC-2 WAVE". */
 class WexenSynthOscSection : public TabPanel,
                              public juce::Slider::Listener,
                              public juce::Button::Listener
@@ -39,10 +44,8 @@ public:
     void buttonClicked (juce::Button*) override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
 
-    /** The pulse-width slider takes the mouse exactly while the pulse is selected. */
-    void updatePulseWidthState();
-    /** The noise filter box replaces the detune slider exactly while oscillator 2 plays noise. */
-    void updateNoiseFilterVisibility();
+    /** The tab binds another device: the index the page keeps for it. */
+    void setDeviceIndex (int index) noexcept { deviceIndex = index; }
 
     /** Fine tuning -50 to 50 as its controller value, and back. Both ways round to the nearest,
         so a value comes back from the instrument's echo as it was sent (a truncating scale
@@ -52,7 +55,7 @@ public:
     /** The pulse width 77 to 127 as oscillator 1's wave value; the same rule maps back. */
     static int pulseWidthToController (int width) noexcept;
 
-    WexenSynthPageLink& tab;
+private:
     int deviceIndex;
 
     juce::Label titleLabel, osc1Label, osc2Label;
@@ -66,8 +69,12 @@ public:
     std::unique_ptr<WexenDetuneSlider> detuneSlider;
     std::unique_ptr<WexenBoxSlider> fineSlider;
 
-private:
+    /** The pulse-width slider takes the mouse exactly while the pulse is selected. */
+    void updatePulseWidthState();
+    /** The noise filter box replaces the detune slider exactly while oscillator 2 plays noise. */
+    void updateNoiseFilterVisibility();
     void bindControls();
+    void nameControls();
     int waveValueOf (juce::Button* button) const;
 
     /** The waves, mix, FM, detune and fine tuning, both ways, under the page's sender id. */

@@ -27,7 +27,7 @@ WexenSynthPresetCommands::WexenSynthPresetCommands (const FirstGenLibrarian::Kin
 //==============================================================================
 void WexenSynthPresetCommands::stepPatch (int delta)
 {
-    const int numSlots = core.kind.slotsPerBank;
+    const int numSlots = core.getKind().slotsPerBank;
     loadedPatch = (loadedPatch + delta + numSlots) % numSlots;
     controls.patchDisplay.setPresetNumber (loadedPatch, loadedPatchName);
 
@@ -122,7 +122,7 @@ void WexenSynthPresetCommands::save()
 {
     auto* r = transfers.record();
 
-    if (core.bankReceiveArmed)
+    if (core.isBankReceiveArmed())
     {
         // No instrument, no dump: the request is not sent.
         if (r == nullptr)
@@ -134,14 +134,14 @@ void WexenSynthPresetCommands::save()
         return;
     }
 
-    if (core.bankSendArmed)
+    if (core.isBankSendArmed())
     {
         core.startBankSend();
         leaveSaveMove();
         return;
     }
 
-    const auto target = core.target;
+    const auto target = core.getTarget();
     if (target.inUserList)
     {
         // The values to store are the instrument's: without one there is nothing to store.
@@ -151,7 +151,7 @@ void WexenSynthPresetCommands::save()
         juce::Array<juce::uint16> values;
         for (auto v : r->editValues)
             values.add ((juce::uint16) juce::jlimit (0, 127, (int) v));
-        const auto name = FirstGenLibrarian::printableName (target.name, core.kind.nameLength);
+        const auto name = FirstGenLibrarian::printableName (target.name, core.getKind().nameLength);
         // A refused store keeps lists and markers as they are, and says so.
         if (lib == nullptr || ! lib->setPatch (target.bank, target.slot, values, name))
         {
@@ -170,7 +170,7 @@ void WexenSynthPresetCommands::save()
 
     if (! loadedFromUserList)
     {
-        core.awaitingEcho = true;
+        core.awaitEcho (true);
         transfers.sendStore (loadedPatch, loadedPatchName);
         controls.instrumentList.setPatchName (loadedPatch, loadedPatchName);
     }
@@ -189,7 +189,7 @@ void WexenSynthPresetCommands::save()
 
 void WexenSynthPresetCommands::exitSaveMove()
 {
-    const bool receiveWasArmed = core.bankReceiveArmed, sendWasArmed = core.bankSendArmed;
+    const bool receiveWasArmed = core.isBankReceiveArmed(), sendWasArmed = core.isBankSendArmed();
     core.exitSaveMove();
     fillUserList();
     controls.bankSendButton.setEnabled (! localOnlyMode);
@@ -197,7 +197,7 @@ void WexenSynthPresetCommands::exitSaveMove()
 
     if (sendWasArmed && ! receiveWasArmed)
     {
-        for (int i = 0; i < core.kind.slotsPerBank; ++i)
+        for (int i = 0; i < core.getKind().slotsPerBank; ++i)
             controls.instrumentList.setPatchName (i, savedInstrumentNames[i]);
         savedInstrumentNames.clear();
     }
@@ -223,9 +223,9 @@ void WexenSynthPresetCommands::exitSaveMove()
 void WexenSynthPresetCommands::armBankSend()
 {
     controls.bankReceiveButton.setEnabled (false);
-    core.bankSendArmed = true;
+    core.armBankSend();
     savedInstrumentNames = controls.instrumentList.getPatchNames();
-    for (int i = 0; i < core.kind.slotsPerBank; ++i)
+    for (int i = 0; i < core.getKind().slotsPerBank; ++i)
         controls.instrumentList.setPatchName (i, controls.userList.getPatchName (i));
     controls.userList.setMarked (loadedPatch, false);
     controls.instrumentList.setMarked (loadedPatch, false);
@@ -234,8 +234,8 @@ void WexenSynthPresetCommands::armBankSend()
 void WexenSynthPresetCommands::armBankReceive()
 {
     controls.bankSendButton.setEnabled (false);
-    core.bankReceiveArmed = true;
-    for (int i = 0; i < core.kind.slotsPerBank; ++i)
+    core.armBankReceive();
+    for (int i = 0; i < core.getKind().slotsPerBank; ++i)
         controls.userList.setPatchName (i, controls.instrumentList.getPatchName (i));
     controls.userList.setMarked (loadedPatch, false);
     controls.instrumentList.setMarked (loadedPatch, false);
@@ -308,7 +308,7 @@ void WexenSynthPresetCommands::listClicked (WexenSynthPresetListSection& list, i
     display.setPresetNumber (i, loadedPatchName);
     controls.patchNameLabel.setText (loadedPatchName, juce::dontSendNotification);
 
-    if (! core.saveMoveMode)
+    if (! core.isInSaveMoveMode())
         transfers.confirmPatchChange();
 }
 
@@ -317,13 +317,13 @@ void WexenSynthPresetCommands::fillUserList()
 {
     auto* lib = transfers.library();
     const auto names = lib != nullptr ? LocalPatchManager::getPatchNames (lib->patchDoc.get(), shownBank) : juce::StringArray();
-    for (int i = 0; i < core.kind.slotsPerBank; ++i)
+    for (int i = 0; i < core.getKind().slotsPerBank; ++i)
         controls.userList.setPatchName (i, names[i]);
 }
 
 void WexenSynthPresetCommands::showBank (int bank)
 {
-    shownBank = juce::jlimit (0, core.kind.numBanks - 1, bank);
+    shownBank = juce::jlimit (0, core.getKind().numBanks - 1, bank);
     if (localOnlyMode)
         if (auto* r = transfers.record())
             r->localPatch.bank = shownBank;
@@ -339,15 +339,15 @@ void WexenSynthPresetCommands::showBank (int bank)
     {
         users.select (loadedPatch);
     }
-    else if (loadedBank != shownBank && (! saveMarker || core.target.bank != shownBank))
+    else if (loadedBank != shownBank && (! saveMarker || core.getTarget().bank != shownBank))
     {
         users.clearSelection();
         users.setMarked (loadedPatch, false);
     }
     else
     {
-        if (core.target.inUserList)
-            users.select (core.target.slot);
+        if (core.getTarget().inUserList)
+            users.select (core.getTarget().slot);
         if (loadedFromUserList)
             users.setMarked (loadedPatch, true);
     }
@@ -362,7 +362,7 @@ void WexenSynthPresetCommands::showSteppedBank (int bank)
 
 void WexenSynthPresetCommands::renameShownBank (const juce::String& name)
 {
-    const auto newName = FirstGenLibrarian::printableName (name, core.kind.nameLength);
+    const auto newName = FirstGenLibrarian::printableName (name, core.getKind().nameLength);
     auto* lib = transfers.library();
     auto* bank = lib != nullptr ? lib->patchDoc->getChildElement (shownBank) : nullptr;
     if (bank == nullptr)
@@ -392,6 +392,20 @@ void WexenSynthPresetCommands::recallLoadedPatch()
     showSteppedBank (loadedBank);
     controls.patchDisplay.setPresetName (bankName);
     controls.userList.select (loadedPatch);
+}
+
+//==============================================================================
+const FirstGenLibrarian::Target& WexenSynthPresetCommands::nameTarget (const juce::String& typed)
+{
+    core.nameTarget (FirstGenLibrarian::printableName (typed, core.getKind().nameLength));
+    return core.getTarget();
+}
+
+void WexenSynthPresetCommands::resumeLocalOnly (const WexenSynthRecord& r)
+{
+    localOnlyMode = true;
+    showLocalPatch (r);
+    lockInstrumentSide();
 }
 
 //==============================================================================
@@ -427,8 +441,8 @@ void WexenSynthPresetCommands::handleLocalOnly (int x)
 void WexenSynthPresetCommands::showLocalPatch (const WexenSynthRecord& r)
 {
     loadedFromUserList = true;
-    shownBank = loadedBank = juce::jlimit (0, core.kind.numBanks - 1, r.localPatch.bank);
-    loadedPatch = juce::jlimit (0, core.kind.slotsPerBank - 1, r.localPatch.number);
+    shownBank = loadedBank = juce::jlimit (0, core.getKind().numBanks - 1, r.localPatch.bank);
+    loadedPatch = juce::jlimit (0, core.getKind().slotsPerBank - 1, r.localPatch.number);
     showSteppedBank (shownBank);
     controls.userList.select (loadedPatch);
     loadedPatchName = r.localPatch.name;
@@ -482,7 +496,7 @@ void WexenSynthPresetCommands::sendBankSlot (int slot)
     transfers.sendLocalPatch (shownBank, slot);
     auto* lib = transfers.library();
     const auto name = lib != nullptr ? LocalPatchManager::getPatchName (lib->patchDoc.get(), shownBank, slot) : juce::String();
-    core.awaitingEcho = true;
+    core.awaitEcho (true);
     transfers.sendStore (slot, name);
 }
 
@@ -499,7 +513,7 @@ void WexenSynthPresetCommands::requestTimedOut (FirstGenLibrarian::Request reque
 
     if (auto* r = transfers.record())
         r->dumpActive = false;
-    core.awaitingEcho = false;
+    core.awaitEcho (false);
     controls.bankSendButton.setEnabled (! localOnlyMode);
     controls.bankReceiveButton.setEnabled (! localOnlyMode);
     transfers.tellUser ("Operation timed out");

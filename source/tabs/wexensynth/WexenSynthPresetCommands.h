@@ -57,20 +57,34 @@ public:
     WexenSynthPresetCommands (const FirstGenLibrarian::Kind& kind, const Controls& controls, Page& page,
                               WexenSynthPresetTransfers& transfers);
 
-    /** The command dispatch, save/move mode, the bank transfers, the instrument's name list
-        (namesRequested, namesLoaded, awaitingEcho) and the watchdogs. */
-    FirstGenLibrarian core;
+    /** The command buttons the core tells apart (set before the first click). */
+    void setCommandButtons (const FirstGenLibrarian::Controls& buttons) { core.setControls (buttons); }
+    /** Runs the command of a button; false for a button that is none of the commands'. */
+    bool dispatch (juce::Button* button) { return core.dispatch (button); }
+    /** The user named the save/move target (printable ASCII, the kind's name length); the
+        target as it now is. */
+    const FirstGenLibrarian::Target& nameTarget (const juce::String& typed);
+    /** Expires a request's watchdog now (what 2000 ms of silence do). */
+    void expire (FirstGenLibrarian::Request request) { core.expire (request); }
+    /** Ends the late answers' time now (what 2000 ms after a time-out do). */
+    void endLateReplies() noexcept { core.endLateReplies(); }
 
-    bool localOnlyMode = false;
-    juce::String bankName{ "Factory" };
-    int shownBank = 0;
-    int loadedBank = -1;
-    int loadedPatch = 0;
-    juce::String loadedPatchName;
-    bool loadedFromUserList = false;
-    juce::StringArray savedInstrumentNames;
+    /** The command dispatch, save/move mode, the bank transfers, the instrument's name list
+        (namesRequested, namesLoaded, awaitingEcho) and the watchdogs, to read. */
+    const FirstGenLibrarian& getCore() const noexcept { return core; }
+
+    bool isLocalOnly() const noexcept { return localOnlyMode; }
+    const juce::String& getBankName() const noexcept { return bankName; }
+    int getShownBank() const noexcept { return shownBank; }
+    /** The loaded patch: the instrument's (bank -1) or a local one. */
+    int getLoadedBank() const noexcept { return loadedBank; }
+    int getLoadedPatch() const noexcept { return loadedPatch; }
+    const juce::String& getLoadedPatchName() const noexcept { return loadedPatchName; }
+    bool isLoadedFromUserList() const noexcept { return loadedFromUserList; }
     /** The octave controller's value (0 to 110 in steps of 22), as last sent or reported. */
-    int octaveValue = 0;
+    int getOctaveValue() const noexcept { return octaveValue; }
+    /** The instrument reported the octave controller. */
+    void octaveReported (int value) noexcept { octaveValue = value; }
 
     /** The next (1) or previous (-1) patch, round the sixteen. */
     void stepPatch (int delta);
@@ -97,13 +111,16 @@ public:
 
     /** Controller 119 from the instrument: 0 enters local-only mode, any other value leaves it. */
     void handleLocalOnly (int value);
-    /** Shows the record's local patch as the loaded one, sending nothing (an editor built while the
-        instrument plays in local-only mode). */
+    /** An editor built while the instrument plays in local-only mode: the mode on and the
+        record's local patch shown as the loaded one, the instrument's side locked, nothing sent. */
+    void resumeLocalOnly (const WexenSynthRecord& record);
+
+private:
+    /** Shows the record's local patch as the loaded one, sending nothing. */
     void showLocalPatch (const WexenSynthRecord& record);
     /** Locks or frees the instrument's side of the page for local-only mode. */
     void lockInstrumentSide();
 
-private:
     // Transfers
     void sendBankSlot (int slot) override;
     void bankSendFinished() override;
@@ -135,6 +152,20 @@ private:
     /** Ends a compare that a command interrupts: the button and the record's flag off. */
     void endCompare();
     void tellListeners() { page.patchLoaded (loadedPatch); }
+
+    /** The command dispatch, save/move mode, the bank transfers, the instrument's name list
+        and the watchdogs. */
+    FirstGenLibrarian core;
+
+    bool localOnlyMode = false;
+    juce::String bankName{ "Factory" };
+    int shownBank = 0;
+    int loadedBank = -1;
+    int loadedPatch = 0;
+    juce::String loadedPatchName;
+    bool loadedFromUserList = false;
+    juce::StringArray savedInstrumentNames;
+    int octaveValue = 0;
 
     Controls controls;
     Page& page;

@@ -21,9 +21,9 @@ public:
     juce::String getPatchName (int index) const { return getSlotName (index); }
     juce::StringArray getPatchNames() const { return getSlotNames(); }
 
+private:
     WexenSynthPresetSection& owner;
 
-private:
     void rowClicked (int slot) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenSynthPresetListSection)

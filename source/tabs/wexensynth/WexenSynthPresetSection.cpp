@@ -3,6 +3,7 @@
 #include "WexenSynthPageLink.h"
 #include "core/devices/WexenSynthRecord.h"
 #include "library/LocalLibraries.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/shell/EmbeddedResources.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
@@ -158,29 +159,56 @@ WexenSynthPresetSection::WexenSynthPresetSection (WexenSynthPageLink& owner, int
     instrumentListCover.setColour (juce::Label::backgroundColourId, juce::Colour (0xBF04283D));
     instrumentListCover.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
 
-    commands.core.controls = { .nextBank = &bankUpButton,
-                               .previousBank = &bankDownButton,
-                               .rename = &renameButton,
-                               .saveMove = &saveMoveButton,
-                               .save = &saveButton,
-                               .exit = &exitButton,
-                               .bankSend = &bankSendButton,
-                               .bankReceive = &bankReceiveButton,
-                               .compare = &compareButton,
-                               .reload = &reloadButton,
-                               .init = &initButton,
-                               .nameLabel = &patchNameLabel };
+    commands.setCommandButtons ({ .nextBank = &bankUpButton,
+                                  .previousBank = &bankDownButton,
+                                  .rename = &renameButton,
+                                  .saveMove = &saveMoveButton,
+                                  .save = &saveButton,
+                                  .exit = &exitButton,
+                                  .bankSend = &bankSendButton,
+                                  .bankReceive = &bankReceiveButton,
+                                  .compare = &compareButton,
+                                  .reload = &reloadButton,
+                                  .init = &initButton,
+                                  .nameLabel = &patchNameLabel });
 
     if (auto* lib = transfers.library())
         lib->addChangeListener (this);
 
     // An editor opened while the instrument runs in local-only mode shows the patch it plays.
     if (auto* r = transfers.record(); r != nullptr && r->localOnly)
-    {
-        commands.localOnlyMode = true;
-        commands.showLocalPatch (*r);
-        commands.lockInstrumentSide();
-    }
+        commands.resumeLocalOnly (*r);
+    nameControls();
+}
+
+void WexenSynthPresetSection::nameControls()
+{
+    for (auto* b : { &initButton, &reloadButton, &compareButton, &saveMoveButton, &saveButton, &exitButton,
+                     &bankSendButton, &bankReceiveButton, &renameButton, &userListButton, &instrumentListButton })
+        ControlName::give (*b, b->getButtonText());
+    const std::pair<juce::Component*, const char*> named[] = {
+        { &userTitleLabel, "USER PRESETS" },
+        { &instrumentTitleLabel, "WEXEN PRESETS" },
+        { &bankNameLabel, "BANK NAME" },
+        { &patchNameLabel, "PATCH NAME" },
+        { &patchUpButton, "PATCH +" },
+        { &patchDownButton, "PATCH -" },
+        { &bankUpButton, "BANK +" },
+        { &bankDownButton, "BANK -" },
+        { patchViewButton.get(), "PATCH VIEW" },
+        { &testPad, "TEST" },
+        { &octaveDownPad, "OCTAVE -" },
+        { &octaveUpPad, "OCTAVE +" },
+        { &patchDisplay, "PATCH DISPLAY" },
+        { &bankBox, "BANK" },
+        { userList.get(), "USER PATCHES" },
+        { instrumentList.get(), "WEXEN PATCHES" },
+        { &userListViewport, "USER PATCHES VIEWPORT" },
+        { &instrumentListViewport, "WEXEN PATCHES VIEWPORT" },
+        { &instrumentListCover, "WEXEN PATCHES COVER" },
+    };
+    for (auto [component, name] : named)
+        ControlName::give (*component, name);
 }
 
 WexenSynthPresetSection::~WexenSynthPresetSection()
@@ -240,7 +268,7 @@ void WexenSynthPresetSection::sliderValueChanged (juce::Slider* slider)
 void WexenSynthPresetSection::changeListenerCallback (juce::ChangeBroadcaster*)
 {
     // Another instance (or this one) saved the library: the shown bank follows, its selection too.
-    commands.showBank (commands.shownBank);
+    commands.showBank (commands.getShownBank());
 }
 
 void WexenSynthPresetSection::editorShown (juce::Label*, juce::TextEditor& editor)
@@ -258,8 +286,7 @@ void WexenSynthPresetSection::labelTextChanged (juce::Label* label)
 
     if (label == &patchNameLabel && patchDisplay.invertedWhenOn)
     {
-        auto& target = commands.core.target;
-        target.name = FirstGenLibrarian::printableName (patchNameLabel.getText(), nameLength);
+        const auto& target = commands.nameTarget (patchNameLabel.getText());
         patchNameLabel.setVisible (false);
         renameButton.setVisible (true);
         patchDisplay.setPresetNumber (target.slot, target.name);
@@ -289,7 +316,7 @@ void WexenSynthPresetSection::handleIncomingMidiMessage (const juce::MidiMessage
     if (message.isController() && numBytes == 3)
     {
         if (message.getControllerNumber() == octaveController)
-            commands.octaveValue = message.getControllerValue();
+            commands.octaveReported (message.getControllerValue());
         else if (message.getControllerNumber() == localOnlyController)
             commands.handleLocalOnly (message.getControllerValue());
     }
@@ -298,7 +325,7 @@ void WexenSynthPresetSection::handleIncomingMidiMessage (const juce::MidiMessage
 //==============================================================================
 void WexenSynthPresetSection::buttonClicked (juce::Button* button)
 {
-    if (commands.core.dispatch (button))
+    if (commands.dispatch (button))
         return;
 
     if (button == &patchUpButton || button == &patchDownButton)
@@ -338,10 +365,10 @@ void WexenSynthPresetSection::fold (bool unfold)
         patchViewButton->setToggleState (true, juce::dontSendNotification);
         setVisibleAll (views, compact);
         setVisibleAll (bankRow, ! compact);
-        instrumentListCover.setVisible (! compact && commands.localOnlyMode);
+        instrumentListCover.setVisible (! compact && commands.isLocalOnly());
         commands.fillUserList();
         if (auto* lib = transfers.library())
-            bankNameLabel.setText (LocalPatchManager::getBankName (lib->patchDoc.get(), commands.shownBank), juce::dontSendNotification);
+            bankNameLabel.setText (LocalPatchManager::getBankName (lib->patchDoc.get(), commands.getShownBank()), juce::dontSendNotification);
         setVisibleAll ({ &patchUpButton, &patchDownButton }, false);
         setVisibleAll ({ &initButton, &reloadButton, &compareButton }, true);
         // Without an instrument nothing is compared.
@@ -402,7 +429,7 @@ void WexenSynthPresetSection::resized()
     // The view buttons belong to the compact layouts, while the librarian is open.
     const bool open = patchDisplay.getToggleState();
     setVisibleAll ({ &userListButton, &instrumentListButton, patchViewButton.get() }, compact && open);
-    if (compact && ! open && commands.localOnlyMode)
+    if (compact && ! open && commands.isLocalOnly())
         instrumentListCover.setVisible (false);
 
     const std::pair<juce::Component*, juce::Rectangle<int>> places[] = {

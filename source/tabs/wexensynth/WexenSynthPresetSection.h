@@ -30,7 +30,14 @@ class WexenSynthPageLink;
     Without an instrument, a command that needs its record does nothing. Replies are read only as
     far as they reach; names from the instrument are shown whole and filtered to printable ASCII
     when they go into a store message. The local library is shared by every instance: its change
-    broadcast refreshes the shown bank. Message thread only. */
+    broadcast refreshes the shown bank.
+
+    The controls are named (ControlName) by their texts ("INIT", "RELOAD", "COMPARE", "SAVE/MOVE",
+    "SAVE", "EXIT", "BANK>>", "<<BANK", "RENAME", "USER LIST", "WEXEN LIST", "TEST"), the steps
+    "PATCH +", "PATCH -", "BANK +", "BANK -", "OCTAVE +", "OCTAVE -", and "PATCH DISPLAY", "PATCH
+    VIEW", "PATCH NAME", "BANK", "BANK NAME", the lists "USER PATCHES" and "WEXEN PATCHES" with
+    their viewports ("... VIEWPORT") and the cover over the instrument's "WEXEN PATCHES COVER",
+    the titles "USER PRESETS" and "WEXEN PRESETS". Message thread only. */
 class WexenSynthPresetSection : public TabPanel,
                                 public juce::Button::Listener,
                                 public juce::Slider::Listener,
@@ -71,8 +78,23 @@ public:
     void listClicked (WexenSynthPresetListSection& list, int slot);
     /** The next (1) or previous (-1) patch, as the step buttons choose it. */
     void stepPatch (int delta);
-    int getLoadedPatch() const noexcept { return commands.loadedPatch; }
+    int getLoadedPatch() const noexcept { return commands.getLoadedPatch(); }
 
+    /** A listener is told once however often it is added. */
+    void addListener (Listener* listener) { listeners.addIfNotAlreadyThere (listener); }
+    void removeListener (Listener* listener) { listeners.removeFirstMatchingValue (listener); }
+
+    /** The tab binds another device: the index the page keeps for it. */
+    void setDeviceIndex (int index) noexcept { deviceIndex = index; }
+
+    /** The loaded patch, the shown bank and the state of the commands, to read. */
+    const WexenSynthPresetCommands& getCommands() const noexcept { return commands; }
+    /** Expires a request's watchdog now (what 2000 ms of the instrument's silence do). */
+    void expire (FirstGenLibrarian::Request request) { commands.expire (request); }
+    /** Ends the late answers' time now (what 2000 ms after a time-out do). */
+    void endLateReplies() noexcept { commands.endLateReplies(); }
+
+private:
     //==============================================================================
     int deviceIndex;
 
@@ -94,16 +116,13 @@ public:
     /** Not owned; told last-registered first. */
     juce::Array<Listener*> listeners;
 
-private:
     WexenSynthPageLink& tab;
     WexenSynthPresetTransfers transfers;
 
-public:
     /** The loaded patch, the shown bank and what the commands do with them (built after the
         transfers they send through, and gone before them). */
     WexenSynthPresetCommands commands;
 
-private:
     // WexenSynthPresetCommands::Page
     void showSaveMoveControls (bool saving) override;
     bool isCompactLayout() const override;
@@ -114,6 +133,7 @@ private:
     void fold (bool unfold);
     void showView (juce::Button* view);
     void setVisibleAll (std::initializer_list<juce::Component*> components, bool visible);
+    void nameControls();
 
     /** The layout last applied, kept for painting. */
     WexenSynthPresetLayout layout;

@@ -8,23 +8,21 @@ namespace
 {
 using namespace WexenSynthSender;
 
-// clang-format off
 constexpr TabRouting::ControllerRun runs[] = {
-    { 5, 5,   lfo | keyboard },
-    { 12, 15, fx },
-    { 16, 19, osc },
-    { 20, 20, keyboard },
-    { 22, 25, feg },
-    { 26, 29, aeg },
-    { 30, 31, osc },
-    { 32, 32, feg },
-    { 33, 35, filter },
-    { 36, 39, lfo },
-    { 40, 40, keyboard | librarian },
-    { 41, 42, keyboard },
-    { 86, 86, lfo | fx },
+    { .first = 5, .last = 5, .mask = lfo | keyboard },
+    { .first = 12, .last = 15, .mask = fx },
+    { .first = 16, .last = 19, .mask = osc },
+    { .first = 20, .last = 20, .mask = keyboard },
+    { .first = 22, .last = 25, .mask = feg },
+    { .first = 26, .last = 29, .mask = aeg },
+    { .first = 30, .last = 31, .mask = osc },
+    { .first = 32, .last = 32, .mask = feg },
+    { .first = 33, .last = 35, .mask = filter },
+    { .first = 36, .last = 39, .mask = lfo },
+    { .first = 40, .last = 40, .mask = keyboard | librarian },
+    { .first = 41, .last = 42, .mask = keyboard },
+    { .first = 86, .last = 86, .mask = lfo | fx },
 };
-// clang-format on
 
 } // namespace
 

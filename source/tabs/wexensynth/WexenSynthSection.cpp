@@ -4,6 +4,7 @@
 #include "core/SysExHeader.h"
 #include "core/devices/WexenSynthRecord.h"
 #include "library/LocalLibraries.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/EmbeddedResources.h"
@@ -160,6 +161,16 @@ WexenSynthSection::WexenSynthSection (KorvanePluginAudioProcessorEditor& owner, 
     for (auto& button : pageButtons)
         button->setVisible (false);
 
+    ControlName::give (phonesLabel, "PHONES");
+    ControlName::give (liveLabel, "LIVE CAPTION");
+    ControlName::give (setupLabel, "SETUP CAPTION");
+    ControlName::give (*liveButton, "LIVE");
+    ControlName::give (*setupButton, "SETUP");
+    ControlName::give (volumeBox, "VOLUME");
+    ControlName::give (volumeBar, "VOLUME BAR");
+    for (auto& button : pageButtons)
+        ControlName::give (*button, button->getButtonText());
+
     // The settings page shows under the setup button; the librarian lies over the whole inner
     // area, the tab's own controls included, and the live page over that.
     page<Slot::settings>().toBehind (setupButton.get());
@@ -242,6 +253,8 @@ void WexenSynthSection::paint (juce::Graphics& g)
     g.setColour (juce::Colour (outlineColour));
     g.drawRect (band, 1);
 
+    // The compact tab's painting is also where the desktop's orientations catch up with the live
+    // page (landscape only while it shows); the desktop writes them only when they differ.
     applyOrientations (page<Slot::live>().isVisible());
 }
 
@@ -386,7 +399,7 @@ void WexenSynthSection::showFirmwareVersion (const juce::String& currentVersion,
 {
     setupButton->image = updateAvailable ? setupUpdateImage : setupImage;
     setupButton->repaint();
-    page<Slot::settings>().firmwareCheck.showResult (currentVersion, latestVersion, updateAvailable);
+    page<Slot::settings>().showFirmwareResult (currentVersion, latestVersion, updateAvailable);
 }
 
 //==============================================================================

@@ -79,7 +79,10 @@ using WexenSynthPageIn = std::tuple_element_t<(size_t) slot, WexenSynthPages>;
       compact "PRESET" button shows it alone); the live page takes the pages' place on "LIVE"
       and leaves with leaveLivePage(), which also gives the desktop its orientations back. The
       live page's own envelope pages set WexenSynthEnvelopeSection::embeddedInLivePage.
-    - setDevice rewrites the deviceIndex of both. */
+    - setDevice rewrites the deviceIndex of both.
+
+    The tab's own controls are named (ControlName): "LIVE", "SETUP", "VOLUME" and "VOLUME BAR",
+    the page buttons by their texts, the captions "PHONES", "LIVE CAPTION" and "SETUP CAPTION". */
 class WexenSynthSection : public TabFrame,
                           public juce::Slider::Listener,
                           public juce::Button::Listener,
@@ -131,6 +134,7 @@ public:
     /** The component an element of the layout stands for. */
     juce::Component* getComponent (WexenSynthLayout::Element element) const;
 
+private:
     //==============================================================================
     /** Set on the tab before any child exists, and set back before it goes. */
     std::unique_ptr<juce::LookAndFeel> lookAndFeel;
@@ -143,7 +147,6 @@ public:
     /** "OSC", "LFO", "FILTER", "KEYB", "FEG", "AEG", "FX", "PRESET": the compact layout's pages. */
     std::array<std::unique_ptr<juce::TextButton>, 8> pageButtons;
 
-private:
     enum PageButton
     {
         oscPage,
@@ -179,7 +182,7 @@ private:
     template <WexenSynthPageSlot... slots>
     void rewriteDeviceIndex()
     {
-        ((page<slots>().deviceIndex = deviceIndex), ...);
+        (page<slots>().setDeviceIndex (deviceIndex), ...);
     }
 
     WexenSynthLayout::Frame lastLayout;

@@ -1,6 +1,7 @@
 #include "WexenSynthSettingsSection.h"
 #include "WexenSynthPage.h"
 #include "core/SysExHeader.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
@@ -29,10 +30,12 @@ WexenSynthSettingsSection::WexenSynthSettingsSection (WexenSynthPageLink& pageLi
     {
         addAndMakeVisible (*label);
         styleLabel (*label, text, label == &titleLabel ? titleColour : pageColour);
+        ControlName::give (*label, label == &versionLabel ? "VERSION" : text);
     }
 
     addAndMakeVisible (updateButton);
     updateButton.addListener (this);
+    ControlName::give (updateButton, "UPDATE BUTTON");
 
     for (size_t i = 0; i < channelButtons.size(); ++i)
     {
@@ -41,7 +44,14 @@ WexenSynthSettingsSection::WexenSynthSettingsSection (WexenSynthPageLink& pageLi
         channelButtons[i]->setClickingTogglesState (true);
         channelButtons[i]->setRadioGroupId (channelGroup);
         channelButtons[i]->addListener (this);
+        ControlName::give (*channelButtons[i], "CHANNEL " + juce::String ((int) i + 1));
     }
+}
+
+void WexenSynthSettingsSection::showFirmwareResult (const juce::String& currentVersion, const juce::String& latestVersion,
+                                                    bool updateAvailable)
+{
+    firmwareCheck.showResult (currentVersion, latestVersion, updateAvailable);
 }
 
 WexenSynthSettingsSection::~WexenSynthSettingsSection() = default;

@@ -13,7 +13,9 @@ class DeviceTabLink;
     a newer one (FirmwareCheck), and its MIDI channel. A channel button the user turns on becomes
     the channel the program sends on at once and is sent to the instrument; a channel the
     instrument reports only turns its button on. Controller 119 greys the firmware controls out
-    (value 0) or back in. */
+    (value 0) or back in. Its controls are named (ControlName) "UPDATE BUTTON" and "CHANNEL 1" to
+    "CHANNEL 16", the labels by their texts ("SETTINGS", "CURRENT VERSION", "UPDATE", "MIDI
+    CHANNEL") and the version shown "VERSION". */
 class WexenSynthSettingsSection : public TabPanel,
                                   public juce::Button::Listener
 {
@@ -34,6 +36,12 @@ public:
         nothing is sent. */
     void showChannel (int channel);
 
+    /** What the tab was told of the instrument's firmware (FirmwareCheck::showResult). */
+    void showFirmwareResult (const juce::String& currentVersion, const juce::String& latestVersion, bool updateAvailable);
+    /** One tick of the firmware check's 1000 ms timer (the timer calls it; tests may too). */
+    void tickFirmwareCheck() { firmwareCheck.tick(); }
+
+private:
     WexenSynthPageLink& tab;
     DeviceTabLink& link;
     /** The index it was built with: binding a device does not rewrite it. */
@@ -44,7 +52,6 @@ public:
     std::array<std::unique_ptr<juce::TextButton>, numChannels> channelButtons;
     FirmwareCheck firmwareCheck;
 
-private:
     void chooseChannel (int channel);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenSynthSettingsSection)

@@ -47,7 +47,7 @@ TEST_F (FirmwareCheckTest, startsIdleWithTheDefaultVersionAndAClickAsksTheLinkFo
     check.clicked();
     EXPECT_EQ (text(), "CHECKING...");
     EXPECT_EQ (link.firmwareChecks, juce::StringArray ("1.0"));
-    EXPECT_TRUE (check.checkPending);
+    EXPECT_TRUE (check.isCheckPending());
     EXPECT_TRUE (check.isTicking());
 
     // The version the instrument reported is the one the next check hands on.
@@ -66,13 +66,13 @@ TEST_F (FirmwareCheckTest, anAnswerWithoutANewerVersionShowsUpToDateForFourTicks
     check.showResult ("1.2", "1.2", false);
     EXPECT_EQ (text(), "FIRMWARE UP TO DATE");
     EXPECT_EQ (versionLabel.getText(), "1.2");
-    EXPECT_FALSE (check.checkPending);
+    EXPECT_FALSE (check.isCheckPending());
 
     EXPECT_EQ (ticksUntilTextChanges(), 4);
     EXPECT_EQ (text(), "CHECK FOR UPDATE");
-    EXPECT_FALSE (check.messageShowing);
+    EXPECT_FALSE (check.isMessageShowing());
     EXPECT_FALSE (check.isTicking());
-    EXPECT_EQ (check.tickCount, 0);
+    EXPECT_EQ (check.getTickCount(), 0);
 }
 
 TEST_F (FirmwareCheckTest, theMessageTimeIsCutByTheTicksTheCheckHadAlreadyWaited)
@@ -111,7 +111,7 @@ TEST_F (FirmwareCheckTest, anUnansweredCheckTimesOutOnTheEleventhTickAndTheError
     check.clicked();
     EXPECT_EQ (ticksUntilTextChanges(), 11);
     EXPECT_EQ (text(), "UNABLE TO CONNECT TO KORVANE SERVER");
-    EXPECT_FALSE (check.checkPending);
+    EXPECT_FALSE (check.isCheckPending());
     EXPECT_TRUE (check.isTicking());
 
     EXPECT_EQ (ticksUntilTextChanges(), 4);
@@ -179,7 +179,7 @@ TEST_F (FirmwareCheckTest, aClickWhileAMessageShowsStartsAFreshCheckThatTheMessa
     link.serverReachable = true;
     check.clicked();
     EXPECT_EQ (text(), "CHECKING...");
-    EXPECT_FALSE (check.messageShowing);
+    EXPECT_FALSE (check.isMessageShowing());
     EXPECT_EQ (link.firmwareChecks.size(), 1);
 
     // The count runs on from the message (2), so the check times out after nine more ticks,
@@ -200,7 +200,7 @@ TEST_F (FirmwareCheckTest, aSecondClickWhileCheckingAsksAgainWithoutResettingThe
         check.tick();
     check.clicked();
     EXPECT_EQ (link.firmwareChecks.size(), 2);
-    EXPECT_EQ (check.tickCount, 5);
+    EXPECT_EQ (check.getTickCount(), 5);
     EXPECT_EQ (ticksUntilTextChanges(), 6);
     EXPECT_EQ (text(), "UNABLE TO CONNECT TO KORVANE SERVER");
 
@@ -221,7 +221,7 @@ TEST_F (FirmwareCheckTest, twoChecksKeepTheirOwnCounts)
     for (int i = 0; i < 8; ++i)
         check.tick();
     other.clicked();
-    EXPECT_EQ (other.tickCount, 0);
+    EXPECT_EQ (other.getTickCount(), 0);
 
     for (int i = 0; i < 3; ++i)
     {

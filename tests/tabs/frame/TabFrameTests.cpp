@@ -160,8 +160,8 @@ TEST_F (FamilyFrameTest, buildsEverySlotOfItsTableWithAPlaceholderWhereNoPageExi
     EXPECT_EQ (tab->getPage (numSlots), nullptr);
     EXPECT_EQ (tab->getPage (-1), nullptr);
 
-    EXPECT_EQ (tab->masks.size(), 2);
-    EXPECT_EQ (tab->getChildren().getLast(), tab->masks.getLast()) << "the masks lie above every page";
+    EXPECT_EQ (tab->getMasks().size(), 2);
+    EXPECT_EQ (tab->getChildren().getLast(), tab->getMasks().getLast()) << "the masks lie above every page";
 
     tab->setPagesVisible (1u << (int) Slot::osc, false);
     EXPECT_FALSE (tab->page (Slot::osc).isVisible());

@@ -99,7 +99,7 @@ TEST_P (LivePageTest, theTempoTravelsAsTheCoarseAndFinePairBothWays)
 TEST_P (LivePageTest, eachTapWithinOneAndAHalfSecondsSetsTheTempoFromThatIntervalAlone)
 {
     juce::uint32 now = 100000;
-    page.tapTempo.clock = [&now] { return now; };
+    page.tapTempo.setClock ([&now] { return now; });
     page.tempoSlider.setValue (90, juce::dontSendNotification);
     auto tapAfter = [&] (juce::uint32 ms) {
         now += ms;

@@ -725,7 +725,7 @@ TEST_P (TrumilFamilyTabTest, theViewButtonsShowOneViewAtATime)
         EXPECT_FALSE (h.controllerButton.getToggleState() || h.sequencerButton.getToggleState());
         EXPECT_TRUE (h.sequenceNumberLabel.isVisible() && h.clearSequenceButton.isVisible());
         EXPECT_FALSE (h.patchNumberLabel.isVisible() || h.initButton.isVisible());
-        EXPECT_FALSE (h.arpButton.isVisible() || t.tab->masks[7]->isVisible());
+        EXPECT_FALSE (h.arpButton.isVisible() || t.tab->getMasks()[7]->isVisible());
         EXPECT_TRUE (t.log.lines.contains ("librarian shows sequences"));
 
         // The editor view brings back the patch half only through PATCH.
@@ -739,7 +739,7 @@ TEST_P (TrumilFamilyTabTest, theViewButtonsShowOneViewAtATime)
     t.click (C::settingsButton);
     EXPECT_TRUE (settings->isVisible());
     EXPECT_FALSE (live->isVisible() || librarian->isVisible());
-    EXPECT_FALSE (h.arpButton.isVisible() || h.sustainButton.isVisible() || t.tab->masks[7]->isVisible());
+    EXPECT_FALSE (h.arpButton.isVisible() || h.sustainButton.isVisible() || t.tab->getMasks()[7]->isVisible());
     t.click (C::settingsButton);
     EXPECT_TRUE (settings->isVisible() && h.settingsButton.getToggleState()) << "a second click keeps it open";
 

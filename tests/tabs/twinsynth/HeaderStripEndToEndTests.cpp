@@ -33,7 +33,7 @@ protected:
         acceptCommands ({ 0x08, 0x1c, 0x24, 0x64 });
         tab = connectTab<TwinSynthTab>();
         ASSERT_NE (tab, nullptr);
-        tab->header.getTapTempo().clock = [this] { return now; };
+        tab->header.getTapTempo().setClock ([this] { return now; });
         forget();
     }
 
@@ -234,7 +234,7 @@ TEST_P (HeaderStripEndToEnd, tapsAverageTheLastFourTempos)
     for (const auto& c : cases)
     {
         // A fresh run: the timer has ended the last one, long ago.
-        tab->header.getTapTempo().tapTempoTimer.timerCallback();
+        tab->header.getTapTempo().endRun();
         now += 100000;
         h.tempoSlider.setValue (200, juce::dontSendNotification);
         const auto start = now;
@@ -250,16 +250,16 @@ TEST_P (HeaderStripEndToEnd, tapsAverageTheLastFourTempos)
     forget();
 
     // A counted tap sends what the slider sends; the timer runs from it.
-    tab->header.getTapTempo().tapTempoTimer.timerCallback();
+    tab->header.getTapTempo().endRun();
     now += 100000;
     click (h.tapButton);
-    EXPECT_FALSE (tab->header.getTapTempo().tapTempoTimer.isTimerRunning()) << "a tap that only starts touches no timer";
+    EXPECT_FALSE (tab->header.getTapTempo().getRunTimer().isTimerRunning()) << "a tap that only starts touches no timer";
     now += 400;
     click (h.tapButton);
     EXPECT_EQ (heard (2), (juce::StringArray{ "B4 4C 37", "B4 4D 00" }));
     EXPECT_EQ (h.tempoLabel.getText(), "150 bpm");
-    EXPECT_TRUE (tab->header.getTapTempo().tapTempoTimer.isTimerRunning());
-    EXPECT_EQ (tab->header.getTapTempo().tapTempoTimer.getTimerInterval(), 2000);
+    EXPECT_TRUE (tab->header.getTapTempo().getRunTimer().isTimerRunning());
+    EXPECT_EQ (tab->header.getTapTempo().getRunTimer().getTimerInterval(), 2000);
 }
 
 TEST_P (HeaderStripEndToEnd, twoSecondsAfterTheLastCountedTapTheNextRunAveragesOnlyItsOwnTaps)
@@ -271,12 +271,12 @@ TEST_P (HeaderStripEndToEnd, twoSecondsAfterTheLastCountedTapTheNextRunAveragesO
         now = 100000 + (juce::uint32) t;
         click (tab->header.tapButton);
     }
-    ASSERT_EQ (tapper.tapTempos.size(), 2);
+    ASSERT_EQ (tapper.getTempos().size(), 2);
 
     // The real timer, 2000 ms after the last counted tap.
-    ASSERT_TRUE (pumpUntil ([&] { return ! tapper.tapTempoTimer.isTimerRunning(); }, 3000));
-    EXPECT_TRUE (tapper.tapTempos.isEmpty());
-    EXPECT_EQ (tapper.tapPosition, 0);
+    ASSERT_TRUE (pumpUntil ([&] { return ! tapper.getRunTimer().isTimerRunning(); }, 3000));
+    EXPECT_TRUE (tapper.getTempos().isEmpty());
+    EXPECT_EQ (tapper.getRingPosition(), 0);
 
     now += 2000;
     click (tab->header.tapButton); // only starts

@@ -76,8 +76,8 @@ TEST_P (TwinSynthTabTest, theModelGetsItsOwnTabWithEveryPanelAndPageAndBuildingI
     EXPECT_EQ (tab.pageMenuNames, texts ({ "Osc", "Filter", "Voice", "FEG", "AEG", "MEG", "XY", "LFO", "Depth", "Mod-Matrix", "FX", "FX-1", "FX-2", "FX-3", "Seq", "Tracks", "MIDI", "Settings", "Manager", "Keyboard" }));
     for (int i = 0; i < TwinSynth::numCompactPages; ++i)
         EXPECT_TRUE (tab.pageMenuIcons[i].isValid()) << i;
-    EXPECT_EQ (tab.masks.size(), model() == 25 ? 11 : 8);
-    EXPECT_EQ (tab.getChildren().getLast(), tab.masks.getLast()) << "the masks lie above every other child";
+    EXPECT_EQ (tab.getMasks().size(), model() == 25 ? 11 : 8);
+    EXPECT_EQ (tab.getChildren().getLast(), tab.getMasks().getLast()) << "the masks lie above every other child";
 
     juce::StringArray pageTexts;
     for (auto* b : tab.header.pageButtons)

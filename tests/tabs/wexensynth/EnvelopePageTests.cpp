@@ -2,6 +2,7 @@
 // page link: one contract run over both envelopes, then what only the filter envelope has.
 
 #include "WexenSynthTestSupport.h"
+#include "support/FindControl.h"
 #include "support/TestSupport.h"
 #include "tabs/wexensynth/WexenSynthEnvelopeSection.h"
 
@@ -11,6 +12,15 @@ namespace korvane::test
 {
 namespace
 {
+/** Whether any child of the page, however deep, is named so. */
+bool holdsControlNamed (juce::Component& root, const juce::String& name)
+{
+    for (auto* child : root.getChildren())
+        if (ControlName::of (*child) == name || holdsControlNamed (*child, name))
+            return true;
+    return false;
+}
+
 struct EnvelopeCase
 {
     const char* name;
@@ -26,11 +36,10 @@ protected:
     EnvelopePageTest() : page (*GetParam().model, link, 0) { page.setSize (400, 220); }
 
     const WexenSynthEnvelopeSection::Model& model() const { return *GetParam().model; }
-    WexenBoxSlider* box (int i) const
+    WexenBoxSlider* box (int i)
     {
-        WexenBoxSlider* boxes[] = { page.attackSlider.get(), page.decaySlider.get(), page.sustainSlider.get(),
-                                    page.releaseSlider.get() };
-        return boxes[i];
+        const char* boxes[] = { "ATTACK", "DECAY", "SUSTAIN", "RELEASE" };
+        return &control<WexenBoxSlider> (page, boxes[i]);
     }
 
     RecordingWexenSynthPageLink link;
@@ -42,7 +51,7 @@ TEST_P (EnvelopePageTest, eachBoxSendsItsControllerUnderThePagesSenderIdAndTheLi
 {
     for (int i = 0; i < 4; ++i)
         userSets (*box (i), 5 + i);
-    userSets (*page.decaySlider, 5);
+    userSets (control<WexenBoxSlider> (page, "DECAY"), 5);
 
     juce::StringArray expected;
     for (int i = 0; i < 4; ++i)
@@ -54,7 +63,7 @@ TEST_P (EnvelopePageTest, eachBoxSendsItsControllerUnderThePagesSenderIdAndTheLi
     // The live page embeds a pair under its own id.
     link.clear();
     WexenSynthEnvelopeSection livePair (model(), link, 0, WexenSynthSender::live);
-    userSets (*livePair.releaseSlider, 99);
+    userSets (control<WexenBoxSlider> (livePair, "RELEASE"), 99);
     ASSERT_EQ (link.sent.size(), 1u);
     EXPECT_EQ (link.sent[0].senderId, WexenSynthSender::live);
 }
@@ -62,14 +71,14 @@ TEST_P (EnvelopePageTest, eachBoxSendsItsControllerUnderThePagesSenderIdAndTheLi
 TEST_P (EnvelopePageTest, anIncomingControllerSetsItsBoxSilentlyAndOtherMessagesChangeNothing)
 {
     page.handleIncomingMidiMessage (cc (model().controllers[0], 100), 3);
-    EXPECT_EQ (page.attackSlider->getValue(), 100.0);
-    EXPECT_EQ (page.attackSlider->valueLabel->getText(), "100");
+    EXPECT_EQ (control<WexenBoxSlider> (page, "ATTACK").getValue(), 100.0);
+    EXPECT_EQ (control<WexenBoxSlider> (page, "ATTACK").valueLabel->getText(), "100");
 
     // Only a three-byte Control Change of the page's own controllers counts.
     page.handleIncomingMidiMessage (cc (model().controllers[1], 50), 2);
     page.handleIncomingMidiMessage (cc (model().controllers[1] == 23 ? 27 : 23, 50), 3);
     page.handleIncomingMidiMessage (juce::MidiMessage::noteOn (1, model().controllers[1], (juce::uint8) 50), 3);
-    EXPECT_EQ (page.decaySlider->getValue(), 0.0);
+    EXPECT_EQ (control<WexenBoxSlider> (page, "DECAY").getValue(), 0.0);
 
     StderrCapture log;
     page.handleIncomingMidiMessage (SimulatedInstrument::makerSysEx (100, { 0x03, 0x01 }), 8);
@@ -82,16 +91,16 @@ TEST_P (EnvelopePageTest, theLayoutFollowsTheCompactFlag)
     {
         CompactLayout wide (false);
         page.resized();
-        EXPECT_EQ (page.envelopeGraph->getBounds(), juce::Rectangle<int> (-20, 0, 440, 160));
+        EXPECT_EQ (control<WexenEnvelopeGraph> (page, "GRAPH").getBounds(), juce::Rectangle<int> (-20, 0, 440, 160));
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ (box (i)->getBounds(), juce::Rectangle<int> (100 * i, 140, 100, 80)) << i;
-        EXPECT_EQ (page.titleLabel.getFont().getHeight(), 10.0f);
+        EXPECT_EQ (control<juce::Label> (page, "TITLE").getFont().getHeight(), 10.0f);
     }
     {
         CompactLayout compact (true);
         page.setSize (400, 260);
         page.resized();
-        EXPECT_EQ (page.envelopeGraph->getBounds(), juce::Rectangle<int> (-20, 0, 440, 200));
+        EXPECT_EQ (control<WexenEnvelopeGraph> (page, "GRAPH").getBounds(), juce::Rectangle<int> (-20, 0, 440, 200));
         EXPECT_EQ (box (0)->getBounds(), juce::Rectangle<int> (0, 180, 100, 80));
     }
 
@@ -110,25 +119,25 @@ TEST (FilterEnvelopePage, invertTogglesTheGraphAndSendsItsController)
     RecordingWexenSynthPageLink link;
     WexenSynthFegSection page (link, 0);
     page.setSize (400, 220);
-    ASSERT_NE (page.invertButton, nullptr);
-    EXPECT_FALSE (page.envelopeGraph->inverted);
-    EXPECT_EQ (page.titleLabel.getWidth(), 350);
-    EXPECT_EQ (page.invertButton->getBounds(), juce::Rectangle<int> (350, 0, 50, 20));
+    ASSERT_NE (findControl<juce::TextButton> (page, "INV"), nullptr);
+    EXPECT_FALSE (control<WexenEnvelopeGraph> (page, "GRAPH").inverted);
+    EXPECT_EQ (control<juce::Label> (page, "TITLE").getWidth(), 350);
+    EXPECT_EQ (control<juce::TextButton> (page, "INV").getBounds(), juce::Rectangle<int> (350, 0, 50, 20));
 
-    clickButton (*page.invertButton);
-    EXPECT_TRUE (page.envelopeGraph->inverted);
-    clickButton (*page.invertButton);
-    EXPECT_FALSE (page.envelopeGraph->inverted);
+    clickButton (control<juce::TextButton> (page, "INV"));
+    EXPECT_TRUE (control<WexenEnvelopeGraph> (page, "GRAPH").inverted);
+    clickButton (control<juce::TextButton> (page, "INV"));
+    EXPECT_FALSE (control<WexenEnvelopeGraph> (page, "GRAPH").inverted);
     EXPECT_EQ (link.hex(), juce::StringArray (ccHex (32, 127), ccHex (32, 0)));
 
     // From the instrument: above 63 is on; nothing goes back.
     link.clear();
     page.handleIncomingMidiMessage (cc (32, 64), 3);
-    EXPECT_TRUE (page.invertButton->getToggleState());
-    EXPECT_TRUE (page.envelopeGraph->inverted);
+    EXPECT_TRUE (control<juce::TextButton> (page, "INV").getToggleState());
+    EXPECT_TRUE (control<WexenEnvelopeGraph> (page, "GRAPH").inverted);
     page.handleIncomingMidiMessage (cc (32, 63), 3);
-    EXPECT_FALSE (page.invertButton->getToggleState());
-    EXPECT_FALSE (page.envelopeGraph->inverted);
+    EXPECT_FALSE (control<juce::TextButton> (page, "INV").getToggleState());
+    EXPECT_FALSE (control<WexenEnvelopeGraph> (page, "GRAPH").inverted);
     EXPECT_TRUE (link.sent.empty());
 }
 
@@ -136,9 +145,9 @@ TEST (AmpEnvelopePage, hasNoInvertAndItsGraphNeverTurns)
 {
     RecordingWexenSynthPageLink link;
     WexenSynthAegSection page (link, 0);
-    EXPECT_EQ (page.invertButton, nullptr);
+    EXPECT_FALSE (holdsControlNamed (page, "INV"));
     page.handleIncomingMidiMessage (cc (32, 127), 3);
-    EXPECT_FALSE (page.envelopeGraph->inverted);
+    EXPECT_FALSE (control<WexenEnvelopeGraph> (page, "GRAPH").inverted);
     EXPECT_TRUE (link.sent.empty());
 }
 } // namespace korvane::test

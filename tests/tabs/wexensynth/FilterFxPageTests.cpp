@@ -2,6 +2,7 @@
 // link.
 
 #include "WexenSynthTestSupport.h"
+#include "support/FindControl.h"
 #include "support/TestSupport.h"
 #include "tabs/wexensynth/WexenSynthFilterSection.h"
 #include "tabs/wexensynth/WexenSynthFxSection.h"
@@ -14,23 +15,23 @@ TEST (WexenSynthFilterPage, theBoxesAndTheGraphSendThroughThePageUnderItsSenderI
     WexenSynthFilterSection page (link, 0);
     page.setSize (300, 550);
 
-    userSets (*page.morphSlider, 20);
-    userSets (*page.cutoffSlider, 90);
-    userSets (*page.resonanceSlider, 7);
+    userSets (control<WexenBoxSlider> (page, "Morph"), 20);
+    userSets (control<WexenBoxSlider> (page, "Cutoff"), 90);
+    userSets (control<WexenBoxSlider> (page, "Resonance"), 7);
     EXPECT_EQ (link.hex(), juce::StringArray (ccHex (33, 20), ccHex (34, 90), ccHex (35, 7)));
 
     // A drag in the graph's area sends each value that changed once, through this page's link.
     link.clear();
-    const auto area = page.filterGraph->graphArea;
-    SyntheticMouse mouse (*page.filterGraph);
+    const auto area = control<WexenFilterGraph> (page, "GRAPH").graphArea;
+    SyntheticMouse mouse (control<WexenFilterGraph> (page, "GRAPH"));
     mouse.press (area.getX(), area.getY());
     mouse.drag (area.getX(), area.getY());
     mouse.drag (area.getRight(), area.getY());
     mouse.release();
     EXPECT_EQ (link.hex(), juce::StringArray (ccHex (34, 0), ccHex (35, 127), ccHex (34, 127)));
     EXPECT_EQ (link.senders(), std::vector<int>{ WexenSynthSender::filter });
-    EXPECT_EQ (page.cutoffSlider->getValue(), 127.0);
-    EXPECT_EQ (page.resonanceSlider->getValue(), 127.0);
+    EXPECT_EQ (control<WexenBoxSlider> (page, "Cutoff").getValue(), 127.0);
+    EXPECT_EQ (control<WexenBoxSlider> (page, "Resonance").getValue(), 127.0);
 }
 
 TEST (WexenSynthFilterPage, incomingValuesSetTheBoxesAndTheCurveWithoutSending)
@@ -42,14 +43,14 @@ TEST (WexenSynthFilterPage, incomingValuesSetTheBoxesAndTheCurveWithoutSending)
     page.handleIncomingMidiMessage (cc (34, 64), 3);
     page.handleIncomingMidiMessage (cc (35, 100), 3);
     page.handleIncomingMidiMessage (cc (33, 70), 3);
-    EXPECT_EQ (page.cutoffSlider->getValue(), 64.0);
-    EXPECT_EQ (page.filterGraph->cutoff, 64);
-    EXPECT_EQ (page.filterGraph->resonance, 100);
-    EXPECT_EQ (page.morphSlider->getValue(), 70.0);
+    EXPECT_EQ (control<WexenBoxSlider> (page, "Cutoff").getValue(), 64.0);
+    EXPECT_EQ (control<WexenFilterGraph> (page, "GRAPH").cutoff, 64);
+    EXPECT_EQ (control<WexenFilterGraph> (page, "GRAPH").resonance, 100);
+    EXPECT_EQ (control<WexenBoxSlider> (page, "Morph").getValue(), 70.0);
 
     page.handleIncomingMidiMessage (cc (36, 10), 3);
     page.handleIncomingMidiMessage (cc (34, 10), 2);
-    EXPECT_EQ (page.cutoffSlider->getValue(), 64.0);
+    EXPECT_EQ (control<WexenBoxSlider> (page, "Cutoff").getValue(), 64.0);
 
     StderrCapture log;
     page.handleIncomingMidiMessage (SimulatedInstrument::makerSysEx (100, { 0x03 }), 7);
@@ -64,18 +65,18 @@ TEST (WexenSynthFilterPage, theLayoutFollowsTheCompactFlag)
     {
         CompactLayout wide (false);
         page.setSize (100, 550);
-        EXPECT_EQ (page.titleLabel.getHeight(), 50);
-        EXPECT_EQ (page.filterGraph->getBounds(), juce::Rectangle<int> (0, 30, 100, 340));
-        EXPECT_EQ (page.cutoffSlider->getBounds(), juce::Rectangle<int> (0, 350, 33, 200));
-        EXPECT_EQ (page.resonanceSlider->getBounds(), juce::Rectangle<int> (33, 350, 34, 200));
-        EXPECT_EQ (page.morphSlider->getBounds(), juce::Rectangle<int> (67, 350, 33, 200));
+        EXPECT_EQ (control<juce::Label> (page, "TITLE").getHeight(), 50);
+        EXPECT_EQ (control<WexenFilterGraph> (page, "GRAPH").getBounds(), juce::Rectangle<int> (0, 30, 100, 340));
+        EXPECT_EQ (control<WexenBoxSlider> (page, "Cutoff").getBounds(), juce::Rectangle<int> (0, 350, 33, 200));
+        EXPECT_EQ (control<WexenBoxSlider> (page, "Resonance").getBounds(), juce::Rectangle<int> (33, 350, 34, 200));
+        EXPECT_EQ (control<WexenBoxSlider> (page, "Morph").getBounds(), juce::Rectangle<int> (67, 350, 33, 200));
     }
     {
         CompactLayout compact (true);
         page.setSize (100, 650);
-        EXPECT_EQ (page.filterGraph->getBounds(), juce::Rectangle<int> (0, 30, 100, 440));
-        EXPECT_EQ (page.cutoffSlider->getY(), 450);
-        EXPECT_EQ (page.cutoffSlider->getHeight(), 200);
+        EXPECT_EQ (control<WexenFilterGraph> (page, "GRAPH").getBounds(), juce::Rectangle<int> (0, 30, 100, 440));
+        EXPECT_EQ (control<WexenBoxSlider> (page, "Cutoff").getY(), 450);
+        EXPECT_EQ (control<WexenBoxSlider> (page, "Cutoff").getHeight(), 200);
     }
 }
 
@@ -85,19 +86,19 @@ TEST (WexenSynthFxPage, aBoxAndItsBarShowOneValueAndEachChangeIsSentOnce)
     RecordingWexenSynthPageLink link;
     WexenSynthFxSection page (link, 0);
 
-    userSets (*page.delayBar, 40);
-    EXPECT_EQ (page.delaySlider->getValue(), 40.0);
-    userSets (*page.feedbackSlider, 9);
-    EXPECT_EQ (page.feedbackBar->getValue(), 9.0);
+    userSets (control<juce::Slider> (page, "DELAY BAR"), 40);
+    EXPECT_EQ (control<WexenBoxSlider> (page, "DELAY").getValue(), 40.0);
+    userSets (control<WexenBoxSlider> (page, "FEEDBACK"), 9);
+    EXPECT_EQ (control<juce::Slider> (page, "FEEDBACK BAR").getValue(), 9.0);
     EXPECT_EQ (link.hex(), juce::StringArray (ccHex (13, 40), ccHex (15, 9)));
     EXPECT_EQ (link.senders(), std::vector<int>{ WexenSynthSender::fx });
 
     link.clear();
     page.handleIncomingMidiMessage (cc (14, 64), 3);
-    EXPECT_EQ (page.timeSlider->getValue(), 64.0);
-    EXPECT_EQ (page.timeBar->getValue(), 64.0);
+    EXPECT_EQ (control<WexenBoxSlider> (page, "TIME").getValue(), 64.0);
+    EXPECT_EQ (control<juce::Slider> (page, "TIME BAR").getValue(), 64.0);
     page.handleIncomingMidiMessage (cc (12, 30), 2);
-    EXPECT_EQ (page.distortSlider->getValue(), 0.0);
+    EXPECT_EQ (control<WexenBoxSlider> (page, "DISTORT").getValue(), 0.0);
     EXPECT_TRUE (link.sent.empty());
 }
 
@@ -135,11 +136,11 @@ TEST (WexenSynthFxPage, theSyncControllerCarriesBothSwitches)
         if (step.received >= 0)
             page.handleIncomingMidiMessage (cc (86, step.received), 3);
         else
-            clickButton (*page.syncButton);
+            clickButton (control<juce::TextButton> (page, "SYNC"));
 
-        EXPECT_EQ (page.syncButton->getToggleState(), step.on) << "step " << i;
-        EXPECT_EQ (page.syncButton->getButtonText(), step.text) << "step " << i;
-        EXPECT_EQ (page.lfoSyncOn, step.lfoSyncOn) << "step " << i;
+        EXPECT_EQ (control<juce::TextButton> (page, "SYNC").getToggleState(), step.on) << "step " << i;
+        EXPECT_EQ (control<juce::TextButton> (page, "SYNC").getButtonText(), step.text) << "step " << i;
+        EXPECT_EQ (page.isLfoSyncOn(), step.lfoSyncOn) << "step " << i;
         EXPECT_EQ (link.hex(), step.sent < 0 ? juce::StringArray() : juce::StringArray (ccHex (86, step.sent))) << "step " << i;
         ++i;
     }
@@ -152,18 +153,18 @@ TEST (WexenSynthFxPage, theBarsShowOnlyInTheCompactLayout)
     {
         CompactLayout wide (false);
         page.setSize (800, 500);
-        EXPECT_EQ (page.titleLabel.getBounds(), juce::Rectangle<int> (0, 0, 600, 100));
-        EXPECT_EQ (page.syncLabel.getBounds(), juce::Rectangle<int> (600, 0, 100, 100));
-        EXPECT_EQ (page.syncButton->getBounds(), juce::Rectangle<int> (700, 0, 100, 100));
-        EXPECT_EQ (page.delaySlider->getBounds(), juce::Rectangle<int> (200, 100, 200, 400));
-        EXPECT_FALSE (page.delayBar->isVisible());
+        EXPECT_EQ (control<juce::Label> (page, "TITLE").getBounds(), juce::Rectangle<int> (0, 0, 600, 100));
+        EXPECT_EQ (control<juce::Label> (page, "SYNC CAPTION").getBounds(), juce::Rectangle<int> (600, 0, 100, 100));
+        EXPECT_EQ (control<juce::TextButton> (page, "SYNC").getBounds(), juce::Rectangle<int> (700, 0, 100, 100));
+        EXPECT_EQ (control<WexenBoxSlider> (page, "DELAY").getBounds(), juce::Rectangle<int> (200, 100, 200, 400));
+        EXPECT_FALSE (control<juce::Slider> (page, "DELAY BAR").isVisible());
     }
     {
         CompactLayout compact (true);
         page.setSize (800, 650);
-        EXPECT_TRUE (page.delayBar->isVisible());
-        EXPECT_EQ (page.delayBar->getBounds(), juce::Rectangle<int> (200, 50, 200, 400));
-        EXPECT_EQ (page.delaySlider->getBounds(), juce::Rectangle<int> (200, 450, 200, 200));
+        EXPECT_TRUE (control<juce::Slider> (page, "DELAY BAR").isVisible());
+        EXPECT_EQ (control<juce::Slider> (page, "DELAY BAR").getBounds(), juce::Rectangle<int> (200, 50, 200, 400));
+        EXPECT_EQ (control<WexenBoxSlider> (page, "DELAY").getBounds(), juce::Rectangle<int> (200, 450, 200, 200));
     }
 }
 } // namespace korvane::test

@@ -3,6 +3,7 @@
 
 #include "WexenSynthTestSupport.h"
 #include "support/RecordingTabLink.h"
+#include "support/FindControl.h"
 #include "support/TestSupport.h"
 #include "tabs/wexensynth/WexenSynthKeybSection.h"
 #include "tabs/wexensynth/WexenSynthSettingsSection.h"
@@ -22,27 +23,29 @@ struct KeyboardRig
     std::vector<int> notes() const
     {
         std::vector<int> n;
-        for (auto note : page.padNotes)
+        for (auto note : page.getPadNotes())
             n.push_back (note);
         return n;
     }
 
-    juce::StringArray padTexts() const
+    juce::StringArray padTexts()
     {
         juce::StringArray texts;
-        for (auto& pad : page.pads)
-            texts.add (pad->label.getText());
+        for (int i = 0; i < WexenSynthKeybSection::numPads; ++i)
+            texts.add (pad (i).label.getText());
         return texts;
     }
 
-    void press (int pad)
+    WexenTouchPad& pad (int i) { return control<WexenTouchPad> (page, "PAD " + juce::String (i + 1)); }
+
+    void press (int i)
     {
-        SyntheticMouse mouse (*page.pads[(size_t) pad]);
+        SyntheticMouse mouse (pad (i));
         page.mouseDown (mouse.eventAt ({ 10.0f, 10.0f }, true, false));
     }
-    void release (int pad)
+    void release (int i)
     {
-        SyntheticMouse mouse (*page.pads[(size_t) pad]);
+        SyntheticMouse mouse (pad (i));
         page.mouseUp (mouse.eventAt ({ 10.0f, 10.0f }, true, false));
     }
 
@@ -54,13 +57,13 @@ struct KeyboardRig
 TEST (WexenSynthKeyboardPage, aScaleSetsThePadsAndIsSentAsItsValue)
 {
     KeyboardRig rig;
-    EXPECT_EQ (rig.page.scaleCombo->getText(), "MAJOR");
+    EXPECT_EQ (control<juce::ComboBox> (rig.page, "SCALE").getText(), "MAJOR");
     EXPECT_EQ (rig.notes(), (std::vector<int>{ 48, 50, 52, 55, 57 }));
     EXPECT_EQ (rig.padTexts(), juce::StringArray ({ "C", "D", "E", "G", "A" }));
-    EXPECT_EQ (rig.page.octaveSlider->valueLabel.getText(), "-2");
-    EXPECT_EQ (rig.page.spreadSlider->valueLabel.getText(), "0");
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "OCTAVE").valueLabel.getText(), "-2");
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "SPREAD").valueLabel.getText(), "0");
 
-    rig.page.scaleCombo->setSelectedId (5, juce::sendNotificationSync);
+    control<juce::ComboBox> (rig.page, "SCALE").setSelectedId (5, juce::sendNotificationSync);
     EXPECT_EQ (rig.notes(), (std::vector<int>{ 48, 51, 53, 54, 58 }));
     EXPECT_EQ (rig.padTexts(), juce::StringArray ({ "C", "Eb", "F", "F#", "Bb" }));
     EXPECT_EQ (rig.link.hex(), juce::StringArray (ccHex (41, 110)));
@@ -71,9 +74,9 @@ TEST (WexenSynthKeyboardPage, aScaleSetsThePadsAndIsSentAsItsValue)
     for (auto [value, name] : received)
     {
         rig.page.handleIncomingMidiMessage (cc (41, value), 3);
-        EXPECT_EQ (rig.page.scaleCombo->getText(), name) << value;
+        EXPECT_EQ (control<juce::ComboBox> (rig.page, "SCALE").getText(), name) << value;
     }
-    EXPECT_EQ (rig.page.scaleIndex, 4);
+    EXPECT_EQ (rig.page.getScaleIndex(), 4);
     EXPECT_TRUE (rig.link.sent.empty());
 }
 
@@ -88,12 +91,12 @@ TEST (WexenSynthKeyboardPage, padsPlayTheirNotesAndNotesLightThePads)
 
     rig.link.clear();
     rig.page.handleIncomingMidiMessage (juce::MidiMessage::noteOn (5, 55, (juce::uint8) 90), 3);
-    EXPECT_TRUE (rig.page.pads[3]->getToggleState());
+    EXPECT_TRUE (rig.pad (3).getToggleState());
     rig.page.handleIncomingMidiMessage (juce::MidiMessage::noteOn (5, 55, (juce::uint8) 0), 3);
-    EXPECT_FALSE (rig.page.pads[3]->getToggleState());
+    EXPECT_FALSE (rig.pad (3).getToggleState());
     rig.page.handleIncomingMidiMessage (juce::MidiMessage::noteOn (1, 57, (juce::uint8) 90), 3);
-    for (auto& pad : rig.page.pads)
-        EXPECT_FALSE (pad->getToggleState());
+    for (int i = 0; i < WexenSynthKeybSection::numPads; ++i)
+        EXPECT_FALSE (rig.pad (i).getToggleState());
     EXPECT_TRUE (rig.link.sent.empty());
 }
 
@@ -101,10 +104,10 @@ TEST (WexenSynthKeyboardPage, octaveAndSpreadStepByTheirNamedRanges)
 {
     KeyboardRig rig;
     rig.page.handleIncomingMidiMessage (cc (40, 60), 3);
-    EXPECT_EQ (rig.page.octaveSlider->getValue(), 66.0);
-    EXPECT_EQ (rig.page.octaveSlider->valueLabel.getText(), "1");
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "OCTAVE").getValue(), 66.0);
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "OCTAVE").valueLabel.getText(), "1");
     rig.page.handleIncomingMidiMessage (cc (40, 10), 3);
-    EXPECT_EQ (rig.page.octaveSlider->getValue(), 0.0);
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "OCTAVE").getValue(), 0.0);
 
     // A click without a drag steps by the click step on the half it is in; the slider tells its
     // listeners as the message loop runs.
@@ -114,17 +117,17 @@ TEST (WexenSynthKeyboardPage, octaveAndSpreadStepByTheirNamedRanges)
         pumpFor (20);
     };
     rig.page.handleIncomingMidiMessage (cc (40, 110), 3);
-    clickHalf (*rig.page.octaveSlider, true);
-    EXPECT_EQ (rig.page.octaveSlider->getValue(), 127.0);
-    clickHalf (*rig.page.octaveSlider, false);
-    EXPECT_EQ (rig.page.octaveSlider->getValue(), 110.0);
+    clickHalf (control<WexenTextSlider> (rig.page, "OCTAVE"), true);
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "OCTAVE").getValue(), 127.0);
+    clickHalf (control<WexenTextSlider> (rig.page, "OCTAVE"), false);
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "OCTAVE").getValue(), 110.0);
 
     rig.page.handleIncomingMidiMessage (cc (20, 64), 3);
-    EXPECT_EQ (rig.page.spreadSlider->valueLabel.getText(), "MAJOR");
-    clickHalf (*rig.page.spreadSlider, false);
-    EXPECT_EQ (rig.page.spreadSlider->getValue(), 51.0);
-    clickHalf (*rig.page.spreadSlider, true);
-    EXPECT_EQ (rig.page.spreadSlider->getValue(), 52.0);
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "SPREAD").valueLabel.getText(), "MAJOR");
+    clickHalf (control<WexenTextSlider> (rig.page, "SPREAD"), false);
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "SPREAD").getValue(), 51.0);
+    clickHalf (control<WexenTextSlider> (rig.page, "SPREAD"), true);
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "SPREAD").getValue(), 52.0);
     EXPECT_EQ (rig.link.hex(), juce::StringArray (ccHex (40, 127), ccHex (40, 110), ccHex (20, 51), ccHex (20, 52)));
 }
 
@@ -133,20 +136,20 @@ TEST (WexenSynthKeyboardPage, theScaleButtonSwapsPadsForTheChooserInTheWideLayou
     KeyboardRig rig;
     CompactLayout wide (false);
     rig.page.resized();
-    EXPECT_TRUE (rig.page.scaleButton->isVisible());
-    EXPECT_FALSE (rig.page.scaleCombo->isVisible());
+    EXPECT_TRUE (control<juce::TextButton> (rig.page, "SCALE BUTTON").isVisible());
+    EXPECT_FALSE (control<juce::ComboBox> (rig.page, "SCALE").isVisible());
 
-    clickButton (*rig.page.scaleButton);
-    EXPECT_EQ (rig.page.scaleButton->getButtonText(), "DONE");
-    EXPECT_TRUE (rig.page.scaleCombo->isVisible());
-    EXPECT_FALSE (rig.page.pads[0]->isVisible());
+    clickButton (control<juce::TextButton> (rig.page, "SCALE BUTTON"));
+    EXPECT_EQ (control<juce::TextButton> (rig.page, "SCALE BUTTON").getButtonText(), "DONE");
+    EXPECT_TRUE (control<juce::ComboBox> (rig.page, "SCALE").isVisible());
+    EXPECT_FALSE (rig.pad (0).isVisible());
 
     // The compact layout shows the chooser and leaves the pads as the button left them.
     CompactLayout compact (true);
     rig.page.setSize (300, 520);
-    EXPECT_FALSE (rig.page.scaleButton->isVisible());
-    EXPECT_TRUE (rig.page.scaleCombo->isVisible());
-    EXPECT_FALSE (rig.page.pads[0]->isVisible());
+    EXPECT_FALSE (control<juce::TextButton> (rig.page, "SCALE BUTTON").isVisible());
+    EXPECT_TRUE (control<juce::ComboBox> (rig.page, "SCALE").isVisible());
+    EXPECT_FALSE (rig.pad (0).isVisible());
     EXPECT_TRUE (rig.link.sent.empty());
 }
 
@@ -171,20 +174,20 @@ TEST (WexenSynthSettingsPage, aChannelTheUserTurnsOnIsSetAndSentWithALogLine)
 {
     SettingsRig rig;
     StderrCapture log;
-    clickButton (*rig.page.channelButtons[15]);
+    clickButton (control<juce::TextButton> (rig.page, "CHANNEL 16"));
     EXPECT_EQ (rig.link.channel, 16);
     ASSERT_EQ (rig.link.direct.size(), 1u);
     EXPECT_EQ (toHex (rig.link.direct[0]), "F0 00 21 07 64 0A 10 F7");
     EXPECT_EQ (log.lines(), juce::StringArray ("Setting synth 0 MIDI Channel: 16"));
 
     // The button already on sends again; the one a new choice turns off sends nothing.
-    clickButton (*rig.page.channelButtons[15]);
-    clickButton (*rig.page.channelButtons[2]);
+    clickButton (control<juce::TextButton> (rig.page, "CHANNEL 16"));
+    clickButton (control<juce::TextButton> (rig.page, "CHANNEL 3"));
     ASSERT_EQ (rig.link.direct.size(), 3u);
     EXPECT_EQ (toHex (rig.link.direct[1]), "F0 00 21 07 64 0A 10 F7");
     EXPECT_EQ (toHex (rig.link.direct[2]), "F0 00 21 07 64 0A 03 F7");
     EXPECT_EQ (rig.link.channel, 3);
-    EXPECT_FALSE (rig.page.channelButtons[15]->getToggleState());
+    EXPECT_FALSE (control<juce::TextButton> (rig.page, "CHANNEL 16").getToggleState());
 }
 
 TEST (WexenSynthSettingsPage, theInstrumentsChannelAndController119SendNothing)
@@ -192,28 +195,28 @@ TEST (WexenSynthSettingsPage, theInstrumentsChannelAndController119SendNothing)
     SettingsRig rig;
     StderrCapture log;
     rig.page.showChannel (5);
-    EXPECT_TRUE (rig.page.channelButtons[4]->getToggleState());
+    EXPECT_TRUE (control<juce::TextButton> (rig.page, "CHANNEL 5").getToggleState());
     for (int outside : { 0, 17, -1 })
         rig.page.showChannel (outside);
-    EXPECT_TRUE (rig.page.channelButtons[4]->getToggleState());
+    EXPECT_TRUE (control<juce::TextButton> (rig.page, "CHANNEL 5").getToggleState());
 
     rig.page.handleIncomingMidiMessage (cc (119, 0), 3);
-    for (juce::Component* c : { (juce::Component*) &rig.page.versionCaption, (juce::Component*) &rig.page.updateCaption,
-                                (juce::Component*) &rig.page.updateButton, (juce::Component*) &rig.page.versionLabel })
+    for (juce::Component* c : { (juce::Component*) &control<juce::Label> (rig.page, "CURRENT VERSION"), (juce::Component*) &control<juce::Label> (rig.page, "UPDATE"),
+                                (juce::Component*) &control<juce::TextButton> (rig.page, "UPDATE BUTTON"), (juce::Component*) &control<juce::Label> (rig.page, "VERSION") })
         EXPECT_FALSE (c->isEnabled());
-    EXPECT_TRUE (rig.page.channelButtons[0]->isEnabled());
-    EXPECT_TRUE (rig.page.titleLabel.isEnabled());
+    EXPECT_TRUE (control<juce::TextButton> (rig.page, "CHANNEL 1").isEnabled());
+    EXPECT_TRUE (control<juce::Label> (rig.page, "SETTINGS").isEnabled());
 
     // Other controllers, short messages, notes and SysEx change nothing.
     rig.page.handleIncomingMidiMessage (cc (118, 1), 3);
     rig.page.handleIncomingMidiMessage (cc (119, 1), 2);
     rig.page.handleIncomingMidiMessage (juce::MidiMessage::noteOn (1, 119, (juce::uint8) 1), 3);
     rig.page.handleIncomingMidiMessage (SimulatedInstrument::makerSysEx (100, { 0x0a, 0x02 }), 8);
-    EXPECT_FALSE (rig.page.updateButton.isEnabled());
-    EXPECT_TRUE (rig.page.channelButtons[4]->getToggleState());
+    EXPECT_FALSE (control<juce::TextButton> (rig.page, "UPDATE BUTTON").isEnabled());
+    EXPECT_TRUE (control<juce::TextButton> (rig.page, "CHANNEL 5").getToggleState());
 
     rig.page.handleIncomingMidiMessage (cc (119, 1), 3);
-    EXPECT_TRUE (rig.page.updateButton.isEnabled());
+    EXPECT_TRUE (control<juce::TextButton> (rig.page, "UPDATE BUTTON").isEnabled());
     EXPECT_TRUE (rig.link.direct.empty());
     EXPECT_TRUE (log.lines().isEmpty());
 }
@@ -244,10 +247,10 @@ TEST (WexenSynthSettingsPage, eachArrangementCutsItsRows)
         rig.page.setSize (c.width, c.height);
         rig.page.resized();
         const auto name = juce::String (c.compact ? "compact " : "wide ") + juce::String (c.width) + "x" + juce::String (c.height);
-        EXPECT_EQ (rig.page.versionLabel.getBounds(), c.versionLabel) << name;
-        EXPECT_EQ (rig.page.updateButton.getBounds(), c.updateButton) << name;
-        EXPECT_EQ (rig.page.channelButtons[0]->getBounds(), c.firstChannel) << name;
-        EXPECT_EQ (rig.page.channelButtons[15]->getBounds(), c.lastChannel) << name;
+        EXPECT_EQ (control<juce::Label> (rig.page, "VERSION").getBounds(), c.versionLabel) << name;
+        EXPECT_EQ (control<juce::TextButton> (rig.page, "UPDATE BUTTON").getBounds(), c.updateButton) << name;
+        EXPECT_EQ (control<juce::TextButton> (rig.page, "CHANNEL 1").getBounds(), c.firstChannel) << name;
+        EXPECT_EQ (control<juce::TextButton> (rig.page, "CHANNEL 16").getBounds(), c.lastChannel) << name;
     }
 }
 } // namespace korvane::test

@@ -2,6 +2,7 @@
 // link: the values each control sends and what each received value shows.
 
 #include "WexenSynthTestSupport.h"
+#include "support/FindControl.h"
 #include "support/TestSupport.h"
 #include "tabs/wexensynth/WexenSynthLfoSection.h"
 #include "tabs/wexensynth/WexenSynthOscSection.h"
@@ -10,8 +11,16 @@ namespace korvane::test
 {
 namespace
 {
-template <typename Buttons>
-int selectedIndex (const Buttons& buttons)
+/** The page's buttons of these names, in order. */
+std::vector<juce::Button*> buttonsOf (juce::Component& page, std::initializer_list<juce::String> names)
+{
+    std::vector<juce::Button*> buttons;
+    for (const auto& name : names)
+        buttons.push_back (&control<juce::Button> (page, name));
+    return buttons;
+}
+
+int selectedIndex (const std::vector<juce::Button*>& buttons)
 {
     for (size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i]->getToggleState())
@@ -22,6 +31,11 @@ int selectedIndex (const Buttons& buttons)
 struct OscRig
 {
     OscRig() { page.setSize (400, 260); }
+    std::vector<juce::Button*> osc1Buttons() { return buttonsOf (page, { "OSC-1 SINE", "OSC-1 TRIANGLE", "OSC-1 SAW", "OSC-1 PULSE" }); }
+    std::vector<juce::Button*> osc2Buttons()
+    {
+        return buttonsOf (page, { "OSC-2 SINE", "OSC-2 TRIANGLE", "OSC-2 SAW", "OSC-2 SQUARE", "OSC-2 NOISE" });
+    }
     RecordingWexenSynthPageLink link;
     WexenSynthOscSection page{ link, 0 };
 };
@@ -29,6 +43,15 @@ struct OscRig
 struct LfoRig
 {
     LfoRig() { page.setSize (400, 260); }
+    std::vector<juce::Button*> shapeButtons() { return buttonsOf (page, { "SINE", "TRIANGLE", "SAW", "SQUARE" }); }
+    WexenCircleImageButton& shapeButton (int i) { return static_cast<WexenCircleImageButton&> (*shapeButtons()[(size_t) i]); }
+    std::vector<juce::Button*> destinationButtons()
+    {
+        std::vector<juce::Button*> buttons;
+        for (int i = 0; i < 6; ++i)
+            buttons.push_back (&control<juce::Button> (page, "DESTINATION=" + juce::String (i)));
+        return buttons;
+    }
     RecordingWexenSynthPageLink link;
     WexenSynthLfoSection page{ link, 0 };
 };
@@ -59,18 +82,18 @@ TEST (WexenSynthOscPage, receivedWavesSelectTheirButtonsAndThePulseWidth)
         rig.page.handleIncomingMidiMessage (cc (c.controller, c.value), 3);
         if (c.controller == 16)
         {
-            EXPECT_EQ (selectedIndex (rig.page.osc1Buttons), c.wave) << c.value;
-            EXPECT_EQ ((int) rig.page.pulseWidthSlider->getValue(), c.pulseWidth) << c.value;
+            EXPECT_EQ (selectedIndex (rig.osc1Buttons()), c.wave) << c.value;
+            EXPECT_EQ ((int) control<WexenPWSlider> (rig.page, "PULSE WIDTH").getValue(), c.pulseWidth) << c.value;
             // The width takes the mouse only while the pulse is the wave.
             bool takesClicks = false, childrenTakeClicks = false;
-            rig.page.pulseWidthSlider->getInterceptsMouseClicks (takesClicks, childrenTakeClicks);
+            control<WexenPWSlider> (rig.page, "PULSE WIDTH").getInterceptsMouseClicks (takesClicks, childrenTakeClicks);
             EXPECT_EQ (takesClicks, c.wave == 3) << c.value;
         }
         else
         {
-            EXPECT_EQ (selectedIndex (rig.page.osc2Buttons), c.wave) << c.value;
-            EXPECT_EQ (rig.page.noiseFilterSlider->isVisible(), c.noiseFilterShown) << c.value;
-            EXPECT_EQ (rig.page.detuneSlider->isVisible(), ! c.noiseFilterShown) << c.value;
+            EXPECT_EQ (selectedIndex (rig.osc2Buttons()), c.wave) << c.value;
+            EXPECT_EQ (control<WexenBoxSlider> (rig.page, "NOISE FILTER").isVisible(), c.noiseFilterShown) << c.value;
+            EXPECT_EQ (control<WexenDetuneSlider> (rig.page, "DETUNE").isVisible(), ! c.noiseFilterShown) << c.value;
         }
     }
     EXPECT_TRUE (rig.link.sent.empty());
@@ -79,16 +102,16 @@ TEST (WexenSynthOscPage, receivedWavesSelectTheirButtonsAndThePulseWidth)
 TEST (WexenSynthOscPage, waveButtonsSendTheirValuesAndThePulseItsWidth)
 {
     OscRig rig;
-    clickButton (*rig.page.osc1Buttons[1]);
-    clickButton (*rig.page.osc1Buttons[1]); // the selected wave again
-    clickButton (*rig.page.osc2Buttons[3]);
-    clickButton (*rig.page.osc2Buttons[4]);
+    clickButton (*rig.osc1Buttons()[1]);
+    clickButton (*rig.osc1Buttons()[1]); // the selected wave again
+    clickButton (*rig.osc2Buttons()[3]);
+    clickButton (*rig.osc2Buttons()[4]);
     // The first click on the pulse selects it without changing its width.
     rig.page.handleIncomingMidiMessage (cc (16, 114), 3);
-    clickButton (*rig.page.osc1Buttons[0]);
-    clickButton (*rig.page.osc1Buttons[3]);
-    EXPECT_EQ (rig.page.pulseWidthSlider->getValue(), 90.0);
-    userSets (*rig.page.pulseWidthSlider, 127);
+    clickButton (*rig.osc1Buttons()[0]);
+    clickButton (*rig.osc1Buttons()[3]);
+    EXPECT_EQ (control<WexenPWSlider> (rig.page, "PULSE WIDTH").getValue(), 90.0);
+    userSets (control<WexenPWSlider> (rig.page, "PULSE WIDTH"), 127);
 
     EXPECT_EQ (rig.link.hex(), juce::StringArray (ccHex (16, 30), ccHex (16, 30), ccHex (17, 65), ccHex (17, 110), ccHex (16, 10), ccHex (16, 114), ccHex (16, 77)));
     EXPECT_EQ (rig.link.senders(), std::vector<int>{ WexenSynthSender::osc });
@@ -109,33 +132,33 @@ TEST (WexenSynthOscPage, fineTuningComesBackFromTheInstrumentAsItWasSent)
         EXPECT_EQ (WexenSynthOscSection::controllerToFine (WexenSynthOscSection::fineToController (fine)), fine) << fine;
 
     OscRig rig;
-    userSets (*rig.page.fineSlider, 1);
+    userSets (control<WexenBoxSlider> (rig.page, "FINE"), 1);
     EXPECT_EQ (rig.link.hex(), juce::StringArray (ccHex (31, 65)));
     rig.page.handleIncomingMidiMessage (cc (31, 65), 3);
-    EXPECT_EQ (rig.page.fineSlider->getValue(), 1.0);
+    EXPECT_EQ (control<WexenBoxSlider> (rig.page, "FINE").getValue(), 1.0);
     rig.page.handleIncomingMidiMessage (cc (31, 0), 3);
-    EXPECT_EQ (rig.page.fineSlider->getValue(), -50.0);
+    EXPECT_EQ (control<WexenBoxSlider> (rig.page, "FINE").getValue(), -50.0);
     EXPECT_EQ (rig.link.sent.size(), 1u);
 }
 
 TEST (WexenSynthOscPage, detuneAndNoiseFilterAreOneControllerShownTwice)
 {
     OscRig rig;
-    userSets (*rig.page.detuneSlider, 52);
-    EXPECT_EQ (rig.page.noiseFilterSlider->getValue(), 52.0);
-    EXPECT_EQ (rig.page.detuneSlider->valueLabel->getText(), "-MIN3");
-    EXPECT_EQ (rig.page.detuneSlider->intervalLabel->getText(), "");
-    userSets (*rig.page.noiseFilterSlider, 90);
-    EXPECT_EQ (rig.page.detuneSlider->getValue(), 90.0);
+    userSets (control<WexenDetuneSlider> (rig.page, "DETUNE"), 52);
+    EXPECT_EQ (control<WexenBoxSlider> (rig.page, "NOISE FILTER").getValue(), 52.0);
+    EXPECT_EQ (control<WexenDetuneSlider> (rig.page, "DETUNE").valueLabel->getText(), "-MIN3");
+    EXPECT_EQ (control<WexenDetuneSlider> (rig.page, "DETUNE").intervalLabel->getText(), "");
+    userSets (control<WexenBoxSlider> (rig.page, "NOISE FILTER"), 90);
+    EXPECT_EQ (control<WexenDetuneSlider> (rig.page, "DETUNE").getValue(), 90.0);
     EXPECT_EQ (rig.link.hex(), juce::StringArray (ccHex (30, 52), ccHex (30, 90)));
 
     rig.link.clear();
     rig.page.handleIncomingMidiMessage (cc (30, 64), 3);
-    EXPECT_EQ (rig.page.detuneSlider->getValue(), 64.0);
-    EXPECT_EQ (rig.page.noiseFilterSlider->getValue(), 64.0);
+    EXPECT_EQ (control<WexenDetuneSlider> (rig.page, "DETUNE").getValue(), 64.0);
+    EXPECT_EQ (control<WexenBoxSlider> (rig.page, "NOISE FILTER").getValue(), 64.0);
     rig.page.handleIncomingMidiMessage (cc (20, 10), 3);
     rig.page.handleIncomingMidiMessage (juce::MidiMessage::noteOn (1, 18, (juce::uint8) 10), 3);
-    EXPECT_EQ (rig.page.mixSlider->getValue(), 0.0);
+    EXPECT_EQ (control<WexenBoxSlider> (rig.page, "MIX").getValue(), 0.0);
     EXPECT_TRUE (rig.link.sent.empty());
 
     StderrCapture log;
@@ -157,12 +180,12 @@ TEST (WexenSynthLfoPage, theShapeControllerCarriesTheWaveAndItsInversion)
     for (const auto& c : cases)
     {
         rig.page.handleIncomingMidiMessage (cc (39, c.value), 3);
-        EXPECT_EQ (selectedIndex (rig.page.shapeButtons), c.wave) << c.value;
-        EXPECT_EQ (rig.page.invertButton->getToggleState(), c.inverted) << c.value;
-        EXPECT_EQ (rig.page.shapeIndex, 2 * c.wave + (c.inverted ? 1 : 0)) << c.value;
+        EXPECT_EQ (selectedIndex (rig.shapeButtons()), c.wave) << c.value;
+        EXPECT_EQ (control<juce::TextButton> (rig.page, "INV").getToggleState(), c.inverted) << c.value;
+        EXPECT_EQ (rig.page.getShapeIndex(), 2 * c.wave + (c.inverted ? 1 : 0)) << c.value;
         // The sawtooth's picture is a falling ramp: it is the one drawn flipped while not inverted.
         for (size_t i = 0; i < 4; ++i)
-            EXPECT_EQ (rig.page.shapeButtons[i]->flipVertically, (i == 2) != c.inverted) << c.value << " button " << i;
+            EXPECT_EQ (rig.shapeButton ((int) i).flipVertically, (i == 2) != c.inverted) << c.value << " button " << i;
     }
     EXPECT_TRUE (rig.link.sent.empty());
 }
@@ -170,14 +193,14 @@ TEST (WexenSynthLfoPage, theShapeControllerCarriesTheWaveAndItsInversion)
 TEST (WexenSynthLfoPage, shapeAndInvertClicksSendTheShapeValue)
 {
     LfoRig rig;
-    clickButton (*rig.page.shapeButtons[1]); // triangle: 40
-    clickButton (*rig.page.invertButton); // inverted triangle: 50
-    clickButton (*rig.page.invertButton); // back: 40
-    clickButton (*rig.page.invertButton); // inverted again: 50
-    clickButton (*rig.page.shapeButtons[2]); // inverted sawtooth: 85
-    clickButton (*rig.page.invertButton); // sawtooth: 70
-    clickButton (*rig.page.shapeButtons[3]); // square: 100
-    clickButton (*rig.page.shapeButtons[3]); // again: 100
+    clickButton (rig.shapeButton (1)); // triangle: 40
+    clickButton (control<juce::TextButton> (rig.page, "INV")); // inverted triangle: 50
+    clickButton (control<juce::TextButton> (rig.page, "INV")); // back: 40
+    clickButton (control<juce::TextButton> (rig.page, "INV")); // inverted again: 50
+    clickButton (rig.shapeButton (2)); // inverted sawtooth: 85
+    clickButton (control<juce::TextButton> (rig.page, "INV")); // sawtooth: 70
+    clickButton (rig.shapeButton (3)); // square: 100
+    clickButton (rig.shapeButton (3)); // again: 100
     EXPECT_EQ (rig.link.hex(), juce::StringArray (ccHex (39, 40), ccHex (39, 50), ccHex (39, 40), ccHex (39, 50), ccHex (39, 85), ccHex (39, 70), ccHex (39, 100), ccHex (39, 100)));
     EXPECT_EQ (rig.link.senders(), std::vector<int>{ WexenSynthSender::lfo });
 }
@@ -189,43 +212,43 @@ TEST (WexenSynthLfoPage, destinationsAndRateShowTheirRanges)
     for (auto [value, button] : destinations)
     {
         rig.page.handleIncomingMidiMessage (cc (38, value), 3);
-        EXPECT_EQ (selectedIndex (rig.page.destinationButtons), button) << value;
+        EXPECT_EQ (selectedIndex (rig.destinationButtons()), button) << value;
     }
 
     rig.page.handleIncomingMidiMessage (cc (36, 64), 3);
-    EXPECT_EQ (rig.page.rateSlider->valueLabel.getText(), "RT/8");
-    EXPECT_EQ (rig.page.rateSlider->clickStep, 8);
-    EXPECT_EQ (rig.page.rateSlider->textHeightFactor, 0.2);
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").valueLabel.getText(), "RT/8");
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").clickStep, 8);
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").textHeightFactor, 0.2);
     rig.page.handleIncomingMidiMessage (cc (36, 63), 3);
-    EXPECT_EQ (rig.page.rateSlider->valueLabel.getText(), "63");
-    EXPECT_EQ (rig.page.rateSlider->clickStep, 1);
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").valueLabel.getText(), "63");
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").clickStep, 1);
     EXPECT_TRUE (rig.link.sent.empty());
 
-    clickButton (*rig.page.destinationButtons[4]);
-    clickButton (*rig.page.destinationButtons[4]);
-    userSets (*rig.page.rateSlider, 120);
-    userSets (*rig.page.depthSlider, 33);
+    clickButton (*rig.destinationButtons()[4]);
+    clickButton (*rig.destinationButtons()[4]);
+    userSets (control<WexenTextSlider> (rig.page, "RATE"), 120);
+    userSets (control<WexenBoxSlider> (rig.page, "DEPTH"), 33);
     EXPECT_EQ (rig.link.hex(), juce::StringArray (ccHex (38, 90), ccHex (38, 90), ccHex (36, 120), ccHex (37, 33)));
-    EXPECT_EQ (rig.page.rateSlider->clickStep, 8);
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").clickStep, 8);
 }
 
 TEST (WexenSynthLfoPage, theSyncSwitchKeepsTheEffectsPagesSwitchInItsValue)
 {
     LfoRig rig;
     rig.page.handleIncomingMidiMessage (cc (86, 80), 3); // the effects page's on, this one's off
-    EXPECT_TRUE (rig.page.fxSyncOn);
-    EXPECT_FALSE (rig.page.syncButton->getToggleState());
-    clickButton (*rig.page.syncButton);
-    EXPECT_EQ (rig.page.syncButton->getButtonText(), "AUTO");
-    clickButton (*rig.page.syncButton);
-    EXPECT_EQ (rig.page.syncButton->getButtonText(), "OFF");
+    EXPECT_TRUE (rig.page.isFxSyncOn());
+    EXPECT_FALSE (control<juce::TextButton> (rig.page, "SYNC").getToggleState());
+    clickButton (control<juce::TextButton> (rig.page, "SYNC"));
+    EXPECT_EQ (control<juce::TextButton> (rig.page, "SYNC").getButtonText(), "AUTO");
+    clickButton (control<juce::TextButton> (rig.page, "SYNC"));
+    EXPECT_EQ (control<juce::TextButton> (rig.page, "SYNC").getButtonText(), "OFF");
     EXPECT_EQ (rig.link.hex(), juce::StringArray (ccHex (86, 110), ccHex (86, 80)));
 
     for (int ignored : { 21, 0, 127 })
         rig.page.handleIncomingMidiMessage (cc (86, ignored), 3);
-    EXPECT_TRUE (rig.page.fxSyncOn);
+    EXPECT_TRUE (rig.page.isFxSyncOn());
     rig.page.handleIncomingMidiMessage (cc (86, 50), 3);
-    EXPECT_TRUE (rig.page.syncButton->getToggleState());
-    EXPECT_FALSE (rig.page.fxSyncOn);
+    EXPECT_TRUE (control<juce::TextButton> (rig.page, "SYNC").getToggleState());
+    EXPECT_FALSE (rig.page.isFxSyncOn());
 }
 } // namespace korvane::test

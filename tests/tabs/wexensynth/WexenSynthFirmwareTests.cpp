@@ -5,6 +5,7 @@
 #include "WexenSynthTabTestSupport.h"
 #include "core/senders/LoopbackHttpServer.h"
 #include "core/updaters/FirmwareServerSettings.h"
+#include "ui/shell/EmbeddedResources.h"
 
 namespace korvane::test
 {
@@ -32,14 +33,14 @@ protected:
         ASSERT_TRUE (connectSynth());
     }
 
-    juce::String buttonText() const { return tab->page<WexenSynthPageSlot::settings>().updateButton.getButtonText(); }
+    juce::String buttonText() const { return control<juce::TextButton> (tab->page<WexenSynthPageSlot::settings>(), "UPDATE BUTTON").getButtonText(); }
 
     bool waitForButtonText (const juce::String& prefix)
     {
         return pumpUntil ([&] { ports.flushInput(); return buttonText().startsWith (prefix); }, 4000);
     }
 
-    void clickUpdate() { clickButton (tab->page<WexenSynthPageSlot::settings>().updateButton); }
+    void clickUpdate() { clickButton (control<juce::TextButton> (tab->page<WexenSynthPageSlot::settings>(), "UPDATE BUTTON")); }
 };
 } // namespace
 
@@ -49,15 +50,15 @@ TEST_F (WexenSynthFirmwareTest, aNewerVersionOnTheServerIsAnnouncedOnThePageAndO
     server.setFile ("/Wexen/Synth/VERSION", "1.9");
     connectTo (server.root());
 
-    const auto plainSetup = tab->setupButton->image;
+    const auto plainSetup = setupButton().image;
     clickUpdate();
     EXPECT_EQ (buttonText(), "CHECKING...");
     ASSERT_TRUE (waitForButtonText ("UPDATE TO VERSION"));
     EXPECT_EQ (buttonText(), "UPDATE TO VERSION 1.9");
-    EXPECT_EQ (tab->page<WexenSynthPageSlot::settings>().versionLabel.getText(), "1.0 (NEWER AVAILABLE)");
+    EXPECT_EQ (control<juce::Label> (tab->page<WexenSynthPageSlot::settings>(), "VERSION").getText(), "1.0 (NEWER AVAILABLE)");
     EXPECT_TRUE (processor->firmwareReports.contains ("0 1.0 1.9 newer"));
-    EXPECT_FALSE (tab->setupButton->image == plainSetup);
-    EXPECT_TRUE (tab->setupButton->image == tab->setupUpdateImage);
+    EXPECT_FALSE (setupButton().image == plainSetup);
+    EXPECT_TRUE (setupButton().image == embeddedImage ("setupUpdateIcon_png"));
 
     // The announcement offers nothing: a further click asks nobody.
     const auto requests = server.requests().size();
@@ -73,11 +74,11 @@ TEST_F (WexenSynthFirmwareTest, theSameVersionOnTheServerShowsUpToDate)
     server.setFile ("/Wexen/Synth/VERSION", "1.0");
     connectTo (server.root());
 
-    const auto plainSetup = tab->setupButton->image;
+    const auto plainSetup = setupButton().image;
     clickUpdate();
     ASSERT_TRUE (waitForButtonText ("FIRMWARE UP TO DATE"));
-    EXPECT_EQ (tab->page<WexenSynthPageSlot::settings>().versionLabel.getText(), "1.0");
-    EXPECT_TRUE (tab->setupButton->image == plainSetup);
+    EXPECT_EQ (control<juce::Label> (tab->page<WexenSynthPageSlot::settings>(), "VERSION").getText(), "1.0");
+    EXPECT_TRUE (setupButton().image == plainSetup);
 }
 
 TEST_F (WexenSynthFirmwareTest, aServerWithoutTheVersionFileIsNotTakenForUpToDate)
@@ -102,10 +103,10 @@ TEST_F (WexenSynthFirmwareTest, aServerThatDoesNotAnswerTimesOutAndIsThenReporte
     pumpFor (100);
     EXPECT_EQ (buttonText(), "CHECKING...");
     for (int i = 0; i < 11; ++i)
-        tab->page<WexenSynthPageSlot::settings>().firmwareCheck.tick();
+        tab->page<WexenSynthPageSlot::settings>().tickFirmwareCheck();
     EXPECT_EQ (buttonText(), "UNABLE TO CONNECT TO KORVANE SERVER");
     for (int i = 0; i < 4; ++i)
-        tab->page<WexenSynthPageSlot::settings>().firmwareCheck.tick();
+        tab->page<WexenSynthPageSlot::settings>().tickFirmwareCheck();
     EXPECT_EQ (buttonText(), "CHECK FOR UPDATE");
 
     // Now the flag says so, and the next click shows it without asking again.

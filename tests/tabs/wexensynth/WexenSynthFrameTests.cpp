@@ -36,8 +36,6 @@ protected:
     }
 
     int zOrder (juce::Component* child) const { return tab->getIndexOfChildComponent (child); }
-
-    juce::TextButton& pageButton (int i) const { return *tab->pageButtons[(size_t) i]; }
 };
 } // namespace
 
@@ -71,14 +69,14 @@ TEST_F (WexenSynthFrameTest, theDesktopShowsEveryPageAndTheCompactLayoutTheSelec
     EXPECT_EQ (visiblePages(), juce::StringArray ({ "osc", "lfo", "filter", "feg", "aeg", "fx", "librarian" }));
     EXPECT_FALSE (shown (L::volumeBar));
     EXPECT_FALSE (pageButton (0).isVisible());
-    EXPECT_EQ (tab->phonesLabel.getText(), "PHONES");
+    EXPECT_EQ (control<juce::Label> (*tab, "PHONES").getText(), "PHONES");
 
     useLayout (true, 540, 960);
     EXPECT_EQ (visiblePages(), juce::StringArray ("osc"));
     EXPECT_TRUE (shown (L::volumeBar));
     EXPECT_FALSE (shown (L::volumeBox));
     EXPECT_TRUE (pageButton (7).isVisible());
-    EXPECT_EQ (tab->phonesLabel.getText(), "VOLUME");
+    EXPECT_EQ (control<juce::Label> (*tab, "PHONES").getText(), "VOLUME");
 
     const char* expected[] = { "osc", "lfo", "filter", nullptr, "feg", "aeg", "fx", "librarian" };
     for (int i = 0; i < 8; ++i)
@@ -99,14 +97,14 @@ TEST_F (WexenSynthFrameTest, theLivePageHidesTheFilterUntilItIsLeft)
 {
     useLayout (true, 540, 960);
     clickButton (pageButton (2));
-    clickButton (*tab->liveButton);
+    clickButton (liveButton());
     EXPECT_TRUE (tab->page<WexenSynthPageSlot::live>().isVisible());
     EXPECT_FALSE (shown (L::filter));
 
     tab->resized();
     EXPECT_TRUE (visiblePages().isEmpty());
 
-    clickButton (*tab->page<WexenSynthPageSlot::live>().editorButton);
+    clickButton (control<juce::Button> (tab->page<WexenSynthPageSlot::live>(), "EDITOR"));
     EXPECT_FALSE (tab->page<WexenSynthPageSlot::live>().isVisible());
     EXPECT_EQ (visiblePages(), juce::StringArray ("filter"));
     EXPECT_LT (zOrder (&tab->page<WexenSynthPageSlot::live>()), zOrder (&tab->page<WexenSynthPageSlot::librarian>()));
@@ -117,7 +115,7 @@ TEST_F (WexenSynthFrameTest, theLivePageHidesTheFilterUntilItIsLeft)
 
     // In the compact layout another selected page stays the only one after leaving.
     clickButton (pageButton (0));
-    clickButton (*tab->liveButton);
+    clickButton (liveButton());
     tab->leaveLivePage();
     EXPECT_EQ (visiblePages(), juce::StringArray ("osc"));
 }
@@ -127,14 +125,14 @@ TEST_F (WexenSynthFrameTest, theSetupButtonBringsTheSettingsPageToTheFrontAndTak
     useLayout (false, 1100, 760);
     EXPECT_FALSE (tab->page<WexenSynthPageSlot::settings>().isVisible());
 
-    clickButton (*tab->setupButton);
+    clickButton (setupButton());
     EXPECT_TRUE (tab->page<WexenSynthPageSlot::settings>().isVisible());
     EXPECT_GT (zOrder (&tab->page<WexenSynthPageSlot::settings>()), zOrder (&tab->page<WexenSynthPageSlot::librarian>()));
-    EXPECT_GT (zOrder (tab->setupButton.get()), zOrder (&tab->page<WexenSynthPageSlot::settings>()));
+    EXPECT_GT (zOrder (&setupButton()), zOrder (&tab->page<WexenSynthPageSlot::settings>()));
 
-    clickButton (*tab->setupButton);
+    clickButton (setupButton());
     EXPECT_FALSE (tab->page<WexenSynthPageSlot::settings>().isVisible());
     EXPECT_LT (zOrder (&tab->page<WexenSynthPageSlot::settings>()), zOrder (&tab->page<WexenSynthPageSlot::librarian>()));
-    EXPECT_LT (zOrder (tab->setupButton.get()), zOrder (&tab->page<WexenSynthPageSlot::librarian>()));
+    EXPECT_LT (zOrder (&setupButton()), zOrder (&tab->page<WexenSynthPageSlot::librarian>()));
 }
 } // namespace korvane::test

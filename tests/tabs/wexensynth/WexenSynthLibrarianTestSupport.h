@@ -3,6 +3,7 @@
 #include "WexenSynthTabTestSupport.h"
 #include "library/LibraryTables.h"
 #include "library/LocalLibraries.h"
+#include "support/FindControl.h"
 #include "support/TestSupport.h"
 
 namespace korvane::test
@@ -13,13 +14,31 @@ class WexenLibrarianFixture : public WexenSynthTabFixture
 {
 protected:
     WexenSynthPresetSection& lib() const { return tab->page<WexenSynthPageSlot::librarian>(); }
+    const WexenSynthPresetCommands& commands() const { return lib().getCommands(); }
+    const FirstGenLibrarian& core() const { return commands().getCore(); }
     LocalPatchManager& library() const { return *tab->getLink()->getLibraries()->localPatchManager; }
+
+    /** The librarian's controls by their names. */
+    juce::TextButton& button (const char* name) const { return control<juce::TextButton> (lib(), name); }
+    juce::Label& label (const char* name) const { return control<juce::Label> (lib(), name); }
+    WexenTouchPad& pad (const char* name) const { return control<WexenTouchPad> (lib(), name); }
+    WexenPresetButton& display() const { return control<WexenPresetButton> (lib(), "PATCH DISPLAY"); }
+    WexenBoxSlider& bankBox() const { return control<WexenBoxSlider> (lib(), "BANK"); }
+    WexenSynthPresetListSection& userList() const { return control<WexenSynthPresetListSection> (lib(), "USER PATCHES"); }
+    WexenSynthPresetListSection& instrumentList() const
+    {
+        return control<WexenSynthPresetListSection> (lib(), "WEXEN PATCHES");
+    }
+    /** The LEDs of the live page, which show the loaded patch. */
+    int liveLeds() const { return control<WexenPresetLeds> (tab->page<WexenSynthPageSlot::live>(), "PRESET LEDS").ledMask; }
+    /** The filter page's cutoff box. */
+    int shownCutoff() const { return (int) control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::filter>(), "Cutoff").getValue(); }
 
     /** Unfolds the librarian, as a click on the patch display does. */
     void open()
     {
-        if (! lib().patchDisplay.getToggleState())
-            clickButton (lib().patchDisplay);
+        if (! display().getToggleState())
+            clickButton (display());
     }
 
     /** Lets the instrument answer what it was sent, and the tab take the answers in. */

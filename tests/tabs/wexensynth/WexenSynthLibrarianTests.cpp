@@ -49,17 +49,17 @@ TEST_F (WexenLibrarianTest, aNameFromTheInstrumentLoadsItsPatchAndFetchesAllSixt
 {
     open();
     fromInstrument ({ maker ({ 0x03, 5, 'L', 'E', 'A', 'D' }) });
-    EXPECT_EQ (lib().commands.loadedPatch, 5);
-    EXPECT_EQ (lib().commands.loadedPatchName, "LEAD");
-    EXPECT_EQ (lib().patchDisplay.secondLabel.getText(), "LEAD");
-    EXPECT_EQ (tab->page<WexenSynthPageSlot::live>().presetLeds.ledMask, 5);
-    EXPECT_TRUE (lib().instrumentList->getNameButton (5)->getToggleState());
+    EXPECT_EQ (commands().getLoadedPatch(), 5);
+    EXPECT_EQ (commands().getLoadedPatchName(), "LEAD");
+    EXPECT_EQ (display().secondLabel.getText(), "LEAD");
+    EXPECT_EQ (liveLeds(), 5);
+    EXPECT_TRUE (instrumentList().getNameButton (5)->getToggleState());
 
     exchange();
-    EXPECT_TRUE (lib().commands.core.namesLoaded);
-    EXPECT_FALSE (lib().commands.core.namesRequested);
+    EXPECT_TRUE (core().areNamesLoaded());
+    EXPECT_FALSE (core().areNamesRequested());
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ (lib().instrumentList->getPatchName (i), "SYNTH " + juce::String (i));
+        EXPECT_EQ (instrumentList().getPatchName (i), "SYNTH " + juce::String (i));
     EXPECT_EQ (instrument().librarianMessages(), juce::StringArray (makerHex ({ 0x07, 0x7f })));
 
     // Names changed on the instrument: the next reply fetches them all again.
@@ -67,7 +67,7 @@ TEST_F (WexenLibrarianTest, aNameFromTheInstrumentLoadsItsPatchAndFetchesAllSixt
     fromInstrument ({ maker ({ 0x01, 0x02 }) });
     fromInstrument ({ maker ({ 0x03, 2, 'N', 'E', 'W' }) });
     exchange();
-    EXPECT_EQ (lib().instrumentList->getPatchName (2), "NEW");
+    EXPECT_EQ (instrumentList().getPatchName (2), "NEW");
     EXPECT_EQ (instrument().librarianMessages().size(), 2);
 }
 
@@ -75,62 +75,62 @@ TEST_F (WexenLibrarianTest, clicksOnInstrumentAndUserSlotsSendTheirBytesInOrder)
 {
     storeLocal (2, 3, "PAD", 10);
     open();
-    clickButton (lib().bankUpButton);
-    clickButton (lib().bankUpButton);
-    ASSERT_EQ (lib().commands.shownBank, 2);
-    EXPECT_EQ (lib().userList->getPatchName (3), "PAD");
+    clickButton (button ("BANK +"));
+    clickButton (button ("BANK +"));
+    ASSERT_EQ (commands().getShownBank(), 2);
+    EXPECT_EQ (userList().getPatchName (3), "PAD");
     takeReceived();
 
-    clickButton (*lib().instrumentList->getNameButton (5));
+    clickButton (*instrumentList().getNameButton (5));
     EXPECT_EQ (without (takeReceived(), nameRequest), juce::StringArray ("C0 05", followUp));
-    EXPECT_EQ (tab->page<WexenSynthPageSlot::live>().presetLeds.ledMask, 5);
-    EXPECT_FALSE (lib().commands.loadedFromUserList);
+    EXPECT_EQ (liveLeds(), 5);
+    EXPECT_FALSE (commands().isLoadedFromUserList());
     exchange();
 
-    clickButton (*lib().userList->getNameButton (3));
+    clickButton (*userList().getNameButton (3));
     auto expected = patchHex (valuesFrom (10));
     expected.add (followUp);
     EXPECT_EQ (without (takeReceived(), nameRequest), expected);
-    EXPECT_EQ (lib().commands.loadedBank, 2);
-    EXPECT_TRUE (lib().commands.loadedFromUserList);
-    EXPECT_TRUE (lib().patchDisplay.showName);
-    EXPECT_EQ (tab->page<WexenSynthPageSlot::live>().presetLeds.ledMask, 3);
+    EXPECT_EQ (commands().getLoadedBank(), 2);
+    EXPECT_TRUE (commands().isLoadedFromUserList());
+    EXPECT_TRUE (display().showName);
+    EXPECT_EQ (liveLeds(), 3);
     for (int i = 0; i < 16; ++i)
-        EXPECT_FALSE (lib().instrumentList->getNameButton (i)->getToggleState());
+        EXPECT_FALSE (instrumentList().getNameButton (i)->getToggleState());
     for (int i = 0; i < 32; ++i)
         EXPECT_EQ (record().loadedValues[(size_t) i], (10 + i) % 128);
     // The pages show the patch: cutoff is entry 7 of the patch.
-    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::filter>().cutoffSlider->getValue(), 17);
+    EXPECT_EQ (shownCutoff(), 17);
 }
 
 TEST_F (WexenLibrarianTest, saveIntoTheInstrumentStoresThePrintableNameAndAnswersTheAcknowledgement)
 {
     open();
-    clickButton (lib().saveMoveButton);
-    ASSERT_TRUE (lib().commands.core.saveMoveMode);
-    EXPECT_TRUE (lib().patchDisplay.invertedWhenOn);
+    clickButton (button ("SAVE/MOVE"));
+    ASSERT_TRUE (core().isInSaveMoveMode());
+    EXPECT_TRUE (display().invertedWhenOn);
 
-    clickButton (*lib().instrumentList->getNameButton (7));
+    clickButton (*instrumentList().getNameButton (7));
     EXPECT_TRUE (takeReceived().isEmpty()) << "choosing a destination sends nothing";
 
     for (auto [typed, sent] : { std::pair{ "abc", "abc" }, { "", "" }, { "A name far longer than sixteen", "A name far longe" } })
     {
-        if (! lib().commands.core.saveMoveMode)
+        if (! core().isInSaveMoveMode())
         {
-            clickButton (lib().saveMoveButton);
-            clickButton (*lib().instrumentList->getNameButton (7));
+            clickButton (button ("SAVE/MOVE"));
+            clickButton (*instrumentList().getNameButton (7));
         }
-        lib().patchNameLabel.setText (typed, juce::sendNotificationSync);
-        clickButton (lib().saveButton);
+        label ("PATCH NAME").setText (typed, juce::sendNotificationSync);
+        clickButton (button ("SAVE"));
         exchange();
         const auto taken = without (instrument().librarianMessages(), nameRequest);
         const int store = lastIndexOf (taken, storeHex (7, sent));
         ASSERT_GE (store, 0) << typed;
         EXPECT_EQ (taken[store + 1], makerHex ({ 0x06, 0x08, 0x20 })) << "the acknowledgement's follow-up, " << typed;
         EXPECT_EQ (asText (instrument().nameOf (7)), juce::String (sent));
-        EXPECT_EQ (lib().instrumentList->getPatchName (7), juce::String (sent));
-        EXPECT_EQ (lib().commands.loadedPatch, 7);
-        EXPECT_FALSE (lib().commands.core.saveMoveMode);
+        EXPECT_EQ (instrumentList().getPatchName (7), juce::String (sent));
+        EXPECT_EQ (commands().getLoadedPatch(), 7);
+        EXPECT_FALSE (core().isInSaveMoveMode());
     }
 }
 
@@ -138,11 +138,11 @@ TEST_F (WexenLibrarianTest, saveIntoTheLibraryStoresTheEditValuesAndMoveLeavesTh
 {
     fromInstrument ({ cc (16, 3), cc (34, 99), cc (42, 80), cc (86, 50) });
     open();
-    clickButton (lib().bankUpButton);
-    clickButton (lib().saveMoveButton);
-    clickButton (*lib().userList->getNameButton (4));
-    lib().patchNameLabel.setText ("MY PATCH", juce::sendNotificationSync);
-    clickButton (lib().saveButton);
+    clickButton (button ("BANK +"));
+    clickButton (button ("SAVE/MOVE"));
+    clickButton (*userList().getNameButton (4));
+    label ("PATCH NAME").setText ("MY PATCH", juce::sendNotificationSync);
+    clickButton (button ("SAVE"));
 
     std::array<int, 32> expected{};
     for (int i = 0; i < 32; ++i)
@@ -151,47 +151,47 @@ TEST_F (WexenLibrarianTest, saveIntoTheLibraryStoresTheEditValuesAndMoveLeavesTh
     EXPECT_EQ (expected[0], 3);
     EXPECT_EQ (expected[7], 99);
     EXPECT_EQ (library().patchDoc->getChildElement (1)->getChildElement (4)->getStringAttribute ("name"), "MY PATCH");
-    EXPECT_EQ (lib().userList->getPatchName (4), "MY PATCH");
-    EXPECT_EQ (lib().commands.loadedBank, 1);
-    EXPECT_TRUE (lib().commands.loadedFromUserList);
+    EXPECT_EQ (userList().getPatchName (4), "MY PATCH");
+    EXPECT_EQ (commands().getLoadedBank(), 1);
+    EXPECT_TRUE (commands().isLoadedFromUserList());
 
     // A move to slot 9 copies; slot 4 keeps its patch.
-    clickButton (lib().saveMoveButton);
-    clickButton (*lib().userList->getNameButton (9));
-    clickButton (lib().saveButton);
+    clickButton (button ("SAVE/MOVE"));
+    clickButton (*userList().getNameButton (9));
+    clickButton (button ("SAVE"));
     EXPECT_EQ (storedValues (1, 9), expected);
     EXPECT_EQ (storedValues (1, 4), expected);
-    EXPECT_EQ (lib().userList->getPatchName (9), "MY PATCH");
+    EXPECT_EQ (userList().getPatchName (9), "MY PATCH");
 
     // EXIT stores nothing and brings the loaded patch's selection back.
     const auto before = storedValues (1, 12);
-    clickButton (lib().saveMoveButton);
-    clickButton (*lib().userList->getNameButton (12));
-    clickButton (lib().exitButton);
+    clickButton (button ("SAVE/MOVE"));
+    clickButton (*userList().getNameButton (12));
+    clickButton (button ("EXIT"));
     EXPECT_EQ (storedValues (1, 12), before);
-    EXPECT_FALSE (lib().commands.core.saveMoveMode);
-    EXPECT_TRUE (lib().userList->getNameButton (9)->getToggleState());
-    EXPECT_FALSE (lib().userList->getNameButton (12)->getToggleState());
+    EXPECT_FALSE (core().isInSaveMoveMode());
+    EXPECT_TRUE (userList().getNameButton (9)->getToggleState());
+    EXPECT_FALSE (userList().getNameButton (12)->getToggleState());
 }
 
 TEST_F (WexenLibrarianTest, aBankReceiveFillsTheUserListAndRecallsTheLoadedPatch)
 {
     open();
-    clickButton (lib().saveMoveButton);
-    clickButton (lib().bankReceiveButton);
-    EXPECT_FALSE (lib().bankSendButton.isEnabled());
+    clickButton (button ("SAVE/MOVE"));
+    clickButton (button ("<<BANK"));
+    EXPECT_FALSE (button ("BANK>>").isEnabled());
     takeReceived();
-    clickButton (lib().saveButton);
+    clickButton (button ("SAVE"));
     EXPECT_TRUE (record().dumpActive);
     EXPECT_EQ (takeReceived(), juce::StringArray ("C0 00"));
 
     instrument().sendNames();
     exchange();
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ (lib().userList->getPatchName (i), "SYNTH " + juce::String (i));
+        EXPECT_EQ (userList().getPatchName (i), "SYNTH " + juce::String (i));
     EXPECT_FALSE (record().dumpActive);
-    EXPECT_FALSE (lib().commands.core.bankReceiveArmed);
-    EXPECT_FALSE (lib().commands.core.isWatching (FirstGenLibrarian::Request::bankReceive));
+    EXPECT_FALSE (core().isBankReceiveArmed());
+    EXPECT_FALSE (core().isWatching (FirstGenLibrarian::Request::bankReceive));
     EXPECT_EQ (without (takeReceived(), nameRequest), juce::StringArray ("C0 00")) << "the loaded instrument patch is recalled";
 }
 
@@ -201,7 +201,7 @@ TEST_F (WexenLibrarianTest, aBankSendStoresAllSixteenSlotsFromSlotZeroAlsoAfterA
         storeLocal (3, i, "B3 P" + juce::String (i), i * 4);
     open();
     for (int i = 0; i < 3; ++i)
-        clickButton (lib().bankUpButton);
+        clickButton (button ("BANK +"));
 
     const auto storesFrom = [this] (int first) {
         juce::Array<int> slots;
@@ -214,22 +214,22 @@ TEST_F (WexenLibrarianTest, aBankSendStoresAllSixteenSlotsFromSlotZeroAlsoAfterA
 
     // The first send is cut short: the instrument never acknowledges slot 0.
     instrument().setSilent (true);
-    clickButton (lib().saveMoveButton);
-    clickButton (lib().bankSendButton);
-    EXPECT_EQ (lib().instrumentList->getPatchName (5), "B3 P5");
-    clickButton (lib().saveButton);
+    clickButton (button ("SAVE/MOVE"));
+    clickButton (button ("BANK>>"));
+    EXPECT_EQ (instrumentList().getPatchName (5), "B3 P5");
+    clickButton (button ("SAVE"));
     exchange();
-    ASSERT_TRUE (lib().commands.core.isWatching (FirstGenLibrarian::Request::bankSend));
-    lib().commands.core.expire (FirstGenLibrarian::Request::bankSend);
-    EXPECT_FALSE (lib().commands.core.bankSendArmed);
+    ASSERT_TRUE (core().isWatching (FirstGenLibrarian::Request::bankSend));
+    lib().expire (FirstGenLibrarian::Request::bankSend);
+    EXPECT_FALSE (core().isBankSendArmed());
     ASSERT_NE (editor->alertWindow, nullptr);
     EXPECT_TRUE (editor->alertWindow->messageLabel.getText().equalsIgnoreCase ("Operation timed out"));
 
     instrument().setSilent (false);
     const int before = instrument().librarianMessages().size();
-    clickButton (lib().saveMoveButton);
-    clickButton (lib().bankSendButton);
-    clickButton (lib().saveButton);
+    clickButton (button ("SAVE/MOVE"));
+    clickButton (button ("BANK>>"));
+    clickButton (button ("SAVE"));
     exchange (40);
 
     juce::Array<int> all;
@@ -240,53 +240,53 @@ TEST_F (WexenLibrarianTest, aBankSendStoresAllSixteenSlotsFromSlotZeroAlsoAfterA
         EXPECT_EQ (asText (instrument().nameOf (i)), "B3 P" + juce::String (i));
     const auto taken = without (instrument().librarianMessages(), nameRequest);
     EXPECT_EQ (taken[taken.size() - 1], makerHex ({ 0x06, 0x08, 0x64 })) << "the last acknowledgement's follow-up";
-    EXPECT_FALSE (lib().commands.core.bankSendArmed);
-    EXPECT_FALSE (lib().commands.core.isWatching (FirstGenLibrarian::Request::bankSend));
+    EXPECT_FALSE (core().isBankSendArmed());
+    EXPECT_FALSE (core().isWatching (FirstGenLibrarian::Request::bankSend));
 }
 
 TEST_F (WexenLibrarianTest, compareShowsAndSendsTheLoadedPatchAndBringsTheEditBack)
 {
     storeLocal (0, 2, "CMP", 40);
     open();
-    clickButton (*lib().userList->getNameButton (2));
+    clickButton (*userList().getNameButton (2));
     fromInstrument ({ cc (34, 5) });
     takeReceived();
 
-    clickButton (lib().compareButton);
+    clickButton (button ("COMPARE"));
     EXPECT_TRUE (record().compareActive);
-    EXPECT_FALSE (lib().saveMoveButton.isVisible());
+    EXPECT_FALSE (button ("SAVE/MOVE").isVisible());
     EXPECT_EQ (takeReceived(), patchHex (valuesFrom (40)));
-    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::filter>().cutoffSlider->getValue(), 47);
+    EXPECT_EQ (shownCutoff(), 47);
 
     // Edits while comparing change the loaded copy, not the edit.
     fromInstrument ({ cc (34, 77) });
     EXPECT_EQ (record().loadedValues[7], 77);
     EXPECT_EQ (record().editValues[7], 5);
 
-    clickButton (lib().compareButton);
+    clickButton (button ("COMPARE"));
     EXPECT_FALSE (record().compareActive);
     auto edit = valuesFrom (40);
     edit[7] = 5;
     EXPECT_EQ (takeReceived(), patchHex (edit));
-    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::filter>().cutoffSlider->getValue(), 5);
-    EXPECT_TRUE (lib().saveMoveButton.isVisible());
+    EXPECT_EQ (shownCutoff(), 5);
+    EXPECT_TRUE (button ("SAVE/MOVE").isVisible());
 }
 
 TEST_F (WexenLibrarianTest, reloadAndInitResendTheSound)
 {
     open();
     takeReceived();
-    clickButton (lib().reloadButton);
+    clickButton (button ("RELOAD"));
     EXPECT_EQ (without (takeReceived(), nameRequest), juce::StringArray ("C0 00", followUp));
 
-    clickButton (lib().initButton);
+    clickButton (button ("INIT"));
     std::array<int, 32> init{};
     for (int i = 0; i < 32; ++i)
         init[(size_t) i] = libraryTables::synthInitPatchValues[i];
     auto expected = patchHex (init);
     expected.add (followUp);
     EXPECT_EQ (without (takeReceived(), nameRequest), expected);
-    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::filter>().cutoffSlider->getValue(), init[7]);
+    EXPECT_EQ (shownCutoff(), init[7]);
     EXPECT_EQ (record().editValues[7], init[7]);
 }
 
@@ -301,11 +301,11 @@ TEST_F (WexenLibrarianTest, theOctavePadsStepBy22WithinTheRangeAndOnlyTheTestPad
     for (const auto& c : { Case{ 0, true, { 22, 44, 66, 88, 110 } }, Case{ 127, false, { 105, 83, 61, 39, 17 } } })
     {
         fromInstrument ({ cc (40, c.start) });
-        EXPECT_EQ (lib().commands.octaveValue, c.start);
+        EXPECT_EQ (commands().getOctaveValue(), c.start);
         open();
         takeReceived();
         for (int i = 0; i < 7; ++i)
-            clickButton (c.up ? lib().octaveUpPad : lib().octaveDownPad);
+            clickButton (c.up ? pad ("OCTAVE +") : pad ("OCTAVE -"));
         juce::StringArray expected;
         for (int v : c.sent)
             expected.add (ccHex (40, v));
@@ -320,13 +320,13 @@ TEST_F (WexenLibrarianTest, theOctavePadsStepBy22WithinTheRangeAndOnlyTheTestPad
                                  juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
                                  juce::MouseInputSource::defaultTiltY, &c, &c, now, {}, now, 1, false);
     };
-    for (juce::Component* other : { static_cast<juce::Component*> (&lib().octaveUpPad), static_cast<juce::Component*> (&lib().bankBox) })
+    for (juce::Component* other : { static_cast<juce::Component*> (&pad ("OCTAVE +")), static_cast<juce::Component*> (&bankBox()) })
     {
         lib().mouseDown (eventOn (*other));
         lib().mouseUp (eventOn (*other));
     }
-    lib().mouseDown (eventOn (lib().testPad));
-    lib().mouseUp (eventOn (lib().testPad));
+    lib().mouseDown (eventOn (pad ("TEST")));
+    lib().mouseUp (eventOn (pad ("TEST")));
     EXPECT_EQ (takeReceived(), juce::StringArray ({ "90 30 7F", "80 30 7F" }));
 }
 
@@ -339,34 +339,34 @@ TEST_F (WexenLibrarianTest, localOnlyModeSendsTheRecordsPatchOnceAndAStepMovesTh
     takeReceived();
 
     fromInstrument ({ cc (119, 0) });
-    EXPECT_TRUE (lib().commands.localOnlyMode);
+    EXPECT_TRUE (commands().isLocalOnly());
     EXPECT_EQ (takeReceived(), patchHex (valuesFrom (20)));
-    EXPECT_EQ (lib().commands.loadedPatchName, "LOCAL0");
-    EXPECT_TRUE (lib().commands.loadedFromUserList);
-    for (auto* b : { &lib().compareButton, &lib().bankSendButton, &lib().bankReceiveButton })
+    EXPECT_EQ (commands().getLoadedPatchName(), "LOCAL0");
+    EXPECT_TRUE (commands().isLoadedFromUserList());
+    for (auto* b : { &button ("COMPARE"), &button ("BANK>>"), &button ("<<BANK") })
         EXPECT_FALSE (b->isEnabled());
-    EXPECT_TRUE (lib().instrumentListCover.isVisible());
+    EXPECT_TRUE (label ("WEXEN PATCHES COVER").isVisible());
 
     // Entered again: the sound playing is kept, only the display comes back.
     fromInstrument ({ cc (119, 0) });
     EXPECT_TRUE (takeReceived().isEmpty());
-    EXPECT_EQ (lib().patchDisplay.secondLabel.getText(), "LOCAL0");
+    EXPECT_EQ (display().secondLabel.getText(), "LOCAL0");
 
     // The step the live page's "+" makes.
-    lib().buttonClicked (&lib().patchUpButton);
-    EXPECT_EQ (lib().commands.loadedPatch, 1);
+    lib().buttonClicked (&button ("PATCH +"));
+    EXPECT_EQ (commands().getLoadedPatch(), 1);
     EXPECT_EQ (record().localPatch.number, 1);
     EXPECT_EQ (takeReceived(), patchHex (valuesFrom (60)));
 
     fromInstrument ({ cc (119, 0) });
-    EXPECT_EQ (lib().commands.loadedPatch, 1) << "entering again does not undo the step";
-    EXPECT_EQ (lib().commands.loadedPatchName, "LOCAL1");
+    EXPECT_EQ (commands().getLoadedPatch(), 1) << "entering again does not undo the step";
+    EXPECT_EQ (commands().getLoadedPatchName(), "LOCAL1");
     EXPECT_TRUE (takeReceived().isEmpty());
 
     fromInstrument ({ cc (119, 127) });
-    EXPECT_FALSE (lib().commands.localOnlyMode);
-    EXPECT_TRUE (lib().bankSendButton.isEnabled());
-    EXPECT_FALSE (lib().instrumentListCover.isVisible());
+    EXPECT_FALSE (commands().isLocalOnly());
+    EXPECT_TRUE (button ("BANK>>").isEnabled());
+    EXPECT_FALSE (label ("WEXEN PATCHES COVER").isVisible());
 }
 
 TEST_F (WexenLibrarianTest, aReopenedEditorInLocalOnlyModeShowsAndKeepsThePatchTheInstrumentPlays)
@@ -377,10 +377,10 @@ TEST_F (WexenLibrarianTest, aReopenedEditorInLocalOnlyModeShowsAndKeepsThePatchT
     open();
     fromInstrument ({ cc (119, 0) });
     for (int i = 0; i < 3; ++i)
-        clickButton (lib().bankUpButton);
-    ASSERT_EQ (lib().commands.shownBank, 3);
-    clickButton (*lib().userList->getNameButton (5));
-    ASSERT_EQ (lib().commands.loadedPatchName, "DEEP");
+        clickButton (button ("BANK +"));
+    ASSERT_EQ (commands().getShownBank(), 3);
+    clickButton (*userList().getNameButton (5));
+    ASSERT_EQ (commands().getLoadedPatchName(), "DEEP");
     takeReceived();
 
     // The window closes; the instrument plays on. Opened again, the librarian shows what it plays.
@@ -390,31 +390,31 @@ TEST_F (WexenLibrarianTest, aReopenedEditorInLocalOnlyModeShowsAndKeepsThePatchT
     editor->setSize (1100, 760);
     tab = tabAs<WexenSynthSection>();
     ASSERT_NE (tab, nullptr);
-    EXPECT_TRUE (lib().commands.localOnlyMode);
-    EXPECT_EQ (lib().commands.loadedBank, 3);
-    EXPECT_EQ (lib().commands.loadedPatch, 5);
-    EXPECT_EQ (lib().commands.loadedPatchName, "DEEP");
-    EXPECT_EQ (lib().patchDisplay.secondLabel.getText(), "DEEP");
-    EXPECT_EQ (tab->page<WexenSynthPageSlot::live>().presetLeds.ledMask, 5);
+    EXPECT_TRUE (commands().isLocalOnly());
+    EXPECT_EQ (commands().getLoadedBank(), 3);
+    EXPECT_EQ (commands().getLoadedPatch(), 5);
+    EXPECT_EQ (commands().getLoadedPatchName(), "DEEP");
+    EXPECT_EQ (display().secondLabel.getText(), "DEEP");
+    EXPECT_EQ (liveLeds(), 5);
     open();
-    EXPECT_EQ (lib().bankBox.getValue(), 3.0);
-    EXPECT_TRUE (lib().userList->getNameButton (5)->getToggleState());
-    EXPECT_TRUE (lib().instrumentListCover.isVisible());
-    EXPECT_FALSE (lib().bankSendButton.isEnabled());
+    EXPECT_EQ (bankBox().getValue(), 3.0);
+    EXPECT_TRUE (userList().getNameButton (5)->getToggleState());
+    EXPECT_TRUE (label ("WEXEN PATCHES COVER").isVisible());
+    EXPECT_FALSE (button ("BANK>>").isEnabled());
     EXPECT_TRUE (takeReceived().isEmpty()) << "opening sends no patch";
 
     // The instrument says local-only again: nothing is sent over the sound it plays.
     fromInstrument ({ cc (119, 0) });
     EXPECT_TRUE (takeReceived().isEmpty()) << "a reopened editor sends no other patch";
-    EXPECT_EQ (lib().commands.loadedPatch, 5);
-    EXPECT_EQ (lib().patchDisplay.secondLabel.getText(), "DEEP");
+    EXPECT_EQ (commands().getLoadedPatch(), 5);
+    EXPECT_EQ (display().secondLabel.getText(), "DEEP");
 
     // Folded again, its "+" steps on from the instrument's patch.
-    clickButton (lib().patchDisplay);
-    ASSERT_TRUE (lib().patchUpButton.isVisible());
-    clickButton (lib().patchUpButton);
+    clickButton (display());
+    ASSERT_TRUE (button ("PATCH +").isVisible());
+    clickButton (button ("PATCH +"));
     EXPECT_EQ (takeReceived(), patchHex (valuesFrom (90)));
-    EXPECT_EQ (lib().commands.loadedPatchName, "NEXT");
+    EXPECT_EQ (commands().getLoadedPatchName(), "NEXT");
 }
 
 TEST_F (WexenLibrarianTest, eachRequestASilentInstrumentLeavesEndsAfterItsWatchdog)
@@ -425,22 +425,28 @@ TEST_F (WexenLibrarianTest, eachRequestASilentInstrumentLeavesEndsAfterItsWatchd
     // The name request: the flag falls, and the next reply once the late answers have had their
     // time asks again.
     fromInstrument ({ maker ({ 0x03, 0, 'A' }) });
-    ASSERT_TRUE (lib().commands.core.namesRequested);
-    EXPECT_TRUE (pumpUntil ([this] { return ! lib().commands.core.namesRequested; }, 6000)) << "the 2000 ms watchdog";
-    EXPECT_TRUE (pumpUntil ([this] { return ! lib().commands.core.isDroppingLateReplies(); }, 6000));
+    ASSERT_TRUE (core().areNamesRequested());
+    // The watchdog and the late answers' time run out here at once (their times are the
+    // librarian core's own test).
+    ASSERT_TRUE (core().isWatching (FirstGenLibrarian::Request::names));
+    lib().expire (FirstGenLibrarian::Request::names);
+    EXPECT_TRUE (! core().areNamesRequested()) << "the 2000 ms watchdog";
+    ASSERT_TRUE (core().isDroppingLateReplies());
+    lib().endLateReplies();
+    EXPECT_TRUE (! core().isDroppingLateReplies());
     fromInstrument ({ maker ({ 0x03, 0, 'A' }) });
-    EXPECT_TRUE (lib().commands.core.namesRequested);
-    lib().commands.core.expire (FirstGenLibrarian::Request::names);
+    EXPECT_TRUE (core().areNamesRequested());
+    lib().expire (FirstGenLibrarian::Request::names);
 
     // The bank receive: the dump flag falls and the user is told.
-    clickButton (lib().saveMoveButton);
-    clickButton (lib().bankReceiveButton);
-    clickButton (lib().saveButton);
+    clickButton (button ("SAVE/MOVE"));
+    clickButton (button ("<<BANK"));
+    clickButton (button ("SAVE"));
     ASSERT_TRUE (record().dumpActive);
-    lib().commands.core.expire (FirstGenLibrarian::Request::bankReceive);
+    lib().expire (FirstGenLibrarian::Request::bankReceive);
     EXPECT_FALSE (record().dumpActive);
-    EXPECT_FALSE (lib().commands.core.bankReceiveArmed);
-    EXPECT_TRUE (lib().bankSendButton.isEnabled());
+    EXPECT_FALSE (core().isBankReceiveArmed());
+    EXPECT_TRUE (button ("BANK>>").isEnabled());
     ASSERT_NE (editor->alertWindow, nullptr);
     EXPECT_TRUE (editor->alertWindow->messageLabel.getText().equalsIgnoreCase ("Operation timed out"));
 }
@@ -451,26 +457,28 @@ TEST_F (WexenLibrarianTest, aNameListThatAnswersAfterItsRequestTimedOutIsDropped
     open();
     // The instrument's own report: patch 0 plays, and the librarian asks for every name.
     fromInstrument ({ maker ({ 0x03, 0, 'A' }) });
-    ASSERT_TRUE (lib().commands.core.namesRequested);
-    lib().commands.core.expire (FirstGenLibrarian::Request::names);
-    const auto shownName = lib().instrumentList->getPatchName (5);
+    ASSERT_TRUE (core().areNamesRequested());
+    lib().expire (FirstGenLibrarian::Request::names);
+    const auto shownName = instrumentList().getPatchName (5);
     takeReceived();
 
     // The list's answer, too late: it is no report of the patch the instrument plays.
     fromInstrument ({ maker ({ 0x03, 5, 'L', 'A', 'T', 'E' }) });
-    EXPECT_EQ (lib().commands.loadedPatch, 0);
-    EXPECT_EQ (lib().commands.loadedPatchName, "A");
-    EXPECT_EQ (lib().patchDisplay.secondLabel.getText(), "A");
-    EXPECT_EQ (lib().instrumentList->getPatchName (5), shownName);
-    EXPECT_FALSE (lib().commands.core.namesRequested);
+    EXPECT_EQ (commands().getLoadedPatch(), 0);
+    EXPECT_EQ (commands().getLoadedPatchName(), "A");
+    EXPECT_EQ (display().secondLabel.getText(), "A");
+    EXPECT_EQ (instrumentList().getPatchName (5), shownName);
+    EXPECT_FALSE (core().areNamesRequested());
     EXPECT_TRUE (takeReceived().isEmpty()) << "no second request for the names";
 
     // Once the late answers have had their time, a name is the instrument's own report again.
-    EXPECT_TRUE (pumpUntil ([this] { return ! lib().commands.core.isDroppingLateReplies(); }, 6000));
+    ASSERT_TRUE (core().isDroppingLateReplies());
+    lib().endLateReplies();
+    EXPECT_TRUE (! core().isDroppingLateReplies());
     fromInstrument ({ maker ({ 0x03, 2, 'B' }) });
-    EXPECT_EQ (lib().commands.loadedPatch, 2);
-    EXPECT_EQ (lib().commands.loadedPatchName, "B");
-    EXPECT_TRUE (lib().commands.core.namesRequested);
+    EXPECT_EQ (commands().getLoadedPatch(), 2);
+    EXPECT_EQ (commands().getLoadedPatchName(), "B");
+    EXPECT_TRUE (core().areNamesRequested());
 }
 
 TEST_F (WexenLibrarianTest, aLibraryThatRefusesAStoreOrARenameKeepsTheListsAndSaysSo)
@@ -481,24 +489,24 @@ TEST_F (WexenLibrarianTest, aLibraryThatRefusesAStoreOrARenameKeepsTheListsAndSa
     library().patchDoc->removeChildElement (last, true);
 
     open();
-    lib().bankBox.setValueAndText (31, juce::sendNotificationSync);
-    ASSERT_EQ (lib().commands.shownBank, 31);
-    const auto names = lib().userList->getPatchNames();
+    bankBox().setValueAndText (31, juce::sendNotificationSync);
+    ASSERT_EQ (commands().getShownBank(), 31);
+    const auto names = userList().getPatchNames();
 
-    clickButton (lib().saveMoveButton);
-    clickButton (*lib().userList->getNameButton (0));
-    clickButton (lib().saveButton);
-    EXPECT_TRUE (lib().commands.core.saveMoveMode) << "nothing was stored";
-    EXPECT_EQ (lib().userList->getPatchNames(), names);
-    EXPECT_EQ (lib().commands.loadedBank, -1);
+    clickButton (button ("SAVE/MOVE"));
+    clickButton (*userList().getNameButton (0));
+    clickButton (button ("SAVE"));
+    EXPECT_TRUE (core().isInSaveMoveMode()) << "nothing was stored";
+    EXPECT_EQ (userList().getPatchNames(), names);
+    EXPECT_EQ (commands().getLoadedBank(), -1);
     ASSERT_NE (editor->alertWindow, nullptr);
     EXPECT_TRUE (editor->alertWindow->messageLabel.getText().containsIgnoreCase ("could not be stored"));
-    clickButton (lib().exitButton);
+    clickButton (button ("EXIT"));
 
-    const auto bankName = lib().commands.bankName;
-    lib().bankNameLabel.setText ("RENAMED", juce::sendNotificationSync);
-    EXPECT_EQ (lib().commands.bankName, bankName);
-    EXPECT_EQ (lib().bankNameLabel.getText(), bankName);
+    const auto bankName = commands().getBankName();
+    label ("BANK NAME").setText ("RENAMED", juce::sendNotificationSync);
+    EXPECT_EQ (commands().getBankName(), bankName);
+    EXPECT_EQ (label ("BANK NAME").getText(), bankName);
     EXPECT_TRUE (editor->alertWindow->messageLabel.getText().containsIgnoreCase ("could not be renamed"));
 }
 
@@ -509,7 +517,7 @@ TEST_F (WexenLibrarianTest, aSaveByAnotherInstanceRefreshesTheShownBank)
     juce::Array<juce::uint16> values;
     values.resize (32);
     ASSERT_TRUE (other->localPatchManager->setPatch (0, 4, values, "FROM OTHER"));
-    EXPECT_TRUE (pumpUntil ([this] { return lib().userList->getPatchName (4) == "FROM OTHER"; }, 3000));
+    EXPECT_TRUE (pumpUntil ([this] { return userList().getPatchName (4) == "FROM OTHER"; }, 3000));
 }
 
 TEST_F (WexenLibrarianTest, repliesThatCannotBeTrustedAreIgnoredOrReadOnlyAsFarAsTheyReach)
@@ -517,8 +525,8 @@ TEST_F (WexenLibrarianTest, repliesThatCannotBeTrustedAreIgnoredOrReadOnlyAsFarA
     open();
     fromInstrument ({ maker ({ 0x03, 4, 'O', 'K' }) });
     exchange();
-    ASSERT_EQ (lib().commands.loadedPatch, 4);
-    const auto names = lib().instrumentList->getPatchNames();
+    ASSERT_EQ (commands().getLoadedPatch(), 4);
+    const auto names = instrumentList().getPatchNames();
 
     struct Case
     {
@@ -538,23 +546,23 @@ TEST_F (WexenLibrarianTest, repliesThatCannotBeTrustedAreIgnoredOrReadOnlyAsFarA
     {
         const juce::MidiMessage m (c.bytes.data(), (int) c.bytes.size());
         lib().handleIncomingMidiMessage (m, m.getRawDataSize());
-        EXPECT_EQ (lib().commands.loadedPatch, 4) << c.what;
-        EXPECT_EQ (lib().instrumentList->getPatchNames(), names) << c.what;
+        EXPECT_EQ (commands().getLoadedPatch(), 4) << c.what;
+        EXPECT_EQ (instrumentList().getPatchNames(), names) << c.what;
     }
     EXPECT_TRUE (without (takeReceived(), nameRequest).isEmpty());
 
     // Without its F7 a name ends with the message.
     const std::vector<juce::uint8> open7{ 0xf0, 0x00, 0x21, 0x07, 0x64, 0x03, 0x02, 'A', 'B' };
     lib().handleIncomingMidiMessage (juce::MidiMessage (open7.data(), (int) open7.size()), (int) open7.size());
-    EXPECT_EQ (lib().commands.loadedPatchName, "AB");
+    EXPECT_EQ (commands().getLoadedPatchName(), "AB");
 
     // A Latin-1 name is shown as it came and stored back as printable ASCII.
     const std::vector<juce::uint8> latin{ 0xf0, 0x00, 0x21, 0x07, 0x64, 0x03, 0x01, 'C', 0xe9, 'L', 'L', 'O', 0x7f, 0xf7 };
     lib().handleIncomingMidiMessage (juce::MidiMessage (latin.data(), (int) latin.size()), (int) latin.size());
-    EXPECT_EQ (lib().commands.loadedPatchName, juce::String::fromUTF8 ("C\xc3\xa9LLO") + juce::String::charToString (0x7f));
-    clickButton (lib().saveMoveButton);
-    clickButton (*lib().instrumentList->getNameButton (9));
-    clickButton (lib().saveButton);
+    EXPECT_EQ (commands().getLoadedPatchName(), juce::String::fromUTF8 ("C\xc3\xa9LLO") + juce::String::charToString (0x7f));
+    clickButton (button ("SAVE/MOVE"));
+    clickButton (*instrumentList().getNameButton (9));
+    clickButton (button ("SAVE"));
     exchange();
     EXPECT_EQ (asText (instrument().nameOf (9)), "CLLO");
 }

@@ -50,67 +50,67 @@ TEST_P (WexenSynthSnapshotTest, everyPageIsDrawn)
 
     if (a.compact)
     {
-        for (auto& button : tab->pageButtons)
+        for (int i = 0; i < 8; ++i)
         {
-            clickButton (*button);
-            save (button->getButtonText());
+            clickButton (pageButton (i));
+            save (pageButton (i).getButtonText());
         }
-        clickButton (*tab->pageButtons[0]);
+        clickButton (pageButton (0));
     }
     else
     {
         save ("pages");
     }
 
-    clickButton (*tab->setupButton);
+    clickButton (setupButton());
     save ("settings");
-    clickButton (*tab->setupButton);
+    clickButton (setupButton());
 
     // A check that found newer firmware: the SETUP picture carries the badge, the page names the
     // version.
     tab->showFirmwareVersion ("1.0", "1.3", true);
     save ("updateAvailable");
-    clickButton (*tab->setupButton);
+    clickButton (setupButton());
     save ("settingsUpdate");
-    clickButton (*tab->setupButton);
+    clickButton (setupButton());
     tab->showFirmwareVersion ("1.0", "1.0", false);
 
     // The librarian, unfolded (in the compact layouts behind its page button), in each of its
     // views and in save/move mode.
     auto& librarian = tab->page<WexenSynthPageSlot::librarian>();
     if (a.compact)
-        clickButton (*tab->pageButtons[7]);
+        clickButton (pageButton (7));
     fromInstrument ({ SimulatedInstrument::makerSysEx (100, { 0x03, 3, 'B', 'R', 'A', 'S', 'S' }) });
     settle (40);
     fromInstrument ({});
-    clickButton (librarian.patchDisplay);
+    clickButton (control<WexenPresetButton> (librarian, "PATCH DISPLAY"));
     save ("librarian");
     if (a.compact)
     {
-        clickButton (librarian.userListButton);
+        clickButton (control<juce::Button> (librarian, "USER LIST"));
         save ("librarianUserList");
-        clickButton (librarian.instrumentListButton);
+        clickButton (control<juce::Button> (librarian, "WEXEN LIST"));
         save ("librarianInstrumentList");
-        clickButton (*librarian.patchViewButton);
+        clickButton (control<juce::Button> (librarian, "PATCH VIEW"));
     }
-    clickButton (librarian.saveMoveButton);
+    clickButton (control<juce::Button> (librarian, "SAVE/MOVE"));
     save ("librarianSaveMove");
-    clickButton (librarian.exitButton);
-    clickButton (librarian.patchDisplay);
+    clickButton (control<juce::Button> (librarian, "EXIT"));
+    clickButton (control<WexenPresetButton> (librarian, "PATCH DISPLAY"));
     save ("librarianFolded");
     if (a.compact)
-        clickButton (*tab->pageButtons[0]);
+        clickButton (pageButton (0));
 
-    clickButton (*tab->liveButton);
+    clickButton (liveButton());
     save ("live");
     if (! a.compact)
     {
-        clickButton (tab->page<WexenSynthPageSlot::live>().page2Button);
+        clickButton (control<juce::Button> (tab->page<WexenSynthPageSlot::live>(), "PAGE2"));
         save ("livePage2");
     }
-    clickButton (tab->page<WexenSynthPageSlot::live>().envelopePresetsButton);
+    clickButton (control<juce::Button> (tab->page<WexenSynthPageSlot::live>(), "EG PRESETS"));
     save ("liveEnvelopes");
-    clickButton (tab->page<WexenSynthPageSlot::live>().page1Button);
+    clickButton (control<juce::Button> (tab->page<WexenSynthPageSlot::live>(), "PAGE1"));
     save ("livePage1");
     tab->leaveLivePage();
     save ("afterLive");

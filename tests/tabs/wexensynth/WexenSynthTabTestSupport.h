@@ -3,6 +3,7 @@
 #include "WexenSynthTestSupport.h"
 #include "core/MidiDevice.h"
 #include "core/devices/WexenSynthRecord.h"
+#include "support/FindControl.h"
 #include "support/ModelTabFixture.h"
 #include "support/sim/SimulatedWexenSynth.h"
 #include "tabs/wexensynth/WexenSynthSection.h"
@@ -62,6 +63,18 @@ protected:
     int recorded (int controller)
     {
         return record().editValues[(size_t) WexenSynthRecord::indexOfController (controller)];
+    }
+
+    /** The tab's own controls by their names. */
+    WexenImageButton& liveButton() const { return control<WexenImageButton> (*tab, "LIVE"); }
+    WexenImageButton& setupButton() const { return control<WexenImageButton> (*tab, "SETUP"); }
+    WexenBoxSlider& volumeBox() const { return control<WexenBoxSlider> (*tab, "VOLUME"); }
+    juce::Slider& volumeBar() const { return control<juce::Slider> (*tab, "VOLUME BAR"); }
+    /** "OSC", "LFO", "FILTER", "KEYB", "FEG", "AEG", "FX", "PRESET": the compact layout's pages. */
+    juce::TextButton& pageButton (int i) const
+    {
+        constexpr const char* names[] = { "OSC", "LFO", "FILTER", "KEYB", "FEG", "AEG", "FX", "PRESET" };
+        return control<juce::TextButton> (*tab, names[i]);
     }
 
     WexenSynthSection* tab = nullptr;

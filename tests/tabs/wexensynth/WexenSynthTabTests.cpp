@@ -29,8 +29,8 @@ TEST_F (WexenSynthTabTest, theIdentifiedInstrumentGetsARecordAndTheTabSendsNothi
 
     // Resizing and switching pages send nothing either.
     editor->setSize (700, 1000);
-    clickButton (*tab->setupButton);
-    clickButton (*tab->setupButton);
+    clickButton (setupButton());
+    clickButton (setupButton());
     EXPECT_TRUE (takeReceived().isEmpty());
 }
 
@@ -39,15 +39,15 @@ TEST_F (WexenSynthTabTest, controllersFromTheInstrumentReachThePagesThatShowThem
     fromInstrument ({ cc (36, 64), cc (37, 20), cc (34, 100), cc (18, 90), cc (12, 33), cc (26, 44), cc (22, 55),
                       cc (5, 70), cc (20, 11) });
 
-    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::lfo>().rateSlider->getValue(), 64);
-    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::lfo>().depthSlider->getValue(), 20);
-    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::filter>().cutoffSlider->getValue(), 100);
-    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::osc>().mixSlider->getValue(), 90);
-    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::fx>().distortSlider->getValue(), 33);
-    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::aeg>().attackSlider->getValue(), 44);
-    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::feg>().attackSlider->getValue(), 55);
-    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::keyboard>().glideSlider->getValue(), 70);
-    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::keyboard>().spreadSlider->getValue(), 11);
+    EXPECT_EQ ((int) control<WexenTextSlider> (tab->page<WexenSynthPageSlot::lfo>(), "RATE").getValue(), 64);
+    EXPECT_EQ ((int) control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::lfo>(), "DEPTH").getValue(), 20);
+    EXPECT_EQ ((int) control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::filter>(), "Cutoff").getValue(), 100);
+    EXPECT_EQ ((int) control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::osc>(), "MIX").getValue(), 90);
+    EXPECT_EQ ((int) control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::fx>(), "DISTORT").getValue(), 33);
+    EXPECT_EQ ((int) control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::aeg>(), "ATTACK").getValue(), 44);
+    EXPECT_EQ ((int) control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::feg>(), "ATTACK").getValue(), 55);
+    EXPECT_EQ ((int) control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::keyboard>(), "GLIDE").getValue(), 70);
+    EXPECT_EQ ((int) control<WexenTextSlider> (tab->page<WexenSynthPageSlot::keyboard>(), "SPREAD").getValue(), 11);
 
     // The patch index of controller 36 is 4.
     EXPECT_EQ (record().editValues[4], 64);
@@ -60,13 +60,13 @@ TEST_F (WexenSynthTabTest, controllersFromTheInstrumentReachThePagesThatShowThem
 TEST_F (WexenSynthTabTest, controllersWithoutAPageChangeNothingAndAreNotAnswered)
 {
     const auto before = record().editValues;
-    const auto cutoff = tab->page<WexenSynthPageSlot::filter>().cutoffSlider->getValue();
+    const auto cutoff = control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::filter>(), "Cutoff").getValue();
 
     // 87 has no page, 120 goes to the librarian and the settings page (which take 119 only), 1
     // and 64 are nobody's.
     fromInstrument ({ cc (87, 9), cc (120, 9), cc (1, 9), cc (64, 127), cc (127, 0) });
     EXPECT_EQ (record().editValues, before);
-    EXPECT_EQ (tab->page<WexenSynthPageSlot::filter>().cutoffSlider->getValue(), cutoff);
+    EXPECT_EQ (control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::filter>(), "Cutoff").getValue(), cutoff);
     EXPECT_TRUE (takeReceived().isEmpty());
 }
 
@@ -74,12 +74,12 @@ TEST_F (WexenSynthTabTest, controller119GreysTheFirmwareControlsButNotTheChannel
 {
     auto& settings = tab->page<WexenSynthPageSlot::settings>();
     fromInstrument ({ cc (119, 0) });
-    EXPECT_FALSE (settings.updateButton.isEnabled());
-    EXPECT_FALSE (settings.versionLabel.isEnabled());
-    EXPECT_TRUE (settings.channelButtons[3]->isEnabled());
+    EXPECT_FALSE (control<juce::TextButton> (settings, "UPDATE BUTTON").isEnabled());
+    EXPECT_FALSE (control<juce::Label> (settings, "VERSION").isEnabled());
+    EXPECT_TRUE (control<juce::TextButton> (settings, "CHANNEL 4").isEnabled());
 
     fromInstrument ({ cc (119, 1) });
-    EXPECT_TRUE (settings.updateButton.isEnabled());
+    EXPECT_TRUE (control<juce::TextButton> (settings, "UPDATE BUTTON").isEnabled());
     // The settings page answers nothing; entering local-only mode only has the librarian send the
     // library's patch, which the instrument then plays.
     for (const auto& sent : takeReceived())
@@ -89,35 +89,35 @@ TEST_F (WexenSynthTabTest, controller119GreysTheFirmwareControlsButNotTheChannel
 TEST_F (WexenSynthTabTest, aPageEditGoesOutOnceIsRecordedAndReachesOnlyThePagesThatDidNotSendIt)
 {
     // The LFO depth has no other page: it goes out and stays in the record, nothing more.
-    userSets (*tab->page<WexenSynthPageSlot::lfo>().depthSlider, 99);
+    userSets (control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::lfo>(), "DEPTH"), 99);
     EXPECT_EQ (takeReceived(), juce::StringArray (ccHex (37, 99)));
     EXPECT_EQ (recorded (37), 99);
 
     // What the live page sends is shown at once by the page of the controller, and never again
     // from the tab's inbox, which holds only what the instrument sends.
     tab->sendMidiMessage (WexenSynthSender::live, cc (33, 70));
-    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::filter>().morphSlider->getValue(), 70);
-    tab->page<WexenSynthPageSlot::filter>().morphSlider->setValueAndText (0, juce::dontSendNotification);
+    EXPECT_EQ ((int) control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::filter>(), "Morph").getValue(), 70);
+    control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::filter>(), "Morph").setValueAndText (0, juce::dontSendNotification);
     deliverInbox();
-    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::filter>().morphSlider->getValue(), 0);
+    EXPECT_EQ ((int) control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::filter>(), "Morph").getValue(), 0);
     EXPECT_EQ (takeReceived(), juce::StringArray (ccHex (33, 70)));
     EXPECT_EQ (recorded (33), 70);
 
     // The glide, sent by the keyboard page, is not handed back to it; sent by the live page, it is.
-    userSets (*tab->page<WexenSynthPageSlot::keyboard>().glideSlider, 31);
-    tab->page<WexenSynthPageSlot::keyboard>().glideSlider->setValueAndText (0, juce::dontSendNotification);
+    userSets (control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::keyboard>(), "GLIDE"), 31);
+    control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::keyboard>(), "GLIDE").setValueAndText (0, juce::dontSendNotification);
     deliverInbox();
-    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::keyboard>().glideSlider->getValue(), 0);
+    EXPECT_EQ ((int) control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::keyboard>(), "GLIDE").getValue(), 0);
     tab->sendMidiMessage (WexenSynthSender::live, cc (5, 31));
     deliverInbox();
-    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::keyboard>().glideSlider->getValue(), 31);
+    EXPECT_EQ ((int) control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::keyboard>(), "GLIDE").getValue(), 31);
     EXPECT_EQ (takeReceived(), juce::StringArray (ccHex (5, 31), ccHex (5, 31)));
 }
 
 TEST_F (WexenSynthTabTest, aDragInTheFilterGraphGoesOutAndIntoTheRecordLikeTheBoxes)
 {
     editor->resized();
-    auto& graph = *tab->page<WexenSynthPageSlot::filter>().filterGraph;
+    auto& graph = control<WexenFilterGraph> (tab->page<WexenSynthPageSlot::filter>(), "GRAPH");
     const auto area = graph.graphArea;
     SyntheticMouse mouse (graph);
     mouse.press (area.getX(), area.getY());
@@ -128,15 +128,15 @@ TEST_F (WexenSynthTabTest, aDragInTheFilterGraphGoesOutAndIntoTheRecordLikeTheBo
     EXPECT_EQ (takeReceived(), juce::StringArray (ccHex (35, 127), ccHex (34, 127)));
     EXPECT_EQ (recorded (34), 127);
     EXPECT_EQ (recorded (35), 127);
-    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::filter>().cutoffSlider->getValue(), 127);
+    EXPECT_EQ ((int) control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::filter>(), "Cutoff").getValue(), 127);
 }
 
 TEST_F (WexenSynthTabTest, anInstrumentThatEchoesEveryEditSettlesAtOnce)
 {
-    userSets (*tab->page<WexenSynthPageSlot::lfo>().depthSlider, 99);
-    userSets (*tab->page<WexenSynthPageSlot::osc>().fineSlider, 1);
-    clickButton (*tab->page<WexenSynthPageSlot::fx>().syncButton);
-    userSets (*tab->page<WexenSynthPageSlot::keyboard>().octaveSlider, 66);
+    userSets (control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::lfo>(), "DEPTH"), 99);
+    userSets (control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::osc>(), "FINE"), 1);
+    clickButton (control<juce::TextButton> (tab->page<WexenSynthPageSlot::fx>(), "SYNC"));
+    userSets (control<WexenTextSlider> (tab->page<WexenSynthPageSlot::keyboard>(), "OCTAVE"), 66);
     deliverInbox();
     const auto sent = synth->received();
     ASSERT_FALSE (sent.isEmpty());
@@ -146,16 +146,16 @@ TEST_F (WexenSynthTabTest, anInstrumentThatEchoesEveryEditSettlesAtOnce)
     for (const auto& m : sent)
         fromInstrument ({ m });
     EXPECT_TRUE (takeReceived().isEmpty());
-    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::lfo>().depthSlider->getValue(), 99);
-    EXPECT_EQ ((int) tab->page<WexenSynthPageSlot::osc>().fineSlider->getValue(), 1);
-    EXPECT_TRUE (tab->page<WexenSynthPageSlot::fx>().syncButton->getToggleState());
+    EXPECT_EQ ((int) control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::lfo>(), "DEPTH").getValue(), 99);
+    EXPECT_EQ ((int) control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::osc>(), "FINE").getValue(), 1);
+    EXPECT_TRUE (control<juce::TextButton> (tab->page<WexenSynthPageSlot::fx>(), "SYNC").getToggleState());
 }
 
 TEST_F (WexenSynthTabTest, whileTheLibrarianComparesEditsGoToTheLoadedValues)
 {
     record().compareActive = true;
     fromInstrument ({ cc (36, 64) });
-    userSets (*tab->page<WexenSynthPageSlot::lfo>().depthSlider, 12);
+    userSets (control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::lfo>(), "DEPTH"), 12);
 
     EXPECT_EQ (record().loadedValues[4], 64);
     EXPECT_EQ (record().loadedValues[(size_t) WexenSynthRecord::indexOfController (37)], 12);
@@ -176,31 +176,31 @@ TEST_F (WexenSynthTabTest, notesGoStraightToTheInstrumentOnItsChannel)
 
 TEST_F (WexenSynthTabTest, theVolumeGoesStraightToTheInstrumentAndAnswersTheInstrumentsQuestion)
 {
-    EXPECT_EQ ((int) tab->volumeBox.getValue(), 56);
+    EXPECT_EQ ((int) volumeBox().getValue(), 56);
 
-    userSets (tab->volumeBar, 90);
-    EXPECT_EQ ((int) tab->volumeBox.getValue(), 90);
+    userSets (volumeBar(), 90);
+    EXPECT_EQ ((int) volumeBox().getValue(), 90);
     EXPECT_EQ (takeReceived(), juce::StringArray (ccHex (7, 90)));
 
-    userSets (tab->volumeBox, 56);
-    EXPECT_EQ ((int) tab->volumeBar.getValue(), 56);
+    userSets (volumeBox(), 56);
+    EXPECT_EQ ((int) volumeBar().getValue(), 56);
     EXPECT_EQ (takeReceived(), juce::StringArray (ccHex (7, 56)));
 
     // Value 0 asks for the tab's volume; any other value is shown and not answered.
     fromInstrument ({ cc (7, 0) });
     EXPECT_EQ (takeReceived(), juce::StringArray (ccHex (7, 56)));
-    EXPECT_EQ ((int) tab->volumeBox.getValue(), 56);
+    EXPECT_EQ ((int) volumeBox().getValue(), 56);
 
     fromInstrument ({ cc (7, 90) });
-    EXPECT_EQ ((int) tab->volumeBox.getValue(), 90);
-    EXPECT_EQ ((int) tab->volumeBar.getValue(), 90);
+    EXPECT_EQ ((int) volumeBox().getValue(), 90);
+    EXPECT_EQ ((int) volumeBar().getValue(), 90);
     EXPECT_TRUE (takeReceived().isEmpty());
 }
 
 TEST_F (WexenSynthTabTest, aChosenChannelIsSentAndUsedForEverythingThatFollows)
 {
     StderrCapture log;
-    clickButton (*tab->page<WexenSynthPageSlot::settings>().channelButtons[15]);
+    clickButton (control<juce::TextButton> (tab->page<WexenSynthPageSlot::settings>(), "CHANNEL 16"));
     settle (40);
 
     EXPECT_EQ (instrument().channelMessages(), juce::StringArray (channelMessage (16)));
@@ -209,8 +209,8 @@ TEST_F (WexenSynthTabTest, aChosenChannelIsSentAndUsedForEverythingThatFollows)
     EXPECT_EQ (device()->midiChannel.load(), 16);
 
     synth->clearReceived();
-    userSets (*tab->page<WexenSynthPageSlot::lfo>().depthSlider, 5);
-    userSets (tab->volumeBar, 80);
+    userSets (control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::lfo>(), "DEPTH"), 5);
+    userSets (volumeBar(), 80);
     EXPECT_EQ (takeReceived(), juce::StringArray ("BF 25 05", "BF 07 50"));
 }
 
@@ -220,7 +220,7 @@ TEST_F (WexenSynthTabTest, theInstrumentsChannelReportTurnsItsButtonOnAndSetsThe
     instrument().reportChannel (5);
     fromInstrument ({});
 
-    EXPECT_TRUE (tab->page<WexenSynthPageSlot::settings>().channelButtons[4]->getToggleState());
+    EXPECT_TRUE (control<juce::TextButton> (tab->page<WexenSynthPageSlot::settings>(), "CHANNEL 5").getToggleState());
     EXPECT_EQ (device()->midiChannel.load(), 5);
     EXPECT_TRUE (instrument().channelMessages().isEmpty());
     EXPECT_FALSE (log.text().contains ("MIDI Channel"));
@@ -250,7 +250,7 @@ TEST_F (WexenSynthTabTest, malformedChannelReportsChangeNothing)
     {
         // Straight into the tab, as its inbox hands a message over: the port would not pass some.
         tab->handleIncomingMidiMessage (juce::MidiMessage (c.bytes.data(), (int) c.bytes.size()), (int) c.bytes.size());
-        EXPECT_TRUE (tab->page<WexenSynthPageSlot::settings>().channelButtons[4]->getToggleState()) << c.name;
+        EXPECT_TRUE (control<juce::TextButton> (tab->page<WexenSynthPageSlot::settings>(), "CHANNEL 5").getToggleState()) << c.name;
         EXPECT_EQ (device()->midiChannel.load(), 5) << c.name;
     }
     EXPECT_TRUE (takeReceived().isEmpty());
@@ -259,17 +259,17 @@ TEST_F (WexenSynthTabTest, malformedChannelReportsChangeNothing)
 TEST_F (WexenSynthTabTest, theSyncControllerIsEchoedToItsSenderSoBothSwitchesAgree)
 {
     // The FX switch sends 86 with both switches' state in it; the LFO page learns of it.
-    clickButton (*tab->page<WexenSynthPageSlot::fx>().syncButton);
+    clickButton (control<juce::TextButton> (tab->page<WexenSynthPageSlot::fx>(), "SYNC"));
     deliverInbox();
     ASSERT_EQ (takeReceived().size(), 1);
-    EXPECT_TRUE (tab->page<WexenSynthPageSlot::fx>().syncButton->getToggleState());
-    EXPECT_FALSE (tab->page<WexenSynthPageSlot::lfo>().syncButton->getToggleState());
+    EXPECT_TRUE (control<juce::TextButton> (tab->page<WexenSynthPageSlot::fx>(), "SYNC").getToggleState());
+    EXPECT_FALSE (control<juce::TextButton> (tab->page<WexenSynthPageSlot::lfo>(), "SYNC").getToggleState());
 
-    clickButton (*tab->page<WexenSynthPageSlot::lfo>().syncButton);
+    clickButton (control<juce::TextButton> (tab->page<WexenSynthPageSlot::lfo>(), "SYNC"));
     deliverInbox();
     takeReceived();
-    EXPECT_TRUE (tab->page<WexenSynthPageSlot::fx>().syncButton->getToggleState());
-    EXPECT_TRUE (tab->page<WexenSynthPageSlot::lfo>().syncButton->getToggleState());
+    EXPECT_TRUE (control<juce::TextButton> (tab->page<WexenSynthPageSlot::fx>(), "SYNC").getToggleState());
+    EXPECT_TRUE (control<juce::TextButton> (tab->page<WexenSynthPageSlot::lfo>(), "SYNC").getToggleState());
 }
 
 } // namespace korvane::test

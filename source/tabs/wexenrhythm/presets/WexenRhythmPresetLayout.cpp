@@ -94,18 +94,18 @@ void WexenRhythmPresetLayout::build (WexenRhythmPresetSection& page)
                         false);
     page.setInterceptsMouseClicks (false, true);
 
-    page.core.controls = { .nextBank = &page.nextBankButton,
-                           .previousBank = &page.previousBankButton,
-                           .rename = &page.renameButton,
-                           .saveMove = &page.saveMoveButton,
-                           .save = &page.saveButton,
-                           .exit = &page.exitButton,
-                           .bankSend = &page.bankToDeviceButton,
-                           .bankReceive = &page.bankFromDeviceButton,
-                           .compare = &page.compareButton,
-                           .reload = &page.reloadButton,
-                           .init = &page.initButton,
-                           .nameLabel = &page.presetNameLabel };
+    page.core.setControls ({ .nextBank = &page.nextBankButton,
+                             .previousBank = &page.previousBankButton,
+                             .rename = &page.renameButton,
+                             .saveMove = &page.saveMoveButton,
+                             .save = &page.saveButton,
+                             .exit = &page.exitButton,
+                             .bankSend = &page.bankToDeviceButton,
+                             .bankReceive = &page.bankFromDeviceButton,
+                             .compare = &page.compareButton,
+                             .reload = &page.reloadButton,
+                             .init = &page.initButton,
+                             .nameLabel = &page.presetNameLabel });
 }
 
 void WexenRhythmPresetLayout::applyCompactVisibility (WexenRhythmPresetSection& page)

@@ -143,7 +143,7 @@ void WexenRhythmPresetSection::sendNameRequest()
 void WexenRhythmPresetSection::refresh()
 {
     showBank (currentBank);
-    if (! core.namesLoaded)
+    if (! core.areNamesLoaded())
         core.requestNames();
 }
 
@@ -151,7 +151,7 @@ void WexenRhythmPresetSection::changeListenerCallback (juce::ChangeBroadcaster*)
 {
     // Another instance (or this one) saved the library: the shown bank follows, unless the list
     // previews a bank receive.
-    if (! core.bankReceiveArmed)
+    if (! core.isBankReceiveArmed())
         showBank (currentBank);
 }
 
@@ -192,10 +192,10 @@ void WexenRhythmPresetSection::labelTextChanged (juce::Label* label)
         return;
     }
 
-    if (label == &presetNameLabel && core.saveMoveMode)
+    if (label == &presetNameLabel && core.isInSaveMoveMode())
     {
-        core.target.name = FirstGenLibrarian::printableName (presetNameLabel.getText(), nameLength);
-        presetNameLabel.setText (core.target.name, juce::dontSendNotification);
+        core.nameTarget (FirstGenLibrarian::printableName (presetNameLabel.getText(), nameLength));
+        presetNameLabel.setText (core.getTarget().name, juce::dontSendNotification);
         presetNameLabel.setVisible (false);
         renameButton.setVisible (true);
     }
@@ -287,14 +287,14 @@ void WexenRhythmPresetSection::handleStoreReply (int status)
             return;
         core.end (FirstGenLibrarian::Request::store);
         transfers.storeAcknowledged();
-        if (! localSelected && core.saveMoveMode)
+        if (! localSelected && core.isInSaveMoveMode())
             userList->clearSelection();
-        core.saveMoveMode = false;
+        core.leaveSaveMove();
     }
     else if (status == storeAsked && ! localSelected)
     {
-        core.saveMoveMode = true;
-        core.awaitingEcho = true;
+        core.enterSaveMove (core.getTarget());
+        core.awaitEcho (true);
     }
 }
 
@@ -320,10 +320,10 @@ void WexenRhythmPresetSection::handleSelection (int slot, bool program)
     if (program)
     {
         previewVoice = 0;
-        if (core.saveMoveMode || core.bankSendArmed)
+        if (core.isInSaveMoveMode() || core.isBankSendArmed())
             return;
     }
-    else if (core.saveMoveMode)
+    else if (core.isInSaveMoveMode())
         return;
 
     if (localSelected)
@@ -357,7 +357,7 @@ void WexenRhythmPresetSection::switchCompareOff()
     compareButton.setToggleState (false, juce::dontSendNotification);
     if (auto* state = tab.getRhythmState())
         state->compareActive = false;
-    saveMoveButton.setVisible (! core.saveMoveMode);
+    saveMoveButton.setVisible (! core.isInSaveMoveMode());
 }
 
 void WexenRhythmPresetSection::compare (bool on)
@@ -424,15 +424,15 @@ void WexenRhythmPresetSection::save()
         return;
 
     // A local target is stored first: a save the library refuses changes nothing on the page.
-    if (core.target.inUserList && ! storeLocally())
+    if (core.getTarget().inUserList && ! storeLocally())
         return;
 
     deviceList->setMarked (selectedSlot, false);
     userList->setMarked (selectedSlot, false);
-    selectedBank = core.target.bank;
-    selectedSlot = core.target.slot;
-    selectedName = FirstGenLibrarian::printableName (core.target.name, nameLength);
-    localSelected = core.target.inUserList;
+    selectedBank = core.getTarget().bank;
+    selectedSlot = core.getTarget().slot;
+    selectedName = FirstGenLibrarian::printableName (core.getTarget().name, nameLength);
+    localSelected = core.getTarget().inUserList;
 
     if (! localSelected)
         transfers.storeOnInstrument();
@@ -460,7 +460,7 @@ void WexenRhythmPresetSection::save()
 
 bool WexenRhythmPresetSection::storeLocally()
 {
-    const auto& target = core.target;
+    const auto& target = core.getTarget();
     const auto where = entryText (target.bank, target.slot);
     auto* state = tab.getRhythmState();
     if (state == nullptr)
@@ -490,7 +490,7 @@ bool WexenRhythmPresetSection::storeLocally()
 
 void WexenRhythmPresetSection::exitSaveMove()
 {
-    const bool receiveWasArmed = core.bankReceiveArmed, sendWasArmed = core.bankSendArmed;
+    const bool receiveWasArmed = core.isBankReceiveArmed(), sendWasArmed = core.isBankSendArmed();
     core.exitSaveMove();
 
     fillUserList (currentBank);
@@ -513,7 +513,7 @@ void WexenRhythmPresetSection::exitSaveMove()
 void WexenRhythmPresetSection::listClicked (WexenRhythmPresetListSection& list, int slot)
 {
     const auto name = list.getSlotName (slot);
-    const bool saving = core.saveMoveMode;
+    const bool saving = core.isInSaveMoveMode();
 
     if (compareButton.getToggleState())
         switchCompareOff();

@@ -121,9 +121,9 @@ public:
         (namesRequested, namesLoaded, awaitingEcho) and the watchdogs. */
     FirstGenLibrarian core;
 
-    bool isSaveMode() const noexcept { return core.saveMoveMode; }
-    bool isBankToDeviceMode() const noexcept { return core.bankSendArmed; }
-    bool isBankFromDeviceMode() const noexcept { return core.bankReceiveArmed; }
+    bool isSaveMode() const noexcept { return core.isInSaveMoveMode(); }
+    bool isBankToDeviceMode() const noexcept { return core.isBankSendArmed(); }
+    bool isBankFromDeviceMode() const noexcept { return core.isBankReceiveArmed(); }
 
 private:
     friend class WexenRhythmPresetLayout;

@@ -90,7 +90,7 @@ bool WexenRhythmPresetTransfers::storeLocalEntry (int bank, int slot)
     const auto* entry = RhythmLibraryEntries::findEntry (page.document(), bank, slot, page.presetType == 1, result);
     const auto name = entry != nullptr && entry->hasAttribute ("name") ? entry->getStringAttribute ("name")
                                                                        : juce::String ("NAME ERROR");
-    page.core.awaitingEcho = true;
+    page.core.awaitEcho (true);
     sendStoreRequest (slot, name);
     return true;
 }
@@ -127,8 +127,7 @@ void WexenRhythmPresetTransfers::armBankSend()
 {
     page.bankFromDeviceButton.setEnabled (false);
     page.repaint();
-    page.core.bankSendArmed = true;
-    page.core.bankReceiveArmed = false;
+    page.core.armBankSend();
     savedDeviceNames.clear();
     for (int slot = 0; slot < 16; ++slot)
         savedDeviceNames.add (page.deviceList->getSlotName (slot));
@@ -144,8 +143,7 @@ void WexenRhythmPresetTransfers::armBankReceive()
 {
     page.bankToDeviceButton.setEnabled (false);
     page.repaint();
-    page.core.bankReceiveArmed = true;
-    page.core.bankSendArmed = false;
+    page.core.armBankReceive();
     for (int slot = 0; slot < 16; ++slot)
         page.userList->setSlotName (slot, page.deviceList->getSlotName (slot));
     page.deviceList->setMarked (page.selectedSlot, false);
@@ -158,7 +156,7 @@ bool WexenRhythmPresetTransfers::startArmedBankTransfer()
 {
     using R = FirstGenLibrarian::Request;
     auto& core = page.core;
-    if (core.bankReceiveArmed)
+    if (core.isBankReceiveArmed())
     {
         auto* state = page.tab.getRhythmState();
         if (state == nullptr)
@@ -171,7 +169,7 @@ bool WexenRhythmPresetTransfers::startArmedBankTransfer()
         return true;
     }
 
-    if (core.bankSendArmed)
+    if (core.isBankSendArmed())
     {
         bankTransferSlot = 0;
         core.startBankSend();
@@ -207,10 +205,9 @@ void WexenRhythmPresetTransfers::sendBankSlot (int slot)
     if (! storeLocalEntry (page.currentBank, slot))
     {
         // A damaged entry ends the send here; what was stored keeps its name.
-        page.core.end (FirstGenLibrarian::Request::bankSend);
-        page.core.bankSendArmed = false;
+        page.core.abandonBankSend();
         putBackDeviceNames (slot, page.slotsPerBank);
-        page.core.awaitingEcho = false;
+        page.core.awaitEcho (false);
     }
 }
 
@@ -242,7 +239,7 @@ void WexenRhythmPresetTransfers::bankReceiveFinished()
 void WexenRhythmPresetTransfers::timedOut (FirstGenLibrarian::Request request)
 {
     using R = FirstGenLibrarian::Request;
-    page.core.awaitingEcho = false;
+    page.core.awaitEcho (false);
 
     if (request == R::bankReceive)
     {
@@ -261,7 +258,7 @@ void WexenRhythmPresetTransfers::timedOut (FirstGenLibrarian::Request request)
         if (pendingStoreSlot >= 0)
             page.deviceList->setSlotName (pendingStoreSlot, pendingStoreOldName);
         pendingStoreSlot = -1;
-        page.core.saveMoveMode = false;
+        page.core.leaveSaveMove();
     }
 
     page.bankToDeviceButton.setEnabled (true);

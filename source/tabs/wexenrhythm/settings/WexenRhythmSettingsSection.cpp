@@ -53,7 +53,7 @@ WexenRhythmSettingsSection::WexenRhythmSettingsSection (WexenRhythmPageLink& pag
 
     addLabel (titleLabel, "SETTINGS");
     addLabel (currentVersionLabel, "CURRENT VERSION");
-    addLabel (versionLabel, firmwareCheck.firmwareVersion);
+    addLabel (versionLabel, firmwareCheck.getFirmwareVersion());
     addLabel (updateLabel, "UPDATE");
     addButton (checkForUpdateButton, 0);
     addLabel (midiChannelLabel, "MIDI CHANNEL");

@@ -53,8 +53,8 @@ TEST_F (RhythmLibrarianTest, bothKindsAskForTheInstrumentsNamesOnceAndShowThem)
     for (bool kit : { false, true })
     {
         auto& l = lib (kit);
-        EXPECT_TRUE (l.core.namesLoaded);
-        EXPECT_FALSE (l.core.namesRequested);
+        EXPECT_TRUE (l.core.areNamesLoaded());
+        EXPECT_FALSE (l.core.areNamesRequested());
         EXPECT_FALSE (l.core.isWatching (FirstGenLibrarian::Request::names));
         EXPECT_EQ (l.deviceList->getRowCount(), kit ? 8 : 16);
         for (int slot = 0; slot < l.deviceList->getRowCount(); ++slot)
@@ -270,7 +270,7 @@ TEST_F (RhythmLibrarianTest, aLocalPatternSaveWritesItsEntryAndMakesItTheCompare
     showBank (p, 2);
     hit (p.saveMoveButton);
     clickRow (*p.userList, 5);
-    p.core.target.name = "MY BEAT";
+    p.core.nameTarget ("MY BEAT");
     StderrCapture err;
     hit (p.saveButton);
     settle();
@@ -313,7 +313,7 @@ TEST_F (RhythmLibrarianTest, aLocalKitSaveWritesEveryVoiceUnderItsControllers)
         state()->kitValues[i] = (juce::uint8) (i % 128);
     hit (k.saveMoveButton);
     clickRow (*k.userList, 3);
-    k.core.target.name = "808";
+    k.core.nameTarget ("808");
     hit (k.saveButton);
 
     auto* entry = entryOf (true, 0, 3);
@@ -622,7 +622,7 @@ TEST_F (RhythmLibrarianTest, aSilentInstrumentEndsEveryRequestAfterItsWatchdog)
     p.refresh();
     ASSERT_TRUE (p.core.isWatching (R::names));
     p.core.expire (R::names);
-    EXPECT_FALSE (p.core.namesRequested);
+    EXPECT_FALSE (p.core.areNamesRequested());
     EXPECT_EQ (alertText(), "operation timed out");
     editor->alertWindow = nullptr;
     // Its late answer is dropped: it neither selects nor asks again.
@@ -708,7 +708,7 @@ TEST_F (RhythmLibrarianTest, hostileRepliesChangeNothing)
 
     EXPECT_EQ (names(), before);
     EXPECT_EQ (p.selectedSlot, 3);
-    EXPECT_TRUE (p.core.namesLoaded);
+    EXPECT_TRUE (p.core.areNamesLoaded());
     EXPECT_FALSE (p.isSaveMode());
     EXPECT_EQ (k.previewVoice, 4);
     EXPECT_TRUE (p.deviceList->getNameButton (3)->getToggleState());
