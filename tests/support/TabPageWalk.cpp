@@ -1,5 +1,6 @@
 #include "support/TabPageWalk.h"
 
+#include "support/FindControl.h"
 #include "support/SyntheticMouse.h"
 #include "tabs/trumil/TrumilPresetSection.h"
 #include "tabs/trumil/TrumilSection.h"
@@ -310,15 +311,12 @@ void TabPageWalk::walkWexenRhythm()
     open (B::manager);
     auto* manager = dynamic_cast<WexenRhythmPresetPageSection*> (tab->getPage (RhythmPage::presetManager));
     ASSERT_NE (manager, nullptr);
-    const std::pair<juce::Button*, const char*> views[] = { { manager->patternsButton.get(), "patterns" },
-                                                            { manager->kitsButton.get(), "kits" },
-                                                            { manager->samplesButton.get(), "samples" } };
-    for (const auto& [button, name] : views)
+    for (const auto& [button, name] : { std::pair{ "PATTERNS", "patterns" }, { "KITS", "kits" }, { "SAMPLES", "samples" } })
     {
-        click (*button);
+        click (control<juce::Button> (*manager, button));
         show (juce::String ("manager ") + name);
     }
-    click (*manager->patternsButton);
+    click (control<juce::Button> (*manager, "PATTERNS"));
 
     open (B::live);
     auto* live = dynamic_cast<WexenRhythmLiveSection*> (tab->getPage (RhythmPage::live));

@@ -1,6 +1,7 @@
-#include "WexenRhythmPresetLayout.h"
-#include "tabs/wexenrhythm/common/RhythmUnits.h"
+#include "WexenRhythmPresetControls.h"
 #include "WexenRhythmPresetSection.h"
+#include "tabs/frame/ControlName.h"
+#include "tabs/wexenrhythm/common/RhythmUnits.h"
 
 namespace
 {
@@ -15,59 +16,70 @@ void styleLabel (juce::Label& label, const juce::String& text, bool editable)
 }
 } // namespace
 
-void WexenRhythmPresetLayout::build (WexenRhythmPresetSection& page)
+std::array<juce::Button*, 14> WexenRhythmPresetControls::buttons()
 {
-    styleLabel (page.userTitleLabel, page.kind.userTitle, false);
-    styleLabel (page.deviceTitleLabel, page.kind.deviceTitle, false);
-    page.addAndMakeVisible (page.userTitleLabel);
-    page.addAndMakeVisible (page.deviceTitleLabel);
+    return { &nextBankButton, &previousBankButton, &initButton, &reloadButton, &compareButton, &saveMoveButton, &saveButton,
+             &exitButton, &bankToDeviceButton, &bankFromDeviceButton, &renameButton, &userListButton, &deviceListButton,
+             &testPad };
+}
 
-    for (auto* b : { &page.nextBankButton, &page.previousBankButton })
-    {
+FirstGenLibrarian::Controls WexenRhythmPresetControls::commandButtons()
+{
+    return { .nextBank = &nextBankButton,
+             .previousBank = &previousBankButton,
+             .rename = &renameButton,
+             .saveMove = &saveMoveButton,
+             .save = &saveButton,
+             .exit = &exitButton,
+             .bankSend = &bankToDeviceButton,
+             .bankReceive = &bankFromDeviceButton,
+             .compare = &compareButton,
+             .reload = &reloadButton,
+             .init = &initButton,
+             .nameLabel = &presetNameLabel };
+}
+
+void WexenRhythmPresetControls::build (juce::Component& page, const RhythmLibrarianKind& kind)
+{
+    styleLabel (userTitleLabel, kind.userTitle, false);
+    styleLabel (deviceTitleLabel, kind.deviceTitle, false);
+    page.addAndMakeVisible (userTitleLabel);
+    page.addAndMakeVisible (deviceTitleLabel);
+
+    for (auto* b : { &nextBankButton, &previousBankButton })
         page.addAndMakeVisible (*b);
-        b->addListener (&page);
-    }
 
-    page.bankSlider.setRange (0.0, 7.0, 1.0);
-    page.bankSlider.addListener (&page);
-    page.bankSlider.setValueAndText (0.0, juce::dontSendNotification);
-    page.bankSlider.valueOnly = true;
-    page.addAndMakeVisible (page.bankSlider);
+    bankSlider.setRange (0.0, 7.0, 1.0);
+    bankSlider.setValueAndText (0.0, juce::dontSendNotification);
+    bankSlider.valueOnly = true;
+    page.addAndMakeVisible (bankSlider);
 
-    styleLabel (page.bankNameLabel, "BANK 0", true);
-    page.bankNameLabel.addListener (&page);
-    page.addAndMakeVisible (page.bankNameLabel);
+    styleLabel (bankNameLabel, "BANK 0", true);
+    page.addAndMakeVisible (bankNameLabel);
 
-    for (auto* b : { &page.initButton, &page.reloadButton, &page.compareButton, &page.saveMoveButton, &page.saveButton, &page.exitButton,
-                     &page.bankToDeviceButton, &page.bankFromDeviceButton, &page.renameButton })
-    {
+    for (auto* b : { &initButton, &reloadButton, &compareButton, &saveMoveButton, &saveButton, &exitButton, &bankToDeviceButton,
+                     &bankFromDeviceButton, &renameButton })
         page.addAndMakeVisible (*b);
-        b->addListener (&page);
-    }
-    for (auto* b : { &page.initButton, &page.reloadButton, &page.compareButton, &page.saveMoveButton })
-        b->setColour (juce::TextButton::buttonColourId, juce::Colour (WexenRhythmPresetSection::markColour));
-    page.compareButton.setClickingTogglesState (true);
-    if (! page.kind.compares)
+    for (auto* b : { &initButton, &reloadButton, &compareButton, &saveMoveButton })
+        b->setColour (juce::TextButton::buttonColourId, juce::Colour (markColour));
+    compareButton.setClickingTogglesState (true);
+    if (! kind.compares)
     {
-        page.compareButton.setButtonText ({});
-        page.compareButton.setEnabled (false);
+        compareButton.setButtonText ({});
+        compareButton.setEnabled (false);
     }
-    for (auto* b : { &page.bankToDeviceButton, &page.bankFromDeviceButton })
+    for (auto* b : { &bankToDeviceButton, &bankFromDeviceButton })
         b->setRadioGroupId (4);
 
-    page.addAndMakeVisible (page.testPad);
-    page.testPad.label.setText ("TEST", juce::dontSendNotification);
-    page.testPad.ringColour = juce::Colour (0xffffffff);
-    page.testPad.glowColour = juce::Colour (0x10ffffff);
-    page.testPad.activeTextColour = juce::Colour (WexenRhythmPresetSection::normalColour);
-    page.testPad.label.setColour (juce::Label::textColourId, juce::Colour (0xffffffff));
-    page.testPad.textHeightFactor = 0.15f;
-    page.testPad.addListener (&page);
-    page.testPad.addMouseListener (&page, false);
+    page.addAndMakeVisible (testPad);
+    testPad.label.setText ("TEST", juce::dontSendNotification);
+    testPad.ringColour = juce::Colour (0xffffffff);
+    testPad.glowColour = juce::Colour (0x10ffffff);
+    testPad.activeTextColour = juce::Colour (normalColour);
+    testPad.label.setColour (juce::Label::textColourId, juce::Colour (0xffffffff));
+    testPad.textHeightFactor = 0.15f;
 
-    page.userList = std::make_unique<WexenRhythmPresetListSection> (page, page.presetType);
-    page.deviceList = std::make_unique<WexenRhythmPresetListSection> (page, page.presetType);
-    for (auto [viewport, list] : { std::pair{ &page.userListViewport, page.userList.get() }, { &page.deviceListViewport, page.deviceList.get() } })
+    for (auto [viewport, list] : { std::pair{ &userListViewport, userList.get() }, { &deviceListViewport, deviceList.get() } })
     {
         page.addAndMakeVisible (*viewport);
         viewport->setViewedComponent (list, false);
@@ -75,147 +87,153 @@ void WexenRhythmPresetLayout::build (WexenRhythmPresetSection& page)
         viewport->setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
     }
 
-    styleLabel (page.presetNameLabel, "PRESET 0", true);
-    page.presetNameLabel.addListener (&page);
-    page.addAndMakeVisible (page.presetNameLabel);
+    styleLabel (presetNameLabel, "PRESET 0", true);
+    page.addAndMakeVisible (presetNameLabel);
 
-    for (auto* b : { &page.userListButton, &page.deviceListButton })
+    for (auto* b : { &userListButton, &deviceListButton })
     {
         page.addAndMakeVisible (*b);
-        b->addListener (&page);
         b->setClickingTogglesState (true);
         b->setRadioGroupId (3);
-        b->setColour (juce::TextButton::buttonColourId, juce::Colour (WexenRhythmPresetSection::markColour));
+        b->setColour (juce::TextButton::buttonColourId, juce::Colour (markColour));
     }
-    page.deviceListButton.setToggleState (true, juce::dontSendNotification);
+    deviceListButton.setToggleState (true, juce::dontSendNotification);
 
-    page.selectedSlot = 0;
-    page.setVisibleAll ({ &page.saveButton, &page.exitButton, &page.presetNameLabel, &page.renameButton, &page.bankToDeviceButton, &page.bankFromDeviceButton },
-                        false);
-    page.setInterceptsMouseClicks (false, true);
+    setVisibleAll ({ &saveButton, &exitButton, &presetNameLabel, &renameButton, &bankToDeviceButton, &bankFromDeviceButton }, false);
 
-    page.core.controls = { .nextBank = &page.nextBankButton,
-                           .previousBank = &page.previousBankButton,
-                           .rename = &page.renameButton,
-                           .saveMove = &page.saveMoveButton,
-                           .save = &page.saveButton,
-                           .exit = &page.exitButton,
-                           .bankSend = &page.bankToDeviceButton,
-                           .bankReceive = &page.bankFromDeviceButton,
-                           .compare = &page.compareButton,
-                           .reload = &page.reloadButton,
-                           .init = &page.initButton,
-                           .nameLabel = &page.presetNameLabel };
+    // By the captions a musician knows them by; the bank buttons and name fields by their role.
+    ControlName::give (nextBankButton, "NEXT BANK");
+    ControlName::give (previousBankButton, "PREVIOUS BANK");
+    for (auto* b : { &initButton, &reloadButton, &compareButton, &saveMoveButton, &saveButton, &exitButton, &bankToDeviceButton,
+                     &bankFromDeviceButton, &renameButton, &userListButton, &deviceListButton })
+        ControlName::give (*b, b->getName());
+    ControlName::give (testPad, "TEST");
+    ControlName::give (bankSlider, "BANK");
+    ControlName::give (bankNameLabel, "BANK NAME");
+    ControlName::give (presetNameLabel, "PRESET NAME");
+    for (juce::Component* c : { static_cast<juce::Component*> (userList.get()), static_cast<juce::Component*> (&userListViewport) })
+        ControlName::give (*c, "USER LIST");
+    for (juce::Component* c : { static_cast<juce::Component*> (deviceList.get()), static_cast<juce::Component*> (&deviceListViewport) })
+        ControlName::give (*c, "WEXEN LIST");
 }
 
-void WexenRhythmPresetLayout::applyCompactVisibility (WexenRhythmPresetSection& page)
+void WexenRhythmPresetControls::setVisibleAll (std::initializer_list<juce::Component*> components, bool visible)
 {
-    const bool user = page.userListButton.getToggleState();
-    page.setVisibleAll ({ &page.userListViewport, page.userList.get(), &page.previousBankButton, &page.nextBankButton, &page.bankSlider, &page.bankNameLabel },
-                        user);
-    page.setVisibleAll ({ &page.deviceListViewport, page.deviceList.get() }, ! user);
+    for (auto* c : components)
+        c->setVisible (visible);
 }
 
-void WexenRhythmPresetLayout::layOut (WexenRhythmPresetSection& page)
+void WexenRhythmPresetControls::showCompactList()
 {
-    if (page.compactLayout())
-        layOutCompact (page);
+    const bool user = userListButton.getToggleState();
+    setVisibleAll ({ &userListViewport, userList.get(), &previousBankButton, &nextBankButton, &bankSlider, &bankNameLabel }, user);
+    setVisibleAll ({ &deviceListViewport, deviceList.get() }, ! user);
+}
+
+void WexenRhythmPresetControls::layOut (juce::Rectangle<int> page, bool compact, const RhythmLibrarianKind& kind)
+{
+    if (compact)
+        layOutCompact (page, kind);
     else
-        layOutWide (page);
+        layOutWide (page, kind);
 }
 
-void WexenRhythmPresetLayout::layOutWide (WexenRhythmPresetSection& page)
+void WexenRhythmPresetControls::sizeLists (const RhythmLibrarianKind& kind)
 {
-    page.setVisibleAll ({ &page.userListButton, &page.deviceListButton }, false);
-    page.saveMoveButton.setButtonText ("SAVE/MOVE");
+    // A bank of patterns runs to twice the viewport's height, a bank of kits fills it.
+    const int heightFactor = kind.presetType == 0 ? 2 : 1;
+    userList->setBounds (0, 0, userListViewport.getWidth(), userListViewport.getHeight() * heightFactor);
+    deviceList->setBounds (0, 0, deviceListViewport.getWidth(), deviceListViewport.getHeight() * heightFactor);
+}
+
+void WexenRhythmPresetControls::layOutWide (juce::Rectangle<int> page, const RhythmLibrarianKind& kind)
+{
+    setVisibleAll ({ &userListButton, &deviceListButton }, false);
+    saveMoveButton.setButtonText ("SAVE/MOVE");
 
     if (page.getWidth() < page.getHeight())
         return;
 
     // Both lists and the bank controls show side by side (the compact arrangement may have
     // hidden one of them).
-    page.setVisibleAll ({ &page.userListViewport, page.userList.get(), &page.deviceListViewport, page.deviceList.get(), &page.previousBankButton,
-                          &page.nextBankButton, &page.bankSlider, &page.bankNameLabel, &page.userTitleLabel, &page.deviceTitleLabel },
-                        true);
+    setVisibleAll ({ &userListViewport, userList.get(), &deviceListViewport, deviceList.get(), &previousBankButton, &nextBankButton,
+                     &bankSlider, &bankNameLabel, &userTitleLabel, &deviceTitleLabel },
+                   true);
 
-    const RhythmUnits u (page.getLocalBounds(), RhythmUnits::wideColumns, RhythmUnits::wideRows);
-    page.userTitleLabel.setBounds (u.cells (1, 17, 5, 20.5f));
-    page.previousBankButton.setBounds (u.cells (1, 20.5f, 1.5f, 24));
-    page.bankSlider.setBounds (u.cells (1.5f, 20.5f, 2, 24));
-    page.bankNameLabel.setBounds (u.cells (2, 20.5f, 4.5f, 24));
-    page.nextBankButton.setBounds (u.cells (4.5f, 20.5f, 5, 24));
-    page.userListViewport.setBounds (u.cellsToBottom (1, 24, 5));
-    for (auto* b : { static_cast<juce::Component*> (&page.initButton), static_cast<juce::Component*> (&page.bankToDeviceButton) })
+    const RhythmUnits u (page, RhythmUnits::wideColumns, RhythmUnits::wideRows);
+    userTitleLabel.setBounds (u.cells (1, 17, 5, 20.5f));
+    previousBankButton.setBounds (u.cells (1, 20.5f, 1.5f, 24));
+    bankSlider.setBounds (u.cells (1.5f, 20.5f, 2, 24));
+    bankNameLabel.setBounds (u.cells (2, 20.5f, 4.5f, 24));
+    nextBankButton.setBounds (u.cells (4.5f, 20.5f, 5, 24));
+    userListViewport.setBounds (u.cellsToBottom (1, 24, 5));
+    for (auto* b : { static_cast<juce::Component*> (&initButton), static_cast<juce::Component*> (&bankToDeviceButton) })
         b->setBounds (u.cells (5, 17, 7, 24));
-    for (auto* b : { &page.reloadButton, &page.bankFromDeviceButton })
+    for (auto* b : { &reloadButton, &bankFromDeviceButton })
         b->setBounds (u.cells (5, 24, 7, 31));
-    for (auto* c : { static_cast<juce::Component*> (&page.compareButton), static_cast<juce::Component*> (&page.renameButton),
-                     static_cast<juce::Component*> (&page.presetNameLabel) })
+    for (auto* c : { static_cast<juce::Component*> (&compareButton), static_cast<juce::Component*> (&renameButton),
+                     static_cast<juce::Component*> (&presetNameLabel) })
         c->setBounds (u.cells (5, 31, 7, 38));
-    page.saveMoveButton.setBounds (u.cells (5, 38, 7, 45));
-    page.saveButton.setBounds (u.cells (5, 38, 6, 45));
-    page.exitButton.setBounds (u.cells (6, 38, 7, 45));
+    saveMoveButton.setBounds (u.cells (5, 38, 7, 45));
+    saveButton.setBounds (u.cells (5, 38, 6, 45));
+    exitButton.setBounds (u.cells (6, 38, 7, 45));
 
     const auto padCell = u.cellsToBottom (5, 45, 7);
     const int side = u.x (1.5f) - u.x (0);
-    page.testPad.setBounds (padCell.getX() + (padCell.getWidth() - side) / 2, padCell.getY() + (padCell.getHeight() - side) / 2,
-                            side, side);
+    testPad.setBounds (padCell.getX() + (padCell.getWidth() - side) / 2, padCell.getY() + (padCell.getHeight() - side) / 2, side, side);
 
-    page.deviceTitleLabel.setBounds (u.cells (7, 17, 11, 24));
-    page.deviceListViewport.setBounds (u.cellsToBottom (7, 24, 11));
+    deviceTitleLabel.setBounds (u.cells (7, 17, 11, 24));
+    deviceListViewport.setBounds (u.cellsToBottom (7, 24, 11));
 
-    for (auto [label, share] : { std::pair{ &page.userTitleLabel, 0.4f }, { &page.bankNameLabel, 0.4f }, { &page.deviceTitleLabel, 0.2f }, { &page.presetNameLabel, 0.2f } })
+    for (auto [label, share] : { std::pair{ &userTitleLabel, 0.4f }, { &bankNameLabel, 0.4f }, { &deviceTitleLabel, 0.2f }, { &presetNameLabel, 0.2f } })
         label->setFont (juce::Font ((float) label->getHeight() * share, juce::Font::plain));
 
-    const int listWidth = page.userListViewport.getWidth();
-    page.userList->setBounds (0, 0, listWidth, page.userListViewport.getHeight() * (page.presetType == 0 ? 2 : 1));
-    page.deviceList->setBounds (0, 0, page.deviceListViewport.getWidth(), page.deviceListViewport.getHeight() * (page.presetType == 0 ? 2 : 1));
+    sizeLists (kind);
 }
 
-void WexenRhythmPresetLayout::layOutCompact (WexenRhythmPresetSection& page)
+void WexenRhythmPresetControls::layOutCompact (juce::Rectangle<int> page, const RhythmLibrarianKind& kind)
 {
-    page.setVisibleAll ({ &page.userListButton, &page.deviceListButton }, true);
-    page.userListButton.setButtonText ("USER");
-    page.deviceListButton.setButtonText ("WEXEN");
-    page.saveMoveButton.setButtonText ("SAVE\r\nMOVE");
-    applyCompactVisibility (page);
+    setVisibleAll ({ &userListButton, &deviceListButton }, true);
+    userListButton.setButtonText ("USER");
+    deviceListButton.setButtonText ("WEXEN");
+    saveMoveButton.setButtonText ("SAVE\r\nMOVE");
+    showCompactList();
 
-    const RhythmUnits u (page.getLocalBounds(), RhythmUnits::compactColumns, RhythmUnits::compactRows);
+    const RhythmUnits u (page, RhythmUnits::compactColumns, RhythmUnits::compactRows);
     const int half = u.x (6) / 2;
-    page.userTitleLabel.setBounds (u.cells (0, 6, 6, 8));
-    page.userListButton.setBounds (juce::Rectangle<int>::leftTopRightBottom (0, u.y (6), half, u.y (8)));
-    page.deviceListButton.setBounds (juce::Rectangle<int>::leftTopRightBottom (half, u.y (6), u.x (6), u.y (8)));
-    page.deviceTitleLabel.setBounds (u.cells (0, 8, 6, 10));
-    page.previousBankButton.setBounds (u.cells (0, 8, 1, 10));
-    page.bankSlider.setBounds (u.cells (1, 8, 2, 10));
-    page.bankNameLabel.setBounds (u.cells (2, 8, 5, 10));
-    page.nextBankButton.setBounds (u.cells (5, 8, 6, 10));
-    page.presetNameLabel.setBounds (u.cells (0, 8, 6, 10));
-    page.userListViewport.setBounds (u.cells (0, 10, 6, 26));
-    page.deviceListViewport.setBounds (u.cells (0, 10, 6, 26));
-    for (auto* b : { &page.initButton, &page.bankToDeviceButton })
+    userTitleLabel.setBounds (u.cells (0, 6, 6, 8));
+    userListButton.setBounds (juce::Rectangle<int>::leftTopRightBottom (0, u.y (6), half, u.y (8)));
+    deviceListButton.setBounds (juce::Rectangle<int>::leftTopRightBottom (half, u.y (6), u.x (6), u.y (8)));
+    deviceTitleLabel.setBounds (u.cells (0, 8, 6, 10));
+    previousBankButton.setBounds (u.cells (0, 8, 1, 10));
+    bankSlider.setBounds (u.cells (1, 8, 2, 10));
+    bankNameLabel.setBounds (u.cells (2, 8, 5, 10));
+    nextBankButton.setBounds (u.cells (5, 8, 6, 10));
+    presetNameLabel.setBounds (u.cells (0, 8, 6, 10));
+    userListViewport.setBounds (u.cells (0, 10, 6, 26));
+    deviceListViewport.setBounds (u.cells (0, 10, 6, 26));
+    for (auto* b : { &initButton, &bankToDeviceButton })
         b->setBounds (u.cells (6, 6, 8, 10));
-    for (auto* b : { &page.reloadButton, &page.bankFromDeviceButton })
+    for (auto* b : { &reloadButton, &bankFromDeviceButton })
         b->setBounds (u.cells (6, 10, 8, 14));
-    for (auto* b : { &page.compareButton, &page.renameButton })
+    for (auto* b : { &compareButton, &renameButton })
         b->setBounds (u.cells (6, 14, 8, 18));
-    page.saveMoveButton.setBounds (u.cells (6, 18, 8, 22));
+    saveMoveButton.setBounds (u.cells (6, 18, 8, 22));
     const auto saveCell = u.cells (6, 18, 8, 22);
     const int upper = saveCell.getHeight() / 2;
-    page.saveButton.setBounds (saveCell.withHeight (upper));
-    page.exitButton.setBounds (saveCell.withTrimmedTop (upper));
-    page.testPad.setBounds (u.cells (6, 22, 8, 26));
+    saveButton.setBounds (saveCell.withHeight (upper));
+    exitButton.setBounds (saveCell.withTrimmedTop (upper));
+    testPad.setBounds (u.cells (6, 22, 8, 26));
 
-    for (auto* label : { &page.userTitleLabel, &page.bankNameLabel, &page.deviceTitleLabel, &page.presetNameLabel })
+    for (auto* label : { &userTitleLabel, &bankNameLabel, &deviceTitleLabel, &presetNameLabel })
         label->setFont (juce::Font ((float) label->getHeight() * 0.4f, juce::Font::plain));
 
-    page.userList->setBounds (0, 0, page.userListViewport.getWidth(), page.userListViewport.getHeight() * (page.presetType == 0 ? 2 : 1));
-    page.deviceList->setBounds (0, 0, page.deviceListViewport.getWidth(), page.deviceListViewport.getHeight() * (page.presetType == 0 ? 2 : 1));
+    sizeLists (kind);
 }
 
-void WexenRhythmPresetLayout::paint (const WexenRhythmPresetSection& page, juce::Graphics& g)
+void WexenRhythmPresetControls::paintFrames (juce::Graphics& g, juce::Rectangle<int> page, bool compact)
 {
-    const auto frame = juce::Colour (WexenRhythmPresetSection::frameColour);
+    const auto frame = juce::Colour (frameColour);
     auto fillAndFrame = [&g, frame] (juce::Rectangle<int> area) {
         g.setColour (juce::Colours::black);
         g.fillRect (area);
@@ -223,9 +241,9 @@ void WexenRhythmPresetLayout::paint (const WexenRhythmPresetSection& page, juce:
         g.drawRect (area, 1);
     };
 
-    if (page.compactLayout())
+    if (compact)
     {
-        const RhythmUnits u (page.getLocalBounds(), RhythmUnits::compactColumns, RhythmUnits::compactRows);
+        const RhythmUnits u (page, RhythmUnits::compactColumns, RhythmUnits::compactRows);
         fillAndFrame (u.cellsToBottom (0, 6, RhythmUnits::compactColumns));
         g.setColour (frame);
         g.drawRect (u.cells (6, 22, 8, 26), 1);
@@ -234,7 +252,7 @@ void WexenRhythmPresetLayout::paint (const WexenRhythmPresetSection& page, juce:
 
     if (page.getWidth() >= page.getHeight())
     {
-        const RhythmUnits u (page.getLocalBounds(), RhythmUnits::wideColumns, RhythmUnits::wideRows);
+        const RhythmUnits u (page, RhythmUnits::wideColumns, RhythmUnits::wideRows);
         fillAndFrame (u.cellsToBottom (1, 8, RhythmUnits::wideColumns));
         g.setColour (frame);
         g.drawRect (u.cellsToBottom (5, 8, 7), 1);

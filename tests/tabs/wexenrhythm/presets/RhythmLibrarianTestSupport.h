@@ -2,6 +2,7 @@
 
 #include "tabs/wexenrhythm/RhythmTabTestSupport.h"
 #include "library/LocalRhythmFileManager.h"
+#include "support/FindControl.h"
 #include "support/SyntheticMouse.h"
 #include "tabs/wexenrhythm/presets/RhythmLibraryEntries.h"
 #include "tabs/wexenrhythm/presets/WexenRhythmPresetPageSection.h"
@@ -29,10 +30,39 @@ protected:
     {
         return dynamic_cast<WexenRhythmPresetPageSection*> (tab()->getPage (RhythmPage::presetManager));
     }
-    WexenRhythmPresetSection& patterns() const { return *page()->patternLibrarian; }
-    WexenRhythmPresetSection& kits() const { return *page()->kitLibrarian; }
+    WexenRhythmPresetSection& patterns() const { return page()->getLibrarian (0); }
+    WexenRhythmPresetSection& kits() const { return page()->getLibrarian (1); }
     WexenRhythmPresetSection& lib (bool kit) const { return kit ? kits() : patterns(); }
     LocalRhythmFileManager& library() const { return *tab()->getRhythmLibrary(); }
+
+    /** A librarian's button by its name (its caption as it is built). */
+    static juce::TextButton& button (WexenRhythmPresetSection& l, const char* name) { return control<juce::TextButton> (l, name); }
+    static juce::Button& pad (WexenRhythmPresetSection& l) { return control<juce::Button> (l, "TEST"); }
+    static WexenRhythmPresetListSection& userList (WexenRhythmPresetSection& l)
+    {
+        return control<WexenRhythmPresetListSection> (l, "USER LIST");
+    }
+    static WexenRhythmPresetListSection& deviceList (WexenRhythmPresetSection& l)
+    {
+        return control<WexenRhythmPresetListSection> (l, "WEXEN LIST");
+    }
+
+    /** Types the name a save stores under, as its editor hands it over (in save mode). */
+    static void typeName (WexenRhythmPresetSection& l, const juce::String& name)
+    {
+        control<juce::Label> (l, "PRESET NAME").setText (name, juce::sendNotificationSync);
+    }
+
+    /** Presses the kit librarian's TEST pad as the user does, `times` times, so that the next
+        audition is of voice `times` (the kit librarian shows meanwhile, the pattern one after). */
+    void auditionKitVoices (int times)
+    {
+        window();
+        click (control<juce::Button> (*page(), "KITS"));
+        for (int i = 0; i < times; ++i)
+            click (pad (kits()));
+        click (control<juce::Button> (*page(), "PATTERNS"));
+    }
 
     /** A click in the middle of a button, as the framework delivers it. */
     static void hit (juce::Button& button)
@@ -45,7 +75,7 @@ protected:
     /** Shows a local bank as the bank box does. */
     void showBank (WexenRhythmPresetSection& l, int bank)
     {
-        l.bankSlider.setValue (bank, juce::sendNotificationSync);
+        control<juce::Slider> (l, "BANK").setValue (bank, juce::sendNotificationSync);
     }
 
     /** The hex of what the plug-in wrote, from the first message that starts with `prefix`. */

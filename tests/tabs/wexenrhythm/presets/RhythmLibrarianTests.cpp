@@ -53,16 +53,16 @@ TEST_F (RhythmLibrarianTest, bothKindsAskForTheInstrumentsNamesOnceAndShowThem)
     for (bool kit : { false, true })
     {
         auto& l = lib (kit);
-        EXPECT_TRUE (l.core.namesLoaded);
-        EXPECT_FALSE (l.core.namesRequested);
-        EXPECT_FALSE (l.core.isWatching (FirstGenLibrarian::Request::names));
-        EXPECT_EQ (l.deviceList->getRowCount(), kit ? 8 : 16);
-        for (int slot = 0; slot < l.deviceList->getRowCount(); ++slot)
-            EXPECT_EQ (l.deviceList->getSlotName (slot), (kit ? "KIT " : "PAT ") + juce::String (slot));
+        EXPECT_TRUE (l.getCore().namesLoaded);
+        EXPECT_FALSE (l.getCore().namesRequested);
+        EXPECT_FALSE (l.getCore().isWatching (FirstGenLibrarian::Request::names));
+        EXPECT_EQ (deviceList (l).getRowCount(), kit ? 8 : 16);
+        for (int slot = 0; slot < deviceList (l).getRowCount(); ++slot)
+            EXPECT_EQ (deviceList (l).getSlotName (slot), (kit ? "KIT " : "PAT ") + juce::String (slot));
         // The user list shows the library's current bank.
         const auto names = kit ? LocalRhythmFileManager::getKitNames (library().kitDoc.get(), 0)
                                : LocalRhythmFileManager::getPatternNames (library().patternDoc.get(), 0);
-        EXPECT_EQ (l.userList->getSlotName (3), names[3]);
+        EXPECT_EQ (userList (l).getSlotName (3), names[3]);
     }
 
     // Opened again: the names are there, nothing is asked.
@@ -86,13 +86,13 @@ TEST_F (RhythmLibrarianTest, aSingleNameBeforeTheListSelectsThatEntryAndAsksForT
     auto& p = patterns();
     rhythm->sendName (false, 5, "SOLO");
     deliver();
-    EXPECT_EQ (p.selectedSlot, 5);
-    EXPECT_EQ (p.selectedBank, -1);
-    EXPECT_EQ (p.selectedName, "SOLO");
-    EXPECT_EQ (p.presetNameLabel.getText(), "SOLO");
-    EXPECT_TRUE (p.deviceList->getNameButton (5)->getToggleState());
+    EXPECT_EQ (p.getSelection().selectedSlot, 5);
+    EXPECT_EQ (p.getSelection().selectedBank, -1);
+    EXPECT_EQ (p.getSelection().selectedName, "SOLO");
+    EXPECT_EQ (control<juce::Label> (p, "PRESET NAME").getText(), "SOLO");
+    EXPECT_TRUE (deviceList (p).getNameButton (5)->getToggleState());
     EXPECT_EQ (writtenStarting ("F0 00 21 07 66 0F 7F F7").size(), 1);
-    p.core.expire (FirstGenLibrarian::Request::names);
+    p.expireRequest (FirstGenLibrarian::Request::names);
 }
 
 TEST_F (RhythmLibrarianTest, clickingAnInstrumentEntrySelectsItThereAndOnThePages)
@@ -107,15 +107,18 @@ TEST_F (RhythmLibrarianTest, clickingAnInstrumentEntrySelectsItThereAndOnThePage
     for (const auto& c : { Case{ false, 4, "B0 00 04" }, Case{ true, 3, "C0 03" } })
     {
         SCOPED_TRACE (c.select);
-        clearAll();
         auto& l = lib (c.kit);
-        l.previewVoice = 5;
-        clickRow (*l.deviceList, c.slot);
+        // The kit pad has moved on to voice 5 (the pattern pad auditions no voice).
+        if (c.kit)
+            auditionKitVoices (5);
+        settle();
+        clearAll();
+        clickRow (deviceList (l), c.slot);
         settle();
         EXPECT_EQ (written(), juce::StringArray ({ c.select, "F0 00 21 07 66 06 14 20 F7" }));
-        EXPECT_EQ (l.selectedSlot, c.slot);
-        EXPECT_FALSE (l.localSelected);
-        EXPECT_EQ (l.previewVoice, 0);
+        EXPECT_EQ (l.getSelection().selectedSlot, c.slot);
+        EXPECT_FALSE (l.getSelection().localSelected);
+        EXPECT_EQ (l.getPreviewVoice(), 0);
         // The pages follow as if the instrument had reported the selection.
         EXPECT_TRUE (deliveries.contains (juce::String (c.kit ? "kit " : "pattern ") + c.select
                                           + (c.kit ? " (2)" : " (3)")));
@@ -145,7 +148,7 @@ TEST_F (RhythmLibrarianTest, aLocalPatternLoadSendsStepsAnimationAndTheLanesItNa
     clearAll();
 
     showBank (p, 5);
-    clickRow (*p.userList, 2);
+    clickRow (userList (p), 2);
     settle();
 
     const auto sent = written();
@@ -173,10 +176,10 @@ TEST_F (RhythmLibrarianTest, aLocalPatternLoadSendsStepsAnimationAndTheLanesItNa
     EXPECT_TRUE (deliveries.contains ("pattern B0 00 7F (3)"));
     EXPECT_TRUE (deliveries.contains ("anim " + sent[1] + " (88)"));
 
-    EXPECT_TRUE (p.localSelected);
-    EXPECT_EQ (p.selectedBank, 5);
-    EXPECT_EQ (p.selectedSlot, 2);
-    EXPECT_EQ (p.selectedName, "GROOVE");
+    EXPECT_TRUE (p.getSelection().localSelected);
+    EXPECT_EQ (p.getSelection().selectedBank, 5);
+    EXPECT_EQ (p.getSelection().selectedSlot, 2);
+    EXPECT_EQ (p.getSelection().selectedName, "GROOVE");
 }
 
 TEST_F (RhythmLibrarianTest, aLocalKitLoadClampsItsValuesAndPutsBackTheVoiceSelectionFound)
@@ -195,7 +198,7 @@ TEST_F (RhythmLibrarianTest, aLocalKitLoadClampsItsValuesAndPutsBackTheVoiceSele
         tab()->handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (1, 95, held), 3);
         clearAll();
         showBank (k, 1);
-        clickRow (*k.userList, 4);
+        clickRow (userList (k), 4);
         settle();
 
         const auto kitMessages = writtenStarting ("F0 00 21 07 66 0D 04");
@@ -209,10 +212,10 @@ TEST_F (RhythmLibrarianTest, aLocalKitLoadClampsItsValuesAndPutsBackTheVoiceSele
         EXPECT_EQ (b[7 + 7 * 19 + 18], 99);
         EXPECT_EQ (state()->kitValues[0], 127);
 
-        EXPECT_EQ (tab()->allVoices, held == 127);
+        EXPECT_EQ (tab()->allVoicesSelected(), held == 127);
         if (held != 127)
         {
-            EXPECT_EQ (tab()->selectedVoice, held);
+            EXPECT_EQ (tab()->getSelectedVoice(), held);
         }
         EXPECT_TRUE (deliveries.contains ("kit C0 7F (2)"));
     }
@@ -237,12 +240,12 @@ TEST_F (RhythmLibrarianTest, storingOnTheInstrumentSendsTheNameAndRenamesTheEntr
     {
         SCOPED_TRACE (c.name);
         auto& l = lib (c.kit);
-        clickRow (*l.deviceList, c.slot);
+        clickRow (deviceList (l), c.slot);
         settle();
-        l.selectedName = c.name;
         clearAll();
-        hit (l.saveMoveButton);
-        hit (l.saveButton);
+        hit (button (l, "SAVE/MOVE"));
+        typeName (l, c.name);
+        hit (button (l, "SAVE"));
         settle();
         const auto stores = writtenStarting (juce::String ("F0 00 21 07 66 ") + (c.kit ? "12 01" : "11 01"));
         ASSERT_EQ (stores.size(), 1);
@@ -252,8 +255,8 @@ TEST_F (RhythmLibrarianTest, storingOnTheInstrumentSendsTheNameAndRenamesTheEntr
         EXPECT_EQ (stores[0], expected.replace ("  ", " "));
         EXPECT_EQ (stores[0].length(), 25 * 3 - 1);
         deliver();
-        EXPECT_EQ (l.deviceList->getSlotName (c.slot), juce::String (c.name).substring (0, 16));
-        EXPECT_FALSE (l.core.isWatching (FirstGenLibrarian::Request::store));
+        EXPECT_EQ (deviceList (l).getSlotName (c.slot), juce::String (c.name).substring (0, 16));
+        EXPECT_FALSE (l.getCore().isWatching (FirstGenLibrarian::Request::store));
         EXPECT_FALSE (l.isSaveMode());
     }
 }
@@ -268,11 +271,11 @@ TEST_F (RhythmLibrarianTest, aLocalPatternSaveWritesItsEntryAndMakesItTheCompare
     s->animation[10] = 0xff; // never more than 7 bits into the library
 
     showBank (p, 2);
-    hit (p.saveMoveButton);
-    clickRow (*p.userList, 5);
-    p.core.target.name = "MY BEAT";
+    hit (button (p, "SAVE/MOVE"));
+    clickRow (userList (p), 5);
+    typeName (p, "MY BEAT");
     StderrCapture err;
-    hit (p.saveButton);
+    hit (button (p, "SAVE"));
     settle();
 
     auto* entry = entryOf (false, 2, 5);
@@ -299,10 +302,10 @@ TEST_F (RhythmLibrarianTest, aLocalPatternSaveWritesItsEntryAndMakesItTheCompare
     EXPECT_TRUE (err.text().contains ("Pattern 2 : 5 saved to file!"));
 
     EXPECT_TRUE (std::equal (s->patternSteps, s->patternSteps + 128, s->compareSteps));
-    EXPECT_EQ (p.userList->getSlotName (5), "MY BEAT");
-    EXPECT_TRUE (p.userList->getNameButton (5)->getToggleState());
-    EXPECT_TRUE (p.localSelected);
-    EXPECT_EQ (p.selectedBank, 2);
+    EXPECT_EQ (userList (p).getSlotName (5), "MY BEAT");
+    EXPECT_TRUE (userList (p).getNameButton (5)->getToggleState());
+    EXPECT_TRUE (p.getSelection().localSelected);
+    EXPECT_EQ (p.getSelection().selectedBank, 2);
 }
 
 TEST_F (RhythmLibrarianTest, aLocalKitSaveWritesEveryVoiceUnderItsControllers)
@@ -311,10 +314,10 @@ TEST_F (RhythmLibrarianTest, aLocalKitSaveWritesEveryVoiceUnderItsControllers)
     auto& k = kits();
     for (int i = 0; i < 152; ++i)
         state()->kitValues[i] = (juce::uint8) (i % 128);
-    hit (k.saveMoveButton);
-    clickRow (*k.userList, 3);
-    k.core.target.name = "808";
-    hit (k.saveButton);
+    hit (button (k, "SAVE/MOVE"));
+    clickRow (userList (k), 3);
+    typeName (k, "808");
+    hit (button (k, "SAVE"));
 
     auto* entry = entryOf (true, 0, 3);
     ASSERT_NE (entry, nullptr);
@@ -362,25 +365,25 @@ TEST_F (RhythmLibrarianTest, aLocalSaveTheLibraryCannotTakeStoresNothingAndSaysW
         const auto before = library().patternDoc->toString();
         const auto fileBefore = library().patternFile.loadFileAsString();
         showBank (p, 7);
-        hit (p.saveMoveButton);
-        clickRow (*p.userList, 15);
+        hit (button (p, "SAVE/MOVE"));
+        clickRow (userList (p), 15);
         const auto compareBefore = juce::MemoryBlock (state()->compareSteps, 128);
         state()->patternSteps[0] = 1;
         StderrCapture err;
-        hit (p.saveButton);
+        hit (button (p, "SAVE"));
 
         EXPECT_EQ (library().patternDoc->toString(), before);
         EXPECT_EQ (library().patternFile.loadFileAsString(), fileBefore);
         EXPECT_EQ (juce::MemoryBlock (state()->compareSteps, 128), compareBefore);
-        EXPECT_FALSE (p.localSelected);
-        EXPECT_EQ (p.selectedBank, -1);
+        EXPECT_FALSE (p.getSelection().localSelected);
+        EXPECT_EQ (p.getSelection().selectedBank, -1);
         EXPECT_TRUE (alertText().contains (c.told)) << alertText();
         EXPECT_FALSE (err.text().contains ("saved to file!"));
         if (juce::String (c.what) == "missing bank")
         {
             EXPECT_TRUE (err.text().contains ("No Element found with tag: bank_7"));
         }
-        hit (p.exitButton);
+        hit (button (p, "EXIT"));
     }
 }
 
@@ -390,16 +393,16 @@ TEST_F (RhythmLibrarianTest, aBankSendStoresEverySlotOneAcknowledgementAtATime)
     auto& p = patterns();
     showBank (p, 3);
     const auto localNames = LocalRhythmFileManager::getPatternNames (library().patternDoc.get(), 3);
-    clickRow (*p.deviceList, 6);
+    clickRow (deviceList (p), 6);
     settle();
 
-    hit (p.saveMoveButton);
-    hit (p.bankToDeviceButton);
+    hit (button (p, "SAVE/MOVE"));
+    hit (button (p, "BANK>>"));
     EXPECT_TRUE (p.isBankToDeviceMode());
-    EXPECT_FALSE (p.bankFromDeviceButton.isEnabled());
-    EXPECT_EQ (p.deviceList->getSlotName (9), localNames[9]);
+    EXPECT_FALSE (button (p, "<<BANK").isEnabled());
+    EXPECT_EQ (deviceList (p).getSlotName (9), localNames[9]);
     clearAll();
-    hit (p.saveButton);
+    hit (button (p, "SAVE"));
     ASSERT_TRUE (waitFor ([&] { deliver (10); return ! p.isBankToDeviceMode(); }));
     deliver();
 
@@ -410,11 +413,11 @@ TEST_F (RhythmLibrarianTest, aBankSendStoresEverySlotOneAcknowledgementAtATime)
     {
         EXPECT_EQ (stores[slot].getRawData()[7], slot);
         EXPECT_EQ (rhythm->patternNames[slot], FirstGenLibrarian::printableName (localNames[slot], 16));
-        EXPECT_EQ (p.deviceList->getSlotName (slot), rhythm->patternNames[slot]);
+        EXPECT_EQ (deviceList (p).getSlotName (slot), rhythm->patternNames[slot]);
     }
     // The selection comes back on the instrument last.
     EXPECT_EQ (written()[written().size() - 1], "B0 00 " + juce::String::toHexString ((int) state()->patternNumber).paddedLeft ('0', 2).toUpperCase());
-    EXPECT_FALSE (p.core.isWatching (FirstGenLibrarian::Request::bankSend));
+    EXPECT_FALSE (p.getCore().isWatching (FirstGenLibrarian::Request::bankSend));
 }
 
 TEST_F (RhythmLibrarianTest, aBankReceiveTakesTheInstrumentsNamesAndWritesNothing)
@@ -423,11 +426,11 @@ TEST_F (RhythmLibrarianTest, aBankReceiveTakesTheInstrumentsNamesAndWritesNothin
     auto& k = kits();
     const auto fileBefore = library().kitFile.loadFileAsString();
     rhythm->kitNames.set (7, "LAST KIT");
-    hit (k.saveMoveButton);
-    hit (k.bankFromDeviceButton);
-    EXPECT_EQ (k.userList->getSlotName (2), "KIT 2");
+    hit (button (k, "SAVE/MOVE"));
+    hit (button (k, "<<BANK"));
+    EXPECT_EQ (userList (k).getSlotName (2), "KIT 2");
     clearAll();
-    hit (k.saveButton);
+    hit (button (k, "SAVE"));
     settle();
     EXPECT_EQ (written()[0], "C0 00");
     EXPECT_TRUE (state()->rhythmBankReceive);
@@ -436,12 +439,12 @@ TEST_F (RhythmLibrarianTest, aBankReceiveTakesTheInstrumentsNamesAndWritesNothin
 
     EXPECT_FALSE (state()->rhythmBankReceive);
     EXPECT_FALSE (k.isBankFromDeviceMode());
-    EXPECT_EQ (k.userList->getSlotName (7), "LAST KIT");
+    EXPECT_EQ (userList (k).getSlotName (7), "LAST KIT");
     EXPECT_EQ (library().kitFile.loadFileAsString(), fileBefore);
     // After the last name, names go to the instrument list again.
     rhythm->sendName (true, 1, "SINGLE");
     deliver();
-    EXPECT_EQ (k.userList->getSlotName (1), "KIT 1");
+    EXPECT_EQ (userList (k).getSlotName (1), "KIT 1");
 }
 
 TEST_F (RhythmLibrarianTest, compareSwitchesBetweenTheEditedAndTheSavedStateAndReloadEndsIt)
@@ -458,27 +461,27 @@ TEST_F (RhythmLibrarianTest, compareSwitchesBetweenTheEditedAndTheSavedStateAndR
     someAnimation (s->compareAnimation, 3);
     clearAll();
 
-    hit (p.compareButton);
+    hit (button (p, "COMPARE"));
     settle();
     EXPECT_TRUE (s->compareActive);
-    EXPECT_FALSE (p.saveMoveButton.isVisible());
+    EXPECT_FALSE (button (p, "SAVE/MOVE").isVisible());
     EXPECT_EQ (writtenStarting ("F0 00 21 07 66 0B")[0], toHex (RhythmMessages::pattern (9, s->compareSteps)));
     EXPECT_EQ (writtenStarting ("F0 00 21 07 66 1C 7F")[0], toHex (RhythmMessages::animationDump (s->compareAnimation)));
 
     clearAll();
-    hit (p.compareButton);
+    hit (button (p, "COMPARE"));
     settle();
     EXPECT_FALSE (s->compareActive);
-    EXPECT_TRUE (p.saveMoveButton.isVisible());
+    EXPECT_TRUE (button (p, "SAVE/MOVE").isVisible());
     EXPECT_TRUE (writtenStarting ("F0 00 21 07 66 0B 09 0F 0F 0F").size() == 1);
 
-    hit (p.compareButton);
+    hit (button (p, "COMPARE"));
     clearAll();
-    hit (p.reloadButton);
+    hit (button (p, "RELOAD"));
     settle();
-    EXPECT_FALSE (p.compareButton.getToggleState());
+    EXPECT_FALSE (button (p, "COMPARE").getToggleState());
     EXPECT_FALSE (s->compareActive);
-    EXPECT_TRUE (p.saveMoveButton.isVisible());
+    EXPECT_TRUE (button (p, "SAVE/MOVE").isVisible());
     EXPECT_EQ (written(), juce::StringArray ({ "B0 00 09" }));
 }
 
@@ -487,21 +490,23 @@ TEST_F (RhythmLibrarianTest, initClearsTheEditedPatternOnlyAndTheKitPageHasNone)
     ASSERT_TRUE (openManager());
     auto& p = patterns();
     auto* s = state();
+    clickRow (deviceList (p), 6);
+    settle();
+    clearAll();
     std::fill (std::begin (s->patternSteps), std::end (s->patternSteps), (juce::uint8) 1);
     std::fill (std::begin (s->compareSteps), std::end (s->compareSteps), (juce::uint8) 1);
-    p.selectedSlot = 6;
-    hit (p.initButton);
+    hit (button (p, "INIT"));
     settle();
     EXPECT_EQ (written(), juce::StringArray ({ "F0 00 21 07 66 0B 06 " + zeros (32) + " F7" }));
     EXPECT_EQ (std::count (std::begin (s->patternSteps), std::end (s->patternSteps), 1), 0);
     EXPECT_EQ (std::count (std::begin (s->compareSteps), std::end (s->compareSteps), 1), 128);
 
     clearAll();
-    hit (kits().initButton);
+    hit (button (kits(), "INIT"));
     settle();
     EXPECT_TRUE (written().isEmpty());
-    EXPECT_FALSE (kits().compareButton.isEnabled());
-    EXPECT_TRUE (kits().compareButton.getButtonText().isEmpty());
+    EXPECT_FALSE (button (kits(), "COMPARE").isEnabled());
+    EXPECT_TRUE (button (kits(), "COMPARE").getButtonText().isEmpty());
 }
 
 TEST_F (RhythmLibrarianTest, restoreSelectionBringsALocalEntryOfBankZeroBackLikeAnyOther)
@@ -509,56 +514,56 @@ TEST_F (RhythmLibrarianTest, restoreSelectionBringsALocalEntryOfBankZeroBackLike
     ASSERT_TRUE (openManager());
     auto& p = patterns();
     showBank (p, 0);
-    clickRow (*p.userList, 1);
+    clickRow (userList (p), 1);
     settle();
     showBank (p, 4);
     clearAll();
     p.restoreSelection();
     settle();
     EXPECT_EQ (writtenStarting ("F0 00 21 07 66 0B 01").size(), 1);
-    EXPECT_EQ (p.currentBank, 0);
-    EXPECT_TRUE (p.userList->getNameButton (1)->getToggleState());
+    EXPECT_EQ (p.getSelection().currentBank, 0);
+    EXPECT_TRUE (userList (p).getNameButton (1)->getToggleState());
 }
 
 TEST_F (RhythmLibrarianTest, theTestPadsAuditionTheInstrument)
 {
     ASSERT_TRUE (openManager());
     window();
-    click (*page()->kitsButton);
+    click (control<juce::Button> (*page(), "KITS"));
     auto& k = kits();
     ASSERT_TRUE (k.isShowing());
     clearAll();
     for (int i = 0; i < 9; ++i)
     {
-        press (k.testPad);
-        release (k.testPad);
+        press (pad (k));
+        release (pad (k));
         mouseAt ({ 1.0f, 1.0f }, false);
     }
     settle();
     EXPECT_EQ (written(), juce::StringArray ({ "90 24 7F", "90 25 7F", "90 26 7F", "90 27 7F", "90 28 7F", "90 29 7F", "90 2A 7F", "90 2B 7F", "90 24 7F" }));
 
-    click (*page()->patternsButton);
+    click (control<juce::Button> (*page(), "PATTERNS"));
     auto& p = patterns();
     clearAll();
-    press (p.testPad);
+    press (pad (p));
     // The instrument reports that it plays while the pad is held; the release, outside the pad,
     // still stops it.
     rhythm->instrument.send (juce::MidiMessage (0xfa));
     deliver();
-    EXPECT_FALSE (p.testPad.isEnabled());
+    EXPECT_FALSE (pad (p).isEnabled());
     releaseAt ({ 2.0f, 2.0f });
     settle();
     EXPECT_EQ (written(), juce::StringArray ({ "FA", "FC" }));
 
     // While the instrument plays the pad does nothing; its Stop enables it again.
     clearAll();
-    press (p.testPad);
-    release (p.testPad);
+    press (pad (p));
+    release (pad (p));
     settle();
     EXPECT_TRUE (written().isEmpty());
     rhythm->instrument.send (juce::MidiMessage (0xfc));
     deliver();
-    EXPECT_TRUE (p.testPad.isEnabled());
+    EXPECT_TRUE (pad (p).isEnabled());
 }
 
 TEST_F (RhythmLibrarianTest, anotherInstancesSaveShowsInTheUserList)
@@ -568,7 +573,7 @@ TEST_F (RhythmLibrarianTest, anotherInstancesSaveShowsInTheUserList)
     entryOf (false, 0, 4)->setAttribute ("name", "ELSEWHERE");
     library().savePatterns();
     settle();
-    EXPECT_EQ (p.userList->getSlotName (4), "ELSEWHERE");
+    EXPECT_EQ (userList (p).getSlotName (4), "ELSEWHERE");
 }
 
 TEST_F (RhythmLibrarianTest, aDamagedLibraryEntrySendsNothingAndSaysSo)
@@ -599,11 +604,11 @@ TEST_F (RhythmLibrarianTest, aDamagedLibraryEntrySendsNothingAndSaysSo)
         ASSERT_NE (entry, nullptr);
         c.damage (*entry);
         clearAll();
-        clickRow (*l.userList, 2);
+        clickRow (userList (l), 2);
         settle();
         EXPECT_TRUE (written().isEmpty()) << written().joinIntoString (" | ");
-        EXPECT_FALSE (l.localSelected);
-        EXPECT_FALSE (l.userList->getNameButton (2)->getToggleState());
+        EXPECT_FALSE (l.getSelection().localSelected);
+        EXPECT_FALSE (userList (l).getNameButton (2)->getToggleState());
         EXPECT_TRUE (alertText().contains ("damaged")) << alertText();
     }
 }
@@ -620,56 +625,56 @@ TEST_F (RhythmLibrarianTest, aSilentInstrumentEndsEveryRequestAfterItsWatchdog)
     rhythm->sysEx ({ 0x01, 0x02 });
     deliver();
     p.refresh();
-    ASSERT_TRUE (p.core.isWatching (R::names));
-    p.core.expire (R::names);
-    EXPECT_FALSE (p.core.namesRequested);
+    ASSERT_TRUE (p.getCore().isWatching (R::names));
+    p.expireRequest (R::names);
+    EXPECT_FALSE (p.getCore().namesRequested);
     EXPECT_EQ (alertText(), "operation timed out");
     editor->alertWindow = nullptr;
     // Its late answer is dropped: it neither selects nor asks again.
     clearAll();
     rhythm->sendName (false, 9, "LATE");
     deliver();
-    EXPECT_NE (p.deviceList->getSlotName (9), "LATE");
-    EXPECT_NE (p.selectedSlot, 9);
+    EXPECT_NE (deviceList (p).getSlotName (9), "LATE");
+    EXPECT_NE (p.getSelection().selectedSlot, 9);
     EXPECT_TRUE (writtenStarting ("F0 00 21 07 66 0F").isEmpty());
 
     // A single store: the entry's old name comes back.
-    clickRow (*k.deviceList, 2);
+    clickRow (deviceList (k), 2);
     settle();
-    k.selectedName = "NEVER";
-    hit (k.saveMoveButton);
-    hit (k.saveButton);
-    EXPECT_EQ (k.deviceList->getSlotName (2), "NEVER");
-    ASSERT_TRUE (k.core.isWatching (R::store));
-    k.core.expire (R::store);
-    EXPECT_EQ (k.deviceList->getSlotName (2), "KIT 2");
+    hit (button (k, "SAVE/MOVE"));
+    typeName (k, "NEVER");
+    hit (button (k, "SAVE"));
+    EXPECT_EQ (deviceList (k).getSlotName (2), "NEVER");
+    ASSERT_TRUE (k.getCore().isWatching (R::store));
+    k.expireRequest (R::store);
+    EXPECT_EQ (deviceList (k).getSlotName (2), "KIT 2");
     EXPECT_FALSE (k.isSaveMode());
     EXPECT_EQ (alertText(), "operation timed out");
     editor->alertWindow = nullptr;
 
     // A bank receive: the flag on the instrument's state clears and the user list is the library's.
-    hit (k.saveMoveButton);
-    hit (k.bankFromDeviceButton);
-    hit (k.saveButton);
+    hit (button (k, "SAVE/MOVE"));
+    hit (button (k, "<<BANK"));
+    hit (button (k, "SAVE"));
     ASSERT_TRUE (state()->rhythmBankReceive);
-    ASSERT_TRUE (k.core.isWatching (R::bankReceive));
-    k.core.expire (R::bankReceive);
+    ASSERT_TRUE (k.getCore().isWatching (R::bankReceive));
+    k.expireRequest (R::bankReceive);
     EXPECT_FALSE (state()->rhythmBankReceive);
     EXPECT_FALSE (k.isBankFromDeviceMode());
-    EXPECT_EQ (k.userList->getSlotName (0), LocalRhythmFileManager::getKitNames (library().kitDoc.get(), k.currentBank)[0]);
-    EXPECT_TRUE (k.bankToDeviceButton.isEnabled());
+    EXPECT_EQ (userList (k).getSlotName (0), LocalRhythmFileManager::getKitNames (library().kitDoc.get(), k.getSelection().currentBank)[0]);
+    EXPECT_TRUE (button (k, "BANK>>").isEnabled());
     EXPECT_EQ (alertText(), "operation timed out");
     editor->alertWindow = nullptr;
 
     // A bank send step: the unsent slots keep their names.
-    hit (k.saveMoveButton);
-    hit (k.bankToDeviceButton);
-    hit (k.saveButton);
-    ASSERT_TRUE (k.core.isWatching (R::bankSend));
-    k.core.expire (R::bankSend);
+    hit (button (k, "SAVE/MOVE"));
+    hit (button (k, "BANK>>"));
+    hit (button (k, "SAVE"));
+    ASSERT_TRUE (k.getCore().isWatching (R::bankSend));
+    k.expireRequest (R::bankSend);
     EXPECT_FALSE (k.isBankToDeviceMode());
-    EXPECT_EQ (k.deviceList->getSlotName (5), "KIT 5");
-    EXPECT_TRUE (k.bankFromDeviceButton.isEnabled());
+    EXPECT_EQ (deviceList (k).getSlotName (5), "KIT 5");
+    EXPECT_TRUE (button (k, "<<BANK").isEnabled());
     EXPECT_EQ (alertText(), "operation timed out");
 }
 
@@ -678,12 +683,12 @@ TEST_F (RhythmLibrarianTest, hostileRepliesChangeNothing)
     ASSERT_TRUE (openManager());
     auto& p = patterns();
     auto& k = kits();
-    clickRow (*p.deviceList, 3);
+    clickRow (deviceList (p), 3);
     settle();
     const auto names = [&] {
         juce::StringArray n;
         for (int i = 0; i < 16; ++i)
-            n.add (p.deviceList->getSlotName (i));
+            n.add (deviceList (p).getSlotName (i));
         return n;
     };
     const auto before = names();
@@ -703,15 +708,15 @@ TEST_F (RhythmLibrarianTest, hostileRepliesChangeNothing)
     rhythm->controller (0, 20);
     rhythm->controller (1, 3);
     rhythm->programChange (9);
-    k.previewVoice = 4;
+    auditionKitVoices (4);
     deliver();
 
     EXPECT_EQ (names(), before);
-    EXPECT_EQ (p.selectedSlot, 3);
-    EXPECT_TRUE (p.core.namesLoaded);
+    EXPECT_EQ (p.getSelection().selectedSlot, 3);
+    EXPECT_TRUE (p.getCore().namesLoaded);
     EXPECT_FALSE (p.isSaveMode());
-    EXPECT_EQ (k.previewVoice, 4);
-    EXPECT_TRUE (p.deviceList->getNameButton (3)->getToggleState());
+    EXPECT_EQ (k.getPreviewVoice(), 4);
+    EXPECT_TRUE (deviceList (p).getNameButton (3)->getToggleState());
 }
 
 TEST_F (RhythmLibrarianTest, theManagerPageRoutesByCommandAndSamplesShowsOverTheKits)
@@ -724,19 +729,19 @@ TEST_F (RhythmLibrarianTest, theManagerPageRoutesByCommandAndSamplesShowsOverThe
     rhythm->sendName (false, 6, "PATNAME");
     rhythm->programChange (5);
     deliver();
-    EXPECT_EQ (k.selectedName, "KITNAME");
-    EXPECT_EQ (p.selectedName, "PATNAME");
-    EXPECT_EQ (k.selectedSlot, 5);
-    EXPECT_NE (p.selectedSlot, 5);
+    EXPECT_EQ (k.getSelection().selectedName, "KITNAME");
+    EXPECT_EQ (p.getSelection().selectedName, "PATNAME");
+    EXPECT_EQ (k.getSelection().selectedSlot, 5);
+    EXPECT_NE (p.getSelection().selectedSlot, 5);
 
-    hit (*page()->samplesButton);
+    hit (control<juce::Button> (*page(), "SAMPLES"));
     EXPECT_TRUE (k.isVisible());
-    EXPECT_TRUE (page()->sampleSlotPage->isVisible());
+    EXPECT_TRUE (page()->getSampleSlotPage().isVisible());
     EXPECT_FALSE (p.isVisible());
-    hit (*page()->kitsButton);
+    hit (control<juce::Button> (*page(), "KITS"));
     EXPECT_TRUE (k.isVisible());
-    EXPECT_FALSE (page()->sampleSlotPage->isVisible());
-    hit (*page()->patternsButton);
+    EXPECT_FALSE (page()->getSampleSlotPage().isVisible());
+    hit (control<juce::Button> (*page(), "PATTERNS"));
     EXPECT_TRUE (p.isVisible());
     EXPECT_FALSE (k.isVisible());
 }
@@ -746,13 +751,13 @@ TEST_F (RhythmLibrarianTest, pagingAndRenamingABankReadAndWriteTheLibrary)
     ASSERT_TRUE (openManager());
     auto& p = patterns();
     for (int i = 0; i < 9; ++i)
-        hit (p.nextBankButton);
-    EXPECT_EQ (p.currentBank, 7);
-    EXPECT_EQ (p.userList->getSlotName (0), LocalRhythmFileManager::getPatternNames (library().patternDoc.get(), 7)[0]);
-    hit (p.previousBankButton);
-    EXPECT_EQ (p.currentBank, 6);
+        hit (button (p, "NEXT BANK"));
+    EXPECT_EQ (p.getSelection().currentBank, 7);
+    EXPECT_EQ (userList (p).getSlotName (0), LocalRhythmFileManager::getPatternNames (library().patternDoc.get(), 7)[0]);
+    hit (button (p, "PREVIOUS BANK"));
+    EXPECT_EQ (p.getSelection().currentBank, 6);
 
-    p.bankNameLabel.setText (juce::String::fromUTF8 ("Bänk\tSix"), juce::sendNotificationSync);
+    control<juce::Label> (p, "BANK NAME").setText (juce::String::fromUTF8 ("Bänk\tSix"), juce::sendNotificationSync);
     EXPECT_EQ (library().patternDoc->getChildElement (6)->getStringAttribute ("name"), "BnkSix");
     LocalRhythmFileManager reread;
     EXPECT_EQ (LocalRhythmFileManager::getPatternBankName (reread.patternDoc.get(), 6), "BnkSix");
@@ -761,7 +766,7 @@ TEST_F (RhythmLibrarianTest, pagingAndRenamingABankReadAndWriteTheLibrary)
     for (int bank : { 7, 6 })
         library().patternDoc->removeChildElement (library().patternDoc->getChildElement (bank), true);
     const auto file = library().patternFile.loadFileAsString();
-    p.bankNameLabel.setText ("NEW", juce::sendNotificationSync);
+    control<juce::Label> (p, "BANK NAME").setText ("NEW", juce::sendNotificationSync);
     EXPECT_EQ (library().patternFile.loadFileAsString(), file);
     EXPECT_TRUE (alertText().contains ("no bank 6"));
 }
@@ -769,9 +774,9 @@ TEST_F (RhythmLibrarianTest, pagingAndRenamingABankReadAndWriteTheLibrary)
 TEST_F (RhythmLibrarianTest, theListsHaveTheirRowsAndLayThemOutFromTheirSize)
 {
     ASSERT_TRUE (openManager());
-    auto& list = *kits().userList;
+    auto& list = userList (kits());
     EXPECT_EQ (list.getRowCount(), 8);
-    EXPECT_EQ (patterns().userList->getRowCount(), 16);
+    EXPECT_EQ (userList (patterns()).getRowCount(), 16);
     WexenRhythmPresetListSection fresh (kits(), 1);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ (fresh.getSlotName (i), "USER " + juce::String (i));
@@ -796,37 +801,37 @@ TEST_F (RhythmLibrarianTest, bothLayoutsPlaceTheirWidgetsOnThePageGrid)
     auto& p = patterns();
     p.setSize (1100, 660);
     // Wide: columns of 100, rows of 10.
-    EXPECT_EQ (p.userListViewport.getBounds(), juce::Rectangle<int> (100, 240, 400, 420));
-    EXPECT_EQ (p.deviceListViewport.getBounds(), juce::Rectangle<int> (700, 240, 400, 420));
-    EXPECT_EQ (p.saveButton.getBounds(), juce::Rectangle<int> (500, 380, 100, 70));
-    EXPECT_EQ (p.testPad.getBounds(), juce::Rectangle<int> (525, 480, 150, 150));
-    EXPECT_EQ (p.userList->getHeight(), 840);
-    EXPECT_FALSE (p.userListButton.isVisible());
+    EXPECT_EQ (control<juce::Viewport> (p, "USER LIST").getBounds(), juce::Rectangle<int> (100, 240, 400, 420));
+    EXPECT_EQ (control<juce::Viewport> (p, "WEXEN LIST").getBounds(), juce::Rectangle<int> (700, 240, 400, 420));
+    EXPECT_EQ (button (p, "SAVE").getBounds(), juce::Rectangle<int> (500, 380, 100, 70));
+    EXPECT_EQ (pad (p).getBounds(), juce::Rectangle<int> (525, 480, 150, 150));
+    EXPECT_EQ (userList (p).getHeight(), 840);
+    EXPECT_FALSE (button (p, "USER LIST").isVisible());
 
     // Taller than wide: nothing moves.
     p.setSize (600, 900);
-    EXPECT_EQ (p.userListViewport.getBounds(), juce::Rectangle<int> (100, 240, 400, 420));
+    EXPECT_EQ (control<juce::Viewport> (p, "USER LIST").getBounds(), juce::Rectangle<int> (100, 240, 400, 420));
 
     setCompact (true);
     p.setSize (800, 1400);
     // Compact: columns of 100, rows of 50; the instrument list shows first.
-    EXPECT_EQ (p.deviceListViewport.getBounds(), juce::Rectangle<int> (0, 500, 600, 800));
-    EXPECT_EQ (p.userListButton.getBounds(), juce::Rectangle<int> (0, 300, 300, 100));
-    EXPECT_EQ (p.exitButton.getBounds(), juce::Rectangle<int> (600, 1000, 200, 100));
-    EXPECT_TRUE (p.deviceList->isVisible());
-    EXPECT_FALSE (p.userList->isVisible());
-    EXPECT_FALSE (p.bankSlider.isVisible());
-    hit (p.userListButton);
-    EXPECT_TRUE (p.userList->isVisible());
-    EXPECT_TRUE (p.bankSlider.isVisible());
-    EXPECT_FALSE (p.deviceList->isVisible());
-    EXPECT_EQ (p.saveMoveButton.getButtonText(), "SAVE\r\nMOVE");
+    EXPECT_EQ (control<juce::Viewport> (p, "WEXEN LIST").getBounds(), juce::Rectangle<int> (0, 500, 600, 800));
+    EXPECT_EQ (button (p, "USER LIST").getBounds(), juce::Rectangle<int> (0, 300, 300, 100));
+    EXPECT_EQ (button (p, "EXIT").getBounds(), juce::Rectangle<int> (600, 1000, 200, 100));
+    EXPECT_TRUE (deviceList (p).isVisible());
+    EXPECT_FALSE (userList (p).isVisible());
+    EXPECT_FALSE (control<juce::Slider> (p, "BANK").isVisible());
+    hit (button (p, "USER LIST"));
+    EXPECT_TRUE (userList (p).isVisible());
+    EXPECT_TRUE (control<juce::Slider> (p, "BANK").isVisible());
+    EXPECT_FALSE (deviceList (p).isVisible());
+    EXPECT_EQ (button (p, "SAVE/MOVE").getButtonText(), "SAVE\r\nMOVE");
 
     setCompact (false);
     page()->resized();
     p.setSize (1100, 660);
-    EXPECT_TRUE (p.userList->isVisible() && p.deviceList->isVisible());
-    EXPECT_EQ (p.saveMoveButton.getButtonText(), "SAVE/MOVE");
-    EXPECT_TRUE (page()->titleLabel.isVisible());
+    EXPECT_TRUE (userList (p).isVisible() && deviceList (p).isVisible());
+    EXPECT_EQ (button (p, "SAVE/MOVE").getButtonText(), "SAVE/MOVE");
+    EXPECT_TRUE (control<juce::Label> (*page(), "PRESET MANAGER").isVisible());
 }
 } // namespace korvane::test
