@@ -115,6 +115,39 @@ protected:
         return b != nullptr ? b->getChildElement (slot) : nullptr;
     }
 
+    static juce::String hexBytes (const juce::uint8* data, int size)
+    {
+        return juce::String::toHexString (data, size, 1).toUpperCase();
+    }
+
+    static juce::String zeros (int count)
+    {
+        juce::StringArray z;
+        for (int i = 0; i < count; ++i)
+            z.add ("00");
+        return z.joinIntoString (" ");
+    }
+
+    /** Steps 0 and 3 of row 1 and every fourth step of row 6: what a load must carry over. */
+    static void someSteps (juce::uint8* steps)
+    {
+        std::fill (steps, steps + 128, (juce::uint8) 0);
+        steps[16] = steps[19] = 1;
+        for (int s = 0; s < 16; s += 4)
+            steps[96 + s] = 1;
+    }
+
+    static void someAnimation (juce::uint8* animation, int seed)
+    {
+        for (int i = 0; i < 64; ++i)
+            animation[i] = (juce::uint8) ((i * 3 + seed) & 0x7f);
+        for (int k = 0; k < 4; ++k)
+        {
+            animation[72 + k] = (juce::uint8) (10 + k);
+            animation[76 + k] = 1;
+        }
+    }
+
     /** The alert's message, in lower case (the window shows it in capitals). */
     juce::String alertText() const
     {
