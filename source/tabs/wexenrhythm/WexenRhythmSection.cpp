@@ -1,7 +1,6 @@
 #include "WexenRhythmSection.h"
 #include "tabs/wexenrhythm/common/RhythmMessages.h"
 #include "tabs/wexenrhythm/live/WexenRhythmLiveSection.h"
-#include "tabs/wexenrhythm/common/WexenRhythmPageSlot.h"
 #include "tabs/wexenrhythm/presets/WexenRhythmPresetPageSection.h"
 #include "tabs/wexenrhythm/groove/WexenRhythmRhythmSection.h"
 #include "core/SysExHeader.h"

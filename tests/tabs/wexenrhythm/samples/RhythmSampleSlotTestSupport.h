@@ -3,8 +3,8 @@
 #include "tabs/wexenrhythm/RhythmTabTestSupport.h"
 #include "core/senders/AudioTestFiles.h"
 #include "support/ScriptedMenuLauncher.h"
+#include "tabs/wexenrhythm/common/RhythmUnits.h"
 #include "tabs/wexenrhythm/samples/WexenRhythmFileSection.h"
-#include "tabs/wexenrhythm/common/WexenRhythmPageSlot.h"
 #include "ui/widgets/ScriptedFolderChooser.h"
 
 namespace korvane::test
@@ -43,12 +43,16 @@ protected:
     }
 
     /** Where the librarian page shows it: the content area of a drum-machine page, below the
-        editor's header strip. */
+        editor's header strip (columns 1 to 11 from row 8 of 66 down in the wide layout, rows 4
+        to 26 of 28 across in the compact one). */
     void placePage()
     {
         const auto pageBounds = tab()->getPage (RhythmPage::presetManager)->getBounds();
-        page->setBounds (WexenRhythmPageSlot::contentArea (pageBounds.withZeroOrigin(), tab()->isCompactLayout())
-                         + pageBounds.getPosition());
+        const bool compact = tab()->isCompactLayout();
+        const auto units = RhythmUnits::forPage (pageBounds.withZeroOrigin(), compact);
+        const auto content = compact ? units.cells (0.0f, 4.0f, RhythmUnits::compactColumns, 26.0f)
+                                     : units.cellsToBottom (1.0f, 8.0f, RhythmUnits::wideColumns);
+        page->setBounds (content + pageBounds.getPosition());
     }
 
     juce::File samples() const { return tempHome.home().getChildFile ("Samples"); }
