@@ -7,6 +7,7 @@
 
 #include "support/MouseReach.h"
 #include "support/TabPageWalk.h"
+#include "tabs/frame/ControlName.h"
 #include "tabs/twinsynth/TwinSynthTab.h"
 #include "tabs/wexenrhythm/animation/WexenRhythmAnimRowSection.h"
 #include "tabs/wexenrhythm/kit/WexenRhythmChannelSection.h"
@@ -45,7 +46,7 @@ const ReachedAnotherWay reachedAnotherWay[] = {
       "them (RhythmAnimTest.aPressAtABarsCentreDrawsThatBarAndSendsIt)",
       [] (juce::Component& control, juce::Component* reached) {
           auto* lane = parentAs<WexenRhythmAnimRowSection> (control);
-          return lane != nullptr && reached == lane && lane->bars.contains (dynamic_cast<juce::Slider*> (&control));
+          return lane != nullptr && reached == lane && ControlName::of (control).startsWith ("STEP ");
       } },
     { "a pitch control of a drum voice while its shift mode is OFF",
       "the voice's translucent pitch overlay takes their clicks, so that they show but cannot be "

@@ -2,6 +2,7 @@
 
 #include "core/MidiDevice.h"
 #include "core/devices/RhythmState.h"
+#include "support/FindControl.h"
 #include "support/ModelTabFixture.h"
 #include "support/OffscreenWindow.h"
 #include "support/sim/SimulatedWexenRhythm.h"
@@ -53,6 +54,12 @@ protected:
     }
 
     WexenRhythmSection* tab() const { return tabAs<WexenRhythmSection>(); }
+    /** The page in a slot of the tab, as its class. */
+    template <typename Page>
+    Page* pageAs (RhythmPage which) const
+    {
+        return tab() != nullptr ? dynamic_cast<Page*> (tab()->getPage (which)) : nullptr;
+    }
     RhythmState* state() { return device() != nullptr ? device()->rhythmState.get() : nullptr; }
 
     /** Lets the instrument's messages arrive and the tab's inbox hand them over. */
