@@ -333,13 +333,13 @@ void TabPageWalk::walkWexenRhythm()
     show ("pattern");
     if (GetParam().compact)
     {
-        auto& pattern = *tab->patternPage;
-        click (pattern.getControls().zoomButton);
+        auto& pattern = *dynamic_cast<WexenRhythmPatternSection*> (tab->getPage (RhythmPage::pattern));
+        click (control<juce::Button> (pattern, "ZOOM"));
         show ("pattern zoomed");
-        click (pattern.getControls().zoomButton);
-        click (pattern.getControls().trackNumberButton);
+        click (control<juce::Button> (pattern, "ZOOM"));
+        click (control<juce::Button> (pattern, "TRACK NUMBER"));
         show ("pattern tracks");
-        click (pattern.getControls().trackNumberButton);
+        click (control<juce::Button> (pattern, "TRACK NUMBER"));
     }
 }
 } // namespace korvane::test

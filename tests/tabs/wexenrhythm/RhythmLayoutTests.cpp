@@ -251,7 +251,7 @@ TEST_F (RhythmFrameTest, theAnimationPageLetsClicksThroughToThePatternPage)
     ASSERT_TRUE (tab()->getPage (RhythmPage::animation)->isVisible());
 
     // The lanes lie over the grid; the pattern slots beside them stay the pattern page's.
-    auto& slot = *tab()->patternPage->getControls().patternButtons[3];
+    auto& slot = control<juce::Button> (*pageAs<WexenRhythmPatternSection> (RhythmPage::pattern), "PATTERN 4");
     press (slot);
     release (slot);
     settle();

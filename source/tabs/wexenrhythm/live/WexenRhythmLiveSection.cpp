@@ -3,6 +3,7 @@
 #include "tabs/wexenrhythm/common/RhythmMessages.h"
 #include "tabs/wexenrhythm/common/RhythmUnits.h"
 #include "core/devices/RhythmState.h"
+#include "tabs/frame/ControlName.h"
 
 namespace
 {
@@ -100,6 +101,20 @@ WexenRhythmLiveSection::WexenRhythmLiveSection (WexenRhythmPageLink& pageLink) :
     fillEditor = std::make_unique<WexenRhythmLiveFillSection> (link);
     addAndMakeVisible (*fillEditor);
     fillEditor->setVisible (false);
+
+    for (auto [label, name] : { std::pair{ &menuLabel, "MENU" }, { &slotsLabel, "SLOTS" }, { &chainLabel, "CHAIN" } })
+        ControlName::give (*label, name);
+    for (int i = 0; i < numSteps; ++i)
+    {
+        ControlName::give (*stepLabels[i], "STEP " + juce::String (i + 1));
+        ControlName::give (*chainSlotButtons[i], "CHAIN SLOT " + juce::String (i + 1));
+        ControlName::give (*patternButtons[i], "PATTERN " + juce::String (i + 1));
+    }
+    for (int n = 0; n < numPads; ++n)
+        ControlName::give (*padButtons[n], "PAD " + juce::String (n + 1));
+    for (const auto& row : modeRows)
+        ControlName::give (modeButton (row.mode), juce::String (row.wideText).replace ("\r\n", " "));
+    ControlName::give (chainClearButton, "CLEAR CHAIN");
 }
 
 WexenRhythmLiveSection::~WexenRhythmLiveSection()
