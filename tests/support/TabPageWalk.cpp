@@ -272,23 +272,25 @@ void TabPageWalk::walkWexenSynth()
     pitch controls as a shift mode opens them (under OFF an overlay holds them). */
 void TabPageWalk::walkRhythmVoice (WexenRhythmSection& tab)
 {
-    ASSERT_NE (tab.kitPage, nullptr);
-    for (auto* voice : tab.kitPage->mixer.voiceSections)
+    auto* kitPage = dynamic_cast<WexenRhythmParamSection*> (tab.getPage (RhythmPage::kit));
+    ASSERT_NE (kitPage, nullptr);
+    for (int v = 0; v < WexenRhythmMixerSection::numVoices; ++v)
     {
-        if (! voice->isVisible())
+        auto& voice = kitPage->getMixer().getVoiceSection (v);
+        if (! voice.isVisible())
             continue;
-        auto& controls = voice->getControls();
         if (GetParam().compact)
-            for (auto* pageButton : controls.pageButtons)
+            for (auto* pageButton : { "SMPL", "MIX", "FIL", "FEG", "AEG", "PITCH" })
             {
-                click (*pageButton);
-                show ("kit " + pageButton->getButtonText());
+                auto& button = control<juce::Button> (voice, pageButton);
+                click (button);
+                show ("kit " + button.getButtonText());
             }
-        click (*controls.shiftModeButton);
+        click (control<juce::Button> (voice, "SHIFT"));
         show ("kit shift mode");
-        click (*controls.offModeButton);
+        click (control<juce::Button> (voice, "OFF"));
         if (GetParam().compact)
-            click (*controls.pageButtons.getFirst());
+            click (control<juce::Button> (voice, "SMPL"));
     }
 }
 

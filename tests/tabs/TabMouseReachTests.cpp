@@ -53,7 +53,8 @@ const ReachedAnotherWay reachedAnotherWay[] = {
       "used; the mode buttons, which it leaves free, open them",
       [] (juce::Component& control, juce::Component* reached) {
           auto* voice = parentAs<WexenRhythmChannelSection> (control);
-          return voice != nullptr && reached == voice->getControls().pitchOverlay.get();
+          return voice != nullptr && reached != nullptr && reached->getParentComponent() == voice
+              && ControlName::of (*reached) == "PITCH OVERLAY";
       } },
     { "the Wexen Synth's pulse-width slider without a pulse wave",
       "it lies over the first oscillator's pulse-wave button and draws its symbol: until the pulse "
@@ -79,8 +80,7 @@ const ReachedAnotherWay reachedAnotherWay[] = {
     { "the drum machine's sample memory gauge",
       "a level display drawn as a bar",
       [] (juce::Component& control, juce::Component*) {
-          auto* page = parentAs<WexenRhythmFileSection> (control);
-          return page != nullptr && &control == page->getControls().memoryGauge.get();
+          return parentAs<WexenRhythmFileSection> (control) != nullptr && dynamic_cast<SampleMemoryGauge*> (&control) != nullptr;
       } },
 };
 
