@@ -55,6 +55,19 @@ protected:
         page->setBounds (content + pageBounds.getPosition());
     }
 
+    // The page's controls by their names (ControlName).
+    juce::TextButton& button (const char* name) const { return control<juce::TextButton> (*page, name); }
+    WexenDragAndDropTextButton& slotButton (int k) const { return control<WexenDragAndDropTextButton> (*page, "SLOT " + juce::String (k + 1)); }
+    juce::Button& bankButton (int k) const { return control<juce::Button> (*page, "BANK " + juce::String (k + 1)); }
+    WexenFileBrowser& browser() const { return control<WexenFileBrowser> (*page, "BROWSER"); }
+    WexenBoxSlider& slotSelector() const { return control<WexenBoxSlider> (*page, "SLOT"); }
+    juce::Slider& progressBar() const { return control<juce::Slider> (*page, "PROGRESS"); }
+    juce::Slider& volumeSlider() const { return control<juce::Slider> (*page, "VOLUME"); }
+    SampleMemoryGauge& memoryGauge() const { return control<SampleMemoryGauge> (*page, "MEMORY"); }
+    AudioFilePlayer& previewPlayer() const { return control<AudioFilePlayer> (*page, "PREVIEW"); }
+    WexenWaveformGraph& waveformGraph() const { return control<WexenWaveformGraph> (*page, "WAVEFORM"); }
+    juce::Label& busyOverlay() const { return control<juce::Label> (*page, "BUSY"); }
+
     juce::File samples() const { return tempHome.home().getChildFile ("Samples"); }
 
     /** A short mono 44.1 kHz 16-bit file (or by the extension, AIFF) in the sample folder. */
@@ -70,9 +83,9 @@ protected:
     /** Shows the sample folder and chooses these rows of it (files sort by name). */
     void choose (int firstRow, int lastRow)
     {
-        page->getControls().fileBrowser->setRoot (samples());
-        page->getControls().fileBrowser->refresh();
-        auto& browser = *page->getControls().fileBrowser;
+        auto& browser = this->browser();
+        browser.setRoot (samples());
+        browser.refresh();
         auto& list = browser.getDisplay();
         // Read, and shown: the list's rows (their container is as high as all of them) are the
         // folder's, so the folder's change message can no longer clear the selection.
@@ -84,8 +97,8 @@ protected:
         pumpFor (10);
     }
 
-    void setSlotBox (int slotNumber) { page->getControls().slotSelector->setValueAndText (slotNumber, juce::sendNotificationSync); }
-    void pressSend() { page->buttonClicked (page->getControls().sendButton.get()); }
+    void setSlotBox (int slotNumber) { slotSelector().setValueAndText (slotNumber, juce::sendNotificationSync); }
+    void pressSend() { page->buttonClicked (&button ("SEND")); }
 
     /** Lets the instrument's answers in until the condition holds. */
     bool until (const std::function<bool()>& condition, int timeoutMs = 10000)
@@ -112,10 +125,10 @@ protected:
 
     bool idleAndUnlocked() const
     {
-        return ! page->isLocked() && ! tab()->isBusy() && ! page->getControls().busyOverlay.isVisible() && ! page->isWatchdogRunning();
+        return ! page->isLocked() && ! tab()->isBusy() && ! busyOverlay().isVisible() && ! page->isWatchdogRunning();
     }
 
-    juce::String sendText() const { return page->getControls().sendButton->getButtonText(); }
+    juce::String sendText() const { return button ("SEND").getButtonText(); }
     SimulatedSampleMemory& memory() { return rhythm->samples; }
 
     /** What the slot buttons show: "o" occupied, "+" marked as a target, "x" chosen, "." free. */
@@ -124,7 +137,7 @@ protected:
         juce::String s;
         for (int k = first; k <= last; ++k)
         {
-            auto* b = page->getControls().slotButtons[k];
+            auto* b = &slotButton (k);
             s << (b->isPlusShown() ? "+" : b->innerButton.getToggleState() ? "x"
                       : b->isOccupied()                                    ? "o"
                                                                            : ".");
