@@ -249,7 +249,7 @@ TEST_F (RhythmTempoTest, restartStartsTheInstrumentAndThePlayButtonFollows)
 {
     ASSERT_TRUE (openPage());
     EXPECT_EQ (sentAfter ([&] { click (control<juce::Button> (page(), "RESTART")); }), "FA");
-    EXPECT_TRUE (tab()->playButton->getToggleState());
+    EXPECT_TRUE (playButton().getToggleState());
 }
 
 TEST_F (RhythmTempoTest, theInstrumentsReportsSetThePageWithoutSending)

@@ -122,7 +122,7 @@ TEST_F (RhythmLiveTest, triggerStartsReplaceSwitchesAndFollowWaitsForTheBarLine)
     EXPECT_FALSE (pad (0).isVisible());
     EXPECT_TRUE (patternButton (0).isVisible());
     EXPECT_EQ (tapOn (patternButton (2)), texts ({ "B0 00 02", "FA" }));
-    EXPECT_TRUE (tab()->playButton->getToggleState()) << "the page's Start moves the play button";
+    EXPECT_TRUE (playButton().getToggleState()) << "the page's Start moves the play button";
     EXPECT_FALSE (patternButton (2).getToggleState());
 
     chooseMode (LiveMode::replace);

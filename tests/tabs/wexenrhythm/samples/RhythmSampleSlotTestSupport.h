@@ -18,7 +18,7 @@ protected:
     ~RhythmSampleSlotTest() override
     {
         if (auto* t = tab())
-            t->onPageDelivery = nullptr;
+            t->watchPageDeliveries (nullptr);
         page = nullptr;
     }
 
@@ -34,10 +34,10 @@ protected:
         page->setMenuLauncher (std::move (launcher));
         tab()->addAndMakeVisible (*page);
         placePage();
-        tab()->onPageDelivery = [this] (RhythmPage p, const juce::MidiMessage& m, int numBytes) {
+        tab()->watchPageDeliveries ([this] (RhythmPage p, const juce::MidiMessage& m, int numBytes) {
             if (p == RhythmPage::presetManager && m.isSysEx() && page != nullptr)
                 page->handleIncomingMidiMessage (m, numBytes);
-        };
+        });
         samples().createDirectory();
         return true;
     }
