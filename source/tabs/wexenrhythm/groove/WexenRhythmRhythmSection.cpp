@@ -21,7 +21,7 @@ struct DivisionRow
 {
     int sent, firstIncoming, lastIncoming;
 };
-constexpr DivisionRow divisionRows[] = { { 0, 0, 41 }, { 64, 42, 83 }, { 127, 84, 127 } };
+constexpr DivisionRow divisionRows[] = { { .sent = 0, .firstIncoming = 0, .lastIncoming = 41 }, { .sent = 64, .firstIncoming = 42, .lastIncoming = 83 }, { .sent = 127, .firstIncoming = 84, .lastIncoming = 127 } };
 
 void setFontShare (juce::Label& label, float share)
 {

@@ -25,10 +25,10 @@ struct ModeRow
 
 // OFF, SPEED, STRETCH, SHIFT, as the mode buttons are built.
 constexpr ModeRow modeRows[] = {
-    { "- OFF", "-", 0, -1 },
-    { ">>> SPEED", ">>>", 2, 0 },
-    { "<|> STRETCH", "<|>", 3, 1 },
-    { ">> SHIFT", ">>", 1, 2 },
+    { .wideText = "- OFF", .compactText = "-", .data = 0, .mode = -1 },
+    { .wideText = ">>> SPEED", .compactText = ">>>", .data = 2, .mode = 0 },
+    { .wideText = "<|> STRETCH", .compactText = "<|>", .data = 3, .mode = 1 },
+    { .wideText = ">> SHIFT", .compactText = ">>", .data = 1, .mode = 2 },
 };
 
 constexpr int speedQuickValues[] = { -24, -12, 0, 12, 24 };

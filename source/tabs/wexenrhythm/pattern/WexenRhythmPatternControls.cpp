@@ -19,12 +19,12 @@ struct ModeButtonRow
 };
 
 constexpr ModeButtonRow modeRows[] = {
-    { Mode::trigger, "TRIGGER", "TRIG" },
-    { Mode::input, "INPUT", "INP" },
-    { Mode::solo, "SOLO", "SOLO" },
-    { Mode::mute, "MUTE", "MUTE" },
-    { Mode::kit, "KIT", "KIT" },
-    { Mode::fill, "FILL", "FILL" },
+    { .mode = Mode::trigger, .wideText = "TRIGGER", .compactText = "TRIG" },
+    { .mode = Mode::input, .wideText = "INPUT", .compactText = "INP" },
+    { .mode = Mode::solo, .wideText = "SOLO", .compactText = "SOLO" },
+    { .mode = Mode::mute, .wideText = "MUTE", .compactText = "MUTE" },
+    { .mode = Mode::kit, .wideText = "KIT", .compactText = "KIT" },
+    { .mode = Mode::fill, .wideText = "FILL", .compactText = "FILL" },
 };
 static_assert (std::size (modeRows) == RhythmPatternLayout::numModes, "one row per mode, in declaration order");
 
