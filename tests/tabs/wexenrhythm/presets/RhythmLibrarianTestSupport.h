@@ -21,9 +21,13 @@ protected:
         if (! open (width, height))
             return false;
         click (tab()->getPageButton (RhythmTabLayout::PageButton::manager));
-        deliver (120);
+        // Until both lists hold the instrument's names, however long a loaded machine takes.
+        const bool named = waitFor ([&] {
+            deliver (10);
+            return page() != nullptr && patterns().getCore().namesLoaded && kits().getCore().namesLoaded;
+        });
         clearAll();
-        return page() != nullptr && page()->isVisible();
+        return named && page()->isVisible();
     }
 
     WexenRhythmPresetPageSection* page() const
