@@ -276,23 +276,25 @@ void TabPageWalk::walkWexenSynth()
     pitch controls as a shift mode opens them (under OFF an overlay holds them). */
 void TabPageWalk::walkRhythmVoice (WexenRhythmSection& tab)
 {
-    ASSERT_NE (tab.kitPage, nullptr);
-    for (auto* voice : tab.kitPage->mixer.voiceSections)
+    auto* kitPage = dynamic_cast<WexenRhythmParamSection*> (tab.getPage (RhythmPage::kit));
+    ASSERT_NE (kitPage, nullptr);
+    for (int v = 0; v < WexenRhythmMixerSection::numVoices; ++v)
     {
-        if (! voice->isVisible())
+        auto& voice = kitPage->getMixer().getVoiceSection (v);
+        if (! voice.isVisible())
             continue;
-        auto& controls = voice->getControls();
         if (GetParam().compact)
-            for (auto* pageButton : controls.pageButtons)
+            for (auto* pageButton : { "SMPL", "MIX", "FIL", "FEG", "AEG", "PITCH" })
             {
-                click (*pageButton);
-                show ("kit " + pageButton->getButtonText());
+                auto& button = control<juce::Button> (voice, pageButton);
+                click (button);
+                show ("kit " + button.getButtonText());
             }
-        click (*controls.shiftModeButton);
+        click (control<juce::Button> (voice, "SHIFT"));
         show ("kit shift mode");
-        click (*controls.offModeButton);
+        click (control<juce::Button> (voice, "OFF"));
         if (GetParam().compact)
-            click (*controls.pageButtons.getFirst());
+            click (control<juce::Button> (voice, "SMPL"));
     }
 }
 
@@ -315,15 +317,12 @@ void TabPageWalk::walkWexenRhythm()
     open (B::manager);
     auto* manager = dynamic_cast<WexenRhythmPresetPageSection*> (tab->getPage (RhythmPage::presetManager));
     ASSERT_NE (manager, nullptr);
-    const std::pair<juce::Button*, const char*> views[] = { { manager->patternsButton.get(), "patterns" },
-                                                            { manager->kitsButton.get(), "kits" },
-                                                            { manager->samplesButton.get(), "samples" } };
-    for (const auto& [button, name] : views)
+    for (const auto& [button, name] : { std::pair{ "PATTERNS", "patterns" }, { "KITS", "kits" }, { "SAMPLES", "samples" } })
     {
-        click (*button);
+        click (control<juce::Button> (*manager, button));
         show (juce::String ("manager ") + name);
     }
-    click (*manager->patternsButton);
+    click (control<juce::Button> (*manager, "PATTERNS"));
 
     open (B::live);
     auto* live = dynamic_cast<WexenRhythmLiveSection*> (tab->getPage (RhythmPage::live));
@@ -340,13 +339,13 @@ void TabPageWalk::walkWexenRhythm()
     show ("pattern");
     if (GetParam().compact)
     {
-        auto& pattern = *tab->patternPage;
-        click (pattern.getControls().zoomButton);
+        auto& pattern = *dynamic_cast<WexenRhythmPatternSection*> (tab->getPage (RhythmPage::pattern));
+        click (control<juce::Button> (pattern, "ZOOM"));
         show ("pattern zoomed");
-        click (pattern.getControls().zoomButton);
-        click (pattern.getControls().trackNumberButton);
+        click (control<juce::Button> (pattern, "ZOOM"));
+        click (control<juce::Button> (pattern, "TRACK NUMBER"));
         show ("pattern tracks");
-        click (pattern.getControls().trackNumberButton);
+        click (control<juce::Button> (pattern, "TRACK NUMBER"));
     }
 }
 } // namespace korvane::test

@@ -7,6 +7,7 @@
 
 #include "support/MouseReach.h"
 #include "support/TabPageWalk.h"
+#include "tabs/frame/ControlName.h"
 #include "tabs/twinsynth/TwinSynthTab.h"
 #include "tabs/wexenrhythm/animation/WexenRhythmAnimRowSection.h"
 #include "tabs/wexenrhythm/kit/WexenRhythmChannelSection.h"
@@ -45,14 +46,15 @@ const ReachedAnotherWay reachedAnotherWay[] = {
       "them (RhythmAnimTest.aPressAtABarsCentreDrawsThatBarAndSendsIt)",
       [] (juce::Component& control, juce::Component* reached) {
           auto* lane = parentAs<WexenRhythmAnimRowSection> (control);
-          return lane != nullptr && reached == lane && lane->bars.contains (dynamic_cast<juce::Slider*> (&control));
+          return lane != nullptr && reached == lane && ControlName::of (control).startsWith ("STEP ");
       } },
     { "a pitch control of a drum voice while its shift mode is OFF",
       "the voice's translucent pitch overlay takes their clicks, so that they show but cannot be "
       "used; the mode buttons, which it leaves free, open them",
       [] (juce::Component& control, juce::Component* reached) {
           auto* voice = parentAs<WexenRhythmChannelSection> (control);
-          return voice != nullptr && reached == voice->getControls().pitchOverlay.get();
+          return voice != nullptr && reached != nullptr && reached->getParentComponent() == voice
+              && ControlName::of (*reached) == "PITCH OVERLAY";
       } },
     { "the Wexen Synth's pulse-width slider without a pulse wave",
       "it lies over the first oscillator's pulse-wave button and draws its symbol: until the pulse "
@@ -78,8 +80,7 @@ const ReachedAnotherWay reachedAnotherWay[] = {
     { "the drum machine's sample memory gauge",
       "a level display drawn as a bar",
       [] (juce::Component& control, juce::Component*) {
-          auto* page = parentAs<WexenRhythmFileSection> (control);
-          return page != nullptr && &control == page->getControls().memoryGauge.get();
+          return parentAs<WexenRhythmFileSection> (control) != nullptr && dynamic_cast<SampleMemoryGauge*> (&control) != nullptr;
       } },
 };
 

@@ -1,10 +1,10 @@
 #include "WexenRhythmSection.h"
 #include "tabs/wexenrhythm/common/RhythmMessages.h"
 #include "tabs/wexenrhythm/live/WexenRhythmLiveSection.h"
-#include "tabs/wexenrhythm/common/WexenRhythmPageSlot.h"
 #include "tabs/wexenrhythm/presets/WexenRhythmPresetPageSection.h"
 #include "tabs/wexenrhythm/groove/WexenRhythmRhythmSection.h"
 #include "core/SysExHeader.h"
+#include "tabs/frame/ControlName.h"
 #include "core/devices/RhythmState.h"
 #include "library/LocalLibraries.h"
 #include "library/LocalRhythmFileManager.h"
@@ -138,6 +138,7 @@ void WexenRhythmSection::buildButtons()
     clockLabel.setJustificationType (juce::Justification::centred);
     clockLabel.setEditable (false);
     addAndMakeVisible (clockLabel);
+    ControlName::give (clockLabel, "CLOCK");
 
     playButton = std::make_unique<WexenImageTextButton> ("PLAY", playImage);
     addAndMakeVisible (*playButton);
@@ -145,6 +146,7 @@ void WexenRhythmSection::buildButtons()
     playButton->addMouseListener (this, true);
     playButton->setClickingTogglesState (false);
     playButton->imageInset = 5.0f;
+    ControlName::give (*playButton, "PLAY");
 
     for (const auto& row : RhythmTabLayout::pageButtons)
     {

@@ -137,19 +137,22 @@ public:
     /** The tab's own commands and their key mappings (space plays or stops). */
     juce::ApplicationCommandManager& getCommandManager() noexcept { return commandManager; }
 
-    /** The voice that the controllers 70 to 83 address, and whether they address all eight. */
-    juce::uint8 selectedVoice = 0;
-    bool allVoices = false;
-
     /** Told of every hand-over to a page (the page, the message, its numBytes): what the tab
-        routes can be watched whatever page class sits in a slot. */
-    std::function<void (RhythmPage, const juce::MidiMessage&, int)> onPageDelivery;
+        routes can be watched whatever page class sits in a slot. An empty function stops it. */
+    void watchPageDeliveries (std::function<void (RhythmPage, const juce::MidiMessage&, int)> watcher)
+    {
+        onPageDelivery = std::move (watcher);
+    }
 
 private:
     std::unique_ptr<juce::LookAndFeel> lookAndFeel;
     juce::ApplicationCommandManager commandManager;
 
-public:
+    /** The voice that the controllers 70 to 83 address, and whether they address all eight. */
+    juce::uint8 selectedVoice = 0;
+    bool allVoices = false;
+    std::function<void (RhythmPage, const juce::MidiMessage&, int)> onPageDelivery;
+
     /** The pages of this tab's own; the frame owns them. */
     WexenRhythmPatternSection* patternPage = nullptr;
     WexenRhythmSettingsSection* settingsPage = nullptr;
@@ -160,7 +163,6 @@ public:
     std::unique_ptr<WexenImageTextButton> playButton;
     juce::Image playImage, stopImage, setupUpdateImage;
 
-private:
     bool showsEditorFooter() const override { return true; }
     void buildPages();
     void buildButtons();

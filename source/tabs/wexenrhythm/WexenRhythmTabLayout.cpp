@@ -12,13 +12,13 @@ constexpr int clockRow = 8, playRow = 10;
 } // namespace
 
 const std::array<PageButtonRow, numPageButtons> pageButtons{ {
-    { B::global, "GLOBAL", "globalIcon_png", pageBit (P::rhythm), 3.0f, 17, 0, 1 },
-    { B::manager, "MANAGER", "managerIcon_png", pageBit (P::presetManager), 3.0f, 52, 1, 2 },
-    { B::kit, "KIT", "kitIcon_png", pageBit (P::kit), 3.0f, 24, 0, 2 },
-    { B::pattern, "PATTERN", "patternIcon_png", pageBit (P::pattern), 3.0f, 31, 0, 3 },
-    { B::anim, "ANIM", "animIcon_png", (juce::uint8) (pageBit (P::pattern) | pageBit (P::animation)), 3.0f, 38, 1, 0 },
-    { B::live, "LIVE", "liveIcon_png", pageBit (P::live), 3.0f, 45, 1, 1 },
-    { B::setup, "SETUP", "setupIcon_png", pageBit (P::settings), 0.0f, 59, 1, 3 },
+    { .button = B::global, .text = "GLOBAL", .icon = "globalIcon_png", .shows = pageBit (P::rhythm), .imageInset = 3.0f, .wideRow = 17, .compactRow = 0, .compactColumn = 1 },
+    { .button = B::manager, .text = "MANAGER", .icon = "managerIcon_png", .shows = pageBit (P::presetManager), .imageInset = 3.0f, .wideRow = 52, .compactRow = 1, .compactColumn = 2 },
+    { .button = B::kit, .text = "KIT", .icon = "kitIcon_png", .shows = pageBit (P::kit), .imageInset = 3.0f, .wideRow = 24, .compactRow = 0, .compactColumn = 2 },
+    { .button = B::pattern, .text = "PATTERN", .icon = "patternIcon_png", .shows = pageBit (P::pattern), .imageInset = 3.0f, .wideRow = 31, .compactRow = 0, .compactColumn = 3 },
+    { .button = B::anim, .text = "ANIM", .icon = "animIcon_png", .shows = (juce::uint8) (pageBit (P::pattern) | pageBit (P::animation)), .imageInset = 3.0f, .wideRow = 38, .compactRow = 1, .compactColumn = 0 },
+    { .button = B::live, .text = "LIVE", .icon = "liveIcon_png", .shows = pageBit (P::live), .imageInset = 3.0f, .wideRow = 45, .compactRow = 1, .compactColumn = 1 },
+    { .button = B::setup, .text = "SETUP", .icon = "setupIcon_png", .shows = pageBit (P::settings), .imageInset = 0.0f, .wideRow = 59, .compactRow = 1, .compactColumn = 3 },
 } };
 
 Frame compute (int width, int height, bool compact, int bottomReserve)

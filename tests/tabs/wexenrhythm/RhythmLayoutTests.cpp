@@ -119,12 +119,12 @@ protected:
         const auto f = expectedFrame (compact);
         for (int p = 0; p <= (int) RhythmPage::rhythm; ++p)
             EXPECT_EQ (tab()->getPage ((RhythmPage) p)->getBounds(), f.pages) << pageName ((RhythmPage) p);
-        EXPECT_EQ (tab()->playButton->getBounds(), f.playButton);
+        EXPECT_EQ (playButton().getBounds(), f.playButton);
         for (int i = 0; i < RhythmTabLayout::numPageButtons; ++i)
             EXPECT_EQ (tab()->getPageButton ((B) i).getBounds(), f.pageButtons[(size_t) i]) << i;
         if (! compact)
         {
-            EXPECT_EQ (tab()->clockLabel.getBounds(), f.clockLabel);
+            EXPECT_EQ (clockLabel().getBounds(), f.clockLabel);
         }
     }
 };
@@ -135,9 +135,9 @@ TEST_F (RhythmFrameTest, theTabStartsOnThePatternPageAndKeepsClearOfTheDeviceBut
 
     EXPECT_EQ (visiblePages(), texts ({ "pattern" }));
     EXPECT_TRUE (tab()->getPageButton (B::pattern).getToggleState());
-    EXPECT_EQ (tab()->playButton->label.getText(), "PLAY");
+    EXPECT_EQ (playButton().label.getText(), "PLAY");
     EXPECT_EQ (buttonTexts(), texts ({ "GLOBAL", "MANAGER", "KIT", "PATTERN", "ANIM", "LIVE", "SETUP" }));
-    EXPECT_EQ (tab()->clockLabel.getText(), "CLOCK");
+    EXPECT_EQ (clockLabel().getText(), "CLOCK");
 
     // One instrument connected: its device button lies over the window's bottom band.
     const int footer = WexenAppLayoutHelper::getInstance()->footerHeight;
@@ -233,12 +233,12 @@ TEST_F (RhythmFrameTest, thePresetManagerLeavesTheEditorsHeaderVisible)
         EXPECT_FALSE (face.isEmpty());
         // Below the editor's header strip, as the other pages' content; beside the wide
         // button column, under the compact top row (the bottom row lies over every page).
-        const auto& play = *tab()->playButton;
+        const auto& play = playButton();
         if (compact)
             EXPECT_GE (face.getY(), play.getBottom());
         else
         {
-            EXPECT_GE (face.getY(), tab()->clockLabel.getY());
+            EXPECT_GE (face.getY(), clockLabel().getY());
             EXPECT_GE (face.getX(), play.getRight());
         }
     }
@@ -251,7 +251,7 @@ TEST_F (RhythmFrameTest, theAnimationPageLetsClicksThroughToThePatternPage)
     ASSERT_TRUE (tab()->getPage (RhythmPage::animation)->isVisible());
 
     // The lanes lie over the grid; the pattern slots beside them stay the pattern page's.
-    auto& slot = *tab()->patternPage->getControls().patternButtons[3];
+    auto& slot = control<juce::Button> (*pageAs<WexenRhythmPatternSection> (RhythmPage::pattern), "PATTERN 4");
     press (slot);
     release (slot);
     settle();
@@ -266,14 +266,14 @@ TEST_F (RhythmFrameTest, switchingLayoutsSwapsTextsForIconsAndBack)
 
     setCompact (true);
     EXPECT_EQ (buttonTexts(), texts ({ "", "", "", "", "", "", "" }));
-    EXPECT_EQ (tab()->playButton->label.getText(), "");
-    EXPECT_FALSE (tab()->clockLabel.isVisible());
+    EXPECT_EQ (playButton().label.getText(), "");
+    EXPECT_FALSE (clockLabel().isVisible());
     expectFrameApplied (true);
 
     setCompact (false);
     EXPECT_EQ (buttonTexts(), texts ({ "GLOBAL", "MANAGER", "KIT", "PATTERN", "ANIM", "LIVE", "SETUP" }));
-    EXPECT_EQ (tab()->playButton->label.getText(), "STOP") << "still playing";
-    EXPECT_TRUE (tab()->clockLabel.isVisible());
+    EXPECT_EQ (playButton().label.getText(), "STOP") << "still playing";
+    EXPECT_TRUE (clockLabel().isVisible());
     expectFrameApplied (false);
 
     // A window too small for its margins lays everything out at zero size.

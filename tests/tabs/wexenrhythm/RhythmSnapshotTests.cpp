@@ -74,15 +74,17 @@ TEST_F (RhythmSnapshotTest, everyPageInBothLayouts)
         // Only the compact arrangement zooms or picks a track: the wide one shows all eight.
         if (compact)
         {
-            auto& pattern = *tab()->patternPage;
-            click (pattern.getControls().zoomButton);
-            ASSERT_TRUE (pattern.getControls().zoomButton.getToggleState());
+            auto& pattern = *pageAs<WexenRhythmPatternSection> (RhythmPage::pattern);
+            auto& zoom = control<juce::Button> (pattern, "ZOOM");
+            auto& trackNumber = control<juce::Button> (pattern, "TRACK NUMBER");
+            click (zoom);
+            ASSERT_TRUE (zoom.getToggleState());
             save (layout, "pattern-zoomed");
-            click (pattern.getControls().zoomButton);
-            click (pattern.getControls().trackNumberButton);
-            ASSERT_TRUE (pattern.getControls().trackButtons[0]->isVisible());
+            click (zoom);
+            click (trackNumber);
+            ASSERT_TRUE (control<juce::Button> (pattern, "TRACK 1").isVisible());
             save (layout, "pattern-tracks");
-            click (pattern.getControls().trackNumberButton);
+            click (trackNumber);
         }
     }
 }
@@ -125,10 +127,10 @@ TEST_F (RhythmSnapshotTest, theLivePageInEachModeAndTheTempoPage)
         {
             click (live.modeButton (mode));
             if (mode == Mode::follow)
-                click (*live.patternButtons[6]);
+                click (control<juce::Button> (live, "PATTERN 7"));
             if (mode == Mode::editFills)
             {
-                click (*live.fillEditor->fillButtons[2]);
+                click (control<juce::Button> (live, "FILL 3"));
                 rhythm->reportStep (9);
                 deliver();
             }

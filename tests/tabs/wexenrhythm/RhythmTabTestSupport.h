@@ -2,6 +2,7 @@
 
 #include "core/MidiDevice.h"
 #include "core/devices/RhythmState.h"
+#include "support/FindControl.h"
 #include "support/ModelTabFixture.h"
 #include "support/OffscreenWindow.h"
 #include "support/sim/SimulatedWexenRhythm.h"
@@ -34,7 +35,7 @@ protected:
     ~RhythmTabTest() override
     {
         if (auto* t = tab())
-            t->onPageDelivery = nullptr;
+            t->watchPageDeliveries (nullptr);
         WexenAppLayoutHelper::getInstance()->compactLayout = false;
         windowHolder = nullptr;
         editor = nullptr;
@@ -45,14 +46,23 @@ protected:
     {
         if (rhythm == nullptr || connectTab<WexenRhythmSection> (50, width, height) == nullptr)
             return false;
-        tab()->onPageDelivery = [this] (RhythmPage page, const juce::MidiMessage& m, int numBytes) {
+        tab()->watchPageDeliveries ([this] (RhythmPage page, const juce::MidiMessage& m, int numBytes) {
             deliveries.add (pageName (page) + " " + toHex (m) + " (" + juce::String (numBytes) + ")");
-        };
+        });
         instrument->clearReceived();
         return true;
     }
 
     WexenRhythmSection* tab() const { return tabAs<WexenRhythmSection>(); }
+    /** The page in a slot of the tab, as its class. */
+    template <typename Page>
+    Page* pageAs (RhythmPage which) const
+    {
+        return tab() != nullptr ? dynamic_cast<Page*> (tab()->getPage (which)) : nullptr;
+    }
+    /** The tab's play button and its "CLOCK" caption. */
+    WexenImageTextButton& playButton() const { return control<WexenImageTextButton> (*tab(), "PLAY"); }
+    juce::Label& clockLabel() const { return control<juce::Label> (*tab(), "CLOCK"); }
     RhythmState* state() { return device() != nullptr ? device()->rhythmState.get() : nullptr; }
 
     /** Lets the instrument's messages arrive and the tab's inbox hand them over. */

@@ -2,6 +2,7 @@
 // instrument's Start and Stop and a page's, and the busy state that holds all of it.
 
 #include "RhythmTabTestSupport.h"
+#include "ui/shell/EmbeddedResources.h"
 
 namespace korvane::test
 {
@@ -14,14 +15,15 @@ protected:
     void pressPlay (bool andRelease = true)
     {
         if (andRelease)
-            click (*tab()->playButton);
+            click (playButton());
         else
-            press (*tab()->playButton);
+            press (playButton());
     }
 
-    bool playing() const { return tab()->playButton->getToggleState(); }
-    juce::String caption() const { return tab()->playButton->label.getText(); }
-    bool showsStopImage() const { return tab()->playButton->image == tab()->stopImage; }
+    bool playing() const { return playButton().getToggleState(); }
+    juce::String caption() const { return playButton().label.getText(); }
+    /** The stop picture is the one the embedded resources share. */
+    bool showsStopImage() const { return playButton().image == embeddedImage ("stopIcon_png"); }
 };
 } // namespace
 
@@ -38,7 +40,7 @@ TEST_F (RhythmTransportTest, thePlayButtonStartsOnThePressAndStopsOnTheNextOne)
     // The tab's own Start goes to three pages; the live page gets none.
     EXPECT_EQ (deliveries, texts ({ "manager FA (1)", "anim FA (1)", "pattern FA (1)" }));
 
-    release (*tab()->playButton);
+    release (playButton());
     settle();
     EXPECT_EQ (written(), texts ({ "FA" })) << "the release changes nothing";
 
@@ -50,9 +52,9 @@ TEST_F (RhythmTransportTest, thePlayButtonStartsOnThePressAndStopsOnTheNextOne)
 
     // A press on the caption or on the tab itself is no press on the play button.
     clearAll();
-    click (tab()->clockLabel);
-    pressAt (pointOf (*tab(), juce::Point<float> (tab()->playButton->getX() + 2.0f, 3.0f)));
-    releaseAt (pointOf (*tab(), juce::Point<float> (tab()->playButton->getX() + 2.0f, 3.0f)));
+    click (clockLabel());
+    pressAt (pointOf (*tab(), juce::Point<float> (playButton().getX() + 2.0f, 3.0f)));
+    releaseAt (pointOf (*tab(), juce::Point<float> (playButton().getX() + 2.0f, 3.0f)));
     settle();
     EXPECT_TRUE (written().isEmpty());
 }
@@ -103,11 +105,11 @@ TEST_F (RhythmTransportTest, busyDisablesTheTransportAndEveryPageButton)
 {
     ASSERT_TRUE (open());
     tab()->setBusy (true);
-    EXPECT_FALSE (tab()->playButton->isEnabled());
+    EXPECT_FALSE (playButton().isEnabled());
     for (int i = 0; i < RhythmTabLayout::numPageButtons; ++i)
         EXPECT_FALSE (tab()->getPageButton ((RhythmTabLayout::PageButton) i).isEnabled()) << i;
     tab()->setBusy (false);
-    EXPECT_TRUE (tab()->playButton->isEnabled());
+    EXPECT_TRUE (playButton().isEnabled());
     EXPECT_TRUE (tab()->getPageButton (RhythmTabLayout::PageButton::setup).isEnabled());
 }
 
@@ -115,10 +117,10 @@ TEST_F (RhythmTransportTest, theInstrumentsStartAndStopMoveTheButtonBeforeThePag
 {
     ASSERT_TRUE (open());
     bool buttonOnWhenPagesHeard = false;
-    tab()->onPageDelivery = [&] (RhythmPage, const juce::MidiMessage& m, int) {
+    tab()->watchPageDeliveries ([&] (RhythmPage, const juce::MidiMessage& m, int) {
         if (m.getRawData()[0] == 0xfa)
             buttonOnWhenPagesHeard = playing();
-    };
+    });
 
     instrument->send ({ 0xfa });
     deliver();
@@ -155,9 +157,9 @@ TEST_F (RhythmTransportTest, aPagesStartMovesTheButtonOnlyWhenItIsNotAlreadyOn)
     EXPECT_EQ (written(), texts ({ "FA" }));
     EXPECT_TRUE (deliveries.isEmpty()) << "the live page sent it and gets no copy";
 
-    tab()->playButton->image = {};
+    playButton().image = {};
     tab()->sendMidiMessage (RhythmSender::pattern, juce::MidiMessage (0xfa));
-    EXPECT_FALSE (tab()->playButton->image.isValid()) << "a button already on is left alone";
+    EXPECT_FALSE (playButton().image.isValid()) << "a button already on is left alone";
     EXPECT_EQ (deliveries, texts ({ "live FA (1)" }));
 
     tab()->sendMidiMessage (RhythmSender::pattern, juce::MidiMessage (0xfc));

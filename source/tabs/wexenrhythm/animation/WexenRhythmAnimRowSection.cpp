@@ -3,6 +3,7 @@
 #include "tabs/wexenrhythm/common/RhythmMessages.h"
 #include "WexenRhythmAnimSection.h"
 #include "core/devices/RhythmState.h"
+#include "tabs/frame/ControlName.h"
 
 namespace
 {
@@ -81,6 +82,19 @@ WexenRhythmAnimRowSection::WexenRhythmAnimRowSection (WexenRhythmPageLink& link,
         addChildComponent (highlight);
     }
     addChildComponent (tuneOverlay);
+
+    for (int i = 0; i < numSteps; ++i)
+    {
+        ControlName::give (*bars[i], "STEP " + juce::String (i + 1));
+        ControlName::give (*stepHighlights[i], "PLAYING " + juce::String (i + 1));
+    }
+    ControlName::give (recButton, "REC");
+    ControlName::give (enableButton, "ON");
+    ControlName::give (initButton, "INIT");
+    ControlName::give (voiceBox, "VOICE");
+    ControlName::give (destinationSlider, "DESTINATION");
+    ControlName::give (stepLengthSlider, "STEP LENGTH");
+    ControlName::give (tuneOverlay, "TUNE OVERLAY");
 }
 
 WexenRhythmAnimRowSection::~WexenRhythmAnimRowSection()
@@ -274,9 +288,7 @@ void WexenRhythmAnimRowSection::buttonClicked (juce::Button* button)
 
     if (button == &recButton)
     {
-        for (auto* other : animSection.lanes)
-            if (other != this)
-                other->stopRecording();
+        animSection.stopRecordingBut (*this);
         if (recButton.getToggleState() && ! recBlinking)
         {
             tab.sendMidiMessage (RhythmSender::animation, juce::MidiMessage::controllerEvent (1, recordController, laneIndex + armBit));

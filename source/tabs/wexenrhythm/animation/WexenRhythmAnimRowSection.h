@@ -65,7 +65,32 @@ public:
     /** The lane's 20 bytes: from the state block, or from the controls without an instrument. */
     std::array<juce::uint8, 20> laneBytes() const;
 
-    //==============================================================================
+    int getLaneIndex() const noexcept { return laneIndex; }
+    /** Steps per bar of the lane (1 to 8). */
+    int getStepLength() const noexcept { return stepLength; }
+    /** The step the play position lit last, and the step reports counted since the Start. */
+    int getPlayStep() const noexcept { return playStep; }
+    int getTickCounter() const noexcept { return tickCounter; }
+    bool isRecBlinking() const noexcept { return recBlinking; }
+    /** A press came within the double-press window of the one before: the bars move together. */
+    bool isOffsetDragActive() const noexcept { return offsetDragActive; }
+    /** The double-press window after a press is open (timerCallback closes it). */
+    bool isDoublePressPending() const noexcept { return doubleClickPending; }
+    /** Where the bars take the pointer's height from. */
+    juce::Rectangle<int> getDrawArea() const noexcept { return drawArea; }
+
+private:
+    juce::uint8* block() const;
+    void store (int offset, int value);
+    void send (int offset, int value);
+    void sendLaneDump();
+    juce::Slider* barAt (juce::Point<int> position) const;
+    void setBarFromY (juce::Slider& bar, int y);
+    void showValueBox (juce::Slider* bar, bool show);
+    void showEnableText();
+    void handleLaneMessage (int offset, int value);
+    void applyOffsetDrag();
+
     WexenRhythmPageLink& tab;
     WexenRhythmAnimSection& animSection;
     const int laneIndex;
@@ -88,18 +113,6 @@ public:
     bool recBlinking = false, recBlinkPhase = false, doubleClickPending = false, offsetDragActive = false,
          offsetDragChanged = false;
     int anchorBar = 0, anchorValue = 0;
-
-private:
-    juce::uint8* block() const;
-    void store (int offset, int value);
-    void send (int offset, int value);
-    void sendLaneDump();
-    juce::Slider* barAt (juce::Point<int> position) const;
-    void setBarFromY (juce::Slider& bar, int y);
-    void showValueBox (juce::Slider* bar, bool show);
-    void showEnableText();
-    void handleLaneMessage (int offset, int value);
-    void applyOffsetDrag();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenRhythmAnimRowSection)
 };

@@ -1,6 +1,7 @@
 #include "WexenRhythmAnimSection.h"
 #include "tabs/wexenrhythm/common/RhythmUnits.h"
 #include "core/devices/RhythmState.h"
+#include "tabs/frame/ControlName.h"
 
 namespace
 {
@@ -24,6 +25,7 @@ WexenRhythmAnimSection::WexenRhythmAnimSection (WexenRhythmPageLink& link) : tab
         button->setClickingTogglesState (true);
         button->addListener (this);
         addChildComponent (button);
+        ControlName::give (*button, "LANE " + juce::String (i + 1));
     }
     laneButtons[0]->setToggleState (true, juce::dontSendNotification);
 
@@ -36,6 +38,7 @@ WexenRhythmAnimSection::WexenRhythmAnimSection (WexenRhythmPageLink& link) : tab
         frame->setColour (juce::Label::outlineColourId, juce::Colour (0xFF404040));
         frame->setInterceptsMouseClicks (false, false);
         addAndMakeVisible (frame);
+        ControlName::give (*frame, "BEAT " + juce::String (i + 1));
     }
 
     // The lanes edit the block the state holds: they show it from the first paint, not the
@@ -59,6 +62,13 @@ void WexenRhythmAnimSection::reloadLane (int lane)
     for (int k = 0; k < 4; ++k)
         bytes[16 + k] = block[64 + 4 * k + lane];
     lanes[lane]->loadLaneData (bytes);
+}
+
+void WexenRhythmAnimSection::stopRecordingBut (const WexenRhythmAnimRowSection& lane)
+{
+    for (auto* other : lanes)
+        if (other != &lane)
+            other->stopRecording();
 }
 
 void WexenRhythmAnimSection::reloadLanes()

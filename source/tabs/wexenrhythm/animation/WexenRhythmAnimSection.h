@@ -30,9 +30,16 @@ public:
     void reloadLane (int lane);
     void reloadLanes();
 
-    //==============================================================================
+    WexenRhythmAnimRowSection& getLane (int lane) const noexcept { return *lanes[lane]; }
+    /** Every lane but `lane`. */
+    void stopRecordingBut (const WexenRhythmAnimRowSection& lane);
+
+    /** Set before a full refresh is asked for; every full refresh clears it. */
+    void markRefreshPending() noexcept { refreshPending = true; }
+    bool isRefreshPending() const noexcept { return refreshPending; }
+
+private:
     WexenRhythmPageLink& tab;
-    /** Set by the librarian before it asks for a full refresh; every full refresh clears it. */
     bool refreshPending = false;
     juce::OwnedArray<juce::Label> beatFrames;
     juce::OwnedArray<WexenRhythmAnimRowSection> lanes;

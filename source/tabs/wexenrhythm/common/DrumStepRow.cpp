@@ -1,4 +1,5 @@
 #include "DrumStepRow.h"
+#include "tabs/frame/ControlName.h"
 
 DrumStepRow::DrumStepRow (juce::Colour litColour)
 {
@@ -12,6 +13,7 @@ DrumStepRow::DrumStepRow (juce::Colour litColour)
         step->setTriggeredOnMouseDown (true);
         step->addListener (this);
         addAndMakeVisible (step);
+        ControlName::give (*step, "STEP " + juce::String (i + 1));
     }
 }
 

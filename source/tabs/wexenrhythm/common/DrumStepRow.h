@@ -52,9 +52,8 @@ public:
 
     /** False: one line of sixteen steps; true: a block of four by four (steps 0 to 3 on top).
         The owner sets it and then calls resized(). */
-    bool gridLayout = false;
-
-    juce::OwnedArray<WexenDrumGridButton> stepButtons;
+    void setGridLayout (bool grid) noexcept { gridLayout = grid; }
+    bool isGridLayout() const noexcept { return gridLayout; }
 
 protected:
     /** A step changed state with notification: a press, a drag, a clear. */
@@ -62,7 +61,11 @@ protected:
     /** The three-second hold: every row of the owner is cleared, in row order. */
     virtual void clearEveryRow() = 0;
 
+    /** Step i, named "STEP i + 1" (ControlName). */
+    juce::OwnedArray<WexenDrumGridButton> stepButtons;
+
 private:
+    bool gridLayout = false;
     bool mouseHeld = false;
     bool holdClearedRow = false;
     WexenDrumGridButton* pressedStep = nullptr;

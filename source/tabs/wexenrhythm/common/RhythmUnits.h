@@ -30,6 +30,10 @@ public:
     /** The same, with the bottom at the area's own bottom edge instead of row r1. */
     juce::Rectangle<int> cellsToBottom (float c0, float r0, float c1) const noexcept;
 
-    const juce::Rectangle<int> area;
-    const float columnUnit, rowUnit;
+    /** One row's height, unrounded. */
+    float getRowUnit() const noexcept { return rowUnit; }
+
+private:
+    juce::Rectangle<int> area;
+    float columnUnit, rowUnit;
 };

@@ -68,10 +68,10 @@ struct SentControllerRow
 };
 
 constexpr SentControllerRow sentControllers[] = {
-    { 0, 0, {}, list (to (P::presetManager, 3)) },
-    { 82, 0, {}, list (to (P::animation, 3)) },
-    { 95, RhythmSender::voice, list (to (P::pattern, 3)), list (to (P::kit, 3)) },
-    { 118, RhythmSender::live, list (to (P::pattern, 3)), list (to (P::live, 3)) },
+    { .controller = 0, .sender = 0, .fromSender = {}, .fromOthers = list (to (P::presetManager, 3)) },
+    { .controller = 82, .sender = 0, .fromSender = {}, .fromOthers = list (to (P::animation, 3)) },
+    { .controller = 95, .sender = RhythmSender::voice, .fromSender = list (to (P::pattern, 3)), .fromOthers = list (to (P::kit, 3)) },
+    { .controller = 118, .sender = RhythmSender::live, .fromSender = list (to (P::pattern, 3)), .fromOthers = list (to (P::live, 3)) },
 };
 
 /** A sent program change goes to the pages that did not send it. */
@@ -82,9 +82,9 @@ struct SentProgramRow
 };
 
 constexpr SentProgramRow sentPrograms[] = {
-    { RhythmSender::voice, list (to (P::presetManager, 2), to (P::pattern, 2)) },
-    { RhythmSender::pattern, list (to (P::presetManager, 2), to (P::kit, 2)) },
-    { RhythmSender::librarian, list (to (P::kit, 2), to (P::pattern, 2)) },
+    { .sender = RhythmSender::voice, .pages = list (to (P::presetManager, 2), to (P::pattern, 2)) },
+    { .sender = RhythmSender::pattern, .pages = list (to (P::presetManager, 2), to (P::kit, 2)) },
+    { .sender = RhythmSender::librarian, .pages = list (to (P::kit, 2), to (P::pattern, 2)) },
 };
 constexpr Deliveries programFromOthers = list (to (P::presetManager, 2), to (P::kit, 2), to (P::pattern, 2));
 

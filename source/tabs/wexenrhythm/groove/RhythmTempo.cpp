@@ -37,6 +37,8 @@ juce::String toText (double bpm)
 }
 } // namespace RhythmTempo
 
+RhythmTapTempo::RhythmTapTempo (std::function<juce::uint32()> millisecondClock) : clock (std::move (millisecondClock)) {}
+
 float RhythmTapTempo::tap()
 {
     const juce::uint32 now = clock ? clock() : juce::Time::getMillisecondCounter();

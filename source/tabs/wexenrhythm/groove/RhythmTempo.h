@@ -43,13 +43,17 @@ public:
     static constexpr juce::uint32 windowMs = 3000;
     static constexpr int numEntries = 4;
 
+    /** The millisecond counter the taps are timed with (the system's when none is given). */
+    explicit RhythmTapTempo (std::function<juce::uint32()> clock = {});
+
     /** One tap: the tempo in BPM (not limited), or a negative number while there are fewer than
         four entries. */
     float tap();
 
-    /** The millisecond counter the taps are timed with (the system's by default). */
-    std::function<juce::uint32()> clock;
+    void setClock (std::function<juce::uint32()> newClock) { clock = std::move (newClock); }
 
+private:
+    std::function<juce::uint32()> clock;
     juce::Array<int> tapIntervals;
     int tapIndex = 0;
     juce::uint32 tapLastTime = 0;

@@ -39,15 +39,25 @@ public:
     /** Moves boundary `index` (0 to 14) to the pointer's x, when both steps stay in range. */
     void movePoint (int index, float x);
 
+    const juce::Array<int>& getStepLengths() const noexcept { return stepLengths; }
+    /** Where each step ends, in ticks from the bar's start (the last one at the bar's end). */
+    const juce::Array<int>& getStepEnds() const noexcept { return stepEnds; }
+    /** Where boundary i (the end of step i) and beat line i lie, in pixels. */
+    float getPointX (int i) const noexcept { return pointX[i]; }
+    float getBeatX (int i) const noexcept { return beatX[i]; }
+    /** Boundary i is marked under the pointer. */
+    bool isHovered (int i) const noexcept { return hovered[i]; }
+    bool isDragging() const noexcept { return dragging; }
+
+private:
+    float ticksToX (int ticks) const noexcept;
+
     const Colours colours;
     const int tickRange;
     bool dragging = false;
     juce::Array<int> stepLengths, stepEnds;
     juce::Array<float> pointX, beatX;
     juce::Array<bool> hovered;
-
-private:
-    float ticksToX (int ticks) const noexcept;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenRhythmGrooveRowSection)
 };

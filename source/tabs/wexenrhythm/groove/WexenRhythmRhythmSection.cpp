@@ -1,4 +1,5 @@
 #include "WexenRhythmRhythmSection.h"
+#include "tabs/frame/ControlName.h"
 #include "tabs/wexenrhythm/common/RhythmHeading.h"
 #include "tabs/wexenrhythm/common/RhythmUnits.h"
 
@@ -20,7 +21,7 @@ struct DivisionRow
 {
     int sent, firstIncoming, lastIncoming;
 };
-constexpr DivisionRow divisionRows[] = { { 0, 0, 41 }, { 64, 42, 83 }, { 127, 84, 127 } };
+constexpr DivisionRow divisionRows[] = { { .sent = 0, .firstIncoming = 0, .lastIncoming = 41 }, { .sent = 64, .firstIncoming = 42, .lastIncoming = 83 }, { .sent = 127, .firstIncoming = 84, .lastIncoming = 127 } };
 
 void setFontShare (juce::Label& label, float share)
 {
@@ -134,6 +135,17 @@ WexenRhythmRhythmSection::WexenRhythmRhythmSection (WexenRhythmPageLink& pageLin
     restartButton.addListener (this);
 
     bindControls();
+
+    // What the binding does not name (it names the volume and the divisions), by caption.
+    for (auto [c, name] : { std::pair<juce::Component*, const char*>{ &tempoSlider, "TEMPO" }, { &tempoFineSlider, "FINE TEMPO" }, { &tempoValueLabel, "BPM" }, { &tapButton, "TAP" }, { &restartButton, "RESTART" }, { &swingSlider, "SWING" }, { &grooveOffButton, "GROOVE OFF" }, { &tempoLabel, "TEMPO" }, { &grooveLabel, "GROOVE" }, { &divisionLabel, "DIVISION" }, { &swingLabel, "SWING" }, { &volumeLabel, "VOLUME" } })
+        ControlName::give (*c, name);
+    for (int g = 0; g < numGrooves; ++g)
+    {
+        ControlName::give (*grooveButtons[g], "GROOVE " + juce::String (g + 1));
+        ControlName::give (*grooveRows[g], "GROOVE " + juce::String (g + 1));
+    }
+    for (int s = 0; s < numSteps; ++s)
+        ControlName::give (*stepLabels[s], "STEP " + juce::String (s + 1));
 }
 
 void WexenRhythmRhythmSection::bindControls()

@@ -45,6 +45,22 @@ public:
     /** Sends the fine slider's tempo as Control Changes 93 and 94. */
     void sendTempo();
 
+    /** The even whole-number tempo the fine controller 94 counts from. */
+    int getTempoBase() const noexcept { return tempoBase; }
+    /** The step the instrument reported last (also one past the last step). */
+    int getCurrentStep() const noexcept { return currentStep; }
+    /** The millisecond counter TAP is timed with (the system's by default). */
+    void setTapClock (std::function<juce::uint32()> clock) { tapTempo.setClock (std::move (clock)); }
+
+private:
+    void bindControls();
+    void showFineValue();
+    void send (int sender, int controller, int value);
+    void showStep (int step);
+    void setExternalClock (bool external);
+    void layOutWide();
+    void layOutCompact();
+
     int tempoBase = 0;
     int currentStep = 0;
     juce::Array<bool> stepLit;
@@ -58,15 +74,6 @@ public:
     juce::Slider tempoSlider, tempoFineSlider, swingSlider, volumeSlider;
     juce::TextButton tapButton{ "TAP" }, division16Button{ "1/16" }, division8Button{ "1/8" }, division4Button{ "1/4" };
     juce::TextButton grooveOffButton{ "OFF" };
-
-private:
-    void bindControls();
-    void showFineValue();
-    void send (int sender, int controller, int value);
-    void showStep (int step);
-    void setExternalClock (bool external);
-    void layOutWide();
-    void layOutCompact();
 
     WexenRhythmPageLink& link;
     ControlBinding voiceBinding{ link, RhythmSender::voice, 0xb0 }, grooveBinding{ link, RhythmSender::groove, 0xb0 };

@@ -1,5 +1,6 @@
 #include "WexenRhythmChannelControls.h"
 
+#include "tabs/frame/ControlName.h"
 #include "tabs/wexenrhythm/common/RhythmUnits.h"
 
 #include "WexenRhythmChannelSection.h"
@@ -303,4 +304,36 @@ void WexenRhythmChannelControls::build (WexenRhythmChannelSection& panel)
     pitchOverlay->setInterceptsMouseClicks (true, true);
     pitchOverlay->setColour (juce::Label::backgroundColourId, juce::Colour (overlayBlack));
     panel.addAndMakeVisible (*pitchOverlay);
+
+    giveNames();
+}
+
+void WexenRhythmChannelControls::giveNames()
+{
+    // The boxes and bars are named by the panel's table of controlled values.
+    ControlName::give (*triggerButton, "TRIGGER");
+    for (int k = 0; k < sampleButtons.size(); ++k)
+    {
+        ControlName::give (*sampleButtons[k], "SAMPLE " + juce::String (k + 1));
+        ControlName::give (*sampleBankButtons[k], "BANK " + juce::String (k + 1));
+    }
+    for (int p = 0; p < pageButtons.size(); ++p)
+        ControlName::give (*pageButtons[p], pageTexts[p]);
+    const char* modeNames[] = { "OFF", "SPEED", "STRETCH", "SHIFT" };
+    for (size_t m = 0; m < modeButtons().size(); ++m)
+        ControlName::give (*modeButtons()[m], modeNames[m]);
+    // By the texts they show in SPEED; STRETCH shows others in their places.
+    const char* quickNames[] = { "-2", "-1", "0", "+1", "+2" };
+    for (size_t q = 0; q < quickButtons().size(); ++q)
+        ControlName::give (*quickButtons()[q], quickNames[q]);
+    for (int i = 0; i < valueLabels.size(); ++i)
+        ControlName::give (*valueLabels[i], "VALUE " + juce::String (i + 1));
+    for (auto [label, name] : { std::pair{ sampleLabel.get(), "SAMPLE" }, { shiftLabel.get(), "SHIFT" }, { filterLabel.get(), "FILTER" }, { mixerLabel.get(), "MIXER" }, { fegLabel.get(), "FEG" }, { aegLabel.get(), "AEG" }, { pitchOverlay.get(), "PITCH OVERLAY" } })
+        ControlName::give (*label, name);
+    for (auto [graph, name] : { std::pair<juce::Component*, const char*>{ pitchEnvelopeGraph.get(), "PITCH GRAPH" },
+                                { filterGraph.get(), "FILTER GRAPH" },
+                                { mixerPad.get(), "MIXER PAD" },
+                                { fegGraph.get(), "FEG GRAPH" },
+                                { aegGraph.get(), "AEG GRAPH" } })
+        ControlName::give (*graph, name);
 }

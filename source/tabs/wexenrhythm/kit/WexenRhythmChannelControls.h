@@ -55,5 +55,8 @@ struct WexenRhythmChannelControls
     void layOutCompact (juce::Rectangle<int> bounds);
 
 private:
+    /** Every control but the boxes and bars by its caption or role (ControlName): "TRIGGER",
+        "SAMPLE 3", "BANK 2", "SPEED", "+1", "PITCH OVERLAY". */
+    void giveNames();
     void placeGraph (juce::Component& graph, juce::Rectangle<int> cell, bool sides = true);
 };

@@ -2,6 +2,7 @@
 #include "tabs/wexenrhythm/common/RhythmUnits.h"
 #include "WexenRhythmMixerSection.h"
 #include "library/LibraryTables.h"
+#include "tabs/frame/ControlName.h"
 
 namespace
 {
@@ -24,10 +25,10 @@ struct ModeRow
 
 // OFF, SPEED, STRETCH, SHIFT, as the mode buttons are built.
 constexpr ModeRow modeRows[] = {
-    { "- OFF", "-", 0, -1 },
-    { ">>> SPEED", ">>>", 2, 0 },
-    { "<|> STRETCH", "<|>", 3, 1 },
-    { ">> SHIFT", ">>", 1, 2 },
+    { .wideText = "- OFF", .compactText = "-", .data = 0, .mode = -1 },
+    { .wideText = ">>> SPEED", .compactText = ">>>", .data = 2, .mode = 0 },
+    { .wideText = "<|> STRETCH", .compactText = "<|>", .data = 3, .mode = 1 },
+    { .wideText = ">> SHIFT", .compactText = ">>", .data = 1, .mode = 2 },
 };
 
 constexpr int speedQuickValues[] = { -24, -12, 0, 12, 24 };
@@ -39,22 +40,22 @@ constexpr const char* stretchQuickTexts[] = { "1", "2", "4", "8", "16" };
 
 // The device message table: every controlled value of the panel, in one place for both ways.
 const C::ControlRow C::controlRows[] = {
-    { &Controls::levelSlider, nullptr, 0, 0, Scale::plain, Refresh::pad },
-    { &Controls::tuneSlider, &Controls::tuneBar, 1, 0, Scale::tune, Refresh::none },
-    { &Controls::panSlider, nullptr, 2, 0, Scale::centred, Refresh::pad },
-    { &Controls::cutoffSlider, nullptr, 3, 0, Scale::plain, Refresh::filter },
-    { &Controls::resoSlider, nullptr, 4, 0, Scale::plain, Refresh::filter },
-    { &Controls::pitchAttackSlider, nullptr, -1, 71, Scale::plain, Refresh::pitchEnvelope },
-    { &Controls::pitchHoldSlider, nullptr, -1, 72, Scale::plain, Refresh::pitchEnvelope },
-    { &Controls::pitchDecaySlider, nullptr, -1, 73, Scale::plain, Refresh::pitchEnvelope },
-    { &Controls::pitchDepthSlider, &Controls::pitchDepthBar, -1, 74, Scale::centred, Refresh::none },
-    { &Controls::fegAttackSlider, nullptr, -1, 75, Scale::plain, Refresh::filterEnvelope },
-    { &Controls::fegHoldSlider, nullptr, -1, 76, Scale::plain, Refresh::filterEnvelope },
-    { &Controls::fegDecaySlider, nullptr, -1, 77, Scale::plain, Refresh::filterEnvelope },
-    { &Controls::fegDepthSlider, &Controls::fegDepthBar, -1, 78, Scale::centred, Refresh::none },
-    { &Controls::aegAttackSlider, nullptr, -1, 79, Scale::plain, Refresh::ampEnvelope },
-    { &Controls::aegHoldSlider, nullptr, -1, 80, Scale::plain, Refresh::ampEnvelope },
-    { &Controls::aegDecaySlider, nullptr, -1, 81, Scale::plain, Refresh::ampEnvelope },
+    { .box = &Controls::levelSlider, .voiceColumn = 0, .refresh = Refresh::pad, .name = "LEVEL" },
+    { .box = &Controls::tuneSlider, .bar = &Controls::tuneBar, .voiceColumn = 1, .scale = Scale::tune, .name = "TUNE", .barName = "TUNE BAR" },
+    { .box = &Controls::panSlider, .voiceColumn = 2, .scale = Scale::centred, .refresh = Refresh::pad, .name = "PAN" },
+    { .box = &Controls::cutoffSlider, .voiceColumn = 3, .refresh = Refresh::filter, .name = "CUTOFF" },
+    { .box = &Controls::resoSlider, .voiceColumn = 4, .refresh = Refresh::filter, .name = "RESO" },
+    { .box = &Controls::pitchAttackSlider, .controller = 71, .refresh = Refresh::pitchEnvelope, .name = "PITCH ATTACK" },
+    { .box = &Controls::pitchHoldSlider, .controller = 72, .refresh = Refresh::pitchEnvelope, .name = "PITCH HOLD" },
+    { .box = &Controls::pitchDecaySlider, .controller = 73, .refresh = Refresh::pitchEnvelope, .name = "PITCH DECAY" },
+    { .box = &Controls::pitchDepthSlider, .bar = &Controls::pitchDepthBar, .controller = 74, .scale = Scale::centred, .name = "PITCH EG", .barName = "PITCH EG BAR" },
+    { .box = &Controls::fegAttackSlider, .controller = 75, .refresh = Refresh::filterEnvelope, .name = "FEG ATTACK" },
+    { .box = &Controls::fegHoldSlider, .controller = 76, .refresh = Refresh::filterEnvelope, .name = "FEG HOLD" },
+    { .box = &Controls::fegDecaySlider, .controller = 77, .refresh = Refresh::filterEnvelope, .name = "FEG DECAY" },
+    { .box = &Controls::fegDepthSlider, .bar = &Controls::fegDepthBar, .controller = 78, .scale = Scale::centred, .name = "FEG EG", .barName = "FEG EG BAR" },
+    { .box = &Controls::aegAttackSlider, .controller = 79, .refresh = Refresh::ampEnvelope, .name = "AEG ATTACK" },
+    { .box = &Controls::aegHoldSlider, .controller = 80, .refresh = Refresh::ampEnvelope, .name = "AEG HOLD" },
+    { .box = &Controls::aegDecaySlider, .controller = 81, .refresh = Refresh::ampEnvelope, .name = "AEG DECAY" },
 };
 const int C::numControlRows = (int) std::size (C::controlRows);
 
@@ -68,6 +69,17 @@ WexenRhythmChannelSection::WexenRhythmChannelSection (WexenRhythmPageLink& link,
     setInterceptsMouseClicks (false, true);
     controls.build (*this);
     controls.filterGraph->onEdit = [this] (WexenFilterGraph::Value value, int data) { sendGraphEdit (value, data); };
+    for (const auto& row : controlRows)
+    {
+        ControlName::give (*(controls.*row.box), row.name);
+        if (row.bar != nullptr)
+            ControlName::give (*(controls.*row.bar), row.barName);
+    }
+}
+
+void WexenRhythmChannelSection::showTrigger (bool on)
+{
+    controls.triggerButton->setToggleState (on, juce::dontSendNotification);
 }
 
 WexenRhythmChannelSection::~WexenRhythmChannelSection() = default;
@@ -236,8 +248,7 @@ void WexenRhythmChannelSection::buttonClicked (juce::Button* button)
     if (button == controls.triggerButton.get())
     {
         // One setting for all voices.
-        for (auto* panel : mixerSection.voiceSections)
-            panel->controls.triggerButton->setToggleState (button->getToggleState(), juce::dontSendNotification);
+        mixerSection.showTriggerOnEveryVoice (button->getToggleState());
         return;
     }
 

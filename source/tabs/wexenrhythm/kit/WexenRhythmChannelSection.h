@@ -56,15 +56,18 @@ public:
     };
 
     /** One controlled value of the panel: its box (and bar), its controller (a column of the
-        voice's own controllers, or a fixed number), its scaling and its picture. */
+        voice's own controllers, or a fixed number), its scaling and its picture, and the names
+        its box and bar are known by (ControlName). */
     struct ControlRow
     {
         std::unique_ptr<WexenBoxSlider> WexenRhythmChannelControls::*box;
-        std::unique_ptr<juce::Slider> WexenRhythmChannelControls::*bar;
-        int voiceColumn; ///< -1: the fixed controller below
-        int controller;
-        Scale scale;
-        Refresh refresh;
+        std::unique_ptr<juce::Slider> WexenRhythmChannelControls::*bar = nullptr;
+        int voiceColumn = -1; ///< -1: the fixed controller below
+        int controller = 0;
+        Scale scale = Scale::plain;
+        Refresh refresh = Refresh::none;
+        const char* name;
+        const char* barName = nullptr;
     };
 
     WexenRhythmChannelSection (WexenRhythmPageLink& link, WexenRhythmMixerSection& mixer, int voiceIndex);
@@ -94,8 +97,8 @@ public:
     int getSelectedSample() const noexcept { return selectedSample; }
     int getCurrentPage() const noexcept { return currentPage; }
 
-    /** The panel's controls (tests read and press them). */
-    WexenRhythmChannelControls& getControls() noexcept { return controls; }
+    /** Shows TRIGGER (one setting for every voice) without telling anybody. */
+    void showTrigger (bool on);
 
     static const ControlRow controlRows[];
     static const int numControlRows;

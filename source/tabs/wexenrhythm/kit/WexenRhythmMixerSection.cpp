@@ -3,7 +3,8 @@
 #include "library/LibraryTables.h"
 #include "library/LocalRhythmFileManager.h"
 
-#include <BinaryData.h>
+#include "tabs/frame/ControlName.h"
+#include "ui/shell/EmbeddedResources.h"
 
 namespace
 {
@@ -64,8 +65,8 @@ WexenRhythmMixerSection::WexenRhythmMixerSection (WexenRhythmPageLink& link) : t
     voiceButtons[0]->setToggleState (true, juce::dontSendNotification);
     voiceButtons[allVoicesButton]->setButtonText ("ALL");
 
-    downArrowImage = juce::ImageCache::getFromMemory (BinaryData::downArrow_png, BinaryData::downArrow_pngSize);
-    upArrowImage = juce::ImageCache::getFromMemory (BinaryData::upArrow_png, BinaryData::upArrow_pngSize);
+    downArrowImage = embeddedImage ("downArrow_png");
+    upArrowImage = embeddedImage ("upArrow_png");
     nextVoiceButton = std::make_unique<WexenImageButton> (downArrowImage);
     previousVoiceButton = std::make_unique<WexenImageButton> (upArrowImage);
     for (auto* arrow : { nextVoiceButton.get(), previousVoiceButton.get() })
@@ -91,6 +92,18 @@ WexenRhythmMixerSection::WexenRhythmMixerSection (WexenRhythmPageLink& link) : t
 
     styleCaption (polyphonyLabel, "8 VOICE POLYPHONY");
     addAndMakeVisible (polyphonyLabel);
+
+    for (int i = 0; i < numVoices; ++i)
+        ControlName::give (*voiceButtons[i], "VOICE " + juce::String (i + 1));
+    ControlName::give (*voiceButtons[allVoicesButton], "ALL");
+    for (auto [c, name] : { std::pair<juce::Component*, const char*>{ &trackLabel, "TRACK" }, { &polyphonyLabel, "POLYPHONY" }, { &voiceNumberButton, "VOICE NUMBER" }, { &copyButton, "COPY" }, { &pasteButton, "PASTE" }, { &initButton, "INIT" }, { nextVoiceButton.get(), "NEXT VOICE" }, { previousVoiceButton.get(), "PREVIOUS VOICE" } })
+        ControlName::give (*c, name);
+}
+
+void WexenRhythmMixerSection::showTriggerOnEveryVoice (bool on)
+{
+    for (auto* panel : voiceSections)
+        panel->showTrigger (on);
 }
 
 WexenRhythmMixerSection::~WexenRhythmMixerSection() = default;

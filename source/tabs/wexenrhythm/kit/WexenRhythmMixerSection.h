@@ -44,10 +44,16 @@ public:
     /** The voice whose panel shows (0 to 7). */
     int shownVoice() const noexcept { return currentVoice < numVoices ? currentVoice : 0; }
     bool allButtonOn() const { return voiceButtons[allVoicesButton]->getToggleState(); }
-
-    //==============================================================================
-    WexenRhythmPageLink& tab;
     /** The shown voice 0-7; above 7 (only from the instrument's 95 = 127) all voices. */
+    int getCurrentVoice() const noexcept { return currentVoice; }
+    /** Voice v's panel (0 to 7). */
+    WexenRhythmChannelSection& getVoiceSection (int voice) const noexcept { return *voiceSections[voice]; }
+
+    /** TRIGGER is one setting for every voice: every panel shows it. */
+    void showTriggerOnEveryVoice (bool on);
+
+private:
+    WexenRhythmPageLink& tab;
     int currentVoice = 0;
     int polyphony = 8;
 
@@ -58,7 +64,6 @@ public:
     juce::Image downArrowImage, upArrowImage;
     std::unique_ptr<WexenImageButton> nextVoiceButton, previousVoiceButton;
 
-private:
     void selectVoice (int voice);
     void stepVoice (int direction);
     void showOnly (int voice);

@@ -1,6 +1,7 @@
 #include "WexenRhythmParamSection.h"
 #include "tabs/wexenrhythm/common/RhythmMessages.h"
 #include "tabs/wexenrhythm/common/RhythmUnits.h"
+#include "tabs/frame/ControlName.h"
 
 #include <cstdio>
 
@@ -37,6 +38,13 @@ WexenRhythmParamSection::WexenRhythmParamSection (WexenRhythmPageLink& link) : t
 
     for (auto* b : { &initButton, &reloadButton })
         addChildComponent (b);
+
+    ControlName::give (kitLabel, "KIT");
+    for (int i = 0; i < numKits; ++i)
+        ControlName::give (*kitButtons[i], "KIT " + juce::String (i + 1));
+    // Not the mixer's INIT, which lies on the same page.
+    ControlName::give (initButton, "KIT INIT");
+    ControlName::give (reloadButton, "KIT RELOAD");
 }
 
 WexenRhythmParamSection::~WexenRhythmParamSection()

@@ -34,7 +34,13 @@ public:
     void timerCallback() override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
 
-    //==============================================================================
+    WexenRhythmMixerSection& getMixer() noexcept { return mixer; }
+    /** The kit lit (0 to 7); noKit when the instrument has none selected. */
+    int getCurrentKit() const noexcept { return currentKit; }
+    /** The light runs over the kit buttons after a save. */
+    bool isChaseActive() const noexcept { return chaseActive; }
+
+private:
     WexenRhythmPageLink& tab;
     int currentKit = 0;
     int pendingSaveSlot = -1;
@@ -47,7 +53,6 @@ public:
     /** Owned but given no place, so never shown, and inert. */
     juce::TextButton initButton{ "INIT" }, reloadButton{ "RELOAD" };
 
-private:
     void saveKit (int slot);
     void chaseStep();
     void light (int kit);

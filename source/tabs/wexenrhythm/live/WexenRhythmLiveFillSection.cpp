@@ -2,6 +2,7 @@
 #include "core/FlagBits.h"
 #include "library/LibraryFile.h"
 #include "library/LocalRhythmFileManager.h"
+#include "tabs/frame/ControlName.h"
 
 namespace
 {
@@ -32,6 +33,8 @@ WexenRhythmLiveFillSection::WexenRhythmLiveFillSection (WexenRhythmPageLink& pag
         addAndMakeVisible (button);
         button->addListener (this);
         setButtonColour (r, idleColour);
+        ControlName::give (*rows.getLast(), "ROW " + juce::String (r + 1));
+        ControlName::give (*button, "FILL " + juce::String (r + 1));
     }
 
     for (int s = 0; s < numSteps; ++s)
@@ -41,6 +44,7 @@ WexenRhythmLiveFillSection::WexenRhythmLiveFillSection (WexenRhythmPageLink& pag
         highlight->setColour (juce::Label::outlineColourId, juce::Colour (0x00000000));
         highlight->setInterceptsMouseClicks (false, false);
         highlight->setColour (juce::Label::backgroundColourId, juce::Colour (0x40F47B20));
+        ControlName::give (*highlight, "PLAYING " + juce::String (s + 1));
     }
 
     for (int j = 0; j < 4; ++j)
@@ -51,6 +55,7 @@ WexenRhythmLiveFillSection::WexenRhythmLiveFillSection (WexenRhythmPageLink& pag
         frame->setColour (juce::Label::backgroundColourId, juce::Colour (0x00000000));
         frame->setColour (juce::Label::outlineColourId, juce::Colour (0xFF404040));
         frame->setInterceptsMouseClicks (false, false);
+        ControlName::give (*frame, "BEAT " + juce::String (j + 1));
     }
 
     setButtonColour (0, selectedColour);

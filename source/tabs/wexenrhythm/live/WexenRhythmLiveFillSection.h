@@ -42,16 +42,15 @@ public:
     /** The three-second hold: every row cleared, row 0 first. */
     void clearEveryRow();
 
-    juce::OwnedArray<WexenRhythmLiveRowSection> rows;
-    juce::OwnedArray<juce::TextButton> fillButtons;
-    juce::OwnedArray<juce::Label> stepHighlights;
-    juce::OwnedArray<juce::Label> beatFrames;
-    juce::uint8 fillSteps[numRows * numSteps]{};
-    bool fillPlaying = false;
-    int selectedFill = 0;
-    int currentStep = 0;
-    int pendingFill = -1;
-    juce::Array<bool> fillEdited;
+    /** The shown fill's step flags, row-major (what a row's gesture last wrote, or the fill
+        loaded). */
+    const juce::uint8* getFillSteps() const noexcept { return fillSteps; }
+    /** The user edited fill i since it was loaded or saved last. */
+    bool isFillEdited (int fill) const noexcept { return fillEdited[fill]; }
+    int getSelectedFill() const noexcept { return selectedFill; }
+    /** The fill that waits for the bar line; -1 for none. */
+    int getPendingFill() const noexcept { return pendingFill; }
+    bool isFillPlaying() const noexcept { return fillPlaying; }
 
 private:
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
@@ -63,6 +62,16 @@ private:
     void setButtonColour (int fill, juce::uint32 colour);
 
     WexenRhythmPageLink& link;
+    juce::OwnedArray<WexenRhythmLiveRowSection> rows;
+    juce::OwnedArray<juce::TextButton> fillButtons;
+    juce::OwnedArray<juce::Label> stepHighlights;
+    juce::OwnedArray<juce::Label> beatFrames;
+    juce::uint8 fillSteps[numRows * numSteps]{};
+    bool fillPlaying = false;
+    int selectedFill = 0;
+    int currentStep = 0;
+    int pendingFill = -1;
+    juce::Array<bool> fillEdited;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenRhythmLiveFillSection)
 };

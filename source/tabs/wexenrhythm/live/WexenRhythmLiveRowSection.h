@@ -29,12 +29,11 @@ public:
         hears it); otherwise step (value & 15) takes bit 6 on screen only. */
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
 
-    const int rowIndex;
-
 private:
     void stepChanged (int step, bool on) override;
     void clearEveryRow() override;
 
+    const int rowIndex;
     WexenRhythmLiveFillSection& fillEditor;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenRhythmLiveRowSection)

@@ -3,6 +3,7 @@
 #include "tabs/wexenrhythm/common/RhythmMessages.h"
 #include "tabs/wexenrhythm/common/RhythmUnits.h"
 #include "core/devices/RhythmState.h"
+#include "tabs/frame/ControlName.h"
 
 namespace
 {
@@ -24,12 +25,12 @@ struct ModeRow
 
 /** In the order the page declares the buttons (Mode). */
 constexpr ModeRow modeRows[] = {
-    { Mode::sampleGrid, "SAMPLE\r\nGRID", "GRID" },
-    { Mode::trigger, "TRIGGER\r\nPATTERN", "TRIG" },
-    { Mode::replace, "REPLACE\r\nPATTERN", "REPL" },
-    { Mode::follow, "FOLLOW\r\nPATTERN", "FOLL" },
-    { Mode::chain, "CHAIN\r\nPATTERN", "CHAIN" },
-    { Mode::editFills, "EDIT\r\nFILLS", "FILLS" },
+    { .mode = Mode::sampleGrid, .wideText = "SAMPLE\r\nGRID", .compactText = "GRID" },
+    { .mode = Mode::trigger, .wideText = "TRIGGER\r\nPATTERN", .compactText = "TRIG" },
+    { .mode = Mode::replace, .wideText = "REPLACE\r\nPATTERN", .compactText = "REPL" },
+    { .mode = Mode::follow, .wideText = "FOLLOW\r\nPATTERN", .compactText = "FOLL" },
+    { .mode = Mode::chain, .wideText = "CHAIN\r\nPATTERN", .compactText = "CHAIN" },
+    { .mode = Mode::editFills, .wideText = "EDIT\r\nFILLS", .compactText = "FILLS" },
 };
 static_assert (std::size (modeRows) == WexenRhythmLiveSection::numModes, "one row per mode");
 
@@ -100,6 +101,20 @@ WexenRhythmLiveSection::WexenRhythmLiveSection (WexenRhythmPageLink& pageLink) :
     fillEditor = std::make_unique<WexenRhythmLiveFillSection> (link);
     addAndMakeVisible (*fillEditor);
     fillEditor->setVisible (false);
+
+    for (auto [label, name] : { std::pair{ &menuLabel, "MENU" }, { &slotsLabel, "SLOTS" }, { &chainLabel, "CHAIN" } })
+        ControlName::give (*label, name);
+    for (int i = 0; i < numSteps; ++i)
+    {
+        ControlName::give (*stepLabels[i], "STEP " + juce::String (i + 1));
+        ControlName::give (*chainSlotButtons[i], "CHAIN SLOT " + juce::String (i + 1));
+        ControlName::give (*patternButtons[i], "PATTERN " + juce::String (i + 1));
+    }
+    for (int n = 0; n < numPads; ++n)
+        ControlName::give (*padButtons[n], "PAD " + juce::String (n + 1));
+    for (const auto& row : modeRows)
+        ControlName::give (modeButton (row.mode), juce::String (row.wideText).replace ("\r\n", " "));
+    ControlName::give (chainClearButton, "CLEAR CHAIN");
 }
 
 WexenRhythmLiveSection::~WexenRhythmLiveSection()
@@ -477,7 +492,7 @@ void WexenRhythmLiveSection::layOutWide()
         chainSlotButtons[i]->setBounds (span (u.x (10.5f), u.y (10.0f + 3.5f * (float) i), w, u.y (13.5f + 3.5f * (float) i)));
     fillEditor->setBounds (u.cellsToBottom (2.5f, 10.0f, 10.5f));
 
-    const int side = juce::roundToInt (6.0f * u.rowUnit), half = juce::roundToInt (3.0f * u.rowUnit);
+    const int side = juce::roundToInt (6.0f * u.getRowUnit()), half = juce::roundToInt (3.0f * u.getRowUnit());
     chainClearButton.setBounds (u.x (6.5f) - half, u.y (38.0f) - half, side, side);
 
     // Shown again here after a compact arrangement hid them.
@@ -524,6 +539,6 @@ void WexenRhythmLiveSection::layOutCompact()
     }
     fillEditor->setBounds (span (0, u.y (6.0f), w, u.y (22.0f)));
 
-    const int side = juce::roundToInt (2.0f * u.rowUnit), half = juce::roundToInt (u.rowUnit);
+    const int side = juce::roundToInt (2.0f * u.getRowUnit()), half = juce::roundToInt (u.getRowUnit());
     chainClearButton.setBounds (u.x (4.0f) - half, u.y (14.0f) - half, side, side);
 }

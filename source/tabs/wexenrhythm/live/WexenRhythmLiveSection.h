@@ -51,6 +51,15 @@ public:
     Mode getMode() const noexcept;
     juce::TextButton& modeButton (Mode mode) const noexcept { return *modeButtons[(int) mode]; }
 
+    WexenRhythmLiveFillSection& getFillEditor() const noexcept { return *fillEditor; }
+    /** The pattern FOLLOW waits to select at the bar line; -1 for none. */
+    int getQueuedPattern() const noexcept { return queuedPattern; }
+    /** The chain as the page last wrote or was told it (patterns 0 to 15, sixteen at most). */
+    const juce::Array<int>& getChainList() const noexcept { return chainList; }
+    /** The chain slot the next pattern press in CHAIN mode writes. */
+    int getChainEditPosition() const noexcept { return chainEditPosition; }
+
+private:
     std::unique_ptr<WexenRhythmLiveFillSection> fillEditor;
     juce::Label menuLabel, chainLabel, slotsLabel;
     juce::OwnedArray<juce::Label> stepLabels;
@@ -67,7 +76,6 @@ public:
     juce::OwnedArray<juce::TextButton> modeButtons;
     juce::TextButton chainClearButton{ "X" };
 
-private:
     void chooseMode (Mode mode);
     void resetPatternButtons();
     void pressPattern (int pattern);

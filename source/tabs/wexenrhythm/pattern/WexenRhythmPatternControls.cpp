@@ -1,4 +1,5 @@
 #include "WexenRhythmPatternControls.h"
+#include "tabs/frame/ControlName.h"
 
 #include "WexenRhythmPatternSection.h"
 #include "tabs/wexenrhythm/common/RhythmHeading.h"
@@ -18,12 +19,12 @@ struct ModeButtonRow
 };
 
 constexpr ModeButtonRow modeRows[] = {
-    { Mode::trigger, "TRIGGER", "TRIG" },
-    { Mode::input, "INPUT", "INP" },
-    { Mode::solo, "SOLO", "SOLO" },
-    { Mode::mute, "MUTE", "MUTE" },
-    { Mode::kit, "KIT", "KIT" },
-    { Mode::fill, "FILL", "FILL" },
+    { .mode = Mode::trigger, .wideText = "TRIGGER", .compactText = "TRIG" },
+    { .mode = Mode::input, .wideText = "INPUT", .compactText = "INP" },
+    { .mode = Mode::solo, .wideText = "SOLO", .compactText = "SOLO" },
+    { .mode = Mode::mute, .wideText = "MUTE", .compactText = "MUTE" },
+    { .mode = Mode::kit, .wideText = "KIT", .compactText = "KIT" },
+    { .mode = Mode::fill, .wideText = "FILL", .compactText = "FILL" },
 };
 static_assert (std::size (modeRows) == RhythmPatternLayout::numModes, "one row per mode, in declaration order");
 
@@ -133,6 +134,37 @@ void WexenRhythmPatternControls::build (WexenRhythmPatternSection& page, WexenRh
         styleOverlay (*frame, 0x00000000, 0xFF404040);
         page.addAndMakeVisible (frame);
     }
+
+    giveNames();
+}
+
+void WexenRhythmPatternControls::giveNames()
+{
+    auto numbered = [] (const juce::OwnedArray<juce::Label>& labels, const juce::String& name) {
+        for (int i = 0; i < labels.size(); ++i)
+            ControlName::give (*labels[i], name + " " + juce::String (i + 1));
+    };
+    auto numberedButtons = [] (const juce::OwnedArray<juce::TextButton>& buttons, const juce::String& name) {
+        for (int i = 0; i < buttons.size(); ++i)
+            ControlName::give (*buttons[i], name + " " + juce::String (i + 1));
+    };
+    ControlName::give (trackLabel, "TRACK");
+    ControlName::give (patternLabel, "PATTERN");
+    numbered (stepNumberLabels, "STEP");
+    numbered (trackHighlights, "TRACK HIGHLIGHT");
+    numbered (stepHighlights, "PLAYING");
+    numbered (beatFrames, "BEAT");
+    numberedButtons (patternButtons, "PATTERN");
+    numberedButtons (trackButtons, "TRACK");
+    numberedButtons (padButtons, "PAD");
+    for (int r = 0; r < rows.size(); ++r)
+        ControlName::give (*rows[r], "ROW " + juce::String (r + 1));
+    for (int i = 0; i < modeButtons.size(); ++i)
+        ControlName::give (*modeButtons[i], modeRows[i].wideText);
+    ControlName::give (zoomButton, "ZOOM");
+    ControlName::give (trackNumberButton, "TRACK NUMBER");
+    ControlName::give (*nextTrackButton, "NEXT TRACK");
+    ControlName::give (*previousTrackButton, "PREVIOUS TRACK");
 }
 
 void WexenRhythmPatternControls::showOnly (juce::Component& c, bool placed, juce::Rectangle<int> bounds)

@@ -29,5 +29,7 @@ struct WexenRhythmPatternControls
     void apply (const RhythmPatternLayout::Layout& layout, int selectedTrack);
 
 private:
+    /** Every child by its caption or role (ControlName): "PAD 3", "ROW 1", "ZOOM". */
+    void giveNames();
     static void showOnly (juce::Component& c, bool placed, juce::Rectangle<int> bounds);
 };

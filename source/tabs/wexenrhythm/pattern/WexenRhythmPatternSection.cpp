@@ -296,8 +296,8 @@ void WexenRhythmPatternSection::setZoom (bool on)
 
     for (auto* row : controls.rows)
     {
-        row->gridLayout = on;
-        row->setVisible (! on || row->rowIndex == state.selectedTrack);
+        row->setGridLayout (on);
+        row->setVisible (! on || row->getRowIndex() == state.selectedTrack);
     }
     for (auto* c : controls.beatFrames)
         c->setVisible (! on);

@@ -65,8 +65,6 @@ public:
     };
 
     const State& getState() const noexcept { return state; }
-    /** The page's controls (tests read and press them). */
-    WexenRhythmPatternControls& getControls() noexcept { return controls; }
 
 private:
     void pressPad (int pad);

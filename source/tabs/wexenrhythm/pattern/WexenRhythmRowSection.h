@@ -37,12 +37,13 @@ public:
         always 16 entries. */
     const juce::Array<bool>& getStepStates() const noexcept { return stepStates; }
 
-    const int rowIndex;
+    int getRowIndex() const noexcept { return rowIndex; }
 
 private:
     void stepChanged (int step, bool on) override;
     void clearEveryRow() override;
 
+    const int rowIndex;
     WexenRhythmPageLink& link;
     WexenRhythmPatternSection& owner;
     juce::Array<bool> stepStates;

@@ -15,10 +15,10 @@ public:
 
     WexenRhythmPresetListSection (WexenRhythmPresetSection& owner, int presetType);
 
-    WexenRhythmPresetSection& owner;
-
 private:
     void rowClicked (int slot) override;
+
+    WexenRhythmPresetSection& owner;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenRhythmPresetListSection)
 };

@@ -2,6 +2,7 @@
 #include "tabs/wexenrhythm/common/RhythmMessages.h"
 #include "tabs/wexenrhythm/common/RhythmUnits.h"
 #include "tabs/wexenrhythm/samples/WexenRhythmFileSection.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/shell/EmbeddedResources.h"
 
 namespace
@@ -43,6 +44,7 @@ WexenRhythmPresetPageSection::WexenRhythmPresetPageSection (WexenRhythmPageLink&
         (*button)->setRadioGroupId (4);
         (*button)->addListener (this);
         (*button)->imageInset = 3.0f;
+        ControlName::give (**button, caption);
     }
     patternsButton->setToggleState (true, juce::dontSendNotification);
 
@@ -51,6 +53,7 @@ WexenRhythmPresetPageSection::WexenRhythmPresetPageSection (WexenRhythmPageLink&
     titleLabel.setJustificationType (juce::Justification::centred);
     titleLabel.setEditable (false);
     addAndMakeVisible (titleLabel);
+    ControlName::give (titleLabel, "PRESET MANAGER");
 
     // The librarians cover the page; clicks beside the buttons reach them.
     setInterceptsMouseClicks (false, true);

@@ -28,14 +28,21 @@ public:
     void pageButtonClicked() override;
     void setNavigationEnabled (bool enabled) override;
 
+    /** The pattern librarian (preset type 0) or the kit librarian (1). */
+    WexenRhythmPresetSection& getLibrarian (int presetType) const noexcept
+    {
+        return presetType == 0 ? *patternLibrarian : *kitLibrarian;
+    }
+    /** The sample-slot page (WexenRhythmFileSection). */
+    WexenRhythmPage& getSampleSlotPage() const noexcept { return *sampleSlotPage; }
+
+private:
     WexenRhythmPageLink& tab;
     juce::Label titleLabel;
     std::unique_ptr<WexenRhythmPresetSection> patternLibrarian, kitLibrarian;
-    /** The sample-slot page (WexenRhythmFileSection). */
     std::unique_ptr<WexenRhythmPage> sampleSlotPage;
     std::unique_ptr<WexenImageTextButton> patternsButton, kitsButton, samplesButton;
     juce::Image patternsImage, kitsImage, samplesImage;
 
-private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenRhythmPresetPageSection)
 };

@@ -1,6 +1,5 @@
 #include "WexenRhythmPresetSection.h"
 #include "RhythmLibraryEntries.h"
-#include "WexenRhythmPresetLayout.h"
 #include "tabs/wexenrhythm/common/RhythmMessages.h"
 #include "core/devices/RhythmState.h"
 #include "library/LocalRhythmFileManager.h"
@@ -50,7 +49,17 @@ WexenRhythmPresetSection::WexenRhythmPresetSection (WexenRhythmPageLink& pageLin
 {
     setName (type == 0 ? "PatternLibrarian" : "KitLibrarian");
 
-    WexenRhythmPresetLayout::build (*this);
+    controls.userList = std::make_unique<WexenRhythmPresetListSection> (*this, presetType);
+    controls.deviceList = std::make_unique<WexenRhythmPresetListSection> (*this, presetType);
+    controls.build (*this, kind);
+    for (auto* b : controls.buttons())
+        b->addListener (this);
+    controls.bankSlider.addListener (this);
+    controls.bankNameLabel.addListener (this);
+    controls.presetNameLabel.addListener (this);
+    controls.testPad.addMouseListener (this, false);
+    core.setControls (controls.commandButtons());
+    setInterceptsMouseClicks (false, true);
 
     if (auto* lib = library())
         lib->addChangeListener (this);
@@ -60,7 +69,7 @@ WexenRhythmPresetSection::~WexenRhythmPresetSection()
 {
     if (auto* lib = library())
         lib->removeChangeListener (this);
-    testPad.removeMouseListener (this);
+    controls.testPad.removeMouseListener (this);
 }
 
 //==============================================================================
@@ -95,30 +104,19 @@ juce::String WexenRhythmPresetSection::localBankName (int bank) const
                            : LocalRhythmFileManager::getKitBankName (document(), bank);
 }
 
-juce::String WexenRhythmPresetSection::entryText (int bank, int slot) const
-{
-    return juce::String (kind.entryWord) + " " + juce::String (bank) + " : " + juce::String (slot);
-}
-
 void WexenRhythmPresetSection::failed (const juce::String& message)
 {
     tab.tellUser ("Operation Failed", message);
 }
 
-void WexenRhythmPresetSection::setVisibleAll (std::initializer_list<juce::Component*> components, bool visible)
-{
-    for (auto* c : components)
-        c->setVisible (visible);
-}
-
 void WexenRhythmPresetSection::resized()
 {
-    WexenRhythmPresetLayout::layOut (*this);
+    controls.layOut (getLocalBounds(), compactLayout(), kind);
 }
 
 void WexenRhythmPresetSection::paint (juce::Graphics& g)
 {
-    WexenRhythmPresetLayout::paint (*this, g);
+    WexenRhythmPresetControls::paintFrames (g, getLocalBounds(), compactLayout());
 }
 
 //==============================================================================
@@ -126,13 +124,13 @@ void WexenRhythmPresetSection::fillUserList (int bank)
 {
     const auto names = localNames (bank);
     for (int slot = 0; slot < 16; ++slot)
-        userList->setSlotName (slot, slot < names.size() ? names[slot] : juce::String());
+        controls.userList->setSlotName (slot, slot < names.size() ? names[slot] : juce::String());
 }
 
 void WexenRhythmPresetSection::showBank (int bank)
 {
     fillUserList (bank);
-    bankNameLabel.setText (localBankName (bank), juce::dontSendNotification);
+    controls.bankNameLabel.setText (localBankName (bank), juce::dontSendNotification);
 }
 
 void WexenRhythmPresetSection::sendNameRequest()
@@ -142,7 +140,7 @@ void WexenRhythmPresetSection::sendNameRequest()
 
 void WexenRhythmPresetSection::refresh()
 {
-    showBank (currentBank);
+    showBank (selection.currentBank);
     if (! core.areNamesLoaded())
         core.requestNames();
 }
@@ -152,52 +150,52 @@ void WexenRhythmPresetSection::changeListenerCallback (juce::ChangeBroadcaster*)
     // Another instance (or this one) saved the library: the shown bank follows, unless the list
     // previews a bank receive.
     if (! core.isBankReceiveArmed())
-        showBank (currentBank);
+        showBank (selection.currentBank);
 }
 
 void WexenRhythmPresetSection::sliderValueChanged (juce::Slider* slider)
 {
-    if (slider != &bankSlider)
+    if (slider != &controls.bankSlider)
         return;
 
-    currentBank = juce::jlimit (0, numBanks - 1, (int) bankSlider.getValue());
-    showBank (currentBank);
+    selection.currentBank = juce::jlimit (0, numBanks - 1, (int) controls.bankSlider.getValue());
+    showBank (selection.currentBank);
 
-    if (selectedBank == currentBank)
-        userList->select (selectedSlot);
+    if (selection.selectedBank == selection.currentBank)
+        controls.userList->select (selection.selectedSlot);
     else
     {
-        userList->clearSelection();
-        userList->setMarked (selectedSlot, false);
+        controls.userList->clearSelection();
+        controls.userList->setMarked (selection.selectedSlot, false);
     }
 }
 
 void WexenRhythmPresetSection::labelTextChanged (juce::Label* label)
 {
-    if (label == &bankNameLabel)
+    if (label == &controls.bankNameLabel)
     {
-        const auto name = FirstGenLibrarian::printableName (bankNameLabel.getText(), nameLength);
+        const auto name = FirstGenLibrarian::printableName (controls.bankNameLabel.getText(), nameLength);
         auto* doc = document();
-        auto* bank = doc != nullptr ? doc->getChildElement (currentBank) : nullptr;
+        auto* bank = doc != nullptr ? doc->getChildElement (selection.currentBank) : nullptr;
         if (bank == nullptr)
         {
-            failed ("The bank could not be renamed: the library has no bank " + juce::String (currentBank) + ".");
-            bankNameLabel.setText (localBankName (currentBank), juce::dontSendNotification);
+            failed ("The bank could not be renamed: the library has no bank " + juce::String (selection.currentBank) + ".");
+            controls.bankNameLabel.setText (localBankName (selection.currentBank), juce::dontSendNotification);
             return;
         }
         bank->setAttribute ("name", name);
-        bankNameLabel.setText (name, juce::dontSendNotification);
+        controls.bankNameLabel.setText (name, juce::dontSendNotification);
         if (! saveDocument())
             failed ("The library file could not be written.");
         return;
     }
 
-    if (label == &presetNameLabel && core.isInSaveMoveMode())
+    if (label == &controls.presetNameLabel && core.isInSaveMoveMode())
     {
-        core.nameTarget (FirstGenLibrarian::printableName (presetNameLabel.getText(), nameLength));
-        presetNameLabel.setText (core.getTarget().name, juce::dontSendNotification);
-        presetNameLabel.setVisible (false);
-        renameButton.setVisible (true);
+        core.nameTarget (FirstGenLibrarian::printableName (controls.presetNameLabel.getText(), nameLength));
+        controls.presetNameLabel.setText (core.getTarget().name, juce::dontSendNotification);
+        controls.presetNameLabel.setVisible (false);
+        controls.renameButton.setVisible (true);
     }
 }
 
@@ -213,12 +211,12 @@ void WexenRhythmPresetSection::editorShown (juce::Label*, juce::TextEditor& edit
 //==============================================================================
 void WexenRhythmPresetSection::mouseDown (const juce::MouseEvent& e)
 {
-    if (e.eventComponent != &testPad)
+    if (e.eventComponent != &controls.testPad)
         return;
 
     if (presetType == 0)
     {
-        if (testPad.isEnabled())
+        if (controls.testPad.isEnabled())
         {
             padStarted = true;
             tab.sendDirect (juce::MidiMessage (midiStart));
@@ -235,7 +233,7 @@ void WexenRhythmPresetSection::mouseUp (const juce::MouseEvent& e)
 {
     // The Stop follows the pad's own Start, also when the instrument's Start disabled the pad
     // while it was held: the instrument must not be left playing.
-    if (e.eventComponent == &testPad && presetType == 0 && padStarted)
+    if (e.eventComponent == &controls.testPad && presetType == 0 && padStarted)
     {
         padStarted = false;
         tab.sendDirect (juce::MidiMessage (midiStop));
@@ -273,9 +271,9 @@ void WexenRhythmPresetSection::handleIncomingMidiMessage (const juce::MidiMessag
     else if (message.isController() && message.getControllerNumber() == 0 && presetType == 0)
         handleSelection (message.getControllerValue(), false);
     else if (size == 1 && d[0] == midiStop)
-        testPad.setEnabled (true);
+        controls.testPad.setEnabled (true);
     else if (size == 1 && d[0] == midiStart)
-        testPad.setEnabled (false);
+        controls.testPad.setEnabled (false);
 }
 
 void WexenRhythmPresetSection::handleStoreReply (int status)
@@ -287,11 +285,11 @@ void WexenRhythmPresetSection::handleStoreReply (int status)
             return;
         core.end (FirstGenLibrarian::Request::store);
         transfers.storeAcknowledged();
-        if (! localSelected && core.isInSaveMoveMode())
-            userList->clearSelection();
+        if (! selection.localSelected && core.isInSaveMoveMode())
+            controls.userList->clearSelection();
         core.leaveSaveMove();
     }
-    else if (status == storeAsked && ! localSelected)
+    else if (status == storeAsked && ! selection.localSelected)
     {
         core.enterSaveMove (core.getTarget());
         core.awaitEcho (true);
@@ -300,17 +298,34 @@ void WexenRhythmPresetSection::handleStoreReply (int status)
 
 void WexenRhythmPresetSection::showReportedEntry (int slot, const juce::String& name)
 {
-    selectedSlot = slot;
-    selectedBank = -1;
-    deviceList->select (slot);
-    presetNameLabel.setText (name, juce::dontSendNotification);
-    selectedName = name;
+    selection.selectedSlot = slot;
+    selection.selectedBank = -1;
+    controls.deviceList->select (slot);
+    controls.presetNameLabel.setText (name, juce::dontSendNotification);
+    selection.selectedName = name;
 }
 
 void WexenRhythmPresetSection::showSteppedBank (int bank)
 {
-    bankSlider.setValueAndText (bank, juce::dontSendNotification);
-    sliderValueChanged (&bankSlider);
+    moveToBank (bank);
+}
+
+void WexenRhythmPresetSection::moveToBank (int bank)
+{
+    controls.bankSlider.setValueAndText (bank, juce::dontSendNotification);
+    sliderValueChanged (&controls.bankSlider);
+}
+
+void WexenRhythmPresetSection::armBankSend()
+{
+    transfers.armBankSend();
+    repaint();
+}
+
+void WexenRhythmPresetSection::armBankReceive()
+{
+    transfers.armBankReceive();
+    repaint();
 }
 
 void WexenRhythmPresetSection::handleSelection (int slot, bool program)
@@ -326,11 +341,11 @@ void WexenRhythmPresetSection::handleSelection (int slot, bool program)
     else if (core.isInSaveMoveMode())
         return;
 
-    if (localSelected)
-        userList->clearSelection();
-    selectedSlot = slot;
-    deviceList->select (slot);
-    localSelected = false;
+    if (selection.localSelected)
+        controls.userList->clearSelection();
+    selection.selectedSlot = slot;
+    controls.deviceList->select (slot);
+    selection.localSelected = false;
 }
 
 void WexenRhythmPresetSection::buttonClicked (juce::Button* button)
@@ -338,26 +353,26 @@ void WexenRhythmPresetSection::buttonClicked (juce::Button* button)
     if (core.dispatch (button))
         return;
 
-    if (button == &userListButton || button == &deviceListButton)
+    if (button == &controls.userListButton || button == &controls.deviceListButton)
     {
         if (! button->getToggleState())
             return;
-        const bool user = button == &userListButton;
-        setVisibleAll ({ &userListViewport, userList.get(), &previousBankButton, &nextBankButton, &bankSlider,
-                         &bankNameLabel, &userTitleLabel },
+        const bool user = button == &controls.userListButton;
+        setVisibleAll ({ &controls.userListViewport, controls.userList.get(), &controls.previousBankButton, &controls.nextBankButton, &controls.bankSlider,
+                         &controls.bankNameLabel, &controls.userTitleLabel },
                        user);
-        setVisibleAll ({ &deviceListViewport, deviceList.get(), &deviceTitleLabel }, ! user);
-        testPad.setVisible (true);
+        setVisibleAll ({ &controls.deviceListViewport, controls.deviceList.get(), &controls.deviceTitleLabel }, ! user);
+        controls.testPad.setVisible (true);
     }
 }
 
 //==============================================================================
 void WexenRhythmPresetSection::switchCompareOff()
 {
-    compareButton.setToggleState (false, juce::dontSendNotification);
+    controls.compareButton.setToggleState (false, juce::dontSendNotification);
     if (auto* state = tab.getRhythmState())
         state->compareActive = false;
-    saveMoveButton.setVisible (! core.isInSaveMoveMode());
+    controls.saveMoveButton.setVisible (! core.isInSaveMoveMode());
 }
 
 void WexenRhythmPresetSection::compare (bool on)
@@ -373,12 +388,12 @@ void WexenRhythmPresetSection::compare (bool on)
         tab.showAnimation (animation);
         tab.sendAnimation (animation);
     }
-    saveMoveButton.setVisible (! on);
+    controls.saveMoveButton.setVisible (! on);
 }
 
 void WexenRhythmPresetSection::reload()
 {
-    if (compareButton.getToggleState())
+    if (controls.compareButton.getToggleState())
         switchCompareOff();
     restoreSelection();
 }
@@ -388,7 +403,7 @@ void WexenRhythmPresetSection::init()
     if (! kind.compares)
         return;
     const juce::uint8 empty[RhythmState::numStepFlags]{};
-    tab.sendPattern (selectedSlot, empty);
+    tab.sendPattern (selection.selectedSlot, empty);
     tab.showPatternSteps (empty);
     if (auto* state = tab.getRhythmState())
         std::fill (std::begin (state->patternSteps), std::end (state->patternSteps), (juce::uint8) 0);
@@ -397,18 +412,18 @@ void WexenRhythmPresetSection::init()
 //==============================================================================
 void WexenRhythmPresetSection::enterSaveMove()
 {
-    setVisibleAll ({ &saveMoveButton, &initButton, &reloadButton, &compareButton }, false);
-    setVisibleAll ({ &saveButton, &exitButton, &bankToDeviceButton, &bankFromDeviceButton, &renameButton }, true);
-    (localSelected ? *userList : *deviceList).setMarked (selectedSlot, true);
-    core.enterSaveMove ({ .bank = selectedBank, .slot = selectedSlot, .name = selectedName, .inUserList = localSelected });
+    setVisibleAll ({ &controls.saveMoveButton, &controls.initButton, &controls.reloadButton, &controls.compareButton }, false);
+    setVisibleAll ({ &controls.saveButton, &controls.exitButton, &controls.bankToDeviceButton, &controls.bankFromDeviceButton, &controls.renameButton }, true);
+    (selection.localSelected ? *controls.userList : *controls.deviceList).setMarked (selection.selectedSlot, true);
+    core.enterSaveMove ({ .bank = selection.selectedBank, .slot = selection.selectedSlot, .name = selection.selectedName, .inUserList = selection.localSelected });
 }
 
 void WexenRhythmPresetSection::leaveSaveMode()
 {
-    bankFromDeviceButton.setEnabled (true);
-    bankToDeviceButton.setEnabled (true);
-    setVisibleAll ({ &saveMoveButton, &initButton, &reloadButton, &compareButton }, true);
-    setVisibleAll ({ &saveButton, &exitButton, &presetNameLabel, &renameButton, &bankToDeviceButton, &bankFromDeviceButton },
+    controls.bankFromDeviceButton.setEnabled (true);
+    controls.bankToDeviceButton.setEnabled (true);
+    setVisibleAll ({ &controls.saveMoveButton, &controls.initButton, &controls.reloadButton, &controls.compareButton }, true);
+    setVisibleAll ({ &controls.saveButton, &controls.exitButton, &controls.presetNameLabel, &controls.renameButton, &controls.bankToDeviceButton, &controls.bankFromDeviceButton },
                    false);
     core.leaveSaveMove();
 }
@@ -427,19 +442,19 @@ void WexenRhythmPresetSection::save()
     if (core.getTarget().inUserList && ! storeLocally())
         return;
 
-    deviceList->setMarked (selectedSlot, false);
-    userList->setMarked (selectedSlot, false);
-    selectedBank = core.getTarget().bank;
-    selectedSlot = core.getTarget().slot;
-    selectedName = FirstGenLibrarian::printableName (core.getTarget().name, nameLength);
-    localSelected = core.getTarget().inUserList;
+    controls.deviceList->setMarked (selection.selectedSlot, false);
+    controls.userList->setMarked (selection.selectedSlot, false);
+    selection.selectedBank = core.getTarget().bank;
+    selection.selectedSlot = core.getTarget().slot;
+    selection.selectedName = FirstGenLibrarian::printableName (core.getTarget().name, nameLength);
+    selection.localSelected = core.getTarget().inUserList;
 
-    if (! localSelected)
+    if (! selection.localSelected)
         transfers.storeOnInstrument();
     else
     {
-        userList->setSlotName (selectedSlot, selectedName);
-        deviceList->clearSelection();
+        controls.userList->setSlotName (selection.selectedSlot, selection.selectedName);
+        controls.deviceList->clearSelection();
     }
 
     auto* state = tab.getRhythmState();
@@ -449,19 +464,18 @@ void WexenRhythmPresetSection::save()
         std::copy (std::begin (state->animation), std::end (state->animation), state->compareAnimation);
     }
 
-    presetNameLabel.setText (selectedName, juce::dontSendNotification);
-    if (localSelected)
-        currentBank = selectedBank;
+    controls.presetNameLabel.setText (selection.selectedName, juce::dontSendNotification);
+    if (selection.localSelected)
+        selection.currentBank = selection.selectedBank;
     leaveSaveMode();
     // Shown at once (the slider's own notice would come later, and not at all for its own value).
-    bankSlider.setValueAndText (currentBank, juce::dontSendNotification);
-    sliderValueChanged (&bankSlider);
+    moveToBank (selection.currentBank);
 }
 
 bool WexenRhythmPresetSection::storeLocally()
 {
     const auto& target = core.getTarget();
-    const auto where = entryText (target.bank, target.slot);
+    const auto where = kind.entryText (target.bank, target.slot);
     auto* state = tab.getRhythmState();
     if (state == nullptr)
     {
@@ -493,20 +507,19 @@ void WexenRhythmPresetSection::exitSaveMove()
     const bool receiveWasArmed = core.isBankReceiveArmed(), sendWasArmed = core.isBankSendArmed();
     core.exitSaveMove();
 
-    fillUserList (currentBank);
-    (localSelected ? *userList : *deviceList).setSlotName (selectedSlot, selectedName);
+    fillUserList (selection.currentBank);
+    (selection.localSelected ? *controls.userList : *controls.deviceList).setSlotName (selection.selectedSlot, selection.selectedName);
     transfers.disarm (receiveWasArmed, sendWasArmed);
-    presetNameLabel.setText (selectedName, juce::dontSendNotification);
-    deviceList->setMarked (selectedSlot, false);
-    userList->setMarked (selectedSlot, false);
-    if (localSelected)
-        currentBank = selectedBank;
+    controls.presetNameLabel.setText (selection.selectedName, juce::dontSendNotification);
+    controls.deviceList->setMarked (selection.selectedSlot, false);
+    controls.userList->setMarked (selection.selectedSlot, false);
+    if (selection.localSelected)
+        selection.currentBank = selection.selectedBank;
     leaveSaveMode();
-    bankSlider.setValueAndText (currentBank, juce::dontSendNotification);
-    sliderValueChanged (&bankSlider);
+    moveToBank (selection.currentBank);
 
-    (localSelected ? *deviceList : *userList).clearSelection();
-    (localSelected ? *userList : *deviceList).select (selectedSlot);
+    (selection.localSelected ? *controls.deviceList : *controls.userList).clearSelection();
+    (selection.localSelected ? *controls.userList : *controls.deviceList).select (selection.selectedSlot);
 }
 
 //==============================================================================
@@ -515,18 +528,18 @@ void WexenRhythmPresetSection::listClicked (WexenRhythmPresetListSection& list, 
     const auto name = list.getSlotName (slot);
     const bool saving = core.isInSaveMoveMode();
 
-    if (compareButton.getToggleState())
+    if (controls.compareButton.getToggleState())
         switchCompareOff();
 
-    if (&list == deviceList.get())
+    if (&list == controls.deviceList.get())
     {
         if (! saving)
         {
-            if (localSelected)
-                userList->clearSelection();
-            selectedSlot = slot;
-            selectedName = name;
-            localSelected = false;
+            if (selection.localSelected)
+                controls.userList->clearSelection();
+            selection.selectedSlot = slot;
+            selection.selectedName = name;
+            selection.localSelected = false;
             const auto select = presetType == 0 ? juce::MidiMessage::controllerEvent (1, 0, slot & 0x7f)
                                                 : juce::MidiMessage::programChange (1, slot & 0x7f);
             tab.sendMidiMessage (RhythmSender::librarian, select);
@@ -538,24 +551,24 @@ void WexenRhythmPresetSection::listClicked (WexenRhythmPresetListSection& list, 
     else if (! saving)
     {
         // A local entry the library cannot give keeps the selection where it was.
-        if (! sendLocalEntry (currentBank, slot))
+        if (! sendLocalEntry (selection.currentBank, slot))
         {
             list.clearSelection();
-            if (localSelected && selectedBank == currentBank)
-                list.select (selectedSlot);
+            if (selection.localSelected && selection.selectedBank == selection.currentBank)
+                list.select (selection.selectedSlot);
             return;
         }
-        selectedSlot = slot;
-        selectedBank = currentBank;
-        selectedName = name;
-        if (! localSelected)
-            deviceList->clearSelection();
-        localSelected = true;
+        selection.selectedSlot = slot;
+        selection.selectedBank = selection.currentBank;
+        selection.selectedName = name;
+        if (! selection.localSelected)
+            controls.deviceList->clearSelection();
+        selection.localSelected = true;
     }
     else
-        core.chooseTarget (currentBank, slot);
+        core.chooseTarget (selection.currentBank, slot);
 
-    presetNameLabel.setText (selectedName, juce::dontSendNotification);
+    controls.presetNameLabel.setText (selection.selectedName, juce::dontSendNotification);
 
     if (! saving)
     {

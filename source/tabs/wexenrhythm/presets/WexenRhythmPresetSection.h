@@ -1,33 +1,15 @@
 #pragma once
 
-#include "tabs/wexenrhythm/common/WexenRhythmPageLink.h"
-#include "WexenRhythmPresetListSection.h"
+#include "RhythmLibrarianKind.h"
+#include "WexenRhythmPresetControls.h"
 #include "WexenRhythmPresetTransfers.h"
 #include "tabs/firstgen/FirstGenLibrarian.h"
+#include "tabs/wexenrhythm/common/WexenRhythmPageLink.h"
 #include "ui/shell/UiSection.h"
-#include "ui/widgets/WexenBoxSlider.h"
-#include "ui/widgets/WexenTouchPad.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class LocalRhythmFileManager;
-
-/** What tells the pattern librarian from the kit librarian: one row each, filled by field name. */
-struct RhythmLibrarianKind
-{
-    int presetType;
-    int slotsPerBank;
-    const char* userTitle;
-    const char* deviceTitle;
-    /** COMPARE, INIT and the compare copy after a save. */
-    bool compares;
-    int storeCommand;
-    int nameCommand;
-    int nameListCommand;
-    /** "Pattern" or "Kit", as the diagnostics and the user's messages name an entry. */
-    const char* entryWord;
-    FirstGenLibrarian::Kind core;
-};
 
 /** The drum machine's pattern librarian (preset type 0) and kit librarian (1): one bank of the
     local rhythm library in the user list, the instrument's patterns or kits in the instrument
@@ -38,8 +20,8 @@ struct RhythmLibrarianKind
     instrument's name list and what its names mean, and the watchdogs are the first-generation
     librarians' shared core (FirstGenLibrarian); this page is its drum-machine kind, two rows of
     RhythmLibrarianKind on one class, and its lists the shared name list. How the controls are
-    built and placed is WexenRhythmPresetLayout; what moves to and from the instrument, and what
-    a transfer puts back, is WexenRhythmPresetTransfers. Every request the
+    built, named and placed is WexenRhythmPresetControls; what moves to and from the instrument,
+    and what a transfer puts back, is WexenRhythmPresetTransfers. Every request the
     instrument may leave unanswered (a name list, a bank receive, a bank-send step, a single store)
     ends after 2000 ms of silence with its flags cleared, the lists as EXIT leaves them and the
     user told; a reply restarts it, and a reply that comes after is dropped as late.
@@ -57,12 +39,11 @@ class WexenRhythmPresetSection : public juce::Component,
                                  public juce::Label::Listener,
                                  public UiSection,
                                  private juce::ChangeListener,
-                                 private FirstGenLibrarian::Hooks
+                                 private FirstGenLibrarian::Hooks,
+                                 private WexenRhythmPresetTransfers::Page
 {
 public:
     static constexpr int numBanks = 8, nameLength = 16, previewNote = 36;
-    static constexpr juce::uint32 normalColour = 0xff1a1a1a, markColour = 0xff000000, armedColour = 0xfff47b20,
-                                  frameColour = 0xff404040;
     static const RhythmLibrarianKind patterns, kits;
 
     WexenRhythmPresetSection (WexenRhythmPageLink& tab, int presetType);
@@ -93,62 +74,46 @@ public:
     /** A counted click on a row of one of the lists. */
     void listClicked (WexenRhythmPresetListSection& list, int slot);
 
-    //==============================================================================
-    WexenRhythmPageLink& tab;
-    const RhythmLibrarianKind& kind;
-    const int presetType;
-    const int slotsPerBank;
-
-    juce::Label userTitleLabel, deviceTitleLabel, bankNameLabel, presetNameLabel;
-    juce::TextButton nextBankButton{ "+" }, previousBankButton{ "-" }, initButton{ "INIT" }, reloadButton{ "RELOAD" },
-        compareButton{ "COMPARE" }, saveMoveButton{ "SAVE/MOVE" }, saveButton{ "SAVE" }, exitButton{ "EXIT" },
-        bankToDeviceButton{ "BANK>>" }, bankFromDeviceButton{ "<<BANK" }, renameButton{ "RENAME" },
-        userListButton{ "USER LIST" }, deviceListButton{ "WEXEN LIST" };
-    WexenTouchPad testPad;
-    WexenBoxSlider bankSlider;
-    std::unique_ptr<WexenRhythmPresetListSection> userList, deviceList;
-    juce::Viewport userListViewport, deviceListViewport;
-
-    int currentBank = 0;
-    int selectedBank = -1;
-    int selectedSlot = 0;
-    juce::String selectedName;
-    bool localSelected = false;
-    int previewVoice = 0;
-
-    /** The command dispatch, save mode (saveMoveMode), its target, the bank send (bankSendArmed,
-        bankSendCounter) and receive (bankReceiveArmed), the instrument's name list
-        (namesRequested, namesLoaded, awaitingEcho) and the watchdogs. */
-    FirstGenLibrarian core;
-
     bool isSaveMode() const noexcept { return core.isInSaveMoveMode(); }
     bool isBankToDeviceMode() const noexcept { return core.isBankSendArmed(); }
     bool isBankFromDeviceMode() const noexcept { return core.isBankReceiveArmed(); }
 
-private:
-    friend class WexenRhythmPresetLayout;
-    friend class WexenRhythmPresetTransfers;
+    /** The command dispatch, save mode, its target, the bank send and receive, the instrument's
+        name list (namesRequested, namesLoaded, awaitingEcho) and the watchdogs (read-only). */
+    const FirstGenLibrarian& getCore() const noexcept { return core; }
+    /** What 2000 ms of the instrument's silence do to a request that is watched (public so that
+        tests need not wait for it). */
+    void expireRequest (FirstGenLibrarian::Request request) { core.expire (request); }
+    const RhythmLibrarianSelection& getSelection() const noexcept { return selection; }
+    /** The voice the kit pad auditions next (0 to 7). */
+    int getPreviewVoice() const noexcept { return previewVoice; }
 
+private:
     void sendBankSlot (int slot) override { transfers.sendBankSlot (slot); }
     void bankSendFinished() override { transfers.bankSendFinished(); }
     void requestTimedOut (FirstGenLibrarian::Request request) override { transfers.timedOut (request); }
     bool isBankReceiveRunning() const override { return transfers.isBankReceiveRunning(); }
     void bankReceiveFinished() override { transfers.bankReceiveFinished(); }
-    FirstGenNameList& userNames() override { return *userList; }
-    FirstGenNameList& instrumentNames() override { return *deviceList; }
+    FirstGenNameList& userNames() override { return *controls.userList; }
+    FirstGenNameList& instrumentNames() override { return *controls.deviceList; }
     void sendNameRequest() override;
     int storeEchoSlot (int replySlot) const override { return replySlot; }
     void showReportedEntry (int slot, const juce::String& name) override;
-    int bankShown() const override { return currentBank; }
+    int bankShown() const override { return selection.currentBank; }
     void showSteppedBank (int bank) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
+    // What the transfers ask of the page.
+    juce::XmlElement* document() const override;
+    void failed (const juce::String& message) override;
+    void moveToBank (int bank) override;
+    void showLibraryBank() override { showBank (selection.currentBank); }
+    void leaveSaveMode() override;
+
     LocalRhythmFileManager* library() const;
-    juce::XmlElement* document() const;
     bool saveDocument() const;
     juce::StringArray localNames (int bank) const;
     juce::String localBankName (int bank) const;
-    void failed (const juce::String& message);
 
     void showBank (int bank);
     void fillUserList (int bank);
@@ -161,18 +126,34 @@ private:
     void enterSaveMove() override;
     void save() override;
     bool storeLocally();
-    void leaveSaveMode();
     void exitSaveMove() override;
-    void armBankSend() override { transfers.armBankSend(); }
-    void armBankReceive() override { transfers.armBankReceive(); }
+    void armBankSend() override;
+    void armBankReceive() override;
     void switchCompareOff();
-    juce::String entryText (int bank, int slot) const;
 
-    static void setVisibleAll (std::initializer_list<juce::Component*> components, bool visible);
+    static void setVisibleAll (std::initializer_list<juce::Component*> components, bool visible)
+    {
+        WexenRhythmPresetControls::setVisibleAll (components, visible);
+    }
     bool compactLayout() const { return tab.isCompactLayout(); }
 
+    WexenRhythmPageLink& tab;
+    const RhythmLibrarianKind& kind;
+    const int presetType;
+    const int slotsPerBank;
+
+    WexenRhythmPresetControls controls;
+    RhythmLibrarianSelection selection;
+    /** The voice the kit pad auditions next. */
+    int previewVoice = 0;
+
+    /** The command dispatch, save mode (saveMoveMode), its target, the bank send (bankSendArmed,
+        bankSendCounter) and receive (bankReceiveArmed), the instrument's name list
+        (namesRequested, namesLoaded, awaitingEcho) and the watchdogs. */
+    FirstGenLibrarian core;
+
     /** The local entries moved to the instrument, the bank transfers and what they put back. */
-    WexenRhythmPresetTransfers transfers{ *this };
+    WexenRhythmPresetTransfers transfers{ *this, tab, kind, core, controls, selection };
     /** The pattern pad sent a Start that its release is to stop. */
     bool padStarted = false;
 

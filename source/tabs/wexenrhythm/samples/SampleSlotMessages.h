@@ -83,16 +83,16 @@ struct AlertText
 /** Every alert's fixed texts; the two overwrite questions carry slot numbers and a file name
     that the page puts into their messages. */
 inline constexpr std::array<AlertText, 10> alerts{ {
-    { insufficientMemory, "Insufficient Memory", "There isn't enough free space for this sample.\nYou must delete slots to make space for more samples.", { "OK", "", "" }, false },
-    { optimisationNeeded, "Optimisation Needed", "Sample memory optimisation required to upload this sample.\n", { "Cancel", "Optimise", "" }, true },
-    { optimisationComplete, "Optimisation Complete!", "The free space on your Rhythm is now optimised.", { "OK", "", "" }, true },
-    { confirmOptimise, "Sample Memory Optimise", "This will optimise the free space in Rhythm's sample memory.\nOperation may take around 1 minute.", { "Cancel", "OK", "" }, true },
-    { overwriteSlot, "Overwrite Slot", "", { "No", "Yes", "Yes To All" }, true },
-    { clearAllSlots, "Clear All Slots", "Are you sure you want to clear all 64 sample slots?\nSample data will be permanently deleted.", { "Cancel", "OK", "" }, true },
-    { transferError, "Transfer Error", "Mismatch between file size sent, and received.\n", { "OK", "", "" }, true },
-    { invalidFile, "Invalid File", "One or more files are not suitable for upload, please try again.", { "OK", "", "" }, false },
-    { overwriteSlots, "Overwrite Slots", "", { "Cancel", "OK", "" }, true },
-    { timedOut, "Sample Slots", "Operation timed out", { "OK", "", "" }, false },
+    { .id = insufficientMemory, .title = "Insufficient Memory", .message = "There isn't enough free space for this sample.\nYou must delete slots to make space for more samples.", .buttons = { "OK", "", "" }, .notDismissable = false },
+    { .id = optimisationNeeded, .title = "Optimisation Needed", .message = "Sample memory optimisation required to upload this sample.\n", .buttons = { "Cancel", "Optimise", "" }, .notDismissable = true },
+    { .id = optimisationComplete, .title = "Optimisation Complete!", .message = "The free space on your Rhythm is now optimised.", .buttons = { "OK", "", "" }, .notDismissable = true },
+    { .id = confirmOptimise, .title = "Sample Memory Optimise", .message = "This will optimise the free space in Rhythm's sample memory.\nOperation may take around 1 minute.", .buttons = { "Cancel", "OK", "" }, .notDismissable = true },
+    { .id = overwriteSlot, .title = "Overwrite Slot", .message = "", .buttons = { "No", "Yes", "Yes To All" }, .notDismissable = true },
+    { .id = clearAllSlots, .title = "Clear All Slots", .message = "Are you sure you want to clear all 64 sample slots?\nSample data will be permanently deleted.", .buttons = { "Cancel", "OK", "" }, .notDismissable = true },
+    { .id = transferError, .title = "Transfer Error", .message = "Mismatch between file size sent, and received.\n", .buttons = { "OK", "", "" }, .notDismissable = true },
+    { .id = invalidFile, .title = "Invalid File", .message = "One or more files are not suitable for upload, please try again.", .buttons = { "OK", "", "" }, .notDismissable = false },
+    { .id = overwriteSlots, .title = "Overwrite Slots", .message = "", .buttons = { "Cancel", "OK", "" }, .notDismissable = true },
+    { .id = timedOut, .title = "Sample Slots", .message = "Operation timed out", .buttons = { "OK", "", "" }, .notDismissable = false },
 } };
 
 const AlertText& alertFor (AlertId id) noexcept;

@@ -1,7 +1,7 @@
 #include "SampleSlotRuns.h"
 
-#include "WexenRhythmFileSection.h"
 #include "core/devices/RhythmState.h"
+#include "tabs/wexenrhythm/common/WexenRhythmPageLink.h"
 
 #include <iostream>
 
@@ -15,10 +15,12 @@ void logRunLine (const juce::String& line)
 }
 } // namespace
 
-SampleSlotRuns::SampleSlotRuns (WexenRhythmFileSection& p)
-    : page (p)
+SampleSlotRuns::SampleSlotRuns (Page& owner, SampleSlotControls& pageControls, WexenRhythmPageLink& pageLink, FileSender& sender)
+    : page (owner),
+      controls (pageControls),
+      link (pageLink),
+      fileSender (sender)
 {
-    watchdog.expired = [this] { watchdogExpired(); };
 }
 
 SampleSlotRuns::~SampleSlotRuns()
@@ -32,27 +34,27 @@ SampleSlotRuns::~SampleSlotRuns()
 void SampleSlotRuns::lockPage (Lock kind)
 {
     locked = true;
-    page.link.setBusy (true);
-    page.controls.busyOverlay.setVisible (true);
-    page.controls.busyOverlay.setAlwaysOnTop (true);
-    page.controls.busyOverlay.toFront (false);
+    link.setBusy (true);
+    controls.busyOverlay.setVisible (true);
+    controls.busyOverlay.setAlwaysOnTop (true);
+    controls.busyOverlay.toFront (false);
     if (kind == Lock::upload)
     {
         // The run's own display (and SEND, which announces again while it waits) stay above.
-        for (auto* c : std::initializer_list<juce::Component*>{ page.controls.progressBar.get(), page.controls.sendButton.get(), page.controls.waveformGraph.get() })
+        for (auto* c : std::initializer_list<juce::Component*>{ controls.progressBar.get(), controls.sendButton.get(), controls.waveformGraph.get() })
         {
             c->setAlwaysOnTop (true);
             c->toFront (false);
         }
-        page.controls.deleteSlotsButton->toBack();
+        controls.deleteSlotsButton->toBack();
     }
     else
     {
-        page.controls.deleteSlotsButton->setAlwaysOnTop (true);
-        page.controls.deleteSlotsButton->toFront (false);
-        page.controls.sendButton->toBack();
-        page.controls.progressBar->toBack();
-        page.controls.waveformGraph->toBack();
+        controls.deleteSlotsButton->setAlwaysOnTop (true);
+        controls.deleteSlotsButton->toFront (false);
+        controls.sendButton->toBack();
+        controls.progressBar->toBack();
+        controls.waveformGraph->toBack();
     }
     restartWatchdog();
 }
@@ -61,24 +63,24 @@ void SampleSlotRuns::releasePage (Release kind)
 {
     locked = false;
     watchdog.stopTimer();
-    page.link.setBusy (false);
-    page.controls.busyOverlay.setVisible (false);
-    page.controls.busyOverlay.setAlwaysOnTop (true);
+    link.setBusy (false);
+    controls.busyOverlay.setVisible (false);
+    controls.busyOverlay.setAlwaysOnTop (true);
     if (kind == Release::afterUpload)
     {
-        page.controls.progressBar->setAlwaysOnTop (false);
-        page.controls.sendButton->setAlwaysOnTop (false);
-        page.controls.waveformGraph->setAlwaysOnTop (false);
-        page.controls.deleteSlotsButton->toBack();
+        controls.progressBar->setAlwaysOnTop (false);
+        controls.sendButton->setAlwaysOnTop (false);
+        controls.waveformGraph->setAlwaysOnTop (false);
+        controls.deleteSlotsButton->toBack();
     }
     else
     {
-        page.controls.deleteSlotsButton->setAlwaysOnTop (false);
-        page.controls.sendButton->toBack();
-        page.controls.progressBar->toBack();
-        page.controls.waveformGraph->toFront (false);
+        controls.deleteSlotsButton->setAlwaysOnTop (false);
+        controls.sendButton->toBack();
+        controls.progressBar->toBack();
+        controls.waveformGraph->toFront (false);
     }
-    page.controls.fileBrowser->setMultiSelectMode (false);
+    controls.fileBrowser->setMultiSelectMode (false);
 }
 
 void SampleSlotRuns::restartWatchdog()
@@ -91,14 +93,14 @@ void SampleSlotRuns::clearRunMarks()
 {
     for (int i = 0; i < runSlotCount; ++i)
         page.setSlotSelected (runFirstSlot + i, false);
-    page.highlight (page.selectedSlot, false);
+    page.highlight (selectedSlot, false);
     page.clearMarkers();
 }
 
 void SampleSlotRuns::abandonRun()
 {
     const bool wasDelete = deleteRunning || clearAllRunning;
-    page.fileSender->cancelUpload();
+    fileSender.cancelUpload();
     clearRunMarks();
     uploadWaiting = uploadBusy = multiUpload = false;
     uploadIndex = 0;
@@ -107,13 +109,13 @@ void SampleSlotRuns::abandonRun()
     deleteCount = deletedCount = 0;
     runFiles.clear();
     runSlotCount = 0;
-    page.controls.progressBar->setRange (0.0, 100.0, 0.0);
-    page.controls.progressBar->setValue (0.0, juce::dontSendNotification);
+    controls.progressBar->setRange (0.0, 100.0, 0.0);
+    controls.progressBar->setValue (0.0, juce::dontSendNotification);
     uploadPercent = 0;
-    page.controls.waveformGraph->setVisible (true);
-    page.controls.sendButton->setButtonText ("SEND");
-    page.controls.deleteSlotsButton->setButtonText ("DELETE\r\nSLOTS");
-    for (auto* slot : page.controls.slotButtons)
+    controls.waveformGraph->setVisible (true);
+    controls.sendButton->setButtonText ("SEND");
+    controls.deleteSlotsButton->setButtonText ("DELETE\r\nSLOTS");
+    for (auto* slot : controls.slotButtons)
         if (wasDelete)
             slot->setSelectable (false);
     if (locked)
@@ -127,66 +129,97 @@ void SampleSlotRuns::watchdogExpired()
         return;
     logRunLine ("[FileSection] Operation timed out");
     abandonRun();
-    page.showAlertFor (M::timedOut);
+    page.tell (M::timedOut);
 }
 
 //==============================================================================
+bool SampleSlotRuns::hasInstrument() const
+{
+    return link.getMidiDevice() != nullptr;
+}
+
+void SampleSlotRuns::aimAt (int slot, const juce::File& file)
+{
+    selectSlot (slot);
+    fileToUpload = file;
+}
+
+void SampleSlotRuns::uploadAimedFile()
+{
+    runFiles = { fileToUpload };
+    runFirstSlot = selectedSlot;
+    runSlotCount = 1;
+    uploadCurrentSample();
+}
+
+void SampleSlotRuns::uploadSingleFile()
+{
+    multiUpload = false;
+    uploadAimedFile();
+}
+
+void SampleSlotRuns::planRun (const juce::Array<juce::File>& files, int firstSlot)
+{
+    runFiles = files;
+    runFirstSlot = firstSlot;
+    runSlotCount = juce::jmin (files.size(), M::numSlots - firstSlot);
+}
+
 void SampleSlotRuns::uploadCurrentSample()
 {
-    if (! page.hasInstrument())
+    if (! hasInstrument())
         return;
     if (multiUpload)
         logRunLine ("[FileSection] Uploading sample " + juce::String (uploadIndex) + " of " + juce::String (runFiles.size()));
 
-    page.controls.slotSelector->setValueAndText (page.selectedSlot + 1, juce::dontSendNotification);
-    page.highlight (page.selectedSlot, true);
+    controls.slotSelector->setValueAndText (selectedSlot + 1, juce::dontSendNotification);
+    page.highlight (selectedSlot, true);
     page.stopPreview();
     lockPage (Lock::upload);
 
-    if (! page.fileSender->sendSampleFile (fileToUpload, page.link.getMidiDevice(), page.selectedSlot))
+    if (! fileSender.sendSampleFile (fileToUpload, link.getMidiDevice(), selectedSlot))
     {
         // Nothing was announced: the instrument will not answer, so the page must not wait.
         abandonRun();
-        page.showAlertFor (M::invalidFile);
+        page.tell (M::invalidFile);
         return;
     }
     uploadWaiting = true;
     uploadBusy = false;
-    page.controls.sendButton->setButtonText ("WAITING...");
+    controls.sendButton->setButtonText ("WAITING...");
 }
 
 void SampleSlotRuns::startRun()
 {
-    if (! page.hasInstrument() || runFiles.isEmpty())
+    if (! hasInstrument() || runFiles.isEmpty())
         return clearRunMarks();
     multiUpload = true;
     uploadIndex = 0;
-    page.selectedSlot = (juce::uint8) runFirstSlot;
+    selectedSlot = (juce::uint8) runFirstSlot;
     fileToUpload = runFiles.getFirst();
-    page.controls.waveformGraph->showFile (fileToUpload);
-    page.controls.waveformGraph->setVisible (true);
+    controls.waveformGraph->showFile (fileToUpload);
+    controls.waveformGraph->setVisible (true);
     uploadCurrentSample();
     if (locked)
-        page.highlight (page.selectedSlot, true);
+        page.highlight (selectedSlot, true);
 }
 
 void SampleSlotRuns::deleteChosenSlots()
 {
     // Delete mode's buttons go; the slots stay selectable with their choice until the
     // instrument confirms.
-    page.inDeleteMode = false;
-    page.controls.deleteSlotsButton->setVisible (true);
-    page.controls.deleteButton->setVisible (false);
-    page.controls.exitButton->setVisible (false);
-    page.controls.optionsButton->setVisible (! page.link.isCompactLayout());
+    controls.deleteSlotsButton->setVisible (true);
+    controls.deleteButton->setVisible (false);
+    controls.exitButton->setVisible (false);
+    controls.optionsButton->setVisible (! link.isCompactLayout());
     juce::Array<int> chosen;
     for (int k = 0; k < M::numSlots; ++k)
-        if (page.controls.slotButtons[k]->innerButton.getToggleState())
+        if (controls.slotButtons[k]->innerButton.getToggleState())
             chosen.add (k);
-    if (! page.hasInstrument())
+    if (! hasInstrument())
         return;
 
-    page.link.sendMidiMessage (RhythmSender::librarian, M::deleteSlots (chosen));
+    link.sendMidiMessage (RhythmSender::librarian, M::deleteSlots (chosen));
     deleteCount = (juce::uint8) chosen.size();
     deletedCount = 0;
     deleteTargets = chosen;
@@ -194,20 +227,20 @@ void SampleSlotRuns::deleteChosenSlots()
         return; // nothing to confirm: nothing locks
 
     deleteRunning = true;
-    page.controls.deleteSlotsButton->setButtonText ("DELETING...");
+    controls.deleteSlotsButton->setButtonText ("DELETING...");
     page.stopPreview();
     lockPage (Lock::remove);
 }
 
 void SampleSlotRuns::deleteAllSlots()
 {
-    if (! page.hasInstrument())
+    if (! hasInstrument())
         return;
-    page.link.sendMidiMessage (RhythmSender::librarian, M::deleteAllSlots());
+    link.sendMidiMessage (RhythmSender::librarian, M::deleteAllSlots());
     clearAllRunning = true;
     page.stopPreview();
     lockPage (Lock::remove);
-    for (auto* slot : page.controls.slotButtons)
+    for (auto* slot : controls.slotButtons)
     {
         slot->setOccupied (false);
         slot->setSelectable (false);
@@ -216,13 +249,13 @@ void SampleSlotRuns::deleteAllSlots()
 
 void SampleSlotRuns::startOptimisation()
 {
-    if (! page.hasInstrument())
+    if (! hasInstrument())
         return;
-    page.link.sendMidiMessage (RhythmSender::librarian, M::optimiseMemory());
-    page.controls.sendButton->setButtonText ("WORKING...");
-    page.controls.waveformGraph->setVisible (false);
-    page.controls.progressBar->setRange (0.0, (double) M::memoryBlocks, 0.0);
-    page.controls.progressBar->setValue (0.0, juce::dontSendNotification);
+    link.sendMidiMessage (RhythmSender::librarian, M::optimiseMemory());
+    controls.sendButton->setButtonText ("WORKING...");
+    controls.waveformGraph->setVisible (false);
+    controls.progressBar->setRange (0.0, (double) M::memoryBlocks, 0.0);
+    controls.progressBar->setValue (0.0, juce::dontSendNotification);
     page.stopPreview();
     lockPage (Lock::upload);
     optimiseRunning = true;
@@ -240,7 +273,7 @@ void SampleSlotRuns::handleAsyncUpdate()
     if (! uploadBusy)
         return;
     restartWatchdog();
-    page.controls.progressBar->setValue ((double) uploadPercent.load(), juce::sendNotificationAsync);
+    controls.progressBar->setValue ((double) uploadPercent.load(), juce::sendNotificationAsync);
 }
 
 void SampleSlotRuns::timerCallback()
@@ -252,11 +285,11 @@ void SampleSlotRuns::timerCallback()
     if (++blinkCount <= blinkTicks - 1)
         return;
 
-    page.controls.slotButtons[blinkSlot]->setOccupied (true);
+    controls.slotButtons[blinkSlot]->setOccupied (true);
     if (! multiUpload)
     {
-        page.controls.sendButton->setButtonText ("SEND");
-        page.controls.progressBar->setValue (0.0, juce::dontSendNotification);
+        controls.sendButton->setButtonText ("SEND");
+        controls.progressBar->setValue (0.0, juce::dontSendNotification);
         uploadPercent = 0;
     }
     blinkActive = false;
@@ -286,15 +319,15 @@ void SampleSlotRuns::handleReply (const juce::MidiMessage& message)
 
 void SampleSlotRuns::onSlotReport()
 {
-    const auto* state = page.link.getRhythmState();
+    const auto* state = link.getRhythmState();
     if (state == nullptr)
         return;
     for (int i = 0; i < M::numSlots; ++i)
-        page.controls.slotButtons[i]->setOccupied (state->isSlotOccupied (i));
+        controls.slotButtons[i]->setOccupied (state->isSlotOccupied (i));
     if (state->memoryLevelKnown)
     {
         const auto p = (float) ((double) state->memoryLevel / (double) M::memoryBlocks * 100.0);
-        page.controls.memoryGauge->showLevel (juce::roundToInt (p));
+        controls.memoryGauge->showLevel (juce::roundToInt (p));
     }
 }
 
@@ -311,7 +344,7 @@ void SampleSlotRuns::onOptimiseProgress (int block, int slot)
         lastOptimisedSlot = (juce::uint8) slot;
         page.highlight (lastOptimisedSlot, true);
     }
-    page.controls.progressBar->setValue ((double) block, juce::sendNotificationAsync);
+    controls.progressBar->setValue ((double) block, juce::sendNotificationAsync);
     if (block >= M::memoryBlocks)
         page.highlight (lastOptimisedSlot, false);
 }
@@ -322,18 +355,18 @@ void SampleSlotRuns::onOptimiseComplete()
         return;
     logRunLine ("Flash Optimisation complete!");
     optimiseRunning = false;
-    page.controls.waveformGraph->setVisible (true);
-    page.controls.progressBar->setRange (0.0, 100.0, 0.0);
-    page.controls.progressBar->setValue (0.0, juce::sendNotificationAsync);
+    controls.waveformGraph->setVisible (true);
+    controls.progressBar->setRange (0.0, 100.0, 0.0);
+    controls.progressBar->setValue (0.0, juce::sendNotificationAsync);
     page.stopPreview();
     releasePage (Release::afterUpload);
-    page.controls.sendButton->setButtonText ("SEND");
-    page.showAlertFor (M::optimisationComplete);
+    controls.sendButton->setButtonText ("SEND");
+    page.tell (M::optimisationComplete);
 }
 
 void SampleSlotRuns::onDeleteConfirmed (int slot)
 {
-    auto* state = page.link.getRhythmState();
+    auto* state = link.getRhythmState();
     if (slot == M::allSlots)
     {
         if (! clearAllRunning)
@@ -341,12 +374,12 @@ void SampleSlotRuns::onDeleteConfirmed (int slot)
         clearAllRunning = false;
         for (int k = 0; k < M::numSlots; ++k)
         {
-            page.controls.slotButtons[k]->setOccupied (false);
-            page.controls.slotButtons[k]->setSelectable (false);
+            controls.slotButtons[k]->setOccupied (false);
+            controls.slotButtons[k]->setSelectable (false);
             if (state != nullptr)
                 state->confirmSlot (k, false);
         }
-        page.controls.deleteSlotsButton->setButtonText ("DELETE\r\nSLOTS");
+        controls.deleteSlotsButton->setButtonText ("DELETE\r\nSLOTS");
         page.stopPreview();
         releasePage (Release::afterDelete);
         return;
@@ -357,8 +390,8 @@ void SampleSlotRuns::onDeleteConfirmed (int slot)
         return;
     restartWatchdog();
     deleteTargets.removeFirstMatchingValue (slot);
-    page.controls.slotButtons[slot]->setOccupied (false);
-    page.controls.slotButtons[slot]->setSelectable (false);
+    controls.slotButtons[slot]->setOccupied (false);
+    controls.slotButtons[slot]->setSelectable (false);
     if (state != nullptr)
         state->confirmSlot (slot, false);
     ++deletedCount;
@@ -368,9 +401,9 @@ void SampleSlotRuns::onDeleteConfirmed (int slot)
     deleteRunning = false;
     deleteCount = deletedCount = 0;
     deleteTargets.clear();
-    for (auto* button : page.controls.slotButtons)
+    for (auto* button : controls.slotButtons)
         button->setSelectable (false);
-    page.controls.deleteSlotsButton->setButtonText ("DELETE\r\nSLOTS");
+    controls.deleteSlotsButton->setButtonText ("DELETE\r\nSLOTS");
     page.stopPreview();
     releasePage (Release::afterDelete);
 }
@@ -382,27 +415,27 @@ void SampleSlotRuns::onUploadAccepted()
     restartWatchdog();
     uploadWaiting = false;
     uploadBusy = true;
-    if (page.fileSender->readyToSend.exchange (false))
-        page.fileSender->startThread();
-    page.controls.sendButton->setButtonText ("SENDING...");
+    if (fileSender.readyToSend.exchange (false))
+        fileSender.startThread();
+    controls.sendButton->setButtonText ("SENDING...");
 }
 
 void SampleSlotRuns::onUploadReceived()
 {
     if (! uploadBusy)
         return;
-    if (auto* state = page.link.getRhythmState())
-        state->confirmSlot (page.selectedSlot, true);
+    if (auto* state = link.getRhythmState())
+        state->confirmSlot (selectedSlot, true);
 
     if (! multiUpload)
     {
-        page.controls.sendButton->setButtonText ("COMPLETE!");
+        controls.sendButton->setButtonText ("COMPLETE!");
         uploadBusy = false;
         page.stopPreview();
         releasePage (Release::afterUpload);
-        page.setSlotSelected (page.selectedSlot, false);
-        blinkSlot = page.selectedSlot;
-        page.selectedSlot = 0;
+        page.setSlotSelected (selectedSlot, false);
+        blinkSlot = selectedSlot;
+        selectedSlot = 0;
         runFiles.clear();
         runSlotCount = 0;
         blinkActive = true;
@@ -412,7 +445,7 @@ void SampleSlotRuns::onUploadReceived()
     }
 
     ++uploadIndex;
-    if (uploadIndex >= runFiles.size() || page.selectedSlot >= M::numSlots - 1)
+    if (uploadIndex >= runFiles.size() || selectedSlot >= M::numSlots - 1)
         return endUpload();
     continueRun();
 }
@@ -421,39 +454,39 @@ void SampleSlotRuns::continueRun()
 {
     // The next file goes to the next slot; the one just filled blinks meanwhile.
     uploadBusy = false;
-    page.selectedSlot = (juce::uint8) (page.selectedSlot + 1);
+    selectedSlot = (juce::uint8) (selectedSlot + 1);
     fileToUpload = runFiles[uploadIndex];
-    page.controls.waveformGraph->showFile (fileToUpload);
-    page.controls.waveformGraph->setVisible (true);
-    const int filled = page.selectedSlot - 1;
+    controls.waveformGraph->showFile (fileToUpload);
+    controls.waveformGraph->setVisible (true);
+    const int filled = selectedSlot - 1;
     uploadCurrentSample();
     page.highlight (filled, false);
     page.setSlotSelected (filled, false);
     if (filled != blinkSlot && blinkActive)
-        page.controls.slotButtons[blinkSlot]->setOccupied (true);
+        controls.slotButtons[blinkSlot]->setOccupied (true);
     blinkSlot = (juce::uint8) filled;
     blinkActive = true;
     blinkCount = 0;
     startTimer (blinkIntervalMs);
     if (locked)
-        page.highlight (page.selectedSlot, true);
+        page.highlight (selectedSlot, true);
 }
 
 void SampleSlotRuns::endUpload()
 {
-    page.controls.sendButton->setButtonText ("COMPLETE!");
-    if (blinkActive && blinkSlot != page.selectedSlot)
-        page.controls.slotButtons[blinkSlot]->setOccupied (true);
-    blinkSlot = page.selectedSlot;
+    controls.sendButton->setButtonText ("COMPLETE!");
+    if (blinkActive && blinkSlot != selectedSlot)
+        controls.slotButtons[blinkSlot]->setOccupied (true);
+    blinkSlot = selectedSlot;
     uploadBusy = false;
     multiUpload = false;
     uploadIndex = 0;
-    page.selectedFiles.clear();
+    page.forgetChosenFiles();
     runFiles.clear();
     runSlotCount = 0;
-    page.controls.fileBrowser->clearChosenFiles();
-    page.controls.progressBar->setValue (0.0, juce::dontSendNotification);
-    page.setSlotSelected (page.selectedSlot, false);
+    controls.fileBrowser->clearChosenFiles();
+    controls.progressBar->setValue (0.0, juce::dontSendNotification);
+    page.setSlotSelected (selectedSlot, false);
     blinkActive = true;
     blinkCount = 0;
     startTimer (blinkIntervalMs);
@@ -465,8 +498,8 @@ void SampleSlotRuns::onUploadFailed (int reason)
 {
     if (! uploadWaiting && ! uploadBusy)
         return;
-    const int target = page.selectedSlot;
-    page.fileSender->cancelUpload();
+    const int target = selectedSlot;
+    fileSender.cancelUpload();
     page.stopPreview();
     releasePage (Release::afterUpload);
     uploadWaiting = uploadBusy = false;
@@ -477,22 +510,22 @@ void SampleSlotRuns::onUploadFailed (int reason)
         blinkSlot = 0;
         blinkCount = 0;
     }
-    page.controls.fileBrowser->clearChosenFiles();
-    page.controls.progressBar->setValue (0.0, juce::sendNotificationAsync);
+    controls.fileBrowser->clearChosenFiles();
+    controls.progressBar->setValue (0.0, juce::sendNotificationAsync);
     clearRunMarks();
     runFiles.clear();
     runSlotCount = 0;
-    page.controls.sendButton->setButtonText ("SEND");
+    controls.sendButton->setButtonText ("SEND");
 
     switch (reason)
     {
-        case 1: page.showAlertFor (M::insufficientMemory); break;
-        case 2: page.showAlertFor (M::optimisationNeeded); break;
-        case 3: page.showAlertFor (M::transferError); break;
+        case 1: page.tell (M::insufficientMemory); break;
+        case 2: page.tell (M::optimisationNeeded); break;
+        case 3: page.tell (M::transferError); break;
         default: break;
     }
 
-    const auto* state = page.link.getRhythmState();
+    const auto* state = link.getRhythmState();
     if (state == nullptr || ! state->isSlotOccupied (target))
-        page.controls.slotButtons[target]->setOccupied (false);
+        controls.slotButtons[target]->setOccupied (false);
 }

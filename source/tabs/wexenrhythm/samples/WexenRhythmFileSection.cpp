@@ -1,5 +1,6 @@
 #include "WexenRhythmFileSection.h"
 #include "core/devices/RhythmState.h"
+#include "tabs/frame/ControlName.h"
 
 #include <iostream>
 
@@ -38,6 +39,35 @@ WexenRhythmFileSection::WexenRhythmFileSection (WexenRhythmPageLink& pageLink,
     // Drags of the browser's rows start here.
     controls.fileBrowser->addMouseListener (this, true);
     controls.fileBrowser->addListener (this);
+
+    giveNames();
+}
+
+void WexenRhythmFileSection::giveNames()
+{
+    // By caption, and by role where the caption changes or there is none.
+    for (auto [c, name] : { std::pair<juce::Component*, const char*>{ controls.sendButton.get(), "SEND" },
+                            { controls.slotDownButton.get(), "PREVIOUS SLOT" },
+                            { controls.slotUpButton.get(), "NEXT SLOT" },
+                            { controls.waveformBackdrop.get(), "WAVEFORM BACKDROP" },
+                            { controls.deleteSlotsButton.get(), "DELETE SLOTS" },
+                            { controls.exitButton.get(), "EXIT" },
+                            { controls.optionsButton.get(), "OPTIONS" },
+                            { controls.deleteButton.get(), "DELETE" },
+                            { controls.progressBar.get(), "PROGRESS" },
+                            { controls.volumeSlider.get(), "VOLUME" },
+                            { controls.volumeLabel.get(), "VOLUME" },
+                            { controls.memoryGauge.get(), "MEMORY" },
+                            { controls.fileBrowser.get(), "BROWSER" },
+                            { controls.slotSelector.get(), "SLOT" },
+                            { controls.waveformGraph.get(), "WAVEFORM" },
+                            { controls.previewPlayer.get(), "PREVIEW" },
+                            { &controls.busyOverlay, "BUSY" } })
+        ControlName::give (*c, name);
+    for (int k = 0; k < controls.slotButtons.size(); ++k)
+        ControlName::give (*controls.slotButtons[k], "SLOT " + juce::String (k + 1));
+    for (int k = 0; k < controls.bankButtons.size(); ++k)
+        ControlName::give (*controls.bankButtons[k], "BANK " + juce::String (k + 1));
 }
 
 WexenRhythmFileSection::~WexenRhythmFileSection()
@@ -118,7 +148,6 @@ void WexenRhythmFileSection::buildControls()
     controls.previewPlayer = std::make_unique<AudioFilePlayer>();
     addAndMakeVisible (*controls.previewPlayer);
 
-    fileSender = std::make_unique<FileSender>();
     fileSender->formatManager.registerBasicFormats();
     fileSender->addListener (&runs);
 
@@ -176,7 +205,6 @@ void WexenRhythmFileSection::resized()
         controls.bankButtons[k]->setBounds (l.banks[(size_t) k]);
 
     // A pass ends delete mode's buttons; the slots stay selectable as they are.
-    inDeleteMode = false;
     controls.exitButton->setVisible (false);
     controls.deleteButton->setVisible (false);
     controls.deleteSlotsButton->setVisible (true);
@@ -312,7 +340,6 @@ void WexenRhythmFileSection::showBank (int bank)
 void WexenRhythmFileSection::enterDeleteMode (bool enter)
 {
     const bool compact = link.isCompactLayout();
-    inDeleteMode = enter;
     controls.deleteSlotsButton->setVisible (! enter);
     controls.deleteButton->setVisible (enter);
     controls.exitButton->setVisible (enter);
@@ -320,7 +347,7 @@ void WexenRhythmFileSection::enterDeleteMode (bool enter)
     for (auto* slot : controls.slotButtons)
         slot->setSelectable (enter);
     if (! enter)
-        runs.deleteCount = 0;
+        runs.resetDeleteCount();
 }
 
 void WexenRhythmFileSection::showOptionsMenu()
@@ -373,16 +400,13 @@ void WexenRhythmFileSection::wexenAlertWindowCallback (int alertId, int result)
         case M::overwriteSlot:
             if (result == 1)
             {
-                highlight (selectedSlot, false);
-                runs.fileToUpload = juce::File();
+                highlight (runs.getSelectedSlot(), false);
+                runs.dropAimedFile();
             }
             else if (result == 2 || result == 3)
             {
                 overwriteAll = overwriteAll || result == 3;
-                runs.runFiles = { runs.fileToUpload };
-                runs.runFirstSlot = selectedSlot;
-                runs.runSlotCount = 1;
-                runs.uploadCurrentSample();
+                runs.uploadAimedFile();
             }
             break;
         case M::clearAllSlots:
@@ -398,7 +422,7 @@ void WexenRhythmFileSection::wexenAlertWindowCallback (int alertId, int result)
                     setSlotSelected (k, false);
                 controls.fileBrowser->clearChosenFiles();
                 selectedFiles.clear();
-                runs.runFiles.clear();
+                runs.dropPlannedRun();
             }
             break;
         default: break;
@@ -446,7 +470,7 @@ void WexenRhythmFileSection::itemDroppedOnSlot (juce::uint8 slotIndex, juce::Str
         return;
 
     selectedFiles = files;
-    selectedSlot = slotIndex;
+    runs.selectSlot (slotIndex);
     controls.slotSelector->setValueAndText (slotIndex + 1, juce::dontSendNotification);
     clearMarkers();
     if (files.size() == 1)
@@ -472,7 +496,7 @@ void WexenRhythmFileSection::showUploadTargets (int firstSlot)
 //==============================================================================
 void WexenRhythmFileSection::sendPressed()
 {
-    if (runs.uploadBusy)
+    if (runs.isUploading())
         return;
     const int n = selectedFiles.size();
     if (n == 0)
@@ -481,7 +505,7 @@ void WexenRhythmFileSection::sendPressed()
     const int slot = juce::roundToInt (controls.slotSelector->getValue()) - 1;
     if (! juce::isPositiveAndBelow (slot, M::numSlots))
         return logLine ("Selected Slot out of bounds.");
-    selectedSlot = (juce::uint8) slot;
+    runs.selectSlot (slot);
 
     if (n == 1)
     {
@@ -497,29 +521,22 @@ void WexenRhythmFileSection::sendPressed()
 
 void WexenRhythmFileSection::startSingleUpload (int slot, const juce::File& file)
 {
-    selectedSlot = (juce::uint8) slot;
-    runs.fileToUpload = file;
+    runs.aimAt (slot, file);
     highlight (slot, true);
     if (! hasInstrument())
         return;
     if (slotNeedsQuestion (slot) && ! overwriteAll)
         return showAlertFor (M::overwriteSlot, M::overwriteSlotMessage (slot + 1, file.getFileName()));
 
-    runs.multiUpload = false;
-    runs.runFiles = { file };
-    runs.runFirstSlot = slot;
-    runs.runSlotCount = 1;
-    runs.uploadCurrentSample();
+    runs.uploadSingleFile();
 }
 
 void WexenRhythmFileSection::askToOverwriteSlots (int firstSlot, const juce::Array<juce::File>& files)
 {
-    runs.runFiles = files;
-    runs.runFirstSlot = firstSlot;
-    runs.runSlotCount = juce::jmin (files.size(), M::numSlots - firstSlot);
-    for (int i = 0; i < runs.runSlotCount; ++i)
+    runs.planRun (files, firstSlot);
+    for (int i = 0; i < runs.getRunSlotCount(); ++i)
         setSlotSelected (firstSlot + i, true);
-    showAlertFor (M::overwriteSlots, M::overwriteSlotsMessage (firstSlot + 1, juce::jmax (1, firstSlot + runs.runSlotCount)));
+    showAlertFor (M::overwriteSlots, M::overwriteSlotsMessage (firstSlot + 1, juce::jmax (1, firstSlot + runs.getRunSlotCount())));
 }
 
 //==============================================================================

@@ -42,7 +42,8 @@ class WexenRhythmFileSection : public WexenRhythmPage,
                                public juce::FileBrowserListener,
                                public juce::DragAndDropContainer,
                                public WexenDragAndDropTextButton::Listener,
-                               public WexenAlertWindowComponent::Listener
+                               public WexenAlertWindowComponent::Listener,
+                               private SampleSlotRuns::Page
 {
 public:
     /** The chooser asks for the sample folder, the directory file remembers it (the
@@ -73,8 +74,6 @@ public:
     //==============================================================================
     /** Puts "+" on the slots the chosen files would fill from this slot (none beyond 64). */
     void showUploadTargets (int firstSlot);
-    /** Announces the run's file into selectedSlot and locks the page. */
-    void uploadCurrentSample() { runs.uploadCurrentSample(); }
     void confirmOptimise();
     /** The options menu's answer, for the page if it still exists. */
     static void optionsMenuFinished (int result, WexenRhythmFileSection* page);
@@ -89,22 +88,22 @@ public:
     bool isLocked() const noexcept { return runs.isLocked(); }
     /** The run under way, or the last one (read-only). */
     const SampleSlotRuns& getRuns() const noexcept { return runs; }
-
-    /** The page's controls (tests press and read them). */
-    SampleSlotControls& getControls() noexcept { return controls; }
+    /** One step of a filled slot's blink (what each SampleSlotRuns::blinkIntervalMs does; public
+        so that tests need not wait for it). */
+    void blinkTicked() { runs.blinkTick(); }
     const FileSender& getFileSender() const noexcept { return *fileSender; }
 
     static constexpr juce::uint32 accentColour = 0xFFF47B20;
 
-    /** The browser's chosen files, refreshed on every selection change and click (tests hand
-        them over directly while the page is on no screen). */
-    juce::Array<juce::File> selectedFiles;
+    /** The browser's chosen files, refreshed on every selection change and click. */
+    const juce::Array<juce::File>& getSelectedFiles() const noexcept { return selectedFiles; }
+    /** What the browser's choice hands the page (tests hand it over directly while the page is
+        on no screen, where the browser lists nothing). */
+    void takeChosenFiles (const juce::Array<juce::File>& files) { selectedFiles = files; }
 
 private:
-    friend class SampleSlotRuns;
-
-    /** The slot a single upload goes to, and the one a run fills now. */
-    juce::uint8 selectedSlot = 0;
+    /** The browser's chosen files. */
+    juce::Array<juce::File> selectedFiles;
     /** The slots showing "+". */
     juce::Array<juce::uint8> queuedSlots;
     /** "Yes To All": single uploads no longer ask while the page exists. */
@@ -112,10 +111,12 @@ private:
 
     WexenRhythmPageLink& link;
     WavFileFilter wavFilter;
-    std::unique_ptr<FileSender> fileSender;
+    std::unique_ptr<FileSender> fileSender = std::make_unique<FileSender>();
     SampleSlotControls controls;
 
     void buildControls();
+    /** Every control by its caption or role (ControlName): "SEND", "SLOT 12", "BANK 2". */
+    void giveNames();
     void layOutWide (const SampleSlotLayout& l);
     void layOutCompact (const SampleSlotLayout& l);
     std::unique_ptr<juce::TextButton> makeButton (const juce::String& text, bool shown);
@@ -131,15 +132,18 @@ private:
     bool hasInstrument() const;
     /** Whether a slot may be written without asking: confirmed free. */
     bool slotNeedsQuestion (int slot) const;
-    void highlight (int slot, bool on);
-    void setSlotSelected (int slot, bool on);
-    void stopPreview();
-    void clearMarkers() { showUploadTargets (-1); }
     int slotSelectorSlot() const;
 
+    // What the runs ask of the page.
+    void highlight (int slot, bool on) override;
+    void setSlotSelected (int slot, bool on) override;
+    void stopPreview() override;
+    void clearMarkers() override { showUploadTargets (-1); }
+    void tell (SampleSlotMessages::AlertId alert) override { showAlertFor (alert); }
+    void forgetChosenFiles() override { selectedFiles.clear(); }
+
     std::unique_ptr<MenuLauncher> menuLauncher = std::make_unique<MenuLauncher>();
-    SampleSlotRuns runs{ *this };
-    bool inDeleteMode = false;
+    SampleSlotRuns runs{ *this, controls, link, *fileSender };
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (WexenRhythmFileSection)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenRhythmFileSection)

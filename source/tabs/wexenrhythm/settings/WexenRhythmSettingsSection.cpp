@@ -2,6 +2,7 @@
 #include "tabs/wexenrhythm/common/RhythmMessages.h"
 #include "WexenRhythmSettingsLayout.h"
 #include "core/devices/RhythmState.h"
+#include "tabs/frame/ControlName.h"
 
 namespace
 {
@@ -77,6 +78,17 @@ WexenRhythmSettingsSection::WexenRhythmSettingsSection (WexenRhythmPageLink& pag
         b->setToggleState (true, juce::dontSendNotification);
 
     bindSettings();
+
+    // What the binding does not name (it names the sync and dynamic buttons "SYNC=1", "DYNAMIC=0").
+    for (auto [c, name] : { std::pair<juce::Component*, const char*>{ &checkForUpdateButton, "CHECK FOR UPDATE" },
+                            { &versionLabel, "VERSION" },
+                            { &metronomeOffButton, "METRONOME OFF" },
+                            { &metronomeOnButton, "METRONOME ON" },
+                            { &touchpadOffButton, "TOUCHPAD OFF" },
+                            { &touchpadOnButton, "TOUCHPAD ON" } })
+        ControlName::give (*c, name);
+    for (int i = 0; i < channelButtons.size(); ++i)
+        ControlName::give (*channelButtons[i], "CHANNEL " + juce::String (i + 1));
 }
 
 void WexenRhythmSettingsSection::bindSettings()

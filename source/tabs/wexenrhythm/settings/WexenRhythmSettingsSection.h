@@ -34,6 +34,11 @@ public:
     /** The firmware version the instrument reported, with the latest one and whether it is newer. */
     void showFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion, bool updateAvailable);
 
+private:
+    void bindSettings();
+    void send (const juce::MidiMessage& message);
+    void selectChannel (int channel);
+
     juce::Label titleLabel, currentVersionLabel, updateLabel, midiChannelLabel, midiSyncLabel;
     juce::Label dynamicProcessingLabel, inputMetronomeLabel, touchpadFilterLabel, versionLabel;
     juce::TextButton checkForUpdateButton{ "CHECK FOR UPDATE" };
@@ -46,11 +51,6 @@ public:
 
     /** The version check behind checkForUpdateButton and versionLabel (built after both). */
     FirmwareCheck firmwareCheck;
-
-private:
-    void bindSettings();
-    void send (const juce::MidiMessage& message);
-    void selectChannel (int channel);
 
     WexenRhythmPageLink& link;
     /** MIDI sync, dynamic processing and the input metronome, both ways, as the settings sender. */

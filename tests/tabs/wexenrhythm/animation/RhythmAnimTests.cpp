@@ -24,26 +24,29 @@ protected:
             return false;
         click (tab()->getPageButton (RhythmTabLayout::PageButton::anim));
         clearAll();
-        return tab()->animPage != nullptr && tab()->animPage->isVisible();
+        return pageAs<WexenRhythmAnimSection> (RhythmPage::animation) != nullptr && page().isVisible();
     }
 
-    WexenRhythmAnimSection& page() { return *tab()->animPage; }
-    Lane& lane (int k) { return *page().lanes[k]; }
+    WexenRhythmAnimSection& page() { return *pageAs<WexenRhythmAnimSection> (RhythmPage::animation); }
+    Lane& lane (int k) { return page().getLane (k); }
+    /** Bar `i` (0 to 15) of a lane. */
+    static juce::Slider& barOf (Lane& l, int i) { return control<juce::Slider> (l, "STEP " + juce::String (i + 1)); }
     juce::uint8* block() { return state()->currentAnimation(); }
 
     /** A point on a bar at a height from its top (0) to its bottom (1), in the window. */
     juce::Point<float> onBar (Lane& l, int bar, float fromTop)
     {
-        auto& b = *l.bars[bar];
-        return pointOf (l, juce::Point<float> ((float) b.getBounds().getCentreX(), (float) l.drawArea.getY() + fromTop * (float) l.drawArea.getHeight()));
+        auto& b = RhythmAnimTest::barOf (l, bar);
+        const auto area = l.getDrawArea();
+        return pointOf (l, juce::Point<float> ((float) b.getBounds().getCentreX(), (float) area.getY() + fromTop * (float) area.getHeight()));
     }
 
     /** The lane's sixteen bar values. */
     static juce::Array<int> barValues (Lane& l)
     {
         juce::Array<int> values;
-        for (auto* b : l.bars)
-            values.add ((int) b->getValue());
+        for (int i = 0; i < 16; ++i)
+            values.add ((int) barOf (l, i).getValue());
         return values;
     }
 
@@ -54,7 +57,7 @@ protected:
 
     void setDestination (Lane& l, int displayIndex)
     {
-        l.destinationSlider.setValue (displayIndex, juce::sendNotificationSync);
+        control<juce::Slider> (l, "DESTINATION").setValue (displayIndex, juce::sendNotificationSync);
         settle();
     }
 };
@@ -136,11 +139,11 @@ TEST_F (RhythmAnimTest, drawingAcrossTheBarsSendsAndStoresEveryStep)
     for (int bar = 0; bar < 16; ++bar)
     {
         const int want = bar >= 3 && bar <= 9 ? 127 : 0;
-        EXPECT_EQ ((int) l.bars[bar]->getValue(), want) << bar;
+        EXPECT_EQ ((int) barOf (l, bar).getValue(), want) << bar;
         EXPECT_EQ (block()[16 + bar], want) << bar;
         EXPECT_EQ (rhythm->animation[16 + bar], want) << bar;
     }
-    EXPECT_EQ (lane (0).bars[3]->getValue(), 0) << "another lane's bars stay";
+    EXPECT_EQ (barOf (lane (0), 3).getValue(), 0) << "another lane's bars stay";
 }
 
 TEST_F (RhythmAnimTest, aPressAtABarsCentreDrawsThatBarAndSendsIt)
@@ -159,23 +162,29 @@ TEST_F (RhythmAnimTest, aPressAtABarsCentreDrawsThatBarAndSendsIt)
         resizeEditor (layout.width, layout.height);
         setCompact (layout.compact);
         if (layout.compact)
-            click (*page().laneButtons[layout.lane]);
+            click (control<juce::Button> (page(), "LANE " + juce::String (layout.lane + 1)));
         auto& l = lane (layout.lane);
         ASSERT_TRUE (l.isShowing());
         setDestination (l, 3); // CUTOFF, bars 0 to 127
         for (int bar : { 0, 7, 15 })
         {
             SCOPED_TRACE (bar);
-            ASSERT_TRUE (waitFor ([&] { return ! l.doubleClickPending; })) << "no offset drag from the bar before";
+            // The double-press window of the bar before closes, as its 200 ms would close it.
+            if (l.isDoublePressPending())
+            {
+                EXPECT_EQ (l.getTimerInterval(), Lane::doublePressMs);
+                l.timerCallback();
+            }
+            ASSERT_FALSE (l.isDoublePressPending()) << "no offset drag from the bar before";
             const auto before = barValues (l);
             clearAll();
 
             // Where the bar is drawn the lane takes the press: it draws across its bars.
-            const auto centre = pointOf (*l.bars[bar]);
+            const auto centre = pointOf (barOf (l, bar));
             EXPECT_EQ (window().getComponentAt (centre.roundToInt()), &l);
             pressAt (centre);
             settle();
-            const int pressed = (int) l.bars[bar]->getValue();
+            const int pressed = (int) barOf (l, bar).getValue();
             EXPECT_NEAR (pressed, 64, 2) << "the middle of the bar";
             dragTo (onBar (l, bar, 0.0f));
             settle();
@@ -208,16 +217,16 @@ TEST_F (RhythmAnimTest, anOffsetDragMovesEveryBarAndSendsOneDump)
     rhythm->animationDump (bytes);
     deliver();
     ASSERT_EQ (l.destination(), 5);
-    ASSERT_EQ ((int) l.bars[7]->getValue(), 60);
+    ASSERT_EQ ((int) barOf (l, 7).getValue(), 60);
 
     const auto first = onBar (l, 4, 0.75f);
     pressAt (first);
     releaseAt (first);
     pressAt (first); // within the double-press window
-    ASSERT_TRUE (l.offsetDragActive);
-    const int anchor = (int) l.bars[4]->getValue();
+    ASSERT_TRUE (l.isOffsetDragActive());
+    const int anchor = (int) barOf (l, 4).getValue();
     dragTo (onBar (l, 4, 0.6f));
-    const int delta = (int) l.bars[4]->getValue() - anchor;
+    const int delta = (int) barOf (l, 4).getValue() - anchor;
     ASSERT_GE (delta, 3);
     settle();
     clearAll();
@@ -225,9 +234,9 @@ TEST_F (RhythmAnimTest, anOffsetDragMovesEveryBarAndSendsOneDump)
     mouseAt ({ 1.0f, 1.0f }, false);
     settle();
 
-    EXPECT_EQ ((int) l.bars[0]->getValue(), delta);
-    EXPECT_EQ ((int) l.bars[15]->getValue(), delta);
-    EXPECT_EQ ((int) l.bars[7]->getValue(), 63) << "held by its range";
+    EXPECT_EQ ((int) barOf (l, 0).getValue(), delta);
+    EXPECT_EQ ((int) barOf (l, 15).getValue(), delta);
+    EXPECT_EQ ((int) barOf (l, 7).getValue(), 63) << "held by its range";
     EXPECT_EQ (block()[7], 126);
     EXPECT_EQ (block()[0], 63 + delta);
 
@@ -240,7 +249,7 @@ TEST_F (RhythmAnimTest, anOffsetDragMovesEveryBarAndSendsOneDump)
         EXPECT_EQ (dump.getRawData()[7 + i], block()[i]) << i;
     EXPECT_EQ (dump.getRawData()[23], 2);
     EXPECT_EQ (rhythm->animation[7], 126);
-    EXPECT_EQ (l.bars[3]->findColour (juce::Slider::trackColourId), juce::Colour (Lane::onColour));
+    EXPECT_EQ (barOf (l, 3).findColour (juce::Slider::trackColourId), juce::Colour (Lane::onColour));
 }
 
 TEST_F (RhythmAnimTest, theLaneSettingsSendAndStoreTheirByte)
@@ -248,20 +257,20 @@ TEST_F (RhythmAnimTest, theLaneSettingsSendAndStoreTheirByte)
     ASSERT_TRUE (openAnim());
     auto& l = lane (2);
 
-    l.voiceBox.setValue (6, juce::sendNotificationSync);
-    l.stepLengthSlider.setValue (4, juce::sendNotificationSync);
+    control<WexenBoxSlider> (l, "VOICE").setValue (6, juce::sendNotificationSync);
+    control<juce::Slider> (l, "STEP LENGTH").setValue (4, juce::sendNotificationSync);
     setDestination (l, 9); // FILTER EG
-    l.enableButton.setToggleState (true, juce::sendNotificationSync);
+    control<juce::Button> (l, "ON").setToggleState (true, juce::sendNotificationSync);
     settle();
     EXPECT_EQ (written(), texts ({ laneMessage (2, 0x44, 5), laneMessage (2, 0x48, 4), laneMessage (2, 0x40, 13), laneMessage (2, 0x4c, 1) }));
     EXPECT_EQ (block()[78], 1);
-    EXPECT_EQ (l.bars[0]->findColour (juce::Slider::trackColourId), juce::Colour (Lane::onColour));
+    EXPECT_EQ (barOf (l, 0).findColour (juce::Slider::trackColourId), juce::Colour (Lane::onColour));
     EXPECT_EQ (block()[70], 5);
     EXPECT_EQ (block()[74], 4);
     EXPECT_EQ (block()[66], 13);
-    EXPECT_EQ (l.stepLength, 4);
-    EXPECT_EQ (l.bars[0]->getComponentID(), "MID");
-    EXPECT_EQ (l.bars[0]->getMinimum(), -63);
+    EXPECT_EQ (l.getStepLength(), 4);
+    EXPECT_EQ (barOf (l, 0).getComponentID(), "MID");
+    EXPECT_EQ (barOf (l, 0).getMinimum(), -63);
 }
 
 TEST_F (RhythmAnimTest, recArmsOneLaneAndFollowsTheInstrument)
@@ -270,18 +279,18 @@ TEST_F (RhythmAnimTest, recArmsOneLaneAndFollowsTheInstrument)
     auto& one = lane (1);
     auto& two = lane (2);
 
-    one.recButton.setToggleState (true, juce::sendNotificationSync);
-    EXPECT_TRUE (one.recBlinking);
+    control<juce::Button> (one, "REC").setToggleState (true, juce::sendNotificationSync);
+    EXPECT_TRUE (one.isRecBlinking());
     EXPECT_EQ (one.getTimerInterval(), Lane::recBlinkMs);
     one.timerCallback();
-    EXPECT_TRUE (one.recButton.getToggleState()) << "blinks";
+    EXPECT_TRUE (control<juce::Button> (one, "REC").getToggleState()) << "blinks";
     one.timerCallback();
-    EXPECT_FALSE (one.recButton.getToggleState());
+    EXPECT_FALSE (control<juce::Button> (one, "REC").getToggleState());
 
-    two.recButton.setToggleState (true, juce::sendNotificationSync);
-    EXPECT_FALSE (one.recBlinking) << "arming one lane switches the others off";
+    control<juce::Button> (two, "REC").setToggleState (true, juce::sendNotificationSync);
+    EXPECT_FALSE (one.isRecBlinking()) << "arming one lane switches the others off";
     EXPECT_FALSE (one.isTimerRunning());
-    two.recButton.setToggleState (false, juce::sendNotificationSync); // a click while it blinks
+    control<juce::Button> (two, "REC").setToggleState (false, juce::sendNotificationSync); // a click while it blinks
     settle();
     EXPECT_EQ (written(), texts ({ "B0 73 05", "B0 73 06", "B0 73 7F" }));
 
@@ -289,16 +298,16 @@ TEST_F (RhythmAnimTest, recArmsOneLaneAndFollowsTheInstrument)
     clearAll();
     rhythm->controller (115, 6);
     deliver();
-    EXPECT_TRUE (two.recBlinking);
-    EXPECT_FALSE (one.recBlinking);
+    EXPECT_TRUE (two.isRecBlinking());
+    EXPECT_FALSE (one.isRecBlinking());
     rhythm->controller (115, 2);
     deliver();
-    EXPECT_FALSE (two.recBlinking);
-    EXPECT_TRUE (two.recButton.getToggleState());
+    EXPECT_FALSE (two.isRecBlinking());
+    EXPECT_TRUE (control<juce::Button> (two, "REC").getToggleState());
     rhythm->controller (115, 127);
     deliver();
     for (int k = 0; k < 4; ++k)
-        EXPECT_FALSE (lane (k).recButton.getToggleState()) << k;
+        EXPECT_FALSE (control<juce::Button> (lane (k), "REC").getToggleState()) << k;
     EXPECT_TRUE (written().isEmpty());
 }
 
@@ -309,14 +318,14 @@ TEST_F (RhythmAnimTest, initFillsTheLaneWithTheVoicesValue)
     rhythm->controller (46, 90); // voice 3's cutoff
     deliver();
     setDestination (l, 3); // CUTOFF
-    l.voiceBox.setValue (3, juce::sendNotificationSync);
+    control<WexenBoxSlider> (l, "VOICE").setValue (3, juce::sendNotificationSync);
     clearAll();
 
-    l.buttonClicked (&l.initButton);
+    l.buttonClicked (&control<juce::Button> (l, "INIT"));
     settle();
     for (int i = 0; i < 16; ++i)
     {
-        EXPECT_EQ ((int) l.bars[i]->getValue(), 90) << i;
+        EXPECT_EQ ((int) barOf (l, i).getValue(), 90) << i;
         EXPECT_EQ (block()[48 + i], 90) << i;
     }
     juce::Array<juce::uint8> dump{ 0x1c, 0x43 };
@@ -332,7 +341,7 @@ TEST_F (RhythmAnimTest, initFillsTheLaneWithTheVoicesValue)
 TEST_F (RhythmAnimTest, aFullDumpIsStoredThenShownOnEveryLane)
 {
     ASSERT_TRUE (openAnim());
-    page().refreshPending = true;
+    page().markRefreshPending();
 
     juce::uint8 bytes[80]{};
     for (int i = 0; i < 16; ++i)
@@ -347,15 +356,15 @@ TEST_F (RhythmAnimTest, aFullDumpIsStoredThenShownOnEveryLane)
     deliver();
 
     EXPECT_EQ (std::memcmp (block(), bytes, 80), 0) << "the instrument's dump went into the block";
-    EXPECT_FALSE (page().refreshPending);
+    EXPECT_FALSE (page().isRefreshPending());
     auto& l = lane (1);
     EXPECT_EQ (l.destination(), 13);
     EXPECT_EQ (l.voice(), 4);
-    EXPECT_EQ (l.stepLength, 1);
-    EXPECT_EQ (l.stepLengthSlider.getValue(), 1);
-    EXPECT_TRUE (l.enableButton.getToggleState());
-    EXPECT_EQ ((int) l.bars[5]->getValue(), 5);
-    EXPECT_EQ ((int) lane (2).bars[0]->getValue(), 10) << "sample 10 is raw 9";
+    EXPECT_EQ (l.getStepLength(), 1);
+    EXPECT_EQ (control<juce::Slider> (l, "STEP LENGTH").getValue(), 1);
+    EXPECT_TRUE (control<juce::Button> (l, "ON").getToggleState());
+    EXPECT_EQ ((int) barOf (l, 5).getValue(), 5);
+    EXPECT_EQ ((int) barOf (lane (2), 0).getValue(), 10) << "sample 10 is raw 9";
     EXPECT_EQ (block()[73], 0) << "the block keeps its byte";
 
     // The librarian's refresh carries no payload: the lanes show the block in use.
@@ -364,7 +373,7 @@ TEST_F (RhythmAnimTest, aFullDumpIsStoredThenShownOnEveryLane)
     state()->compareAnimation[3] = 77;
     tab()->handleIncomingMidiMessage (RhythmMessages::sysEx ({ 0x1c, 0x7f }), 8);
     EXPECT_EQ (lane (0).destination(), 1);
-    EXPECT_EQ ((int) lane (0).bars[3]->getValue(), 77);
+    EXPECT_EQ ((int) barOf (lane (0), 3).getValue(), 77);
     EXPECT_EQ (lane (1).destination(), 1) << "device index 0 is LEVEL";
     state()->compareActive = false;
     EXPECT_TRUE (written().isEmpty());
@@ -378,9 +387,9 @@ TEST_F (RhythmAnimTest, aNewTabsLanesShowTheStateTheyEditFromTheFirstPaint)
     {
         EXPECT_EQ (lane (k).destination(), 1) << k;
         EXPECT_EQ (lane (k).voice(), 0) << k;
-        EXPECT_EQ (lane (k).voiceBox.valueLabel->getText(), "1") << k;
-        EXPECT_EQ (lane (k).bars[0]->getMinimum(), 0.0) << k;
-        EXPECT_EQ (lane (k).bars[0]->getMaximum(), 127.0) << k;
+        EXPECT_EQ (control<WexenBoxSlider> (lane (k), "VOICE").valueLabel->getText(), "1") << k;
+        EXPECT_EQ (barOf (lane (k), 0).getMinimum(), 0.0) << k;
+        EXPECT_EQ (barOf (lane (k), 0).getMaximum(), 127.0) << k;
     }
 
     // The instrument reports its lanes; a window opened later shows them before anything arrives.
@@ -422,16 +431,16 @@ TEST_F (RhythmAnimTest, aNewTabsLanesShowTheStateTheyEditFromTheFirstPaint)
         auto& l = lane (k);
         const auto& e = expected[k];
         EXPECT_EQ (l.destination(), e.destination);
-        EXPECT_EQ (l.destinationSlider.getValue(), e.destination);
+        EXPECT_EQ (control<juce::Slider> (l, "DESTINATION").getValue(), e.destination);
         EXPECT_EQ (l.voice(), e.voice);
-        EXPECT_EQ (l.voiceBox.valueLabel->getText(), juce::String (e.voice + 1));
-        EXPECT_EQ (l.stepLength, e.stepLength);
-        EXPECT_EQ (l.enableButton.getToggleState(), e.on);
-        for (auto* bar : l.bars)
+        EXPECT_EQ (control<WexenBoxSlider> (l, "VOICE").valueLabel->getText(), juce::String (e.voice + 1));
+        EXPECT_EQ (l.getStepLength(), e.stepLength);
+        EXPECT_EQ (control<juce::Button> (l, "ON").getToggleState(), e.on);
+        for (int i = 0; i < 16; ++i)
         {
-            EXPECT_EQ (bar->getMinimum(), e.low);
-            EXPECT_EQ (bar->getMaximum(), e.high);
-            EXPECT_EQ (bar->getComponentID() == "MID", e.centred);
+            EXPECT_EQ (barOf (l, i).getMinimum(), e.low);
+            EXPECT_EQ (barOf (l, i).getMaximum(), e.high);
+            EXPECT_EQ (barOf (l, i).getComponentID() == "MID", e.centred);
         }
     }
     EXPECT_EQ (barValues (lane (0))[5], 40);
@@ -474,7 +483,7 @@ TEST_F (RhythmAnimTest, aLaneTakesOnlyWhatItShowsOfTheInstrumentsMessages)
         EXPECT_EQ (std::memcmp (block(), before, 80), 0);
         EXPECT_EQ (lane (1).destination(), destinations[1]);
         EXPECT_EQ (lane (1).voice(), voice);
-        EXPECT_EQ (lane (1).stepLength, 1);
+        EXPECT_EQ (lane (1).getStepLength(), 1);
     }
 
     // What a lane shows it takes: a step and its own settings.
@@ -485,12 +494,12 @@ TEST_F (RhythmAnimTest, aLaneTakesOnlyWhatItShowsOfTheInstrumentsMessages)
     rhythm->animationEdit (1, 0x4d, 1);
     deliver();
     EXPECT_EQ (block()[37], 0x40);
-    EXPECT_EQ ((int) lane (2).bars[5]->getValue(), 0x40);
+    EXPECT_EQ ((int) barOf (lane (2), 5).getValue(), 0x40);
     EXPECT_EQ (block()[65], 9);
     EXPECT_EQ (lane (1).destination(), 13);
     EXPECT_EQ (lane (1).voice(), 6);
-    EXPECT_EQ (lane (1).stepLength, 3);
-    EXPECT_TRUE (lane (1).enableButton.getToggleState());
+    EXPECT_EQ (lane (1).getStepLength(), 3);
+    EXPECT_TRUE (control<juce::Button> (lane (1), "ON").getToggleState());
     EXPECT_EQ (lane (0).destination(), destinations[0]) << "lane 0's destination byte was never touched";
     EXPECT_TRUE (written().isEmpty());
 }
@@ -507,20 +516,20 @@ TEST_F (RhythmAnimTest, thePlayPositionAndTheTuneModeReachTheirLanes)
     for (int tick = 0; tick < 48; ++tick)
     {
         l.handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (1, 119, tick & 15), 3);
-        shown.add (l.playStep);
+        shown.add (l.getPlayStep());
     }
     EXPECT_EQ (shown[0], 0);
     EXPECT_EQ (shown[2], 0);
     EXPECT_EQ (shown[3], 1);
     EXPECT_EQ (shown[47], 15);
-    EXPECT_TRUE (l.stepHighlights[15]->isVisible());
-    EXPECT_FALSE (l.stepHighlights[14]->isVisible());
+    EXPECT_TRUE (control<juce::Label> (l, "PLAYING 16").isVisible());
+    EXPECT_FALSE (control<juce::Label> (l, "PLAYING 15").isVisible());
     l.handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (1, 119, 0), 3);
-    EXPECT_EQ (l.playStep, 0) << "wraps";
+    EXPECT_EQ (l.getPlayStep(), 0) << "wraps";
     rhythm->instrument.send ({ 0xfc });
     deliver();
-    EXPECT_FALSE (l.stepHighlights[0]->isVisible());
-    EXPECT_EQ (l.tickCounter, 0);
+    EXPECT_FALSE (control<juce::Label> (l, "PLAYING 1").isVisible());
+    EXPECT_EQ (l.getTickCounter(), 0);
 
     // TUNE lanes of the instrument's current voice follow its tune mode.
     rhythm->controller (95, 0);
@@ -528,12 +537,12 @@ TEST_F (RhythmAnimTest, thePlayPositionAndTheTuneModeReachTheirLanes)
     rhythm->animationEdit (1, 0x41, 1); // lane 1: TUNE, voice 2
     rhythm->animationEdit (1, 0x45, 1);
     deliver();
-    EXPECT_TRUE (l.tuneOverlay.isVisible()) << "tune mode 0 cannot be drawn";
+    EXPECT_TRUE (control<juce::Label> (l, "TUNE OVERLAY").isVisible()) << "tune mode 0 cannot be drawn";
     rhythm->controller (82, 1);
     deliver();
-    EXPECT_FALSE (l.tuneOverlay.isVisible());
-    EXPECT_EQ (l.bars[0]->getMinimum(), -24);
-    EXPECT_EQ (lane (1).bars[0]->getMinimum(), 0) << "another voice's TUNE lane keeps its display";
+    EXPECT_FALSE (control<juce::Label> (l, "TUNE OVERLAY").isVisible());
+    EXPECT_EQ (barOf (l, 0).getMinimum(), -24);
+    EXPECT_EQ (barOf (lane (1), 0).getMinimum(), 0) << "another voice's TUNE lane keeps its display";
 }
 
 TEST_F (RhythmAnimTest, theCompactLayoutShowsTheChosenLane)
@@ -543,26 +552,26 @@ TEST_F (RhythmAnimTest, theCompactLayoutShowsTheChosenLane)
     auto& p = page();
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ (lane (k).isVisible(), k == 0) << k;
-    p.laneButtons[2]->setToggleState (true, juce::sendNotificationSync);
+    control<juce::Button> (p, "LANE 3").setToggleState (true, juce::sendNotificationSync);
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ (lane (k).isVisible(), k == 2) << k;
-    EXPECT_EQ (lane (2).enableButton.getButtonText(), "OFF");
-    for (auto* frame : p.beatFrames)
-        EXPECT_FALSE (frame->isVisible()) << "the wide frames match no compact column";
+    EXPECT_EQ (control<juce::Button> (lane (2), "ON").getButtonText(), "OFF");
+    for (int k = 0; k < 4; ++k)
+        EXPECT_FALSE (control<juce::Label> (p, "BEAT " + juce::String (k + 1)).isVisible()) << "the wide frames match no compact column";
 
     resizeEditor (1100, 700);
     setCompact (false);
     for (int k = 0; k < 4; ++k)
     {
         EXPECT_TRUE (lane (k).isVisible()) << k;
-        EXPECT_FALSE (p.laneButtons[k]->isVisible()) << k;
-        EXPECT_TRUE (p.beatFrames[k]->isVisible()) << k;
+        EXPECT_FALSE (control<juce::Button> (p, "LANE " + juce::String (k + 1)).isVisible()) << k;
+        EXPECT_TRUE (control<juce::Label> (p, "BEAT " + juce::String (k + 1)).isVisible()) << k;
     }
     // Each frame holds four bars of every lane.
     for (int k = 0; k < 4; ++k)
     {
-        const auto frame = p.beatFrames[k]->getBounds();
-        const auto firstBar = lane (1).bars[4 * k]->getBounds() + lane (1).getPosition();
+        const auto frame = control<juce::Label> (p, "BEAT " + juce::String (k + 1)).getBounds();
+        const auto firstBar = barOf (lane (1), 4 * k).getBounds() + lane (1).getPosition();
         EXPECT_NEAR (frame.getX(), firstBar.getX(), 1) << k;
     }
 

@@ -188,7 +188,7 @@ TEST_F (RhythmTabTest, theTabHandsTheInstrumentsMessagesToItsPagesInTheOrderSent
     EXPECT_EQ (state()->patternSteps[4], 1);
     EXPECT_EQ (state()->getKitValue (2, 5), 5); // voice 2, as selected before the value
     EXPECT_EQ (state()->kitNumber, 3);
-    EXPECT_EQ (tab()->selectedVoice, 2);
+    EXPECT_EQ (tab()->getSelectedVoice(), 2);
     EXPECT_TRUE (written().isEmpty());
 }
 
@@ -217,8 +217,8 @@ TEST_F (RhythmTabTest, controllersAreStoredForTheirVoiceTheSelectedVoiceOrAllVoi
     // 9 is stored as the instrument reported it; the tab's selection stays.
     receive (95, 9);
     EXPECT_EQ (s.selectedVoice, 9);
-    EXPECT_EQ (tab()->selectedVoice, 3);
-    EXPECT_FALSE (tab()->allVoices);
+    EXPECT_EQ (tab()->getSelectedVoice(), 3);
+    EXPECT_FALSE (tab()->allVoicesSelected());
 
     receive (102, 0x4f);
     EXPECT_EQ (s.patternSteps[15], 1);
@@ -252,7 +252,7 @@ TEST_F (RhythmTabTest, whatAPageSendsIsWrittenStoredAndCopiedToItsSiblings)
     EXPECT_EQ (state()->patternSteps[2 * 16 + 5], 1);
     EXPECT_EQ (state()->getKitValue (6, 6), 99);
     EXPECT_EQ (state()->kitNumber, 5);
-    EXPECT_EQ (t.selectedVoice, 6);
+    EXPECT_EQ (t.getSelectedVoice(), 6);
 }
 
 TEST_F (RhythmTabTest, withoutAnInstrumentNothingIsSentStoredOrCopied)
@@ -273,6 +273,6 @@ TEST_F (RhythmTabTest, withoutAnInstrumentNothingIsSentStoredOrCopied)
 
     EXPECT_TRUE (written().isEmpty());
     EXPECT_TRUE (deliveries.isEmpty());
-    EXPECT_EQ (t->selectedVoice, 0);
+    EXPECT_EQ (t->getSelectedVoice(), 0);
 }
 } // namespace korvane::test

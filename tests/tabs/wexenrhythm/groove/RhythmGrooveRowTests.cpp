@@ -26,7 +26,7 @@ protected:
     juce::String ends() const
     {
         juce::StringArray s;
-        for (int e : row.stepEnds)
+        for (int e : row.getStepEnds())
             s.add (juce::String (e));
         return s.joinIntoString (" ");
     }
@@ -39,14 +39,14 @@ protected:
 TEST_F (RhythmGrooveRowTest, stepEndsAreTheRunningSumsOfTheLengths)
 {
     EXPECT_EQ (ends(), "8 16 20 24 32 40 44 48 56 64 68 72 80 88 92 96");
-    EXPECT_FLOAT_EQ (row.pointX[0], 80.0f);
-    EXPECT_FLOAT_EQ (row.beatX[2], 480.0f);
+    EXPECT_FLOAT_EQ (row.getPointX (0), 80.0f);
+    EXPECT_FLOAT_EQ (row.getBeatX (2), 480.0f);
 
     row.setStepLengths ({});
     EXPECT_EQ (ends(), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0") << "an empty table puts every line at 0";
     row.setStepLengths ({ 6, 6 });
-    EXPECT_EQ (row.stepEnds.size(), 16);
-    EXPECT_EQ (row.stepEnds[15], 12) << "missing lengths count 0";
+    EXPECT_EQ (row.getStepEnds().size(), 16);
+    EXPECT_EQ (row.getStepEnds()[15], 12) << "missing lengths count 0";
 }
 
 TEST_F (RhythmGrooveRowTest, aBoundaryMovesOnlyWhileBothStepsStayBetweenThreeAndTwelveTicks)
@@ -69,49 +69,49 @@ TEST_F (RhythmGrooveRowTest, aBoundaryMovesOnlyWhileBothStepsStayBetweenThreeAnd
     {
         row.setStepLengths (juce::Array<int> (WexenRhythmRhythmSection::grooves[0].data(), 16));
         mouse.move (80.0f, 20.0f);
-        ASSERT_TRUE (row.hovered[0]);
+        ASSERT_TRUE (row.isHovered (0));
         mouse.press (80.0f, 20.0f);
-        EXPECT_TRUE (row.dragging);
+        EXPECT_TRUE (row.isDragging());
         mouse.drag (r.x, 20.0f);
         mouse.release();
-        EXPECT_EQ (row.stepEnds[0], r.end0) << r.why;
-        EXPECT_EQ (row.stepLengths[0] + row.stepLengths[1], 16) << r.why;
+        EXPECT_EQ (row.getStepEnds()[0], r.end0) << r.why;
+        EXPECT_EQ (row.getStepLengths()[0] + row.getStepLengths()[1], 16) << r.why;
     }
-    EXPECT_FALSE (row.dragging);
+    EXPECT_FALSE (row.isDragging());
 
     // Between ends 0 and 24, boundary 0 cannot go to 4: step 1 would be 20 ticks long.
     row.setStepLengths ({ 12, 12, 12, 12, 6, 6, 6, 6, 6, 6, 6, 6, 0, 0, 0, 0 });
     row.movePoint (0, 40.0f);
-    EXPECT_EQ (row.stepEnds[0], 12) << "step 1 would be 20 ticks";
+    EXPECT_EQ (row.getStepEnds()[0], 12) << "step 1 would be 20 ticks";
 }
 
 TEST_F (RhythmGrooveRowTest, theLastStepMovesButTheBarsEndNeverDoes)
 {
     row.movePoint (14, 930.0f);
-    EXPECT_EQ (row.stepEnds[14], 93);
-    EXPECT_EQ (row.stepLengths[15], 3);
-    EXPECT_EQ (row.stepEnds[15], 96);
+    EXPECT_EQ (row.getStepEnds()[14], 93);
+    EXPECT_EQ (row.getStepLengths()[15], 3);
+    EXPECT_EQ (row.getStepEnds()[15], 96);
 
     row.movePoint (15, 900.0f);
     row.movePoint (-1, 10.0f);
-    EXPECT_EQ (row.stepEnds[15], 96);
+    EXPECT_EQ (row.getStepEnds()[15], 96);
 
     // Hovering the right edge marks it, but a drag there moves nothing.
     mouse.move (958.0f, 20.0f);
     mouse.press (958.0f, 20.0f);
     mouse.drag (900.0f, 20.0f);
     mouse.release();
-    EXPECT_EQ (row.stepEnds[15], 96);
+    EXPECT_EQ (row.getStepEnds()[15], 96);
 }
 
 TEST_F (RhythmGrooveRowTest, ofTwoNearEndsOnlyTheLeftOneIsMarked)
 {
     row.setStepLengths ({ 3, 3, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 12, 12 });
     mouse.move (45.0f, 20.0f); // ends at 30 and 60 px, both within 16
-    EXPECT_TRUE (row.hovered[0]);
-    EXPECT_FALSE (row.hovered[1]);
+    EXPECT_TRUE (row.isHovered (0));
+    EXPECT_FALSE (row.isHovered (1));
     mouse.exit();
-    for (bool h : row.hovered)
-        EXPECT_FALSE (h);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_FALSE (row.isHovered (i)) << i;
 }
 } // namespace korvane::test

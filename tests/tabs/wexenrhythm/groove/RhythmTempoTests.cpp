@@ -37,11 +37,17 @@ protected:
         return written().joinIntoString (", ");
     }
 
+    /** Groove g's row (0 to 7). */
+    static WexenRhythmGrooveRowSection& grooveRow (WexenRhythmRhythmSection& p, int g)
+    {
+        return control<WexenRhythmGrooveRowSection> (p, "GROOVE " + juce::String (g + 1));
+    }
+
     juce::String litStepLabels()
     {
         juce::String s;
-        for (auto* label : page().stepLabels)
-            s << (label->findColour (juce::Label::backgroundColourId) == juce::Colour (0xFFF47B20) ? "1" : "0");
+        for (int i = 1; i <= 16; ++i)
+            s << (control<juce::Label> (page(), "STEP " + juce::String (i)).findColour (juce::Label::backgroundColourId) == juce::Colour (0xFFF47B20) ? "1" : "0");
         return s;
     }
 };
@@ -94,8 +100,7 @@ TEST (RhythmTempoEncoding, typedTextIsLimitedAndRoundedToTenths)
 TEST (RhythmTapTempo, fourTapsSetTheTempoAndAPauseOverThreeSecondsStartsAgain)
 {
     juce::uint32 now = 10000;
-    RhythmTapTempo tap;
-    tap.clock = [&] { return now; };
+    RhythmTapTempo tap ([&] { return now; });
 
     EXPECT_LT (tap.tap(), 0.0f);
     for (int i = 0; i < 2; ++i)
@@ -127,13 +132,13 @@ TEST_F (RhythmTempoTest, theCoarseSliderSendsBothControllersAndMovesTheFineOne)
     ASSERT_TRUE (openPage());
     auto& p = page();
 
-    EXPECT_EQ (sentAfter ([&] { p.tempoSlider.setValue (121.0, juce::sendNotificationSync); }), "B0 5D 28, B0 5E 40");
-    EXPECT_NEAR (p.tempoFineSlider.getValue(), 121.0, 1e-5);
-    EXPECT_EQ (p.tempoValueLabel.getText(), "121");
+    EXPECT_EQ (sentAfter ([&] { control<juce::Slider> (p, "TEMPO").setValue (121.0, juce::sendNotificationSync); }), "B0 5D 28, B0 5E 40");
+    EXPECT_NEAR (control<juce::Slider> (p, "FINE TEMPO").getValue(), 121.0, 1e-5);
+    EXPECT_EQ (control<juce::Label> (p, "BPM").getText(), "121");
 
-    EXPECT_EQ (sentAfter ([&] { p.tempoFineSlider.setValue (121.5, juce::sendNotificationSync); }), "B0 5D 28, B0 5E 54");
-    EXPECT_EQ (p.tempoValueLabel.getText(), "121.5");
-    EXPECT_EQ (p.tempoBase, 120);
+    EXPECT_EQ (sentAfter ([&] { control<juce::Slider> (p, "FINE TEMPO").setValue (121.5, juce::sendNotificationSync); }), "B0 5D 28, B0 5E 54");
+    EXPECT_EQ (control<juce::Label> (p, "BPM").getText(), "121.5");
+    EXPECT_EQ (p.getTempoBase(), 120);
 }
 
 TEST_F (RhythmTempoTest, typedTempoIsLimitedRewrittenAndSentOnlyWhenItChanges)
@@ -143,29 +148,29 @@ TEST_F (RhythmTempoTest, typedTempoIsLimitedRewrittenAndSentOnlyWhenItChanges)
 
     auto type = [&] (const juce::String& text) {
         return sentAfter ([&] {
-            p.tempoValueLabel.showEditor();
-            auto* editor = p.tempoValueLabel.getCurrentTextEditor();
+            control<juce::Label> (p, "BPM").showEditor();
+            auto* editor = control<juce::Label> (p, "BPM").getCurrentTextEditor();
             ASSERT_NE (editor, nullptr);
             editor->selectAll();
             editor->insertTextAtCaret (text); // as typed: through the editor's restrictions
-            p.tempoValueLabel.hideEditor (false);
+            control<juce::Label> (p, "BPM").hideEditor (false);
         });
     };
 
     EXPECT_EQ (type ("300"), "B0 5D 7F, B0 5E 00");
-    EXPECT_EQ (p.tempoValueLabel.getText(), "294");
-    EXPECT_DOUBLE_EQ (p.tempoSlider.getValue(), 294.0);
+    EXPECT_EQ (control<juce::Label> (p, "BPM").getText(), "294");
+    EXPECT_DOUBLE_EQ (control<juce::Slider> (p, "TEMPO").getValue(), 294.0);
 
     EXPECT_EQ (type ("12"), "B0 5D 00, B0 5E 00");
-    EXPECT_EQ (p.tempoValueLabel.getText(), "40");
+    EXPECT_EQ (control<juce::Label> (p, "BPM").getText(), "40");
 
     EXPECT_EQ (type ("40"), "") << "the tempo already set sends nothing";
 
     // Five characters of digits and the point: 120.25 cannot be typed, 120.2 is what remains.
     EXPECT_EQ (type ("120.25"), "B0 5D 28, B0 5E 08");
-    EXPECT_EQ (p.tempoValueLabel.getText(), "120.2");
+    EXPECT_EQ (control<juce::Label> (p, "BPM").getText(), "120.2");
     EXPECT_EQ (type ("-1e9"), "B0 5D 00, B0 5E 00") << "only digits and the point are taken: 19, so 40";
-    EXPECT_EQ (p.tempoValueLabel.getText(), "40");
+    EXPECT_EQ (control<juce::Label> (p, "BPM").getText(), "40");
 }
 
 TEST_F (RhythmTempoTest, tapsAreTimedByThePagesOwnClock)
@@ -173,13 +178,13 @@ TEST_F (RhythmTempoTest, tapsAreTimedByThePagesOwnClock)
     ASSERT_TRUE (openPage());
     auto& p = page();
     juce::uint32 now = 50000;
-    p.tapTempo.clock = [&] { return now; };
+    p.setTapClock ([&] { return now; });
 
     auto tap = [&] (juce::uint32 after) {
         now += after;
         return sentAfter ([&] {
-            press (p.tapButton);
-            release (p.tapButton);
+            press (control<juce::Button> (p, "TAP"));
+            release (control<juce::Button> (p, "TAP"));
             mouseAt ({ 1.0f, 1.0f }, false);
         });
     };
@@ -189,12 +194,12 @@ TEST_F (RhythmTempoTest, tapsAreTimedByThePagesOwnClock)
     EXPECT_TRUE (tap (400).isEmpty());
     EXPECT_TRUE (tap (400).isEmpty());
     EXPECT_EQ (tap (400), "B0 5D 37, B0 5E 00") << "150 on the fourth tap";
-    EXPECT_EQ (p.tempoValueLabel.getText(), "150");
-    EXPECT_DOUBLE_EQ (p.tempoSlider.getValue(), 150.0);
+    EXPECT_EQ (control<juce::Label> (p, "BPM").getText(), "150");
+    EXPECT_DOUBLE_EQ (control<juce::Slider> (p, "TEMPO").getValue(), 150.0);
 
     // The placeholder is replaced by the 3000 ms pause: (3000 + 3 x 400) / 4 = 1050 ms.
     EXPECT_EQ (tap (3000), "B0 5D 08, B0 5E 42") << "a pause of exactly 3000 ms keeps the measurement";
-    EXPECT_EQ (p.tempoValueLabel.getText(), "57.1");
+    EXPECT_EQ (control<juce::Label> (p, "BPM").getText(), "57.1");
     EXPECT_TRUE (tap (3001).isEmpty()) << "3001 ms starts a new one";
 }
 
@@ -202,7 +207,7 @@ TEST_F (RhythmTempoTest, divisionButtonsSendForEveryNotificationFromEveryState)
 {
     ASSERT_TRUE (openPage());
     auto& p = page();
-    juce::TextButton* buttons[] = { &p.division16Button, &p.division8Button, &p.division4Button };
+    juce::Button* buttons[] = { &control<juce::Button> (p, "DIVISION=0"), &control<juce::Button> (p, "DIVISION=1"), &control<juce::Button> (p, "DIVISION=2") };
     const int incoming[] = { 0, 64, 127 };
     const char* sent[] = { "B0 5B 00", "B0 5B 40", "B0 5B 7F" };
 
@@ -224,27 +229,27 @@ TEST_F (RhythmTempoTest, grooveOffAndSwingSendWhatTheirStateChangeMeans)
     ASSERT_TRUE (openPage());
     auto& p = page();
 
-    EXPECT_EQ (sentAfter ([&] { click (*p.grooveButtons[1]); }), "B0 5C 00, B0 5C 48") << "OFF goes off, groove 2 on";
-    EXPECT_EQ (sentAfter ([&] { click (*p.grooveButtons[2]); }), "B0 5C 50") << "a groove going off says nothing";
-    EXPECT_EQ (sentAfter ([&] { click (*p.grooveButtons[2]); }), "B0 5C 50") << "the lit one again";
-    EXPECT_EQ (sentAfter ([&] { click (p.grooveOffButton); }), "B0 5C 00");
+    EXPECT_EQ (sentAfter ([&] { click (control<juce::Button> (p, "GROOVE 2")); }), "B0 5C 00, B0 5C 48") << "OFF goes off, groove 2 on";
+    EXPECT_EQ (sentAfter ([&] { click (control<juce::Button> (p, "GROOVE 3")); }), "B0 5C 50") << "a groove going off says nothing";
+    EXPECT_EQ (sentAfter ([&] { click (control<juce::Button> (p, "GROOVE 3")); }), "B0 5C 50") << "the lit one again";
+    EXPECT_EQ (sentAfter ([&] { click (control<juce::Button> (p, "GROOVE OFF")); }), "B0 5C 00");
 
-    click (*p.grooveButtons[7]);
-    EXPECT_EQ (sentAfter ([&] { p.swingSlider.setValue (20.0, juce::sendNotificationSync); }), "B0 5C 14");
-    EXPECT_TRUE (p.grooveOffButton.getToggleState()) << "swing lights OFF silently";
-    EXPECT_FALSE (p.grooveButtons[7]->getToggleState());
+    click (control<juce::Button> (p, "GROOVE 8"));
+    EXPECT_EQ (sentAfter ([&] { control<juce::Slider> (p, "SWING").setValue (20.0, juce::sendNotificationSync); }), "B0 5C 14");
+    EXPECT_TRUE (control<juce::Button> (p, "GROOVE OFF").getToggleState()) << "swing lights OFF silently";
+    EXPECT_FALSE (control<juce::Button> (p, "GROOVE 8").getToggleState());
 
-    EXPECT_EQ (sentAfter ([&] { click (*p.grooveButtons[0]); }), "B0 5C 00, B0 5C 40");
-    EXPECT_DOUBLE_EQ (p.swingSlider.getValue(), 0.0);
+    EXPECT_EQ (sentAfter ([&] { click (control<juce::Button> (p, "GROOVE 1")); }), "B0 5C 00, B0 5C 40");
+    EXPECT_DOUBLE_EQ (control<juce::Slider> (p, "SWING").getValue(), 0.0);
 
-    EXPECT_EQ (sentAfter ([&] { p.volumeSlider.setValue (90.0, juce::sendNotificationSync); }), "B0 07 5A");
+    EXPECT_EQ (sentAfter ([&] { control<juce::Slider> (p, "VOLUME").setValue (90.0, juce::sendNotificationSync); }), "B0 07 5A");
 }
 
 TEST_F (RhythmTempoTest, restartStartsTheInstrumentAndThePlayButtonFollows)
 {
     ASSERT_TRUE (openPage());
-    EXPECT_EQ (sentAfter ([&] { click (page().restartButton); }), "FA");
-    EXPECT_TRUE (tab()->playButton->getToggleState());
+    EXPECT_EQ (sentAfter ([&] { click (control<juce::Button> (page(), "RESTART")); }), "FA");
+    EXPECT_TRUE (playButton().getToggleState());
 }
 
 TEST_F (RhythmTempoTest, theInstrumentsReportsSetThePageWithoutSending)
@@ -259,17 +264,17 @@ TEST_F (RhythmTempoTest, theInstrumentsReportsSetThePageWithoutSending)
         const char* what;
     };
     const Row rows[] = {
-        { 7, 33, [&] { return p.volumeSlider.getValue() == 33.0; }, "volume" },
-        { 91, 41, [&] { return p.division16Button.getToggleState(); }, "41 is 1/16" },
-        { 91, 42, [&] { return p.division8Button.getToggleState(); }, "42 is 1/8" },
-        { 91, 84, [&] { return p.division4Button.getToggleState() && ! p.division8Button.getToggleState(); }, "84 is 1/4" },
-        { 92, 63, [&] { return p.swingSlider.getValue() == 63.0 && p.grooveOffButton.getToggleState(); }, "swing" },
-        { 92, 64, [&] { return p.grooveButtons[0]->getToggleState() && p.swingSlider.getValue() == 0.0; }, "groove 1" },
-        { 92, 127, [&] { return p.grooveButtons[7]->getToggleState() && ! p.grooveOffButton.getToggleState(); }, "groove 8" },
-        { 93, 40, [&] { return p.tempoSlider.getValue() == 120.0 && p.tempoValueLabel.getText() == "120"; }, "base 120" },
-        { 94, 84, [&] { return p.tempoSlider.getValue() == 121.0 && p.tempoValueLabel.getText() == "121.5"; }, "121.5" },
-        { 126, 64, [&] { return ! p.tempoSlider.isEnabled() && ! p.tapButton.isEnabled() && p.tempoValueLabel.getText() == "EXT"; }, "external clock" },
-        { 126, 84, [&] { return p.tempoFineSlider.isEnabled() && p.tempoValueLabel.isEnabled() && p.tempoValueLabel.getText() == "121.5"; }, "own clock" },
+        { 7, 33, [&] { return control<juce::Slider> (p, "VOLUME").getValue() == 33.0; }, "volume" },
+        { 91, 41, [&] { return control<juce::Button> (p, "DIVISION=0").getToggleState(); }, "41 is 1/16" },
+        { 91, 42, [&] { return control<juce::Button> (p, "DIVISION=1").getToggleState(); }, "42 is 1/8" },
+        { 91, 84, [&] { return control<juce::Button> (p, "DIVISION=2").getToggleState() && ! control<juce::Button> (p, "DIVISION=1").getToggleState(); }, "84 is 1/4" },
+        { 92, 63, [&] { return control<juce::Slider> (p, "SWING").getValue() == 63.0 && control<juce::Button> (p, "GROOVE OFF").getToggleState(); }, "swing" },
+        { 92, 64, [&] { return control<juce::Button> (p, "GROOVE 1").getToggleState() && control<juce::Slider> (p, "SWING").getValue() == 0.0; }, "groove 1" },
+        { 92, 127, [&] { return control<juce::Button> (p, "GROOVE 8").getToggleState() && ! control<juce::Button> (p, "GROOVE OFF").getToggleState(); }, "groove 8" },
+        { 93, 40, [&] { return control<juce::Slider> (p, "TEMPO").getValue() == 120.0 && control<juce::Label> (p, "BPM").getText() == "120"; }, "base 120" },
+        { 94, 84, [&] { return control<juce::Slider> (p, "TEMPO").getValue() == 121.0 && control<juce::Label> (p, "BPM").getText() == "121.5"; }, "121.5" },
+        { 126, 64, [&] { return ! control<juce::Slider> (p, "TEMPO").isEnabled() && ! control<juce::Button> (p, "TAP").isEnabled() && control<juce::Label> (p, "BPM").getText() == "EXT"; }, "external clock" },
+        { 126, 84, [&] { return control<juce::Slider> (p, "FINE TEMPO").isEnabled() && control<juce::Label> (p, "BPM").isEnabled() && control<juce::Label> (p, "BPM").getText() == "121.5"; }, "own clock" },
     };
     for (const auto& r : rows)
     {
@@ -285,7 +290,7 @@ TEST_F (RhythmTempoTest, theInstrumentsReportsSetThePageWithoutSending)
     deliver();
     rhythm->controller (93, 50);
     deliver();
-    EXPECT_EQ (p.tempoValueLabel.getText(), "140");
+    EXPECT_EQ (control<juce::Label> (p, "BPM").getText(), "140");
 }
 
 TEST_F (RhythmTempoTest, theStepLabelsFollowTheReportsAndIgnoreThoseOutOfRange)
@@ -307,7 +312,7 @@ TEST_F (RhythmTempoTest, theStepLabelsFollowTheReportsAndIgnoreThoseOutOfRange)
     rhythm->reportStep (20);
     deliver();
     EXPECT_EQ (litStepLabels(), "0000000000000000");
-    EXPECT_EQ (p.currentStep, 20);
+    EXPECT_EQ (p.getCurrentStep(), 20);
 
     // Hidden, only a report of 0 changes the labels.
     click (tab()->getPageButton (RhythmTabLayout::PageButton::pattern));
@@ -325,29 +330,29 @@ TEST_F (RhythmTempoTest, wideThenCompactThenWideHidesAndShowsWhatEachPlaces)
     auto& p = page();
     p.setBounds (0, 0, 1100, 660);
     p.resized();
-    EXPECT_EQ (p.tempoValueLabel.getBounds(), juce::Rectangle<int> (100, 100, 150, 70));
-    EXPECT_EQ (p.grooveRows[7]->getBounds(), juce::Rectangle<int> (250, 464, 800, 56));
-    EXPECT_EQ (p.division4Button.getBounds(), juce::Rectangle<int> (750, 620, 100, 40));
-    EXPECT_EQ (p.volumeLabel.getText(), "VOLUME");
+    EXPECT_EQ (control<juce::Label> (p, "BPM").getBounds(), juce::Rectangle<int> (100, 100, 150, 70));
+    EXPECT_EQ (grooveRow (p, 7).getBounds(), juce::Rectangle<int> (250, 464, 800, 56));
+    EXPECT_EQ (control<juce::Button> (p, "DIVISION=2").getBounds(), juce::Rectangle<int> (750, 620, 100, 40));
+    EXPECT_EQ (control<juce::Label> (p, "VOLUME").getText(), "VOLUME");
 
     WexenAppLayoutHelper::getInstance()->compactLayout = true;
     p.setBounds (0, 0, 800, 1120);
     p.resized();
-    EXPECT_EQ (p.tempoValueLabel.getBounds(), juce::Rectangle<int> (0, 320, 200, 160));
-    EXPECT_EQ (p.division8Button.getBounds(), juce::Rectangle<int> (600, 373, 200, 53));
-    EXPECT_EQ (p.grooveButtons[7]->getBounds(), juce::Rectangle<int> (700, 880, 100, 80));
-    EXPECT_EQ (p.volumeLabel.getText(), "VOL");
-    for (juce::Component* c : { (juce::Component*) &p.tempoLabel, (juce::Component*) &p.grooveLabel,
-                                (juce::Component*) &p.divisionLabel, (juce::Component*) p.stepLabels[0] })
+    EXPECT_EQ (control<juce::Label> (p, "BPM").getBounds(), juce::Rectangle<int> (0, 320, 200, 160));
+    EXPECT_EQ (control<juce::Button> (p, "DIVISION=1").getBounds(), juce::Rectangle<int> (600, 373, 200, 53));
+    EXPECT_EQ (control<juce::Button> (p, "GROOVE 8").getBounds(), juce::Rectangle<int> (700, 880, 100, 80));
+    EXPECT_EQ (control<juce::Label> (p, "VOLUME").getText(), "VOL");
+    for (juce::Component* c : { &control<juce::Label> (p, "TEMPO"), &control<juce::Label> (p, "GROOVE"), &control<juce::Label> (p, "DIVISION"),
+                                &control<juce::Label> (p, "STEP 1") })
         EXPECT_FALSE (c->isVisible()) << c->getName() << " is not placed in the compact arrangement";
-    EXPECT_EQ (p.tempoSlider.getSliderStyle(), juce::Slider::LinearBar);
+    EXPECT_EQ (control<juce::Slider> (p, "TEMPO").getSliderStyle(), juce::Slider::LinearBar);
 
     WexenAppLayoutHelper::getInstance()->compactLayout = false;
     p.setBounds (0, 0, 1100, 660);
     p.resized();
-    EXPECT_TRUE (p.tempoLabel.isVisible());
-    EXPECT_TRUE (p.stepLabels[15]->isVisible());
-    EXPECT_EQ (p.tempoSlider.getSliderStyle(), juce::Slider::LinearBarVertical);
+    EXPECT_TRUE (control<juce::Label> (p, "TEMPO").isVisible());
+    EXPECT_TRUE (control<juce::Label> (p, "STEP 16").isVisible());
+    EXPECT_EQ (control<juce::Slider> (p, "TEMPO").getSliderStyle(), juce::Slider::LinearBarVertical);
 }
 
 TEST_F (RhythmTempoTest, theGrooveRowsOnlyDisplayAndEachGrooveFillsOneBar)
@@ -356,14 +361,14 @@ TEST_F (RhythmTempoTest, theGrooveRowsOnlyDisplayAndEachGrooveFillsOneBar)
     auto& p = page();
     for (int g = 0; g < 8; ++g)
     {
-        EXPECT_EQ (p.grooveRows[g]->stepEnds[15], 96) << "groove " << g + 1;
+        EXPECT_EQ (grooveRow (p, g).getStepEnds()[15], 96) << "groove " << g + 1;
         bool clicks = true, childClicks = true;
-        p.grooveRows[g]->getInterceptsMouseClicks (clicks, childClicks);
+        grooveRow (p, g).getInterceptsMouseClicks (clicks, childClicks);
         EXPECT_FALSE (clicks || childClicks);
     }
     // A press over a row reaches the page, not the row.
-    press (*p.grooveRows[3]);
-    EXPECT_FALSE (p.grooveRows[3]->dragging);
-    release (*p.grooveRows[3]);
+    press (grooveRow (p, 3));
+    EXPECT_FALSE (grooveRow (p, 3).isDragging());
+    release (grooveRow (p, 3));
 }
 } // namespace korvane::test

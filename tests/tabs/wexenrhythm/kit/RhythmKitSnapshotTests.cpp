@@ -58,7 +58,7 @@ TEST_F (RhythmKitSnapshotTest, theKitPanelsPagesAndTheLanes)
     using B = RhythmTabLayout::PageButton;
     ASSERT_TRUE (open (1200, 800));
     sendAKitAndAnAnimation();
-    auto& panel = *tab()->kitPage->mixer.voiceSections[2];
+    auto& panel = pageAs<WexenRhythmParamSection> (RhythmPage::kit)->getMixer().getVoiceSection (2);
 
     click (tab()->getPageButton (B::kit));
     ASSERT_TRUE (panel.isVisible());
@@ -73,17 +73,18 @@ TEST_F (RhythmKitSnapshotTest, theKitPanelsPagesAndTheLanes)
 
     click (tab()->getPageButton (B::kit));
     constexpr const char* pages[] = { "sample", "mixer", "filter", "feg", "aeg", "pitch" };
+    constexpr const char* pageButtons[] = { "SMPL", "MIX", "FIL", "FEG", "AEG", "PITCH" };
     for (int p = 0; p < WexenRhythmChannelSection::numPages; ++p)
     {
-        panel.getControls().pageButtons[p]->setToggleState (true, juce::sendNotificationSync);
+        control<juce::Button> (panel, pageButtons[p]).setToggleState (true, juce::sendNotificationSync);
         ASSERT_EQ (panel.getCurrentPage(), p);
         save (juce::String ("compact-kit-voice3-") + pages[p]);
     }
 
     // The voice list open over the panel.
-    auto& mixer = tab()->kitPage->mixer;
-    mixer.voiceNumberButton.setToggleState (true, juce::sendNotificationSync);
+    auto& voiceNumber = control<juce::Button> (pageAs<WexenRhythmParamSection> (RhythmPage::kit)->getMixer(), "VOICE NUMBER");
+    voiceNumber.setToggleState (true, juce::sendNotificationSync);
     save ("compact-kit-voices");
-    mixer.voiceNumberButton.setToggleState (false, juce::sendNotificationSync);
+    voiceNumber.setToggleState (false, juce::sendNotificationSync);
 }
 } // namespace korvane::test

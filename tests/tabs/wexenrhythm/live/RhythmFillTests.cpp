@@ -35,7 +35,9 @@ class RhythmFillTest : public RhythmTabTest
 {
 protected:
     WexenRhythmLiveSection& live() { return *dynamic_cast<WexenRhythmLiveSection*> (tab()->getPage (RhythmPage::live)); }
-    WexenRhythmLiveFillSection& fills() { return *live().fillEditor; }
+    WexenRhythmLiveFillSection& fills() { return live().getFillEditor(); }
+    DrumStepRow& row (int r) { return control<DrumStepRow> (fills(), "ROW " + juce::String (r + 1)); }
+    static juce::Button& step (DrumStepRow& row, int s) { return control<juce::Button> (row, "STEP " + juce::String (s + 1)); }
     LocalRhythmFileManager& library() { return *tab()->getRhythmLibrary(); }
 
     bool openEditor()
@@ -80,9 +82,9 @@ protected:
     juce::String shownBits()
     {
         juce::String s;
-        for (auto* row : fills().rows)
-            for (auto* b : row->stepButtons)
-                s << (b->getToggleState() ? "1" : "0");
+        for (int r = 0; r < 8; ++r)
+            for (int i = 0; i < 16; ++i)
+                s << (step (row (r), i).getToggleState() ? "1" : "0");
         return s;
     }
 
@@ -99,15 +101,14 @@ protected:
 
     void choose (int fill)
     {
-        click (*fills().fillButtons[fill]);
+        click (control<juce::Button> (fills(), "FILL " + juce::String (fill + 1)));
         settle();
     }
 
-    void pressStep (int row, int step)
+    void pressStep (int r, int s)
     {
-        auto& b = *fills().rows[row]->stepButtons[step];
-        click (b);
-        fills().rows[row]->stopTimer();
+        click (RhythmFillTest::step (RhythmFillTest::row (r), s));
+        RhythmFillTest::row (r).stopTimer();
     }
 
     static juce::String bitsWith (std::initializer_list<int> on)
@@ -134,12 +135,12 @@ TEST_F (RhythmFillTest, aFillStartsAtOnceEarlyInTheBarAndAtTheBarLineLate)
     choose (2);
     ASSERT_EQ (rhythm->patterns().size(), 1) << "a choice at step 12 is sent at once";
     EXPECT_EQ (toHex (rhythm->patterns()[0]), toHex (RhythmMessages::pattern (127, steps2)));
-    EXPECT_EQ (f.fillButtons[2]->findColour (juce::TextButton::buttonColourId), juce::Colour (0xFFF47B20));
-    EXPECT_EQ (f.rows[0]->stepButtons[0]->onFillColour, juce::Colour (0xFFF47B20));
+    EXPECT_EQ (control<juce::Button> (f, "FILL 3").findColour (juce::TextButton::buttonColourId), juce::Colour (0xFFF47B20));
+    EXPECT_EQ (control<WexenDrumGridButton> (row (0), "STEP 1").onFillColour, juce::Colour (0xFFF47B20));
 
     report ({ 13 });
     for (int s = 0; s < 16; ++s)
-        EXPECT_EQ (f.stepHighlights[s]->isVisible(), s == 13) << "exactly the playing column";
+        EXPECT_EQ (control<juce::Label> (f, "PLAYING " + juce::String (s + 1)).isVisible(), s == 13) << "exactly the playing column";
 
     // Two choices late in the bar: only the second waits, and only for the report after 15.
     choose (3);
@@ -150,21 +151,21 @@ TEST_F (RhythmFillTest, aFillStartsAtOnceEarlyInTheBarAndAtTheBarLineLate)
     report ({ 0 });
     ASSERT_EQ (rhythm->patterns().size(), 2);
     EXPECT_EQ (toHex (rhythm->patterns()[1]), toHex (RhythmMessages::pattern (127, steps4)));
-    EXPECT_EQ (f.selectedFill, 4);
+    EXPECT_EQ (f.getSelectedFill(), 4);
     EXPECT_EQ (shownBits(), fillBits (library().fillDoc.get(), 4));
 
     // After one bar the fill is over: dark grey, dim rows, no column.
     report ({ 1, 2, 15, 0 });
-    EXPECT_FALSE (f.fillPlaying);
-    EXPECT_EQ (f.fillButtons[4]->findColour (juce::TextButton::buttonColourId), juce::Colour (0xFF1A1A1A));
-    EXPECT_EQ (f.rows[0]->stepButtons[0]->onFillColour, juce::Colour (0x7FF47B20));
-    for (auto* h : f.stepHighlights)
-        EXPECT_FALSE (h->isVisible());
+    EXPECT_FALSE (f.isFillPlaying());
+    EXPECT_EQ (control<juce::Button> (f, "FILL 5").findColour (juce::TextButton::buttonColourId), juce::Colour (0xFF1A1A1A));
+    EXPECT_EQ (control<WexenDrumGridButton> (row (0), "STEP 1").onFillColour, juce::Colour (0x7FF47B20));
+    for (int s = 1; s <= 16; ++s)
+        EXPECT_FALSE (control<juce::Label> (f, "PLAYING " + juce::String (s)).isVisible());
 
     // A report past 15 lights no column but still counts as late in the bar.
     report ({ 20 });
     choose (1);
-    EXPECT_EQ (f.pendingFill, 1);
+    EXPECT_EQ (f.getPendingFill(), 1);
     EXPECT_EQ (rhythm->patterns().size(), 2);
     EXPECT_TRUE (written().size() == 2) << "only the two fills went to the instrument";
 }
@@ -198,12 +199,12 @@ TEST_F (RhythmFillTest, editsAreSavedWhenAFillIsChosenAndReadBack)
     clearAll();
 
     pressStep (0, 0);
-    EXPECT_EQ (f.fillSteps[0], 1);
-    EXPECT_TRUE (f.fillEdited[3]);
+    EXPECT_EQ (f.getFillSteps()[0], 1);
+    EXPECT_TRUE (f.isFillEdited (3));
     EXPECT_TRUE (written().isEmpty()) << "a row never sends";
 
     choose (3);
-    EXPECT_FALSE (f.fillEdited[3]);
+    EXPECT_FALSE (f.isFillEdited (3));
     auto doc = fileDocument();
     ASSERT_NE (doc, nullptr);
     auto* saved = doc->getChildElement (0)->getChildElement (3);
@@ -221,8 +222,8 @@ TEST_F (RhythmFillTest, loadingAFillMarksNothingAndWritesNothing)
 {
     ASSERT_TRUE (open());
     // The tab was built with fill 0 of the factory library loaded.
-    for (bool edited : live().fillEditor->fillEdited)
-        EXPECT_FALSE (edited);
+    for (int fill = 0; fill < 8; ++fill)
+        EXPECT_FALSE (live().getFillEditor().isFillEdited (fill)) << fill;
 
     click (tab()->getPageButton (RhythmTabLayout::PageButton::live));
     click (live().modeButton (WexenRhythmLiveSection::Mode::editFills));
@@ -231,8 +232,8 @@ TEST_F (RhythmFillTest, loadingAFillMarksNothingAndWritesNothing)
     choose (1);
     choose (2);
     choose (0);
-    for (bool edited : fills().fillEdited)
-        EXPECT_FALSE (edited);
+    for (int fill = 0; fill < 8; ++fill)
+        EXPECT_FALSE (fills().isFillEdited (fill)) << fill;
     EXPECT_EQ (library().fillFile.getLastModificationTime(), before) << "nothing was saved";
 }
 
@@ -246,7 +247,7 @@ TEST_F (RhythmFillTest, aLibraryWithoutTheBankOrTheFillGetsThemAppended)
     EXPECT_EQ (shownBits(), juce::String::repeatedString ("0", 128)) << "a missing fill reads as all clear";
     pressStep (2, 7);
     choose (6);
-    EXPECT_FALSE (f.fillEdited[5]);
+    EXPECT_FALSE (f.isFillEdited (5));
 
     auto doc = fileDocument();
     ASSERT_NE (doc, nullptr);
@@ -268,18 +269,18 @@ TEST_F (RhythmFillTest, editsMadeWhileAChoiceWaitsAreSavedToTheirOwnFill)
     choose (0);
     report ({ 13 });
     choose (2);
-    EXPECT_EQ (f.pendingFill, 2);
+    EXPECT_EQ (f.getPendingFill(), 2);
 
     pressStep (1, 4); // still on fill 0's grid
     report ({ 14, 15 });
-    EXPECT_EQ (f.selectedFill, 0);
+    EXPECT_EQ (f.getSelectedFill(), 0);
     report ({ 0 });
-    EXPECT_EQ (f.selectedFill, 2);
+    EXPECT_EQ (f.getSelectedFill(), 2);
     EXPECT_EQ (shownBits(), bitsWith ({ 7 }));
     EXPECT_EQ (fillBits (library().fillDoc.get(), 0), bitsWith ({ 16 + 4 })) << "the edit went to fill 0";
     EXPECT_EQ (fillBits (fileDocument().get(), 0), bitsWith ({ 16 + 4 }));
-    EXPECT_FALSE (f.fillEdited[0]);
-    EXPECT_FALSE (f.fillEdited[2]);
+    EXPECT_FALSE (f.isFillEdited (0));
+    EXPECT_FALSE (f.isFillEdited (2));
 }
 
 TEST_F (RhythmFillTest, aFailedWriteKeepsTheMarkSoTheNextChoiceSavesAgain)
@@ -294,11 +295,11 @@ TEST_F (RhythmFillTest, aFailedWriteKeepsTheMarkSoTheNextChoiceSavesAgain)
     ASSERT_TRUE (file.getChildFile ("in-the-way").create().wasOk());
     pressStep (0, 3);
     choose (1);
-    EXPECT_TRUE (f.fillEdited[1]) << "the edit is still to be saved";
+    EXPECT_TRUE (f.isFillEdited (1)) << "the edit is still to be saved";
 
     ASSERT_TRUE (file.deleteRecursively());
     choose (1);
-    EXPECT_FALSE (f.fillEdited[1]);
+    EXPECT_FALSE (f.isFillEdited (1));
     auto doc = fileDocument();
     ASSERT_NE (doc, nullptr);
     EXPECT_EQ (fillBits (doc.get(), 1).substring (0, 16), fillBits (library().fillDoc.get(), 1).substring (0, 16));
@@ -318,14 +319,14 @@ TEST_F (RhythmFillTest, anotherInstancesSaveIsReadAgainUnlessTheShownFillWasEdit
 
     // The other instance edits fill 0 and saves it by choosing a fill.
     other.stepEdited (4, 2, true);
-    other.buttonClicked (other.fillButtons[0]);
+    other.buttonClicked (&control<juce::Button> (other, "FILL 1"));
     settle();
     EXPECT_EQ (shownBits(), bitsWith ({ 4 * 16 + 2 })) << "this instance shows the saved fill";
 
     // With an edit of its own the shown fill is kept, and the edit is what it later saves.
     pressStep (6, 6);
     other.stepEdited (4, 3, true);
-    other.buttonClicked (other.fillButtons[0]);
+    other.buttonClicked (&control<juce::Button> (other, "FILL 1"));
     settle();
     EXPECT_EQ (shownBits(), bitsWith ({ 4 * 16 + 2, 6 * 16 + 6 }));
     choose (0);
@@ -339,8 +340,8 @@ TEST_F (RhythmFillTest, rowGesturesPaintAndClearTheTableWithoutSending)
     storeFill (0, {});
     choose (0);
     clearAll();
-    auto& row = *f.rows[2];
-    auto at = [&] (int s) { return pointOf (*row.stepButtons[s]); };
+    auto& row = RhythmFillTest::row (2);
+    auto at = [&] (int s) { return pointOf (step (row, s)); };
 
     // A stroke from step 3 across five more lights all six.
     pressAt (at (3));
@@ -350,10 +351,10 @@ TEST_F (RhythmFillTest, rowGesturesPaintAndClearTheTableWithoutSending)
     mouseAt ({ 1.0f, 1.0f }, false);
     EXPECT_EQ (shownBits(), bitsWith ({ 35, 36, 37, 38, 39, 40 }));
     for (int s = 3; s <= 8; ++s)
-        EXPECT_EQ (f.fillSteps[2 * 16 + s], 1);
-    EXPECT_TRUE (f.fillEdited[0]);
+        EXPECT_EQ (f.getFillSteps()[2 * 16 + s], 1);
+    EXPECT_TRUE (f.isFillEdited (0));
 
-    f.rows[5]->stepButtons[1]->setToggleState (true, juce::sendNotification);
+    step (RhythmFillTest::row (5), 1).setToggleState (true, juce::sendNotification);
 
     // Held still: the first tick clears this row, the pressed step included; the second all.
     pressAt (at (10));
@@ -366,8 +367,8 @@ TEST_F (RhythmFillTest, rowGesturesPaintAndClearTheTableWithoutSending)
     releaseAt (at (10));
     mouseAt ({ 1.0f, 1.0f }, false);
     EXPECT_EQ (shownBits(), bitsWith ({}));
-    for (auto flag : f.fillSteps)
-        EXPECT_EQ (flag, 0);
+    for (int i = 0; i < 128; ++i)
+        EXPECT_EQ (f.getFillSteps()[i], 0) << i;
     settle();
     EXPECT_TRUE (written().isEmpty());
 }

@@ -52,11 +52,27 @@ protected:
         }
     }
 
+    juce::TextButton& pad (int n) { return control<juce::TextButton> (page(), "PAD " + juce::String (n + 1)); }
+    juce::TextButton& patternButton (int i) { return control<juce::TextButton> (page(), "PATTERN " + juce::String (i + 1)); }
+    juce::TextButton& chainSlot (int i) { return control<juce::TextButton> (page(), "CHAIN SLOT " + juce::String (i + 1)); }
+
+    /** Presses pattern buttons in CHAIN mode until the next press writes chain slot `slot`, then
+        has the instrument show no slot playing, which turns every slot off and plain again. */
+    void moveChainEditTo (int slot)
+    {
+        chooseMode (LiveMode::chain);
+        for (int i = 0; page().getChainEditPosition() != slot && i < 40; ++i)
+            tapOn (patternButton (i % 16));
+        ASSERT_EQ (page().getChainEditPosition(), slot);
+        rhythm->controller (125, 16);
+        deliver();
+    }
+
     juce::String slotTexts()
     {
         juce::StringArray t;
-        for (auto* slot : page().chainSlotButtons)
-            t.add (slot->getButtonText().isEmpty() ? "-" : slot->getButtonText());
+        for (int i = 0; i < 16; ++i)
+            t.add (chainSlot (i).getButtonText().isEmpty() ? "-" : chainSlot (i).getButtonText());
         return t.joinIntoString (" ");
     }
 
@@ -64,17 +80,17 @@ protected:
     juce::String slotMarks()
     {
         juce::String s;
-        for (auto* slot : page().chainSlotButtons)
-            s << (slot->findColour (juce::TextButton::buttonColourId) == juce::Colour (0xFFF47B20) ? "o" : slot->getToggleState() ? "+"
-                                                                                                                                  : ".");
+        for (int i = 0; i < 16; ++i)
+            s << (chainSlot (i).findColour (juce::TextButton::buttonColourId) == juce::Colour (0xFFF47B20) ? "o" : chainSlot (i).getToggleState() ? "+"
+                                                                                                                                                  : ".");
         return s;
     }
 
     juce::String onPatterns()
     {
         juce::String s;
-        for (auto* b : page().patternButtons)
-            s << (b->getToggleState() ? "1" : "0");
+        for (int i = 0; i < 16; ++i)
+            s << (patternButton (i).getToggleState() ? "1" : "0");
         return s;
     }
 };
@@ -83,42 +99,40 @@ protected:
 TEST_F (RhythmLiveTest, aPadPlaysItsSlotAtThePressAndLightsWhileHeld)
 {
     ASSERT_TRUE (openPage());
-    auto& p = page();
 
-    press (*p.padButtons[11]);
+    press (pad (11));
     settle();
     EXPECT_EQ (written(), texts ({ "B0 75 0B" }));
-    EXPECT_TRUE (p.padButtons[11]->getToggleState());
+    EXPECT_TRUE (pad (11).getToggleState());
 
     // Released over pad 13: that one is turned off, pad 12 stays lit.
-    releaseAt (pointOf (*p.padButtons[12]));
+    releaseAt (pointOf (pad (12)));
     mouseAt ({ 1.0f, 1.0f }, false);
     settle();
     EXPECT_EQ (written(), texts ({ "B0 75 0B" })) << "nothing at the release";
-    EXPECT_TRUE (p.padButtons[11]->getToggleState());
-    EXPECT_FALSE (p.padButtons[12]->getToggleState());
+    EXPECT_TRUE (pad (11).getToggleState());
+    EXPECT_FALSE (pad (12).getToggleState());
 }
 
 TEST_F (RhythmLiveTest, triggerStartsReplaceSwitchesAndFollowWaitsForTheBarLine)
 {
     ASSERT_TRUE (openPage());
-    auto& p = page();
 
     chooseMode (LiveMode::trigger);
-    EXPECT_FALSE (p.padButtons[0]->isVisible());
-    EXPECT_TRUE (p.patternButtons[0]->isVisible());
-    EXPECT_EQ (tapOn (*p.patternButtons[2]), texts ({ "B0 00 02", "FA" }));
-    EXPECT_TRUE (tab()->playButton->getToggleState()) << "the page's Start moves the play button";
-    EXPECT_FALSE (p.patternButtons[2]->getToggleState());
+    EXPECT_FALSE (pad (0).isVisible());
+    EXPECT_TRUE (patternButton (0).isVisible());
+    EXPECT_EQ (tapOn (patternButton (2)), texts ({ "B0 00 02", "FA" }));
+    EXPECT_TRUE (playButton().getToggleState()) << "the page's Start moves the play button";
+    EXPECT_FALSE (patternButton (2).getToggleState());
 
     chooseMode (LiveMode::replace);
-    EXPECT_EQ (tapOn (*p.patternButtons[15]), texts ({ "B0 00 0F" }));
+    EXPECT_EQ (tapOn (patternButton (15)), texts ({ "B0 00 0F" }));
 
     // FOLLOW: presses before the bar line queue the last one; the report of 15 sends it once.
     chooseMode (LiveMode::follow);
     steps ({ 12 });
-    EXPECT_TRUE (tapOn (*p.patternButtons[4]).isEmpty());
-    EXPECT_TRUE (tapOn (*p.patternButtons[8]).isEmpty());
+    EXPECT_TRUE (tapOn (patternButton (4)).isEmpty());
+    EXPECT_TRUE (tapOn (patternButton (8)).isEmpty());
     EXPECT_EQ (onPatterns(), "0000000010000000");
     clearAll();
     steps ({ 13, 14 });
@@ -131,7 +145,7 @@ TEST_F (RhythmLiveTest, triggerStartsReplaceSwitchesAndFollowWaitsForTheBarLine)
     EXPECT_TRUE (written().isEmpty()) << "sent at one bar line only";
 
     // A press right after the bar line waits for the next one.
-    EXPECT_TRUE (tapOn (*p.patternButtons[2]).isEmpty());
+    EXPECT_TRUE (tapOn (patternButton (2)).isEmpty());
     clearAll();
     steps ({ 1, 14 });
     EXPECT_TRUE (written().isEmpty());
@@ -145,7 +159,7 @@ TEST_F (RhythmLiveTest, aQueuedPatternSurvivesOtherModesButNotTheChain)
     auto& p = page();
 
     chooseMode (LiveMode::follow);
-    tapOn (*p.patternButtons[4]);
+    tapOn (patternButton (4));
     chooseMode (LiveMode::trigger);
     EXPECT_EQ (onPatterns(), "0000000000000000");
     chooseMode (LiveMode::follow);
@@ -156,9 +170,9 @@ TEST_F (RhythmLiveTest, aQueuedPatternSurvivesOtherModesButNotTheChain)
     EXPECT_EQ (written(), texts ({ "B0 00 04" })) << "sent at the bar line from another mode";
 
     chooseMode (LiveMode::follow);
-    tapOn (*p.patternButtons[6]);
+    tapOn (patternButton (6));
     chooseMode (LiveMode::chain);
-    EXPECT_EQ (p.queuedPattern, -1);
+    EXPECT_EQ (p.getQueuedPattern(), -1);
     clearAll();
     steps ({ 0, 15 });
     EXPECT_TRUE (written().isEmpty());
@@ -169,41 +183,42 @@ TEST_F (RhythmLiveTest, chainPressesWriteTheChainAndSendItWhole)
     ASSERT_TRUE (openPage());
     auto& p = page();
     chooseMode (LiveMode::chain);
-    EXPECT_TRUE (p.chainClearButton.isVisible());
+    EXPECT_TRUE (control<juce::TextButton> (p, "CLEAR CHAIN").isVisible());
 
     for (int i = 0; i < 3; ++i)
-        tapOn (*p.patternButtons[i]);
+        tapOn (patternButton (i));
     EXPECT_EQ (rhythm->chainLists(), texts ({ "F0 00 21 07 66 17 00 F7", "F0 00 21 07 66 17 00 01 F7", "F0 00 21 07 66 17 00 01 02 F7" }));
     EXPECT_EQ (slotTexts(), "1 2 3 - - - - - - - - - - - - -");
     EXPECT_EQ (slotMarks(), "o.+.............") << "slot 0 plays, the slot written last is on";
 
     // Seventeen presses: the seventeenth overwrites entry 0 and the chain stays at sixteen.
     for (int i = 3; i < 16; ++i)
-        tapOn (*p.patternButtons[i]);
-    tapOn (*p.patternButtons[9]);
-    EXPECT_EQ (p.chainList.size(), 16);
-    EXPECT_EQ (p.chainList[0], 9);
-    EXPECT_EQ (p.chainEditPosition, 1);
+        tapOn (patternButton (i));
+    tapOn (patternButton (9));
+    EXPECT_EQ (p.getChainList().size(), 16);
+    EXPECT_EQ (p.getChainList()[0], 9);
+    EXPECT_EQ (p.getChainEditPosition(), 1);
 
-    // Clearing keeps the first entry.
-    const juce::Array<int> chain{ 3, 6, 1 };
-    p.chainList = chain;
+    // Clearing keeps the first entry (of the chain the instrument reports).
+    rhythm->reportChain ({ 3, 6, 1 });
+    deliver();
     clearAll();
-    click (p.chainClearButton);
+    click (control<juce::TextButton> (p, "CLEAR CHAIN"));
     settle();
     EXPECT_EQ (written(), texts ({ "F0 00 21 07 66 17 03 F7" }));
     EXPECT_EQ (slotTexts(), "4 - - - - - - - - - - - - - - -");
     EXPECT_EQ (slotMarks().substring (0, 1), "o");
-    tapOn (*p.patternButtons[9]);
-    EXPECT_EQ (p.chainList, juce::Array<int> ({ 9 })) << "the next press replaces the remaining entry";
+    tapOn (patternButton (9));
+    EXPECT_EQ (p.getChainList(), juce::Array<int> ({ 9 })) << "the next press replaces the remaining entry";
 
     // An empty chain cleared is one entry 0.
-    p.chainList.clear();
+    rhythm->reportChain ({});
+    deliver();
     clearAll();
-    click (p.chainClearButton);
+    click (control<juce::TextButton> (p, "CLEAR CHAIN"));
     settle();
     EXPECT_EQ (written(), texts ({ "F0 00 21 07 66 17 00 F7" }));
-    EXPECT_EQ (p.chainSlotButtons[0]->getButtonText(), "1");
+    EXPECT_EQ (chainSlot (0).getButtonText(), "1");
 }
 
 TEST_F (RhythmLiveTest, theInstrumentsChainRepliesAreReadWithinTheirBounds)
@@ -226,17 +241,17 @@ TEST_F (RhythmLiveTest, theInstrumentsChainRepliesAreReadWithinTheirBounds)
     };
     for (const auto& r : rows)
     {
+        moveChainEditTo (5);
         const auto before = slotMarks();
-        p.chainEditPosition = 5;
         clearAll();
         rhythm->reportChain (r.entries);
         deliver();
         EXPECT_EQ (slotTexts(), r.texts);
-        EXPECT_EQ (p.chainList.size(), r.size) << "entries past sixteen are dropped";
+        EXPECT_EQ (p.getChainList().size(), r.size) << "entries past sixteen are dropped";
         EXPECT_EQ (slotMarks(), r.marks != nullptr ? juce::String (r.marks) : before);
         if (r.size == 1 || r.size == 3)
         {
-            EXPECT_EQ (p.chainEditPosition, 0);
+            EXPECT_EQ (p.getChainEditPosition(), 0);
         }
         EXPECT_TRUE (written().isEmpty()) << "a reply sends nothing back";
     }
@@ -251,21 +266,19 @@ TEST_F (RhythmLiveTest, theInstrumentsChainRepliesAreReadWithinTheirBounds)
 
     // A shorter chain leaves the edit position past its end: the press goes to the end, where
     // it shows.
-    chooseMode (LiveMode::chain);
+    moveChainEditTo (6);
     rhythm->reportChain ({ 4, 5 });
     deliver();
-    p.chainEditPosition = 6;
-    tapOn (*p.patternButtons[7]);
-    EXPECT_EQ (p.chainList, juce::Array<int> ({ 4, 5, 7 }));
+    tapOn (patternButton (7));
+    EXPECT_EQ (p.getChainList(), juce::Array<int> ({ 4, 5, 7 }));
     EXPECT_EQ (slotTexts(), "5 6 8 - - - - - - - - - - - - -");
-    EXPECT_TRUE (p.chainSlotButtons[2]->getToggleState());
+    EXPECT_TRUE (chainSlot (2).getToggleState());
     EXPECT_EQ (rhythm->chainLists().strings.getLast(), "F0 00 21 07 66 17 04 05 07 F7");
 }
 
 TEST_F (RhythmLiveTest, padsTakeTheirColoursFromTheSlotRecordOnASlotReply)
 {
     ASSERT_TRUE (openPage());
-    auto& p = page();
     auto* s = state();
     ASSERT_NE (s, nullptr);
 
@@ -276,11 +289,11 @@ TEST_F (RhythmLiveTest, padsTakeTheirColoursFromTheSlotRecordOnASlotReply)
     rhythm->reportSlots();
     deliver();
 
-    auto colourOf = [&] (int n) { return p.padButtons[n]->findColour (juce::TextButton::buttonColourId); };
+    auto colourOf = [&] (int n) { return pad (n).findColour (juce::TextButton::buttonColourId); };
     EXPECT_EQ (colourOf (0), juce::Colour (0xFF1A1A1A));
-    EXPECT_EQ (p.padButtons[0]->findColour (juce::TextButton::textColourOffId), juce::Colour (0xFFFFFFFF));
+    EXPECT_EQ (pad (0).findColour (juce::TextButton::textColourOffId), juce::Colour (0xFFFFFFFF));
     EXPECT_EQ (colourOf (1), juce::Colour (0xFF000000));
-    EXPECT_EQ (p.padButtons[1]->findColour (juce::TextButton::textColourOffId), juce::Colour (0xFF707070));
+    EXPECT_EQ (pad (1).findColour (juce::TextButton::textColourOffId), juce::Colour (0xFF707070));
     EXPECT_EQ (colourOf (39), juce::Colour (0xFF1A1A1A));
     EXPECT_EQ (colourOf (42), juce::Colour (0xFF000000));
 
@@ -298,8 +311,8 @@ TEST_F (RhythmLiveTest, stepLabelsFollowTheReportsWhileThePageShows)
     auto& p = page();
     auto lit = [&] {
         juce::String s;
-        for (auto* l : p.stepLabels)
-            s << (l->findColour (juce::Label::backgroundColourId) == juce::Colour (0xFFF47B20) ? "1" : "0");
+        for (int i = 1; i <= 16; ++i)
+            s << (control<juce::Label> (p, "STEP " + juce::String (i)).findColour (juce::Label::backgroundColourId) == juce::Colour (0xFFF47B20) ? "1" : "0");
         return s;
     };
 
@@ -321,16 +334,16 @@ TEST_F (RhythmLiveTest, wideThenCompactThenWidePlacesAndHidesByArrangement)
     auto& p = page();
     p.setBounds (0, 0, 800, 500);
     p.resized();
-    EXPECT_EQ (p.menuLabel.getBounds(), juce::Rectangle<int> (73, 61, 109, 15));
-    EXPECT_FLOAT_EQ (p.menuLabel.getFont().getHeight(), 7.5f);
-    EXPECT_EQ (p.stepLabels[0]->getBounds(), juce::Rectangle<int> (182, 61, 36, 15));
+    EXPECT_EQ (control<juce::Label> (p, "MENU").getBounds(), juce::Rectangle<int> (73, 61, 109, 15));
+    EXPECT_FLOAT_EQ (control<juce::Label> (p, "MENU").getFont().getHeight(), 7.5f);
+    EXPECT_EQ (control<juce::Label> (p, "STEP 1").getBounds(), juce::Rectangle<int> (182, 61, 36, 15));
     EXPECT_EQ (p.modeButton (LiveMode::sampleGrid).getBounds(), juce::Rectangle<int> (73, 76, 109, 70));
     EXPECT_EQ (p.modeButton (LiveMode::editFills).getBounds(), juce::Rectangle<int> (73, 426, 109, 74));
-    EXPECT_EQ (p.padButtons[1]->getBounds(), juce::Rectangle<int> (255, 76, 72, 53));
-    EXPECT_EQ (p.patternButtons[0]->getBounds(), juce::Rectangle<int> (182, 76, 145, 106));
-    EXPECT_EQ (p.chainSlotButtons[1]->getBounds(), juce::Rectangle<int> (764, 102, 36, 27));
-    EXPECT_EQ (p.chainClearButton.getBounds(), juce::Rectangle<int> (450, 265, 45, 45));
-    EXPECT_EQ (p.fillEditor->getBounds(), juce::Rectangle<int> (182, 76, 582, 424));
+    EXPECT_EQ (pad (1).getBounds(), juce::Rectangle<int> (255, 76, 72, 53));
+    EXPECT_EQ (patternButton (0).getBounds(), juce::Rectangle<int> (182, 76, 145, 106));
+    EXPECT_EQ (chainSlot (1).getBounds(), juce::Rectangle<int> (764, 102, 36, 27));
+    EXPECT_EQ (control<juce::TextButton> (p, "CLEAR CHAIN").getBounds(), juce::Rectangle<int> (450, 265, 45, 45));
+    EXPECT_EQ (p.getFillEditor().getBounds(), juce::Rectangle<int> (182, 76, 582, 424));
     EXPECT_EQ (p.modeButton (LiveMode::trigger).getButtonText(), "TRIGGER\r\nPATTERN");
 
     WexenAppLayoutHelper::getInstance()->compactLayout = true;
@@ -338,19 +351,19 @@ TEST_F (RhythmLiveTest, wideThenCompactThenWidePlacesAndHidesByArrangement)
     p.resized();
     EXPECT_EQ (p.modeButton (LiveMode::sampleGrid).getBounds(), juce::Rectangle<int> (0, 114, 67, 57));
     EXPECT_EQ (p.modeButton (LiveMode::chain).getBounds(), juce::Rectangle<int> (67, 114, 66, 57));
-    EXPECT_EQ (p.padButtons[8]->getBounds(), juce::Rectangle<int> (0, 229, 50, 57));
-    EXPECT_EQ (p.chainSlotButtons[8]->getBounds(), juce::Rectangle<int> (0, 686, 50, 57));
-    EXPECT_EQ (p.chainClearButton.getBounds(), juce::Rectangle<int> (171, 371, 57, 57));
-    EXPECT_EQ (p.fillEditor->getBounds(), juce::Rectangle<int> (0, 171, 400, 458));
+    EXPECT_EQ (pad (8).getBounds(), juce::Rectangle<int> (0, 229, 50, 57));
+    EXPECT_EQ (chainSlot (8).getBounds(), juce::Rectangle<int> (0, 686, 50, 57));
+    EXPECT_EQ (control<juce::TextButton> (p, "CLEAR CHAIN").getBounds(), juce::Rectangle<int> (171, 371, 57, 57));
+    EXPECT_EQ (p.getFillEditor().getBounds(), juce::Rectangle<int> (0, 171, 400, 458));
     EXPECT_EQ (p.modeButton (LiveMode::trigger).getButtonText(), "TRIG");
-    EXPECT_FALSE (p.menuLabel.isVisible()) << "not placed in the compact arrangement";
-    EXPECT_FALSE (p.stepLabels[3]->isVisible());
+    EXPECT_FALSE (control<juce::Label> (p, "MENU").isVisible()) << "not placed in the compact arrangement";
+    EXPECT_FALSE (control<juce::Label> (p, "STEP 4").isVisible());
 
     WexenAppLayoutHelper::getInstance()->compactLayout = false;
     p.setBounds (0, 0, 800, 500);
     p.resized();
-    EXPECT_TRUE (p.menuLabel.isVisible());
-    EXPECT_TRUE (p.stepLabels[3]->isVisible());
+    EXPECT_TRUE (control<juce::Label> (p, "MENU").isVisible());
+    EXPECT_TRUE (control<juce::Label> (p, "STEP 4").isVisible());
     EXPECT_EQ (p.modeButton (LiveMode::follow).getButtonText(), "FOLLOW\r\nPATTERN");
 }
 } // namespace korvane::test

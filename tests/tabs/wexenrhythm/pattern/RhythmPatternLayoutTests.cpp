@@ -1,7 +1,7 @@
 // The pattern editor's two arrangements (and the compact one zoomed on one track), at the example
 // sizes and as the page applies them: what an arrangement does not place is hidden.
 
-#include "tabs/wexenrhythm/RhythmTabTestSupport.h"
+#include "RhythmPatternTestSupport.h"
 #include "tabs/wexenrhythm/pattern/WexenRhythmPatternLayout.h"
 
 namespace korvane::test
@@ -113,10 +113,8 @@ TEST (RhythmPatternLayout, tinyPagesGetNoNegativeSizes)
                 }
 }
 
-class RhythmPatternPageTest : public RhythmTabTest
+class RhythmPatternPageTest : public RhythmPatternFixture
 {
-protected:
-    WexenRhythmPatternSection& page() { return *tab()->patternPage; }
 };
 
 TEST_F (RhythmPatternPageTest, eachArrangementShowsOnlyWhatItPlaces)
@@ -124,56 +122,56 @@ TEST_F (RhythmPatternPageTest, eachArrangementShowsOnlyWhatItPlaces)
     ASSERT_TRUE (open());
     auto& p = page();
     const auto wide = RhythmPatternLayout::compute (p.getWidth(), p.getHeight(), false, false);
-    EXPECT_EQ (p.getControls().rows[3]->getBounds(), wide.rows[3]);
-    EXPECT_EQ (p.getControls().modeButtons[(int) Mode::trigger]->getButtonText(), "TRIGGER");
-    EXPECT_TRUE (p.getControls().trackLabel.isVisible());
-    for (auto* c : std::initializer_list<juce::Component*>{ &p.getControls().zoomButton, &p.getControls().trackNumberButton, p.getControls().nextTrackButton.get(), p.getControls().previousTrackButton.get() })
+    EXPECT_EQ (rowSection (3).getBounds(), wide.rows[3]);
+    EXPECT_EQ (modeButton (Mode::trigger).getButtonText(), "TRIGGER");
+    EXPECT_TRUE (trackLabel().isVisible());
+    for (auto* c : std::initializer_list<juce::Component*>{ &zoomButton(), &trackNumberButton(), &nextTrackButton(), &previousTrackButton() })
         EXPECT_FALSE (c->isVisible());
-    for (auto* h : p.getControls().trackHighlights)
-        EXPECT_FALSE (h->isVisible()) << "the wide arrangement shows the track through its button";
+    for (int r = 0; r < 8; ++r)
+        EXPECT_FALSE (trackHighlight (r).isVisible()) << "the wide arrangement shows the track through its button";
 
     setCompact (true);
     const auto compact = RhythmPatternLayout::compute (p.getWidth(), p.getHeight(), true, false);
-    EXPECT_EQ (p.getControls().rows[3]->getBounds(), compact.rows[3]);
-    EXPECT_EQ (p.getControls().modeButtons[(int) Mode::trigger]->getButtonText(), "TRIG");
-    EXPECT_EQ (p.getControls().modeButtons[(int) Mode::input]->getButtonText(), "INP");
-    EXPECT_FALSE (p.getControls().trackLabel.isVisible());
-    EXPECT_FALSE (p.getControls().stepNumberLabels[0]->isVisible());
-    EXPECT_TRUE (p.getControls().zoomButton.isVisible());
-    EXPECT_TRUE (p.getControls().trackHighlights[0]->isVisible());
-    EXPECT_EQ (p.getControls().trackHighlights[0]->getBounds(), compact.trackHighlights[0]);
-    for (auto* t : p.getControls().trackButtons)
-        EXPECT_FALSE (t->isVisible()) << "the track overlay is closed";
+    EXPECT_EQ (rowSection (3).getBounds(), compact.rows[3]);
+    EXPECT_EQ (modeButton (Mode::trigger).getButtonText(), "TRIG");
+    EXPECT_EQ (modeButton (Mode::input).getButtonText(), "INP");
+    EXPECT_FALSE (trackLabel().isVisible());
+    EXPECT_FALSE (stepNumberLabel (0).isVisible());
+    EXPECT_TRUE (zoomButton().isVisible());
+    EXPECT_TRUE (trackHighlight (0).isVisible());
+    EXPECT_EQ (trackHighlight (0).getBounds(), compact.trackHighlights[0]);
+    for (int t = 0; t < 8; ++t)
+        EXPECT_FALSE (trackButton (t).isVisible()) << "the track overlay is closed";
 
     // The track-number button opens the overlay, zoomed or not.
-    click (p.getControls().trackNumberButton);
-    for (auto* t : p.getControls().trackButtons)
-        EXPECT_TRUE (t->isVisible());
-    click (p.getControls().zoomButton);
-    EXPECT_EQ (p.getControls().zoomButton.getButtonText(), "ZOOM -");
-    for (auto* t : p.getControls().trackButtons)
-        EXPECT_TRUE (t->isVisible());
-    click (p.getControls().trackNumberButton);
-    for (auto* t : p.getControls().trackButtons)
-        EXPECT_FALSE (t->isVisible());
+    click (trackNumberButton());
+    for (int t = 0; t < 8; ++t)
+        EXPECT_TRUE (trackButton (t).isVisible());
+    click (zoomButton());
+    EXPECT_EQ (zoomButton().getButtonText(), "ZOOM -");
+    for (int t = 0; t < 8; ++t)
+        EXPECT_TRUE (trackButton (t).isVisible());
+    click (trackNumberButton());
+    for (int t = 0; t < 8; ++t)
+        EXPECT_FALSE (trackButton (t).isVisible());
 
     // Back to wide with the zoom on: every track shows again, and the compact controls go.
     setCompact (false);
-    EXPECT_FALSE (p.getControls().zoomButton.getToggleState());
-    for (auto* row : p.getControls().rows)
+    EXPECT_FALSE (zoomButton().getToggleState());
+    for (int r = 0; r < 8; ++r)
     {
-        EXPECT_TRUE (row->isVisible());
-        EXPECT_FALSE (row->gridLayout);
+        EXPECT_TRUE (rowSection (r).isVisible());
+        EXPECT_FALSE (rowSection (r).isGridLayout());
     }
-    EXPECT_EQ (p.getControls().rows[7]->getBounds(), wide.rows[7]);
-    for (auto* pad : p.getControls().padButtons)
-        EXPECT_TRUE (pad->isVisible());
-    for (auto* t : p.getControls().trackButtons)
-        EXPECT_TRUE (t->isVisible());
-    EXPECT_TRUE (p.getControls().trackLabel.isVisible());
-    EXPECT_FALSE (p.getControls().zoomButton.isVisible());
-    EXPECT_FALSE (p.getControls().trackHighlights[0]->isVisible());
-    EXPECT_EQ (p.getControls().modeButtons[(int) Mode::input]->getButtonText(), "INPUT");
+    EXPECT_EQ (rowSection (7).getBounds(), wide.rows[7]);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE (padButton (i).isVisible());
+    for (int t = 0; t < 8; ++t)
+        EXPECT_TRUE (trackButton (t).isVisible());
+    EXPECT_TRUE (trackLabel().isVisible());
+    EXPECT_FALSE (zoomButton().isVisible());
+    EXPECT_FALSE (trackHighlight (0).isVisible());
+    EXPECT_EQ (modeButton (Mode::input).getButtonText(), "INPUT");
 }
 
 TEST_F (RhythmPatternPageTest, theZoomShowsTheSelectedTrackAsAFourByFourBlock)
@@ -181,50 +179,51 @@ TEST_F (RhythmPatternPageTest, theZoomShowsTheSelectedTrackAsAFourByFourBlock)
     ASSERT_TRUE (open());
     setCompact (true);
     auto& p = page();
-    click (*p.getControls().nextTrackButton);
-    click (*p.getControls().nextTrackButton);
+    click (nextTrackButton());
+    click (nextTrackButton());
     ASSERT_EQ (p.getState().selectedTrack, 2);
 
-    click (p.getControls().zoomButton);
-    EXPECT_EQ (p.getControls().zoomButton.getButtonText(), "ZOOM -");
+    click (zoomButton());
+    EXPECT_EQ (zoomButton().getButtonText(), "ZOOM -");
     const auto zoomed = RhythmPatternLayout::compute (p.getWidth(), p.getHeight(), true, true);
-    for (auto* row : p.getControls().rows)
+    for (int r = 0; r < 8; ++r)
     {
-        EXPECT_EQ (row->isVisible(), row->rowIndex == 2) << row->rowIndex;
-        EXPECT_EQ (row->getBounds(), zoomed.rows[0]);
-        EXPECT_TRUE (row->gridLayout);
+        auto& row = rowSection (r);
+        EXPECT_EQ (row.isVisible(), row.getRowIndex() == 2) << row.getRowIndex();
+        EXPECT_EQ (row.getBounds(), zoomed.rows[0]);
+        EXPECT_TRUE (row.isGridLayout());
     }
     // Steps 0 to 3 on the top line, 12 to 15 on the bottom one.
-    auto& row = *p.getControls().rows[2];
-    EXPECT_EQ (row.stepButtons[3]->getY(), 0);
-    EXPECT_EQ (row.stepButtons[4]->getX(), 0);
-    EXPECT_EQ (row.stepButtons[15]->getBottom(), row.getHeight());
-    for (auto* c : p.getControls().padButtons)
-        EXPECT_FALSE (c->isVisible());
-    for (auto* c : p.getControls().modeButtons)
-        EXPECT_FALSE (c->isVisible());
-    for (auto* c : p.getControls().beatFrames)
-        EXPECT_FALSE (c->isVisible());
-    EXPECT_FALSE (p.getControls().trackHighlights[2]->isVisible());
+    auto& row = rowSection (2);
+    EXPECT_EQ (stepOf (row, 3).getY(), 0);
+    EXPECT_EQ (stepOf (row, 4).getX(), 0);
+    EXPECT_EQ (stepOf (row, 15).getBottom(), row.getHeight());
+    for (int i = 0; i < 8; ++i)
+        EXPECT_FALSE (padButton (i).isVisible());
+    for (auto mode : { Mode::trigger, Mode::input, Mode::solo, Mode::mute, Mode::kit, Mode::fill })
+        EXPECT_FALSE (modeButton (mode).isVisible());
+    for (int g = 0; g < 4; ++g)
+        EXPECT_FALSE (beatFrame (g).isVisible());
+    EXPECT_FALSE (trackHighlight (2).isVisible());
 
     // Stepping while zoomed moves the one visible row.
     clearAll();
-    click (*p.getControls().previousTrackButton);
+    click (previousTrackButton());
     settle();
     EXPECT_EQ (written(), texts ({ "B0 5F 01" }));
-    EXPECT_TRUE (p.getControls().rows[1]->isVisible());
-    EXPECT_FALSE (p.getControls().rows[2]->isVisible());
+    EXPECT_TRUE (rowSection (1).isVisible());
+    EXPECT_FALSE (rowSection (2).isVisible());
 
-    click (p.getControls().zoomButton);
-    EXPECT_EQ (p.getControls().zoomButton.getButtonText(), "ZOOM +");
-    for (auto* r : p.getControls().rows)
+    click (zoomButton());
+    EXPECT_EQ (zoomButton().getButtonText(), "ZOOM +");
+    for (int r = 0; r < 8; ++r)
     {
-        EXPECT_TRUE (r->isVisible());
-        EXPECT_FALSE (r->gridLayout);
+        EXPECT_TRUE (rowSection (r).isVisible());
+        EXPECT_FALSE (rowSection (r).isGridLayout());
     }
-    EXPECT_TRUE (p.getControls().trackHighlights[1]->isVisible());
-    for (auto* c : p.getControls().padButtons)
-        EXPECT_TRUE (c->isVisible());
+    EXPECT_TRUE (trackHighlight (1).isVisible());
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE (padButton (i).isVisible());
 }
 } // namespace
 } // namespace korvane::test

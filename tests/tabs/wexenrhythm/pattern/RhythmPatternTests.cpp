@@ -2,7 +2,7 @@
 // buttons' click and two-second save hold with its chase, track selection, the play position,
 // fills at the bar line, and what the instrument reports.
 
-#include "tabs/wexenrhythm/RhythmTabTestSupport.h"
+#include "RhythmPatternTestSupport.h"
 #include "library/LocalRhythmFileManager.h"
 #include "tabs/wexenrhythm/common/RhythmMessages.h"
 
@@ -12,17 +12,15 @@ namespace
 {
 using Mode = RhythmPatternLayout::Mode;
 
-class RhythmPatternTest : public RhythmTabTest
+class RhythmPatternTest : public RhythmPatternFixture
 {
 protected:
-    WexenRhythmPatternSection& page() { return *tab()->patternPage; }
-
-    void chooseMode (Mode mode) { click (*page().getControls().modeButtons[(int) mode]); }
+    void chooseMode (Mode mode) { click (modeButton (mode)); }
 
     void tapPad (int pad)
     {
-        press (*page().getControls().padButtons[pad]);
-        release (*page().getControls().padButtons[pad]);
+        press (padButton (pad));
+        release (padButton (pad));
         mouseAt ({ 1.0f, 1.0f }, false);
     }
 
@@ -30,8 +28,8 @@ protected:
     juce::String litPatternButtons()
     {
         juce::StringArray on;
-        for (int i = 0; i < page().getControls().patternButtons.size(); ++i)
-            if (page().getControls().patternButtons[i]->getToggleState())
+        for (int i = 0; i < 16; ++i)
+            if (patternButton (i).getToggleState())
                 on.add (juce::String (i + 1));
         return on.joinIntoString (" ");
     }
@@ -40,11 +38,11 @@ protected:
     juce::StringArray rowSteps()
     {
         juce::StringArray rows;
-        for (auto* row : page().getControls().rows)
+        for (int r = 0; r < 8; ++r)
         {
             juce::String s;
-            for (auto* step : row->stepButtons)
-                s << (step->getToggleState() ? "1" : "0");
+            for (int i = 0; i < 16; ++i)
+                s << (stepOf (rowSection (r), i).getToggleState() ? "1" : "0");
             rows.add (s);
         }
         return rows;
@@ -66,8 +64,8 @@ protected:
     juce::StringArray audibleRows()
     {
         juce::StringArray audible;
-        for (auto* row : page().getControls().rows)
-            audible.add (row->stepButtons[0]->onFillColour == juce::Colour (WexenRhythmRowSection::audibleColour) ? "on" : "dim");
+        for (int r = 0; r < 8; ++r)
+            audible.add (stepOf (rowSection (r), 0).onFillColour == juce::Colour (WexenRhythmRowSection::audibleColour) ? "on" : "dim");
         return audible;
     }
 };
@@ -99,16 +97,16 @@ TEST_F (RhythmPatternTest, thePadsInEveryMode)
         SCOPED_TRACE ("mode " + juce::String ((int) c.mode) + " pad " + juce::String (c.pad));
         clearAll();
         chooseMode (c.mode);
-        press (*p.getControls().padButtons[c.pad]);
+        press (padButton (c.pad));
         if (c.mode == Mode::trigger || c.mode == Mode::input)
         {
-            EXPECT_TRUE (p.getControls().padButtons[c.pad]->getToggleState()) << "a pad lights while held";
+            EXPECT_TRUE (padButton (c.pad).getToggleState()) << "a pad lights while held";
         }
-        release (*p.getControls().padButtons[c.pad]);
+        release (padButton (c.pad));
         mouseAt ({ 1.0f, 1.0f }, false);
         settle();
         EXPECT_EQ (written(), c.sent);
-        EXPECT_EQ (p.getControls().padButtons[c.pad]->getToggleState(), c.padOnAfter);
+        EXPECT_EQ (padButton (c.pad).getToggleState(), c.padOnAfter);
     }
     EXPECT_EQ (p.getState().currentKit, 4);
 
@@ -116,7 +114,7 @@ TEST_F (RhythmPatternTest, thePadsInEveryMode)
     // soloed one too, being muted.
     EXPECT_EQ (audibleRows(), texts ({ "dim", "dim", "dim", "dim", "dim", "dim", "dim", "dim" }));
     chooseMode (Mode::mute);
-    EXPECT_EQ (p.getControls().padButtons[2]->findColour (juce::TextButton::textColourOffId), juce::Colour (WexenRhythmPatternSection::padTextGrey))
+    EXPECT_EQ (padButton (2).findColour (juce::TextButton::textColourOffId), juce::Colour (WexenRhythmPatternSection::padTextGrey))
         << "with a solo set, the tracks not soloed show grey";
     tapPad (5);
     EXPECT_EQ (audibleRows(), texts ({ "dim", "dim", "dim", "dim", "dim", "on", "dim", "dim" }));
@@ -136,7 +134,7 @@ TEST_F (RhythmPatternTest, muteAndSoloReportsSetTheFlagsAndTheirEchoAppliesThemO
     settle();
     EXPECT_TRUE (deliveries.contains ("pattern B0 76 21 (3)"));
     EXPECT_TRUE (p.getState().soloStates[1]);
-    EXPECT_TRUE (p.getControls().padButtons[1]->getToggleState());
+    EXPECT_TRUE (padButton (1).getToggleState());
 
     // From the instrument: 0x35 is track 5 muted and soloed; 0x01 clears track 1.
     clearAll();
@@ -145,8 +143,8 @@ TEST_F (RhythmPatternTest, muteAndSoloReportsSetTheFlagsAndTheirEchoAppliesThemO
     deliver();
     EXPECT_TRUE (p.getState().soloStates[5] && p.getState().muteStates[5]);
     EXPECT_FALSE (p.getState().soloStates[1]);
-    EXPECT_TRUE (p.getControls().padButtons[5]->getToggleState()) << "SOLO mode shows the solo flag";
-    EXPECT_FALSE (p.getControls().padButtons[1]->getToggleState());
+    EXPECT_TRUE (padButton (5).getToggleState()) << "SOLO mode shows the solo flag";
+    EXPECT_FALSE (padButton (1).getToggleState());
     EXPECT_EQ (audibleRows(), texts ({ "dim", "dim", "dim", "dim", "dim", "dim", "dim", "dim" }));
     EXPECT_TRUE (written().isEmpty());
 }
@@ -158,7 +156,7 @@ TEST_F (RhythmPatternTest, aPatternClickSelectsAndATwoSecondHoldSavesThenChases)
     StderrCapture stderrCapture;
 
     // Released before the save delay: a plain click.
-    click (*p.getControls().patternButtons[4]);
+    click (patternButton (4));
     settle();
     EXPECT_EQ (written(), texts ({ "B0 00 04" }));
     EXPECT_EQ (p.getState().selectedPattern, 4);
@@ -167,7 +165,7 @@ TEST_F (RhythmPatternTest, aPatternClickSelectsAndATwoSecondHoldSavesThenChases)
     // Held through the delay (its tick run here rather than waited for): the save request, then
     // the light runs on from the selected pattern.
     clearAll();
-    press (*p.getControls().patternButtons[9]);
+    press (patternButton (9));
     ASSERT_TRUE (p.isTimerRunning());
     EXPECT_EQ (p.getTimerInterval(), WexenRhythmPatternSection::saveHoldMs);
     p.timerCallback();
@@ -183,7 +181,7 @@ TEST_F (RhythmPatternTest, aPatternClickSelectsAndATwoSecondHoldSavesThenChases)
     // The release: the first click event (the chase-lit button switched off) is ignored, the
     // held button's own click selects its slot, and the chase ends there.
     clearAll();
-    release (*p.getControls().patternButtons[9]);
+    release (patternButton (9));
     mouseAt ({ 1.0f, 1.0f }, false);
     settle();
     EXPECT_EQ (written(), texts ({ "B0 00 09" }));
@@ -205,13 +203,13 @@ TEST_F (RhythmPatternTest, theReleaseOfAHeldButtonTheChaseLightsIsTheClickIgnore
     deliver();
     ASSERT_EQ (p.getState().selectedPattern, 5);
 
-    press (*p.getControls().patternButtons[7]);
+    press (patternButton (7));
     p.timerCallback();
     p.stopTimer();
     ASSERT_EQ (p.getState().chasePosition, 7);
 
     clearAll();
-    release (*p.getControls().patternButtons[7]);
+    release (patternButton (7));
     mouseAt ({ 1.0f, 1.0f }, false);
     settle();
     EXPECT_TRUE (written().isEmpty());
@@ -237,42 +235,42 @@ TEST_F (RhythmPatternTest, trackSelectionSendsAndStopsAtTheEnds)
     ASSERT_TRUE (open());
     auto& p = page();
 
-    click (*p.getControls().trackButtons[6]);
+    click (trackButton (6));
     settle();
     EXPECT_EQ (written(), texts ({ "B0 5F 06" }));
     EXPECT_EQ (p.getState().selectedTrack, 6);
 
     setCompact (true);
     clearAll();
-    click (*p.getControls().nextTrackButton);
-    click (*p.getControls().nextTrackButton);
+    click (nextTrackButton());
+    click (nextTrackButton());
     settle();
     EXPECT_EQ (written(), texts ({ "B0 5F 07", "B0 5F 07" })) << "the last track stays, and is sent again";
-    EXPECT_EQ (p.getControls().trackNumberButton.getButtonText(), "8");
-    EXPECT_TRUE (p.getControls().trackButtons[7]->getToggleState());
-    EXPECT_TRUE (p.getControls().trackHighlights[7]->isVisible());
-    EXPECT_FALSE (p.getControls().trackHighlights[6]->isVisible());
+    EXPECT_EQ (trackNumberButton().getButtonText(), "8");
+    EXPECT_TRUE (trackButton (7).getToggleState());
+    EXPECT_TRUE (trackHighlight (7).isVisible());
+    EXPECT_FALSE (trackHighlight (6).isVisible());
 
     // In the compact arrangement choosing from the overlay closes it.
     clearAll();
-    click (p.getControls().trackNumberButton);
-    ASSERT_TRUE (p.getControls().trackButtons[0]->isVisible());
-    click (*p.getControls().trackButtons[0]);
+    click (trackNumberButton());
+    ASSERT_TRUE (trackButton (0).isVisible());
+    click (trackButton (0));
     settle();
-    EXPECT_FALSE (p.getControls().trackButtons[0]->isVisible());
-    EXPECT_FALSE (p.getControls().trackNumberButton.getToggleState());
-    click (*p.getControls().previousTrackButton);
+    EXPECT_FALSE (trackButton (0).isVisible());
+    EXPECT_FALSE (trackNumberButton().getToggleState());
+    click (previousTrackButton());
     settle();
     EXPECT_EQ (written(), texts ({ "B0 5F 00", "B0 5F 00" }));
-    EXPECT_EQ (p.getControls().trackNumberButton.getButtonText(), "1");
+    EXPECT_EQ (trackNumberButton().getButtonText(), "1");
 
     // The instrument's track only moves the button.
     rhythm->controller (95, 3);
     rhythm->controller (95, 8);
     deliver();
-    EXPECT_TRUE (p.getControls().trackButtons[3]->getToggleState());
+    EXPECT_TRUE (trackButton (3).getToggleState());
     EXPECT_EQ (p.getState().selectedTrack, 0);
-    EXPECT_EQ (p.getControls().trackNumberButton.getButtonText(), "1");
+    EXPECT_EQ (trackNumberButton().getButtonText(), "1");
 }
 
 TEST_F (RhythmPatternTest, theInstrumentsReportsSetThePageWithoutSending)
@@ -293,9 +291,9 @@ TEST_F (RhythmPatternTest, theInstrumentsReportsSetThePageWithoutSending)
         { [&] { rhythm->controller (0, 16); }, [&] { return p.getState().selectedPattern == 12; }, "pattern 16 ignored" },
         { [&] { rhythm->controller (0, 127); }, [&] { return p.getState().selectedPattern == -1 && litPatternButtons().isEmpty(); }, "no pattern" },
         { [&] { rhythm->controller (0, 127); }, [&] { return p.getState().selectedPattern == -1; }, "no pattern twice" },
-        { [&] { rhythm->programChange (6); }, [&] { return p.getState().currentKit == 6 && p.getControls().padButtons[6]->getToggleState(); }, "kit 6" },
-        { [&] { rhythm->programChange (8); }, [&] { return p.getState().currentKit == 6 && p.getControls().padButtons[6]->getToggleState(); }, "program 8 ignored" },
-        { [&] { rhythm->programChange (127); }, [&] { return ! p.getControls().padButtons[6]->getToggleState(); }, "program 127: pads off" },
+        { [&] { rhythm->programChange (6); }, [&] { return p.getState().currentKit == 6 && padButton (6).getToggleState(); }, "kit 6" },
+        { [&] { rhythm->programChange (8); }, [&] { return p.getState().currentKit == 6 && padButton (6).getToggleState(); }, "program 8 ignored" },
+        { [&] { rhythm->programChange (127); }, [&] { return ! padButton (6).getToggleState(); }, "program 127: pads off" },
     };
     for (const auto& c : cases)
     {
@@ -314,8 +312,8 @@ TEST_F (RhythmPatternTest, thePlayPositionLightsItsColumnAndPastTheLastStepNothi
         juce::StringArray on;
         for (int i = 0; i < 16; ++i)
         {
-            const bool orange = p.getControls().stepNumberLabels[i]->findColour (juce::Label::backgroundColourId) == juce::Colour (0xFFF47B20);
-            EXPECT_EQ (orange, p.getControls().stepHighlights[i]->isVisible()) << i;
+            const bool orange = stepNumberLabel (i).findColour (juce::Label::backgroundColourId) == juce::Colour (0xFFF47B20);
+            EXPECT_EQ (orange, stepHighlight (i).isVisible()) << i;
             if (orange)
                 on.add (juce::String (i));
         }
@@ -384,7 +382,7 @@ TEST_F (RhythmPatternTest, fillsPlayForOneBarThenThePatternComesBack)
     EXPECT_EQ (toHex (rhythm->patterns()[0]), toHex (RhythmMessages::pattern (127, fill2)));
     EXPECT_EQ (rowSteps(), asRows (fill2));
     EXPECT_EQ (p.getState().activeFillPad, 2);
-    EXPECT_TRUE (p.getControls().padButtons[2]->getToggleState());
+    EXPECT_TRUE (padButton (2).getToggleState());
 
     // Late in the bar: the last press waits for the bar line, which also ends the active fill.
     rhythm->reportStep (14);
@@ -402,7 +400,7 @@ TEST_F (RhythmPatternTest, fillsPlayForOneBarThenThePatternComesBack)
     EXPECT_EQ (toHex (rhythm->patterns()[1]), toHex (RhythmMessages::pattern (127, fill3)));
     EXPECT_EQ (rowSteps(), asRows (fill3));
     EXPECT_EQ (p.getState().activeFillPad, 3);
-    EXPECT_FALSE (p.getControls().padButtons[2]->getToggleState());
+    EXPECT_FALSE (padButton (2).getToggleState());
 
     // A step edit meanwhile reaches the state block, not the fill; at the next bar line the rows
     // show the pattern with it.
@@ -414,7 +412,7 @@ TEST_F (RhythmPatternTest, fillsPlayForOneBarThenThePatternComesBack)
     auto expected = pattern;
     expected.set (1, "1000000000000000");
     EXPECT_EQ (rowSteps(), expected);
-    EXPECT_FALSE (p.getControls().padButtons[3]->getToggleState());
+    EXPECT_FALSE (padButton (3).getToggleState());
 
     // MIDI Stop ends a fill too.
     rhythm->reportStep (3);

@@ -2,17 +2,17 @@
 // hold, the instrument's step and clear messages with the state block after them, and the two
 // step layouts.
 
-#include "tabs/wexenrhythm/RhythmTabTestSupport.h"
+#include "RhythmPatternTestSupport.h"
 
 namespace korvane::test
 {
 namespace
 {
-class RhythmRowTest : public RhythmTabTest
+class RhythmRowTest : public RhythmPatternFixture
 {
 protected:
-    WexenRhythmRowSection& row (int r) { return *tab()->patternPage->getControls().rows[r]; }
-    WexenDrumGridButton& step (int r, int s) { return *row (r).stepButtons[s]; }
+    WexenRhythmRowSection& row (int r) { return rowSection (r); }
+    WexenDrumGridButton& step (int r, int s) { return stepOf (row (r), s); }
     juce::Point<float> at (int r, int s) { return pointOf (step (r, s)); }
 
     /** Lights steps without sending, as a pattern the instrument already has. */
@@ -25,8 +25,8 @@ protected:
     juce::String stepsOf (int r)
     {
         juce::String s;
-        for (auto* b : row (r).stepButtons)
-            s << (b->getToggleState() ? "1" : "0");
+        for (int i = 0; i < 16; ++i)
+            s << (step (r, i).getToggleState() ? "1" : "0");
         return s;
     }
 
@@ -223,33 +223,33 @@ TEST_F (RhythmRowTest, stepListsAudibilityAndTheTwoLayouts)
     EXPECT_EQ (r.getStepStates().size(), 16) << "the missing steps are kept as off";
 
     r.setAudible (false);
-    for (auto* b : r.stepButtons)
-        EXPECT_EQ (b->onFillColour, juce::Colour (WexenRhythmRowSection::silencedColour));
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ (step (1, i).onFillColour, juce::Colour (WexenRhythmRowSection::silencedColour));
     EXPECT_EQ (stepsOf (1), "1111111100000000");
     r.setAudible (true);
-    EXPECT_EQ (r.stepButtons[0]->onFillColour, juce::Colour (WexenRhythmRowSection::audibleColour));
+    EXPECT_EQ (step (1, 0).onFillColour, juce::Colour (WexenRhythmRowSection::audibleColour));
     settle();
     EXPECT_TRUE (written().isEmpty());
 
     // One line of 100 pixels; a block of 100 by 60.
     r.setBounds (0, 0, 100, 20);
     std::vector<int> edges;
-    for (auto* b : r.stepButtons)
-        edges.push_back (b->getX());
-    edges.push_back (r.stepButtons.getLast()->getRight());
+    for (int i = 0; i < 16; ++i)
+        edges.push_back (step (1, i).getX());
+    edges.push_back (step (1, 15).getRight());
     EXPECT_EQ (edges, (std::vector<int>{ 0, 6, 12, 19, 25, 31, 38, 44, 50, 56, 62, 69, 75, 81, 88, 94, 100 }));
 
-    r.gridLayout = true;
+    r.setGridLayout (true);
     r.setBounds (0, 0, 100, 60);
     r.resized();
     std::vector<int> columns, lines;
     for (int i = 0; i < 4; ++i)
     {
-        columns.push_back (r.stepButtons[i]->getX());
-        lines.push_back (r.stepButtons[4 * i]->getY());
+        columns.push_back (step (1, i).getX());
+        lines.push_back (step (1, 4 * i).getY());
     }
-    columns.push_back (r.stepButtons[3]->getRight());
-    lines.push_back (r.stepButtons[12]->getBottom());
+    columns.push_back (step (1, 3).getRight());
+    lines.push_back (step (1, 12).getBottom());
     EXPECT_EQ (columns, (std::vector<int>{ 0, 25, 50, 75, 100 }));
     EXPECT_EQ (lines, (std::vector<int>{ 0, 15, 30, 45, 60 }));
 }

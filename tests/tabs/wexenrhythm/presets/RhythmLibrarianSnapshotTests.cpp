@@ -27,8 +27,8 @@ protected:
 TEST_F (RhythmLibrarianSnapshotTest, everyAreaInBothLayouts)
 {
     ASSERT_TRUE (openManager (1200, 800));
-    clickRow (*patterns().deviceList, 2);
-    clickRow (*kits().userList, 1);
+    clickRow (deviceList (patterns()), 2);
+    clickRow (userList (kits()), 1);
     settle();
 
     for (const bool compact : { false, true })
@@ -39,21 +39,21 @@ TEST_F (RhythmLibrarianSnapshotTest, everyAreaInBothLayouts)
             resizeEditor (540, 960);
             setCompact (true);
         }
-        hit (*page()->patternsButton);
+        hit (control<juce::Button> (*page(), "PATTERNS"));
         save (layout, "patterns");
         if (compact)
         {
-            hit (patterns().userListButton);
+            hit (button (patterns(), "USER LIST"));
             save (layout, "patterns-user");
-            hit (patterns().deviceListButton);
+            hit (button (patterns(), "WEXEN LIST"));
         }
-        hit (patterns().saveMoveButton);
+        hit (button (patterns(), "SAVE/MOVE"));
         save (layout, "patterns-save");
-        hit (patterns().exitButton);
+        hit (button (patterns(), "EXIT"));
 
-        hit (*page()->kitsButton);
+        hit (control<juce::Button> (*page(), "KITS"));
         save (layout, "kits");
-        hit (*page()->samplesButton);
+        hit (control<juce::Button> (*page(), "SAMPLES"));
         save (layout, "samples");
     }
 }

@@ -2,6 +2,7 @@
 
 #include "tabs/wexenrhythm/RhythmTabTestSupport.h"
 #include "library/LocalRhythmFileManager.h"
+#include "support/FindControl.h"
 #include "support/SyntheticMouse.h"
 #include "tabs/wexenrhythm/presets/RhythmLibraryEntries.h"
 #include "tabs/wexenrhythm/presets/WexenRhythmPresetPageSection.h"
@@ -20,19 +21,52 @@ protected:
         if (! open (width, height))
             return false;
         click (tab()->getPageButton (RhythmTabLayout::PageButton::manager));
-        deliver (120);
+        // Until both lists hold the instrument's names, however long a loaded machine takes.
+        const bool named = waitFor ([&] {
+            deliver (10);
+            return page() != nullptr && patterns().getCore().areNamesLoaded() && kits().getCore().areNamesLoaded();
+        });
         clearAll();
-        return page() != nullptr && page()->isVisible();
+        return named && page()->isVisible();
     }
 
     WexenRhythmPresetPageSection* page() const
     {
         return dynamic_cast<WexenRhythmPresetPageSection*> (tab()->getPage (RhythmPage::presetManager));
     }
-    WexenRhythmPresetSection& patterns() const { return *page()->patternLibrarian; }
-    WexenRhythmPresetSection& kits() const { return *page()->kitLibrarian; }
+    WexenRhythmPresetSection& patterns() const { return page()->getLibrarian (0); }
+    WexenRhythmPresetSection& kits() const { return page()->getLibrarian (1); }
     WexenRhythmPresetSection& lib (bool kit) const { return kit ? kits() : patterns(); }
     LocalRhythmFileManager& library() const { return *tab()->getRhythmLibrary(); }
+
+    /** A librarian's button by its name (its caption as it is built). */
+    static juce::TextButton& button (WexenRhythmPresetSection& l, const char* name) { return control<juce::TextButton> (l, name); }
+    static juce::Button& pad (WexenRhythmPresetSection& l) { return control<juce::Button> (l, "TEST"); }
+    static WexenRhythmPresetListSection& userList (WexenRhythmPresetSection& l)
+    {
+        return control<WexenRhythmPresetListSection> (l, "USER LIST");
+    }
+    static WexenRhythmPresetListSection& deviceList (WexenRhythmPresetSection& l)
+    {
+        return control<WexenRhythmPresetListSection> (l, "WEXEN LIST");
+    }
+
+    /** Types the name a save stores under, as its editor hands it over (in save mode). */
+    static void typeName (WexenRhythmPresetSection& l, const juce::String& name)
+    {
+        control<juce::Label> (l, "PRESET NAME").setText (name, juce::sendNotificationSync);
+    }
+
+    /** Presses the kit librarian's TEST pad as the user does, `times` times, so that the next
+        audition is of voice `times` (the kit librarian shows meanwhile, the pattern one after). */
+    void auditionKitVoices (int times)
+    {
+        window();
+        click (control<juce::Button> (*page(), "KITS"));
+        for (int i = 0; i < times; ++i)
+            click (pad (kits()));
+        click (control<juce::Button> (*page(), "PATTERNS"));
+    }
 
     /** A click in the middle of a button, as the framework delivers it. */
     static void hit (juce::Button& button)
@@ -45,7 +79,7 @@ protected:
     /** Shows a local bank as the bank box does. */
     void showBank (WexenRhythmPresetSection& l, int bank)
     {
-        l.bankSlider.setValue (bank, juce::sendNotificationSync);
+        control<juce::Slider> (l, "BANK").setValue (bank, juce::sendNotificationSync);
     }
 
     /** The hex of what the plug-in wrote, from the first message that starts with `prefix`. */
@@ -83,6 +117,39 @@ protected:
         auto* doc = kit ? library().kitDoc.get() : library().patternDoc.get();
         auto* b = doc->getChildElement (bank);
         return b != nullptr ? b->getChildElement (slot) : nullptr;
+    }
+
+    static juce::String hexBytes (const juce::uint8* data, int size)
+    {
+        return juce::String::toHexString (data, size, 1).toUpperCase();
+    }
+
+    static juce::String zeros (int count)
+    {
+        juce::StringArray z;
+        for (int i = 0; i < count; ++i)
+            z.add ("00");
+        return z.joinIntoString (" ");
+    }
+
+    /** Steps 0 and 3 of row 1 and every fourth step of row 6: what a load must carry over. */
+    static void someSteps (juce::uint8* steps)
+    {
+        std::fill (steps, steps + 128, (juce::uint8) 0);
+        steps[16] = steps[19] = 1;
+        for (int s = 0; s < 16; s += 4)
+            steps[96 + s] = 1;
+    }
+
+    static void someAnimation (juce::uint8* animation, int seed)
+    {
+        for (int i = 0; i < 64; ++i)
+            animation[i] = (juce::uint8) ((i * 3 + seed) & 0x7f);
+        for (int k = 0; k < 4; ++k)
+        {
+            animation[72 + k] = (juce::uint8) (10 + k);
+            animation[76 + k] = 1;
+        }
     }
 
     /** The alert's message, in lower case (the window shows it in capitals). */

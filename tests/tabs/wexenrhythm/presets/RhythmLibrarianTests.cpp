@@ -1,7 +1,8 @@
 // The drum machine's pattern and kit librarians against a simulated Wexen Rhythm in a temporary
-// home with the real rhythm libraries: name lists, clicks on instrument and local entries,
-// stores on the instrument and in the library, bank send and receive, COMPARE, RELOAD, INIT,
-// the TEST pads, damaged libraries, silent instruments and hostile replies.
+// home with the real rhythm libraries: name lists, clicks on instrument and local entries and
+// what they load, COMPARE, RELOAD, INIT, the TEST pads, damaged libraries, hostile replies, the
+// manager page's routing, bank paging and renaming, and both layouts. What is stored and moved
+// in banks is in RhythmLibrarianTransferTests.cpp.
 
 #include "RhythmLibrarianTestSupport.h"
 #include "core/FlagBits.h"
@@ -9,42 +10,6 @@
 
 namespace korvane::test
 {
-namespace
-{
-juce::String hexBytes (const juce::uint8* data, int size)
-{
-    return juce::String::toHexString (data, size, 1).toUpperCase();
-}
-
-juce::String zeros (int count)
-{
-    juce::StringArray z;
-    for (int i = 0; i < count; ++i)
-        z.add ("00");
-    return z.joinIntoString (" ");
-}
-
-/** Steps 0 and 3 of row 1 and every fourth step of row 6: what a load must carry over. */
-void someSteps (juce::uint8* steps)
-{
-    std::fill (steps, steps + 128, (juce::uint8) 0);
-    steps[16] = steps[19] = 1;
-    for (int s = 0; s < 16; s += 4)
-        steps[96 + s] = 1;
-}
-
-void someAnimation (juce::uint8* animation, int seed)
-{
-    for (int i = 0; i < 64; ++i)
-        animation[i] = (juce::uint8) ((i * 3 + seed) & 0x7f);
-    for (int k = 0; k < 4; ++k)
-    {
-        animation[72 + k] = (juce::uint8) (10 + k);
-        animation[76 + k] = 1;
-    }
-}
-} // namespace
-
 //==============================================================================
 TEST_F (RhythmLibrarianTest, bothKindsAskForTheInstrumentsNamesOnceAndShowThem)
 {
@@ -53,16 +18,16 @@ TEST_F (RhythmLibrarianTest, bothKindsAskForTheInstrumentsNamesOnceAndShowThem)
     for (bool kit : { false, true })
     {
         auto& l = lib (kit);
-        EXPECT_TRUE (l.core.areNamesLoaded());
-        EXPECT_FALSE (l.core.areNamesRequested());
-        EXPECT_FALSE (l.core.isWatching (FirstGenLibrarian::Request::names));
-        EXPECT_EQ (l.deviceList->getRowCount(), kit ? 8 : 16);
-        for (int slot = 0; slot < l.deviceList->getRowCount(); ++slot)
-            EXPECT_EQ (l.deviceList->getSlotName (slot), (kit ? "KIT " : "PAT ") + juce::String (slot));
+        EXPECT_TRUE (l.getCore().areNamesLoaded());
+        EXPECT_FALSE (l.getCore().areNamesRequested());
+        EXPECT_FALSE (l.getCore().isWatching (FirstGenLibrarian::Request::names));
+        EXPECT_EQ (deviceList (l).getRowCount(), kit ? 8 : 16);
+        for (int slot = 0; slot < deviceList (l).getRowCount(); ++slot)
+            EXPECT_EQ (deviceList (l).getSlotName (slot), (kit ? "KIT " : "PAT ") + juce::String (slot));
         // The user list shows the library's current bank.
         const auto names = kit ? LocalRhythmFileManager::getKitNames (library().kitDoc.get(), 0)
                                : LocalRhythmFileManager::getPatternNames (library().patternDoc.get(), 0);
-        EXPECT_EQ (l.userList->getSlotName (3), names[3]);
+        EXPECT_EQ (userList (l).getSlotName (3), names[3]);
     }
 
     // Opened again: the names are there, nothing is asked.
@@ -86,13 +51,13 @@ TEST_F (RhythmLibrarianTest, aSingleNameBeforeTheListSelectsThatEntryAndAsksForT
     auto& p = patterns();
     rhythm->sendName (false, 5, "SOLO");
     deliver();
-    EXPECT_EQ (p.selectedSlot, 5);
-    EXPECT_EQ (p.selectedBank, -1);
-    EXPECT_EQ (p.selectedName, "SOLO");
-    EXPECT_EQ (p.presetNameLabel.getText(), "SOLO");
-    EXPECT_TRUE (p.deviceList->getNameButton (5)->getToggleState());
+    EXPECT_EQ (p.getSelection().selectedSlot, 5);
+    EXPECT_EQ (p.getSelection().selectedBank, -1);
+    EXPECT_EQ (p.getSelection().selectedName, "SOLO");
+    EXPECT_EQ (control<juce::Label> (p, "PRESET NAME").getText(), "SOLO");
+    EXPECT_TRUE (deviceList (p).getNameButton (5)->getToggleState());
     EXPECT_EQ (writtenStarting ("F0 00 21 07 66 0F 7F F7").size(), 1);
-    p.core.expire (FirstGenLibrarian::Request::names);
+    p.expireRequest (FirstGenLibrarian::Request::names);
 }
 
 TEST_F (RhythmLibrarianTest, clickingAnInstrumentEntrySelectsItThereAndOnThePages)
@@ -107,15 +72,18 @@ TEST_F (RhythmLibrarianTest, clickingAnInstrumentEntrySelectsItThereAndOnThePage
     for (const auto& c : { Case{ false, 4, "B0 00 04" }, Case{ true, 3, "C0 03" } })
     {
         SCOPED_TRACE (c.select);
-        clearAll();
         auto& l = lib (c.kit);
-        l.previewVoice = 5;
-        clickRow (*l.deviceList, c.slot);
+        // The kit pad has moved on to voice 5 (the pattern pad auditions no voice).
+        if (c.kit)
+            auditionKitVoices (5);
+        settle();
+        clearAll();
+        clickRow (deviceList (l), c.slot);
         settle();
         EXPECT_EQ (written(), juce::StringArray ({ c.select, "F0 00 21 07 66 06 14 20 F7" }));
-        EXPECT_EQ (l.selectedSlot, c.slot);
-        EXPECT_FALSE (l.localSelected);
-        EXPECT_EQ (l.previewVoice, 0);
+        EXPECT_EQ (l.getSelection().selectedSlot, c.slot);
+        EXPECT_FALSE (l.getSelection().localSelected);
+        EXPECT_EQ (l.getPreviewVoice(), 0);
         // The pages follow as if the instrument had reported the selection.
         EXPECT_TRUE (deliveries.contains (juce::String (c.kit ? "kit " : "pattern ") + c.select
                                           + (c.kit ? " (2)" : " (3)")));
@@ -145,7 +113,7 @@ TEST_F (RhythmLibrarianTest, aLocalPatternLoadSendsStepsAnimationAndTheLanesItNa
     clearAll();
 
     showBank (p, 5);
-    clickRow (*p.userList, 2);
+    clickRow (userList (p), 2);
     settle();
 
     const auto sent = written();
@@ -173,10 +141,10 @@ TEST_F (RhythmLibrarianTest, aLocalPatternLoadSendsStepsAnimationAndTheLanesItNa
     EXPECT_TRUE (deliveries.contains ("pattern B0 00 7F (3)"));
     EXPECT_TRUE (deliveries.contains ("anim " + sent[1] + " (88)"));
 
-    EXPECT_TRUE (p.localSelected);
-    EXPECT_EQ (p.selectedBank, 5);
-    EXPECT_EQ (p.selectedSlot, 2);
-    EXPECT_EQ (p.selectedName, "GROOVE");
+    EXPECT_TRUE (p.getSelection().localSelected);
+    EXPECT_EQ (p.getSelection().selectedBank, 5);
+    EXPECT_EQ (p.getSelection().selectedSlot, 2);
+    EXPECT_EQ (p.getSelection().selectedName, "GROOVE");
 }
 
 TEST_F (RhythmLibrarianTest, aLocalKitLoadClampsItsValuesAndPutsBackTheVoiceSelectionFound)
@@ -195,7 +163,7 @@ TEST_F (RhythmLibrarianTest, aLocalKitLoadClampsItsValuesAndPutsBackTheVoiceSele
         tab()->handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (1, 95, held), 3);
         clearAll();
         showBank (k, 1);
-        clickRow (*k.userList, 4);
+        clickRow (userList (k), 4);
         settle();
 
         const auto kitMessages = writtenStarting ("F0 00 21 07 66 0D 04");
@@ -209,239 +177,13 @@ TEST_F (RhythmLibrarianTest, aLocalKitLoadClampsItsValuesAndPutsBackTheVoiceSele
         EXPECT_EQ (b[7 + 7 * 19 + 18], 99);
         EXPECT_EQ (state()->kitValues[0], 127);
 
-        EXPECT_EQ (tab()->allVoices, held == 127);
+        EXPECT_EQ (tab()->allVoicesSelected(), held == 127);
         if (held != 127)
         {
-            EXPECT_EQ (tab()->selectedVoice, held);
+            EXPECT_EQ (tab()->getSelectedVoice(), held);
         }
         EXPECT_TRUE (deliveries.contains ("kit C0 7F (2)"));
     }
-}
-
-TEST_F (RhythmLibrarianTest, storingOnTheInstrumentSendsTheNameAndRenamesTheEntry)
-{
-    struct Case
-    {
-        bool kit;
-        int slot;
-        const char* name;
-        const char* request;
-    };
-    const Case cases[] = {
-        { true, 3, "Deep", "F0 00 21 07 66 12 01 03 44 65 65 70 " },
-        { false, 7, "ABCDEFGHIJKLMNOPQRST", "F0 00 21 07 66 11 01 07 41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50" },
-        { false, 0, "", "F0 00 21 07 66 11 01 00 " },
-    };
-    ASSERT_TRUE (openManager());
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.name);
-        auto& l = lib (c.kit);
-        clickRow (*l.deviceList, c.slot);
-        settle();
-        l.selectedName = c.name;
-        clearAll();
-        hit (l.saveMoveButton);
-        hit (l.saveButton);
-        settle();
-        const auto stores = writtenStarting (juce::String ("F0 00 21 07 66 ") + (c.kit ? "12 01" : "11 01"));
-        ASSERT_EQ (stores.size(), 1);
-        const int nameBytes = juce::jmin (16, (int) strlen (c.name));
-        const auto expected = juce::String (c.request).trimEnd()
-            + (nameBytes < 16 ? " " + zeros (16 - nameBytes) : juce::String()) + " F7";
-        EXPECT_EQ (stores[0], expected.replace ("  ", " "));
-        EXPECT_EQ (stores[0].length(), 25 * 3 - 1);
-        deliver();
-        EXPECT_EQ (l.deviceList->getSlotName (c.slot), juce::String (c.name).substring (0, 16));
-        EXPECT_FALSE (l.core.isWatching (FirstGenLibrarian::Request::store));
-        EXPECT_FALSE (l.isSaveMode());
-    }
-}
-
-TEST_F (RhythmLibrarianTest, aLocalPatternSaveWritesItsEntryAndMakesItTheCompareState)
-{
-    ASSERT_TRUE (openManager());
-    auto& p = patterns();
-    auto* s = state();
-    someSteps (s->patternSteps);
-    someAnimation (s->animation, 7);
-    s->animation[10] = 0xff; // never more than 7 bits into the library
-
-    showBank (p, 2);
-    hit (p.saveMoveButton);
-    clickRow (*p.userList, 5);
-    p.core.nameTarget ("MY BEAT");
-    StderrCapture err;
-    hit (p.saveButton);
-    settle();
-
-    auto* entry = entryOf (false, 2, 5);
-    ASSERT_NE (entry, nullptr);
-    EXPECT_EQ (entry->getTagName(), "pattern_5");
-    ASSERT_EQ (entry->getNumAttributes(), 17);
-    EXPECT_EQ (entry->getAttributeName (0), "name");
-    for (int b = 0; b < 16; ++b)
-        EXPECT_EQ (entry->getAttributeName (b + 1), ":" + juce::String (b));
-    EXPECT_EQ (entry->getStringAttribute ("name"), "MY BEAT");
-    EXPECT_EQ (entry->getIntAttribute (":2"), 0x90);
-    ASSERT_EQ (entry->getNumChildElements(), 1);
-    const auto data = entry->getChildElement (0)->getStringAttribute ("data");
-    EXPECT_TRUE (data.startsWith ("80."));
-
-    // What the file holds reads back as it was saved.
-    LocalRhythmFileManager reread;
-    auto* filed = reread.patternDoc->getChildElement (2)->getChildElement (5);
-    juce::uint8 steps[128], animation[80];
-    ASSERT_EQ (RhythmLibraryEntries::readPattern (*filed, steps, animation), RhythmLibraryEntries::Result::done);
-    EXPECT_TRUE (std::equal (steps, steps + 128, s->patternSteps));
-    s->animation[10] &= 0x7f;
-    EXPECT_TRUE (std::equal (animation, animation + 80, s->animation));
-    EXPECT_TRUE (err.text().contains ("Pattern 2 : 5 saved to file!"));
-
-    EXPECT_TRUE (std::equal (s->patternSteps, s->patternSteps + 128, s->compareSteps));
-    EXPECT_EQ (p.userList->getSlotName (5), "MY BEAT");
-    EXPECT_TRUE (p.userList->getNameButton (5)->getToggleState());
-    EXPECT_TRUE (p.localSelected);
-    EXPECT_EQ (p.selectedBank, 2);
-}
-
-TEST_F (RhythmLibrarianTest, aLocalKitSaveWritesEveryVoiceUnderItsControllers)
-{
-    ASSERT_TRUE (openManager());
-    auto& k = kits();
-    for (int i = 0; i < 152; ++i)
-        state()->kitValues[i] = (juce::uint8) (i % 128);
-    hit (k.saveMoveButton);
-    clickRow (*k.userList, 3);
-    k.core.nameTarget ("808");
-    hit (k.saveButton);
-
-    auto* entry = entryOf (true, 0, 3);
-    ASSERT_NE (entry, nullptr);
-    EXPECT_EQ (entry->getTagName(), "kit_3");
-    ASSERT_EQ (entry->getNumChildElements(), 8);
-    const auto attributes = [] (const juce::XmlElement& e) {
-        juce::StringArray a;
-        for (int i = 0; i < e.getNumAttributes(); ++i)
-            a.add (e.getAttributeName (i));
-        return a.joinIntoString (" ");
-    };
-    EXPECT_EQ (entry->getChildElement (0)->getTagName(), "inst_0");
-    EXPECT_EQ (attributes (*entry->getChildElement (0)),
-               "cc:9 cc:17 cc:25 cc:44 cc:52 cc:70 cc:71 cc:72 cc:73 cc:74 cc:75 cc:76 cc:77 cc:78 cc:79 cc:80 cc:81 cc:82 cc:83");
-    EXPECT_EQ (attributes (*entry->getChildElement (7)),
-               "cc:16 cc:24 cc:32 cc:51 cc:59 cc:70 cc:71 cc:72 cc:73 cc:74 cc:75 cc:76 cc:77 cc:78 cc:79 cc:80 cc:81 cc:82 cc:83");
-    EXPECT_EQ (entry->getChildElement (7)->getIntAttribute ("cc:83"), (7 * 19 + 18) % 128);
-}
-
-TEST_F (RhythmLibrarianTest, aLocalSaveTheLibraryCannotTakeStoresNothingAndSaysWhy)
-{
-    struct Case
-    {
-        const char* what;
-        std::function<void (LocalRhythmFileManager&)> damage;
-        const char* told;
-    };
-    const Case cases[] = {
-        { "missing bank", [] (LocalRhythmFileManager& l) { l.patternDoc->removeChildElement (l.patternDoc->getChildElement (7), true); },
-          "no such bank" },
-        { "missing entry", [] (LocalRhythmFileManager& l) {
-             auto* bank = l.patternDoc->getChildElement (7);
-             bank->removeChildElement (bank->getChildElement (15), true);
-         },
-          "no such entry" },
-        { "other tag", [] (LocalRhythmFileManager& l) { l.patternDoc->getChildElement (7)->getChildElement (15)->setTagName ("pattern_3"); }, "another entry" },
-    };
-    ASSERT_TRUE (openManager());
-    auto& p = patterns();
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.what);
-        library().loadPatternFile();
-        c.damage (library());
-        const auto before = library().patternDoc->toString();
-        const auto fileBefore = library().patternFile.loadFileAsString();
-        showBank (p, 7);
-        hit (p.saveMoveButton);
-        clickRow (*p.userList, 15);
-        const auto compareBefore = juce::MemoryBlock (state()->compareSteps, 128);
-        state()->patternSteps[0] = 1;
-        StderrCapture err;
-        hit (p.saveButton);
-
-        EXPECT_EQ (library().patternDoc->toString(), before);
-        EXPECT_EQ (library().patternFile.loadFileAsString(), fileBefore);
-        EXPECT_EQ (juce::MemoryBlock (state()->compareSteps, 128), compareBefore);
-        EXPECT_FALSE (p.localSelected);
-        EXPECT_EQ (p.selectedBank, -1);
-        EXPECT_TRUE (alertText().contains (c.told)) << alertText();
-        EXPECT_FALSE (err.text().contains ("saved to file!"));
-        if (juce::String (c.what) == "missing bank")
-        {
-            EXPECT_TRUE (err.text().contains ("No Element found with tag: bank_7"));
-        }
-        hit (p.exitButton);
-    }
-}
-
-TEST_F (RhythmLibrarianTest, aBankSendStoresEverySlotOneAcknowledgementAtATime)
-{
-    ASSERT_TRUE (openManager());
-    auto& p = patterns();
-    showBank (p, 3);
-    const auto localNames = LocalRhythmFileManager::getPatternNames (library().patternDoc.get(), 3);
-    clickRow (*p.deviceList, 6);
-    settle();
-
-    hit (p.saveMoveButton);
-    hit (p.bankToDeviceButton);
-    EXPECT_TRUE (p.isBankToDeviceMode());
-    EXPECT_FALSE (p.bankFromDeviceButton.isEnabled());
-    EXPECT_EQ (p.deviceList->getSlotName (9), localNames[9]);
-    clearAll();
-    hit (p.saveButton);
-    ASSERT_TRUE (waitFor ([&] { deliver (10); return ! p.isBankToDeviceMode(); }));
-    deliver();
-
-    const auto stores = rhythm->storeRequests();
-    ASSERT_EQ (stores.size(), 16);
-    EXPECT_EQ (rhythm->patterns().size(), 16);
-    for (int slot = 0; slot < 16; ++slot)
-    {
-        EXPECT_EQ (stores[slot].getRawData()[7], slot);
-        EXPECT_EQ (rhythm->patternNames[slot], FirstGenLibrarian::printableName (localNames[slot], 16));
-        EXPECT_EQ (p.deviceList->getSlotName (slot), rhythm->patternNames[slot]);
-    }
-    // The selection comes back on the instrument last.
-    EXPECT_EQ (written()[written().size() - 1], "B0 00 " + juce::String::toHexString ((int) state()->patternNumber).paddedLeft ('0', 2).toUpperCase());
-    EXPECT_FALSE (p.core.isWatching (FirstGenLibrarian::Request::bankSend));
-}
-
-TEST_F (RhythmLibrarianTest, aBankReceiveTakesTheInstrumentsNamesAndWritesNothing)
-{
-    ASSERT_TRUE (openManager());
-    auto& k = kits();
-    const auto fileBefore = library().kitFile.loadFileAsString();
-    rhythm->kitNames.set (7, "LAST KIT");
-    hit (k.saveMoveButton);
-    hit (k.bankFromDeviceButton);
-    EXPECT_EQ (k.userList->getSlotName (2), "KIT 2");
-    clearAll();
-    hit (k.saveButton);
-    settle();
-    EXPECT_EQ (written()[0], "C0 00");
-    EXPECT_TRUE (state()->rhythmBankReceive);
-    rhythm->sendNames (true);
-    deliver();
-
-    EXPECT_FALSE (state()->rhythmBankReceive);
-    EXPECT_FALSE (k.isBankFromDeviceMode());
-    EXPECT_EQ (k.userList->getSlotName (7), "LAST KIT");
-    EXPECT_EQ (library().kitFile.loadFileAsString(), fileBefore);
-    // After the last name, names go to the instrument list again.
-    rhythm->sendName (true, 1, "SINGLE");
-    deliver();
-    EXPECT_EQ (k.userList->getSlotName (1), "KIT 1");
 }
 
 TEST_F (RhythmLibrarianTest, compareSwitchesBetweenTheEditedAndTheSavedStateAndReloadEndsIt)
@@ -458,27 +200,27 @@ TEST_F (RhythmLibrarianTest, compareSwitchesBetweenTheEditedAndTheSavedStateAndR
     someAnimation (s->compareAnimation, 3);
     clearAll();
 
-    hit (p.compareButton);
+    hit (button (p, "COMPARE"));
     settle();
     EXPECT_TRUE (s->compareActive);
-    EXPECT_FALSE (p.saveMoveButton.isVisible());
+    EXPECT_FALSE (button (p, "SAVE/MOVE").isVisible());
     EXPECT_EQ (writtenStarting ("F0 00 21 07 66 0B")[0], toHex (RhythmMessages::pattern (9, s->compareSteps)));
     EXPECT_EQ (writtenStarting ("F0 00 21 07 66 1C 7F")[0], toHex (RhythmMessages::animationDump (s->compareAnimation)));
 
     clearAll();
-    hit (p.compareButton);
+    hit (button (p, "COMPARE"));
     settle();
     EXPECT_FALSE (s->compareActive);
-    EXPECT_TRUE (p.saveMoveButton.isVisible());
+    EXPECT_TRUE (button (p, "SAVE/MOVE").isVisible());
     EXPECT_TRUE (writtenStarting ("F0 00 21 07 66 0B 09 0F 0F 0F").size() == 1);
 
-    hit (p.compareButton);
+    hit (button (p, "COMPARE"));
     clearAll();
-    hit (p.reloadButton);
+    hit (button (p, "RELOAD"));
     settle();
-    EXPECT_FALSE (p.compareButton.getToggleState());
+    EXPECT_FALSE (button (p, "COMPARE").getToggleState());
     EXPECT_FALSE (s->compareActive);
-    EXPECT_TRUE (p.saveMoveButton.isVisible());
+    EXPECT_TRUE (button (p, "SAVE/MOVE").isVisible());
     EXPECT_EQ (written(), juce::StringArray ({ "B0 00 09" }));
 }
 
@@ -487,21 +229,23 @@ TEST_F (RhythmLibrarianTest, initClearsTheEditedPatternOnlyAndTheKitPageHasNone)
     ASSERT_TRUE (openManager());
     auto& p = patterns();
     auto* s = state();
+    clickRow (deviceList (p), 6);
+    settle();
+    clearAll();
     std::fill (std::begin (s->patternSteps), std::end (s->patternSteps), (juce::uint8) 1);
     std::fill (std::begin (s->compareSteps), std::end (s->compareSteps), (juce::uint8) 1);
-    p.selectedSlot = 6;
-    hit (p.initButton);
+    hit (button (p, "INIT"));
     settle();
     EXPECT_EQ (written(), juce::StringArray ({ "F0 00 21 07 66 0B 06 " + zeros (32) + " F7" }));
     EXPECT_EQ (std::count (std::begin (s->patternSteps), std::end (s->patternSteps), 1), 0);
     EXPECT_EQ (std::count (std::begin (s->compareSteps), std::end (s->compareSteps), 1), 128);
 
     clearAll();
-    hit (kits().initButton);
+    hit (button (kits(), "INIT"));
     settle();
     EXPECT_TRUE (written().isEmpty());
-    EXPECT_FALSE (kits().compareButton.isEnabled());
-    EXPECT_TRUE (kits().compareButton.getButtonText().isEmpty());
+    EXPECT_FALSE (button (kits(), "COMPARE").isEnabled());
+    EXPECT_TRUE (button (kits(), "COMPARE").getButtonText().isEmpty());
 }
 
 TEST_F (RhythmLibrarianTest, restoreSelectionBringsALocalEntryOfBankZeroBackLikeAnyOther)
@@ -509,56 +253,56 @@ TEST_F (RhythmLibrarianTest, restoreSelectionBringsALocalEntryOfBankZeroBackLike
     ASSERT_TRUE (openManager());
     auto& p = patterns();
     showBank (p, 0);
-    clickRow (*p.userList, 1);
+    clickRow (userList (p), 1);
     settle();
     showBank (p, 4);
     clearAll();
     p.restoreSelection();
     settle();
     EXPECT_EQ (writtenStarting ("F0 00 21 07 66 0B 01").size(), 1);
-    EXPECT_EQ (p.currentBank, 0);
-    EXPECT_TRUE (p.userList->getNameButton (1)->getToggleState());
+    EXPECT_EQ (p.getSelection().currentBank, 0);
+    EXPECT_TRUE (userList (p).getNameButton (1)->getToggleState());
 }
 
 TEST_F (RhythmLibrarianTest, theTestPadsAuditionTheInstrument)
 {
     ASSERT_TRUE (openManager());
     window();
-    click (*page()->kitsButton);
+    click (control<juce::Button> (*page(), "KITS"));
     auto& k = kits();
     ASSERT_TRUE (k.isShowing());
     clearAll();
     for (int i = 0; i < 9; ++i)
     {
-        press (k.testPad);
-        release (k.testPad);
+        press (pad (k));
+        release (pad (k));
         mouseAt ({ 1.0f, 1.0f }, false);
     }
     settle();
     EXPECT_EQ (written(), juce::StringArray ({ "90 24 7F", "90 25 7F", "90 26 7F", "90 27 7F", "90 28 7F", "90 29 7F", "90 2A 7F", "90 2B 7F", "90 24 7F" }));
 
-    click (*page()->patternsButton);
+    click (control<juce::Button> (*page(), "PATTERNS"));
     auto& p = patterns();
     clearAll();
-    press (p.testPad);
+    press (pad (p));
     // The instrument reports that it plays while the pad is held; the release, outside the pad,
     // still stops it.
     rhythm->instrument.send (juce::MidiMessage (0xfa));
     deliver();
-    EXPECT_FALSE (p.testPad.isEnabled());
+    EXPECT_FALSE (pad (p).isEnabled());
     releaseAt ({ 2.0f, 2.0f });
     settle();
     EXPECT_EQ (written(), juce::StringArray ({ "FA", "FC" }));
 
     // While the instrument plays the pad does nothing; its Stop enables it again.
     clearAll();
-    press (p.testPad);
-    release (p.testPad);
+    press (pad (p));
+    release (pad (p));
     settle();
     EXPECT_TRUE (written().isEmpty());
     rhythm->instrument.send (juce::MidiMessage (0xfc));
     deliver();
-    EXPECT_TRUE (p.testPad.isEnabled());
+    EXPECT_TRUE (pad (p).isEnabled());
 }
 
 TEST_F (RhythmLibrarianTest, anotherInstancesSaveShowsInTheUserList)
@@ -568,7 +312,7 @@ TEST_F (RhythmLibrarianTest, anotherInstancesSaveShowsInTheUserList)
     entryOf (false, 0, 4)->setAttribute ("name", "ELSEWHERE");
     library().savePatterns();
     settle();
-    EXPECT_EQ (p.userList->getSlotName (4), "ELSEWHERE");
+    EXPECT_EQ (userList (p).getSlotName (4), "ELSEWHERE");
 }
 
 TEST_F (RhythmLibrarianTest, aDamagedLibraryEntrySendsNothingAndSaysSo)
@@ -599,78 +343,13 @@ TEST_F (RhythmLibrarianTest, aDamagedLibraryEntrySendsNothingAndSaysSo)
         ASSERT_NE (entry, nullptr);
         c.damage (*entry);
         clearAll();
-        clickRow (*l.userList, 2);
+        clickRow (userList (l), 2);
         settle();
         EXPECT_TRUE (written().isEmpty()) << written().joinIntoString (" | ");
-        EXPECT_FALSE (l.localSelected);
-        EXPECT_FALSE (l.userList->getNameButton (2)->getToggleState());
+        EXPECT_FALSE (l.getSelection().localSelected);
+        EXPECT_FALSE (userList (l).getNameButton (2)->getToggleState());
         EXPECT_TRUE (alertText().contains ("damaged")) << alertText();
     }
-}
-
-TEST_F (RhythmLibrarianTest, aSilentInstrumentEndsEveryRequestAfterItsWatchdog)
-{
-    using R = FirstGenLibrarian::Request;
-    ASSERT_TRUE (openManager());
-    rhythm->librarianSilent = true;
-    auto& p = patterns();
-    auto& k = kits();
-
-    // A name list.
-    rhythm->sysEx ({ 0x01, 0x02 });
-    deliver();
-    p.refresh();
-    ASSERT_TRUE (p.core.isWatching (R::names));
-    p.core.expire (R::names);
-    EXPECT_FALSE (p.core.areNamesRequested());
-    EXPECT_EQ (alertText(), "operation timed out");
-    editor->alertWindow = nullptr;
-    // Its late answer is dropped: it neither selects nor asks again.
-    clearAll();
-    rhythm->sendName (false, 9, "LATE");
-    deliver();
-    EXPECT_NE (p.deviceList->getSlotName (9), "LATE");
-    EXPECT_NE (p.selectedSlot, 9);
-    EXPECT_TRUE (writtenStarting ("F0 00 21 07 66 0F").isEmpty());
-
-    // A single store: the entry's old name comes back.
-    clickRow (*k.deviceList, 2);
-    settle();
-    k.selectedName = "NEVER";
-    hit (k.saveMoveButton);
-    hit (k.saveButton);
-    EXPECT_EQ (k.deviceList->getSlotName (2), "NEVER");
-    ASSERT_TRUE (k.core.isWatching (R::store));
-    k.core.expire (R::store);
-    EXPECT_EQ (k.deviceList->getSlotName (2), "KIT 2");
-    EXPECT_FALSE (k.isSaveMode());
-    EXPECT_EQ (alertText(), "operation timed out");
-    editor->alertWindow = nullptr;
-
-    // A bank receive: the flag on the instrument's state clears and the user list is the library's.
-    hit (k.saveMoveButton);
-    hit (k.bankFromDeviceButton);
-    hit (k.saveButton);
-    ASSERT_TRUE (state()->rhythmBankReceive);
-    ASSERT_TRUE (k.core.isWatching (R::bankReceive));
-    k.core.expire (R::bankReceive);
-    EXPECT_FALSE (state()->rhythmBankReceive);
-    EXPECT_FALSE (k.isBankFromDeviceMode());
-    EXPECT_EQ (k.userList->getSlotName (0), LocalRhythmFileManager::getKitNames (library().kitDoc.get(), k.currentBank)[0]);
-    EXPECT_TRUE (k.bankToDeviceButton.isEnabled());
-    EXPECT_EQ (alertText(), "operation timed out");
-    editor->alertWindow = nullptr;
-
-    // A bank send step: the unsent slots keep their names.
-    hit (k.saveMoveButton);
-    hit (k.bankToDeviceButton);
-    hit (k.saveButton);
-    ASSERT_TRUE (k.core.isWatching (R::bankSend));
-    k.core.expire (R::bankSend);
-    EXPECT_FALSE (k.isBankToDeviceMode());
-    EXPECT_EQ (k.deviceList->getSlotName (5), "KIT 5");
-    EXPECT_TRUE (k.bankFromDeviceButton.isEnabled());
-    EXPECT_EQ (alertText(), "operation timed out");
 }
 
 TEST_F (RhythmLibrarianTest, hostileRepliesChangeNothing)
@@ -678,12 +357,12 @@ TEST_F (RhythmLibrarianTest, hostileRepliesChangeNothing)
     ASSERT_TRUE (openManager());
     auto& p = patterns();
     auto& k = kits();
-    clickRow (*p.deviceList, 3);
+    clickRow (deviceList (p), 3);
     settle();
     const auto names = [&] {
         juce::StringArray n;
         for (int i = 0; i < 16; ++i)
-            n.add (p.deviceList->getSlotName (i));
+            n.add (deviceList (p).getSlotName (i));
         return n;
     };
     const auto before = names();
@@ -703,15 +382,15 @@ TEST_F (RhythmLibrarianTest, hostileRepliesChangeNothing)
     rhythm->controller (0, 20);
     rhythm->controller (1, 3);
     rhythm->programChange (9);
-    k.previewVoice = 4;
+    auditionKitVoices (4);
     deliver();
 
     EXPECT_EQ (names(), before);
-    EXPECT_EQ (p.selectedSlot, 3);
-    EXPECT_TRUE (p.core.areNamesLoaded());
+    EXPECT_EQ (p.getSelection().selectedSlot, 3);
+    EXPECT_TRUE (p.getCore().areNamesLoaded());
     EXPECT_FALSE (p.isSaveMode());
-    EXPECT_EQ (k.previewVoice, 4);
-    EXPECT_TRUE (p.deviceList->getNameButton (3)->getToggleState());
+    EXPECT_EQ (k.getPreviewVoice(), 4);
+    EXPECT_TRUE (deviceList (p).getNameButton (3)->getToggleState());
 }
 
 TEST_F (RhythmLibrarianTest, theManagerPageRoutesByCommandAndSamplesShowsOverTheKits)
@@ -724,19 +403,19 @@ TEST_F (RhythmLibrarianTest, theManagerPageRoutesByCommandAndSamplesShowsOverThe
     rhythm->sendName (false, 6, "PATNAME");
     rhythm->programChange (5);
     deliver();
-    EXPECT_EQ (k.selectedName, "KITNAME");
-    EXPECT_EQ (p.selectedName, "PATNAME");
-    EXPECT_EQ (k.selectedSlot, 5);
-    EXPECT_NE (p.selectedSlot, 5);
+    EXPECT_EQ (k.getSelection().selectedName, "KITNAME");
+    EXPECT_EQ (p.getSelection().selectedName, "PATNAME");
+    EXPECT_EQ (k.getSelection().selectedSlot, 5);
+    EXPECT_NE (p.getSelection().selectedSlot, 5);
 
-    hit (*page()->samplesButton);
+    hit (control<juce::Button> (*page(), "SAMPLES"));
     EXPECT_TRUE (k.isVisible());
-    EXPECT_TRUE (page()->sampleSlotPage->isVisible());
+    EXPECT_TRUE (page()->getSampleSlotPage().isVisible());
     EXPECT_FALSE (p.isVisible());
-    hit (*page()->kitsButton);
+    hit (control<juce::Button> (*page(), "KITS"));
     EXPECT_TRUE (k.isVisible());
-    EXPECT_FALSE (page()->sampleSlotPage->isVisible());
-    hit (*page()->patternsButton);
+    EXPECT_FALSE (page()->getSampleSlotPage().isVisible());
+    hit (control<juce::Button> (*page(), "PATTERNS"));
     EXPECT_TRUE (p.isVisible());
     EXPECT_FALSE (k.isVisible());
 }
@@ -746,13 +425,13 @@ TEST_F (RhythmLibrarianTest, pagingAndRenamingABankReadAndWriteTheLibrary)
     ASSERT_TRUE (openManager());
     auto& p = patterns();
     for (int i = 0; i < 9; ++i)
-        hit (p.nextBankButton);
-    EXPECT_EQ (p.currentBank, 7);
-    EXPECT_EQ (p.userList->getSlotName (0), LocalRhythmFileManager::getPatternNames (library().patternDoc.get(), 7)[0]);
-    hit (p.previousBankButton);
-    EXPECT_EQ (p.currentBank, 6);
+        hit (button (p, "NEXT BANK"));
+    EXPECT_EQ (p.getSelection().currentBank, 7);
+    EXPECT_EQ (userList (p).getSlotName (0), LocalRhythmFileManager::getPatternNames (library().patternDoc.get(), 7)[0]);
+    hit (button (p, "PREVIOUS BANK"));
+    EXPECT_EQ (p.getSelection().currentBank, 6);
 
-    p.bankNameLabel.setText (juce::String::fromUTF8 ("Bänk\tSix"), juce::sendNotificationSync);
+    control<juce::Label> (p, "BANK NAME").setText (juce::String::fromUTF8 ("Bänk\tSix"), juce::sendNotificationSync);
     EXPECT_EQ (library().patternDoc->getChildElement (6)->getStringAttribute ("name"), "BnkSix");
     LocalRhythmFileManager reread;
     EXPECT_EQ (LocalRhythmFileManager::getPatternBankName (reread.patternDoc.get(), 6), "BnkSix");
@@ -761,7 +440,7 @@ TEST_F (RhythmLibrarianTest, pagingAndRenamingABankReadAndWriteTheLibrary)
     for (int bank : { 7, 6 })
         library().patternDoc->removeChildElement (library().patternDoc->getChildElement (bank), true);
     const auto file = library().patternFile.loadFileAsString();
-    p.bankNameLabel.setText ("NEW", juce::sendNotificationSync);
+    control<juce::Label> (p, "BANK NAME").setText ("NEW", juce::sendNotificationSync);
     EXPECT_EQ (library().patternFile.loadFileAsString(), file);
     EXPECT_TRUE (alertText().contains ("no bank 6"));
 }
@@ -769,9 +448,9 @@ TEST_F (RhythmLibrarianTest, pagingAndRenamingABankReadAndWriteTheLibrary)
 TEST_F (RhythmLibrarianTest, theListsHaveTheirRowsAndLayThemOutFromTheirSize)
 {
     ASSERT_TRUE (openManager());
-    auto& list = *kits().userList;
+    auto& list = userList (kits());
     EXPECT_EQ (list.getRowCount(), 8);
-    EXPECT_EQ (patterns().userList->getRowCount(), 16);
+    EXPECT_EQ (userList (patterns()).getRowCount(), 16);
     WexenRhythmPresetListSection fresh (kits(), 1);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ (fresh.getSlotName (i), "USER " + juce::String (i));
@@ -796,37 +475,37 @@ TEST_F (RhythmLibrarianTest, bothLayoutsPlaceTheirWidgetsOnThePageGrid)
     auto& p = patterns();
     p.setSize (1100, 660);
     // Wide: columns of 100, rows of 10.
-    EXPECT_EQ (p.userListViewport.getBounds(), juce::Rectangle<int> (100, 240, 400, 420));
-    EXPECT_EQ (p.deviceListViewport.getBounds(), juce::Rectangle<int> (700, 240, 400, 420));
-    EXPECT_EQ (p.saveButton.getBounds(), juce::Rectangle<int> (500, 380, 100, 70));
-    EXPECT_EQ (p.testPad.getBounds(), juce::Rectangle<int> (525, 480, 150, 150));
-    EXPECT_EQ (p.userList->getHeight(), 840);
-    EXPECT_FALSE (p.userListButton.isVisible());
+    EXPECT_EQ (control<juce::Viewport> (p, "USER LIST").getBounds(), juce::Rectangle<int> (100, 240, 400, 420));
+    EXPECT_EQ (control<juce::Viewport> (p, "WEXEN LIST").getBounds(), juce::Rectangle<int> (700, 240, 400, 420));
+    EXPECT_EQ (button (p, "SAVE").getBounds(), juce::Rectangle<int> (500, 380, 100, 70));
+    EXPECT_EQ (pad (p).getBounds(), juce::Rectangle<int> (525, 480, 150, 150));
+    EXPECT_EQ (userList (p).getHeight(), 840);
+    EXPECT_FALSE (button (p, "USER LIST").isVisible());
 
     // Taller than wide: nothing moves.
     p.setSize (600, 900);
-    EXPECT_EQ (p.userListViewport.getBounds(), juce::Rectangle<int> (100, 240, 400, 420));
+    EXPECT_EQ (control<juce::Viewport> (p, "USER LIST").getBounds(), juce::Rectangle<int> (100, 240, 400, 420));
 
     setCompact (true);
     p.setSize (800, 1400);
     // Compact: columns of 100, rows of 50; the instrument list shows first.
-    EXPECT_EQ (p.deviceListViewport.getBounds(), juce::Rectangle<int> (0, 500, 600, 800));
-    EXPECT_EQ (p.userListButton.getBounds(), juce::Rectangle<int> (0, 300, 300, 100));
-    EXPECT_EQ (p.exitButton.getBounds(), juce::Rectangle<int> (600, 1000, 200, 100));
-    EXPECT_TRUE (p.deviceList->isVisible());
-    EXPECT_FALSE (p.userList->isVisible());
-    EXPECT_FALSE (p.bankSlider.isVisible());
-    hit (p.userListButton);
-    EXPECT_TRUE (p.userList->isVisible());
-    EXPECT_TRUE (p.bankSlider.isVisible());
-    EXPECT_FALSE (p.deviceList->isVisible());
-    EXPECT_EQ (p.saveMoveButton.getButtonText(), "SAVE\r\nMOVE");
+    EXPECT_EQ (control<juce::Viewport> (p, "WEXEN LIST").getBounds(), juce::Rectangle<int> (0, 500, 600, 800));
+    EXPECT_EQ (button (p, "USER LIST").getBounds(), juce::Rectangle<int> (0, 300, 300, 100));
+    EXPECT_EQ (button (p, "EXIT").getBounds(), juce::Rectangle<int> (600, 1000, 200, 100));
+    EXPECT_TRUE (deviceList (p).isVisible());
+    EXPECT_FALSE (userList (p).isVisible());
+    EXPECT_FALSE (control<juce::Slider> (p, "BANK").isVisible());
+    hit (button (p, "USER LIST"));
+    EXPECT_TRUE (userList (p).isVisible());
+    EXPECT_TRUE (control<juce::Slider> (p, "BANK").isVisible());
+    EXPECT_FALSE (deviceList (p).isVisible());
+    EXPECT_EQ (button (p, "SAVE/MOVE").getButtonText(), "SAVE\r\nMOVE");
 
     setCompact (false);
     page()->resized();
     p.setSize (1100, 660);
-    EXPECT_TRUE (p.userList->isVisible() && p.deviceList->isVisible());
-    EXPECT_EQ (p.saveMoveButton.getButtonText(), "SAVE/MOVE");
-    EXPECT_TRUE (page()->titleLabel.isVisible());
+    EXPECT_TRUE (userList (p).isVisible() && deviceList (p).isVisible());
+    EXPECT_EQ (button (p, "SAVE/MOVE").getButtonText(), "SAVE/MOVE");
+    EXPECT_TRUE (control<juce::Label> (*page(), "PRESET MANAGER").isVisible());
 }
 } // namespace korvane::test

@@ -42,9 +42,9 @@ TEST_P (RhythmSampleSlotSnapshot, idleBusyAndInDeleteMode)
     deliver();
     choose (1, 1);
     // What a click on the row shows: its waveform.
-    page->getControls().waveformGraph->showFile (page->selectedFiles.getFirst());
-    page->getControls().waveformGraph->setVisible (true);
-    ASSERT_TRUE (pumpUntil ([&] { return page->getControls().waveformGraph->thumbnail.isFullyLoaded(); }));
+    waveformGraph().showFile (page->getSelectedFiles().getFirst());
+    waveformGraph().setVisible (true);
+    ASSERT_TRUE (pumpUntil ([&] { return waveformGraph().thumbnail.isFullyLoaded(); }));
     setSlotBox (12);
     save ("idle");
 
@@ -61,9 +61,9 @@ TEST_P (RhythmSampleSlotSnapshot, idleBusyAndInDeleteMode)
     page->watchdogExpired();
     answer (1);
 
-    page->buttonClicked (page->getControls().deleteSlotsButton.get());
+    page->buttonClicked (&button ("DELETE SLOTS"));
     for (int slot : { 1, 5 })
-        page->getControls().slotButtons[slot]->innerButton.setToggleState (true, juce::dontSendNotification);
+        slotButton (slot).innerButton.setToggleState (true, juce::dontSendNotification);
     pumpFor (50);
     // A layout pass would end delete mode's buttons: the picture is taken without one.
     const auto image = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);

@@ -3,8 +3,8 @@
 #include "tabs/wexenrhythm/RhythmTabTestSupport.h"
 #include "core/senders/AudioTestFiles.h"
 #include "support/ScriptedMenuLauncher.h"
+#include "tabs/wexenrhythm/common/RhythmUnits.h"
 #include "tabs/wexenrhythm/samples/WexenRhythmFileSection.h"
-#include "tabs/wexenrhythm/common/WexenRhythmPageSlot.h"
 #include "ui/widgets/ScriptedFolderChooser.h"
 
 namespace korvane::test
@@ -18,7 +18,7 @@ protected:
     ~RhythmSampleSlotTest() override
     {
         if (auto* t = tab())
-            t->onPageDelivery = nullptr;
+            t->watchPageDeliveries (nullptr);
         page = nullptr;
     }
 
@@ -34,22 +34,39 @@ protected:
         page->setMenuLauncher (std::move (launcher));
         tab()->addAndMakeVisible (*page);
         placePage();
-        tab()->onPageDelivery = [this] (RhythmPage p, const juce::MidiMessage& m, int numBytes) {
+        tab()->watchPageDeliveries ([this] (RhythmPage p, const juce::MidiMessage& m, int numBytes) {
             if (p == RhythmPage::presetManager && m.isSysEx() && page != nullptr)
                 page->handleIncomingMidiMessage (m, numBytes);
-        };
+        });
         samples().createDirectory();
         return true;
     }
 
     /** Where the librarian page shows it: the content area of a drum-machine page, below the
-        editor's header strip. */
+        editor's header strip (columns 1 to 11 from row 8 of 66 down in the wide layout, rows 4
+        to 26 of 28 across in the compact one). */
     void placePage()
     {
         const auto pageBounds = tab()->getPage (RhythmPage::presetManager)->getBounds();
-        page->setBounds (WexenRhythmPageSlot::contentArea (pageBounds.withZeroOrigin(), tab()->isCompactLayout())
-                         + pageBounds.getPosition());
+        const bool compact = tab()->isCompactLayout();
+        const auto units = RhythmUnits::forPage (pageBounds.withZeroOrigin(), compact);
+        const auto content = compact ? units.cells (0.0f, 4.0f, RhythmUnits::compactColumns, 26.0f)
+                                     : units.cellsToBottom (1.0f, 8.0f, RhythmUnits::wideColumns);
+        page->setBounds (content + pageBounds.getPosition());
     }
+
+    // The page's controls by their names (ControlName).
+    juce::TextButton& button (const char* name) const { return control<juce::TextButton> (*page, name); }
+    WexenDragAndDropTextButton& slotButton (int k) const { return control<WexenDragAndDropTextButton> (*page, "SLOT " + juce::String (k + 1)); }
+    juce::Button& bankButton (int k) const { return control<juce::Button> (*page, "BANK " + juce::String (k + 1)); }
+    WexenFileBrowser& browser() const { return control<WexenFileBrowser> (*page, "BROWSER"); }
+    WexenBoxSlider& slotSelector() const { return control<WexenBoxSlider> (*page, "SLOT"); }
+    juce::Slider& progressBar() const { return control<juce::Slider> (*page, "PROGRESS"); }
+    juce::Slider& volumeSlider() const { return control<juce::Slider> (*page, "VOLUME"); }
+    SampleMemoryGauge& memoryGauge() const { return control<SampleMemoryGauge> (*page, "MEMORY"); }
+    AudioFilePlayer& previewPlayer() const { return control<AudioFilePlayer> (*page, "PREVIEW"); }
+    WexenWaveformGraph& waveformGraph() const { return control<WexenWaveformGraph> (*page, "WAVEFORM"); }
+    juce::Label& busyOverlay() const { return control<juce::Label> (*page, "BUSY"); }
 
     juce::File samples() const { return tempHome.home().getChildFile ("Samples"); }
 
@@ -66,9 +83,9 @@ protected:
     /** Shows the sample folder and chooses these rows of it (files sort by name). */
     void choose (int firstRow, int lastRow)
     {
-        page->getControls().fileBrowser->setRoot (samples());
-        page->getControls().fileBrowser->refresh();
-        auto& browser = *page->getControls().fileBrowser;
+        auto& browser = this->browser();
+        browser.setRoot (samples());
+        browser.refresh();
         auto& list = browser.getDisplay();
         // Read, and shown: the list's rows (their container is as high as all of them) are the
         // folder's, so the folder's change message can no longer clear the selection.
@@ -80,8 +97,8 @@ protected:
         pumpFor (10);
     }
 
-    void setSlotBox (int slotNumber) { page->getControls().slotSelector->setValueAndText (slotNumber, juce::sendNotificationSync); }
-    void pressSend() { page->buttonClicked (page->getControls().sendButton.get()); }
+    void setSlotBox (int slotNumber) { slotSelector().setValueAndText (slotNumber, juce::sendNotificationSync); }
+    void pressSend() { page->buttonClicked (&button ("SEND")); }
 
     /** Lets the instrument's answers in until the condition holds. */
     bool until (const std::function<bool()>& condition, int timeoutMs = 10000)
@@ -108,10 +125,10 @@ protected:
 
     bool idleAndUnlocked() const
     {
-        return ! page->isLocked() && ! tab()->isBusy() && ! page->getControls().busyOverlay.isVisible() && ! page->isWatchdogRunning();
+        return ! page->isLocked() && ! tab()->isBusy() && ! busyOverlay().isVisible() && ! page->isWatchdogRunning();
     }
 
-    juce::String sendText() const { return page->getControls().sendButton->getButtonText(); }
+    juce::String sendText() const { return button ("SEND").getButtonText(); }
     SimulatedSampleMemory& memory() { return rhythm->samples; }
 
     /** What the slot buttons show: "o" occupied, "+" marked as a target, "x" chosen, "." free. */
@@ -120,7 +137,7 @@ protected:
         juce::String s;
         for (int k = first; k <= last; ++k)
         {
-            auto* b = page->getControls().slotButtons[k];
+            auto* b = &slotButton (k);
             s << (b->isPlusShown() ? "+" : b->innerButton.getToggleState() ? "x"
                       : b->isOccupied()                                    ? "o"
                                                                            : ".");

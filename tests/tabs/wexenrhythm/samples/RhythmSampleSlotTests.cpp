@@ -58,9 +58,9 @@ TEST_F (RhythmSampleSlotTest, aFileGoesIntoASlotAfterTheQuestionAndTheSlotIsThen
     EXPECT_EQ (slotMarks (11, 11), "o");
 
     // A delete the instrument confirms makes the slot known free: the next upload asks nothing.
-    page->buttonClicked (page->getControls().deleteSlotsButton.get());
-    page->getControls().slotButtons[11]->innerButton.setToggleState (true, juce::dontSendNotification);
-    page->buttonClicked (page->getControls().deleteButton.get());
+    page->buttonClicked (&button ("DELETE SLOTS"));
+    slotButton (11).innerButton.setToggleState (true, juce::dontSendNotification);
+    page->buttonClicked (&button ("DELETE"));
     ASSERT_TRUE (until ([&] { return ! page->isLocked(); }));
     EXPECT_TRUE (state()->isSlotConfirmed (11) && ! state()->isSlotOccupied (11));
     choose (0, 0);
@@ -84,7 +84,7 @@ TEST_F (RhythmSampleSlotTest, anOccupiedSlotIsNeverOverwrittenUnaskedAndNoLeaves
     EXPECT_TRUE (memory().uploads().empty());
     EXPECT_TRUE (idleAndUnlocked());
     EXPECT_EQ (sendText(), "SEND");
-    EXPECT_NE (page->getControls().slotButtons[4]->getCurrentColour(), juce::Colour (WexenRhythmFileSection::accentColour));
+    EXPECT_NE (slotButton (4).getCurrentColour(), juce::Colour (WexenRhythmFileSection::accentColour));
 
     // "Yes To All" lasts: later uploads into occupied or unconfirmed slots ask nothing.
     pressSend();
@@ -115,7 +115,7 @@ TEST_F (RhythmSampleSlotTest, severalFilesFillConsecutiveSlotsOnlyUpToTheLastSlo
     answer (1);
     EXPECT_EQ (slotMarks (61, 63), "...");
     EXPECT_TRUE (memory().uploads().empty());
-    EXPECT_TRUE (page->selectedFiles.isEmpty());
+    EXPECT_TRUE (page->getSelectedFiles().isEmpty());
 
     choose (0, 2);
     setSlotBox (2);
@@ -131,7 +131,10 @@ TEST_F (RhythmSampleSlotTest, severalFilesFillConsecutiveSlotsOnlyUpToTheLastSlo
     EXPECT_TRUE (idleAndUnlocked());
     for (int slot : { 1, 2, 3 })
         EXPECT_TRUE (state()->isSlotConfirmed (slot) && state()->isSlotOccupied (slot)) << slot;
-    ASSERT_TRUE (until ([&] { return sendText() == "SEND"; }));
+    // The last slot's blink runs out, as its ticks would end it.
+    for (int tick = 0; page->getRuns().isBlinking() && tick <= SampleSlotRuns::blinkTicks; ++tick)
+        page->blinkTicked();
+    ASSERT_EQ (sendText(), "SEND");
     EXPECT_EQ (slotMarks (1, 3), "ooo");
 
     // From slot 63 the run ends after slot 64 though a file is left.
@@ -147,30 +150,30 @@ TEST_F (RhythmSampleSlotTest, severalFilesFillConsecutiveSlotsOnlyUpToTheLastSlo
 TEST_F (RhythmSampleSlotTest, chosenSlotsAreDeletedOneConfirmationAtATimeAndAllSlotsThroughTheOptions)
 {
     ASSERT_TRUE (openPage());
-    page->buttonClicked (page->getControls().deleteSlotsButton.get());
-    EXPECT_TRUE (page->getControls().deleteButton->isVisible() && page->getControls().exitButton->isVisible());
-    EXPECT_FALSE (page->getControls().deleteSlotsButton->isVisible());
+    page->buttonClicked (&button ("DELETE SLOTS"));
+    EXPECT_TRUE (button ("DELETE").isVisible() && button ("EXIT").isVisible());
+    EXPECT_FALSE (button ("DELETE SLOTS").isVisible());
 
     // Nothing chosen: the empty command goes out and nothing waits for an answer.
     instrument->clearReceived();
-    page->buttonClicked (page->getControls().deleteButton.get());
+    page->buttonClicked (&button ("DELETE"));
     EXPECT_EQ (written(), juce::StringArray ({ "F0 00 21 07 66 1B 01 F7" }));
     EXPECT_TRUE (idleAndUnlocked());
 
     // A press on a slot sends its controller 117, also in delete mode, and chooses it.
-    page->buttonClicked (page->getControls().deleteSlotsButton.get());
+    page->buttonClicked (&button ("DELETE SLOTS"));
     for (int slot : { 40, 2, 9 })
     {
         instrument->clearReceived();
-        page->getControls().slotButtons[slot]->innerButton.triggerClick();
+        slotButton (slot).innerButton.triggerClick();
         pumpFor (20);
         EXPECT_EQ (written(), juce::StringArray ({ "B0 75 " + juce::String::toHexString (slot).paddedLeft ('0', 2).toUpperCase() }));
     }
     memory().setDeletesSilent (true);
-    page->buttonClicked (page->getControls().deleteButton.get());
+    page->buttonClicked (&button ("DELETE"));
     EXPECT_EQ (lastDelete (memory()), "02 09 28");
     EXPECT_TRUE (page->isLocked());
-    EXPECT_EQ (page->getControls().deleteSlotsButton->getButtonText(), "DELETING...");
+    EXPECT_EQ (button ("DELETE SLOTS").getButtonText(), "DELETING...");
 
     // Two confirmations only free their slots; a slot not asked for counts for nothing.
     rhythm->sysEx ({ 0x1b, 0x02, 2 });
@@ -182,19 +185,19 @@ TEST_F (RhythmSampleSlotTest, chosenSlotsAreDeletedOneConfirmationAtATimeAndAllS
     ASSERT_TRUE (until ([&] { return ! page->isLocked(); }));
     EXPECT_TRUE (idleAndUnlocked());
     for (int slot : { 2, 9, 40 })
-        EXPECT_TRUE (state()->isSlotConfirmed (slot) && ! page->getControls().slotButtons[slot]->isSelectable()) << slot;
+        EXPECT_TRUE (state()->isSlotConfirmed (slot) && ! slotButton (slot).isSelectable()) << slot;
     EXPECT_FALSE (state()->isSlotConfirmed (30));
 
     // DELETE ALL SLOTS asks first; the instrument's 7F frees every slot.
     memory().setDeletesSilent (false);
-    page->buttonClicked (page->getControls().optionsButton.get());
+    page->buttonClicked (&button ("OPTIONS"));
     ASSERT_TRUE (menu->isOpen());
     EXPECT_EQ (menu->items, juce::StringArray ({ "DELETE ALL SLOTS", "OPTIMISE MEMORY" }));
     menu->answer (1);
     ASSERT_EQ (alertId(), M::clearAllSlots);
     answer (1);
     EXPECT_EQ (memory().deletes().size(), 2) << "Cancel sends nothing";
-    page->buttonClicked (page->getControls().optionsButton.get());
+    page->buttonClicked (&button ("OPTIONS"));
     menu->answer (1);
     answer (2);
     EXPECT_EQ (lastDelete (memory()), "7F");
@@ -206,38 +209,38 @@ TEST_F (RhythmSampleSlotTest, chosenSlotsAreDeletedOneConfirmationAtATimeAndAllS
 TEST_F (RhythmSampleSlotTest, theOptimisationLocksThePageShowsItsBlocksAndEndsWithItsAlert)
 {
     ASSERT_TRUE (openPage());
-    page->buttonClicked (page->getControls().optionsButton.get());
+    page->buttonClicked (&button ("OPTIONS"));
     menu->dismiss();
     EXPECT_EQ (alertId(), -1);
-    page->buttonClicked (page->getControls().optionsButton.get());
+    page->buttonClicked (&button ("OPTIONS"));
     menu->answer (2);
     ASSERT_EQ (alertId(), M::confirmOptimise);
     answer (1);
     EXPECT_EQ (memory().optimisations(), 0);
 
     memory().setOptimiseSilent (true);
-    page->buttonClicked (page->getControls().optionsButton.get());
+    page->buttonClicked (&button ("OPTIONS"));
     menu->answer (2);
     answer (2);
     EXPECT_EQ (memory().optimisations(), 1);
     EXPECT_EQ (sendText(), "WORKING...");
     EXPECT_TRUE (page->isLocked());
-    EXPECT_EQ (page->getControls().progressBar->getMaximum(), 240.0);
+    EXPECT_EQ (progressBar().getMaximum(), 240.0);
 
     StderrCapture log;
     rhythm->sysEx ({ 0x19, 0x02, 0x00, 12, 3 });
     deliver();
     EXPECT_TRUE (log.lines().contains ("Flash Optimisation progress: block 12- slot 3"));
-    EXPECT_EQ (page->getRuns().lastOptimisedSlot, 3);
-    EXPECT_EQ (page->getControls().slotButtons[3]->getCurrentColour(), juce::Colour (WexenRhythmFileSection::accentColour));
+    EXPECT_EQ (page->getRuns().getLastOptimisedSlot(), 3);
+    EXPECT_EQ (slotButton (3).getCurrentColour(), juce::Colour (WexenRhythmFileSection::accentColour));
     // 0x02 0x05 is block 261, that is 5 in eight bits; slot 100 moves no slot button.
     rhythm->sysEx ({ 0x19, 0x02, 0x02, 0x05, 100 });
     deliver();
-    EXPECT_EQ (page->getControls().progressBar->getValue(), 5.0);
-    EXPECT_EQ (page->getRuns().lastOptimisedSlot, 3);
+    EXPECT_EQ (progressBar().getValue(), 5.0);
+    EXPECT_EQ (page->getRuns().getLastOptimisedSlot(), 3);
     rhythm->sysEx ({ 0x19, 0x02, 0x01, 0x70, 7 });
     deliver();
-    EXPECT_NE (page->getControls().slotButtons[7]->getCurrentColour(), juce::Colour (WexenRhythmFileSection::accentColour))
+    EXPECT_NE (slotButton (7).getCurrentColour(), juce::Colour (WexenRhythmFileSection::accentColour))
         << "block 240 ends the highlight";
 
     rhythm->sysEx ({ 0x19, 0x03 });
@@ -246,7 +249,7 @@ TEST_F (RhythmSampleSlotTest, theOptimisationLocksThePageShowsItsBlocksAndEndsWi
     EXPECT_EQ (alertId(), M::optimisationComplete);
     EXPECT_TRUE (idleAndUnlocked());
     EXPECT_EQ (sendText(), "SEND");
-    EXPECT_EQ (page->getControls().progressBar->getMaximum(), 100.0);
+    EXPECT_EQ (progressBar().getMaximum(), 100.0);
 }
 
 TEST_F (RhythmSampleSlotTest, theGaugeShowsALevelOnlyOnceOneIsKnown)
@@ -255,7 +258,7 @@ TEST_F (RhythmSampleSlotTest, theGaugeShowsALevelOnlyOnceOneIsKnown)
     state()->memoryLevel = 200;
     rhythm->reportSlots();
     deliver();
-    EXPECT_EQ (page->getControls().memoryGauge->getValue(), 0.0) << "no level the instrument reported";
+    EXPECT_EQ (memoryGauge().getValue(), 0.0) << "no level the instrument reported";
 
     state()->memoryLevelKnown = true;
     state()->confirmSlot (5, true);
@@ -265,7 +268,7 @@ TEST_F (RhythmSampleSlotTest, theGaugeShowsALevelOnlyOnceOneIsKnown)
         rhythm->reportSlots();
         deliver();
         pumpFor (20);
-        EXPECT_EQ (page->getControls().memoryGauge->getValue(), (double) shown) << level;
+        EXPECT_EQ (memoryGauge().getValue(), (double) shown) << level;
     }
     EXPECT_EQ (slotMarks (4, 6), ".o.");
 }
@@ -298,7 +301,7 @@ int fillPixels (juce::Slider& gauge)
 TEST_F (RhythmSampleSlotTest, theGaugeShowsNoNumberAndNoFilledBarUntilALevelIsKnown)
 {
     ASSERT_TRUE (openPage());
-    auto& gauge = *page->getControls().memoryGauge;
+    auto& gauge = memoryGauge();
     ASSERT_TRUE (gauge.isVisible());
     ASSERT_GT (gauge.getHeight(), 100);
 
@@ -348,7 +351,7 @@ TEST_P (RhythmSampleSlotFailure, everyFailureIsToldAbandonsTheRunAndUnlocksThePa
     EXPECT_TRUE (idleAndUnlocked());
     EXPECT_EQ (sendText(), "SEND");
     EXPECT_EQ (slotMarks (19, 20), "..") << "the run's targets lose their marks";
-    EXPECT_EQ (page->getControls().progressBar->getValue(), 0.0);
+    EXPECT_EQ (progressBar().getValue(), 0.0);
     EXPECT_EQ (memory().uploads().size(), 1u) << "the second file is never announced";
     EXPECT_FALSE (state()->isSlotConfirmed (19));
     EXPECT_FALSE (page->getFileSender().isThreadRunning());
@@ -402,7 +405,7 @@ TEST_F (RhythmSampleSlotTest, aSilentInstrumentOrAFileThatCannotBeSentNeverLeave
 
     // Silent deletes and a silent optimisation time out the same way.
     memory().setDeletesSilent (true);
-    page->buttonClicked (page->getControls().optionsButton.get());
+    page->buttonClicked (&button ("OPTIONS"));
     menu->answer (1);
     answer (2);
     ASSERT_TRUE (page->isLocked());
@@ -454,11 +457,11 @@ TEST_F (RhythmSampleSlotTest, hostileRepliesChangeNothing)
     EXPECT_EQ (memory().uploads().size(), 1u);
     EXPECT_TRUE (state()->isSlotConfirmed (2));
     // A late 64 05 belongs to no run.
-    const auto blinking = page->getRuns().blinkSlot;
+    const auto blinking = page->getRuns().getBlinkSlot();
     rhythm->sysEx ({ 0x64, 0x05 });
     deliver();
     EXPECT_TRUE (idleAndUnlocked());
-    EXPECT_EQ (page->getRuns().blinkSlot, blinking);
+    EXPECT_EQ (page->getRuns().getBlinkSlot(), blinking);
     EXPECT_FALSE (state()->isSlotConfirmed (0));
 }
 
@@ -488,20 +491,20 @@ TEST_F (RhythmSampleSlotTest, withoutAnInstrumentNothingIsAnnouncedAndNothingLoc
     writeSample ("b.wav");
     page = std::make_unique<WexenRhythmFileSection> (unbound, std::make_unique<ScriptedFolderChooser>());
     // What the browser's choice hands the page (the page is on no screen here).
-    page->selectedFiles = { samples().getChildFile ("a.wav") };
+    page->takeChosenFiles ({ samples().getChildFile ("a.wav") });
     pressSend();
     EXPECT_FALSE (page->isLocked());
     EXPECT_EQ (unbound.busyCalls, 0);
     EXPECT_TRUE (unbound.sent.isEmpty());
-    EXPECT_EQ (page->getControls().slotButtons[0]->getCurrentColour(), juce::Colour (WexenRhythmFileSection::accentColour))
+    EXPECT_EQ (slotButton (0).getCurrentColour(), juce::Colour (WexenRhythmFileSection::accentColour))
         << "the target is still shown";
     EXPECT_EQ (sendText(), "SEND");
 
     // Nor do a run, a delete or the optimisation.
     page->wexenAlertWindowCallback (M::overwriteSlots, 2);
-    page->buttonClicked (page->getControls().deleteSlotsButton.get());
-    page->getControls().slotButtons[3]->innerButton.setToggleState (true, juce::dontSendNotification);
-    page->buttonClicked (page->getControls().deleteButton.get());
+    page->buttonClicked (&button ("DELETE SLOTS"));
+    slotButton (3).innerButton.setToggleState (true, juce::dontSendNotification);
+    page->buttonClicked (&button ("DELETE"));
     page->wexenAlertWindowCallback (M::confirmOptimise, 2);
     page->wexenAlertWindowCallback (M::clearAllSlots, 2);
     EXPECT_FALSE (page->isLocked());
@@ -513,28 +516,28 @@ TEST_F (RhythmSampleSlotTest, withoutAnInstrumentNothingIsAnnouncedAndNothingLoc
 TEST_F (RhythmSampleSlotTest, theSlotBoxStepsWithinItsRangeAndMovesTheMarkers)
 {
     ASSERT_TRUE (openPage());
-    EXPECT_EQ (page->getControls().slotSelector->valueLabel->getText(), "1") << "the first slot, as the user counts";
+    EXPECT_EQ (slotSelector().valueLabel->getText(), "1") << "the first slot, as the user counts";
     writeSample ("a.wav");
     writeSample ("b.wav");
     choose (0, 1);
-    page->buttonClicked (page->getControls().slotDownButton.get());
-    EXPECT_EQ (page->getControls().slotSelector->getValue(), 1.0);
+    page->buttonClicked (&button ("PREVIOUS SLOT"));
+    EXPECT_EQ (slotSelector().getValue(), 1.0);
     EXPECT_EQ (slotMarks (0, 2), "++.");
-    page->buttonClicked (page->getControls().slotUpButton.get());
+    page->buttonClicked (&button ("NEXT SLOT"));
     EXPECT_EQ (slotMarks (0, 2), ".++");
     setSlotBox (64);
-    page->buttonClicked (page->getControls().slotUpButton.get());
-    EXPECT_EQ (page->getControls().slotSelector->getValue(), 64.0);
+    page->buttonClicked (&button ("NEXT SLOT"));
+    EXPECT_EQ (slotSelector().getValue(), 64.0);
     EXPECT_EQ (slotMarks (62, 63), ".+");
 
     // The volume reaches the preview squared.
-    page->getControls().volumeSlider->setValue (0.5, juce::sendNotificationSync);
-    EXPECT_FLOAT_EQ (page->getControls().previewPlayer->getPreviewGain(), 0.25f);
+    volumeSlider().setValue (0.5, juce::sendNotificationSync);
+    EXPECT_FLOAT_EQ (previewPlayer().getPreviewGain(), 0.25f);
 
     // Bank buttons page the slots in eights.
-    page->getControls().bankButtons[2]->setToggleState (true, juce::sendNotificationSync);
+    bankButton (2).setToggleState (true, juce::sendNotificationSync);
     for (int k = 0; k < 64; ++k)
-        EXPECT_EQ (page->getControls().slotButtons[k]->isVisible(), k >= 16 && k < 24) << k;
+        EXPECT_EQ (slotButton (k).isVisible(), k >= 16 && k < 24) << k;
 }
 
 TEST_F (RhythmSampleSlotTest, aDropIsTakenOnlyFromThisPagesBrowserWithFilesThatStillPass)
@@ -545,14 +548,14 @@ TEST_F (RhythmSampleSlotTest, aDropIsTakenOnlyFromThisPagesBrowserWithFilesThatS
     page->itemDroppedOnSlot (8, samples().getChildFile ("a.wav").getFullPathName());
     EXPECT_EQ (alertId(), -1) << "a bare path is no drag of this browser's";
 
-    const auto description = page->getControls().fileBrowser->createDragDescription();
+    const auto description = browser().createDragDescription();
     page->slotHovered (30, true);
     EXPECT_EQ (slotMarks (29, 31), ".+.");
     page->slotHovered (30, false);
     EXPECT_EQ (slotMarks (0, 0), "+");
     page->itemDroppedOnSlot (8, description);
     ASSERT_EQ (alertId(), M::overwriteSlot);
-    EXPECT_EQ (page->getControls().slotSelector->getValue(), 9.0);
+    EXPECT_EQ (slotSelector().getValue(), 9.0);
     answer (2);
     ASSERT_TRUE (until ([&] { return memory().filledSlots().size() == 1; }));
     EXPECT_EQ (filled (memory()), "8");
@@ -566,7 +569,7 @@ TEST_F (RhythmSampleSlotTest, aDragOfFilesOneOfWhichNoLongerPassesIsStoppedWithI
     choose (0, 1);
     // b.wav is written again at 22.05 kHz after it was listed and chosen.
     writeSample ("b.wav", 22050);
-    auto* row = page->getControls().fileBrowser->getDisplay().getComponentForRowNumber (0);
+    auto* row = browser().getDisplay().getComponentForRowNumber (0);
     ASSERT_NE (row, nullptr);
     const auto drag = [&] (juce::Component* from) {
         page->mouseDrag (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f, 0.0f,
@@ -575,15 +578,15 @@ TEST_F (RhythmSampleSlotTest, aDragOfFilesOneOfWhichNoLongerPassesIsStoppedWithI
     };
 
     // Not from the go-up button or the SLOT box, and not before the browser has a drag ready.
-    page->getControls().fileBrowser->dragReady = true;
-    drag (&page->getControls().fileBrowser->goUpButton);
-    drag (page->getControls().slotSelector.get());
+    browser().dragReady = true;
+    drag (&browser().goUpButton);
+    drag (&slotSelector());
     EXPECT_EQ (alertId(), -1);
-    page->getControls().fileBrowser->dragReady = false;
+    browser().dragReady = false;
     drag (row);
     EXPECT_EQ (alertId(), -1);
 
-    page->getControls().fileBrowser->dragReady = true;
+    browser().dragReady = true;
     drag (row);
     EXPECT_EQ (alertId(), M::invalidFile);
     EXPECT_FALSE (page->isDragAndDropActive());

@@ -20,12 +20,13 @@ protected:
         return page().isVisible();
     }
 
-    WexenRhythmSettingsSection& page() { return *tab()->settingsPage; }
+    WexenRhythmSettingsSection& page() { return *pageAs<WexenRhythmSettingsSection> (RhythmPage::settings); }
+    juce::Button& button (const juce::String& name) { return control<juce::Button> (page(), name); }
+    juce::Button& channelButton (int i) { return button ("CHANNEL " + juce::String (i + 1)); }
 
     /** The selected button of every group: sync, dynamic, metronome, touchpad, channel. */
     juce::String selection()
     {
-        auto& p = page();
         auto pick = [] (std::initializer_list<std::pair<juce::Button*, const char*>> group) -> juce::String {
             juce::String on;
             for (const auto& [button, name] : group)
@@ -34,13 +35,13 @@ protected:
             return on.isEmpty() ? juce::String ("-") : on;
         };
         juce::String channel = "-";
-        for (int i = 0; i < p.channelButtons.size(); ++i)
-            if (p.channelButtons[i]->getToggleState())
+        for (int i = 0; i < 16; ++i)
+            if (channelButton (i).getToggleState())
                 channel = juce::String (i + 1);
-        return pick ({ { &p.syncOffButton, "off" }, { &p.syncAutoButton, "auto" }, { &p.syncMasterButton, "master" } }) + " "
-            + pick ({ { &p.dynamicOffButton, "off" }, { &p.dynamicOnButton, "on" } }) + " "
-            + pick ({ { &p.metronomeOffButton, "off" }, { &p.metronomeOnButton, "on" } }) + " "
-            + pick ({ { &p.touchpadOffButton, "off" }, { &p.touchpadOnButton, "on" } }) + " " + channel;
+        return pick ({ { &button ("SYNC=0"), "off" }, { &button ("SYNC=1"), "auto" }, { &button ("SYNC=2"), "master" } }) + " "
+            + pick ({ { &button ("DYNAMIC=0"), "off" }, { &button ("DYNAMIC=1"), "on" } }) + " "
+            + pick ({ { &button ("METRONOME OFF"), "off" }, { &button ("METRONOME ON"), "on" } }) + " "
+            + pick ({ { &button ("TOUCHPAD OFF"), "off" }, { &button ("TOUCHPAD ON"), "on" } }) + " " + channel;
     }
 
     /** A message the plug-in sends on the instrument's channel afterwards. */
@@ -57,8 +58,8 @@ TEST_F (RhythmSettingsTest, thePageStartsOnTheInstrumentsDefaultsAndSendsNothing
 {
     ASSERT_TRUE (openOnSettings());
     EXPECT_EQ (selection(), "auto on on off -");
-    EXPECT_EQ (page().versionLabel.getText(), "1.0");
-    EXPECT_EQ (page().checkForUpdateButton.getButtonText(), "CHECK FOR UPDATE");
+    EXPECT_EQ (control<juce::Label> (page(), "VERSION").getText(), "1.0");
+    EXPECT_EQ (button ("CHECK FOR UPDATE").getButtonText(), "CHECK FOR UPDATE");
     settle();
     EXPECT_TRUE (written().isEmpty());
 }
@@ -66,7 +67,6 @@ TEST_F (RhythmSettingsTest, thePageStartsOnTheInstrumentsDefaultsAndSendsNothing
 TEST_F (RhythmSettingsTest, eachClickPutsItsMessagesOnTheWire)
 {
     ASSERT_TRUE (openOnSettings());
-    auto& p = page();
 
     struct Case
     {
@@ -75,19 +75,19 @@ TEST_F (RhythmSettingsTest, eachClickPutsItsMessagesOnTheWire)
         const char* selectionAfter;
     };
     const Case cases[] = {
-        { &p.syncMasterButton, texts ({ "B0 7E 7F" }), "master on on off -" },
-        { &p.syncMasterButton, texts ({ "B0 7E 7F" }), "master on on off -" }, // again: sent again
-        { &p.syncOffButton, texts ({ "B0 7E 00" }), "off on on off -" },
-        { &p.dynamicOffButton, texts ({ "B0 72 01", "B0 72 00" }), "off off on off -" },
-        { &p.dynamicOnButton, texts ({ "B0 72 00", "B0 72 01" }), "off on on off -" },
-        { &p.dynamicOnButton, texts ({ "B0 72 01" }), "off on on off -" },
-        { &p.metronomeOffButton, texts ({ "B0 71 00", "B0 71 00" }), "off on off off -" },
-        { &p.metronomeOnButton, texts ({ "B0 71 00", "B0 71 01" }), "off on on off -" },
-        { &p.touchpadOnButton, texts ({ "F0 00 21 07 66 1E 01 F7" }), "off on on on -" },
-        { &p.touchpadOnButton, texts ({ "F0 00 21 07 66 1E 01 F7" }), "off on on on -" },
-        { &p.touchpadOffButton, texts ({ "F0 00 21 07 66 1E 00 F7" }), "off on on off -" },
-        { p.channelButtons[4], texts ({ "F0 00 21 07 66 0A 05 F7" }), "off on on off 5" },
-        { p.channelButtons[4], texts ({ "F0 00 21 07 66 0A 05 F7" }), "off on on off 5" },
+        { &button ("SYNC=2"), texts ({ "B0 7E 7F" }), "master on on off -" },
+        { &button ("SYNC=2"), texts ({ "B0 7E 7F" }), "master on on off -" }, // again: sent again
+        { &button ("SYNC=0"), texts ({ "B0 7E 00" }), "off on on off -" },
+        { &button ("DYNAMIC=0"), texts ({ "B0 72 01", "B0 72 00" }), "off off on off -" },
+        { &button ("DYNAMIC=1"), texts ({ "B0 72 00", "B0 72 01" }), "off on on off -" },
+        { &button ("DYNAMIC=1"), texts ({ "B0 72 01" }), "off on on off -" },
+        { &button ("METRONOME OFF"), texts ({ "B0 71 00", "B0 71 00" }), "off on off off -" },
+        { &button ("METRONOME ON"), texts ({ "B0 71 00", "B0 71 01" }), "off on on off -" },
+        { &button ("TOUCHPAD ON"), texts ({ "F0 00 21 07 66 1E 01 F7" }), "off on on on -" },
+        { &button ("TOUCHPAD ON"), texts ({ "F0 00 21 07 66 1E 01 F7" }), "off on on on -" },
+        { &button ("TOUCHPAD OFF"), texts ({ "F0 00 21 07 66 1E 00 F7" }), "off on on off -" },
+        { &channelButton (4), texts ({ "F0 00 21 07 66 0A 05 F7" }), "off on on off 5" },
+        { &channelButton (4), texts ({ "F0 00 21 07 66 0A 05 F7" }), "off on on off 5" },
     };
     for (const auto& c : cases)
     {
@@ -108,7 +108,6 @@ TEST_F (RhythmSettingsTest, eachClickPutsItsMessagesOnTheWire)
 TEST_F (RhythmSettingsTest, theInstrumentsReportsSelectButtonsAndSendNothing)
 {
     ASSERT_TRUE (openOnSettings());
-    auto& p = page();
 
     struct Case
     {
@@ -154,7 +153,7 @@ TEST_F (RhythmSettingsTest, theInstrumentsReportsSelectButtonsAndSendNothing)
     instrument->send ({ 0xf0, 0x00, 0x21, 0x07, 0x66, 0x0a, 0x09, 0xf7 });
     deliver();
     EXPECT_EQ (nextChannelMessage(), "B8 00 03");
-    EXPECT_TRUE (p.channelButtons[8]->getToggleState());
+    EXPECT_TRUE (channelButton (8).getToggleState());
 }
 
 /** The check button asks the drum machine's updater, whose answer comes back through the processor
@@ -167,7 +166,7 @@ TEST_F (RhythmSettingsTest, theVersionCheckShowsTheServersAnswer)
     ASSERT_TRUE (openOnSettings());
     // What the instrument told of itself, as the device link hands it over.
     tab()->showFirmwareVersion ("3.1", {}, false);
-    EXPECT_EQ (page().versionLabel.getText(), "3.1");
+    EXPECT_EQ (control<juce::Label> (page(), "VERSION").getText(), "3.1");
 
     struct Case
     {
@@ -184,23 +183,23 @@ TEST_F (RhythmSettingsTest, theVersionCheckShowsTheServersAnswer)
     {
         SCOPED_TRACE (c.latest);
         server.setFile ("/Wexen/Rhythm/VERSION", c.latest);
-        click (page().checkForUpdateButton);
-        EXPECT_EQ (page().checkForUpdateButton.getButtonText(), "CHECKING...");
+        click (button ("CHECK FOR UPDATE"));
+        EXPECT_EQ (button ("CHECK FOR UPDATE").getButtonText(), "CHECKING...");
         EXPECT_TRUE (pumpUntil ([&] {
             tab()->getInbox()->deliver();
-            return page().checkForUpdateButton.getButtonText() != "CHECKING...";
+            return button ("CHECK FOR UPDATE").getButtonText() != "CHECKING...";
         }));
-        EXPECT_EQ (page().checkForUpdateButton.getButtonText(), c.buttonAfter);
-        EXPECT_EQ (page().versionLabel.getText(), c.versionAfter);
+        EXPECT_EQ (button ("CHECK FOR UPDATE").getButtonText(), c.buttonAfter);
+        EXPECT_EQ (control<juce::Label> (page(), "VERSION").getText(), c.versionAfter);
     }
     EXPECT_FALSE (server.requests().isEmpty());
 
     // An offered update starts nothing, and the check writes nothing to the instrument.
     const auto requests = server.requests().size();
-    click (page().checkForUpdateButton);
+    click (button ("CHECK FOR UPDATE"));
     settle (200);
     EXPECT_EQ (server.requests().size(), requests);
-    EXPECT_EQ (page().checkForUpdateButton.getButtonText(), "UPDATE TO VERSION 3.2");
+    EXPECT_EQ (button ("CHECK FOR UPDATE").getButtonText(), "UPDATE TO VERSION 3.2");
     EXPECT_TRUE (written().isEmpty());
 
     FirmwareServerSettings::setRoot ({});
