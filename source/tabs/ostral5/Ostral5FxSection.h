@@ -2,7 +2,7 @@
 
 #include "Ostral5XYPad.h"
 #include "tabs/frame/ControlBinding.h"
-#include "tabs/twinsynth/TwinSynthPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthPanel.h"
 #include "ui/tkx/ZarnelLedButton.h"
 #include "ui/tkx/ZarnelRotarySlider.h"
 

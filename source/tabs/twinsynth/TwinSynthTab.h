@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PresetDumpRequest.h"
+#include "tabs/frame/PresetDumpRequest.h"
 #include "TwinSynthFirmwareReport.h"
 #include "TwinSynthFrameLayout.h"
 #include "TwinSynthHeader.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs/twinsynth/TreeFilterPanel.h"
+#include "tabs/twinsynth/panels/TreeFilterPanel.h"
 #include "ui/tkx/ZarnelFilterGraph.h"
 #include "ui/tkx/ZarnelRotarySlider.h"
 #include "ui/tkx/ZarnelTextSlider.h"

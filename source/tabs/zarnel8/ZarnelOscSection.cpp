@@ -1,7 +1,7 @@
 #include "ZarnelOscSection.h"
 #include "parameters/OscillatorEffectConverters.h"
 #include "parameters/VoiceKeyboardConverters.h"
-#include "tabs/twinsynth/OscillatorPanelModel.h"
+#include "tabs/twinsynth/panels/OscillatorPanelModel.h"
 #include "tabs/frame/VersionGate.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "tabs/frame/ControlBinding.h"
-#include "tabs/twinsynth/SoundPanelSupport.h"
-#include "tabs/twinsynth/TwinSynthPanel.h"
+#include "tabs/twinsynth/panels/SoundPanelSupport.h"
+#include "tabs/twinsynth/panels/TwinSynthPanel.h"
 #include "ui/tkx/ZarnelDetuneSlider.h"
 #include "ui/tkx/ZarnelLedButton.h"
 #include "ui/tkx/ZarnelRotarySlider.h"

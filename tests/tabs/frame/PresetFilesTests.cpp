@@ -1,6 +1,6 @@
-#include "tabs/twinsynth/PresetFiles.h"
+#include "tabs/frame/PresetFiles.h"
 
-#include "../../support/TestSupport.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tabs/twinsynth/PresetTypes.h"
+#include "tabs/frame/PresetTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PresetFiles.h"
-#include "PresetTypes.h"
+#include "tabs/frame/PresetFiles.h"
+#include "tabs/frame/PresetTypes.h"
 
 /** The question every operation of a preset page asks before it starts. */
 namespace PresetPrompt

@@ -1,5 +1,5 @@
 #include "PresetTransfer.h"
-#include "PresetFiles.h"
+#include "tabs/frame/PresetFiles.h"
 #include "PresetPrompt.h"
 
 #include "core/ModelTable.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "PresetFileDialogs.h"
-#include "PresetFiles.h"
+#include "tabs/frame/PresetFileDialogs.h"
+#include "tabs/frame/PresetFiles.h"
 #include "PresetTransferAlert.h"
 #include "PresetTransferFiles.h"
 #include "PresetTransferPage.h"
-#include "PresetTypes.h"
+#include "tabs/frame/PresetTypes.h"
 #include "ui/shell/WexenAlertWindowComponent.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PresetFileDialogs.h"
-#include "PresetFiles.h"
-#include "PresetTypes.h"
+#include "tabs/frame/PresetFileDialogs.h"
+#include "tabs/frame/PresetFiles.h"
+#include "tabs/frame/PresetTypes.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 

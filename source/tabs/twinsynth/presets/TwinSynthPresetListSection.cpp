@@ -1,7 +1,7 @@
 #include "TwinSynthPresetListSection.h"
 
 #include "TwinSynthPresetSection.h"
-#include "TwinSynthTab.h"
+#include "tabs/twinsynth/TwinSynthTab.h"
 #include "core/SysExHeader.h"
 #include "core/devices/TwinSynthDevice.h"
 #include "ui/shell/DeviceTabLink.h"

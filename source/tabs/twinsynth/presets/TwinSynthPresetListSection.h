@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PresetTypes.h"
+#include "tabs/frame/PresetTypes.h"
 #include "ui/tkx/ZarnelPresetButton.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>

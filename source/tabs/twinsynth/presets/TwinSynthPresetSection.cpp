@@ -1,5 +1,5 @@
 #include "TwinSynthPresetSection.h"
-#include "PresetDumpRequest.h"
+#include "tabs/frame/PresetDumpRequest.h"
 #include "TwinSynthPresetDrag.h"
 #include "tabs/frame/TabFrame.h"
 

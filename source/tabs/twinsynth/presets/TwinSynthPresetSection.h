@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PresetTransfer.h"
-#include "TwinSynthPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthPanel.h"
 #include "TwinSynthPresetListSection.h"
 #include "ui/shell/MenuLauncher.h"
 #include "ui/tkx/ZarnelButton.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TwinSynthPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthPanel.h"
 #include "TwinSynthSettingsModel.h"
 #include "ui/tkx/ZarnelButton.h"
 #include "ui/tkx/ZarnelTextSlider.h"

@@ -2,10 +2,10 @@
 // MSB names the source on each model's own numbering.
 
 #include "SoundPanelTestSupport.h"
-#include "TwinSynthTabTestSupport.h"
+#include "tabs/twinsynth/TwinSynthTabTestSupport.h"
 #include "parameters/HostParameterTable.h"
 #include "parameters/NrpnMap.h"
-#include "tabs/twinsynth/TwinSynthDepthPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthDepthPanel.h"
 #include "support/PanelFeed.h"
 
 namespace korvane::test

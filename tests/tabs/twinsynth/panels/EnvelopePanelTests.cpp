@@ -3,7 +3,7 @@
 
 #include "SoundPanelTestSupport.h"
 #include "support/TestSupport.h"
-#include "tabs/twinsynth/TwinSynthEnvelopePanel.h"
+#include "tabs/twinsynth/panels/TwinSynthEnvelopePanel.h"
 
 namespace korvane::test
 {

@@ -3,10 +3,10 @@
 // panel, its firmware chooses the Ostral8's type list, and an edit reaches the instrument on its
 // channel.
 
-#include "TwinSynthTabTestSupport.h"
+#include "tabs/twinsynth/TwinSynthTabTestSupport.h"
 #include "support/sim/InstrumentDumps.h"
 #include "tabs/ostral5/Ostral5FxSection.h"
-#include "tabs/twinsynth/TwinFxSection.h"
+#include "tabs/twinsynth/panels/TwinFxSection.h"
 
 namespace korvane::test
 {

@@ -1,6 +1,6 @@
 // The effect types and the rules by which they share the three slots.
 
-#include "tabs/twinsynth/FxTypes.h"
+#include "tabs/twinsynth/panels/FxTypes.h"
 
 #include <gtest/gtest.h>
 

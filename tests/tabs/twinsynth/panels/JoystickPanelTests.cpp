@@ -3,9 +3,9 @@
 // instrument's messages set. The axes' bytes are in the end-to-end suite.
 
 #include "SoundPanelTestSupport.h"
-#include "TwinSynthTabTestSupport.h"
+#include "tabs/twinsynth/TwinSynthTabTestSupport.h"
 #include "support/TestSupport.h"
-#include "tabs/twinsynth/TwinSynthJoystickPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthJoystickPanel.h"
 #include "support/PanelFeed.h"
 
 namespace korvane::test

@@ -2,7 +2,7 @@
 // model has, both ways, and the firmware gate of "Vintage".
 
 #include "SoundPanelTestSupport.h"
-#include "tabs/twinsynth/TwinSynthKeyboardPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthKeyboardPanel.h"
 
 namespace korvane::test
 {

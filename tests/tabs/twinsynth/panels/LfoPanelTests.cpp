@@ -7,7 +7,7 @@
 #include "support/RecordingTabLink.h"
 #include "support/TestSupport.h"
 #include "support/sim/SimulatedInstrument.h"
-#include "tabs/twinsynth/TwinSynthLfoPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthLfoPanel.h"
 #include "ui/tkx/OstralWaveformSlider.h"
 
 namespace korvane::test

@@ -7,7 +7,7 @@
 #include "support/RecordingTabLink.h"
 #include "support/TestSupport.h"
 #include "support/sim/SimulatedInstrument.h"
-#include "tabs/twinsynth/TwinSynthLivePanel.h"
+#include "tabs/twinsynth/panels/TwinSynthLivePanel.h"
 #include "tabs/twinsynth/TwinSynthTabTestSupport.h"
 #include "support/PanelFeed.h"
 

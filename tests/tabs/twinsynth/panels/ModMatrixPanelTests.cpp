@@ -6,7 +6,7 @@
 
 #include "support/RecordingTabLink.h"
 #include "support/sim/SimulatedInstrument.h"
-#include "tabs/twinsynth/TwinSynthModPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthModPanel.h"
 #include "tabs/twinsynth/TwinSynthTabTestSupport.h"
 #include "support/PanelFeed.h"
 

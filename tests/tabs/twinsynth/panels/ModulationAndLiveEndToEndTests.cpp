@@ -3,12 +3,12 @@
 // instruments: what the instrument reports reaches the panels through the tab's routing, and the
 // panels' edits reach the instrument on its channel.
 
-#include "TwinSynthTabTestSupport.h"
+#include "tabs/twinsynth/TwinSynthTabTestSupport.h"
 #include "support/sim/InstrumentDumps.h"
-#include "tabs/twinsynth/TwinSynthJoystickPanel.h"
-#include "tabs/twinsynth/TwinSynthLfoPanel.h"
-#include "tabs/twinsynth/TwinSynthLivePanel.h"
-#include "tabs/twinsynth/TwinSynthModPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthJoystickPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthLfoPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthLivePanel.h"
+#include "tabs/twinsynth/panels/TwinSynthModPanel.h"
 
 namespace korvane::test
 {

@@ -3,12 +3,12 @@
 // dump fills the panels without an echo, its firmware report gates them, and an edit reaches the
 // instrument on its channel.
 
-#include "TwinSynthTabTestSupport.h"
+#include "tabs/twinsynth/TwinSynthTabTestSupport.h"
 #include "core/devices/PatchMaps.h"
 #include "support/SyntheticMouse.h"
 #include "support/sim/InstrumentDumps.h"
-#include "tabs/twinsynth/TreeFilterPanel.h"
-#include "tabs/twinsynth/TwinOscPanel.h"
+#include "tabs/twinsynth/panels/TreeFilterPanel.h"
+#include "tabs/twinsynth/panels/TwinOscPanel.h"
 #include "tabs/zarnel8/ZarnelOscSection.h"
 #include "tabs/zarnel8/ZarnelFilterSection.h"
 #include "ui/tkx/TKX_Filter_Drawer.h"

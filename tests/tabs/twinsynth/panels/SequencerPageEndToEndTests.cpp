@@ -3,9 +3,9 @@
 // fills the page, and every edit on the page reaches the instrument through the tab's paced queue
 // and send path, on the instrument's channel.
 
-#include "TwinSynthTabTestSupport.h"
+#include "tabs/twinsynth/TwinSynthTabTestSupport.h"
 #include "support/sim/InstrumentDumps.h"
-#include "tabs/twinsynth/TwinSynthSequencerPage.h"
+#include "tabs/twinsynth/panels/TwinSynthSequencerPage.h"
 #include "ui/sequencer/LaneMouse.h"
 #include "ui/sequencer/StepSequencerComponent.h"
 
@@ -16,14 +16,14 @@ namespace
 using S = TwinSynth::PanelSlot;
 using Panel = SequencerControlPanel;
 
-constexpr int channel = 5; // the page builds on channel 1; the instrument hears B4
+constexpr int sequencerChannel = 5; // the page builds on channel 1; the instrument hears B4
 
 /** A sequence on the instrument: three notes, four animated lanes that all play, "Realtime" with
     a length of 4 bars and 24 steps set, loaded as sequence 007. */
 InstrumentContent sequenceContent (int model, int voices)
 {
     auto c = InstrumentContent::makeRealistic (model, 5);
-    c.channel = channel;
+    c.channel = sequencerChannel;
     c.sequenceNumber = 7;
     c.sequenceName = "Night Drive";
 
@@ -67,7 +67,7 @@ protected:
         connection exchanged. */
     void connect()
     {
-        addModel (model(), channel);
+        addModel (model(), sequencerChannel);
         // What the page's SysEx asks of the instrument: a note edit, a store, an initialisation.
         acceptCommands ({ 0x40, 0x13, 0x1c });
         tab = connectTab<TwinSynthTab>();
@@ -193,7 +193,7 @@ TEST_P (SequencerPageEndToEnd, aSequenceDumpFillsTheGridTheSettingsAndTheLanesAn
     // The global settings message carries "Quantise".
     juce::Array<juce::uint8> settings;
     settings.insertMultiple (0, 0, 56);
-    settings.set (0, channel - 1);
+    settings.set (0, sequencerChannel - 1);
     settings.set (21, 100);
     synth->send (makerMessage (model(), 0x2e, settings));
     EXPECT_TRUE (waitFor ([&] { return sliderText (Panel::quantiseSlider) == "1/8"; }));
@@ -285,10 +285,10 @@ TEST_P (SequencerPageEndToEnd, aNoteFromTheInstrumentPastTheSixtyFourStepsChange
 {
     connect();
     sendSequence();
-    for (const auto& m : nrpnSeries (35, 1, 3, 1, true, channel))
+    for (const auto& m : nrpnSeries (35, 1, 3, 1, true, sequencerChannel))
         synth->send (m);
     ASSERT_TRUE (waitFor ([&] { return page->shownMode() == Panel::stepSeqMode; }));
-    for (const auto& m : nrpnSeries (35, 1, 2, 16, true, channel))
+    for (const auto& m : nrpnSeries (35, 1, 2, 16, true, sequencerChannel))
         synth->send (m);
     ASSERT_TRUE (waitFor ([&] { return grid().stepsContainer.numSteps == 16; }));
 
@@ -315,7 +315,7 @@ TEST_P (SequencerPageEndToEnd, closingTheWindowWhileAStrokeIsStillQueuedDelivers
     connect();
     sendSequence();
     showTrack (1);
-    for (const auto& m : nrpnSeries (33, 22, 0, 127, true, channel)) // lane 0 filled with 127
+    for (const auto& m : nrpnSeries (33, 22, 0, 127, true, sequencerChannel)) // lane 0 filled with 127
         synth->send (m);
     ASSERT_TRUE (waitFor ([&] { return lane (0).steps[40]->value == 127; }));
 

@@ -4,15 +4,15 @@
 // and the instrument's lock release answers with the joystick's centre.
 
 #include "SoundPanelTestSupport.h"
-#include "TwinSynthTabTestSupport.h"
+#include "tabs/twinsynth/TwinSynthTabTestSupport.h"
 #include "core/devices/PatchMaps.h"
 #include "parameters/NrpnMap.h"
 #include "support/SyntheticMouse.h"
 #include "support/sim/InstrumentDumps.h"
-#include "tabs/twinsynth/TwinSynthDepthPanel.h"
-#include "tabs/twinsynth/TwinSynthEnvelopePanel.h"
-#include "tabs/twinsynth/TwinSynthJoystickPanel.h"
-#include "tabs/twinsynth/TwinSynthKeyboardPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthDepthPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthEnvelopePanel.h"
+#include "tabs/twinsynth/panels/TwinSynthJoystickPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthKeyboardPanel.h"
 
 #include <map>
 #include <tuple>

@@ -4,7 +4,7 @@
 
 #include "PresetTransferTestSupport.h"
 #include "support/ScriptedPresetFileDialogs.h"
-#include "tabs/twinsynth/PresetFiles.h"
+#include "tabs/frame/PresetFiles.h"
 
 namespace korvane::test
 {

@@ -7,7 +7,7 @@
 #include "support/ScriptedMenuLauncher.h"
 #include "support/ScriptedPresetFileDialogs.h"
 #include "support/TestSupport.h"
-#include "tabs/twinsynth/PresetFiles.h"
+#include "tabs/frame/PresetFiles.h"
 
 namespace korvane::test
 {

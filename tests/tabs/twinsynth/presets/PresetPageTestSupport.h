@@ -3,12 +3,12 @@
 // The fixture of the preset page tests: the real editor and tab with a simulated instrument that
 // holds named preset banks.
 
-#include "TwinSynthTabTestSupport.h"
+#include "tabs/twinsynth/TwinSynthTabTestSupport.h"
 #include "core/devices/TwinSynthDevice.h"
 #include "support/OffscreenWindow.h"
 #include "support/SyntheticMouse.h"
 #include "support/sim/SimulatedPresetMemory.h"
-#include "tabs/twinsynth/TwinSynthPresetSection.h"
+#include "tabs/twinsynth/presets/TwinSynthPresetSection.h"
 
 namespace korvane::test
 {

@@ -1,4 +1,4 @@
-#include "tabs/twinsynth/PresetPrompt.h"
+#include "tabs/twinsynth/presets/PresetPrompt.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "PresetPageTestSupport.h"
 #include "support/TestSupport.h"
-#include "tabs/twinsynth/PresetTransfer.h"
+#include "tabs/twinsynth/presets/PresetTransfer.h"
 
 namespace korvane::test
 {

@@ -3,8 +3,8 @@
 // reaches the instrument as its own message, on the instrument's channel; the instrument's
 // replies and its settings dump set the controls and nothing goes back.
 
-#include "TwinSynthTabTestSupport.h"
-#include "tabs/twinsynth/TwinSynthSettingsPage.h"
+#include "tabs/twinsynth/TwinSynthTabTestSupport.h"
+#include "tabs/twinsynth/settings/TwinSynthSettingsPage.h"
 #include "ui/widgets/WidgetTestSupport.h"
 #include "support/PanelFeed.h"
 
