@@ -2,6 +2,7 @@
 #include "core/ModelTable.h"
 #include "core/SysExHeader.h"
 #include "core/devices/TwinSynthDevice.h"
+#include "tabs/frame/PresetTypes.h"
 #include "tabs/frame/TabLinkSendPath.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
@@ -385,6 +386,12 @@ void TwinSynthHeader::showReportedPatch (const juce::String& name, int bank, int
     else
         presetNameLabel.setText (name, juce::dontSendNotification);
     showPresetNumber (bank, program);
+}
+
+void TwinSynthHeader::showLoadedPatch (const juce::String& name, int bank, int slot)
+{
+    presetNumberLabel.setText (toZeroPaddedString (bank * PresetSlot::slotsPerBank + slot, 3), juce::dontSendNotification);
+    presetNameLabel.setText (name, juce::dontSendNotification);
 }
 
 void TwinSynthHeader::showTempoAndVolume (int coarse, int fine, int volume)

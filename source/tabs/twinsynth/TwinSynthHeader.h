@@ -66,6 +66,8 @@ public:
     void showTransport (bool playing);
     /** The instrument's loaded patch: its number and, unless a name is being typed, its name. */
     void showReportedPatch (const juce::String& name, int bank, int program);
+    /** A patch the preset page loaded: its number and name, at once. */
+    void showLoadedPatch (const juce::String& name, int bank, int slot);
     /** The tempo (coarse and fine controller values) and the volume of the settings dump. */
     void showTempoAndVolume (int coarse, int fine, int volume);
 

@@ -100,6 +100,8 @@ void TwinSynthTab::buildPanels()
         adoptPage ((int) slot, make (context), (builtHidden & slotBit (slot)) == 0);
     }
 
+    if (auto* preset = getPanel (PanelSlot::preset))
+        preset->patchLoaded = [this] (const juce::String& name, int bank, int slot) { header.showLoadedPatch (name, bank, slot); };
     if (auto* fx = getPanel (PanelSlot::fx))
         fx->fxPresetDropped = [this] {
             if (auto* preset = getPanel (PanelSlot::preset))

@@ -60,6 +60,10 @@ public:
         drops its loaded-FX marker). */
     std::function<void()> fxPresetDropped;
 
+    /** Set by the frame on the preset page: the page loaded this patch of a bank itself, which
+        the header strip shows at once, before the instrument reports it. */
+    std::function<void (const juce::String& name, int bank, int slot)> patchLoaded;
+
     //==============================================================================
     // The preset manager page.
 

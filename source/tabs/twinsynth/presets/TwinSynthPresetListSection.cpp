@@ -1,7 +1,6 @@
 #include "TwinSynthPresetListSection.h"
 
 #include "TwinSynthPresetSection.h"
-#include "tabs/twinsynth/TwinSynthTab.h"
 #include "core/SysExHeader.h"
 #include "core/devices/TwinSynthDevice.h"
 #include "ui/shell/DeviceTabLink.h"
@@ -339,12 +338,8 @@ void TwinSynthPresetListSection::loadPreset (int slot, const juce::String& name)
         link.send (TwinSynthPresetSection::senderCode, juce::MidiMessage::controllerEvent (1, 0, bank & 0x7f));
         link.send (TwinSynthPresetSection::senderCode, juce::MidiMessage::programChange (1, slot & 0x7f));
 
-        if (auto* tab = findParentComponentOfClass<TwinSynthTab>())
-        {
-            tab->header.presetNumberLabel.setText (toZeroPaddedString (bank * PresetSlot::slotsPerBank + slot, 3),
-                                                   juce::dontSendNotification);
-            tab->header.presetNameLabel.setText (name, juce::dontSendNotification);
-        }
+        if (page.patchLoaded)
+            page.patchLoaded (name, bank, slot);
         page.setPresetName (PresetKind::patch, name, bank, slot);
     }
     else if (kind == PresetKind::sequence)
