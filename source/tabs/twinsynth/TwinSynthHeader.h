@@ -84,8 +84,15 @@ public:
     int getTempoCoarse() const;
     TapTempo& getTapTempo() noexcept { return tapTempo; }
 
+    /** The page (0 to 5) of one of the six page buttons of the wide layout; -1 for another
+        button. */
+    int pageOf (const juce::Button* button) const noexcept;
+    /** The page buttons show in the wide layout only. */
+    void setPageButtonsVisible (bool visible);
+
     static constexpr juce::uint32 mutedColour = 0xCFFF473A;
 
+private:
     juce::Slider volumeSlider, patchGainSlider, tempoSlider;
     juce::Label volumeLabel, patchGainLabel, tempoLabel, presetNumberLabel, presetNameLabel;
     ZarnelTextSlider linkedSeqSlider;
@@ -98,7 +105,6 @@ public:
     const std::array<juce::TextButton*, 6> pageButtons{ &presetManagerButton, &modulationButton, &fxButton,
                                                         &sequencerButton, &keyboardButton, &settingsButton };
 
-private:
     void buildControls();
     void bindControls();
     void applyStyle (juce::Component& tab);

@@ -91,7 +91,7 @@ TEST_P (PanelsEndToEnd, theLfosFollowTheInstrumentsSyncAndSendItBack)
     EXPECT_EQ ((int) lfo2.rateSlider.getValue(), 158);
     if (! isZarnel())
     {
-        EXPECT_EQ (tab->clockSyncBits, 1u);
+        EXPECT_EQ (tab->getClockSyncBits(), 1u);
     }
     pumpFor (50);
     EXPECT_TRUE (heard().isEmpty()) << "nothing is echoed";

@@ -75,7 +75,7 @@ protected:
         auto* slot = dynamic_cast<TwinSynthSequencerPage*> (tab->getPanel (S::sequencer));
         ASSERT_NE (slot, nullptr);
         page = &slot->page;
-        EXPECT_EQ (tab->sequencerInterface.inputListener, page);
+        EXPECT_EQ (tab->getSequencerInterface().inputListener, page);
         voices = tab->getModel().sequencerVoices;
         content = sequenceContent (model(), voices);
 
@@ -333,7 +333,7 @@ TEST_P (SequencerPageEndToEnd, closingTheWindowWhileAStrokeIsStillQueuedDelivers
         expected.addArray (nrpnHex (33, 0, s, lane (0).steps[s]->value));
     EXPECT_EQ (lane (0).steps[63]->value, 73);
 
-    EXPECT_EQ (tab->sequencerInterface.getNumQueuedMessages(), 64 * 4);
+    EXPECT_EQ (tab->getSequencerInterface().getNumQueuedMessages(), 64 * 4);
     tab = nullptr;
     page = nullptr;
     editor = nullptr; // the tab hands its queue to the device link before its page goes

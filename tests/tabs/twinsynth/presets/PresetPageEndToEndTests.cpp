@@ -152,8 +152,8 @@ TEST_P (PresetPageEndToEnd, aDoublePressLoadsThePresetOfTheShownKindAndMarksIt)
     ASSERT_EQ (sent.size(), 2);
     EXPECT_EQ (packed (sent[0]), "B20002") << "bank select on the instrument's channel";
     EXPECT_EQ (packed (sent[1]), "C205");
-    EXPECT_EQ (tab->header.presetNumberLabel.getText(), "205");
-    EXPECT_EQ (tab->header.presetNameLabel.getText(), "P2-5");
+    EXPECT_EQ (TwinHeaderControls (*tab).presetNumberLabel.getText(), "205");
+    EXPECT_EQ (TwinHeaderControls (*tab).presetNameLabel.getText(), "P2-5");
     EXPECT_TRUE (slot (5).loadedHighlight);
     EXPECT_TRUE (pane->selection.isEmpty());
 
