@@ -239,7 +239,7 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
         {
             EXPECT_EQ ((int) panel<TwinFxSection> (S::fx).getControls().parameterKnobs[0][5].getValue(), 60);
         }
-        EXPECT_EQ ((int) panel<TwinSynthLivePanel> (S::live).divisionSlider.getValue(), 3);
+        EXPECT_EQ ((int) control<ZarnelTextSlider> (panel<TwinSynthLivePanel> (S::live), "Division").getValue(), 3);
         EXPECT_EQ (sequencer().controlPanel->presetEditor.numberButton.getButtonText(), "009");
         auto& presets = panel<TwinSynthPresetSection> (S::preset);
         EXPECT_EQ (presets.listPane->loadedPatch.number, PresetSlot::makeNumber (content.bank, content.program));
@@ -283,7 +283,7 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
         edits.push_back ({ "fx", [&] { panel<Ostral5FxSection> (S::fx).chorusSliders[2].setValue (50, juce::sendNotificationSync); }, nrpnOnChannel (34, 1, 3, 50) });
     else
         edits.push_back ({ "fx", [&] { panel<TwinFxSection> (S::fx).getControls().parameterKnobs[1][3].setValue (5, juce::sendNotificationSync); }, nrpnOnChannel (34, 2, 4, 5) });
-    edits.push_back ({ "live", [&] { panel<TwinSynthLivePanel> (S::live).modWheelSlider.setValue (100, juce::sendNotificationSync); }, { onChannel (1, 100) } });
+    edits.push_back ({ "live", [&] { control<juce::Slider> (panel<TwinSynthLivePanel> (S::live), "Mod Wheel").setValue (100, juce::sendNotificationSync); }, { onChannel (1, 100) } });
     edits.push_back ({ "sequencer", [&] { sequencer().controlPanel->modeGroup.buttons[SequencerControlPanel::stepSeqMode]->triggerClick(); }, nrpnOnChannel (35, 1, 3, 1) });
     edits.push_back ({ "preset", [&] {
                           waitFor ([&] { return ! device()->getTwinSynthDevice()->presetRequestPending; });

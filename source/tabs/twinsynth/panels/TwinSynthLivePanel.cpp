@@ -1,4 +1,5 @@
 #include "TwinSynthLivePanel.h"
+#include "tabs/frame/ControlName.h"
 #include "tabs/frame/VersionGate.h"
 #include "parameters/ChoiceNameConverters.h"
 #include "parameters/SharedConstants.h"
@@ -97,6 +98,20 @@ TwinSynthLivePanel::TwinSynthLivePanel (const Descriptor& d, DeviceTabLink& tabL
         addAndMakeVisible (zoom);
     }
     zoomButtons[2].setToggleState (true, juce::dontSendNotification);
+
+    // Named by their captions, the keyboard and its zoom by what they are.
+    for (auto* slider : { &divisionSlider, &directionSlider, &gateSlider, &swingSlider, &transposeSlider,
+                          &chordInvertSlider, &octaveSlider })
+        ControlName::give (*slider, slider->nameLabel.getText());
+    ControlName::give (pitchBendSlider, "Pitch Bend");
+    ControlName::give (modWheelSlider, "Mod Wheel");
+    for (auto* button : std::initializer_list<juce::Button*>{ &arpToggle, &chordLatchToggle, &chordSetButton,
+                                                              &arpPatternButton, &arpRestButton, &sustainButton })
+        ControlName::give (*button, button->getButtonText());
+    for (auto& zoom : zoomButtons)
+        ControlName::give (zoom, "Zoom " + zoom.getButtonText());
+    ControlName::give (keyboard, "Keyboard");
+    ControlName::give (keyboardViewport, "Keyboard View");
 
     pageLabel.setText ("Arp", juce::dontSendNotification);
     pageLabel.setFont (juce::Font (8.0f));

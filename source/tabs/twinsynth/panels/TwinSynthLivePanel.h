@@ -66,6 +66,10 @@ public:
     void setDirectionList (int list);
     int getModeCount() const noexcept { return modeCount; }
 
+    /** What the on-screen keyboard plays: a note on it goes out as a key press would send it. */
+    juce::MidiKeyboardState& getKeyboardState() noexcept { return keyboardState; }
+
+private:
     const Descriptor& descriptor;
     /** 0 the keyboard half, 1 the arpeggiator half (the compact layout). */
     int compactPage = 0;
@@ -86,7 +90,6 @@ public:
     std::array<juce::TextButton, 3> zoomButtons;
     juce::Label pageLabel;
 
-private:
     void sliderValueChanged (juce::Slider*) override;
     void buttonClicked (juce::Button*) override;
     void handleNoteOn (juce::MidiKeyboardState*, int midiChannel, int midiNoteNumber, float velocity) override;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PanelControls.h"
 #include "support/RecordingTabLink.h"
 #include "support/TestSupport.h"
 #include "support/sim/SimulatedInstrument.h"
@@ -20,6 +21,8 @@ using LiveDescriptor = TwinSynthLivePanel::Descriptor;
 struct LivePanelFixture
 {
     explicit LivePanelFixture (const LiveDescriptor& d) : panel (d, link) { panel.setSize (1200, 300); }
+
+    LiveControls controls() { return LiveControls (panel); }
 
     void receive (int controller, int value) { panel.handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (1, controller, value), 3); }
 
@@ -46,7 +49,7 @@ struct LivePanelFixture
         return hex;
     }
 
-    juce::String directionText() const { return panel.directionSlider.valueLabel.getText(); }
+    juce::String directionText() { return controls().directionSlider.valueLabel.getText(); }
 
     RecordingTabLink link;
     TwinSynthLivePanel panel;
@@ -89,15 +92,15 @@ TEST (LiveDirection, theListsFollowTheFirmwareGates)
     {
         LivePanelFixture f (*c.model);
         EXPECT_EQ (f.panel.getModeCount(), c.model == &TwinSynthLivePanel::ostral5 ? 8 : 15) << "as built";
-        f.panel.directionSlider.setValue (40, juce::dontSendNotification);
+        f.controls().directionSlider.setValue (40, juce::dontSendNotification);
         f.panel.setVersion (c.version);
         EXPECT_EQ (f.panel.getModeCount(), c.modes) << c.version;
-        EXPECT_EQ (f.panel.directionSlider.getMaximum(), 4.0 * c.modes - 1.0) << c.version;
-        EXPECT_EQ (f.panel.directionSlider.getValue(), juce::jmin (40.0, 4.0 * c.modes - 1.0)) << "kept within the range";
-        EXPECT_EQ (f.panel.directionSlider.valueNames[0], c.first) << c.version;
-        EXPECT_EQ (f.panel.directionSlider.valueNames[4 * c.modes - 1], c.last) << c.version;
-        EXPECT_EQ (f.panel.directionSlider.valueNames[8], c.eighth) << c.version;
-        EXPECT_EQ (f.directionText(), f.panel.directionSlider.valueNames[(int) f.panel.directionSlider.getValue()]);
+        EXPECT_EQ (f.controls().directionSlider.getMaximum(), 4.0 * c.modes - 1.0) << c.version;
+        EXPECT_EQ (f.controls().directionSlider.getValue(), juce::jmin (40.0, 4.0 * c.modes - 1.0)) << "kept within the range";
+        EXPECT_EQ (f.controls().directionSlider.valueNames[0], c.first) << c.version;
+        EXPECT_EQ (f.controls().directionSlider.valueNames[4 * c.modes - 1], c.last) << c.version;
+        EXPECT_EQ (f.controls().directionSlider.valueNames[8], c.eighth) << c.version;
+        EXPECT_EQ (f.directionText(), f.controls().directionSlider.valueNames[(int) f.controls().directionSlider.getValue()]);
         EXPECT_TRUE (f.sent().isEmpty());
     }
 }
@@ -105,16 +108,16 @@ TEST (LiveDirection, theListsFollowTheFirmwareGates)
 TEST (LiveDirection, theOctaveRangeGoesOutOnlyWhenItChanges)
 {
     LivePanelFixture o8 (TwinSynthLivePanel::ostral8);
-    EXPECT_EQ (o8.move (o8.panel.directionSlider, 1), juce::StringArray (liveCc (60, 1)));
-    EXPECT_EQ (o8.move (o8.panel.directionSlider, 14), juce::StringArray (liveCc (60, 14)));
-    EXPECT_EQ (o8.move (o8.panel.directionSlider, 15), juce::StringArray (liveCc (59, 1), liveCc (60, 0)));
-    EXPECT_EQ (o8.move (o8.panel.directionSlider, 59), juce::StringArray (liveCc (59, 3), liveCc (60, 14)));
+    EXPECT_EQ (o8.move (o8.controls().directionSlider, 1), juce::StringArray (liveCc (60, 1)));
+    EXPECT_EQ (o8.move (o8.controls().directionSlider, 14), juce::StringArray (liveCc (60, 14)));
+    EXPECT_EQ (o8.move (o8.controls().directionSlider, 15), juce::StringArray (liveCc (59, 1), liveCc (60, 0)));
+    EXPECT_EQ (o8.move (o8.controls().directionSlider, 59), juce::StringArray (liveCc (59, 3), liveCc (60, 14)));
 
     LivePanelFixture o5 (TwinSynthLivePanel::ostral5);
-    o5.move (o5.panel.directionSlider, 9);
-    EXPECT_EQ (o5.move (o5.panel.directionSlider, 13), juce::StringArray (liveCc (60, 5)));
-    o5.move (o5.panel.directionSlider, 7);
-    EXPECT_EQ (o5.move (o5.panel.directionSlider, 8), juce::StringArray (liveCc (59, 1), liveCc (60, 0)));
+    o5.move (o5.controls().directionSlider, 9);
+    EXPECT_EQ (o5.move (o5.controls().directionSlider, 13), juce::StringArray (liveCc (60, 5)));
+    o5.move (o5.controls().directionSlider, 7);
+    EXPECT_EQ (o5.move (o5.controls().directionSlider, 8), juce::StringArray (liveCc (59, 1), liveCc (60, 0)));
     for (const auto& s : o5.link.sent)
         EXPECT_EQ (s.senderCode, 0x200);
 }
@@ -125,15 +128,15 @@ TEST (LiveDirection, reportsOfRangeAndModePlaceTheSelector)
     for (const auto* d : { &TwinSynthLivePanel::ostral8, &TwinSynthLivePanel::zarnel8 })
     {
         LivePanelFixture f (*d);
-        f.panel.directionSlider.setValue (3, juce::dontSendNotification);
+        f.controls().directionSlider.setValue (3, juce::dontSendNotification);
         f.receive (59, 2);
-        EXPECT_EQ (f.panel.directionSlider.getValue(), 33.0);
+        EXPECT_EQ (f.controls().directionSlider.getValue(), 33.0);
         EXPECT_EQ (f.directionText(), "Pend2 3");
         f.receive (59, 4);
-        EXPECT_EQ (f.panel.directionSlider.getValue(), 33.0);
+        EXPECT_EQ (f.controls().directionSlider.getValue(), 33.0);
         f.receive (59, 1);
         f.receive (60, 20);
-        EXPECT_EQ (f.panel.directionSlider.getValue(), 29.0) << "a mode past the list is the last";
+        EXPECT_EQ (f.controls().directionSlider.getValue(), 29.0) << "a mode past the list is the last";
         EXPECT_EQ (f.directionText(), "N-RvPend2 2");
         EXPECT_TRUE (f.sent().isEmpty());
     }
@@ -142,10 +145,10 @@ TEST (LiveDirection, reportsOfRangeAndModePlaceTheSelector)
     LivePanelFixture o5 (TwinSynthLivePanel::ostral5);
     o5.receive (59, 2);
     o5.receive (60, 3);
-    EXPECT_EQ (o5.panel.directionSlider.getValue(), 19.0);
+    EXPECT_EQ (o5.controls().directionSlider.getValue(), 19.0);
     EXPECT_EQ (o5.directionText(), "SHUF 3");
     o5.receive (59, 5);
-    EXPECT_EQ (o5.panel.directionSlider.getValue(), 31.0);
+    EXPECT_EQ (o5.controls().directionSlider.getValue(), 31.0);
     EXPECT_EQ (o5.directionText(), "N-PEND 4");
     EXPECT_TRUE (o5.sent().isEmpty());
 }
@@ -160,50 +163,51 @@ TEST_P (EveryLivePage, eachControlSendsItsMessage)
     const auto& d = *GetParam().descriptor;
     LivePanelFixture f (d);
     auto& p = f.panel;
+    auto c = f.controls();
 
-    EXPECT_EQ (f.move (p.octaveSlider, 0), juce::StringArray (liveCc (40, d.octaveOffset)));
-    EXPECT_EQ (f.move (p.octaveSlider, 7), juce::StringArray (liveCc (40, 7 * d.octaveStep + d.octaveOffset)));
-    EXPECT_EQ (f.move (p.octaveSlider, 3), juce::StringArray (liveCc (40, 3 * d.octaveStep + d.octaveOffset)));
-    EXPECT_EQ (p.octaveSlider.valueLabel.getText(), "0");
-    EXPECT_EQ (f.move (p.gateSlider, 50), juce::StringArray (liveCc (53, 63)));
-    EXPECT_EQ (f.move (p.gateSlider, 1), juce::StringArray (liveCc (53, 1)));
-    EXPECT_EQ (f.move (p.transposeSlider, 0), juce::StringArray (liveCc (75, 0)));
-    EXPECT_EQ (f.move (p.transposeSlider, 24), juce::StringArray (liveCc (75, 48)));
-    EXPECT_EQ (f.move (p.swingSlider, 0), juce::StringArray (liveCc (78, 0)));
-    EXPECT_EQ (f.move (p.divisionSlider, 15), juce::StringArray (liveCc (61, 15)));
-    EXPECT_EQ (p.divisionSlider.valueLabel.getText(), "1/1");
+    EXPECT_EQ (f.move (c.octaveSlider, 0), juce::StringArray (liveCc (40, d.octaveOffset)));
+    EXPECT_EQ (f.move (c.octaveSlider, 7), juce::StringArray (liveCc (40, 7 * d.octaveStep + d.octaveOffset)));
+    EXPECT_EQ (f.move (c.octaveSlider, 3), juce::StringArray (liveCc (40, 3 * d.octaveStep + d.octaveOffset)));
+    EXPECT_EQ (c.octaveSlider.valueLabel.getText(), "0");
+    EXPECT_EQ (f.move (c.gateSlider, 50), juce::StringArray (liveCc (53, 63)));
+    EXPECT_EQ (f.move (c.gateSlider, 1), juce::StringArray (liveCc (53, 1)));
+    EXPECT_EQ (f.move (c.transposeSlider, 0), juce::StringArray (liveCc (75, 0)));
+    EXPECT_EQ (f.move (c.transposeSlider, 24), juce::StringArray (liveCc (75, 48)));
+    EXPECT_EQ (f.move (c.swingSlider, 0), juce::StringArray (liveCc (78, 0)));
+    EXPECT_EQ (f.move (c.divisionSlider, 15), juce::StringArray (liveCc (61, 15)));
+    EXPECT_EQ (c.divisionSlider.valueLabel.getText(), "1/1");
 
-    EXPECT_EQ (f.move (p.pitchBendSlider, -8192), juce::StringArray ("E0 00 00"));
-    EXPECT_EQ (f.move (p.pitchBendSlider, 8191), juce::StringArray ("E0 7F 7F"));
-    EXPECT_EQ (f.move (p.pitchBendSlider, 0), juce::StringArray ("E0 00 40"));
-    EXPECT_TRUE (f.move (p.modWheelSlider, 100).isEmpty()) << "no instrument behind the tab";
+    EXPECT_EQ (f.move (c.pitchBendSlider, -8192), juce::StringArray ("E0 00 00"));
+    EXPECT_EQ (f.move (c.pitchBendSlider, 8191), juce::StringArray ("E0 7F 7F"));
+    EXPECT_EQ (f.move (c.pitchBendSlider, 0), juce::StringArray ("E0 00 40"));
+    EXPECT_TRUE (f.move (c.modWheelSlider, 100).isEmpty()) << "no instrument behind the tab";
 
-    EXPECT_EQ (f.click (p.sustainButton), juce::StringArray (liveCc (64, 127)));
-    EXPECT_EQ (f.click (p.sustainButton), juce::StringArray (liveCc (64, 0)));
-    EXPECT_EQ (f.click (p.chordLatchToggle), juce::StringArray (liveCc (96, 127)));
-    EXPECT_EQ (f.click (p.arpToggle), juce::StringArray (liveCc (58, 127)));
-    EXPECT_EQ (f.click (p.arpRestButton), juce::StringArray ("B1 63 24", "B1 62 06", "B1 26 7F", "B1 06 00"));
-    EXPECT_EQ (f.click (p.arpRestButton), juce::StringArray ("B1 63 24", "B1 62 06", "B1 26 7F", "B1 06 00"));
-    EXPECT_EQ (f.click (p.arpPatternButton), juce::StringArray ("B1 63 24", "B1 62 05", "B1 26 7F", "B1 06 00"));
-    EXPECT_EQ (f.click (p.arpPatternButton), juce::StringArray ("B1 63 24", "B1 62 05", "B1 26 00", "B1 06 00"));
+    EXPECT_EQ (f.click (c.sustainButton), juce::StringArray (liveCc (64, 127)));
+    EXPECT_EQ (f.click (c.sustainButton), juce::StringArray (liveCc (64, 0)));
+    EXPECT_EQ (f.click (c.chordLatchToggle), juce::StringArray (liveCc (96, 127)));
+    EXPECT_EQ (f.click (c.arpToggle), juce::StringArray (liveCc (58, 127)));
+    EXPECT_EQ (f.click (c.arpRestButton), juce::StringArray ("B1 63 24", "B1 62 06", "B1 26 7F", "B1 06 00"));
+    EXPECT_EQ (f.click (c.arpRestButton), juce::StringArray ("B1 63 24", "B1 62 06", "B1 26 7F", "B1 06 00"));
+    EXPECT_EQ (f.click (c.arpPatternButton), juce::StringArray ("B1 63 24", "B1 62 05", "B1 26 7F", "B1 06 00"));
+    EXPECT_EQ (f.click (c.arpPatternButton), juce::StringArray ("B1 63 24", "B1 62 05", "B1 26 00", "B1 06 00"));
 
     // Chord set holds the pedal with the latch off, and on leaving releases it and latches.
-    EXPECT_EQ (f.click (p.chordSetButton), juce::StringArray (liveCc (96, 0), liveCc (64, 127)));
-    EXPECT_FALSE (p.chordLatchToggle.getToggleState());
-    EXPECT_TRUE (p.sustainButton.getToggleState());
-    EXPECT_EQ (f.click (p.chordSetButton), juce::StringArray (liveCc (96, 127), liveCc (64, 0)));
-    EXPECT_TRUE (p.chordLatchToggle.getToggleState());
-    EXPECT_FALSE (p.sustainButton.getToggleState());
+    EXPECT_EQ (f.click (c.chordSetButton), juce::StringArray (liveCc (96, 0), liveCc (64, 127)));
+    EXPECT_FALSE (c.chordLatchToggle.getToggleState());
+    EXPECT_TRUE (c.sustainButton.getToggleState());
+    EXPECT_EQ (f.click (c.chordSetButton), juce::StringArray (liveCc (96, 127), liveCc (64, 0)));
+    EXPECT_TRUE (c.chordLatchToggle.getToggleState());
+    EXPECT_FALSE (c.sustainButton.getToggleState());
 
     if (d.hasChordInvert)
     {
-        EXPECT_EQ (f.move (p.chordInvertSlider, 12), juce::StringArray ("B1 63 24", "B1 62 07", "B1 26 0C", "B1 06 00"));
+        EXPECT_EQ (f.move (c.chordInvertSlider, 12), juce::StringArray ("B1 63 24", "B1 62 07", "B1 26 0C", "B1 06 00"));
     }
 
     f.link.clear();
-    p.keyboardState.noteOn (1, 60, 1.0f);
+    p.getKeyboardState().noteOn (1, 60, 1.0f);
     EXPECT_TRUE (f.sent().isEmpty()) << "no instrument: no notes";
-    p.keyboardState.noteOff (1, 60, 0.0f);
+    p.getKeyboardState().noteOff (1, 60, 0.0f);
     for (const auto& s : f.link.sent)
         EXPECT_EQ (s.senderCode, 0x200);
 }
@@ -213,6 +217,7 @@ TEST_P (EveryLivePage, reportsSetTheControlsWithoutSending)
     const auto& d = *GetParam().descriptor;
     LivePanelFixture f (d);
     auto& p = f.panel;
+    auto c = f.controls();
 
     struct Octave
     {
@@ -222,47 +227,47 @@ TEST_P (EveryLivePage, reportsSetTheControlsWithoutSending)
     for (auto o : { Octave{ 15, "-3" }, Octave{ 16, "-2" }, Octave{ 53, "0" }, Octave{ 127, "4" }, Octave{ 0, "-3" } })
     {
         f.receive (40, o.value);
-        EXPECT_EQ (p.octaveSlider.valueLabel.getText(), o.text) << o.value;
+        EXPECT_EQ (c.octaveSlider.valueLabel.getText(), o.text) << o.value;
     }
     f.receive (53, 0);
-    EXPECT_EQ (p.gateSlider.valueLabel.getText(), "1%");
+    EXPECT_EQ (c.gateSlider.valueLabel.getText(), "1%");
     f.receive (53, 63);
-    EXPECT_EQ (p.gateSlider.getValue(), 50.0);
+    EXPECT_EQ (c.gateSlider.getValue(), 50.0);
     f.receive (53, 127);
-    EXPECT_EQ (p.gateSlider.valueLabel.getText(), "100%");
+    EXPECT_EQ (c.gateSlider.valueLabel.getText(), "100%");
     f.receive (75, 48);
-    EXPECT_EQ (p.transposeSlider.valueLabel.getText(), "0");
+    EXPECT_EQ (c.transposeSlider.valueLabel.getText(), "0");
     f.receive (78, 0);
-    EXPECT_EQ (p.swingSlider.valueLabel.getText(), "-63");
+    EXPECT_EQ (c.swingSlider.valueLabel.getText(), "-63");
     f.receive (61, 4);
-    EXPECT_EQ (p.divisionSlider.valueLabel.getText(), "3/32");
+    EXPECT_EQ (c.divisionSlider.valueLabel.getText(), "3/32");
 
     f.receive (58, 100);
-    EXPECT_FALSE (p.arpToggle.getToggleState()) << "only 127 turns the arpeggiator on";
+    EXPECT_FALSE (c.arpToggle.getToggleState()) << "only 127 turns the arpeggiator on";
     f.receive (58, 127);
-    EXPECT_TRUE (p.arpToggle.getToggleState());
+    EXPECT_TRUE (c.arpToggle.getToggleState());
     f.receive (64, 100);
-    EXPECT_EQ (p.sustainButton.getToggleState(), d.onThreshold <= 100);
+    EXPECT_EQ (c.sustainButton.getToggleState(), d.onThreshold <= 100);
     f.receive (96, 127);
-    EXPECT_TRUE (p.chordLatchToggle.getToggleState());
+    EXPECT_TRUE (c.chordLatchToggle.getToggleState());
     f.receive (96, 63);
-    EXPECT_FALSE (p.chordLatchToggle.getToggleState());
+    EXPECT_FALSE (c.chordLatchToggle.getToggleState());
 
     for (const auto& m : nrpnSeries (36, 7, 0, 12))
         f.feed (p, m);
     if (d.hasChordInvert)
     {
-        EXPECT_EQ (p.chordInvertSlider.valueLabel.getText(), "Oct 2 : 4");
+        EXPECT_EQ (c.chordInvertSlider.valueLabel.getText(), "Oct 2 : 4");
     }
     for (const auto& m : nrpnSeries (36, 5, 0, 127))
         f.feed (p, m);
-    EXPECT_FALSE (p.arpPatternButton.getToggleState()) << "the pattern is not followed";
+    EXPECT_FALSE (c.arpPatternButton.getToggleState()) << "the pattern is not followed";
 
     p.handleIncomingMidiMessage (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 3);
     f.receive (41, 100);
-    p.sustainButton.setToggleState (true, juce::dontSendNotification);
+    c.sustainButton.setToggleState (true, juce::dontSendNotification);
     p.releaseHeldButtons();
-    EXPECT_FALSE (p.sustainButton.getToggleState());
+    EXPECT_FALSE (c.sustainButton.getToggleState());
     EXPECT_TRUE (f.sent().isEmpty());
 }
 
@@ -270,18 +275,19 @@ TEST_P (EveryLivePage, theZoomSetsTheKeyWidthAndKeepsTheLeftKey)
 {
     LivePanelFixture f (*GetParam().descriptor);
     auto& p = f.panel;
+    auto c = f.controls();
     WexenAppLayoutHelper::getInstance()->compactLayout = false;
     p.setSize (1050, 300); // a keyboard area of 700 pixels
     p.resized();
-    EXPECT_EQ (p.keyboardViewport.getWidth(), 700);
-    EXPECT_EQ (p.keyboard.getKeyWidth(), 33.0f) << "zoom 3: 21 white keys";
-    EXPECT_EQ (p.keyboard.getWidth(), 2475);
-    EXPECT_EQ (p.keyboardViewport.getViewPositionX(), 924) << "white key 28, note 48, at the left";
+    EXPECT_EQ (c.keyboardViewport.getWidth(), 700);
+    EXPECT_EQ (c.keyboard.getKeyWidth(), 33.0f) << "zoom 3: 21 white keys";
+    EXPECT_EQ (c.keyboard.getWidth(), 2475);
+    EXPECT_EQ (c.keyboardViewport.getViewPositionX(), 924) << "white key 28, note 48, at the left";
 
-    p.zoomButtons[0].setToggleState (true, juce::sendNotificationSync);
-    EXPECT_EQ (p.keyboard.getKeyWidth(), 100.0f);
-    EXPECT_EQ (p.keyboard.getWidth(), 7500);
-    EXPECT_EQ (p.keyboardViewport.getViewPositionX(), 2800) << "the same white key stays at the left";
+    c.zoomButtons[0]->setToggleState (true, juce::sendNotificationSync);
+    EXPECT_EQ (c.keyboard.getKeyWidth(), 100.0f);
+    EXPECT_EQ (c.keyboard.getWidth(), 7500);
+    EXPECT_EQ (c.keyboardViewport.getViewPositionX(), 2800) << "the same white key stays at the left";
     EXPECT_TRUE (f.sent().isEmpty());
 }
 

@@ -3,6 +3,7 @@
 // instruments: what the instrument reports reaches the panels through the tab's routing, and the
 // panels' edits reach the instrument on its channel.
 
+#include "PanelControls.h"
 #include "tabs/twinsynth/TwinSynthTabTestSupport.h"
 #include "support/sim/InstrumentDumps.h"
 #include "tabs/twinsynth/panels/TwinSynthJoystickPanel.h"
@@ -147,18 +148,18 @@ TEST_P (PanelsEndToEnd, theLivePagePlaysOnTheInstrumentsChannel)
     connect();
     auto& live = panel<TwinSynthLivePanel> (S::live);
 
-    live.keyboardState.noteOn (1, 60, 1.0f);
-    live.keyboardState.noteOff (1, 60, 0.5f);
-    live.modWheelSlider.setValue (100, juce::sendNotificationSync);
-    live.pitchBendSlider.setValue (8191, juce::sendNotificationSync);
+    live.getKeyboardState().noteOn (1, 60, 1.0f);
+    live.getKeyboardState().noteOff (1, 60, 0.5f);
+    LiveControls (live).modWheelSlider.setValue (100, juce::sendNotificationSync);
+    LiveControls (live).pitchBendSlider.setValue (8191, juce::sendNotificationSync);
     EXPECT_EQ (heardAfter (4), lines ({ onChannel (0x90, 60, 127), onChannel (0x80, 60, 64), onChannel (0xb0, 1, 100), onChannel (0xe0, 127, 127) }));
     for (const auto& hex : heard())
         EXPECT_FALSE (hex.startsWith ("C")) << "never a program change";
 
     instrumentSends (60, 2);
     instrumentSends (96, 127);
-    ASSERT_TRUE (waitFor ([&] { return live.chordLatchToggle.getToggleState(); }));
-    EXPECT_EQ (live.directionSlider.getValue(), 2.0);
+    ASSERT_TRUE (waitFor ([&] { return LiveControls (live).chordLatchToggle.getToggleState(); }));
+    EXPECT_EQ (LiveControls (live).directionSlider.getValue(), 2.0);
 }
 
 TEST_P (PanelsEndToEnd, aPatchLoadedOnTheInstrumentReleasesSustainAndTheJoystickLockWithoutSending)
@@ -169,7 +170,7 @@ TEST_P (PanelsEndToEnd, aPatchLoadedOnTheInstrumentReleasesSustainAndTheJoystick
 
     for (int round = 0; round < 2; ++round)
     {
-        live.sustainButton.setToggleState (true, juce::dontSendNotification);
+        LiveControls (live).sustainButton.setToggleState (true, juce::dontSendNotification);
         joystick.lockButton.setToggleState (true, juce::dontSendNotification);
         synth->clearReceived();
 
@@ -179,7 +180,7 @@ TEST_P (PanelsEndToEnd, aPatchLoadedOnTheInstrumentReleasesSustainAndTheJoystick
         if (round == 1)
             content.patchValues.fill (127);
         synth->send (content.patchDump());
-        ASSERT_TRUE (waitFor ([&] { return ! live.sustainButton.getToggleState() && ! joystick.isLocked(); })) << round;
+        ASSERT_TRUE (waitFor ([&] { return ! LiveControls (live).sustainButton.getToggleState() && ! joystick.isLocked(); })) << round;
         pumpFor (50);
         EXPECT_TRUE (synth->received().isEmpty()) << "nothing goes back";
     }
