@@ -237,7 +237,7 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
         }
         else
         {
-            EXPECT_EQ ((int) panel<TwinFxSection> (S::fx).getControls().parameterKnobs[0][5].getValue(), 60);
+            EXPECT_EQ ((int) control<ZarnelRotarySlider> (panel<TwinFxSection> (S::fx), "Fx1F").getValue(), 60);
         }
         EXPECT_EQ ((int) control<ZarnelTextSlider> (panel<TwinSynthLivePanel> (S::live), "Division").getValue(), 3);
         EXPECT_EQ (sequencer().controlPanel->presetEditor.numberButton.getButtonText(), "009");
@@ -282,7 +282,7 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
     if (model() == 26)
         edits.push_back ({ "fx", [&] { panel<Ostral5FxSection> (S::fx).chorusSliders[2].setValue (50, juce::sendNotificationSync); }, nrpnOnChannel (34, 1, 3, 50) });
     else
-        edits.push_back ({ "fx", [&] { panel<TwinFxSection> (S::fx).getControls().parameterKnobs[1][3].setValue (5, juce::sendNotificationSync); }, nrpnOnChannel (34, 2, 4, 5) });
+        edits.push_back ({ "fx", [&] { control<ZarnelRotarySlider> (panel<TwinFxSection> (S::fx), "Fx2D").setValue (5, juce::sendNotificationSync); }, nrpnOnChannel (34, 2, 4, 5) });
     edits.push_back ({ "live", [&] { control<juce::Slider> (panel<TwinSynthLivePanel> (S::live), "Mod Wheel").setValue (100, juce::sendNotificationSync); }, { onChannel (1, 100) } });
     edits.push_back ({ "sequencer", [&] { sequencer().controlPanel->modeGroup.buttons[SequencerControlPanel::stepSeqMode]->triggerClick(); }, nrpnOnChannel (35, 1, 3, 1) });
     edits.push_back ({ "preset", [&] {

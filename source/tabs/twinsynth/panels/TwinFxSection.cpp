@@ -1,4 +1,5 @@
 #include "TwinFxSection.h"
+#include "tabs/frame/ControlName.h"
 #include "tabs/frame/VersionGate.h"
 #include "core/devices/TwinSynthDevice.h"
 #include "ui/sequencer/LayoutGrid.h"
@@ -34,12 +35,12 @@ ControlBinding::Rule slotParameter (int index, std::function<bool()> accepts)
 }
 } // namespace
 
-TwinFxSection::TwinFxSection (const FxPanelModel& m, DeviceTabLink& l, int index)
+TwinFxSection::TwinFxSection (const FxPanelModel& m, DeviceTabLink& l, int deviceIndex)
     : model (m),
       link (l),
-      deviceIndex (index),
       binding (l, senderCode, 0xb1)
 {
+    juce::ignoreUnused (deviceIndex);
     controls.presetEditor.configure (PresetEditor::fxPresetKind, model.modelCode);
     controls.presetEditor.listener = this;
     addAndMakeVisible (controls.presetEditor);
@@ -160,6 +161,16 @@ void TwinFxSection::bindControls()
     }
 
     binding.onChange = [this] (const juce::String& node, int value, bool fromInstrument) { nodeChanged (node, value, fromInstrument); };
+
+    // What the binding does not attach is named by its node, or by what it shows.
+    for (int s = 0; s < FxTypes::numSlots; ++s)
+    {
+        ControlName::give (controls.typeSelectors[(size_t) s], typeNodes[s]);
+        ControlName::give (controls.timeKnobs[(size_t) s], timeNodes[s]);
+        ControlName::give (controls.slotTitles[(size_t) s], "FX-" + juce::String (s + 1));
+    }
+    ControlName::give (controls.errorLabel, "FX Error");
+    ControlName::give (controls.presetEditor, "FX Preset");
 }
 
 TwinFxSection::~TwinFxSection()

@@ -59,15 +59,20 @@ public:
     /** The wide layout's rectangles of the slot columns (the first is the global column). */
     std::array<juce::Rectangle<int>, 4> wideColumns() const { return TwinFxControls::wideColumns (getLocalBounds()); }
 
+    /** The delays' clock synchronisation, last sent or reported. */
+    bool syncOn() const { return binding.valueOf ("TimeSync") != 0; }
+    /** The effects the type selectors offer now, in their order. */
+    const std::vector<FxTypeInfo>& getTypeList() const noexcept { return typeList; }
+
+    static constexpr int senderCode = 0x80;
+    static constexpr int errorDisplayMs = 2000;
+
+private:
     const FxPanelModel& model;
     DeviceTabLink& link;
-    const int deviceIndex;
 
     /** -1 until the tab chose a compact page; 0 the global page, 1 to 3 a slot. */
     int shownPage = -1;
-
-    /** The panel's controls (tests read and move them). */
-    TwinFxControls& getControls() noexcept { return controls; }
 
     juce::String errorText;
     int errorSlot = 0;
@@ -77,15 +82,9 @@ public:
     std::array<std::array<int, 6>, 3> dragStartValues{};
 
     bool fxPresetCleared = false;
-    /** The delays' clock synchronisation, last sent or reported. */
-    bool syncOn() const { return binding.valueOf ("TimeSync") != 0; }
     int listLevel = FxTypes::levelAll;
     std::vector<FxTypeInfo> typeList;
 
-    static constexpr int senderCode = 0x80;
-    static constexpr int errorDisplayMs = 2000;
-
-private:
     TwinFxControls controls;
     ControlBinding binding;
 

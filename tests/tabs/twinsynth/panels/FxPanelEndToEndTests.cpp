@@ -3,6 +3,7 @@
 // panel, its firmware chooses the Ostral8's type list, and an edit reaches the instrument on its
 // channel.
 
+#include "PanelControls.h"
 #include "tabs/twinsynth/TwinSynthTabTestSupport.h"
 #include "support/sim/InstrumentDumps.h"
 #include "tabs/ostral5/Ostral5FxSection.h"
@@ -67,27 +68,28 @@ TEST_P (ThreeSlotFxEndToEnd, theInstrumentsFxPresetFillsThePanelAndAnEditReaches
         connect (contentFor (GetParam(), 2, 0));
         auto* fx = dynamic_cast<TwinFxSection*> (tab->getPanel (S::fx));
         ASSERT_NE (fx, nullptr);
+        const FxControls controls (*fx);
 
-        ASSERT_TRUE (waitFor ([&] { return fx->getControls().typeSelectors[1].valueLabel.getText() == "Stereo Delay"; }));
+        ASSERT_TRUE (waitFor ([&] { return controls.typeSelectors[1].valueLabel.getText() == "Stereo Delay"; }));
         settle (100);
-        EXPECT_EQ (fx->typeList.size(), 27u);
-        EXPECT_EQ (fx->getControls().typeSelectors[0].valueLabel.getText(), "Chorus (v2)");
-        EXPECT_EQ ((int) fx->getControls().parameterKnobs[0][5].getValue(), 60);
-        EXPECT_EQ ((int) fx->getControls().parameterKnobs[0][3].getValue(), 40);
+        EXPECT_EQ (fx->getTypeList().size(), 27u);
+        EXPECT_EQ (controls.typeSelectors[0].valueLabel.getText(), "Chorus (v2)");
+        EXPECT_EQ ((int) controls.parameterKnobs[0][5].getValue(), 60);
+        EXPECT_EQ ((int) controls.parameterKnobs[0][3].getValue(), 40);
         // The patch's own CC 55 chose the half the time is shown in.
-        EXPECT_EQ ((int) fx->getControls().timeKnobs[1].getValue(), TwinFxSection::knobValueForTime (2, fx->syncOn()));
-        EXPECT_TRUE (fx->getControls().timeKnobs[1].isVisible());
-        EXPECT_FALSE (fx->getControls().parameterKnobs[1][1].isVisible());
-        EXPECT_EQ (fx->getControls().typeSelectors[2].valueLabel.getText(), "None");
-        EXPECT_EQ (fx->getControls().delayModeSelector.valueLabel.getText(), "Long");
+        EXPECT_EQ ((int) controls.timeKnobs[1].getValue(), TwinFxSection::knobValueForTime (2, fx->syncOn()));
+        EXPECT_TRUE (controls.timeKnobs[1].isVisible());
+        EXPECT_FALSE (controls.parameterKnobs[1][1].isVisible());
+        EXPECT_EQ (controls.typeSelectors[2].valueLabel.getText(), "None");
+        EXPECT_EQ (controls.delayModeSelector.valueLabel.getText(), "Long");
         synth->clearReceived();
-        fx->getControls().parameterKnobs[1][3].setValue (5, juce::sendNotificationSync);
+        controls.parameterKnobs[1][3].setValue (5, juce::sendNotificationSync);
         ASSERT_TRUE (waitFor ([&] { return controllersReceived().size() >= 4; }));
         EXPECT_EQ (controllersReceived().joinIntoString (" | "), "B4 63 22 | B4 62 02 | B4 26 05 | B4 06 04");
 
         // A type change the rules allow goes out by its number once the drag ends.
         synth->clearReceived();
-        auto& selector = fx->getControls().typeSelectors[2];
+        auto& selector = controls.typeSelectors[2];
         fx->sliderDragStarted (&selector);
         selector.setValue (FxTypes::fxDisplayPosition[24], juce::sendNotificationSync);
         fx->sliderDragEnded (&selector);
@@ -101,7 +103,8 @@ TEST_P (ThreeSlotFxEndToEnd, anFxPresetLoadedOnTheInstrumentStaysShownUntilTheIn
     connect (contentFor (GetParam(), 2, 0));
     auto* fx = dynamic_cast<TwinFxSection*> (tab->getPanel (S::fx));
     ASSERT_NE (fx, nullptr);
-    const auto& strip = fx->getControls().presetEditor.nameLabel;
+    const FxControls controls (*fx);
+    const auto& strip = controls.presetEditor.nameLabel;
     ASSERT_TRUE (waitFor ([&] { return strip.getText() == "Big Hall"; }));
 
     // The user loads another FX preset on the instrument: its report, then its values.
@@ -111,17 +114,17 @@ TEST_P (ThreeSlotFxEndToEnd, anFxPresetLoadedOnTheInstrumentStaysShownUntilTheIn
     load.fxValues = { 1, 12, 33, 20, 30, 40, 50, 61, 0, 0, 0, 0, 0, 0, 0, 0, 7, 7, 7, 7, 7, 7 };
     synth->send (load.fxPresetReport());
     synth->send (load.fxPresetDump());
-    ASSERT_TRUE (waitFor ([&] { return (int) fx->getControls().parameterKnobs[0][0].getValue() == 33; }));
+    ASSERT_TRUE (waitFor ([&] { return (int) controls.parameterKnobs[0][0].getValue() == 33; }));
     settle (100);
-    EXPECT_EQ ((int) fx->getControls().parameterKnobs[0][5].getValue(), 61);
+    EXPECT_EQ ((int) controls.parameterKnobs[0][5].getValue(), 61);
     EXPECT_EQ (strip.getText(), "Warm Room") << "the preset's own values are no edit";
-    EXPECT_EQ (fx->getControls().presetEditor.currentBank, 0);
-    EXPECT_EQ (fx->getControls().presetEditor.currentSlot, 5);
+    EXPECT_EQ (controls.presetEditor.currentBank, 0);
+    EXPECT_EQ (controls.presetEditor.currentSlot, 5);
 
     // An edit on the instrument drops it.
     synth->send (juce::MidiMessage::controllerEvent (channel, 73, 90));
     EXPECT_TRUE (waitFor ([&] { return strip.getText() == "No Fx Preset Loaded"; }));
-    EXPECT_EQ ((int) fx->getControls().fxLevelKnob.getValue(), 90);
+    EXPECT_EQ ((int) controls.fxLevelKnob.getValue(), 90);
 }
 
 TEST_P (ThreeSlotFxEndToEnd, twoLoadsThatReachTheTabTogetherEachShowWholeAndAnEditAfterThemStillDrops)
@@ -129,7 +132,8 @@ TEST_P (ThreeSlotFxEndToEnd, twoLoadsThatReachTheTabTogetherEachShowWholeAndAnEd
     connect (contentFor (GetParam(), 2, 0));
     auto* fx = dynamic_cast<TwinFxSection*> (tab->getPanel (S::fx));
     ASSERT_NE (fx, nullptr);
-    const auto& strip = fx->getControls().presetEditor.nameLabel;
+    const FxControls controls (*fx);
+    const auto& strip = controls.presetEditor.nameLabel;
     ASSERT_TRUE (waitFor ([&] { return strip.getText() == "Big Hall"; }));
 
     auto first = contentFor (GetParam(), 2, 0);
@@ -153,13 +157,13 @@ TEST_P (ThreeSlotFxEndToEnd, twoLoadsThatReachTheTabTogetherEachShowWholeAndAnEd
     EXPECT_EQ (strip.getText(), "Dark Plate") << "the second load's value is no edit";
     take (second.fxPresetDump());
     EXPECT_EQ (strip.getText(), "Dark Plate");
-    EXPECT_EQ (fx->getControls().presetEditor.currentSlot, 6);
-    EXPECT_EQ ((int) fx->getControls().fxLevelKnob.getValue(), 50);
+    EXPECT_EQ (controls.presetEditor.currentSlot, 6);
+    EXPECT_EQ ((int) controls.fxLevelKnob.getValue(), 50);
 
     // After the last dump a value from the instrument is an edit again.
     take (juce::MidiMessage::controllerEvent (channel, 73, 60));
     EXPECT_EQ (strip.getText(), "No Fx Preset Loaded");
-    EXPECT_EQ ((int) fx->getControls().fxLevelKnob.getValue(), 60);
+    EXPECT_EQ ((int) controls.fxLevelKnob.getValue(), 60);
 }
 
 INSTANTIATE_TEST_SUITE_P (ThreeSlotTwins, ThreeSlotFxEndToEnd, ::testing::Values (24, 25),
@@ -170,17 +174,18 @@ TEST_F (FxEndToEnd, theOstral8sFirmwareChoosesItsTypeListAndTheInstrumentsNumber
     connect (contentFor (25, 1, 3));
     auto* fx = dynamic_cast<TwinFxSection*> (tab->getPanel (S::fx));
     ASSERT_NE (fx, nullptr);
-    ASSERT_TRUE (waitFor ([&] { return fx->typeList.size() == 13u; }));
-    ASSERT_TRUE (waitFor ([&] { return fx->getControls().typeSelectors[1].valueLabel.getText() == "Rotary"; }));
+    const FxControls controls (*fx);
+    ASSERT_TRUE (waitFor ([&] { return fx->getTypeList().size() == 13u; }));
+    ASSERT_TRUE (waitFor ([&] { return controls.typeSelectors[1].valueLabel.getText() == "Rotary"; }));
     // At this firmware 12 is "Reverb" and 8 "Rotary".
-    EXPECT_EQ (fx->getControls().typeSelectors[0].valueLabel.getText(), "Reverb");
-    EXPECT_FALSE (fx->getControls().timeKnobs[1].isVisible());
+    EXPECT_EQ (controls.typeSelectors[0].valueLabel.getText(), "Reverb");
+    EXPECT_FALSE (controls.timeKnobs[1].isVisible());
 
     synth->send (juce::MidiMessage::controllerEvent (channel, 99, 34));
     synth->send (juce::MidiMessage::controllerEvent (channel, 98, 3));
     synth->send (juce::MidiMessage::controllerEvent (channel, 38, 2));
     synth->send (juce::MidiMessage::controllerEvent (channel, 6, 0));
-    EXPECT_TRUE (waitFor ([&] { return fx->getControls().typeSelectors[2].valueLabel.getText() == "Chorus (v2)"; }));
+    EXPECT_TRUE (waitFor ([&] { return controls.typeSelectors[2].valueLabel.getText() == "Chorus (v2)"; }));
 }
 
 TEST_F (FxEndToEnd, theOstral5sEffectsFollowTheInstrumentAndSendOnItsChannel)

@@ -284,7 +284,7 @@ TEST_P (EveryLivePage, theZoomSetsTheKeyWidthAndKeepsTheLeftKey)
     EXPECT_EQ (c.keyboard.getWidth(), 2475);
     EXPECT_EQ (c.keyboardViewport.getViewPositionX(), 924) << "white key 28, note 48, at the left";
 
-    c.zoomButtons[0]->setToggleState (true, juce::sendNotificationSync);
+    c.zoomButtons[0].setToggleState (true, juce::sendNotificationSync);
     EXPECT_EQ (c.keyboard.getKeyWidth(), 100.0f);
     EXPECT_EQ (c.keyboard.getWidth(), 7500);
     EXPECT_EQ (c.keyboardViewport.getViewPositionX(), 2800) << "the same white key stays at the left";

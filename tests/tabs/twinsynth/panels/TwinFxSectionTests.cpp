@@ -1,6 +1,7 @@
 // The three-slot FX panel of the Zarnel8 and Ostral8, driven as the user and the instrument drive
 // it, with the bytes it hands its tab link and the host-parameter updates it hands the link.
 
+#include "PanelControls.h"
 #include "support/RecordingTabLink.h"
 #include "tabs/ostral8/OstralFxSection.h"
 #include "tabs/zarnel8/ZarnelFxSection.h"
@@ -60,6 +61,7 @@ protected:
         panel->setLookAndFeel (FamilyStyles::sharedLookAndFeel (GetParam().code));
         panel->fxPresetDropped = [this] { ++dropsReported; };
         panel->setSize (1200, 400);
+        fxControls = std::make_unique<FxControls> (*panel);
     }
 
     ~FxPanel() override
@@ -69,6 +71,7 @@ protected:
     }
 
     bool isZarnel() const { return GetParam().code == 24; }
+    FxControls& controls() const { return *fxControls; }
 
     juce::StringArray sent() const
     {
@@ -104,8 +107,8 @@ protected:
     /** The list position of a type name. */
     int position (const juce::String& name) const
     {
-        for (size_t p = 0; p < panel->typeList.size(); ++p)
-            if (panel->typeList[p].name == name)
+        for (size_t p = 0; p < panel->getTypeList().size(); ++p)
+            if (panel->getTypeList()[p].name == name)
                 return (int) p;
         ADD_FAILURE() << "no type " << name;
         return 0;
@@ -114,7 +117,7 @@ protected:
     /** Drags slot's selector over the named types and lets go there. */
     void drag (int slot, std::initializer_list<const char*> over, bool release = true)
     {
-        auto& selector = panel->getControls().typeSelectors[(size_t) slot];
+        auto& selector = controls().typeSelectors[(size_t) slot];
         panel->sliderDragStarted (&selector);
         for (auto* name : over)
             selector.setValue (position (name), juce::sendNotificationSync);
@@ -124,21 +127,21 @@ protected:
 
     juce::String selectedName (int slot) const
     {
-        return panel->getControls().typeSelectors[(size_t) slot].valueLabel.getText();
+        return controls().typeSelectors[(size_t) slot].valueLabel.getText();
     }
 
     std::array<int, 6> knobValues (int slot) const
     {
         std::array<int, 6> v{};
         for (size_t k = 0; k < 6; ++k)
-            v[k] = (int) panel->getControls().parameterKnobs[(size_t) slot][k].getValue();
+            v[k] = (int) controls().parameterKnobs[(size_t) slot][k].getValue();
         return v;
     }
 
     juce::String captions (int slot) const
     {
         juce::StringArray c;
-        for (auto& knob : panel->getControls().parameterKnobs[(size_t) slot])
+        for (auto& knob : controls().parameterKnobs[(size_t) slot])
             c.add (knob.nameLabel->getText());
         return c.joinIntoString ("|");
     }
@@ -146,8 +149,8 @@ protected:
     /** The slot shows exactly one of its second knob and its Time knob. */
     bool showsTime (int slot) const
     {
-        const bool time = panel->getControls().timeKnobs[(size_t) slot].isVisible();
-        EXPECT_NE (time, panel->getControls().parameterKnobs[(size_t) slot][1].isVisible()) << "slot " << slot + 1;
+        const bool time = controls().timeKnobs[(size_t) slot].isVisible();
+        EXPECT_NE (time, controls().parameterKnobs[(size_t) slot][1].isVisible()) << "slot " << slot + 1;
         return time;
     }
 
@@ -155,51 +158,52 @@ protected:
     HostUpdates manager;
     HostRecordingLink link;
     std::unique_ptr<TwinFxSection> panel;
+    std::unique_ptr<FxControls> fxControls;
     int dropsReported = 0;
 };
 
 TEST_P (FxPanel, globalControlsSendTheirControllersAndOnlyTheFirstEditDropsTheLoadedPreset)
 {
     panel->fxPresetLoaded ("Warm Room", 0, 5);
-    EXPECT_EQ (panel->getControls().presetEditor.nameLabel.getText(), "Warm Room");
+    EXPECT_EQ (controls().presetEditor.nameLabel.getText(), "Warm Room");
 
-    panel->getControls().fxLevelKnob.setValue (100, juce::sendNotificationSync);
+    controls().fxLevelKnob.setValue (100, juce::sendNotificationSync);
     EXPECT_EQ (sent(), juce::StringArray ({ "B04964" }));
-    EXPECT_EQ (panel->getControls().presetEditor.nameLabel.getText(), "No Fx Preset Loaded");
-    EXPECT_TRUE (panel->getControls().presetEditor.numberButton.getButtonText().isEmpty());
+    EXPECT_EQ (controls().presetEditor.nameLabel.getText(), "No Fx Preset Loaded");
+    EXPECT_TRUE (controls().presetEditor.numberButton.getButtonText().isEmpty());
     EXPECT_EQ (dropsReported, 1);
 
     link.clear();
-    panel->getControls().audioInKnob.setValue (7, juce::sendNotificationSync);
-    panel->getControls().delayModeSelector.setValue (2, juce::sendNotificationSync);
+    controls().audioInKnob.setValue (7, juce::sendNotificationSync);
+    controls().delayModeSelector.setValue (2, juce::sendNotificationSync);
     juce::StringArray expected{ "B05307", "B02902" };
     if (isZarnel())
     {
-        panel->getControls().distortionKnob.setValue (9, juce::sendNotificationSync);
+        controls().distortionKnob->setValue (9, juce::sendNotificationSync);
         expected.add ("B00C09");
     }
     EXPECT_EQ (sent(), expected);
     EXPECT_EQ (dropsReported, 1);
-    EXPECT_EQ (panel->getControls().distortionKnob.getParentComponent() != nullptr, isZarnel());
+    EXPECT_EQ (controls().distortionKnob != nullptr, isZarnel());
 
     // A new report; the values the instrument sends with a preset it loads keep it loaded.
     panel->fxPresetLoaded ("Hall", 0, 6);
     link.makeTwinSynthDevice().fxPresetNameReceived = true;
     receiveFx (1, 3, 40);
-    EXPECT_EQ (panel->getControls().presetEditor.nameLabel.getText(), "Hall");
+    EXPECT_EQ (controls().presetEditor.nameLabel.getText(), "Hall");
     link.twinSynth->fxPresetNameReceived = false;
     receive (juce::MidiMessage::controllerEvent (1, 73, 5));
-    EXPECT_EQ (panel->getControls().presetEditor.nameLabel.getText(), "No Fx Preset Loaded");
-    EXPECT_EQ ((int) panel->getControls().fxLevelKnob.getValue(), 5);
+    EXPECT_EQ (controls().presetEditor.nameLabel.getText(), "No Fx Preset Loaded");
+    EXPECT_EQ ((int) controls().fxLevelKnob.getValue(), 5);
     EXPECT_EQ (dropsReported, 2);
 }
 
 TEST_P (FxPanel, aParameterKnobSendsItsSlotsNrpnWithTheValueLsbBeforeTheIndex)
 {
-    panel->getControls().parameterKnobs[1][3].setValue (5, juce::sendNotificationSync);
+    controls().parameterKnobs[1][3].setValue (5, juce::sendNotificationSync);
     EXPECT_EQ (sent(), fxNrpn (2, 4, 5));
     link.clear();
-    panel->getControls().parameterKnobs[2][0].setValue (127, juce::sendNotificationSync);
+    controls().parameterKnobs[2][0].setValue (127, juce::sendNotificationSync);
     EXPECT_EQ (sent(), fxNrpn (3, 1, 127));
 }
 
@@ -207,7 +211,7 @@ TEST_P (FxPanel, theTimeKnobSendsTheSyncSwitchOnlyWhenItsHalfChanges)
 {
     receiveFx (1, 0, 8); // Stereo Delay
     ASSERT_TRUE (showsTime (0));
-    auto& time = panel->getControls().timeKnobs[0];
+    auto& time = controls().timeKnobs[0];
 
     struct Step
     {
@@ -270,19 +274,19 @@ TEST_P (FxPanel, aRefusedTypeIsPreviewedGreyThenTakenBackWithItsReasonOverTheSlo
     link.clear();
 
     drag (0, { "Chorus", "Stereo Delay" }, false);
-    auto& selector = panel->getControls().typeSelectors[0];
+    auto& selector = controls().typeSelectors[0];
     EXPECT_TRUE (selector.useCustomTextColour);
     EXPECT_EQ (selector.customTextColour, juce::Colour (0xFF808080));
     EXPECT_TRUE (showsTime (0));
     EXPECT_EQ (knobValues (0)[2], 0); // the delay's defaults: Feedback 0
-    EXPECT_EQ ((int) panel->getControls().timeKnobs[0].getValue(), 50 + 128);
-    EXPECT_FALSE (panel->getControls().errorLabel.isVisible());
+    EXPECT_EQ ((int) controls().timeKnobs[0].getValue(), 50 + 128);
+    EXPECT_FALSE (controls().errorLabel.isVisible());
 
     panel->sliderDragEnded (&selector);
     EXPECT_TRUE (sent().isEmpty());
-    EXPECT_TRUE (panel->getControls().errorLabel.isVisible());
-    EXPECT_EQ (panel->getControls().errorLabel.getText(), juce::String (typeUsedTwiceError));
-    EXPECT_EQ (panel->getControls().errorLabel.getBounds(), panel->wideColumns()[1]);
+    EXPECT_TRUE (controls().errorLabel.isVisible());
+    EXPECT_EQ (controls().errorLabel.getText(), juce::String (typeUsedTwiceError));
+    EXPECT_EQ (controls().errorLabel.getBounds(), panel->wideColumns()[1]);
     EXPECT_TRUE (panel->isTimerRunning());
     EXPECT_EQ (panel->getTimerInterval(), 2000);
     EXPECT_EQ (selectedName (0), "None");
@@ -293,15 +297,15 @@ TEST_P (FxPanel, aRefusedTypeIsPreviewedGreyThenTakenBackWithItsReasonOverTheSlo
     EXPECT_TRUE (manager.updates.isEmpty());
 
     panel->timerCallback();
-    EXPECT_FALSE (panel->getControls().errorLabel.isVisible());
+    EXPECT_FALSE (controls().errorLabel.isVisible());
     EXPECT_FALSE (panel->isTimerRunning());
 
     // In the compact layout the reason covers the whole panel.
     layout.compactLayout = true;
     panel->setView (3);
     drag (2, { "Ping-Pong Delay" });
-    EXPECT_EQ (panel->getControls().errorLabel.getBounds(), panel->getLocalBounds());
-    EXPECT_TRUE (panel->getControls().errorLabel.isVisible());
+    EXPECT_EQ (controls().errorLabel.getBounds(), panel->getLocalBounds());
+    EXPECT_TRUE (controls().errorLabel.isVisible());
 }
 
 TEST_P (FxPanel, aDragBackToTheStartingTypeSendsNothingAndRestoresTheStartingValues)
@@ -317,12 +321,12 @@ TEST_P (FxPanel, aDragBackToTheStartingTypeSendsNothingAndRestoresTheStartingVal
     EXPECT_TRUE (manager.updates.isEmpty());
     EXPECT_EQ (knobValues (0)[0], 33);
     EXPECT_EQ (knobValues (0)[3], 44);
-    EXPECT_EQ ((int) panel->getControls().timeKnobs[0].getValue(), 148);
+    EXPECT_EQ ((int) controls().timeKnobs[0].getValue(), 148);
     EXPECT_TRUE (showsTime (0));
     EXPECT_EQ (captions (0), "Dry:Wet Mix|Time|Feedback|LPF|HPF|Empty");
 
     // A value change that did not begin with a drag takes back a slot that held nothing.
-    auto& selector = panel->getControls().typeSelectors[1];
+    auto& selector = controls().typeSelectors[1];
     selector.setValue (position ("Chorus"), juce::sendNotificationSync);
     selector.setValue (0, juce::sendNotificationSync);
     EXPECT_EQ (knobValues (1), (std::array<int, 6>{}));
@@ -352,7 +356,7 @@ TEST_P (FxPanel, typeReportsAreMappedThroughTheListAndApplyTheTypesDefaultsSilen
         EXPECT_EQ (knobValues (2), r.knobs) << r.value;
     }
     receiveFx (3, 0, 12);
-    EXPECT_EQ (juce::roundToInt (panel->getControls().typeSelectors[2].getValue()), 2);
+    EXPECT_EQ (juce::roundToInt (controls().typeSelectors[2].getValue()), 2);
     EXPECT_EQ (captions (2), "Dry:Wet Mix|Mod Depth|Mod Rate|Feedback|Empty|Empty");
     EXPECT_TRUE (sent().isEmpty());
 }
@@ -362,8 +366,8 @@ TEST_P (FxPanel, incomingValuesSetKnobsTimesAndTheSyncHalfWithoutSending)
     receiveFx (2, 0, 10); // X-Over Delay
     receive (juce::MidiMessage::controllerEvent (1, 55, 127));
     receiveFx (2, 2, 40);
-    EXPECT_EQ ((int) panel->getControls().timeKnobs[1].getValue(), 88);
-    EXPECT_EQ (panel->getControls().timeKnobs[1].valueLabel.getText(), "1/8");
+    EXPECT_EQ ((int) controls().timeKnobs[1].getValue(), 88);
+    EXPECT_EQ (controls().timeKnobs[1].valueLabel.getText(), "1/8");
 
     receiveFx (1, 2, 40); // slot 1 holds no delay
     EXPECT_EQ (knobValues (0)[1], 40);
@@ -375,11 +379,11 @@ TEST_P (FxPanel, incomingValuesSetKnobsTimesAndTheSyncHalfWithoutSending)
     EXPECT_EQ (knobValues (0), (std::array<int, 6>{ 0, 40, 0, 0, 0, 0 }));
 
     receive (juce::MidiMessage::controllerEvent (1, 41, 9));
-    EXPECT_EQ (panel->getControls().delayModeSelector.valueLabel.getText(), "Long");
+    EXPECT_EQ (controls().delayModeSelector.valueLabel.getText(), "Long");
     receive (juce::MidiMessage::controllerEvent (1, 83, 77));
-    EXPECT_EQ ((int) panel->getControls().audioInKnob.getValue(), 77);
+    EXPECT_EQ ((int) controls().audioInKnob.getValue(), 77);
     receive (juce::MidiMessage::controllerEvent (1, 12, 66));
-    EXPECT_EQ ((int) panel->getControls().distortionKnob.getValue(), isZarnel() ? 66 : 0);
+    EXPECT_EQ (controls().distortionKnob != nullptr ? (int) controls().distortionKnob->getValue() : 0, isZarnel() ? 66 : 0);
 
     // Each CC 55 moves every Time knob into its half.
     struct Mirror
@@ -396,10 +400,10 @@ TEST_P (FxPanel, incomingValuesSetKnobsTimesAndTheSyncHalfWithoutSending)
     for (const auto& m : mirrors)
     {
         for (size_t s = 0; s < 3; ++s)
-            panel->getControls().timeKnobs[s].setValue (m.before[s], juce::dontSendNotification);
+            controls().timeKnobs[s].setValue (m.before[s], juce::dontSendNotification);
         receive (juce::MidiMessage::controllerEvent (1, 55, m.value));
         for (size_t s = 0; s < 3; ++s)
-            EXPECT_EQ ((int) panel->getControls().timeKnobs[s].getValue(), m.after[s]) << "CC 55 " << m.value << " slot " << s + 1;
+            EXPECT_EQ ((int) controls().timeKnobs[s].getValue(), m.after[s]) << "CC 55 " << m.value << " slot " << s + 1;
         EXPECT_EQ (panel->syncOn(), m.value > 63);
     }
     EXPECT_TRUE (sent().isEmpty());
@@ -416,19 +420,20 @@ TEST_P (FxPanel, theCompactPagesShowTheGlobalControlsOrOneSlot)
             if (c.isVisible())
                 names.add (name);
         };
-        add (panel->getControls().presetEditor, "strip");
-        add (panel->getControls().delayModeSelector, "mode");
-        add (panel->getControls().distortionKnob, "distortion");
-        add (panel->getControls().fxLevelKnob, "level");
-        add (panel->getControls().audioInKnob, "in");
+        add (controls().presetEditor, "strip");
+        add (controls().delayModeSelector, "mode");
+        if (auto* distortion = controls().distortionKnob)
+            add (*distortion, "distortion");
+        add (controls().fxLevelKnob, "level");
+        add (controls().audioInKnob, "in");
         for (int s = 0; s < 3; ++s)
         {
             const auto n = juce::String (s + 1);
-            add (panel->getControls().slotTitles[(size_t) s], "title" + n + "=" + panel->getControls().slotTitles[(size_t) s].getText());
-            add (panel->getControls().typeSelectors[(size_t) s], "type" + n);
+            add (controls().slotTitles[(size_t) s], "title" + n + "=" + controls().slotTitles[(size_t) s].getText());
+            add (controls().typeSelectors[(size_t) s], "type" + n);
             for (int k = 0; k < 6; ++k)
-                add (panel->getControls().parameterKnobs[(size_t) s][(size_t) k], "k" + n + juce::String (k + 1));
-            add (panel->getControls().timeKnobs[(size_t) s], "time" + n);
+                add (controls().parameterKnobs[(size_t) s][(size_t) k], "k" + n + juce::String (k + 1));
+            add (controls().timeKnobs[(size_t) s], "time" + n);
         }
         return names.joinIntoString (" ");
     };
@@ -444,7 +449,7 @@ TEST_P (FxPanel, theCompactPagesShowTheGlobalControlsOrOneSlot)
     panel->setView (2);
     panel->resized();
     EXPECT_EQ (visibleSet(), "title2=FX-2 type2 k21 k23 k24 k25 k26 time2");
-    EXPECT_EQ (panel->getControls().slotTitles[0].getText(), "FX-1");
+    EXPECT_EQ (controls().slotTitles[0].getText(), "FX-1");
 
     panel->setView (1);
     panel->resized();
@@ -452,7 +457,7 @@ TEST_P (FxPanel, theCompactPagesShowTheGlobalControlsOrOneSlot)
 
     // A type that arrives for a slot off the page stays hidden until its page is shown.
     receiveFx (3, 0, 8);
-    EXPECT_FALSE (panel->getControls().timeKnobs[2].isVisible());
+    EXPECT_FALSE (controls().timeKnobs[2].isVisible());
 
     // Back in the wide layout every slot shows exactly one of its second knob and its Time knob.
     layout.compactLayout = false;
@@ -475,13 +480,13 @@ TEST_P (FxPanel, theWideLayoutPlacesTheSlotsInTheirColumns)
     for (int s = 0; s < 3; ++s)
     {
         const auto column = columns[(size_t) s + 1];
-        EXPECT_EQ (panel->getControls().slotTitles[(size_t) s].getBounds(), column.withHeight (40));
-        EXPECT_EQ (panel->getControls().typeSelectors[(size_t) s].getBounds(), juce::Rectangle<int> (column.getX() + 50, 20, 200, 80));
-        EXPECT_EQ (panel->getControls().parameterKnobs[(size_t) s][1].getBounds(), panel->getControls().timeKnobs[(size_t) s].getBounds());
-        EXPECT_TRUE (column.contains (panel->getControls().parameterKnobs[(size_t) s][5].getBounds()));
+        EXPECT_EQ (controls().slotTitles[(size_t) s].getBounds(), column.withHeight (40));
+        EXPECT_EQ (controls().typeSelectors[(size_t) s].getBounds(), juce::Rectangle<int> (column.getX() + 50, 20, 200, 80));
+        EXPECT_EQ (controls().parameterKnobs[(size_t) s][1].getBounds(), controls().timeKnobs[(size_t) s].getBounds());
+        EXPECT_TRUE (column.contains (controls().parameterKnobs[(size_t) s][5].getBounds()));
     }
-    EXPECT_TRUE (columns[0].contains (panel->getControls().presetEditor.getBounds()));
-    EXPECT_TRUE (columns[0].contains (panel->getControls().audioInKnob.getBounds()));
+    EXPECT_TRUE (columns[0].contains (controls().presetEditor.getBounds()));
+    EXPECT_TRUE (columns[0].contains (controls().audioInKnob.getBounds()));
 }
 
 INSTANTIATE_TEST_SUITE_P (ThreeSlotTwins, FxPanel, ::testing::Values (FxModel{ 24, "Zarnel8" }, FxModel{ 25, "Ostral8" }),
@@ -503,9 +508,9 @@ TEST_P (OstralFxGate, theFirmwareChoosesTheListAndEverySlotKeepsItsEffect)
     for (const auto& g : gates)
     {
         panel->setVersion (g.version);
-        EXPECT_EQ (panel->typeList.size(), g.types) << g.version;
-        EXPECT_EQ (panel->getControls().typeSelectors[0].getMaximum(), (double) g.types - 1) << g.version;
-        EXPECT_EQ (panel->getControls().typeSelectors[0].valueNames.size(), (int) g.types) << g.version;
+        EXPECT_EQ (panel->getTypeList().size(), g.types) << g.version;
+        EXPECT_EQ (controls().typeSelectors[0].getMaximum(), (double) g.types - 1) << g.version;
+        EXPECT_EQ (controls().typeSelectors[0].valueNames.size(), (int) g.types) << g.version;
     }
 
     receiveFx (1, 0, 11); // Reverb
@@ -539,7 +544,7 @@ TEST_P (OstralFxGate, theZarnel8KeepsEveryTypeWhateverItsFirmware)
 {
     ZarnelFxSection zarnel (link, 0);
     zarnel.setVersion ("1.0");
-    EXPECT_EQ (zarnel.typeList.size(), 27u);
+    EXPECT_EQ (zarnel.getTypeList().size(), 27u);
 }
 
 INSTANTIATE_TEST_SUITE_P (Ostral8, OstralFxGate, ::testing::Values (FxModel{ 25, "Ostral8" }),
