@@ -242,7 +242,7 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
         EXPECT_EQ ((int) control<ZarnelTextSlider> (panel<TwinSynthLivePanel> (S::live), "Division").getValue(), 3);
         EXPECT_EQ (sequencer().controlPanel->presetEditor.numberButton.getButtonText(), "009");
         auto& presets = panel<TwinSynthPresetSection> (S::preset);
-        EXPECT_EQ (presets.listPane->loadedPatch.number, PresetSlot::makeNumber (content.bank, content.program));
+        EXPECT_EQ (presets.getList().getLoadedPreset (PresetKind::patch).number, PresetSlot::makeNumber (content.bank, content.program));
         EXPECT_EQ ((int) panel<TwinSynthSettingsPage> (S::settings).getSlider ("Channel")->getValue(), sessionChannel - 1);
         EXPECT_EQ (processor->loadedPatch, ModelTable::get (model()).patchNumber (content.bank, content.program));
         juce::StringArray echoed;
@@ -287,7 +287,7 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
     edits.push_back ({ "sequencer", [&] { sequencer().controlPanel->modeGroup.buttons[SequencerControlPanel::stepSeqMode]->triggerClick(); }, nrpnOnChannel (35, 1, 3, 1) });
     edits.push_back ({ "preset", [&] {
                           waitFor ([&] { return ! device()->getTwinSynthDevice()->presetRequestPending; });
-                          panel<TwinSynthPresetSection> (S::preset).bankButtons[2]->triggerClick();
+                          control<ZarnelButton> (panel<TwinSynthPresetSection> (S::preset), "Bank 2").triggerClick();
                       },
                        { "SysEx 07 02" } });
     edits.push_back ({ "settings", [&] { panel<TwinSynthSettingsPage> (S::settings).getToggle ("Metro")->triggerClick(); }, { "SysEx 1A 01" } });
@@ -377,7 +377,7 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
     ASSERT_NE (tab, nullptr);
     editor->resized();
     const auto saved = PresetSlot::makeNumber (content.bank, content.program);
-    EXPECT_TRUE (waitFor ([&] { return panel<TwinSynthPresetSection> (S::preset).listPane->loadedPatch.number == saved; }));
+    EXPECT_TRUE (waitFor ([&] { return panel<TwinSynthPresetSection> (S::preset).getList().getLoadedPreset (PresetKind::patch).number == saved; }));
     EXPECT_TRUE (waitFor ([&] { return (int) cutoff().getValue() == automated; })) << cutoff().getValue();
     EXPECT_EQ (processor->loadedPatch, ModelTable::get (model()).patchNumber (content.bank, content.program));
 }

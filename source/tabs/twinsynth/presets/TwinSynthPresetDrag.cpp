@@ -44,9 +44,9 @@ void TwinSynthPresetDrag::startFromSelection (juce::Point<int> pressPosition)
 {
     const int bank = page.listPane->shownBankNumber();
     juce::Array<ZarnelPresetButton*> dragged;
-    for (const auto& entry : page.listPane->selection)
+    for (const auto& entry : page.listPane->getSelection())
         if (! entry.isNone() && (page.shownKind != PresetKind::patch || entry.getBank() == bank))
-            if (auto* button = page.listPane->slotButtons[entry.getSlot()])
+            if (auto* button = page.listPane->slotButton (entry.getSlot()))
                 dragged.addIfNotAlreadyThere (button);
 
     pressedButton = page.listPane->slotButtonAt (page.listViewport, page.listViewport.getLocalPoint (nullptr, pressPosition));
@@ -70,7 +70,7 @@ void TwinSynthPresetDrag::startFromSelection (juce::Point<int> pressPosition)
 void TwinSynthPresetDrag::hoverAt (juce::Point<int> screenPosition)
 {
     auto* under = page.getComponentAt (page.getLocalPoint (nullptr, screenPosition));
-    const int count = page.listPane->selection.size();
+    const int count = page.listPane->getSelection().size();
 
     if (auto* bank = page.bankButtonOf (under))
     {
@@ -123,11 +123,12 @@ void TwinSynthPresetDrag::drop()
             record = page.listPane->findBank (page.shownKind, bank->index);
     }
 
-    auto& selection = page.listPane->selection;
-    if (first < 0 || record == nullptr || selection.isEmpty())
+    auto& list = *page.listPane;
+    if (first < 0 || record == nullptr || list.getSelection().isEmpty())
         return;
 
-    sortByOrder (selection);
+    list.sortSelection();
+    const auto& selection = list.getSelection();
 
     const int end = juce::jmin (first + selection.size(), PresetSlot::slotsPerBank);
     juce::Array<PresetSlot> sources, targets;
@@ -159,8 +160,7 @@ void TwinSynthPresetDrag::drop()
     if (! page.transfer->begin (mode, page.shownKind, sources, targets))
         return;
 
-    selection.clearQuick();
-    page.listPane->refreshSelectionHighlight();
+    list.clearSelection();
 }
 
 void TwinSynthPresetDrag::started()
@@ -202,6 +202,6 @@ void TwinSynthPresetDrag::timerCallback()
     if (page.listViewport.getScreenBounds().contains (lastDragPosition))
     {
         const auto position = page.listViewport.getLocalPoint (nullptr, lastDragPosition);
-        page.listViewport.autoScroll (position.x, position.y, page.listPane->slotWidth / 2, autoScrollMaxSpeed);
+        page.listViewport.autoScroll (position.x, position.y, page.listPane->getSlotWidth() / 2, autoScrollMaxSpeed);
     }
 }

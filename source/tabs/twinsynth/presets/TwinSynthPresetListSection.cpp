@@ -2,6 +2,7 @@
 
 #include "TwinSynthPresetSection.h"
 #include "core/SysExHeader.h"
+#include "tabs/frame/ControlName.h"
 #include "core/devices/TwinSynthDevice.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
@@ -24,6 +25,7 @@ TwinSynthPresetListSection::TwinSynthPresetListSection (TwinSynthPresetSection& 
     {
         auto* button = slotButtons.add (new ZarnelPresetButton (i, {}));
         button->setName ("Preset");
+        ControlName::give (*button, "Slot " + juce::String (i));
         button->setTriggeredOnMouseDown (true);
         button->nameLabel.setColour (renameHighlightColourId, highlight);
         button->addListener (this);
@@ -50,12 +52,12 @@ PresetBank* TwinSynthPresetListSection::findBank (int kind, int bank) const
     return nullptr;
 }
 
-PresetBank* TwinSynthPresetListSection::shownRecord() const { return findBank (page.shownKind, page.shownBank); }
+PresetBank* TwinSynthPresetListSection::shownRecord() const { return findBank (page.getShownKind(), page.getShownBank()); }
 
 int TwinSynthPresetListSection::shownBankNumber() const
 {
     const auto* record = shownRecord();
-    return record != nullptr ? record->bank : page.shownBank;
+    return record != nullptr ? record->bank : page.getShownBank();
 }
 
 bool TwinSynthPresetListSection::isSelectedInShownBank (int slot) const
@@ -92,9 +94,46 @@ bool TwinSynthPresetListSection::isPopupMenuPressDown()
     return false;
 }
 
-ZarnelPresetButton* TwinSynthPresetListSection::buttonAt (int slot) const
+ZarnelPresetButton* TwinSynthPresetListSection::slotButton (int slot) const
 {
     return juce::isPositiveAndBelow (slot, slotButtons.size()) ? slotButtons[slot] : nullptr;
+}
+
+void TwinSynthPresetListSection::clearSelection()
+{
+    selection.clearQuick();
+    refreshSelectionHighlight();
+}
+
+void TwinSynthPresetListSection::sortSelection() { sortByOrder (selection); }
+
+void TwinSynthPresetListSection::renameSelected (int number, const juce::String& name)
+{
+    for (auto& entry : selection)
+        if (entry.number == number)
+            entry.name = name;
+}
+
+void TwinSynthPresetListSection::showName (int slot, const juce::String& name)
+{
+    if (auto* button = slotButton (slot))
+    {
+        button->presetName = name;
+        button->nameLabel.setText (name, juce::dontSendNotification);
+    }
+}
+
+const PresetSlot& TwinSynthPresetListSection::getLoadedPreset (int kind) const noexcept
+{
+    if (kind == PresetKind::sequence)
+        return loadedSequence;
+    return kind == PresetKind::fxPreset ? loadedFxPreset : loadedPatch;
+}
+
+void TwinSynthPresetListSection::moveLoadedFxPreset (int bank)
+{
+    loadedFxPreset.number = PresetSlot::makeNumber (bank, loadedFxPreset.getSlot());
+    refreshLoadedPresetHighlight();
 }
 
 bool TwinSynthPresetListSection::contains (const juce::Array<PresetSlot>& list, const PresetSlot& entry)
@@ -124,14 +163,14 @@ void TwinSynthPresetListSection::showBank()
 void TwinSynthPresetListSection::refreshSelectionHighlight()
 {
     for (const auto& entry : highlightedSlots)
-        if (auto* button = buttonAt (entry.getSlot()))
+        if (auto* button = slotButton (entry.getSlot()))
             button->setToggleState (false, juce::dontSendNotification);
     highlightedSlots.clearQuick();
 
     const int bank = shownBankNumber();
     for (const auto& entry : selection)
         if (! entry.isNone() && entry.getBank() == bank)
-            if (auto* button = buttonAt (entry.getSlot()))
+            if (auto* button = slotButton (entry.getSlot()))
             {
                 highlightedSlots.add (entry);
                 button->setToggleState (true, juce::dontSendNotification);
@@ -143,7 +182,7 @@ void TwinSynthPresetListSection::refreshSelectionHighlight()
 void TwinSynthPresetListSection::clearLoadedMarks()
 {
     for (const auto* loaded : { &loadedPatch, &loadedSequence, &loadedFxPreset })
-        if (auto* button = buttonAt (loaded->getSlot()))
+        if (auto* button = slotButton (loaded->getSlot()))
         {
             button->loadedHighlight = false;
             button->repaint();
@@ -156,25 +195,25 @@ void TwinSynthPresetListSection::refreshLoadedPresetHighlight()
 
     const PresetSlot* loaded = nullptr;
     int bank = -1;
-    switch (page.shownKind)
+    switch (page.getShownKind())
     {
         case PresetKind::patch:
             loaded = &loadedPatch;
-            bank = page.shownBank;
+            bank = page.getShownBank();
             break;
         case PresetKind::sequence: loaded = &loadedSequence; break;
         case PresetKind::fxPreset: loaded = &loadedFxPreset; break;
         default: return;
     }
     if (bank < 0)
-        if (const auto* record = findBank (page.shownKind, 0))
+        if (const auto* record = findBank (page.getShownKind(), 0))
             bank = record->bank;
 
     // A bank byte of 255 (none loaded) never matches a record.
     if (loaded->isNone() || loaded->getBank() != bank)
         return;
 
-    if (auto* button = buttonAt (loaded->getSlot()))
+    if (auto* button = slotButton (loaded->getSlot()))
     {
         button->loadedHighlight = true;
         button->repaint();
@@ -227,7 +266,7 @@ void TwinSynthPresetListSection::handleNameMessage (const juce::MidiMessage& mes
     {
         record->slots[(size_t) slot] = { name, bank, slot };
         if (record == shownRecord())
-            if (auto* button = buttonAt (slot))
+            if (auto* button = slotButton (slot))
             {
                 button->presetName = name;
                 button->nameLabel.setText (name, juce::dontSendNotification);
@@ -330,7 +369,7 @@ void TwinSynthPresetListSection::loadPreset (int slot, const juce::String& name)
 {
     auto& link = page.getLink();
     const int bank = shownBankNumber();
-    const int kind = page.shownKind;
+    const int kind = page.getShownKind();
 
     if (kind == PresetKind::patch)
     {
@@ -386,7 +425,7 @@ void TwinSynthPresetListSection::clickTimerBeat()
 void TwinSynthPresetListSection::clearDropTargets()
 {
     for (int slot : dropTargetSlots)
-        if (auto* button = buttonAt (slot))
+        if (auto* button = slotButton (slot))
         {
             button->dropTargetMarked = false;
             button->dropTargetAllowed = true;
@@ -399,7 +438,7 @@ void TwinSynthPresetListSection::markDropTargets (int first, int end)
 {
     clearDropTargets();
 
-    const bool swapping = page.swapButton.getToggleState();
+    const bool swapping = page.isSwapping();
     for (int slot = juce::jmax (first, 0); slot < juce::jmin (end, PresetSlot::slotsPerBank); ++slot)
     {
         auto* button = slotButtons[slot];

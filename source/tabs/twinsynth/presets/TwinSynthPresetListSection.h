@@ -67,12 +67,25 @@ public:
     void resized() override;
     void modifierKeysChanged (const juce::ModifierKeys&) override;
 
-    juce::OwnedArray<ZarnelPresetButton> slotButtons;
-    juce::OwnedArray<PresetBank> banks;
-    juce::Array<PresetSlot> selection;
-    PresetSlot loadedPatch{ {}, 0 }, loadedSequence{ {}, 0 }, loadedFxPreset{ {}, 0 };
-    juce::Array<int> dropTargetSlots;
-    int slotWidth = 0;
+    /** The slot button of a slot (0 to 99), or null. */
+    ZarnelPresetButton* slotButton (int slot) const;
+    /** The width of one slot's column. */
+    int getSlotWidth() const noexcept { return slotWidth; }
+
+    /** The user's selection, in the order it was made, across the banks of the shown kind. */
+    const juce::Array<PresetSlot>& getSelection() const noexcept { return selection; }
+    void clearSelection();
+    /** Puts the selection in slot order, as a drop lays it out. */
+    void sortSelection();
+    /** A slot was renamed: its entry in the selection takes the name. */
+    void renameSelected (int number, const juce::String& name);
+    /** Shows a name on a slot of the shown record. */
+    void showName (int slot, const juce::String& name);
+
+    /** The preset of a kind the instrument has loaded, as last marked. */
+    const PresetSlot& getLoadedPreset (int kind) const noexcept;
+    /** The loaded FX preset is marked in this bank (one no record has: in none). */
+    void moveLoadedFxPreset (int bank);
 
     static constexpr int clickIntervalMs = 250;
     /** Whether the next press on the last pressed slot would continue its click (load or rename)
@@ -84,6 +97,13 @@ public:
     void clickTimerBeat();
 
 private:
+    juce::OwnedArray<ZarnelPresetButton> slotButtons;
+    juce::OwnedArray<PresetBank> banks;
+    juce::Array<PresetSlot> selection;
+    PresetSlot loadedPatch{ {}, 0 }, loadedSequence{ {}, 0 }, loadedFxPreset{ {}, 0 };
+    juce::Array<int> dropTargetSlots;
+    int slotWidth = 0;
+
     void timerCallback() override;
     void buttonClicked (juce::Button*) override {}
     void buttonStateChanged (juce::Button*) override;
@@ -91,7 +111,6 @@ private:
     void endClick();
     void clearLoadedMarks();
     static bool isPopupMenuPressDown();
-    ZarnelPresetButton* buttonAt (int slot) const;
     static bool contains (const juce::Array<PresetSlot>& list, const PresetSlot& entry);
 
     TwinSynthPresetSection& page;

@@ -1,6 +1,7 @@
 #include "TwinSynthPresetSection.h"
 #include "tabs/frame/PresetDumpRequest.h"
 #include "TwinSynthPresetDrag.h"
+#include "tabs/frame/ControlName.h"
 #include "tabs/frame/TabFrame.h"
 
 #include "core/ModelTable.h"
@@ -111,6 +112,15 @@ TwinSynthPresetSection::TwinSynthPresetSection (DeviceTabLink& tabLink, int, con
 
     transfer = std::make_unique<PresetTransfer> (*this);
     drag = std::make_unique<TwinSynthPresetDrag> (*this);
+
+    // The buttons are named by what they say, a bank by the bank its label shows.
+    for (auto* button : { &patchKindButton, &sequenceKindButton, &fxKindButton, &sequenceBankButton, &fxBankButton,
+                          &replaceButton, &swapButton })
+        ControlName::give (*button, button->getButtonText());
+    for (auto* button : bankButtons)
+        ControlName::give (*button, button->label.getText());
+    ControlName::give (listViewport, "Preset List");
+    ControlName::give (statusLabel, "Preset Error");
 }
 
 TwinSynthPresetSection::~TwinSynthPresetSection()
@@ -243,8 +253,7 @@ void TwinSynthPresetSection::showKind (int kind)
 
     showRecord (shownKind, shownBank);
     listPane->refreshSelectionHighlight();
-    listPane->selection.clear();
-    listPane->refreshSelectionHighlight();
+    listPane->clearSelection();
 
     sequenceBankButton.setVisible (kind == PresetKind::sequence);
     fxBankButton.setVisible (kind == PresetKind::fxPreset && model.hasFxPresets);
@@ -308,24 +317,18 @@ void TwinSynthPresetSection::setPresetName (int kind, const juce::String& name, 
     record->slots[(size_t) slot].name = name;
 
     if (record == listPane->shownRecord())
-        if (auto* button = listPane->slotButtons[slot])
-        {
-            button->presetName = name;
-            button->nameLabel.setText (name, juce::dontSendNotification);
-        }
+        listPane->showName (slot, name);
 }
 
 void TwinSynthPresetSection::markFxPresetLoaded()
 {
-    listPane->loadedFxPreset.number = PresetSlot::makeNumber (0, listPane->loadedFxPreset.getSlot());
-    listPane->refreshLoadedPresetHighlight();
+    listPane->moveLoadedFxPreset (0);
 }
 
 void TwinSynthPresetSection::markFxPresetDropped()
 {
     // A bank no record has: the edited FX preset is no longer the one in any slot.
-    listPane->loadedFxPreset.number = PresetSlot::makeNumber (noLoadedBank, listPane->loadedFxPreset.getSlot());
-    listPane->refreshLoadedPresetHighlight();
+    listPane->moveLoadedFxPreset (noLoadedBank);
 }
 
 void TwinSynthPresetSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)
@@ -358,9 +361,7 @@ void TwinSynthPresetSection::labelTextChanged (juce::Label* label)
         return;
 
     const auto number = PresetSlot::makeNumber (record->bank, slot);
-    for (auto& entry : listPane->selection)
-        if (entry.number == number)
-            entry.name = name;
+    listPane->renameSelected (number, name);
     record->slots[(size_t) slot].name = name;
 
     juce::Array<juce::uint8> bytes;
@@ -551,7 +552,7 @@ void TwinSynthPresetSection::displayDropDownMenu (const juce::MouseEvent& event,
 juce::Array<PresetSlot> TwinSynthPresetSection::menuEntries() const
 {
     if (menuSource != bankMenu)
-        return listPane->selection;
+        return listPane->getSelection();
 
     // Every slot of the bank, reported or not, by its own address in that bank.
     juce::Array<PresetSlot> entries;

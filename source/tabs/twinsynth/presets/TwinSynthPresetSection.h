@@ -107,18 +107,17 @@ public:
     void presetWritten (int kind, const juce::String& name, int bank, int slot) override { setPresetName (kind, name, bank, slot); }
     void setTabEnabled (bool enabled) override;
 
-    int shownKind = 0;
-    juce::uint8 shownBank = 0, lastPatchBank = 0;
+    /** The kind (0 patches, 1 sequences, 2 FX presets) and bank of the record shown, and the
+        patch bank the page returns to. */
+    int getShownKind() const noexcept { return shownKind; }
+    int getShownBank() const noexcept { return shownBank; }
+    int getLastPatchBank() const noexcept { return lastPatchBank; }
+    /** A drop swaps the presets (else it replaces the targets). */
+    bool isSwapping() const noexcept { return swapButton.getToggleState(); }
 
-    ZarnelButton patchKindButton{ "Patch" }, sequenceKindButton{ "Seq" }, fxKindButton{ "FX" };
-    juce::OwnedArray<ZarnelButton> bankButtons;
-    ZarnelButton sequenceBankButton{ "Seq Bank" }, fxBankButton{ "FX Bank" };
-    ZarnelButton replaceButton{ "Replace" }, swapButton{ "Swap" };
-    std::unique_ptr<TwinSynthPresetListSection> listPane;
-    juce::Viewport listViewport;
-    juce::Label statusLabel{ "PRESET ERROR", "PRESET ERROR" };
-    /** Replace and Swap between slots of the instrument. */
-    std::unique_ptr<PresetTransfer> transfer;
+    TwinSynthPresetListSection& getList() noexcept { return *listPane; }
+    /** Replace and Swap between slots of the instrument, export and import. */
+    PresetTransfer& getTransfer() noexcept { return *transfer; }
 
     static constexpr int senderCode = 0x100;
     /** How long the page waits for the next name of a requested bank. */
@@ -132,14 +131,30 @@ public:
     /** Whether a drag of the selection runs, and the bank button it hovered last. */
     bool isDragging() const noexcept;
     int getHoveredBank() const noexcept;
+    /** What the last menu was opened on (0 the selection, 1 a bank) and the bank. */
+    int getMenuSource() const noexcept { return menuSource; }
+    int getMenuBank() const noexcept { return menuBank; }
+
+private:
+    friend class TwinSynthPresetDrag;
+
+    int shownKind = 0;
+    juce::uint8 shownBank = 0, lastPatchBank = 0;
+
+    ZarnelButton patchKindButton{ "Patch" }, sequenceKindButton{ "Seq" }, fxKindButton{ "FX" };
+    juce::OwnedArray<ZarnelButton> bankButtons;
+    ZarnelButton sequenceBankButton{ "Seq Bank" }, fxBankButton{ "FX Bank" };
+    ZarnelButton replaceButton{ "Replace" }, swapButton{ "Swap" };
+    std::unique_ptr<TwinSynthPresetListSection> listPane;
+    juce::Viewport listViewport;
+    juce::Label statusLabel{ "PRESET ERROR", "PRESET ERROR" };
+    std::unique_ptr<PresetTransfer> transfer;
+
     /** The menu: what it was opened on (0 the selection, 1 a bank), the bank, and the slot button
         that was clicked, disabled until the next mouse-up. */
     int menuSource = 0, menuBank = 0;
     bool menuFromSelection = false;
     juce::Component::SafePointer<ZarnelPresetButton> menuButton;
-
-private:
-    friend class TwinSynthPresetDrag;
 
     enum TimerId
     {

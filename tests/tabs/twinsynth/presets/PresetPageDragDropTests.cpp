@@ -27,11 +27,11 @@ protected:
     {
         EXPECT_FALSE (page->isDragging());
         EXPECT_TRUE (markedSlots().isEmpty()) << markedSlots().joinIntoString (" ");
-        for (auto* bank : page->bankButtons)
-            EXPECT_FALSE (bank->highlightOutline);
-        EXPECT_EQ (page->listViewport.getScrollOnDragMode(), juce::Viewport::ScrollOnDragMode::all);
-        EXPECT_EQ (page->transfer->lastAlert(), nullptr) << "no confirmation";
-        EXPECT_FALSE (page->transfer->isRunning());
+        for (int bank = 0; bank < patchBanks(); ++bank)
+            EXPECT_FALSE (bankButton (bank).highlightOutline);
+        EXPECT_EQ (listViewport().getScrollOnDragMode(), juce::Viewport::ScrollOnDragMode::all);
+        EXPECT_EQ (page->getTransfer().lastAlert(), nullptr) << "no confirmation";
+        EXPECT_FALSE (page->getTransfer().isRunning());
     }
 
     TempHome home;
@@ -49,10 +49,10 @@ TEST_P (PresetPageDragDrop, threeSelectedPatchesDraggedOntoSlot98MarkTwoSlotsAnd
     ASSERT_TRUE (page->isDragging());
     EXPECT_EQ (page->getNumCurrentDrags(), 3) << "one image per selected slot on the page";
     EXPECT_TRUE (bankHighlights());
-    EXPECT_EQ (page->listViewport.getScrollOnDragMode(), juce::Viewport::ScrollOnDragMode::never);
+    EXPECT_EQ (listViewport().getScrollOnDragMode(), juce::Viewport::ScrollOnDragMode::never);
 
     // Near the right edge of the list it scrolls towards the slots further right.
-    auto& viewport = page->listViewport;
+    auto& viewport = listViewport();
     dragTo (at (viewport, { viewport.getWidth() - 5, viewport.getHeight() / 2 }));
     ASSERT_TRUE (waitFor ([&] { return viewport.getViewPositionX() >= 60; }, 2000));
     viewport.setViewPosition (pane->getWidth() - viewport.getWidth(), 0); // as if it went on scrolling
@@ -64,10 +64,10 @@ TEST_P (PresetPageDragDrop, threeSelectedPatchesDraggedOntoSlot98MarkTwoSlotsAnd
     releasePointer();
     EXPECT_FALSE (page->isDragging());
     EXPECT_TRUE (markedSlots().isEmpty());
-    EXPECT_FALSE (page->bankButtons[0]->highlightOutline);
+    EXPECT_FALSE (bankButton (0).highlightOutline);
     EXPECT_EQ (viewport.getScrollOnDragMode(), juce::Viewport::ScrollOnDragMode::all);
-    EXPECT_TRUE (pane->selection.isEmpty());
-    EXPECT_EQ (page->transfer->getTotalSteps(), 4);
+    EXPECT_TRUE (pane->getSelection().isEmpty());
+    EXPECT_EQ (page->getTransfer().getTotalSteps(), 4);
     const int positionAfterDrop = viewport.getViewPositionX();
     settle (100);
     EXPECT_EQ (viewport.getViewPositionX(), positionAfterDrop) << "auto-scroll stopped with the drop";
@@ -83,9 +83,9 @@ TEST_P (PresetPageDragDrop, aBankButtonHoveredDuringADragShowsThatBankAndADropOn
     connectInWindow();
     select ({ 3, 4 });
     startDrag (3);
-    dragTo (centreOf (*page->bankButtons[2]));
-    ASSERT_TRUE (waitFor ([&] { return page->shownBank == 2 && record (0, 2)->namesLoaded; }));
-    EXPECT_TRUE (page->bankButtons[2]->getToggleState());
+    dragTo (centreOf (bankButton (2)));
+    ASSERT_TRUE (waitFor ([&] { return page->getShownBank() == 2 && record (0, 2)->namesLoaded; }));
+    EXPECT_TRUE (bankButton (2).getToggleState());
     EXPECT_EQ (page->getHoveredBank(), 2);
     EXPECT_EQ (markedSlots(), juce::StringArray ({ "0", "1" }));
     savePicture ("drag-over-bank-2");
@@ -96,11 +96,11 @@ TEST_P (PresetPageDragDrop, aBankButtonHoveredDuringADragShowsThatBankAndADropOn
 
     // The next drag hovers the same bank button while another bank is shown: it is shown again,
     // and the drop lands in it, not in the bank that was shown when the drag began.
-    click (*page->bankButtons[0]);
+    click (bankButton (0));
     select ({ 7 });
     startDrag (7);
-    dragTo (centreOf (*page->bankButtons[2]));
-    ASSERT_TRUE (waitFor ([&] { return page->shownBank == 2; }));
+    dragTo (centreOf (bankButton (2)));
+    ASSERT_TRUE (waitFor ([&] { return page->getShownBank() == 2; }));
     releasePointer();
     ASSERT_TRUE (confirmAndFinish());
     EXPECT_EQ (memory->writes()[2], "0 2 0 P0-7");
@@ -110,13 +110,13 @@ TEST_P (PresetPageDragDrop, aBankButtonHoveredDuringADragShowsThatBankAndADropOn
 TEST_P (PresetPageDragDrop, aSelectionAcrossBanksTravelsInPresetOrderAndOnlyTheShownBanksSlotsAreDragged)
 {
     connectInWindow();
-    showLoaded (*page->bankButtons[1], 0, 1);
+    showLoaded (bankButton (1), 0, 1);
     select ({ 2 });
-    showLoaded (*page->bankButtons[0], 0, 0);
+    showLoaded (bankButton (0), 0, 0);
     press (5, juce::ModifierKeys::commandModifier);
-    click (*page->bankButtons[1]);
+    click (bankButton (1));
     waitForClickToEnd();
-    ASSERT_EQ (pane->selection.size(), 2);
+    ASSERT_EQ (pane->getSelection().size(), 2);
 
     startDrag (2);
     ASSERT_TRUE (page->isDragging());
@@ -163,7 +163,7 @@ TEST_P (PresetPageDragDrop, aDragStartsOnlyFromASelectedSlotAfterMoreThanTenPixe
         pointer (from + juce::Point<float> (1.0f, 0.0f), juce::ModifierKeys::leftButtonModifier, type);
         pointer (from + c.move, juce::ModifierKeys::leftButtonModifier, type);
         EXPECT_EQ (page->isDragging(), c.starts);
-        EXPECT_EQ (page->listViewport.getScrollOnDragMode(), c.touch ? juce::Viewport::ScrollOnDragMode::all : juce::Viewport::ScrollOnDragMode::never)
+        EXPECT_EQ (listViewport().getScrollOnDragMode(), c.touch ? juce::Viewport::ScrollOnDragMode::all : juce::Viewport::ScrollOnDragMode::never)
             << "a mouse drag turns drag-scrolling off, a touch drag leaves it";
         pointer (from + c.move, {}, type);
         waitForClickToEnd();
@@ -171,33 +171,36 @@ TEST_P (PresetPageDragDrop, aDragStartsOnlyFromASelectedSlotAfterMoreThanTenPixe
         // A drop onto the dragged slot itself sets nothing up; only that drop turns drag-scrolling
         // back on, a press that dragged nothing leaves it off.
         EXPECT_FALSE (page->isDragging());
-        EXPECT_EQ (page->transfer->lastAlert(), nullptr);
-        EXPECT_EQ (page->listViewport.getScrollOnDragMode(),
+        EXPECT_EQ (page->getTransfer().lastAlert(), nullptr);
+        EXPECT_EQ (listViewport().getScrollOnDragMode(),
                    c.starts || c.touch ? juce::Viewport::ScrollOnDragMode::all : juce::Viewport::ScrollOnDragMode::never);
-        page->listViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
-        page->listViewport.setViewPosition (0, 0);
-        pane->selection = { PresetSlot (slot (12).presetName, 0, 12) };
-        pane->refreshSelectionHighlight();
+        listViewport().setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
+        listViewport().setViewPosition (0, 0);
+        // Slot 12 alone is selected again, by a press whose click ends at once.
+        pane->clearSelection();
+        press (12);
+        while (pane->isClickPending())
+            pane->clickTimerBeat();
     }
 }
 
 TEST_P (PresetPageDragDrop, aSwapOntoSelectedSlotsIsRefusedWithAnErrorForTwoSecondsAndADropOntoItselfChangesNothing)
 {
     connectInWindow();
-    click (page->swapButton);
+    click (button ("Swap"));
 
     select ({ 3, 4 });
     startDrag (3);
     dragTo (centreOf (slot (4)));
     EXPECT_EQ (markedSlots(), juce::StringArray ({ "4x", "5" })) << "a selected slot cannot take a swap";
     releasePointer();
-    EXPECT_TRUE (page->statusLabel.isVisible());
-    EXPECT_EQ (page->statusLabel.getText(), "Preset management error:\nCannot swap with selected presets");
-    EXPECT_EQ (page->transfer->lastAlert(), nullptr);
-    EXPECT_EQ (pane->selection.size(), 2) << "the selection stays";
+    EXPECT_TRUE (statusLabel().isVisible());
+    EXPECT_EQ (statusLabel().getText(), "Preset management error:\nCannot swap with selected presets");
+    EXPECT_EQ (page->getTransfer().lastAlert(), nullptr);
+    EXPECT_EQ (pane->getSelection().size(), 2) << "the selection stays";
     EXPECT_FALSE (page->isDragging());
-    ASSERT_TRUE (waitFor ([&] { return ! page->statusLabel.isVisible(); }, 2600));
-    EXPECT_TRUE (page->statusLabel.getText().isEmpty());
+    ASSERT_TRUE (waitFor ([&] { return ! statusLabel().isVisible(); }, 2600));
+    EXPECT_TRUE (statusLabel().getText().isEmpty());
 
     // Onto itself: the Ostral5's page refuses it as a swap with the selection, the others let it
     // pass as a drop that changes nothing; in Replace mode it changes nothing on every page.
@@ -205,16 +208,16 @@ TEST_P (PresetPageDragDrop, aSwapOntoSelectedSlotsIsRefusedWithAnErrorForTwoSeco
     for (bool swapping : { true, false })
     {
         SCOPED_TRACE (swapping ? "Swap" : "Replace");
-        click (swapping ? page->swapButton : page->replaceButton);
+        click (swapping ? button ("Swap") : button ("Replace"));
         select ({ 20, 21 });
         startDrag (20);
         ASSERT_TRUE (page->isDragging());
         dragTo (centreOf (slot (20)));
         releasePointer();
         waitForClickToEnd();
-        EXPECT_EQ (page->statusLabel.isVisible(), swapping && refused);
+        EXPECT_EQ (statusLabel().isVisible(), swapping && refused);
         expectDragEndedWithoutOperation();
-        ASSERT_TRUE (waitFor ([&] { return ! page->statusLabel.isVisible(); }, 2600));
+        ASSERT_TRUE (waitFor ([&] { return ! statusLabel().isVisible(); }, 2600));
     }
     EXPECT_TRUE (memory->writes().isEmpty());
 }
@@ -233,7 +236,7 @@ TEST_P (PresetPageDragDrop, everyMouseUpAfterADragStartedEndsTheDragWhateverItIs
     SyntheticMouse elsewhere (*page);
     page->mouseUp (elsewhere.eventAt ({ 3.0f, (float) page->getHeight() - 3.0f }, false, true));
     expectDragEndedWithoutOperation();
-    EXPECT_EQ (pane->selection.size(), 2);
+    EXPECT_EQ (pane->getSelection().size(), 2);
     releasePointer(); // the pointer itself comes up later
 
     // The next drag runs as usual.
@@ -255,8 +258,8 @@ TEST_P (PresetPageDragDrop, presetsDraggedFromOneKindAreNeverDroppedOntoSlotsOfA
 
     // The kind changes under the running drag (from the keyboard, say); the drop lands on a
     // sequence slot.
-    page->sequenceKindButton.triggerClick();
-    ASSERT_TRUE (waitFor ([&] { return page->shownKind == PresetKind::sequence && record (1, 0)->namesLoaded; }));
+    button ("Seq").triggerClick();
+    ASSERT_TRUE (waitFor ([&] { return page->getShownKind() == PresetKind::sequence && record (1, 0)->namesLoaded; }));
     dragTo (centreOf (slot (40)));
     releasePointer();
     expectDragEndedWithoutOperation();
@@ -283,10 +286,10 @@ TEST_P (PresetPageDragDrop, escapeEndsTheDragSoThatTheReleaseDropsNothing)
 
     // Moving on and releasing over another slot neither starts a new drag, nor drops, nor pans
     // the list under the pointer.
-    const auto listPosition = page->listViewport.getViewPosition();
+    const auto listPosition = listViewport().getViewPosition();
     dragTo (centreOf (slot (20)));
     EXPECT_FALSE (page->isDragging());
-    EXPECT_EQ (page->listViewport.getViewPosition(), listPosition);
+    EXPECT_EQ (listViewport().getViewPosition(), listPosition);
     releasePointer();
     settle (30);
     expectDragEndedWithoutOperation();

@@ -14,33 +14,33 @@ TEST_P (PresetPageEndToEnd, namesArriveBankByBankAndALoadedBankIsShownWithoutAsk
     EXPECT_EQ (shownNames(), initialNames (0, 0));
     EXPECT_EQ (slot (42).numberLabel.getText(), "042");
 
-    showLoaded (*page->bankButtons[2], 0, 2);
+    showLoaded (bankButton (2), 0, 2);
     EXPECT_EQ (sysExSent (0x07), juce::StringArray ({ header() + "0702F7" }));
     EXPECT_EQ (shownNames(), initialNames (0, 2));
     EXPECT_EQ (slot (7).numberLabel.getText(), "207");
     EXPECT_EQ (record (0, 2)->slots[7].number, PresetSlot::makeNumber (2, 7));
     EXPECT_EQ (record (0, 0)->slots[7].name, "P0-7") << "the first bank keeps its names";
 
-    showLoaded (page->sequenceKindButton, 1, 0);
+    showLoaded (button ("Seq"), 1, 0);
     EXPECT_EQ (shownNames(), initialNames (1, 0));
-    EXPECT_FALSE (page->bankButtons[0]->isVisible());
-    EXPECT_TRUE (page->sequenceBankButton.isVisible());
+    EXPECT_FALSE (bankButton (0).isVisible());
+    EXPECT_TRUE (button ("Seq Bank").isVisible());
     if (hasFx())
     {
-        showLoaded (page->fxKindButton, 2, 0);
+        showLoaded (button ("FX"), 2, 0);
         EXPECT_EQ (shownNames(), initialNames (2, 0));
-        EXPECT_TRUE (page->fxBankButton.isVisible());
-        EXPECT_FALSE (page->sequenceBankButton.isVisible());
+        EXPECT_TRUE (button ("FX Bank").isVisible());
+        EXPECT_FALSE (button ("Seq Bank").isVisible());
     }
 
     // Back to the patches: the bank shown last, from its record.
     const auto asked = memory->requests();
-    click (page->patchKindButton);
-    click (*page->bankButtons[0]);
-    click (*page->bankButtons[2]);
+    click (button ("Patch"));
+    click (bankButton (0));
+    click (bankButton (2));
     settle (50);
     EXPECT_EQ (memory->requests(), asked);
-    EXPECT_TRUE (page->bankButtons[2]->getToggleState());
+    EXPECT_TRUE (bankButton (2).getToggleState());
     EXPECT_EQ (shownNames(), initialNames (0, 2));
     EXPECT_EQ (asked, juce::StringArray (hasFx() ? juce::StringArray{ "0 0", "0 2", "1 0", "2 0" } : juce::StringArray{ "0 0", "0 2", "1 0" }));
 }
@@ -50,7 +50,7 @@ TEST_P (PresetPageEndToEnd, aRequestMetByAPendingOneWaitsAndASilentInstrumentIsG
     connect (false);
     EXPECT_TRUE (object()->presetRequestPending);
 
-    click (*page->bankButtons[1]);
+    click (bankButton (1));
     EXPECT_EQ (memory->requests(), juce::StringArray ({ "0 0" })) << "put off while bank 0 is pending";
     EXPECT_EQ (slot (3).numberLabel.getText(), "103") << "an unloaded bank shows its own numbers";
     EXPECT_EQ (slot (3).nameLabel.getText(), "Blank");
@@ -63,9 +63,9 @@ TEST_P (PresetPageEndToEnd, aRequestMetByAPendingOneWaitsAndASilentInstrumentIsG
 
     // The bank is asked for again when it is shown again, and then it loads.
     memory->setAnswering (true);
-    click (*page->bankButtons[0]);
+    click (bankButton (0));
     ASSERT_TRUE (waitFor ([&] { return record (0, 0)->namesLoaded && ! object()->presetRequestPending; }));
-    showLoaded (*page->bankButtons[1], 0, 1);
+    showLoaded (bankButton (1), 0, 1);
     EXPECT_EQ (shownNames(), initialNames (0, 1));
 }
 
@@ -73,8 +73,8 @@ TEST_P (PresetPageEndToEnd, aNameListFilesIntoItsOwnBankAndReachesTheButtonsOnly
 {
     connect();
     memory->setAnswering (false);
-    click (*page->bankButtons[1]); // asks for bank 1, which stays unanswered
-    click (*page->bankButtons[2]); // shows bank 2 while bank 1's names come in
+    click (bankButton (1)); // asks for bank 1, which stays unanswered
+    click (bankButton (2)); // shows bank 2 while bank 1's names come in
     for (int s = 0; s < 100; ++s)
         synth->send (SimulatedPresetMemory::nameReport (model(), 0, 1, s, "Late " + juce::String (s)));
     ASSERT_TRUE (waitFor ([&] { return record (0, 1)->namesLoaded; }));
@@ -96,7 +96,7 @@ TEST_P (PresetPageEndToEnd, nameMessagesThatAddressNoSlotOfOursChangeNothing)
 {
     connect();
     memory->setAnswering (false);
-    click (*page->bankButtons[1]); // a request is pending: name messages are list entries
+    click (bankButton (1)); // a request is pending: name messages are list entries
 
     const juce::uint8 model8 = (juce::uint8) model();
     struct Case
@@ -141,7 +141,7 @@ TEST_P (PresetPageEndToEnd, nameMessagesThatAddressNoSlotOfOursChangeNothing)
 TEST_P (PresetPageEndToEnd, aDoublePressLoadsThePresetOfTheShownKindAndMarksIt)
 {
     connect();
-    showLoaded (*page->bankButtons[2], 0, 2);
+    showLoaded (bankButton (2), 0, 2);
     synth->clearReceived();
 
     press (5);
@@ -155,13 +155,13 @@ TEST_P (PresetPageEndToEnd, aDoublePressLoadsThePresetOfTheShownKindAndMarksIt)
     EXPECT_EQ (TwinHeaderControls (*tab).presetNumberLabel.getText(), "205");
     EXPECT_EQ (TwinHeaderControls (*tab).presetNameLabel.getText(), "P2-5");
     EXPECT_TRUE (slot (5).loadedHighlight);
-    EXPECT_TRUE (pane->selection.isEmpty());
+    EXPECT_TRUE (pane->getSelection().isEmpty());
 
-    click (*page->bankButtons[0]);
+    click (bankButton (0));
     EXPECT_FALSE (slot (5).loadedHighlight) << "the loaded patch is in bank 2";
 
     synth->clearReceived();
-    showLoaded (page->sequenceKindButton, 1, 0);
+    showLoaded (button ("Seq"), 1, 0);
     press (12);
     press (12); // inside the load window: no beat of the click timer comes between
     ASSERT_TRUE (waitFor ([&] { return synth->received().size() >= 4; }));
@@ -174,7 +174,7 @@ TEST_P (PresetPageEndToEnd, aDoublePressLoadsThePresetOfTheShownKindAndMarksIt)
     if (hasFx())
     {
         synth->clearReceived();
-        showLoaded (page->fxKindButton, 2, 0);
+        showLoaded (button ("FX"), 2, 0);
         press (3);
         press (3);
         ASSERT_TRUE (waitFor ([&] { return ! sysExSent (0x30).isEmpty(); }));
@@ -185,7 +185,7 @@ TEST_P (PresetPageEndToEnd, aDoublePressLoadsThePresetOfTheShownKindAndMarksIt)
 TEST_P (PresetPageEndToEnd, aSlowSecondPressRenamesTheSlotOnTheInstrumentInTheRecordAndInTheSelection)
 {
     connect();
-    showLoaded (*page->bankButtons[2], 0, 2);
+    showLoaded (bankButton (2), 0, 2);
     synth->clearReceived();
 
     press (7);
@@ -202,8 +202,8 @@ TEST_P (PresetPageEndToEnd, aSlowSecondPressRenamesTheSlotOnTheInstrumentInTheRe
 
     EXPECT_EQ (sysExSent (0x15), juce::StringArray ({ header() + "150002074C656164F7" }));
     EXPECT_EQ (record (0, 2)->slots[7].name, "Lead");
-    ASSERT_EQ (pane->selection.size(), 1);
-    EXPECT_EQ (pane->selection[0].name, "Lead");
+    ASSERT_EQ (pane->getSelection().size(), 1);
+    EXPECT_EQ (pane->getSelection()[0].name, "Lead");
 
     // A third press long after is a first press again: it neither loads nor edits.
     waitForClickToEnd();
@@ -217,36 +217,36 @@ TEST_P (PresetPageEndToEnd, aSlowSecondPressRenamesTheSlotOnTheInstrumentInTheRe
 TEST_P (PresetPageEndToEnd, theSelectionSpansBanksAndEachBankLightsItsOwnEntries)
 {
     connect();
-    showLoaded (*page->bankButtons[1], 0, 1);
+    showLoaded (bankButton (1), 0, 1);
     press (5);
     press (8, juce::ModifierKeys::shiftModifier);
-    EXPECT_EQ (pane->selection.size(), 4) << "slots 5 to 8";
+    EXPECT_EQ (pane->getSelection().size(), 4) << "slots 5 to 8";
 
-    showLoaded (*page->bankButtons[2], 0, 2);
-    EXPECT_EQ (pane->selection.size(), 4) << "switching the bank keeps the selection";
+    showLoaded (bankButton (2), 0, 2);
+    EXPECT_EQ (pane->getSelection().size(), 4) << "switching the bank keeps the selection";
     for (int i : { 5, 6, 7, 8 })
         EXPECT_FALSE (slot (i).getToggleState()) << i;
 
     press (9, juce::ModifierKeys::commandModifier);
     press (8, juce::ModifierKeys::shiftModifier); // from slot 9 of bank 2 back to 8
-    ASSERT_EQ (pane->selection.size(), 6);
-    EXPECT_TRUE (pane->selection[4].isSamePreset ({ "", 2, 9 }));
-    EXPECT_TRUE (pane->selection[5].isSamePreset ({ "", 2, 8 }));
-    EXPECT_EQ (pane->selection[5].name, "P2-8");
+    ASSERT_EQ (pane->getSelection().size(), 6);
+    EXPECT_TRUE (pane->getSelection()[4].isSamePreset ({ "", 2, 9 }));
+    EXPECT_TRUE (pane->getSelection()[5].isSamePreset ({ "", 2, 8 }));
+    EXPECT_EQ (pane->getSelection()[5].name, "P2-8");
     EXPECT_TRUE (slot (8).getToggleState() && slot (9).getToggleState());
     EXPECT_FALSE (slot (5).getToggleState());
 
     press (9, juce::ModifierKeys::commandModifier);
-    EXPECT_EQ (pane->selection.size(), 5);
+    EXPECT_EQ (pane->getSelection().size(), 5);
     EXPECT_FALSE (slot (9).getToggleState());
 
-    click (*page->bankButtons[1]);
+    click (bankButton (1));
     for (int i : { 5, 6, 7 })
         EXPECT_TRUE (slot (i).getToggleState()) << i;
     EXPECT_TRUE (slot (8).getToggleState()) << "bank 1's slot 8, not bank 2's";
 
-    click (page->sequenceKindButton);
-    EXPECT_TRUE (pane->selection.isEmpty()) << "switching the kind clears it";
+    click (button ("Seq"));
+    EXPECT_TRUE (pane->getSelection().isEmpty()) << "switching the kind clears it";
 }
 
 TEST_P (PresetPageEndToEnd, showingThePageSelectsTheInstrumentsBankButASingleBankKindKeepsItsView)
@@ -259,19 +259,19 @@ TEST_P (PresetPageEndToEnd, showingThePageSelectsTheInstrumentsBankButASingleBan
     tab->showWidePage (1);
     tab->showWidePage (0);
     ASSERT_TRUE (waitFor ([&] { return record (0, 2)->namesLoaded && ! object()->presetRequestPending; }));
-    EXPECT_TRUE (page->bankButtons[2]->getToggleState());
-    EXPECT_FALSE (page->bankButtons[0]->getToggleState());
-    EXPECT_EQ (page->shownBank, 2);
-    EXPECT_EQ (page->lastPatchBank, 2);
+    EXPECT_TRUE (bankButton (2).getToggleState());
+    EXPECT_FALSE (bankButton (0).getToggleState());
+    EXPECT_EQ (page->getShownBank(), 2);
+    EXPECT_EQ (page->getLastPatchBank(), 2);
     settle (20);
     EXPECT_TRUE (slot (4).loadedHighlight);
 
-    showLoaded (page->sequenceKindButton, 1, 0);
+    showLoaded (button ("Seq"), 1, 0);
     tab->showWidePage (1);
     tab->showWidePage (0);
     settle (30);
-    EXPECT_EQ (page->shownKind, 1);
-    EXPECT_EQ (page->shownBank, 0) << "the sequence kind has one bank";
+    EXPECT_EQ (page->getShownKind(), 1);
+    EXPECT_EQ (page->getShownBank(), 0) << "the sequence kind has one bank";
     EXPECT_EQ (shownNames (2), initialNames (1, 0, 2));
 
     // A rename there carries bank 0, and "Patch" returns to the instrument's bank.
@@ -281,9 +281,9 @@ TEST_P (PresetPageEndToEnd, showingThePageSelectsTheInstrumentsBankButASingleBan
     page->labelTextChanged (&report);
     ASSERT_TRUE (waitFor ([&] { return ! sysExSent (0x15).isEmpty(); }));
     EXPECT_EQ (sysExSent (0x15)[0], header() + "1501000C417270F7");
-    click (page->patchKindButton);
-    EXPECT_EQ (page->shownBank, 2);
-    EXPECT_TRUE (page->bankButtons[2]->getToggleState());
+    click (button ("Patch"));
+    EXPECT_EQ (page->getShownBank(), 2);
+    EXPECT_TRUE (bankButton (2).getToggleState());
 }
 
 TEST_P (PresetPageEndToEnd, anEditedFxPresetIsNoLongerMarkedAsLoadedAndALoadMarksItAgain)
@@ -292,8 +292,8 @@ TEST_P (PresetPageEndToEnd, anEditedFxPresetIsNoLongerMarkedAsLoadedAndALoadMark
         GTEST_SKIP() << "the Ostral5 has no FX presets";
 
     connect();
-    showLoaded (page->fxKindButton, 2, 0);
-    pane->loadedFxPreset = PresetSlot ({}, 0, 6);
+    showLoaded (button ("FX"), 2, 0);
+    pane->setLoadedPreset (PresetSlot ({}, 0, 6), PresetKind::fxPreset);
     pane->refreshLoadedPresetHighlight();
     ASSERT_TRUE (slot (6).loadedHighlight);
 

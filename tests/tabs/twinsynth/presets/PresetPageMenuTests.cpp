@@ -56,7 +56,7 @@ protected:
         connectInWindow();
         auto scripted = std::make_unique<ScriptedPresetFileDialogs>();
         dialogs = scripted.get();
-        page->transfer->setFileDialogs (std::move (scripted));
+        page->getTransfer().setFileDialogs (std::move (scripted));
         folder = home.home().getChildFile ("Presets");
         ASSERT_TRUE (folder.createDirectory().wasOk());
     }
@@ -71,8 +71,8 @@ protected:
             auto* alert = page->getShownBusyAlert();
             return alert != nullptr && alert->getAlertId() == PresetTransfer::confirmAlertId;
         })) << "no confirmation";
-        page->transfer->lastAlert()->getButton (1)->triggerClick();
-        ASSERT_TRUE (waitFor ([&] { return ! page->transfer->isPending(); }, 8000));
+        page->getTransfer().lastAlert()->getButton (1)->triggerClick();
+        ASSERT_TRUE (waitFor ([&] { return ! page->getTransfer().isPending(); }, 8000));
         if (auto* alert = page->getShownBusyAlert())
             alert->getButton (0)->triggerClick();
         settle (20);
@@ -122,12 +122,12 @@ TEST_P (PresetPageMenu, aRightClickOnASelectedSlotOpensTheSelectionMenuAndDisabl
     ASSERT_TRUE (rightClick (centreOf (slot (6)), [&] { disabledWhilePressed = ! slot (6).isEnabled(); }));
     EXPECT_TRUE (disabledWhilePressed);
     EXPECT_TRUE (slot (6).isEnabled()) << "enabled again by the release";
-    EXPECT_EQ (page->menuSource, 0);
+    EXPECT_EQ (page->getMenuSource(), 0);
     EXPECT_EQ (menus->items, juce::StringArray ({ "Export", "Import", "Rename" }));
-    EXPECT_EQ (pane->selection.size(), 2) << "the right-click keeps the selection as it was";
+    EXPECT_EQ (pane->getSelection().size(), 2) << "the right-click keeps the selection as it was";
 
     // Dismissed: nothing happens.
-    EXPECT_EQ (page->transfer->lastAlert(), nullptr);
+    EXPECT_EQ (page->getTransfer().lastAlert(), nullptr);
     EXPECT_FALSE (slot (6).nameLabel.isBeingEdited());
 
     // "Rename" edits the name of the slot that was clicked.
@@ -139,33 +139,31 @@ TEST_P (PresetPageMenu, aRightClickOnASelectedSlotOpensTheSelectionMenuAndDisabl
 TEST_P (PresetPageMenu, popupClicksOpenTheMenuOnlyWhereItHasSomethingToActOn)
 {
     connectInWindow();
-    showLoaded (*page->bankButtons[1], 0, 1);
+    showLoaded (bankButton (1), 0, 1);
     select ({ 9 });
-    click (*page->bankButtons[0]);
+    click (bankButton (0));
     waitForClickToEnd();
 
     // Slot 9 is selected in bank 1, not in the bank shown; the background is no bank.
     EXPECT_FALSE (rightClick (centreOf (slot (9))));
     EXPECT_TRUE (slot (9).isEnabled());
-    ASSERT_EQ (pane->selection.size(), 1);
-    EXPECT_TRUE (pane->selection[0].isSamePreset ({ {}, 1, 9 })) << "an unselected slot is not selected by it";
+    ASSERT_EQ (pane->getSelection().size(), 1);
+    EXPECT_TRUE (pane->getSelection()[0].isSamePreset ({ {}, 1, 9 })) << "an unselected slot is not selected by it";
     EXPECT_FALSE (rightClick (at (*page, { 3, page->getHeight() - 3 })));
 
     const int lastBank = patchBanks() - 1;
-    page->menuBank = -1;
-    ASSERT_TRUE (rightClick (centreOf (*page->bankButtons[lastBank])));
-    EXPECT_EQ (page->menuSource, 1);
-    EXPECT_EQ (page->menuBank, lastBank);
+    ASSERT_TRUE (rightClick (centreOf (bankButton (lastBank))));
+    EXPECT_EQ (page->getMenuSource(), 1);
+    EXPECT_EQ (page->getMenuBank(), lastBank);
     EXPECT_EQ (menus->items, juce::StringArray ({ "Export", "Import" }));
 
     // With a kind of one bank, any popup click outside the slots is that bank's.
-    showLoaded (page->sequenceKindButton, 1, 0);
-    page->menuBank = -1;
+    showLoaded (button ("Seq"), 1, 0);
     ASSERT_TRUE (rightClick (at (*page, { 3, page->getHeight() - 3 })));
-    EXPECT_EQ (page->menuSource, 1);
-    EXPECT_EQ (page->menuBank, 0);
-    ASSERT_TRUE (rightClick (centreOf (page->sequenceBankButton)));
-    EXPECT_EQ (page->menuBank, 0);
+    EXPECT_EQ (page->getMenuSource(), 1);
+    EXPECT_EQ (page->getMenuBank(), 0);
+    ASSERT_TRUE (rightClick (centreOf (button ("Seq Bank"))));
+    EXPECT_EQ (page->getMenuBank(), 0);
 }
 
 TEST_P (PresetPageMenu, aBanksMenuActsOnEverySlotOfItsBankByItsOwnAddressAndTheSelectionMenuOnTheSelectionInItsOrder)
@@ -179,7 +177,7 @@ TEST_P (PresetPageMenu, aBanksMenuActsOnEverySlotOfItsBankByItsOwnAddressAndTheS
     // Bank 2 was never shown and stays unreported (the click on its button shows it, and nothing
     // answers): each of its slots still has its address.
     memory->setAnswering (false);
-    ASSERT_TRUE (rightClick (centreOf (*page->bankButtons[2])));
+    ASSERT_TRUE (rightClick (centreOf (bankButton (2))));
     ASSERT_FALSE (record (0, 2)->namesLoaded);
     ASSERT_TRUE (record (0, 2)->slots[0].isNone());
     const auto bank = page->menuEntries();
@@ -227,7 +225,7 @@ TEST_P (PresetPageMenu, aBanksImportTakesAFolderIntoItsFirstSlotsAndAnAnswerOfNo
 
     const int bank = patchBanks() - 1;
     dialogs->answer ({ folder });
-    choose (2, centreOf (*page->bankButtons[bank]));
+    choose (2, centreOf (bankButton (bank)));
     confirmAndWait();
     ASSERT_EQ (dialogs->opened().size(), 1u);
     EXPECT_TRUE (dialogs->opened()[0].foldersAllowed) << "a bank takes folders too";
@@ -236,38 +234,38 @@ TEST_P (PresetPageMenu, aBanksImportTakesAFolderIntoItsFirstSlotsAndAnAnswerOfNo
 
     // A cancelled chooser asks nothing; "No" to an export opens no chooser.
     dialogs->cancel();
-    choose (2, centreOf (*page->bankButtons[bank]));
+    choose (2, centreOf (bankButton (bank)));
     settle (50);
     EXPECT_EQ (page->getShownBusyAlert(), nullptr);
-    EXPECT_FALSE (page->transfer->isPending());
+    EXPECT_FALSE (page->getTransfer().isPending());
 
-    choose (1, centreOf (*page->bankButtons[bank]));
+    choose (1, centreOf (bankButton (bank)));
     ASSERT_TRUE (waitFor ([&] { return page->getShownBusyAlert() != nullptr; }));
-    page->transfer->lastAlert()->getButton (2)->triggerClick();
+    page->getTransfer().lastAlert()->getButton (2)->triggerClick();
     settle (50);
     EXPECT_EQ (dialogs->opened().size(), 2u);
-    EXPECT_FALSE (page->transfer->isPending());
+    EXPECT_FALSE (page->getTransfer().isPending());
     EXPECT_EQ (memory->writes().size(), 2);
 }
 
 TEST_P (PresetPageMenu, aPopupClickOnABankButtonOpensItsMenuAndShowsNoOtherBank)
 {
     connectInWindow();
-    ASSERT_EQ (page->shownBank, 0);
-    pressAt (centreOf (*page->bankButtons[1]), juce::ModifierKeys::rightButtonModifier);
+    ASSERT_EQ (page->getShownBank(), 0);
+    pressAt (centreOf (bankButton (1)), juce::ModifierKeys::rightButtonModifier);
     releasePointer();
     settle (30);
     ASSERT_TRUE (menus->isOpen());
-    EXPECT_EQ (page->menuBank, 1);
+    EXPECT_EQ (page->getMenuBank(), 1);
     menus->dismiss();
-    EXPECT_EQ (page->shownBank, 0) << "the popup click is not also a click of the button";
-    EXPECT_FALSE (page->bankButtons[1]->getToggleState());
-    EXPECT_TRUE (page->bankButtons[0]->getToggleState());
+    EXPECT_EQ (page->getShownBank(), 0) << "the popup click is not also a click of the button";
+    EXPECT_FALSE (bankButton (1).getToggleState());
+    EXPECT_TRUE (bankButton (0).getToggleState());
 
     // A plain click still shows the bank.
-    pressAt (centreOf (*page->bankButtons[1]));
+    pressAt (centreOf (bankButton (1)));
     releasePointer();
-    EXPECT_EQ (page->shownBank, 1);
+    EXPECT_EQ (page->getShownBank(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P (TwinTabs, PresetPageMenu, ::testing::ValuesIn (twinModels),
@@ -284,7 +282,7 @@ protected:
 TEST_P (PresetPageMenuOnTheDisplay, aPopupClickOnABankButtonOpensTheFrameworksMenuWindow)
 {
     connectInWindow();
-    pressAt (centreOf (*page->bankButtons[1]), juce::ModifierKeys::rightButtonModifier);
+    pressAt (centreOf (bankButton (1)), juce::ModifierKeys::rightButtonModifier);
     EXPECT_TRUE (juce::PopupMenu::dismissAllActiveMenus());
     releasePointer();
     settle (20);

@@ -42,7 +42,9 @@ protected:
         ASSERT_NE (tab, nullptr);
         page = dynamic_cast<TwinSynthPresetSection*> (tab->getPanel (S::preset));
         ASSERT_NE (page, nullptr);
-        pane = page->listPane.get();
+        pane = &page->getList();
+        for (int i = 0; i < PresetSlot::slotsPerBank; ++i)
+            slotButtons[(size_t) i] = &control<ZarnelPresetButton> (*pane, "Slot " + juce::String (i));
 
         tab->showWidePage (0);
         editor->resized();
@@ -68,7 +70,12 @@ protected:
     }
 
     PresetBank* record (int kind, int bank) { return pane->findBank (kind, bank); }
-    ZarnelPresetButton& slot (int i) { return *pane->slotButtons[i]; }
+    ZarnelPresetButton& slot (int i) { return *slotButtons[(size_t) i]; }
+    /** The page's buttons, by what they say; a patch bank's by its number. */
+    ZarnelButton& button (const juce::String& name) { return control<ZarnelButton> (*page, name); }
+    ZarnelButton& bankButton (int bank) { return button ("Bank " + juce::String (bank)); }
+    juce::Viewport& listViewport() { return control<juce::Viewport> (*page, "Preset List"); }
+    juce::Label& statusLabel() { return control<juce::Label> (*page, "Preset Error"); }
 
     void click (juce::Button& button)
     {
@@ -132,6 +139,7 @@ protected:
     TwinSynthTab* tab = nullptr;
     TwinSynthPresetSection* page = nullptr;
     TwinSynthPresetListSection* pane = nullptr;
+    std::array<ZarnelPresetButton*, PresetSlot::slotsPerBank> slotButtons{};
 };
 
 /** The same page inside a window whose peer takes pointer events as the operating system hands
@@ -217,8 +225,7 @@ protected:
         with Command), and waits until a further press is a first press again. */
     void select (std::initializer_list<int> slots)
     {
-        pane->selection.clear();
-        pane->refreshSelectionHighlight();
+        pane->clearSelection();
         bool first = true;
         for (int s : slots)
         {
@@ -239,8 +246,8 @@ protected:
 
     bool bankHighlights()
     {
-        for (auto* b : page->bankButtons)
-            if (! b->highlightOutline)
+        for (int bank = 0; bank < patchBanks(); ++bank)
+            if (! bankButton (bank).highlightOutline)
                 return false;
         return true;
     }
@@ -249,7 +256,7 @@ protected:
         operation and its "Done". */
     bool confirmAndFinish()
     {
-        auto& transfer = *page->transfer;
+        auto& transfer = page->getTransfer();
         auto shownAlertIs = [&] (int id) {
             auto* alert = transfer.lastAlert();
             return alert != nullptr && alert->isShowing() && alert->getAlertId() == id;

@@ -12,7 +12,7 @@ namespace korvane::test
 class PresetTransferFixture : public PresetPageEndToEnd
 {
 protected:
-    PresetTransfer& transfer() { return *page->transfer; }
+    PresetTransfer& transfer() { return page->getTransfer(); }
 
     static PresetSlot entry (const juce::String& name, int bank, int slot) { return { name, bank, slot }; }
 
