@@ -243,7 +243,7 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
         EXPECT_EQ (sequencer().controlPanel->presetEditor.numberButton.getButtonText(), "009");
         auto& presets = panel<TwinSynthPresetSection> (S::preset);
         EXPECT_EQ (presets.getList().getLoadedPreset (PresetKind::patch).number, PresetSlot::makeNumber (content.bank, content.program));
-        EXPECT_EQ ((int) panel<TwinSynthSettingsPage> (S::settings).getSlider ("Channel")->getValue(), sessionChannel - 1);
+        EXPECT_EQ ((int) control<ZarnelTextSlider> (panel<TwinSynthSettingsPage> (S::settings), "Channel").getValue(), sessionChannel - 1);
         EXPECT_EQ (processor->loadedPatch, ModelTable::get (model()).patchNumber (content.bank, content.program));
         juce::StringArray echoed;
         for (const auto& line : heard())
@@ -290,7 +290,7 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
                           control<ZarnelButton> (panel<TwinSynthPresetSection> (S::preset), "Bank 2").triggerClick();
                       },
                        { "SysEx 07 02" } });
-    edits.push_back ({ "settings", [&] { panel<TwinSynthSettingsPage> (S::settings).getToggle ("Metro")->triggerClick(); }, { "SysEx 1A 01" } });
+    edits.push_back ({ "settings", [&] { control<ZarnelToggleButton> (panel<TwinSynthSettingsPage> (S::settings), "Metro").triggerClick(); }, { "SysEx 1A 01" } });
 
     for (const auto& edit : edits)
     {

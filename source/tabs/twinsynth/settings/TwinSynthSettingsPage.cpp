@@ -1,4 +1,5 @@
 #include "TwinSynthSettingsPage.h"
+#include "tabs/frame/ControlName.h"
 #include "tabs/frame/VersionGate.h"
 #include "core/SysExHeader.h"
 #include "core/devices/TwinSynthDevice.h"
@@ -104,6 +105,21 @@ TwinSynthSettingsPage::TwinSynthSettingsPage (DeviceTabLink& l, int index, const
     styleLabel (dinInLabel, "DIN In", true);
     styleLabel (dinOutLabel, "DIN Out", true);
 
+    // Every setting is named by its caption, a filter button by its row and what it filters.
+    for (const auto& control : controls)
+        ControlName::give (*control.component(), control.row->caption);
+    for (int i = 0; i < 8; ++i)
+    {
+        ControlName::give (*dinInFilterButtons[i], juce::String ("DIN In ") + filterTexts[i]);
+        ControlName::give (*dinOutFilterButtons[i], juce::String ("DIN Out ") + filterTexts[i]);
+    }
+    for (auto* button : { &pageButton1, &pageButton2 })
+        ControlName::give (*button, button->getButtonText());
+    ControlName::give (titleLabel, "Title");
+    ControlName::give (categoryBox, "Category");
+    ControlName::give (versionLabel, "Version");
+    ControlName::give (firmwareLabel, "Firmware Version");
+
     setPage (0);
 }
 
@@ -161,24 +177,6 @@ const TwinSynthSettings::Row* TwinSynthSettingsPage::getRow (const juce::String&
         if (caption == control.row->caption)
             return control.row;
     return nullptr;
-}
-
-juce::Component* TwinSynthSettingsPage::getControl (const juce::String& caption) const
-{
-    for (const auto& control : controls)
-        if (caption == control.row->caption)
-            return control.component();
-    return nullptr;
-}
-
-ZarnelTextSlider* TwinSynthSettingsPage::getSlider (const juce::String& caption) const
-{
-    return dynamic_cast<ZarnelTextSlider*> (getControl (caption));
-}
-
-ZarnelToggleButton* TwinSynthSettingsPage::getToggle (const juce::String& caption) const
-{
-    return dynamic_cast<ZarnelToggleButton*> (getControl (caption));
 }
 
 const TwinSynthSettingsPage::Control* TwinSynthSettingsPage::find (const juce::Component* component) const

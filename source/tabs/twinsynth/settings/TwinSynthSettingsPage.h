@@ -47,12 +47,11 @@ public:
     /** Page 0 or 1 of the wide layout (another page hides both); also re-reads the variant. */
     void setPage (int page);
 
-    /** The control of the setting with this caption, or null. */
-    juce::Component* getControl (const juce::String& caption) const;
-    ZarnelTextSlider* getSlider (const juce::String& caption) const;
-    ZarnelToggleButton* getToggle (const juce::String& caption) const;
+    /** The row of the setting with this caption, or null. */
     const TwinSynthSettings::Row* getRow (const juce::String& caption) const;
+    const TwinSynthSettings::Model& getModel() const noexcept { return model; }
 
+private:
     const TwinSynthSettings::Model& model;
 
     juce::Label titleLabel;
@@ -67,7 +66,6 @@ public:
     int compactCategory = 0;
     juce::String currentVersion{ "1.0" };
 
-private:
     struct Control
     {
         const TwinSynthSettings::Row* row;

@@ -3,6 +3,7 @@
 // reaches the instrument as its own message, on the instrument's channel; the instrument's
 // replies and its settings dump set the controls and nothing goes back.
 
+#include "tabs/twinsynth/NamedControls.h"
 #include "tabs/twinsynth/TwinSynthTabTestSupport.h"
 #include "tabs/twinsynth/settings/TwinSynthSettingsPage.h"
 #include "ui/widgets/WidgetTestSupport.h"
@@ -86,6 +87,29 @@ const SettingCase settingCases[] = {
     { "Sync Config", "5", 1, {}, nullptr, 0, 35, 0 },
 };
 
+/** A setting's control by its caption; null where the model has no such setting. */
+juce::Component* settingControl (juce::Component& page, const juce::String& caption)
+{
+    return findOptionalControl<juce::Component> (page, caption);
+}
+ZarnelTextSlider* settingSlider (juce::Component& page, const juce::String& caption)
+{
+    return dynamic_cast<ZarnelTextSlider*> (settingControl (page, caption));
+}
+ZarnelToggleButton* settingToggle (juce::Component& page, const juce::String& caption)
+{
+    return dynamic_cast<ZarnelToggleButton*> (settingControl (page, caption));
+}
+
+/** The eight filter buttons of the DIN input's row or the output's. */
+ControlRow<ZarnelButton, 8> filterRow (juce::Component& page, const juce::String& row)
+{
+    ControlRow<ZarnelButton, 8> buttons;
+    for (size_t i = 0; i < 8; ++i)
+        buttons.entries[i] = &control<ZarnelButton> (page, row + " " + TwinSynthSettings::filterTexts[i]);
+    return buttons;
+}
+
 class SettingsPageEndToEnd : public EditorFixture, public ::testing::WithParamInterface<TwinModel>
 {
 protected:
@@ -163,9 +187,9 @@ protected:
 
     int shown (const juce::String& caption)
     {
-        if (auto* slider = page->getSlider (caption))
+        if (auto* slider = settingSlider (*page, caption))
             return (int) slider->getValue();
-        return page->getToggle (caption)->getToggleState() ? 1 : 0;
+        return settingToggle (*page, caption)->getToggleState() ? 1 : 0;
     }
 
     void click (juce::Button& button)
@@ -178,9 +202,9 @@ protected:
     void neutralise()
     {
         synth->send (dump (7, 1));
-        ASSERT_TRUE (waitFor ([&] { return page->getToggle ("Omni")->getToggleState(); }));
+        ASSERT_TRUE (waitFor ([&] { return settingToggle (*page, "Omni")->getToggleState(); }));
         synth->send (dump());
-        ASSERT_TRUE (waitFor ([&] { return ! page->getToggle ("Omni")->getToggleState(); }));
+        ASSERT_TRUE (waitFor ([&] { return ! settingToggle (*page, "Omni")->getToggleState(); }));
         settle (20);
         synth->clearReceived();
     }
@@ -199,17 +223,17 @@ TEST_P (SettingsPageEndToEnd, everySettingSendsItsMessageAndTheReplyAndTheDumpSe
     for (const auto& c : settingCases)
     {
         const bool here = holdsFor (c.models, model());
-        EXPECT_EQ (page->getControl (c.caption) != nullptr, here) << c.caption;
+        EXPECT_EQ (settingControl (*page, c.caption) != nullptr, here) << c.caption;
         if (! here)
             continue;
 
         SCOPED_TRACE (c.caption);
         neutralise();
 
-        if (auto* slider = page->getSlider (c.caption))
+        if (auto* slider = settingSlider (*page, c.caption))
             slider->setValue (c.userValue, juce::sendNotificationSync);
         else
-            click (*page->getToggle (c.caption));
+            click (*settingToggle (*page, c.caption));
         EXPECT_EQ (shown (c.caption), c.userValue);
 
         juce::StringArray expected;
@@ -235,7 +259,7 @@ TEST_P (SettingsPageEndToEnd, everySettingSendsItsMessageAndTheReplyAndTheDumpSe
         {
             synth->send (dump (c.dumpByte, c.dumpValue));
             const int expectedValue = juce::String (c.caption) == "MPE Channels" ? c.dumpValue - 1
-                : page->getToggle (c.caption) != nullptr                         ? (c.dumpValue != 0 ? 1 : 0)
+                : settingToggle (*page, c.caption) != nullptr                    ? (c.dumpValue != 0 ? 1 : 0)
                                                                                  : c.dumpValue;
             EXPECT_TRUE (waitFor ([&] { return shown (c.caption) == expectedValue; }, 1000)) << "dump byte " << c.dumpByte;
         }
@@ -248,20 +272,20 @@ TEST_P (SettingsPageEndToEnd, everySettingSendsItsMessageAndTheReplyAndTheDumpSe
 TEST_P (SettingsPageEndToEnd, theFilterButtonsSendTheirRowAndKindAndFollowTheMasks)
 {
     connect();
-    auto& inRow = page->dinInFilterButtons;
-    auto& outRow = page->dinOutFilterButtons;
+    const auto inRow = filterRow (*page, "DIN In");
+    const auto outRow = filterRow (*page, "DIN Out");
 
-    click (*outRow[6]); // "Clock" passes
-    click (*outRow[6]); // and is blocked again
-    click (*inRow[0]);
-    click (*page->getToggle ("Metro"));
+    click (outRow[6]); // "Clock" passes
+    click (outRow[6]); // and is blocked again
+    click (inRow[0]);
+    click (*settingToggle (*page, "Metro"));
     EXPECT_EQ (heardAfter (4), juce::StringArray ({ "0D 01 06 00", "0D 01 06 01", "0D 00 00 00", "1A 01" }))
         << "a message after a filter message is as short as its own";
 
-    auto states = [] (const juce::OwnedArray<ZarnelButton>& row) {
+    auto states = [] (const ControlRow<ZarnelButton, 8>& row) {
         juce::String s;
-        for (auto* b : row)
-            s << (b->getToggleState() ? "1" : "0");
+        for (auto& b : row)
+            s << (b.getToggleState() ? "1" : "0");
         return s;
     };
 
@@ -293,10 +317,10 @@ TEST_P (SettingsPageEndToEnd, channelAndMpeSettingsMoveTheChannelOfEveryLaterMes
     connect();
     auto* port = device();
     auto* object = port->getTwinSynthDevice();
-    auto& omni = *page->getToggle ("Omni");
+    auto& omni = *settingToggle (*page, "Omni");
 
     // The user's channel: the port and the object take it before the message leaves.
-    page->getSlider ("Channel")->setValue (9, juce::sendNotificationSync);
+    settingSlider (*page, "Channel")->setValue (9, juce::sendNotificationSync);
     EXPECT_EQ (port->midiChannel, 10);
     EXPECT_EQ (object->midiChannel, 10);
     click (omni);
@@ -306,7 +330,7 @@ TEST_P (SettingsPageEndToEnd, channelAndMpeSettingsMoveTheChannelOfEveryLaterMes
     // The instrument's own channel report.
     synth->clearReceived();
     reply ("0A 0F");
-    ASSERT_TRUE (waitFor ([&] { return page->getSlider ("Channel")->getValue() == 15; }));
+    ASSERT_TRUE (waitFor ([&] { return settingSlider (*page, "Channel")->getValue() == 15; }));
     EXPECT_EQ (port->midiChannel, 16);
     EXPECT_EQ (object->midiChannel, 16);
     click (omni);
@@ -315,27 +339,27 @@ TEST_P (SettingsPageEndToEnd, channelAndMpeSettingsMoveTheChannelOfEveryLaterMes
 
     // MPE on channel 16 as master: the port sends controllers on the master channel.
     synth->clearReceived();
-    page->getSlider ("MPE Channels")->setValue (14, juce::sendNotificationSync);
+    settingSlider (*page, "MPE Channels")->setValue (14, juce::sendNotificationSync);
     EXPECT_EQ (object->setting70Value, 15);
     reply ("38 00");
     reply ("25 01");
-    ASSERT_TRUE (waitFor ([&] { return page->getToggle ("MPE")->getToggleState(); }));
+    ASSERT_TRUE (waitFor ([&] { return settingToggle (*page, "MPE")->getToggleState(); }));
     EXPECT_TRUE (port->useAlternateChannel);
     EXPECT_TRUE (object->useAlternateChannel);
     EXPECT_EQ (port->alternateChannel, 1);
     EXPECT_EQ (object->alternateChannel, 1);
-    EXPECT_FALSE (page->getToggle ("Polychain Master")->isEnabled());
+    EXPECT_FALSE (settingToggle (*page, "Polychain Master")->isEnabled());
     click (omni);
     EXPECT_EQ (heardAfter (2), juce::StringArray ({ "46 0F", "B0 7C 00" }));
 
     synth->clearReceived();
-    page->getSlider ("MPE Master Channel")->setValue (1, juce::sendNotificationSync);
+    settingSlider (*page, "MPE Master Channel")->setValue (1, juce::sendNotificationSync);
     EXPECT_EQ (port->alternateChannel, 16);
     EXPECT_EQ (object->alternateChannel, 16);
-    click (*page->getToggle ("MPE"));
+    click (*settingToggle (*page, "MPE"));
     EXPECT_FALSE (port->useAlternateChannel);
     EXPECT_FALSE (object->useAlternateChannel);
-    EXPECT_TRUE (page->getToggle ("Polychain Master")->isEnabled());
+    EXPECT_TRUE (settingToggle (*page, "Polychain Master")->isEnabled());
     click (omni);
     EXPECT_EQ (heardAfter (3), juce::StringArray ({ "38 01", "25 00", "BF 7D 00" }));
 
@@ -347,14 +371,14 @@ TEST_P (SettingsPageEndToEnd, channelAndMpeSettingsMoveTheChannelOfEveryLaterMes
     bytes.set (26, 0);
     bytes.set (48, 6);
     synth->send (juce::MidiMessage (bytes.getRawDataPointer(), bytes.size()));
-    ASSERT_TRUE (waitFor ([&] { return page->getSlider ("Channel")->getValue() == 4; }));
+    ASSERT_TRUE (waitFor ([&] { return settingSlider (*page, "Channel")->getValue() == 4; }));
     EXPECT_EQ (port->midiChannel, 5);
     EXPECT_EQ (object->midiChannel, 5);
     EXPECT_TRUE (port->useAlternateChannel);
     EXPECT_TRUE (object->useAlternateChannel);
     EXPECT_EQ (port->alternateChannel, 1);
     EXPECT_EQ (object->setting70Value, 6);
-    EXPECT_EQ (page->getSlider ("MPE Channels")->getValue(), 5);
+    EXPECT_EQ (settingSlider (*page, "MPE Channels")->getValue(), 5);
     settle (20);
     EXPECT_TRUE (heard().isEmpty());
 }
@@ -362,8 +386,8 @@ TEST_P (SettingsPageEndToEnd, channelAndMpeSettingsMoveTheChannelOfEveryLaterMes
 TEST_P (SettingsPageEndToEnd, polychainMasterAndMpeExcludeEachOther)
 {
     connect();
-    auto& mpe = *page->getToggle ("MPE");
-    auto& polychain = *page->getToggle ("Polychain Master");
+    auto& mpe = *settingToggle (*page, "MPE");
+    auto& polychain = *settingToggle (*page, "Polychain Master");
 
     click (polychain);
     EXPECT_FALSE (mpe.isEnabled());
@@ -386,8 +410,8 @@ TEST_P (SettingsPageEndToEnd, polychainMasterAndMpeExcludeEachOther)
 TEST_P (SettingsPageEndToEnd, theFirmwareReportShowsTheVersionAndTheZarnelGatesItsClockAndAutoLoad)
 {
     connect();
-    auto& clock = *page->getSlider ("Clock Source");
-    auto& autoLoad = *page->getToggle ("Auto Load");
+    auto& clock = *settingSlider (*page, "Clock Source");
+    auto& autoLoad = *settingToggle (*page, "Auto Load");
     const bool zarnel = model() == 24;
 
     struct Report
@@ -402,7 +426,7 @@ TEST_P (SettingsPageEndToEnd, theFirmwareReportShowsTheVersionAndTheZarnelGatesI
     {
         reply ("09 0" + juce::String (r.major) + " 0" + juce::String (r.minor));
         const auto text = "v" + juce::String (r.major) + "." + juce::String (r.minor);
-        ASSERT_TRUE (waitFor ([&] { return page->versionLabel.getText() == text; })) << text;
+        ASSERT_TRUE (waitFor ([&] { return control<juce::Label> (*page, "Version").getText() == text; })) << text;
         EXPECT_EQ (clock.getMaximum(), zarnel ? r.clockTop : 4.0) << text;
         EXPECT_EQ (autoLoad.isEnabled(), zarnel ? r.autoLoadEnabled : true) << text;
         if (zarnel && r.clockTop == 3)
@@ -438,11 +462,11 @@ TEST_P (SettingsPageEndToEnd, aFirmwareReportMadeWhileTheWindowWasClosedIsShownA
     ASSERT_NE (page, nullptr);
     settle (200);
 
-    EXPECT_EQ (page->versionLabel.getText(), "v2.2");
+    EXPECT_EQ (control<juce::Label> (*page, "Version").getText(), "v2.2");
     // Below 2.4 the Zarnel8 offers no "Master" clock; "Auto Load" needs a field above 2.
     const bool zarnel = model() == 24;
-    EXPECT_EQ (page->getSlider ("Clock Source")->getMaximum(), zarnel ? 3.0 : 4.0);
-    EXPECT_EQ (page->getToggle ("Auto Load")->isEnabled(), ! zarnel);
+    EXPECT_EQ (settingSlider (*page, "Clock Source")->getMaximum(), zarnel ? 3.0 : 4.0);
+    EXPECT_EQ (settingToggle (*page, "Auto Load")->isEnabled(), ! zarnel);
 }
 
 TEST_P (SettingsPageEndToEnd, theKeyboardlessVariantDisablesTheKeyboardSettingsOnEveryPage)
@@ -453,10 +477,10 @@ TEST_P (SettingsPageEndToEnd, theKeyboardlessVariantDisablesTheKeyboardSettingsO
         page->setPage (p);
         for (auto* caption : { "Velo Curve", "AftT Curve", "MIDI Local" })
         {
-            EXPECT_FALSE (page->getControl (caption)->isEnabled()) << caption;
-            EXPECT_EQ (page->getControl (caption)->isVisible(), p == 0) << caption;
+            EXPECT_FALSE (settingControl (*page, caption)->isEnabled()) << caption;
+            EXPECT_EQ (settingControl (*page, caption)->isVisible(), p == 0) << caption;
         }
-        EXPECT_TRUE (page->getControl ("Global Tuning")->isEnabled());
+        EXPECT_TRUE (settingControl (*page, "Global Tuning")->isEnabled());
     }
 }
 
@@ -465,9 +489,9 @@ TEST_P (SettingsPageEndToEnd, thePagesAndTheCompactViewsShowTheirOwnControlsAndA
     connect();
     auto visible = [&] {
         juce::StringArray shown;
-        for (int i = 0; i < page->model.numRows; ++i)
-            if (page->getControl (page->model.rows[i].caption)->isVisible())
-                shown.add (page->model.rows[i].caption);
+        for (int i = 0; i < page->getModel().numRows; ++i)
+            if (settingControl (*page, page->getModel().rows[i].caption)->isVisible())
+                shown.add (page->getModel().rows[i].caption);
         return shown;
     };
     auto save = [&] (const juce::String& name) {
@@ -479,26 +503,26 @@ TEST_P (SettingsPageEndToEnd, thePagesAndTheCompactViewsShowTheirOwnControlsAndA
     };
 
     // The wide pages.
-    EXPECT_TRUE (page->pageButton1.getToggleState());
-    EXPECT_TRUE (page->getControl ("Channel")->isVisible());
-    EXPECT_FALSE (page->getControl ("MPE")->isVisible());
-    EXPECT_TRUE (page->firmwareLabel.isVisible());
-    EXPECT_FALSE (page->titleLabel.isVisible());
-    EXPECT_FALSE (page->categoryBox.isVisible());
-    for (auto* control : { page->getControl ("Channel"), page->getControl ("LED Brightness"), page->getControl ("MPE") })
+    EXPECT_TRUE (control<ZarnelButton> (*page, "Page 1").getToggleState());
+    EXPECT_TRUE (settingControl (*page, "Channel")->isVisible());
+    EXPECT_FALSE (settingControl (*page, "MPE")->isVisible());
+    EXPECT_TRUE (control<juce::Label> (*page, "Firmware Version").isVisible());
+    EXPECT_FALSE (control<juce::Label> (*page, "Title").isVisible());
+    EXPECT_FALSE (control<juce::ComboBox> (*page, "Category").isVisible());
+    for (auto* control : { settingControl (*page, "Channel"), settingControl (*page, "LED Brightness"), settingControl (*page, "MPE") })
         EXPECT_FALSE (control->getBounds().isEmpty());
     save ("wide-page1");
 
-    click (page->pageButton2);
-    EXPECT_FALSE (page->pageButton1.getToggleState());
-    EXPECT_FALSE (page->getControl ("Channel")->isVisible());
-    EXPECT_FALSE (page->dinInFilterButtons[0]->isVisible());
-    EXPECT_FALSE (page->firmwareLabel.isVisible());
-    EXPECT_TRUE (page->getControl ("MPE")->isVisible());
-    EXPECT_TRUE (page->getControl ("Auto Load")->isVisible());
+    click (control<ZarnelButton> (*page, "Page 2"));
+    EXPECT_FALSE (control<ZarnelButton> (*page, "Page 1").getToggleState());
+    EXPECT_FALSE (settingControl (*page, "Channel")->isVisible());
+    EXPECT_FALSE (filterRow (*page, "DIN In")[0].isVisible());
+    EXPECT_FALSE (control<juce::Label> (*page, "Firmware Version").isVisible());
+    EXPECT_TRUE (settingControl (*page, "MPE")->isVisible());
+    EXPECT_TRUE (settingControl (*page, "Auto Load")->isVisible());
     save ("wide-page2");
-    click (page->pageButton2);
-    EXPECT_TRUE (page->pageButton2.getToggleState()) << "a second press keeps the page";
+    click (control<ZarnelButton> (*page, "Page 2"));
+    EXPECT_TRUE (control<ZarnelButton> (*page, "Page 2").getToggleState()) << "a second press keeps the page";
 
     // The compact views.
     auto& service = *WexenAppLayoutHelper::getInstance();
@@ -506,9 +530,9 @@ TEST_P (SettingsPageEndToEnd, thePagesAndTheCompactViewsShowTheirOwnControlsAndA
     service.compactLayout = true;
     tab->showCompactPage (16); // "MIDI"
     editor->resized();
-    EXPECT_EQ (page->titleLabel.getText(), "MIDI");
-    EXPECT_FALSE (page->categoryBox.isVisible());
-    EXPECT_TRUE (page->dinOutFilterButtons[7]->isVisible());
+    EXPECT_EQ (control<juce::Label> (*page, "Title").getText(), "MIDI");
+    EXPECT_FALSE (control<juce::ComboBox> (*page, "Category").isVisible());
+    EXPECT_TRUE (filterRow (*page, "DIN Out")[7].isVisible());
     const juce::StringArray midiView = model() == 26
         ? juce::StringArray ({ "Channel", "Omni", "DIN Thru", "USB Thru", "In Oct Offset" })
         : juce::StringArray ({ "Channel", "DIN Thru", "USB Thru", "Omni", "Audio In > Fx", "In Oct Offset" });
@@ -521,35 +545,35 @@ TEST_P (SettingsPageEndToEnd, thePagesAndTheCompactViewsShowTheirOwnControlsAndA
 
     tab->showCompactPage (17); // "Settings"
     editor->resized();
-    EXPECT_EQ (page->titleLabel.getText(), "Settings");
-    EXPECT_TRUE (page->categoryBox.isVisible());
-    EXPECT_TRUE (page->versionLabel.isVisible());
+    EXPECT_EQ (control<juce::Label> (*page, "Title").getText(), "Settings");
+    EXPECT_TRUE (control<juce::ComboBox> (*page, "Category").isVisible());
+    EXPECT_TRUE (control<juce::Label> (*page, "Version").isVisible());
     EXPECT_TRUE (visible().isEmpty()) << visible().joinIntoString (", ");
     save ("compact-Version");
 
     for (int id = 2; id <= 9; ++id)
     {
-        page->categoryBox.setSelectedId (id, juce::sendNotificationSync);
+        control<juce::ComboBox> (*page, "Category").setSelectedId (id, juce::sendNotificationSync);
         const auto shown = visible();
         EXPECT_FALSE (shown.isEmpty()) << id;
-        EXPECT_FALSE (page->versionLabel.isVisible());
+        EXPECT_FALSE (control<juce::Label> (*page, "Version").isVisible());
         for (const auto& caption : shown)
         {
             EXPECT_EQ (page->getRow (caption)->category, id - 1) << caption;
-            const auto bounds = page->getControl (caption)->getBounds();
+            const auto bounds = settingControl (*page, caption)->getBounds();
             EXPECT_FALSE (bounds.isEmpty()) << caption;
             EXPECT_TRUE (page->getLocalBounds().contains (bounds)) << caption;
             for (const auto& other : shown)
                 if (other != caption)
                 {
-                    EXPECT_FALSE (bounds.intersects (page->getControl (other)->getBounds())) << caption << " / " << other;
+                    EXPECT_FALSE (bounds.intersects (settingControl (*page, other)->getBounds())) << caption << " / " << other;
                 }
         }
-        save ("compact-" + page->categoryBox.getItemText (id - 1).replace (" ", "_"));
+        save ("compact-" + control<juce::ComboBox> (*page, "Category").getItemText (id - 1).replace (" ", "_"));
     }
     if (model() == 24)
     {
-        page->categoryBox.setSelectedId (6, juce::sendNotificationSync);
+        control<juce::ComboBox> (*page, "Category").setSelectedId (6, juce::sendNotificationSync);
         EXPECT_EQ (sorted (visible()), sorted ({ "X+ Cal", "X- Cal", "Y+ Cal", "Y- Cal", "Centre Calibration", "Pbend Out", "ModW Out" }));
     }
 
@@ -558,9 +582,9 @@ TEST_P (SettingsPageEndToEnd, thePagesAndTheCompactViewsShowTheirOwnControlsAndA
     editor->setSize (1200, 800);
     tab->showWidePage (5);
     editor->resized();
-    EXPECT_TRUE (page->pageButton1.isVisible());
-    EXPECT_TRUE (page->getControl ("MPE")->isVisible());
-    EXPECT_FALSE (page->getControl ("Channel")->isVisible());
+    EXPECT_TRUE (control<ZarnelButton> (*page, "Page 1").isVisible());
+    EXPECT_TRUE (settingControl (*page, "MPE")->isVisible());
+    EXPECT_FALSE (settingControl (*page, "Channel")->isVisible());
     settle (20);
     EXPECT_TRUE (heard().isEmpty()) << "switching pages and categories sends nothing";
 }
@@ -613,20 +637,20 @@ TEST_P (SettingsPageOnItsOwn, beforeTheHandshakeThePageWorksOnChannelOneWithEver
 {
     EXPECT_EQ (link.getTwinSynthDevice(), nullptr);
     EXPECT_TRUE (link.sent.empty()) << "building the page sends nothing";
-    EXPECT_EQ (page.getSlider ("Channel")->valueLabel.getText(), "1");
-    EXPECT_EQ (page.getSlider ("MPE Channels")->valueLabel.getText(), "2");
-    EXPECT_EQ (page.getSlider ("LCD Brightness")->valueLabel.getText(), "10");
-    EXPECT_EQ (page.getSlider ("Screensaver Time")->valueLabel.getText(), "1 minute");
+    EXPECT_EQ (settingSlider (page, "Channel")->valueLabel.getText(), "1");
+    EXPECT_EQ (settingSlider (page, "MPE Channels")->valueLabel.getText(), "2");
+    EXPECT_EQ (settingSlider (page, "LCD Brightness")->valueLabel.getText(), "10");
+    EXPECT_EQ (settingSlider (page, "Screensaver Time")->valueLabel.getText(), "1 minute");
     for (auto* caption : { "Velo Curve", "AftT Curve", "MIDI Local" })
-        EXPECT_TRUE (page.getControl (caption)->isEnabled()) << caption << ": no variant counts as a keyboard";
+        EXPECT_TRUE (settingControl (page, caption)->isEnabled()) << caption << ": no variant counts as a keyboard";
 
-    page.getSlider ("Channel")->setValue (6, juce::sendNotificationSync);
+    settingSlider (page, "Channel")->setValue (6, juce::sendNotificationSync);
     for (auto* caption : { "Omni", "MPE" })
     {
-        page.getToggle (caption)->triggerClick();
+        settingToggle (page, caption)->triggerClick();
         pumpFor (5);
     }
-    page.getSlider ("MPE Master Channel")->setValue (1, juce::sendNotificationSync);
+    settingSlider (page, "MPE Master Channel")->setValue (1, juce::sendNotificationSync);
     const auto m = juce::String::toHexString (model()).toUpperCase();
     const juce::String header = "F0 00 21 07 " + m;
     juce::StringArray expected;
@@ -639,18 +663,18 @@ TEST_P (SettingsPageOnItsOwn, beforeTheHandshakeThePageWorksOnChannelOneWithEver
 
     // The instrument's replies still set the controls.
     page.handleIncomingMidiMessage (juce::MidiMessage::controllerEvent (4, 125, 0), 3);
-    EXPECT_FALSE (page.getToggle ("Omni")->getToggleState());
+    EXPECT_FALSE (settingToggle (page, "Omni")->getToggleState());
     page.handleIncomingMidiMessage (sysEx ({ 0x0a, 0x0c }), 8);
-    EXPECT_EQ (page.getSlider ("Channel")->getValue(), 12);
+    EXPECT_EQ (settingSlider (page, "Channel")->getValue(), 12);
 }
 
 TEST_P (SettingsPageOnItsOwn, aReportOrADumpTooShortForWhatItNamesIsIgnored)
 {
     auto& object = link.makeTwinSynthDevice();
     object.omniOff = false;
-    auto& channel = *page.getSlider ("Channel");
+    auto& channel = *settingSlider (page, "Channel");
     channel.setValue (4, juce::dontSendNotification);
-    auto& outRow = page.dinOutFilterButtons;
+    const auto outRow = filterRow (page, "DIN Out");
     const int longest = model() == 26 ? 56 : 51;
 
     auto dumpOf = [&] (int lastByte) {
@@ -671,22 +695,22 @@ TEST_P (SettingsPageOnItsOwn, aReportOrADumpTooShortForWhatItNamesIsIgnored)
     {
         page.handleIncomingMidiMessage (m, m.getRawDataSize());
         EXPECT_EQ (channel.getValue(), 4) << toHex (m);
-        EXPECT_FALSE (outRow[0]->getToggleState()) << toHex (m);
+        EXPECT_FALSE (outRow[0].getToggleState()) << toHex (m);
     }
 
     // One byte longer and the same dump is read.
     const auto full = dumpOf (longest);
     page.handleIncomingMidiMessage (full, full.getRawDataSize());
     EXPECT_EQ (channel.getValue(), 15);
-    EXPECT_EQ (page.getSlider ("MPE Channels")->getValue(), 14);
-    EXPECT_TRUE (page.getToggle ("Auto Load")->getToggleState());
-    EXPECT_FALSE (outRow[0]->getToggleState()) << "mask FF blocks every kind";
+    EXPECT_EQ (settingSlider (page, "MPE Channels")->getValue(), 14);
+    EXPECT_TRUE (settingToggle (page, "Auto Load")->getToggleState());
+    EXPECT_FALSE (outRow[0].getToggleState()) << "mask FF blocks every kind";
     EXPECT_TRUE (link.sent.empty());
 }
 
 TEST_P (SettingsPageOnItsOwn, anIncomingNrpnSetsAudioInOnlyWithItsValueLsb)
 {
-    auto* audioIn = page.getToggle ("Audio In > Fx");
+    auto* audioIn = settingToggle (page, "Audio In > Fx");
     if (model() == 26)
     {
         EXPECT_EQ (audioIn, nullptr) << "the Ostral5 has no such setting";
