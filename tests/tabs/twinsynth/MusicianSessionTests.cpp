@@ -233,7 +233,7 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
         }
         if (model() == 26)
         {
-            EXPECT_EQ ((int) panel<Ostral5FxSection> (S::fx).chorusSliders[1].getValue(), 20);
+            EXPECT_EQ ((int) control<ZarnelRotarySlider> (panel<Ostral5FxSection> (S::fx), "ChorusRate").getValue(), 20);
         }
         else
         {
@@ -280,7 +280,7 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
     }
     edits.push_back ({ "joystick", [&] { panel<TwinSynthJoystickPanel> (S::joystick).xSlider.setValue (-20, juce::sendNotificationSync); }, { onChannel (117, 20) } });
     if (model() == 26)
-        edits.push_back ({ "fx", [&] { panel<Ostral5FxSection> (S::fx).chorusSliders[2].setValue (50, juce::sendNotificationSync); }, nrpnOnChannel (34, 1, 3, 50) });
+        edits.push_back ({ "fx", [&] { control<ZarnelRotarySlider> (panel<Ostral5FxSection> (S::fx), "ChorusFeedback").setValue (50, juce::sendNotificationSync); }, nrpnOnChannel (34, 1, 3, 50) });
     else
         edits.push_back ({ "fx", [&] { control<ZarnelRotarySlider> (panel<TwinFxSection> (S::fx), "Fx2D").setValue (5, juce::sendNotificationSync); }, nrpnOnChannel (34, 2, 4, 5) });
     edits.push_back ({ "live", [&] { control<juce::Slider> (panel<TwinSynthLivePanel> (S::live), "Mod Wheel").setValue (100, juce::sendNotificationSync); }, { onChannel (1, 100) } });

@@ -6,6 +6,7 @@
 #include "support/FindControl.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace korvane::test
 {
@@ -52,6 +53,18 @@ ControlRow<Control, size> controlRow (juce::Component& page, const juce::String&
     ControlRow<Control, size> row;
     for (size_t i = 0; i < size; ++i)
         row.entries[i] = &control<Control> (page, stem + juce::String (first + (int) i));
+    return row;
+}
+
+/** The controls of a type with these names, in order. */
+template <typename Control, size_t size>
+ControlRow<Control, size> controlsNamed (juce::Component& page, std::initializer_list<const char*> names)
+{
+    ControlRow<Control, size> row;
+    size_t i = 0;
+    for (auto* name : names)
+        if (i < size)
+            row.entries[i++] = &control<Control> (page, name);
     return row;
 }
 } // namespace korvane::test

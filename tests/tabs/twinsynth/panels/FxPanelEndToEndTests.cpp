@@ -195,20 +195,21 @@ TEST_F (FxEndToEnd, theOstral5sEffectsFollowTheInstrumentAndSendOnItsChannel)
     editor->resized();
     auto* fx = dynamic_cast<Ostral5FxSection*> (tab->getPanel (S::fx));
     ASSERT_NE (fx, nullptr);
+    const Ostral5FxControls o5 (*fx);
     EXPECT_TRUE (fx->isVisible());
 
     for (auto [controller, value] : { std::pair (99, 34), std::pair (98, 2), std::pair (38, 3), std::pair (6, 0),
                                       std::pair (99, 34), std::pair (98, 1), std::pair (38, 90), std::pair (6, 4) })
         synth->send (juce::MidiMessage::controllerEvent (channel, controller, value));
     synth->send (juce::MidiMessage::controllerEvent (channel, 55, 127));
-    ASSERT_TRUE (waitFor ([&] { return fx->clockSyncButton.getToggleState() && (int) fx->chorusSliders[3].getValue() == 90; }));
-    EXPECT_EQ (fx->delayTypeSelector.getSelectedId(), 3);
-    EXPECT_EQ (fx->delaySliders[0].nameLabel->getText(), "Clock-Div");
-    EXPECT_DOUBLE_EQ ((double) fx->xyPad.tree.getProperty ("X"), 90.0 / 127.0);
+    ASSERT_TRUE (waitFor ([&] { return o5.clockSyncButton.getToggleState() && (int) o5.chorusSliders[3].getValue() == 90; }));
+    EXPECT_EQ (o5.delayTypeSelector.getSelectedId(), 3);
+    EXPECT_EQ (o5.delaySliders[0].nameLabel->getText(), "Clock-Div");
+    EXPECT_DOUBLE_EQ ((double) o5.xyPad.getTree().getProperty ("X"), 90.0 / 127.0);
 
     settle (60);
     synth->clearReceived();
-    fx->chorusSliders[1].setValue (100, juce::sendNotificationSync);
+    o5.chorusSliders[1].setValue (100, juce::sendNotificationSync);
     ASSERT_TRUE (waitFor ([&] { return controllersReceived().size() >= 4; }));
     EXPECT_EQ (controllersReceived().joinIntoString (" | "), "B4 63 22 | B4 62 01 | B4 26 64 | B4 06 02");
 }

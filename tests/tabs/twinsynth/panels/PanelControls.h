@@ -3,9 +3,11 @@
 // The controls of the twins' panels as the tests reach them: found by the names the panels give
 // them (their nodes, or their captions), never by a panel's members.
 
+#include "tabs/ostral5/Ostral5XYPad.h"
 #include "tabs/twinsynth/NamedControls.h"
 #include "ui/sequencer/PresetEditor.h"
 #include "ui/tkx/ZarnelButton.h"
+#include "ui/tkx/ZarnelLedButton.h"
 #include "ui/tkx/ZarnelRotarySlider.h"
 #include "ui/tkx/ZarnelRotaryTextSlider.h"
 #include "ui/tkx/ZarnelTextSlider.h"
@@ -84,5 +86,27 @@ struct FxControls
     std::array<ControlRow<ZarnelRotarySlider, 6>, 3> parameterKnobs;
     ControlRow<ZarnelRotaryTextSlider, 3> timeKnobs;
     juce::Label& errorLabel;
+};
+
+/** The Ostral5's effects page: its knobs and switches by their nodes, its captions and pad by what
+    they show. */
+struct Ostral5FxControls
+{
+    explicit Ostral5FxControls (juce::Component& panel)
+        : chorusLabel (control<juce::Label> (panel, "Chorus")),
+          delayLabel (control<juce::Label> (panel, "Delay")),
+          chorusSliders (controlsNamed<ZarnelRotarySlider, 4> (panel, { "ChorusDepth", "ChorusRate", "ChorusFeedback", "ChorusMix" })),
+          delaySliders (controlsNamed<ZarnelRotarySlider, 4> (panel, { "DelayTime", "DelayFeedback", "DelayFilter", "DelayMix" })),
+          delayTypeSelector (control<juce::ComboBox> (panel, "DelayType")),
+          clockSyncButton (control<ZarnelLedButton> (panel, "ClockSync")),
+          xyPad (control<Ostral5XYPad> (panel, "XY Pad"))
+    {
+    }
+
+    juce::Label &chorusLabel, &delayLabel;
+    ControlRow<ZarnelRotarySlider, 4> chorusSliders, delaySliders;
+    juce::ComboBox& delayTypeSelector;
+    ZarnelLedButton& clockSyncButton;
+    Ostral5XYPad& xyPad;
 };
 } // namespace korvane::test
