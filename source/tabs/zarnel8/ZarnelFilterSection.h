@@ -18,11 +18,11 @@ public:
     ZarnelFilterSection (DeviceTabLink& link, int deviceIndex);
     ~ZarnelFilterSection() override;
 
+private:
     ZarnelFilterGraph filterGraph;
     ZarnelRotarySlider cutoffKnob, resonanceKnob, morphKnob;
     ZarnelTextSlider typeSelector, scalingSelector;
 
-private:
     void typeShown (int type) override;
     /** An instrument's value moved a knob: the graph draws from the three again. */
     void refreshGraphValues();

@@ -97,11 +97,11 @@ void buildLedButton (ZarnelLedButton& button)
 }
 } // namespace
 
-ZarnelOscSection::ZarnelOscSection (DeviceTabLink& tabLink, int index)
+ZarnelOscSection::ZarnelOscSection (DeviceTabLink& tabLink, int deviceIndex)
     : link (tabLink),
-      deviceIndex (index),
       binding (tabLink, senderCode, 0xb1)
 {
+    juce::ignoreUnused (deviceIndex);
     const auto banks = namesOf (36, conv::zarnel8OscBankToText);
     auto secondBank = banks;
     secondBank.addArray (extraWaveNames);

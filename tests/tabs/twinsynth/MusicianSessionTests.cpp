@@ -158,12 +158,10 @@ protected:
         settle (150);
     }
 
-    juce::Slider& cutoff() { return *panel<TreeFilterPanel> (S::filter).control (FilterPanelModel::cutoff); }
+    juce::Slider& cutoff() { return control<juce::Slider> (panel<TreeFilterPanel> (S::filter), TreeFilterPanel::cutoffNode); }
     juce::Slider& tune()
     {
-        if (auto* z = dynamic_cast<ZarnelOscSection*> (tab->getPanel (S::osc)))
-            return z->osc1.tune;
-        return panel<TwinOscPanel> (S::osc).oscillators[0].tune;
+        return control<ZarnelDetuneSlider> (*tab->getPanel (S::osc), "Tune1");
     }
     SequencerSubTab& sequencer() { return panel<TwinSynthSequencerPage> (S::sequencer).page; }
 

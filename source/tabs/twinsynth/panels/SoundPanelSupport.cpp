@@ -1,5 +1,6 @@
 #include "SoundPanelSupport.h"
 #include "parameters/NrpnMap.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/sequencer/LayoutGrid.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
@@ -25,6 +26,7 @@ void layOut (juce::Component& panel, Grid grid, const Placement* children, size_
 
 void buildTitle (juce::Label& title, const juce::String& text)
 {
+    ControlName::give (title, "Title");
     title.setText (text, juce::dontSendNotification);
     title.setFont (juce::Font (8.0f));
     title.setJustificationType (juce::Justification::bottomLeft);

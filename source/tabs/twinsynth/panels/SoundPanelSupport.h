@@ -49,8 +49,8 @@ void layOutRoles (juce::Component& panel, Grid grid, const std::array<Cell, numR
     layOut (panel, grid, placed.data(), placed.size());
 }
 
-/** The title as every panel builds it: text, plain font of height 8, bottom-left, transparent
-    background and outline, not editable, transparent to the mouse. */
+/** The title as every panel builds it, named "Title": text, plain font of height 8, bottom-left,
+    transparent background and outline, not editable, transparent to the mouse. */
 void buildTitle (juce::Label& title, const juce::String& text);
 
 /** The compact title: centred-left, outlined, with the published margin (eight times the layout

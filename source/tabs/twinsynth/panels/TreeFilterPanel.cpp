@@ -1,5 +1,6 @@
 #include "TreeFilterPanel.h"
 #include "SoundPanelSupport.h"
+#include "tabs/frame/ControlName.h"
 #include "tabs/frame/VersionGate.h"
 #include "ui/tkx/Ostral5RotarySlider.h"
 #include "ui/tkx/Ostral5TextSlider.h"
@@ -30,13 +31,13 @@ const juce::Identifier valueId{ "Value" };
 int ostral5Pattern (int filterType) { return filterType < 2 ? 2 : filterType + 1; }
 } // namespace
 
-TreeFilterPanel::TreeFilterPanel (DeviceTabLink& tabLink, int index, const F::Model& filterModel)
-    : link (tabLink),
-      deviceIndex (index),
-      model (filterModel),
+TreeFilterPanel::TreeFilterPanel (DeviceTabLink& tabLink, int deviceIndex, const F::Model& filterModel)
+    : model (filterModel),
       binding (tabLink, senderCode, filterModel.nrpnStatus),
+      link (tabLink),
       graphTree (binding.tree)
 {
+    juce::ignoreUnused (deviceIndex);
     const int numNodes = model.hasScaling ? scalingRow + 1 : scalingRow;
     for (int i = 0; i < numNodes; ++i)
         binding.add (nodes[i]);
@@ -68,6 +69,7 @@ void TreeFilterPanel::buildKitWidgets()
         addAndMakeVisible (made);
         made.nameLabel->setText (name, juce::dontSendNotification);
         made.setRange (0.0, 127.0, 1.0);
+        ControlName::give (made, node);
         kit.controls[(size_t) role] = &made;
         kitWidgets.push_back (std::move (knob));
         return made;
@@ -87,6 +89,7 @@ void TreeFilterPanel::buildKitWidgets()
         addAndMakeVisible (made);
         made.nameLabel.setText (name, juce::dontSendNotification);
         made.setRange (0.0, numChoices - 1.0, 1.0);
+        ControlName::give (made, node);
         for (int i = 0; i < numTexts; ++i)
             made.valueNames.add (texts[i]);
         made.resetValue (juce::dontSendNotification);
@@ -127,6 +130,8 @@ void TreeFilterPanel::buildKitWidgets()
 void TreeFilterPanel::useWidgets (Widgets builtWidgets)
 {
     widgets = std::move (builtWidgets);
+    if (widgets.picture != nullptr)
+        ControlName::give (*widgets.picture, "Filter Graph");
     addAndMakeVisible (titleLabel);
 }
 

@@ -45,23 +45,10 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
-    /** The knob or selector of a role (cutoff to scaling); null for the other roles and for the
-        scaling of a model without one. */
-    juce::Slider* control (FilterPanelModel::Role role) const noexcept { return widgets.controls[(size_t) role]; }
-    juce::Component* picture() const noexcept { return widgets.picture; }
-    /** The third knob's caption: "Morph", or "Drive" for a ladder type. */
-    juce::Label& morphCaption() const noexcept { return *widgets.morphCaption; }
-
-    DeviceTabLink& link;
-    const int deviceIndex;
-    const FilterPanelModel::Model& model;
-
-    ControlBinding binding;
-    /** The binding's parameter tree, which the kit's controls and pictures are bound to. */
-    juce::ValueTree graphTree;
-    juce::Label titleLabel;
-
 protected:
+    const FilterPanelModel::Model& model;
+    ControlBinding binding;
+
     /** The widgets of the panel, by role, and how the type selector shows a type without writing
         its node (for a gate that moves the range). */
     struct Widgets
@@ -80,6 +67,18 @@ protected:
     virtual void typeShown (int type) { juce::ignoreUnused (type); }
 
 private:
+    DeviceTabLink& link;
+    /** The binding's parameter tree, which the kit's controls and pictures are bound to. */
+    juce::ValueTree graphTree;
+    juce::Label titleLabel;
+
+    /** The knob or selector of a role (cutoff to scaling); null for the other roles and for the
+        scaling of a model without one. */
+    juce::Slider* control (FilterPanelModel::Role role) const noexcept { return widgets.controls[(size_t) role]; }
+    juce::Component* picture() const noexcept { return widgets.picture; }
+    /** The third knob's caption: "Morph", or "Drive" for a ladder type. */
+    juce::Label& morphCaption() const noexcept { return *widgets.morphCaption; }
+
     void buildKitWidgets();
     void typeChanged (int type);
     void setTypeRange (int numTypes);

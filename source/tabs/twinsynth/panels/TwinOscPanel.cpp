@@ -24,12 +24,12 @@ void buildKnob (ZarnelRotarySlider& knob, const juce::String& caption, int minim
 }
 } // namespace
 
-TwinOscPanel::TwinOscPanel (DeviceTabLink& tabLink, int index, const O::Model& oscModel)
+TwinOscPanel::TwinOscPanel (DeviceTabLink& tabLink, int deviceIndex, const O::Model& oscModel)
     : link (tabLink),
-      deviceIndex (index),
       model (oscModel),
       binding (tabLink, senderCode, 0xb0)
 {
+    juce::ignoreUnused (deviceIndex);
     addAndMakeVisible (mix);
     buildKnob (mix, "Mix", -63, 63);
 

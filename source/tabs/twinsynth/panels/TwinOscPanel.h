@@ -50,8 +50,8 @@ public:
         ZarnelTextSlider wave;
     };
 
+private:
     DeviceTabLink& link;
-    const int deviceIndex;
     const OscillatorPanelModel::Model& model;
     std::array<Oscillator, 2> oscillators;
     ZarnelRotarySlider mix, drift;
@@ -59,7 +59,6 @@ public:
     /** Null on a model without free run. */
     std::unique_ptr<ZarnelLedButton> freeButton;
 
-private:
     void bindControls();
     void nodeChanged (const juce::String& node, int value);
     juce::Component* child (OscillatorPanelModel::Role role);

@@ -3,6 +3,7 @@
 // picture's mouse edits.
 
 #include "support/RecordingTabLink.h"
+#include "tabs/twinsynth/NamedControls.h"
 #include "support/SyntheticMouse.h"
 #include "support/TestSupport.h"
 #include "support/sim/SimulatedInstrument.h"
@@ -36,9 +37,13 @@ struct FilterUnderTest
             t = std::make_unique<Ostral5FilterSection> (link, 0);
         tree = t.get();
         zarnel = dynamic_cast<ZarnelFilterSection*> (tree);
-        for (auto r : { F::cutoff, F::resonance, F::morph, F::type, F::scaling })
-            roles[(size_t) r] = t->control (r);
-        picture = t->picture();
+        // Each control is named by its node; a model without the scaling has none.
+        using T = TreeFilterPanel;
+        for (auto [r, node] : { std::pair{ F::cutoff, T::cutoffNode }, { F::resonance, T::resonanceNode }, { F::morph, T::morphNode }, { F::type, T::typeNode }, { F::scaling, T::scalingNode } })
+            roles[(size_t) r] = findOptionalControl<juce::Slider> (*t, node);
+        picture = &control<juce::Component> (*t, "Filter Graph");
+        if (zarnel != nullptr)
+            graph = &control<ZarnelFilterGraph> (*zarnel, "Filter Graph");
         panel = std::move (t);
         panel->setSize (400, 400);
         panel->resized();
@@ -75,6 +80,8 @@ struct FilterUnderTest
     TreeFilterPanel* tree = nullptr;
     std::array<juce::Slider*, F::numRoles> roles{};
     juce::Component* picture = nullptr;
+    /** The Zarnel8's own graph. */
+    ZarnelFilterGraph* graph = nullptr;
 };
 
 struct FilterModel
@@ -150,12 +157,12 @@ TEST_P (FilterPanelTest, theInstrumentsValuesSetTheControlsOnAnyChannelAndNothin
     if (f.zarnel != nullptr)
     {
         // The graph draws from the knobs' new values; a value the knob holds already changes nothing.
-        EXPECT_EQ (f.zarnel->filterGraph.cutoff, 100);
-        EXPECT_EQ (f.zarnel->filterGraph.resonance, 5);
-        EXPECT_EQ (f.zarnel->filterGraph.morph, 64);
-        f.zarnel->filterGraph.cutoff = -1;
+        EXPECT_EQ (f.graph->cutoff, 100);
+        EXPECT_EQ (f.graph->resonance, 5);
+        EXPECT_EQ (f.graph->morph, 64);
+        f.graph->cutoff = -1;
         f.receive (juce::MidiMessage::controllerEvent (1, 34, 100));
-        EXPECT_EQ (f.zarnel->filterGraph.cutoff, -1);
+        EXPECT_EQ (f.graph->cutoff, -1);
     }
 }
 
@@ -202,7 +209,7 @@ TEST_P (FilterPanelTest, aTypeAboveTheRangeIsShownClampedSentNeverAndShownAgainO
 
     if (f.zarnel != nullptr)
     {
-        EXPECT_EQ (f.zarnel->filterGraph.filterType, 3) << "Ladder Phaser's curve";
+        EXPECT_EQ (f.graph->filterType, 3) << "Ladder Phaser's curve";
     }
 }
 
@@ -260,7 +267,7 @@ TEST_P (FilterPanelTest, theWideLayoutGivesTheCutoffTheScalingSelectorsRoomWhenI
 
 TEST_P (FilterPanelTest, theCompactTitleReadsFilterAndKeepsItInTheWideLayout)
 {
-    auto& title = f.tree->titleLabel;
+    auto& title = control<juce::Label> (*f.panel, "Title");
     EXPECT_EQ (title.getText(), "Filt");
     WexenAppLayoutHelper::getInstance()->compactLayout = true;
     f.panel->resized();
@@ -281,13 +288,13 @@ TEST (ZarnelFilterPanel, eachTypeDrawsItsCurveAndTheGraphsWheelSendsTheMorph)
     for (int type = 0; type < 8; ++type)
     {
         f.role (F::type)->setValue (type, juce::sendNotificationSync);
-        EXPECT_EQ (f.zarnel->filterGraph.filterType, F::zarnelCurveKinds[type]) << type;
+        EXPECT_EQ (f.graph->filterType, F::zarnelCurveKinds[type]) << type;
     }
     EXPECT_EQ (F::zarnelCurveKinds[5], 4);
     EXPECT_EQ (F::zarnelCurveKinds[7], 5);
 
     f.link.clear();
-    SyntheticMouse (f.zarnel->filterGraph).wheel (20.0f, 20.0f, 0.0f, 0.5f);
+    SyntheticMouse (*f.graph).wheel (20.0f, 20.0f, 0.0f, 0.5f);
     pumpFor (20);
     EXPECT_EQ (f.sent(), (juce::StringArray{ "8: B02101" }));
 }
@@ -295,7 +302,7 @@ TEST (ZarnelFilterPanel, eachTypeDrawsItsCurveAndTheGraphsWheelSendsTheMorph)
 TEST (ZarnelFilterPanel, aDiagonalDragOnTheGraphSendsCutoffThenResonanceWithTheFiltersSenderCode)
 {
     FilterUnderTest f (24);
-    auto& graph = f.zarnel->filterGraph;
+    auto& graph = *f.graph;
     graph.setBounds (0, 0, 260, 100);
 
     SyntheticMouse mouse (graph);
@@ -308,7 +315,7 @@ TEST (ZarnelFilterPanel, aDiagonalDragOnTheGraphSendsCutoffThenResonanceWithTheF
     EXPECT_EQ (f.sent(), (juce::StringArray{ "8: B02240", "8: B02340" }));
     EXPECT_EQ (f.value (F::cutoff), 64);
     EXPECT_EQ (f.value (F::resonance), 64);
-    EXPECT_EQ (f.zarnel->cutoffKnob.valueLabel->getText(), "64");
+    EXPECT_EQ (control<ZarnelRotarySlider> (*f.zarnel, "Cutoff").valueLabel->getText(), "64");
     EXPECT_EQ (graph.cutoff, 64);
     EXPECT_EQ (graph.resonance, 64);
 
@@ -324,7 +331,7 @@ TEST (OstralFilterPanel, theThirdKnobIsADriveForTheLadderTypes)
 {
     FilterUnderTest f (25);
     f.panel->setVersion ("2.0");
-    auto& label = f.tree->morphCaption();
+    auto& label = *control<OstralRotarySlider> (*f.panel, "Morph").nameLabel;
     EXPECT_EQ (label.getText(), "Morph");
 
     f.role (F::type)->setValue (6, juce::sendNotificationSync);

@@ -3,6 +3,7 @@
 // dump fills the panels without an echo, its firmware report gates them, and an edit reaches the
 // instrument on its channel.
 
+#include "PanelControls.h"
 #include "tabs/twinsynth/TwinSynthTabTestSupport.h"
 #include "core/devices/PatchMaps.h"
 #include "support/SyntheticMouse.h"
@@ -92,8 +93,8 @@ protected:
         return pumpUntil ([&] { ports.flushInput(); return condition(); }, timeoutMs);
     }
 
-    juce::Slider& cutoff() { return *dynamic_cast<TreeFilterPanel&> (*tab->getPanel (S::filter)).control (FilterPanelModel::cutoff); }
-    juce::Slider& type() { return *dynamic_cast<TreeFilterPanel&> (*tab->getPanel (S::filter)).control (FilterPanelModel::type); }
+    juce::Slider& cutoff() { return control<juce::Slider> (*tab->getPanel (S::filter), TreeFilterPanel::cutoffNode); }
+    juce::Slider& type() { return control<juce::Slider> (*tab->getPanel (S::filter), TreeFilterPanel::typeNode); }
 
     /** What the instrument received on the given controllers. */
     juce::StringArray received (std::initializer_list<int> controllers)
@@ -146,7 +147,7 @@ TEST_P (OscFilterPanelsEndToEnd, aFilterEditReachesTheInstrumentOnItsChannel)
     if (model() == 26)
     {
         // The drawer edits cutoff and resonance by mouse.
-        auto& drawer = dynamic_cast<TKX_Filter_Drawer&> (*dynamic_cast<TreeFilterPanel&> (*tab->getPanel (S::filter)).picture());
+        auto& drawer = control<TKX_Filter_Drawer> (*tab->getPanel (S::filter), "Filter Graph");
         ASSERT_TRUE (drawer.isVisible() && ! drawer.getBounds().isEmpty());
         synth->clearReceived();
         SyntheticMouse (drawer).click (0.0f, 0.0f);
@@ -166,9 +167,10 @@ TEST_P (OscFilterPanelsEndToEnd, theDumpFillsTheOscillatorsAndTheirEditsReachThe
     auto* zarnel = dynamic_cast<ZarnelOscSection*> (panel);
     auto* twin = dynamic_cast<TwinOscPanel*> (panel);
     ASSERT_TRUE (zarnel != nullptr || twin != nullptr);
-    juce::Slider& tune = zarnel != nullptr ? (juce::Slider&) zarnel->osc1.tune : twin->oscillators[0].tune;
-    juce::Slider& wave = zarnel != nullptr ? (juce::Slider&) zarnel->osc1.bank : twin->oscillators[0].wave;
-    juce::Slider& shape = zarnel != nullptr ? (juce::Slider&) zarnel->osc1.preview : twin->oscillators[0].shapeA;
+    juce::Slider& tune = control<ZarnelDetuneSlider> (*panel, "Tune1");
+    juce::Slider& wave = control<ZarnelTextSlider> (*panel, "Wave1");
+    juce::Slider& shape = zarnel != nullptr ? (juce::Slider&) control<ZarnelWaveformSlider> (*panel, "ShapeA1")
+                                            : control<ZarnelRotarySlider> (*panel, "ShapeA1");
     EXPECT_TRUE (waitFor ([&] { return tune.getValue() == 25.0 && wave.getValue() == 8.0 && shape.getValue() == 90.0; }));
     EXPECT_TRUE (received ({ 14, 16, 62, 98, 99 }).isEmpty()) << "nothing goes back";
 
@@ -179,11 +181,11 @@ TEST_P (OscFilterPanelsEndToEnd, theDumpFillsTheOscillatorsAndTheirEditsReachThe
 
     synth->clearReceived();
     // The dump may have switched free run on already: the click switches it over.
-    const juce::String freeRun = zarnel != nullptr && zarnel->freeButton.getToggleState() ? "B42600" : "B42601";
+    const juce::String freeRun = zarnel != nullptr && control<ZarnelLedButton> (*zarnel, "FreeRun").getToggleState() ? "B42600" : "B42601";
     if (zarnel != nullptr)
-        zarnel->freeButton.triggerClick();
+        control<ZarnelLedButton> (*zarnel, "FreeRun").triggerClick();
     else
-        twin->drift.setValue (100, juce::sendNotificationSync);
+        control<ZarnelRotarySlider> (*twin, "Drift").setValue (100, juce::sendNotificationSync);
     const juce::StringArray nrpn = zarnel != nullptr ? juce::StringArray{ "B46324", "B46209", freeRun, "B40600" }
                                                      : juce::StringArray{ "B46324", "B46200", "B42664", "B40600" };
     EXPECT_TRUE (waitFor ([&] { return received ({ 6, 38, 98, 99 }).size() == 4; }));
@@ -193,12 +195,12 @@ TEST_P (OscFilterPanelsEndToEnd, theDumpFillsTheOscillatorsAndTheirEditsReachThe
     reportFirmware (firmware().olderMajor, firmware().olderMinor);
     if (zarnel != nullptr)
     {
-        EXPECT_TRUE (zarnel->legacyWaveBank);
-        EXPECT_EQ (zarnel->osc1.bank.getMaximum(), 23.0);
+        EXPECT_TRUE (zarnel->hasLegacyWaveBank());
+        EXPECT_EQ (control<ZarnelTextSlider> (*zarnel, "Wave1").getMaximum(), 23.0);
     }
-    if (twin != nullptr && twin->freeButton != nullptr)
+    if (auto* free = twin != nullptr ? findOptionalControl<ZarnelLedButton> (*twin, "FreeRun") : nullptr)
     {
-        EXPECT_FALSE (twin->freeButton->isVisible());
+        EXPECT_FALSE (free->isVisible());
     }
 }
 

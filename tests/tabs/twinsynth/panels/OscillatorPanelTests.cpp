@@ -2,6 +2,7 @@
 // bytes of every control, the coarse and fine tune conversions both ways, the instrument's values
 // shown without an echo, the captions and previews that follow the waves, and the firmware gates.
 
+#include "PanelControls.h"
 #include "support/RecordingTabLink.h"
 #include "support/TestSupport.h"
 #include "support/sim/SimulatedInstrument.h"
@@ -26,10 +27,11 @@ struct OscUnderTest
         {
             auto z = std::make_unique<ZarnelOscSection> (link, 0);
             zarnel = z.get();
-            tune = { &z->osc1.tune, &z->osc2.tune };
-            fine = { &z->osc1.fine, &z->osc2.fine };
-            shapeA = { &z->osc1.preview, &z->osc2.preview };
-            mix = &z->mixKnob;
+            const ZarnelOscControls c (*z);
+            tune = { &c.osc1.tune, &c.osc2.tune };
+            fine = { &c.osc1.fine, &c.osc2.fine };
+            shapeA = { &c.osc1.preview, &c.osc2.preview };
+            mix = &c.mixKnob;
             panel = std::move (z);
         }
         else
@@ -42,11 +44,12 @@ struct OscUnderTest
             twin = t.get();
             for (int n = 0; n < 2; ++n)
             {
-                tune[(size_t) n] = &t->oscillators[(size_t) n].tune;
-                fine[(size_t) n] = &t->oscillators[(size_t) n].fine;
-                shapeA[(size_t) n] = &t->oscillators[(size_t) n].shapeA;
+                const TwinOscillatorControls c (*t, n + 1);
+                tune[(size_t) n] = &c.tune;
+                fine[(size_t) n] = &c.fine;
+                shapeA[(size_t) n] = &c.shapeA;
             }
-            mix = &t->mix;
+            mix = &control<ZarnelRotarySlider> (*t, "Mix");
             panel = std::move (t);
         }
         panel->setSize (600, 400);
@@ -215,7 +218,8 @@ class TwinOscPanelTest : public ::testing::TestWithParam<OscModel>
 protected:
     OscUnderTest o{ GetParam().code };
     TwinOscPanel& panel() { return *o.twin; }
-    TwinOscPanel::Oscillator& osc (int n) { return panel().oscillators[(size_t) n]; }
+    TwinOscillatorControls osc (int n) { return { panel(), n + 1 }; }
+    ZarnelRotarySlider& drift() { return control<ZarnelRotarySlider> (panel(), "Drift"); }
     bool ostral8() const { return GetParam().code == 25; }
 };
 
@@ -237,7 +241,7 @@ TEST_P (TwinOscPanelTest, eachControlSendsItsControllerAndMovesTheControlsOfTheS
         { "shape B 2", [&]() -> juce::Slider& { return osc (1).shapeB; }, 40, { oscCc (20, 40) } },
         { "tune 2", [&]() -> juce::Slider& { return osc (1).tune; }, 0, { oscCc (30, 0) } },
         { "fine 1", [&]() -> juce::Slider& { return osc (0).fine; }, -100, { oscCc (15, ostral8() ? 0 : 14) } },
-        { "drift", [&]() -> juce::Slider& { return panel().drift; }, 100, { "1: B06324", "1: B06200", "1: B02664", "1: B00600" } },
+        { "drift", [&]() -> juce::Slider& { return drift(); }, 100, { "1: B06324", "1: B06200", "1: B02664", "1: B00600" } },
     };
     for (const auto& c : cases)
     {
@@ -301,13 +305,13 @@ TEST_P (TwinOscPanelTest, theInstrumentsShapesAndDriftSetTheControlsWithoutAnEch
         for (const auto& m : { juce::MidiMessage::controllerEvent (1, 98, 0), juce::MidiMessage::controllerEvent (1, 99, 36),
                                juce::MidiMessage::controllerEvent (1, 38, 100), juce::MidiMessage::controllerEvent (1, 6, 0) })
             o.receive (m);
-        EXPECT_EQ (panel().drift.getValue(), 100.0);
+        EXPECT_EQ (drift().getValue(), 100.0);
         // A 14-bit value of 200 moves nothing.
         for (const auto& m : { juce::MidiMessage::controllerEvent (1, 98, 0), juce::MidiMessage::controllerEvent (1, 99, 36),
                                juce::MidiMessage::controllerEvent (1, 38, 72), juce::MidiMessage::controllerEvent (1, 6, 1) })
             o.receive (m);
     }
-    EXPECT_EQ (panel().drift.getValue(), 100.0);
+    EXPECT_EQ (drift().getValue(), 100.0);
     EXPECT_TRUE (o.link.sent.empty()) << o.sent().joinIntoString (" | ");
 }
 
@@ -317,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P (Models, TwinOscPanelTest, ::testing::ValuesIn (&oscMod
 TEST (OstralOscPanel, freeRunIsAnNrpnAndItsSwitchShowsFromFirmware20)
 {
     OscUnderTest o (25);
-    auto& free = *o.twin->freeButton;
+    auto& free = control<ZarnelLedButton> (*o.twin, "FreeRun");
     EXPECT_TRUE (free.isVisible());
 
     free.triggerClick();
@@ -344,7 +348,7 @@ TEST (OstralOscPanel, freeRunIsAnNrpnAndItsSwitchShowsFromFirmware20)
 TEST (Ostral5OscPanel, hasNoFreeRunAndNoFirmwareGate)
 {
     OscUnderTest o (26);
-    EXPECT_EQ (o.twin->freeButton, nullptr);
+    EXPECT_EQ (findOptionalControl<ZarnelLedButton> (*o.twin, "FreeRun"), nullptr);
     o.panel->setVersion ("0.1");
     o.receive (juce::MidiMessage (0xb0, 195, 1));
     EXPECT_TRUE (o.link.sent.empty());
@@ -354,7 +358,7 @@ TEST (Ostral5OscPanel, hasNoFreeRunAndNoFirmwareGate)
 TEST (ZarnelOscPanel, eachControlSendsItsControllerThroughItsRowsConverter)
 {
     OscUnderTest o (24);
-    auto& z = *o.zarnel;
+    const ZarnelOscControls z (*o.zarnel);
     struct Case
     {
         const char* what;
@@ -396,7 +400,7 @@ TEST (ZarnelOscPanel, eachControlSendsItsControllerThroughItsRowsConverter)
 TEST (ZarnelOscPanel, theInstrumentsValuesSetTheControlsAndAValueThatNamesNoWaveIsIgnored)
 {
     OscUnderTest o (24);
-    auto& z = *o.zarnel;
+    const ZarnelOscControls z (*o.zarnel);
     o.receive (63, 124);
     EXPECT_EQ (z.osc2.bank.valueLabel.getText(), "Clocked Noise");
     EXPECT_EQ (z.osc2.preview.preview->mode, 3) << "drawn as clocked noise";
@@ -424,14 +428,14 @@ TEST (ZarnelOscPanel, theInstrumentsValuesSetTheControlsAndAValueThatNamesNoWave
 TEST (ZarnelOscPanel, firmwareBelow26CountsTwentyFourWavesInTheFirstBankAndKeepsThatState)
 {
     OscUnderTest o (24);
-    auto& z = *o.zarnel;
+    const ZarnelOscControls z (*o.zarnel);
     o.receive (62, 30);
     o.receive (63, 125); // Sine Noise
     EXPECT_TRUE (z.percentButton.isVisible());
     EXPECT_TRUE (z.freeButton.isVisible());
 
     o.panel->setVersion ("2.5");
-    EXPECT_TRUE (z.legacyWaveBank);
+    EXPECT_TRUE (o.zarnel->hasLegacyWaveBank());
     EXPECT_FALSE (z.percentButton.isVisible());
     EXPECT_FALSE (z.freeButton.isVisible());
     EXPECT_EQ (z.osc1.bank.getMaximum(), 23.0);
@@ -439,7 +443,7 @@ TEST (ZarnelOscPanel, firmwareBelow26CountsTwentyFourWavesInTheFirstBankAndKeeps
     EXPECT_EQ (z.osc1.bank.getValue(), 23.0);
     EXPECT_EQ (z.osc2.bank.valueLabel.getText(), "Square Noise");
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ (z.osc2.bank.valueNames[24 + i], z.extraWaveNames[i]);
+        EXPECT_EQ (z.osc2.bank.valueNames[24 + i], o.zarnel->getExtraWaveNames()[i]);
     EXPECT_TRUE (o.link.sent.empty()) << "narrowing sends nothing";
 
     // The extra waves travel as 123 to 126 from their legacy places.
@@ -455,12 +459,12 @@ TEST (ZarnelOscPanel, firmwareBelow26CountsTwentyFourWavesInTheFirstBankAndKeeps
     EXPECT_TRUE (z.percentButton.isVisible());
     EXPECT_TRUE (z.freeButton.isVisible());
     EXPECT_EQ (z.osc1.bank.getMaximum(), 23.0) << "a later report does not undo the legacy state";
-    EXPECT_TRUE (z.legacyWaveBank);
+    EXPECT_TRUE (o.zarnel->hasLegacyWaveBank());
 
     OscUnderTest fresh (24);
     fresh.panel->setVersion ("2.6");
-    EXPECT_FALSE (fresh.zarnel->legacyWaveBank);
-    EXPECT_EQ (fresh.zarnel->osc2.bank.getMaximum(), 39.0);
-    EXPECT_FALSE (fresh.zarnel->freeButton.isVisible());
+    EXPECT_FALSE (fresh.zarnel->hasLegacyWaveBank());
+    EXPECT_EQ (ZarnelOscControls (*fresh.zarnel).osc2.bank.getMaximum(), 39.0);
+    EXPECT_FALSE (ZarnelOscControls (*fresh.zarnel).freeButton.isVisible());
 }
 } // namespace korvane::test

@@ -6,12 +6,15 @@
 #include "tabs/ostral5/Ostral5XYPad.h"
 #include "tabs/twinsynth/NamedControls.h"
 #include "ui/sequencer/PresetEditor.h"
+#include "ui/tkx/OstralWaveformSlider.h"
 #include "ui/tkx/ZarnelButton.h"
+#include "ui/tkx/ZarnelDetuneSlider.h"
 #include "ui/tkx/ZarnelLedButton.h"
 #include "ui/tkx/ZarnelRotarySlider.h"
 #include "ui/tkx/ZarnelRotaryTextSlider.h"
 #include "ui/tkx/ZarnelTextSlider.h"
 #include "ui/tkx/ZarnelToggleButton.h"
+#include "ui/tkx/ZarnelWaveformSlider.h"
 #include "ui/widgets/WexenViewport.h"
 
 #include <juce_audio_utils/juce_audio_utils.h>
@@ -108,5 +111,64 @@ struct Ostral5FxControls
     juce::ComboBox& delayTypeSelector;
     ZarnelLedButton& clockSyncButton;
     Ostral5XYPad& xyPad;
+};
+
+/** One oscillator (1 or 2) of the Zarnel8's oscillator panel, by the nodes its controls edit. */
+struct ZarnelOscillatorControls
+{
+    ZarnelOscillatorControls (juce::Component& panel, int n)
+        : preview (control<ZarnelWaveformSlider> (panel, "ShapeA" + juce::String (n))),
+          bank (control<ZarnelTextSlider> (panel, "Wave" + juce::String (n))),
+          wavMod (control<ZarnelTextSlider> (panel, "WavMod" + juce::String (n))),
+          tune (control<ZarnelDetuneSlider> (panel, "Tune" + juce::String (n))),
+          fine (control<ZarnelRotarySlider> (panel, "Fine" + juce::String (n)))
+    {
+    }
+
+    ZarnelWaveformSlider& preview;
+    ZarnelTextSlider &bank, &wavMod;
+    ZarnelDetuneSlider& tune;
+    ZarnelRotarySlider& fine;
+};
+
+/** The Zarnel8's oscillator panel. */
+struct ZarnelOscControls
+{
+    explicit ZarnelOscControls (juce::Component& panel)
+        : osc1 (panel, 1),
+          osc2 (panel, 2),
+          mixKnob (control<ZarnelRotarySlider> (panel, "Mix")),
+          modAmountKnob (control<ZarnelRotarySlider> (panel, "ModAmount")),
+          spreadKnob (control<ZarnelRotarySlider> (panel, "Spread")),
+          modModeSelector (control<ZarnelTextSlider> (panel, "ModMode")),
+          percentButton (control<ZarnelLedButton> (panel, "TuneMode")),
+          freeButton (control<ZarnelLedButton> (panel, "FreeRun"))
+    {
+    }
+
+    ZarnelOscillatorControls osc1, osc2;
+    ZarnelRotarySlider &mixKnob, &modAmountKnob, &spreadKnob;
+    ZarnelTextSlider& modModeSelector;
+    ZarnelLedButton &percentButton, &freeButton;
+};
+
+/** One oscillator (1 or 2) of the Ostral8's or Ostral5's oscillator panel: its preview and knob A
+    both edit shape A. */
+struct TwinOscillatorControls
+{
+    TwinOscillatorControls (juce::Component& panel, int n)
+        : preview (&control<OstralWaveformSlider> (panel, "ShapeA" + juce::String (n))),
+          shapeA (control<ZarnelRotarySlider> (panel, "ShapeA" + juce::String (n))),
+          shapeB (control<ZarnelRotarySlider> (panel, "ShapeB" + juce::String (n))),
+          fine (control<ZarnelRotarySlider> (panel, "Fine" + juce::String (n))),
+          tune (control<ZarnelDetuneSlider> (panel, "Tune" + juce::String (n))),
+          wave (control<ZarnelTextSlider> (panel, "Wave" + juce::String (n)))
+    {
+    }
+
+    OstralWaveformSlider* preview;
+    ZarnelRotarySlider &shapeA, &shapeB, &fine;
+    ZarnelDetuneSlider& tune;
+    ZarnelTextSlider& wave;
 };
 } // namespace korvane::test
