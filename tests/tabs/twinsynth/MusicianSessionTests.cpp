@@ -4,6 +4,7 @@
 // again in a new plug-in instance, which finds the instrument and brings back the saved patch.
 
 #include "TwinSynthTabTestSupport.h"
+#include "tabs/twinsynth/panels/PanelControls.h"
 #include "core/ModelTable.h"
 #include "core/devices/PatchMaps.h"
 #include "core/devices/TwinSynthDevice.h"
@@ -214,20 +215,21 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
         EXPECT_EQ (tune().getValue(), 25.0);
         EXPECT_EQ (cutoff().getValue(), 100.0);
         for (size_t i = 0; i < m().envelopes.size(); ++i)
-            EXPECT_EQ ((int) panel<TwinSynthEnvelopePanel> (envelopeSlots[i]).attackKnob.getValue(), 90 + (int) i) << i;
+            EXPECT_EQ ((int) EnvelopeControls (panel<TwinSynthEnvelopePanel> (envelopeSlots[i])).attackKnob.getValue(), 90 + (int) i) << i;
         for (size_t i = 0; i < m().lfos.size(); ++i)
             EXPECT_EQ ((int) panel<TwinSynthLfoPanel> (lfoSlots[i]).depthSlider.getValue(), 100 + (int) i - 63) << i;
         EXPECT_EQ (panel<TwinSynthModPanel> (S::mod).sourceBoxes[0]->getSelectedId(), 5);
         EXPECT_TRUE (panel<TwinSynthKeyboardPanel> (S::keyboard).arpIsOn());
-        EXPECT_EQ ((int) panel<TwinSynthDepthPanel> (S::depth).knob (TwinSynth::velocity).getValue(), 80 - 63);
+        EXPECT_EQ ((int) depthKnob (panel<TwinSynthDepthPanel> (S::depth), TwinSynth::velocity).getValue(), 80 - 63);
         auto& joystick = panel<TwinSynthJoystickPanel> (S::joystick);
-        if (joystick.spec.pitchBendSwitch)
+        const JoystickControls stick (joystick);
+        if (joystick.getSpec().pitchBendSwitch)
         {
-            EXPECT_TRUE (joystick.pitchBendButton.getToggleState());
+            EXPECT_TRUE (stick.pitchBendButton->getToggleState());
         }
         else
         {
-            EXPECT_EQ ((int) joystick.patchModeSlider.getValue(), 3);
+            EXPECT_EQ ((int) stick.patchModeSlider->getValue(), 3);
         }
         if (model() == 26)
         {
@@ -262,21 +264,22 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
     edits.push_back ({ "osc", [&] { tune().setValue (30, juce::sendNotificationSync); }, { onChannel (14, 0x4f) } });
     edits.push_back ({ "filter", [&] { cutoff().setValue (77, juce::sendNotificationSync); }, { onChannel (34, 77) } });
     for (size_t i = 0; i < m().envelopes.size(); ++i)
-        edits.push_back ({ TwinSynth::slotTitle (envelopeSlots[i]), [&, i] { panel<TwinSynthEnvelopePanel> (envelopeSlots[i]).decayKnob.setValue (100, juce::sendNotificationSync); }, { onChannel (m().envelopes[i]->stageControllers[1], 100) } });
+        edits.push_back ({ TwinSynth::slotTitle (envelopeSlots[i]), [&, i] { EnvelopeControls (panel<TwinSynthEnvelopePanel> (envelopeSlots[i])).decayKnob.setValue (100, juce::sendNotificationSync); }, { onChannel (m().envelopes[i]->stageControllers[1], 100) } });
     for (size_t i = 0; i < m().lfos.size(); ++i)
         edits.push_back ({ TwinSynth::slotTitle (lfoSlots[i]), [&, i] { panel<TwinSynthLfoPanel> (lfoSlots[i]).depthSlider.setValue (20, juce::sendNotificationSync); }, { onChannel (m().lfos[i]->depthCc, 83) } });
     edits.push_back ({ "mod", [&] { panel<TwinSynthModPanel> (S::mod).sourceBoxes[1]->setSelectedId (2, juce::sendNotificationSync); }, { onChannel (101, 1) } });
     edits.push_back ({ "keyboard", [&] {
                           auto& k = panel<TwinSynthKeyboardPanel> (S::keyboard);
-                          (k.spec.arpAsToggleBox ? static_cast<juce::Button&> (k.arpToggle) : k.arpButton).triggerClick();
+                          const KeyboardControls keys (k);
+                          (k.getSpec().arpAsToggleBox ? static_cast<juce::Button&> (*keys.arpToggle) : *keys.arpButton).triggerClick();
                       },
                        { onChannel (58, 0) } });
     {
         const int source = m().depth->sourceNumbers[TwinSynth::velocity];
-        edits.push_back ({ "depth", [&] { panel<TwinSynthDepthPanel> (S::depth).knob (TwinSynth::velocity).setValue (-10, juce::sendNotificationSync); },
+        edits.push_back ({ "depth", [&] { depthKnob (panel<TwinSynthDepthPanel> (S::depth), TwinSynth::velocity).setValue (-10, juce::sendNotificationSync); },
                            nrpnOnChannel (32, 12, source, 53) });
     }
-    edits.push_back ({ "joystick", [&] { panel<TwinSynthJoystickPanel> (S::joystick).xSlider.setValue (-20, juce::sendNotificationSync); }, { onChannel (117, 20) } });
+    edits.push_back ({ "joystick", [&] { JoystickControls (panel<TwinSynthJoystickPanel> (S::joystick)).xSlider.setValue (-20, juce::sendNotificationSync); }, { onChannel (117, 20) } });
     if (model() == 26)
         edits.push_back ({ "fx", [&] { control<ZarnelRotarySlider> (panel<Ostral5FxSection> (S::fx), "ChorusFeedback").setValue (50, juce::sendNotificationSync); }, nrpnOnChannel (34, 1, 3, 50) });
     else

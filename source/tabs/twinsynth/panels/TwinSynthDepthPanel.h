@@ -53,12 +53,14 @@ public:
     void handleIncomingNrpn (const juce::MidiRPNMessage& nrpn) override;
     void resized() override;
 
+    const TwinSynth::DepthSpec& getSpec() const noexcept { return spec; }
+
+private:
     ZarnelRotarySlider& knob (TwinSynth::DepthSource source) { return knobs[(size_t) source]; }
 
     const TwinSynth::DepthSpec& spec;
     std::array<ZarnelRotarySlider, TwinSynth::numDepthSources> knobs;
 
-private:
     ControlBinding binding;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthDepthPanel)

@@ -1,4 +1,5 @@
 #include "TwinSynthEnvelopePanel.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/sequencer/LayoutGrid.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
@@ -81,6 +82,9 @@ TwinSynthEnvelopePanel::TwinSynthEnvelopePanel (DeviceTabLink& tabLink, int inde
     addAndMakeVisible (curveSelector);
 
     bindControls();
+    for (auto* button : { &linButton, &expButton })
+        ControlName::give (*button, button->getButtonText());
+    ControlName::give (envelopeGraph, "Envelope");
 }
 
 TwinSynthEnvelopePanel::~TwinSynthEnvelopePanel() = default;

@@ -55,6 +55,9 @@ public:
     static constexpr int numCurves = 8;
     static const char* const curveNames[numCurves];
 
+    const TwinSynth::EnvelopeSpec& getSpec() const noexcept { return spec; }
+
+private:
     const TwinSynth::EnvelopeSpec& spec;
     juce::ComboBox curveSelector;
     ZarnelRotarySlider attackKnob, decayKnob, sustainKnob, releaseKnob, depthKnob;
@@ -62,7 +65,6 @@ public:
     ZarnelLedButton linButton{ "Lin" }, expButton{ "Exp" };
     ZarnelEnvelopeGraph envelopeGraph;
 
-private:
     std::array<ZarnelRotarySlider*, 4> stageKnobs() noexcept { return { &attackKnob, &decayKnob, &sustainKnob, &releaseKnob }; }
     void bindControls();
     void nodeChanged (const juce::String& node, int value, bool fromInstrument);

@@ -1,5 +1,6 @@
 #include "TwinSynthJoystickPanel.h"
 #include "core/SysExHeader.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/sequencer/LayoutGrid.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
@@ -136,6 +137,17 @@ TwinSynthJoystickPanel::TwinSynthJoystickPanel (DeviceTabLink& tabLink, int inde
     joystickGraph.updatePath();
 
     addAndMakeVisible (titleLabel);
+
+    // Named by their axes, roles and captions; what lies on the companion is found there.
+    ControlName::give (xSlider, "X");
+    ControlName::give (ySlider, "Y");
+    ControlName::give (zSlider, "Z");
+    ControlName::give (lockButton, "Lock");
+    for (auto* button : { &pitchBendButton, &modWheelButton })
+        ControlName::give (*button, button->getButtonText());
+    ControlName::give (patchModeSlider, "Patch Mode");
+    ControlName::give (rangeSelector, "Range");
+    ControlName::give (joystickGraph, "Joystick");
 }
 
 TwinSynthJoystickPanel::~TwinSynthJoystickPanel() = default;

@@ -67,14 +67,11 @@ public:
     void resized() override;
 
     bool isLocked() const { return lockButton.getToggleState(); }
+    /** The instrument's Z Locking setting: a locked Z axis stays where it was let go. */
+    bool isZLockingEnabled() const noexcept { return zLockingEnabled; }
+    const TwinSynth::JoystickSpec& getSpec() const noexcept { return spec; }
 
-    const TwinSynth::JoystickSpec& spec;
-    juce::Slider xSlider, ySlider, zSlider;
-    ZarnelButton lockButton, pitchBendButton{ "PitchB" }, modWheelButton{ "ModW" };
-    ZarnelTextSlider patchModeSlider, rangeSelector;
-    ZarnelJoystickGraph joystickGraph;
-    bool zLockingEnabled = false;
-
+private:
     /** The Ostral8's settings beside the joystick: "PitchB" and "Range". */
     class Companion : public juce::Component
     {
@@ -86,9 +83,15 @@ public:
     private:
         TwinSynthJoystickPanel& panel;
     };
+
+    const TwinSynth::JoystickSpec& spec;
+    juce::Slider xSlider, ySlider, zSlider;
+    ZarnelButton lockButton, pitchBendButton{ "PitchB" }, modWheelButton{ "ModW" };
+    ZarnelTextSlider patchModeSlider, rangeSelector;
+    ZarnelJoystickGraph joystickGraph;
+    bool zLockingEnabled = false;
     Companion companion{ *this };
 
-private:
     void sendAxis (int controller, int value);
     void sendSwitch (int valueMsb, int valueLsb);
     void recentre (juce::NotificationType notification);

@@ -56,6 +56,9 @@ public:
     int voiceMode() const;
     bool arpIsOn() const;
 
+    const TwinSynth::KeyboardSpec& getSpec() const noexcept { return spec; }
+
+private:
     const TwinSynth::KeyboardSpec& spec;
     juce::ComboBox voiceModeSelector;
     ZarnelTextSlider voiceModeSlider;
@@ -64,7 +67,6 @@ public:
     juce::TextButton arpButton{ "Arp" };
     ZarnelToggleButton arpToggle{ "Arp", "Off", "On" };
 
-private:
     juce::Component& voiceControl();
     juce::Button& arpControl();
     void bindControls();

@@ -1,4 +1,5 @@
 #include "TwinSynthSoundPanel.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/sequencer/LayoutGrid.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
@@ -9,9 +10,10 @@ using WexenColourIds::family;
 TwinSynthSoundPanel::TwinSynthSoundPanel (DeviceTabLink& tabLink, int index, TwinSynth::PanelStyle panelStyle,
                                           const juce::String& title, juce::Justification titleJustification)
     : link (tabLink),
-      deviceIndex (index),
       style (panelStyle)
 {
+    juce::ignoreUnused (index);
+    ControlName::give (titleLabel, "Title");
     titleLabel.setText (title, juce::dontSendNotification);
     titleLabel.setFont (juce::Font (8.0f));
     titleLabel.setJustificationType (titleJustification);

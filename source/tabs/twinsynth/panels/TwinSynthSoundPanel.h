@@ -27,12 +27,12 @@ public:
 
     void paint (juce::Graphics&) override;
 
+protected:
     DeviceTabLink& link;
-    const int deviceIndex;
     const TwinSynth::PanelStyle style;
+    /** Named "Title". */
     juce::Label titleLabel;
 
-protected:
     bool compact() const;
     /** The border at the title's sides, from the unit the tab published. */
     int titleBorder() const;

@@ -1,6 +1,7 @@
 // The modulation-depth panels of the Zarnel8, Ostral8 and Ostral5: one NRPN, 32/12, whose data
 // MSB names the source on each model's own numbering.
 
+#include "PanelControls.h"
 #include "SoundPanelTestSupport.h"
 #include "tabs/twinsynth/TwinSynthTabTestSupport.h"
 #include "parameters/HostParameterTable.h"
@@ -36,7 +37,7 @@ class DepthPanelTest : public ::testing::TestWithParam<DepthCase>
 protected:
     ZarnelRotarySlider* knobCaptioned (const juce::String& caption)
     {
-        for (auto& k : panel.knobs)
+        for (auto& k : depthKnobs (panel))
             if (k.nameLabel->getText() == caption)
                 return &k;
         return nullptr;
@@ -51,7 +52,7 @@ protected:
     juce::StringArray depthsShown()
     {
         juce::StringArray values;
-        for (auto& k : panel.knobs)
+        for (auto& k : depthKnobs (panel))
             values.add (juce::String ((int) k.getValue()));
         return values;
     }
@@ -92,9 +93,9 @@ TEST_P (DepthPanelTest, anInstrumentNrpnSetsTheKnobOfTheSourceItNamesWithoutSend
 
     // The top byte lands on the knob's top, 0 on its bottom.
     receive (GetParam().spec->sourceNumbers[velocity], 127);
-    EXPECT_EQ ((int) panel.knob (velocity).getValue(), GetParam().spec->maximum);
+    EXPECT_EQ ((int) depthKnob (panel, velocity).getValue(), GetParam().spec->maximum);
     receive (GetParam().spec->sourceNumbers[velocity], 0);
-    EXPECT_EQ ((int) panel.knob (velocity).getValue(), -63);
+    EXPECT_EQ ((int) depthKnob (panel, velocity).getValue(), -63);
     EXPECT_TRUE (link.sent.empty());
 }
 
@@ -111,9 +112,9 @@ TEST_P (DepthPanelTest, sourcesOfNoKnobSevenBitValuesAndLoneControllersChangeNot
     // A value LSB after a completed series is kept for the next value MSB.
     receive (GetParam().spec->sourceNumbers[note], 70);
     feed (panel, cc (38, 73));
-    EXPECT_EQ ((int) panel.knob (note).getValue(), 7);
+    EXPECT_EQ ((int) depthKnob (panel, note).getValue(), 7);
     feed (panel, cc (6, GetParam().spec->sourceNumbers[note]));
-    EXPECT_EQ ((int) panel.knob (note).getValue(), 10);
+    EXPECT_EQ ((int) depthKnob (panel, note).getValue(), 10);
     EXPECT_TRUE (link.sent.empty());
 }
 
@@ -121,7 +122,7 @@ TEST_P (DepthPanelTest, theWideArrangementReadsVeloAftTNoteExprThenXPlusXMinusYP
 {
     panel.setBounds (0, 0, 800, 100);
     juce::Array<ZarnelRotarySlider*> byX;
-    for (auto& k : panel.knobs)
+    for (auto& k : depthKnobs (panel))
         byX.add (&k);
     std::sort (byX.begin(), byX.end(), [] (auto* a, auto* b) { return a->getX() < b->getX(); });
     juce::StringArray order;
@@ -133,7 +134,7 @@ TEST_P (DepthPanelTest, theWideArrangementReadsVeloAftTNoteExprThenXPlusXMinusYP
 TEST_P (DepthPanelTest, everySourceTheUserTurnsIsTheHostsParameterOfThatSourceAndComesBackToItsKnob)
 {
     const auto prefix = juce::String::charToString (GetParam().name[0]) + juce::String (GetParam().name).getLastCharacters (1);
-    for (auto& knob : panel.knobs)
+    for (auto& knob : depthKnobs (panel))
     {
         const auto caption = knob.nameLabel->getText();
         knob.setValue (20, juce::sendNotificationSync);
@@ -175,9 +176,9 @@ TEST (DepthPanelLayout, theZarnelWideKnobsShareTheStripUnderTheTitle)
     RecordingTabLink link (24);
     TwinSynthDepthPanel panel (link, 0, Depths::zarnel);
     panel.setBounds (0, 0, 800, 100);
-    EXPECT_EQ (panel.titleLabel.getBounds(), juce::Rectangle<int> (0, 0, 800, 25));
-    EXPECT_EQ (panel.knob (velocity).getBounds(), juce::Rectangle<int> (0, 25, 100, 75));
-    EXPECT_EQ (panel.knob (yMinus).getBounds(), juce::Rectangle<int> (700, 25, 100, 75));
+    EXPECT_EQ (control<juce::Label> (panel, "Title").getBounds(), juce::Rectangle<int> (0, 0, 800, 25));
+    EXPECT_EQ (depthKnob (panel, velocity).getBounds(), juce::Rectangle<int> (0, 25, 100, 75));
+    EXPECT_EQ (depthKnob (panel, yMinus).getBounds(), juce::Rectangle<int> (700, 25, 100, 75));
 }
 } // namespace
 } // namespace korvane::test

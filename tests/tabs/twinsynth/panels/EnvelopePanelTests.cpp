@@ -1,6 +1,7 @@
 // The amp, filter and modulation envelope panels of the Zarnel8, Ostral8 and Ostral5: the bytes
 // of every control, what the instrument's controllers set, the graph's orientation and layout.
 
+#include "PanelControls.h"
 #include "SoundPanelTestSupport.h"
 #include "support/TestSupport.h"
 #include "tabs/twinsynth/panels/TwinSynthEnvelopePanel.h"
@@ -42,10 +43,11 @@ protected:
     {
         return juce::String::toHexString (spec().senderCode).toUpperCase() + ": B0 " + hex2 (controller) + " " + hex2 (value);
     }
-    std::array<ZarnelRotarySlider*, 4> stages() { return { &panel.attackKnob, &panel.decayKnob, &panel.sustainKnob, &panel.releaseKnob }; }
+    std::array<ZarnelRotarySlider*, 4> stages() { return { &c.attackKnob, &c.decayKnob, &c.sustainKnob, &c.releaseKnob }; }
 
     RecordingTabLink link{ GetParam().model };
     TwinSynthEnvelopePanel panel{ link, 0, spec() };
+    EnvelopeControls c{ panel };
 };
 
 TEST_P (EnvelopePanelTest, everyControlSendsItsOwnControllerWithThePanelsSenderCode)
@@ -60,7 +62,7 @@ TEST_P (EnvelopePanelTest, everyControlSendsItsOwnControllerWithThePanelsSenderC
     }
 
     // The depth's ends and its centre; a bipolar depth goes out offset by 63.
-    panel.depthKnob.setValue (1, juce::dontSendNotification);
+    c.depthKnob.setValue (1, juce::dontSendNotification);
     struct DepthStep
     {
         int value, bipolarByte;
@@ -69,7 +71,7 @@ TEST_P (EnvelopePanelTest, everyControlSendsItsOwnControllerWithThePanelsSenderC
     {
         if (! spec().bipolarDepth && step.value < 0)
             continue;
-        panel.depthKnob.setValue (step.value, juce::sendNotificationSync);
+        c.depthKnob.setValue (step.value, juce::sendNotificationSync);
         const int wire = spec().bipolarDepth ? step.bipolarByte : step.value;
         EXPECT_EQ (takeSent (link), juce::StringArray (expected (spec().depthController, wire))) << step.value;
         if (step.value == 64 && spec().bipolarDepth)
@@ -78,26 +80,26 @@ TEST_P (EnvelopePanelTest, everyControlSendsItsOwnControllerWithThePanelsSenderC
 
     for (int id : { 8, 3, 1 })
     {
-        panel.curveSelector.setSelectedId (id, juce::sendNotificationSync);
+        c.curveSelector.setSelectedId (id, juce::sendNotificationSync);
         EXPECT_EQ (takeSent (link), juce::StringArray (expected (spec().curveController, id - 1)));
     }
-    EXPECT_EQ (panel.curveSelector.getItemText (7), "LinL");
+    EXPECT_EQ (c.curveSelector.getItemText (7), "LinL");
 }
 
 TEST_P (EnvelopePanelTest, theGraphIsUpsideDownExactlyWhileABipolarDepthIsNegative)
 {
-    EXPECT_FALSE (panel.envelopeGraph.inverted);
+    EXPECT_FALSE (c.envelopeGraph.inverted);
 
-    panel.depthKnob.setValue (spec().bipolarDepth ? -1 : 1, juce::sendNotificationSync);
-    EXPECT_EQ (panel.envelopeGraph.inverted, spec().bipolarDepth);
-    panel.depthKnob.setValue (0, juce::sendNotificationSync);
-    EXPECT_FALSE (panel.envelopeGraph.inverted);
+    c.depthKnob.setValue (spec().bipolarDepth ? -1 : 1, juce::sendNotificationSync);
+    EXPECT_EQ (c.envelopeGraph.inverted, spec().bipolarDepth);
+    c.depthKnob.setValue (0, juce::sendNotificationSync);
+    EXPECT_FALSE (c.envelopeGraph.inverted);
 
     // From the instrument: 62 is -1 on a bipolar depth, 63 its centre.
     panel.handleIncomingMidiMessage (cc (spec().depthController, 62), 3);
-    EXPECT_EQ (panel.envelopeGraph.inverted, spec().bipolarDepth);
+    EXPECT_EQ (c.envelopeGraph.inverted, spec().bipolarDepth);
     panel.handleIncomingMidiMessage (cc (spec().depthController, 63), 3);
-    EXPECT_FALSE (panel.envelopeGraph.inverted);
+    EXPECT_FALSE (c.envelopeGraph.inverted);
     link.clear();
 }
 
@@ -117,14 +119,14 @@ TEST_P (EnvelopePanelTest, theInstrumentsControllersSetTheControlsAndNothingIsSe
     for (int byte : { 0, 63, 127 })
     {
         panel.handleIncomingMidiMessage (cc (spec().depthController, byte), 3);
-        EXPECT_EQ ((int) panel.depthKnob.getValue(), byte - offset);
-        EXPECT_EQ (panel.depthKnob.valueLabel->getText(), juce::String (byte - offset));
+        EXPECT_EQ ((int) c.depthKnob.getValue(), byte - offset);
+        EXPECT_EQ (c.depthKnob.valueLabel->getText(), juce::String (byte - offset));
     }
 
     panel.handleIncomingMidiMessage (cc (spec().curveController, 3), 3);
-    EXPECT_EQ (panel.curveSelector.getText(), "Lin");
+    EXPECT_EQ (c.curveSelector.getText(), "Lin");
     panel.handleIncomingMidiMessage (cc (spec().curveController, 8), 3);
-    EXPECT_EQ (panel.curveSelector.getText(), "") << "a curve past the last shows no item";
+    EXPECT_EQ (c.curveSelector.getText(), "") << "a curve past the last shows no item";
 
     EXPECT_TRUE (link.sent.empty());
 }
@@ -132,7 +134,7 @@ TEST_P (EnvelopePanelTest, theInstrumentsControllersSetTheControlsAndNothingIsSe
 TEST_P (EnvelopePanelTest, messagesThatAreNotThreeByteControllersOfThePanelChangeNothing)
 {
     panel.handleIncomingMidiMessage (cc (spec().stageControllers[0], 50), 3);
-    const auto before = panel.attackKnob.getValue();
+    const auto before = c.attackKnob.getValue();
 
     panel.handleIncomingMidiMessage (cc (spec().stageControllers[0], 20), 2);
     panel.handleIncomingMidiMessage (juce::MidiMessage::noteOn (1, spec().stageControllers[0], (juce::uint8) 20), 3);
@@ -141,22 +143,22 @@ TEST_P (EnvelopePanelTest, messagesThatAreNotThreeByteControllersOfThePanelChang
     // Another controller redraws only.
     panel.handleIncomingMidiMessage (cc (spec().stageControllers[0] == 26 ? 22 : 26, 20), 3);
 
-    EXPECT_EQ (panel.attackKnob.getValue(), before);
-    EXPECT_EQ (panel.curveSelector.getSelectedId(), 1);
+    EXPECT_EQ (c.attackKnob.getValue(), before);
+    EXPECT_EQ (c.curveSelector.getSelectedId(), 1);
     EXPECT_TRUE (link.sent.empty());
 }
 
 TEST_P (EnvelopePanelTest, theGraphFollowsItsKnobsWhetherTheUserOrTheInstrumentMovesThem)
 {
     panel.setBounds (0, 0, 400, 120);
-    const auto start = panel.envelopeGraph.computeNodes();
+    const auto start = c.envelopeGraph.computeNodes();
 
-    panel.attackKnob.setValue (127, juce::sendNotificationSync);
-    const auto afterUser = panel.envelopeGraph.computeNodes();
+    c.attackKnob.setValue (127, juce::sendNotificationSync);
+    const auto afterUser = c.envelopeGraph.computeNodes();
     EXPECT_GT (afterUser.attackX, start.attackX);
 
     panel.handleIncomingMidiMessage (cc (86, 127), 3); // sustain to the top, silently
-    EXPECT_NE (panel.envelopeGraph.computeNodes().sustainY, afterUser.sustainY);
+    EXPECT_NE (c.envelopeGraph.computeNodes().sustainY, afterUser.sustainY);
     link.clear();
 }
 
@@ -167,17 +169,18 @@ TEST (EnvelopePanelLayout, theZarnelWideArrangementSharesTheAreaByProportion)
 {
     RecordingTabLink link (24);
     TwinSynthEnvelopePanel panel (link, 0, E::zarnelAeg);
+    const EnvelopeControls c (panel);
     panel.setBounds (0, 0, 400, 120);
 
-    EXPECT_EQ (panel.titleLabel.getBounds(), juce::Rectangle<int> (0, 0, 400, 20));
-    EXPECT_EQ (panel.envelopeGraph.getBounds(), juce::Rectangle<int> (50, 10, 200, 40));
-    EXPECT_EQ (panel.depthKnob.getBounds(), juce::Rectangle<int> (250, 10, 100, 60));
-    EXPECT_EQ (panel.linButton.getBounds(), juce::Rectangle<int> (300, 15, 100, 15));
-    EXPECT_EQ (panel.expButton.getBounds(), juce::Rectangle<int> (300, 30, 100, 15));
-    const ZarnelRotarySlider* knobs[] = { &panel.attackKnob, &panel.decayKnob, &panel.sustainKnob, &panel.releaseKnob };
+    EXPECT_EQ (control<juce::Label> (panel, "Title").getBounds(), juce::Rectangle<int> (0, 0, 400, 20));
+    EXPECT_EQ (c.envelopeGraph.getBounds(), juce::Rectangle<int> (50, 10, 200, 40));
+    EXPECT_EQ (c.depthKnob.getBounds(), juce::Rectangle<int> (250, 10, 100, 60));
+    EXPECT_EQ (c.linButton.getBounds(), juce::Rectangle<int> (300, 15, 100, 15));
+    EXPECT_EQ (c.expButton.getBounds(), juce::Rectangle<int> (300, 30, 100, 15));
+    const ZarnelRotarySlider* knobs[] = { &c.attackKnob, &c.decayKnob, &c.sustainKnob, &c.releaseKnob };
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ (knobs[i]->getBounds(), juce::Rectangle<int> (100 * i, 60, 100, 60));
-    EXPECT_FALSE (panel.linButton.isVisible());
+    EXPECT_FALSE (c.linButton.isVisible());
 }
 
 TEST (EnvelopePanelLayout, theCompactArrangementIsOneGridOnEveryModel)
@@ -187,14 +190,15 @@ TEST (EnvelopePanelLayout, theCompactArrangementIsOneGridOnEveryModel)
     {
         RecordingTabLink link (c.model);
         TwinSynthEnvelopePanel panel (link, 0, *c.spec);
+        const EnvelopeControls controls (panel);
         panel.setBounds (0, 0, 160, 360);
 
         // 36 rows of 10 pixels, 16 columns of 10.
-        EXPECT_EQ (panel.depthKnob.getBounds(), juce::Rectangle<int> (0, 80, 160, 120)) << c.name;
-        EXPECT_EQ (panel.envelopeGraph.getBounds(), juce::Rectangle<int> (20, 210, 120, 60)) << c.name;
-        EXPECT_EQ (panel.releaseKnob.getBounds(), juce::Rectangle<int> (120, 290, 40, 60)) << c.name;
-        EXPECT_EQ (panel.titleLabel.getJustificationType(), juce::Justification::centredLeft) << c.name;
-        EXPECT_EQ (panel.depthKnob.splitFactor, 6.0);
+        EXPECT_EQ (controls.depthKnob.getBounds(), juce::Rectangle<int> (0, 80, 160, 120)) << c.name;
+        EXPECT_EQ (controls.envelopeGraph.getBounds(), juce::Rectangle<int> (20, 210, 120, 60)) << c.name;
+        EXPECT_EQ (controls.releaseKnob.getBounds(), juce::Rectangle<int> (120, 290, 40, 60)) << c.name;
+        EXPECT_EQ (control<juce::Label> (panel, "Title").getJustificationType(), juce::Justification::centredLeft) << c.name;
+        EXPECT_EQ (controls.depthKnob.splitFactor, 6.0);
     }
 }
 } // namespace

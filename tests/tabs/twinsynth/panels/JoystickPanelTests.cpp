@@ -2,6 +2,7 @@
 // instrument, so the axes send nothing): the switches' NRPNs, the range SysEx, and what the
 // instrument's messages set. The axes' bytes are in the end-to-end suite.
 
+#include "PanelControls.h"
 #include "SoundPanelTestSupport.h"
 #include "tabs/twinsynth/TwinSynthTabTestSupport.h"
 #include "support/TestSupport.h"
@@ -42,7 +43,7 @@ protected:
             feed (panel, m);
     }
     juce::MidiMessage sysEx (std::initializer_list<int> body) { return SimulatedInstrument::makerSysEx (GetParam().model, body); }
-    juce::String rangeText() const { return panel.rangeSelector.valueLabel.getText(); }
+    juce::String rangeText() const { return c.rangeSelector.valueLabel.getText(); }
     void offCentre()
     {
         panel.handleIncomingMidiMessage (cc (116, 40), 3);
@@ -51,35 +52,36 @@ protected:
 
     RecordingTabLink link{ GetParam().model };
     TwinSynthJoystickPanel panel{ link, 0, spec() };
+    const JoystickControls c{ panel };
     PanelFeed feed;
 };
 
 TEST_P (JoystickPanelTest, theSwitchesGoOutOnNrpn36Slash1AndTheRangeAsSysEx)
 {
     EXPECT_TRUE (link.sent.empty());
-    EXPECT_EQ (panel.lockButton.getButtonText(), spec().lockText);
+    EXPECT_EQ (c.lockButton.getButtonText(), spec().lockText);
 
-    panel.lockButton.setToggleState (true, juce::sendNotificationSync);
-    EXPECT_TRUE (panel.joystickGraph.latched);
+    c.lockButton.setToggleState (true, juce::sendNotificationSync);
+    EXPECT_TRUE (c.joystickGraph.latched);
     EXPECT_EQ (takeSent (link), lines ({ "10000: B1 63 24", "10000: B1 62 01", "10000: B1 26 7F", "10000: B1 06 01" }));
-    panel.lockButton.setToggleState (false, juce::sendNotificationSync);
-    EXPECT_FALSE (panel.joystickGraph.latched);
+    c.lockButton.setToggleState (false, juce::sendNotificationSync);
+    EXPECT_FALSE (c.joystickGraph.latched);
     EXPECT_EQ (takeSent (link)[2], "10000: B1 26 00");
 
     if (spec().pitchBendSwitch)
     {
-        panel.pitchBendButton.setToggleState (true, juce::sendNotificationSync);
+        c.pitchBendButton->setToggleState (true, juce::sendNotificationSync);
         EXPECT_EQ (takeSent (link), lines ({ "10000: B1 63 24", "10000: B1 62 01", "10000: B1 26 7F", "10000: B1 06 00" }));
     }
     else
     {
-        panel.patchModeSlider.setValue (5, juce::sendNotificationSync);
-        EXPECT_EQ (panel.patchModeSlider.valueLabel.getText(), "Classic XY");
+        c.patchModeSlider->setValue (5, juce::sendNotificationSync);
+        EXPECT_EQ (c.patchModeSlider->valueLabel.getText(), "Classic XY");
         EXPECT_EQ (takeSent (link), lines ({ "10000: B1 63 24", "10000: B1 62 01", "10000: B1 26 05", "10000: B1 06 00" }));
     }
 
-    panel.rangeSelector.setValue (spec().rangeMinimum, juce::dontSendNotification);
-    panel.rangeSelector.setValue (spec().rangeMaximum, juce::sendNotificationSync);
+    c.rangeSelector.setValue (spec().rangeMinimum, juce::dontSendNotification);
+    c.rangeSelector.setValue (spec().rangeMaximum, juce::sendNotificationSync);
     EXPECT_EQ (rangeText(), "12");
     EXPECT_EQ (takeSent (link), juce::StringArray (juce::String ("10000: ") + GetParam().rangeTwelveSends));
 }
@@ -114,22 +116,22 @@ TEST_P (JoystickPanelTest, everyRangeTheUserPicksComesBackFromTheInstrumentAsPic
     const int first = spec().rangeMinimum, last = spec().rangeMaximum;
     for (int v = first; v <= last; ++v)
     {
-        panel.rangeSelector.setValue (v == first ? last : first, juce::dontSendNotification);
-        panel.rangeSelector.setValue (v, juce::sendNotificationSync);
+        c.rangeSelector.setValue (v == first ? last : first, juce::dontSendNotification);
+        c.rangeSelector.setValue (v, juce::sendNotificationSync);
         const auto picked = rangeText();
         ASSERT_EQ (link.sent.size(), 1u) << picked;
         const auto sent = link.sent[0].message;
         link.sent.clear();
 
         // The instrument answers with what it stored: the same byte, alone or in its settings dump.
-        panel.rangeSelector.setValue (v == first ? last : first, juce::dontSendNotification);
+        c.rangeSelector.setValue (v == first ? last : first, juce::dontSendNotification);
         panel.handleIncomingMidiMessage (sent, sent.getRawDataSize());
         EXPECT_EQ (rangeText(), picked) << toHex (sent);
 
         juce::Array<juce::uint8> dump{ 0x00, 0x21, 0x07, (juce::uint8) GetParam().model, 0x2e };
         dump.insertMultiple (-1, 0, 60);
         dump.set (23 - 1, sent.getRawData()[6]);
-        panel.rangeSelector.setValue (v == first ? last : first, juce::dontSendNotification);
+        c.rangeSelector.setValue (v == first ? last : first, juce::dontSendNotification);
         panel.handleIncomingMidiMessage (juce::MidiMessage::createSysExMessage (dump.getRawDataPointer(), dump.size()), dump.size() + 2);
         EXPECT_EQ (rangeText(), picked) << "from the settings dump";
     }
@@ -145,14 +147,14 @@ TEST_P (JoystickPanelTest, pitchBendMovesXAndTheAxisControllersSetTheirHalves)
     for (auto bend : { Bend{ 0, -127 }, Bend{ 8191, 0 }, Bend{ 8192, 0 }, Bend{ 12288, 64 }, Bend{ 16383, 127 } })
     {
         panel.handleIncomingMidiMessage (juce::MidiMessage::pitchWheel (3, bend.value), 3);
-        EXPECT_EQ ((int) panel.xSlider.getValue(), bend.x) << bend.value;
+        EXPECT_EQ ((int) c.xSlider.getValue(), bend.x) << bend.value;
     }
     panel.handleIncomingMidiMessage (cc (117, 10), 3);
-    EXPECT_EQ ((int) panel.xSlider.getValue(), -10);
+    EXPECT_EQ ((int) c.xSlider.getValue(), -10);
     panel.handleIncomingMidiMessage (cc (118, 127), 3);
-    EXPECT_EQ ((int) panel.ySlider.getValue(), -127);
+    EXPECT_EQ ((int) c.ySlider.getValue(), -127);
     panel.handleIncomingMidiMessage (cc (1, 5), 3);
-    EXPECT_EQ ((int) panel.ySlider.getValue(), 5);
+    EXPECT_EQ ((int) c.ySlider.getValue(), 5);
     pumpFor (30);
     EXPECT_TRUE (link.sent.empty());
 }
@@ -170,26 +172,26 @@ TEST_P (JoystickPanelTest, theInstrumentsLockFollowsTheModelsRuleAndReleasingItR
         receiveSwitch (1, lock.lsb);
         const bool on = spec().lockOnAbove == 63 ? lock.ostral5Rule : lock.zarnelRule;
         EXPECT_EQ (panel.isLocked(), on) << lock.lsb;
-        EXPECT_EQ (panel.joystickGraph.latched, on) << lock.lsb;
+        EXPECT_EQ (c.joystickGraph.latched, on) << lock.lsb;
         pumpFor (20);
-        EXPECT_EQ ((int) panel.xSlider.getValue(), on ? 40 : 0) << lock.lsb;
-        EXPECT_EQ ((int) panel.ySlider.getValue(), on ? -30 : 0) << lock.lsb;
+        EXPECT_EQ ((int) c.xSlider.getValue(), on ? 40 : 0) << lock.lsb;
+        EXPECT_EQ ((int) c.ySlider.getValue(), on ? -30 : 0) << lock.lsb;
     }
 
     // Value MSB 0 is the model's other switch; other value MSBs and 7-bit values nothing.
     receiveSwitch (0, 127);
     if (spec().pitchBendSwitch)
     {
-        EXPECT_TRUE (panel.pitchBendButton.getToggleState());
+        EXPECT_TRUE (c.pitchBendButton->getToggleState());
     }
     else
     {
-        EXPECT_EQ (panel.patchModeSlider.valueLabel.getText(), "Classic XY") << "a value past the list stops at its end";
+        EXPECT_EQ (c.patchModeSlider->valueLabel.getText(), "Classic XY") << "a value past the list stops at its end";
     }
     receiveSwitch (0, 64);
     if (spec().pitchBendSwitch)
     {
-        EXPECT_FALSE (panel.pitchBendButton.getToggleState()) << "only 127 is on";
+        EXPECT_FALSE (c.pitchBendButton->getToggleState()) << "only 127 is on";
     }
     receiveSwitch (1, 127);
     receiveSwitch (2, 0);
@@ -200,16 +202,16 @@ TEST_P (JoystickPanelTest, theInstrumentsLockFollowsTheModelsRuleAndReleasingItR
 
 TEST_P (JoystickPanelTest, aLoadedPatchReleasesTheLockOnScreenAndSendsNothing)
 {
-    panel.lockButton.setToggleState (true, juce::sendNotificationSync);
+    c.lockButton.setToggleState (true, juce::sendNotificationSync);
     link.clear();
     offCentre();
 
     panel.releaseHeldButtons();
     pumpFor (30);
     EXPECT_FALSE (panel.isLocked());
-    EXPECT_FALSE (panel.joystickGraph.latched) << "the graph's lock goes with the button's";
-    EXPECT_EQ ((int) panel.xSlider.getValue(), 0);
-    EXPECT_EQ ((int) panel.ySlider.getValue(), 0);
+    EXPECT_FALSE (c.joystickGraph.latched) << "the graph's lock goes with the button's";
+    EXPECT_EQ ((int) c.xSlider.getValue(), 0);
+    EXPECT_EQ ((int) c.ySlider.getValue(), 0);
     EXPECT_TRUE (link.sent.empty());
 }
 
@@ -220,15 +222,16 @@ TEST (JoystickPanelOstral5, zLockingFromTheInstrumentDropsZOnScreenOnly)
 {
     RecordingTabLink link (26);
     TwinSynthJoystickPanel panel (link, 0, Joysticks::ostral5);
+    const JoystickControls c (panel);
     panel.handleIncomingMidiMessage (cc (11, 90), 3);
-    EXPECT_EQ ((int) panel.zSlider.getValue(), 90);
+    EXPECT_EQ ((int) c.zSlider->getValue(), 90);
 
     panel.handleIncomingMidiMessage (SimulatedInstrument::makerSysEx (26, { 0x4d, 1 }), 6);
-    EXPECT_TRUE (panel.zLockingEnabled);
-    EXPECT_EQ ((int) panel.zSlider.getValue(), 90);
+    EXPECT_TRUE (panel.isZLockingEnabled());
+    EXPECT_EQ ((int) c.zSlider->getValue(), 90);
     panel.handleIncomingMidiMessage (SimulatedInstrument::makerSysEx (26, { 0x4d, 0 }), 6);
-    EXPECT_FALSE (panel.zLockingEnabled);
-    EXPECT_EQ ((int) panel.zSlider.getValue(), 0);
+    EXPECT_FALSE (panel.isZLockingEnabled());
+    EXPECT_EQ ((int) c.zSlider->getValue(), 0);
     pumpFor (20);
     EXPECT_TRUE (link.sent.empty());
 }
@@ -237,14 +240,15 @@ TEST (JoystickPanelLayout, theZarnelWideArrangementPlacesTheSwitchesBesideASquar
 {
     RecordingTabLink link (24);
     TwinSynthJoystickPanel panel (link, 0, Joysticks::zarnel);
+    const JoystickControls c (panel);
     WexenAppLayoutHelper::getInstance()->sectionSpacing = 0.0f;
     panel.setBounds (0, 0, 400, 200);
-    EXPECT_EQ (panel.titleLabel.getBounds(), juce::Rectangle<int> (0, 0, 400, 20));
-    EXPECT_EQ (panel.lockButton.getBounds(), juce::Rectangle<int> (300, 20, 75, 20));
-    EXPECT_EQ (panel.pitchBendButton.getBounds(), juce::Rectangle<int> (300, 100, 75, 20));
-    EXPECT_EQ (panel.rangeSelector.getBounds(), juce::Rectangle<int> (300, 140, 75, 40));
-    EXPECT_EQ (panel.joystickGraph.getBounds(), juce::Rectangle<int> (70, 20, 160, 160));
-    EXPECT_FALSE (panel.modWheelButton.isVisible());
+    EXPECT_EQ (control<juce::Label> (panel, "Title").getBounds(), juce::Rectangle<int> (0, 0, 400, 20));
+    EXPECT_EQ (c.lockButton.getBounds(), juce::Rectangle<int> (300, 20, 75, 20));
+    EXPECT_EQ (c.pitchBendButton->getBounds(), juce::Rectangle<int> (300, 100, 75, 20));
+    EXPECT_EQ (c.rangeSelector.getBounds(), juce::Rectangle<int> (300, 140, 75, 40));
+    EXPECT_EQ (c.joystickGraph.getBounds(), juce::Rectangle<int> (70, 20, 160, 160));
+    EXPECT_FALSE (c.modWheelButton->isVisible());
     EXPECT_EQ (panel.getCompanion(), nullptr);
 }
 } // namespace

@@ -1,6 +1,7 @@
 // The keyboard panels of the Zarnel8, Ostral8 and Ostral5: voice mode, "Arp" and the knobs each
 // model has, both ways, and the firmware gate of "Vintage".
 
+#include "PanelControls.h"
 #include "SoundPanelTestSupport.h"
 #include "tabs/twinsynth/panels/TwinSynthKeyboardPanel.h"
 
@@ -38,14 +39,15 @@ protected:
     void chooseVoiceMode (int mode)
     {
         if (spec().voiceAsTextSlider)
-            panel.voiceModeSlider.setValue (mode, juce::sendNotificationSync);
+            c.voiceModeSlider->setValue (mode, juce::sendNotificationSync);
         else
-            panel.voiceModeSelector.setSelectedId (mode + 1, juce::sendNotificationSync);
+            c.voiceModeSelector->setSelectedId (mode + 1, juce::sendNotificationSync);
     }
-    juce::Button& arp() { return spec().arpAsToggleBox ? static_cast<juce::Button&> (panel.arpToggle) : panel.arpButton; }
+    juce::Button& arp() { return spec().arpAsToggleBox ? static_cast<juce::Button&> (*c.arpToggle) : *c.arpButton; }
 
     RecordingTabLink link{ GetParam().model };
     TwinSynthKeyboardPanel panel{ link, 0, spec() };
+    const KeyboardControls c{ panel };
 };
 
 TEST_P (KeyboardPanelTest, everyVoiceModeSendsItsValueAndThatValueSelectsItAgain)
@@ -93,34 +95,34 @@ TEST_P (KeyboardPanelTest, theKnobsTravelAsTheModelsControllerOrNrpnAndTheInstru
     const juce::String s = spec().nrpnStatus == 0xb1 ? "B1" : "B0";
     if (spec().hasDrift)
     {
-        panel.driftKnob.setValue (100, juce::sendNotificationSync);
+        c.driftKnob->setValue (100, juce::sendNotificationSync);
         EXPECT_EQ (takeSent (link), lines ({ "10: " + s + " 63 24", "10: " + s + " 62 00", "10: " + s + " 26 64", "10: " + s + " 06 00" }));
         panel.handleIncomingMidiMessage (juce::MidiMessage (0xb0, 151, 20), 3);
-        EXPECT_EQ ((int) panel.driftKnob.getValue(), 20);
+        EXPECT_EQ ((int) c.driftKnob->getValue(), 20);
     }
     if (spec().hasWidth)
     {
-        panel.widthSlider.setValue (100, juce::sendNotificationSync);
+        c.widthSlider->setValue (100, juce::sendNotificationSync);
         EXPECT_EQ (takeSent (link), lines ({ "10: " + s + " 63 24", "10: " + s + " 62 02", "10: " + s + " 26 64", "10: " + s + " 06 00" }));
         panel.handleIncomingMidiMessage (juce::MidiMessage (0xb0, 152, 64), 3);
-        EXPECT_EQ (panel.widthSlider.valueLabel.getText(), "64");
+        EXPECT_EQ (c.widthSlider->valueLabel.getText(), "64");
     }
     if (spec().vintageFrom != nullptr)
     {
-        panel.vintageKnob.setValue (5, juce::sendNotificationSync);
+        c.vintageKnob->setValue (5, juce::sendNotificationSync);
         EXPECT_EQ (takeSent (link), lines ({ "10: " + s + " 63 24", "10: " + s + " 62 0A", "10: " + s + " 26 05", "10: " + s + " 06 00" }));
         panel.handleIncomingMidiMessage (juce::MidiMessage (0xb0, 196, 20), 3);
-        EXPECT_EQ ((int) panel.vintageKnob.getValue(), 20);
+        EXPECT_EQ ((int) c.vintageKnob->getValue(), 20);
     }
     if (spec().hasGlide)
     {
         for (auto [glide, byte] : { std::pair{ -63, "00" }, std::pair{ 0, "3F" }, std::pair{ 64, "7F" } })
         {
-            panel.glideKnob.setValue (glide, juce::sendNotificationSync);
+            c.glideKnob->setValue (glide, juce::sendNotificationSync);
             EXPECT_EQ (takeSent (link), juce::StringArray (juce::String ("10: B0 05 ") + byte));
         }
         panel.handleIncomingMidiMessage (cc (5, 0), 3);
-        EXPECT_EQ ((int) panel.glideKnob.getValue(), -63);
+        EXPECT_EQ ((int) c.glideKnob->getValue(), -63);
     }
 
     // Routed here as well, and nothing of the panel's.
@@ -136,11 +138,12 @@ TEST_P (KeyboardPanelTest, vintageIsShownFromTheModelsFirmwareOnAndNothingElseMo
 {
     if (spec().vintageFrom == nullptr)
     {
-        EXPECT_FALSE (panel.vintageKnob.isShowing() || panel.vintageKnob.getParentComponent() != nullptr);
+        EXPECT_EQ (c.vintageKnob, nullptr) << "not on the panel";
         return;
     }
     panel.setBounds (0, 0, 200, 480);
-    const auto widthBounds = panel.widthSlider.getBounds();
+    auto boundsOf = [] (const juce::Component* control) { return control != nullptr ? control->getBounds() : juce::Rectangle<int>(); };
+    const auto widthBounds = boundsOf (c.widthSlider);
     const bool zarnel = GetParam().model == 24;
     struct Gate
     {
@@ -151,9 +154,9 @@ TEST_P (KeyboardPanelTest, vintageIsShownFromTheModelsFirmwareOnAndNothingElseMo
     for (const auto& gate : gates)
     {
         panel.setVersion (gate.version);
-        EXPECT_EQ (panel.vintageKnob.isVisible(), gate.shown) << gate.version;
+        EXPECT_EQ (c.vintageKnob->isVisible(), gate.shown) << gate.version;
     }
-    EXPECT_EQ (panel.widthSlider.getBounds(), widthBounds);
+    EXPECT_EQ (boundsOf (c.widthSlider), widthBounds);
     EXPECT_TRUE (link.sent.empty());
 }
 

@@ -171,7 +171,7 @@ TEST_P (PanelsEndToEnd, aPatchLoadedOnTheInstrumentReleasesSustainAndTheJoystick
     for (int round = 0; round < 2; ++round)
     {
         LiveControls (live).sustainButton.setToggleState (true, juce::dontSendNotification);
-        joystick.lockButton.setToggleState (true, juce::dontSendNotification);
+        JoystickControls (joystick).lockButton.setToggleState (true, juce::dontSendNotification);
         synth->clearReceived();
 
         // The patch dump the instrument sends when a patch is loaded on it; the second holds

@@ -4,11 +4,15 @@
 // them (their nodes, or their captions), never by a panel's members.
 
 #include "tabs/ostral5/Ostral5XYPad.h"
+#include "tabs/twinsynth/panels/TwinSynthDepthPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthJoystickPanel.h"
 #include "tabs/twinsynth/NamedControls.h"
 #include "ui/sequencer/PresetEditor.h"
 #include "ui/tkx/OstralWaveformSlider.h"
 #include "ui/tkx/ZarnelButton.h"
 #include "ui/tkx/ZarnelDetuneSlider.h"
+#include "ui/tkx/ZarnelEnvelopeGraph.h"
+#include "ui/tkx/ZarnelJoystickGraph.h"
 #include "ui/tkx/ZarnelLedButton.h"
 #include "ui/tkx/ZarnelRotarySlider.h"
 #include "ui/tkx/ZarnelRotaryTextSlider.h"
@@ -171,4 +175,102 @@ struct TwinOscillatorControls
     ZarnelDetuneSlider& tune;
     ZarnelTextSlider& wave;
 };
+
+/** An envelope panel: its knobs and selector by their nodes, the graph and the hidden curve
+    buttons by what they are. */
+struct EnvelopeControls
+{
+    explicit EnvelopeControls (juce::Component& panel)
+        : curveSelector (control<juce::ComboBox> (panel, "Curve")),
+          attackKnob (control<ZarnelRotarySlider> (panel, "Attack")),
+          decayKnob (control<ZarnelRotarySlider> (panel, "Decay")),
+          sustainKnob (control<ZarnelRotarySlider> (panel, "Sustain")),
+          releaseKnob (control<ZarnelRotarySlider> (panel, "Release")),
+          depthKnob (control<ZarnelRotarySlider> (panel, "Depth")),
+          linButton (control<ZarnelLedButton> (panel, "Lin")),
+          expButton (control<ZarnelLedButton> (panel, "Exp")),
+          envelopeGraph (control<ZarnelEnvelopeGraph> (panel, "Envelope"))
+    {
+    }
+
+    juce::ComboBox& curveSelector;
+    ZarnelRotarySlider &attackKnob, &decayKnob, &sustainKnob, &releaseKnob, &depthKnob;
+    ZarnelLedButton &linButton, &expButton;
+    ZarnelEnvelopeGraph& envelopeGraph;
+};
+
+/** A joystick panel: the axes, the lock, the switches by their texts, the selectors by their captions. The
+    Ostral8 keeps "PitchB" and "Range" on the companion; what a model lacks is null. */
+struct JoystickControls
+{
+    explicit JoystickControls (TwinSynthJoystickPanel& panel)
+        : xSlider (control<juce::Slider> (panel, "X")),
+          ySlider (control<juce::Slider> (panel, "Y")),
+          zSlider (findOptionalControl<juce::Slider> (panel, "Z")),
+          lockButton (control<ZarnelButton> (panel, "Lock")),
+          pitchBendButton (findOptionalControl<ZarnelButton> (settings (panel), "PitchB")),
+          modWheelButton (findOptionalControl<ZarnelButton> (panel, "ModW")),
+          patchModeSlider (findOptionalControl<ZarnelTextSlider> (panel, "Patch Mode")),
+          rangeSelector (control<ZarnelTextSlider> (settings (panel), "Range")),
+          joystickGraph (control<ZarnelJoystickGraph> (panel, "Joystick"))
+    {
+    }
+
+    /** Where the settings beside the joystick lie: the companion, or the panel itself. */
+    static juce::Component& settings (TwinSynthJoystickPanel& panel)
+    {
+        auto* companion = panel.getCompanion();
+        return companion != nullptr ? *companion : panel;
+    }
+
+    juce::Slider &xSlider, &ySlider;
+    juce::Slider* zSlider;
+    ZarnelButton& lockButton;
+    ZarnelButton *pitchBendButton, *modWheelButton;
+    ZarnelTextSlider* patchModeSlider;
+    ZarnelTextSlider& rangeSelector;
+    ZarnelJoystickGraph& joystickGraph;
+};
+
+/** The keyboard panel: every control by its node; a control the model does not show is null. */
+struct KeyboardControls
+{
+    explicit KeyboardControls (juce::Component& panel)
+        : voiceModeSelector (findOptionalControl<juce::ComboBox> (panel, "Voice")),
+          voiceModeSlider (findOptionalControl<ZarnelTextSlider> (panel, "Voice")),
+          widthSlider (findOptionalControl<ZarnelTextSlider> (panel, "Width")),
+          driftKnob (findOptionalControl<ZarnelRotarySlider> (panel, "Drift")),
+          glideKnob (findOptionalControl<ZarnelRotarySlider> (panel, "Glide")),
+          vintageKnob (findOptionalControl<ZarnelRotarySlider> (panel, "Vintage")),
+          arpButton (findOptionalControl<juce::TextButton> (panel, "Arp")),
+          arpToggle (findOptionalControl<ZarnelToggleButton> (panel, "Arp"))
+    {
+    }
+
+    /** The "Arp" control the model shows. */
+    juce::Button& arp() const { return arpToggle != nullptr ? static_cast<juce::Button&> (*arpToggle) : *arpButton; }
+
+    juce::ComboBox* voiceModeSelector;
+    ZarnelTextSlider *voiceModeSlider, *widthSlider;
+    ZarnelRotarySlider *driftKnob, *glideKnob, *vintageKnob;
+    juce::TextButton* arpButton;
+    ZarnelToggleButton* arpToggle;
+};
+
+/** The depth panel's knob of a source, by its node. */
+inline ZarnelRotarySlider& depthKnob (juce::Component& panel, TwinSynth::DepthSource source)
+{
+    static constexpr const char* nodes[] = { "Velo", "AftT", "Note", "Expr", "X-", "X+", "Y-", "Y+" };
+    static_assert (std::size (nodes) == TwinSynth::numDepthSources);
+    return control<ZarnelRotarySlider> (panel, nodes[(size_t) source]);
+}
+
+/** Every knob of the depth panel, in source order. */
+inline ControlRow<ZarnelRotarySlider, TwinSynth::numDepthSources> depthKnobs (juce::Component& panel)
+{
+    ControlRow<ZarnelRotarySlider, TwinSynth::numDepthSources> knobs;
+    for (size_t i = 0; i < knobs.entries.size(); ++i)
+        knobs.entries[i] = &depthKnob (panel, (TwinSynth::DepthSource) i);
+    return knobs;
+}
 } // namespace korvane::test

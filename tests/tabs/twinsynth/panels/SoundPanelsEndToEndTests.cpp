@@ -3,6 +3,7 @@
 // a patch dump sets every control of these panels, edits reach the instrument on its channel,
 // and the instrument's lock release answers with the joystick's centre.
 
+#include "PanelControls.h"
 #include "SoundPanelTestSupport.h"
 #include "tabs/twinsynth/TwinSynthTabTestSupport.h"
 #include "core/devices/PatchMaps.h"
@@ -105,81 +106,84 @@ TEST_P (SoundPanelsEndToEnd, aPatchDumpSetsEveryControlOfTheEnvelopeDepthKeyboar
     connect();
     auto& aeg = panel<TwinSynthEnvelopePanel> (S::aeg);
     auto& joystick = panel<TwinSynthJoystickPanel> (S::joystick);
-    joystick.lockButton.setToggleState (true, juce::sendNotificationSync);
+    const JoystickControls stick (joystick);
+    stick.lockButton.setToggleState (true, juce::sendNotificationSync);
     settle (50);
     synth->clearReceived();
 
     auto content = InstrumentContent::makeRealistic (model(), 11);
     content.channel = panelInstrumentChannel;
     const PatchMeaning patch (model(), content.patchValues);
-    ASSERT_TRUE (patch.hasCc (aeg.spec.stageControllers[0]));
+    ASSERT_TRUE (patch.hasCc (aeg.getSpec().stageControllers[0]));
     synth->send (content.patchDump());
-    ASSERT_TRUE (waitFor ([&] { return (int) aeg.attackKnob.getValue() == patch.cc (aeg.spec.stageControllers[0]) && ! joystick.isLocked(); }));
+    ASSERT_TRUE (waitFor ([&] { return (int) EnvelopeControls (aeg).attackKnob.getValue() == patch.cc (aeg.getSpec().stageControllers[0]) && ! joystick.isLocked(); }));
     settle (100);
 
     for (auto slot : { S::aeg, S::feg, S::meg })
     {
         auto& env = panel<TwinSynthEnvelopePanel> (slot);
-        const ZarnelRotarySlider* stages[] = { &env.attackKnob, &env.decayKnob, &env.sustainKnob, &env.releaseKnob };
+        const EnvelopeControls ec (env);
+        const ZarnelRotarySlider* stages[] = { &ec.attackKnob, &ec.decayKnob, &ec.sustainKnob, &ec.releaseKnob };
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ ((int) stages[i]->getValue(), patch.cc (env.spec.stageControllers[(size_t) i])) << env.spec.title << i;
-        const int depth = patch.cc (env.spec.depthController) - (env.spec.bipolarDepth ? 63 : 0);
-        EXPECT_EQ ((int) env.depthKnob.getValue(), depth) << env.spec.title;
-        EXPECT_EQ (env.envelopeGraph.inverted, env.spec.bipolarDepth && depth < 0) << env.spec.title;
-        const int curve = patch.cc (env.spec.curveController);
-        EXPECT_EQ (env.curveSelector.getSelectedId(), curve <= 7 ? curve + 1 : 0) << env.spec.title << " curve " << curve;
+            EXPECT_EQ ((int) stages[i]->getValue(), patch.cc (env.getSpec().stageControllers[(size_t) i])) << env.getSpec().title << i;
+        const int depth = patch.cc (env.getSpec().depthController) - (env.getSpec().bipolarDepth ? 63 : 0);
+        EXPECT_EQ ((int) ec.depthKnob.getValue(), depth) << env.getSpec().title;
+        EXPECT_EQ (ec.envelopeGraph.inverted, env.getSpec().bipolarDepth && depth < 0) << env.getSpec().title;
+        const int curve = patch.cc (env.getSpec().curveController);
+        EXPECT_EQ (ec.curveSelector.getSelectedId(), curve <= 7 ? curve + 1 : 0) << env.getSpec().title << " curve " << curve;
     }
 
     auto& depths = panel<TwinSynthDepthPanel> (S::depth);
     juce::Array<int> absentSources;
     for (int source = 0; source < TwinSynth::numDepthSources; ++source)
     {
-        if (const auto* v = patch.nrpn (32, 12, depths.spec.sourceNumbers[(size_t) source]))
+        if (const auto* v = patch.nrpn (32, 12, depths.getSpec().sourceNumbers[(size_t) source]))
         {
-            EXPECT_EQ ((int) depths.knobs[(size_t) source].getValue(), juce::jmin (*v - 63, depths.spec.maximum)) << source;
+            EXPECT_EQ ((int) depthKnob (depths, (TwinSynth::DepthSource) source).getValue(), juce::jmin (*v - 63, depths.getSpec().maximum)) << source;
         }
         else
         {
-            absentSources.add (depths.spec.sourceNumbers[(size_t) source]);
+            absentSources.add (depths.getSpec().sourceNumbers[(size_t) source]);
         }
     }
     // Every source the panel shows comes with the dump, the Ostral5's "Note" (3) among them.
     EXPECT_TRUE (absentSources.isEmpty()) << "first absent source: " << absentSources[0];
 
     auto& keyboard = panel<TwinSynthKeyboardPanel> (S::keyboard);
-    const auto& k = keyboard.spec;
+    const KeyboardControls keys (keyboard);
+    const auto& k = keyboard.getSpec();
     EXPECT_EQ (keyboard.voiceMode(), juce::jmin ((int) (patch.cc (9) / k.receiveDivisor), k.voiceModes.size() - 1));
     EXPECT_EQ (keyboard.arpIsOn(), k.arpAsToggleBox ? patch.cc (58) == 127 : patch.cc (58) != 0);
     if (k.hasGlide)
     {
-        EXPECT_EQ ((int) keyboard.glideKnob.getValue(), patch.cc (5) - 63);
+        EXPECT_EQ ((int) keys.glideKnob->getValue(), patch.cc (5) - 63);
     }
     struct Knob
     {
         bool present;
-        juce::Slider& slider;
+        juce::Slider* slider;
         int lsb;
     };
-    for (const Knob& knob : { Knob{ k.hasWidth, keyboard.widthSlider, 2 }, Knob{ k.hasDrift, keyboard.driftKnob, 0 },
-                              Knob{ k.vintageFrom != nullptr, keyboard.vintageKnob, 10 } })
+    for (const Knob& knob : { Knob{ k.hasWidth, keys.widthSlider, 2 }, Knob{ k.hasDrift, keys.driftKnob, 0 },
+                              Knob{ k.vintageFrom != nullptr, keys.vintageKnob, 10 } })
         if (knob.present)
         {
             const auto* v = patch.nrpn (36, knob.lsb, 0);
             ASSERT_NE (v, nullptr) << knob.lsb;
-            EXPECT_EQ ((int) knob.slider.getValue(), *v) << knob.lsb;
+            EXPECT_EQ ((int) knob.slider->getValue(), *v) << knob.lsb;
         }
 
     // The loaded patch released the lock, on the button and in the graph, and nothing went back.
-    EXPECT_FALSE (joystick.joystickGraph.latched);
+    EXPECT_FALSE (stick.joystickGraph.latched);
     if (const auto* v = patch.nrpn (36, 1, 0))
     {
-        if (joystick.spec.pitchBendSwitch)
+        if (joystick.getSpec().pitchBendSwitch)
         {
-            EXPECT_EQ (joystick.pitchBendButton.getToggleState(), *v == 127);
+            EXPECT_EQ (stick.pitchBendButton->getToggleState(), *v == 127);
         }
         else
         {
-            EXPECT_EQ ((int) joystick.patchModeSlider.getValue(), juce::jmin (*v, 5));
+            EXPECT_EQ ((int) stick.patchModeSlider->getValue(), juce::jmin (*v, 5));
         }
     }
     EXPECT_TRUE (controllersHeard().isEmpty()) << controllersHeard().joinIntoString (", ");
@@ -189,26 +193,27 @@ TEST_P (SoundPanelsEndToEnd, editsOnThePanelsReachTheInstrumentOnItsChannel)
 {
     connect();
     auto& aeg = panel<TwinSynthEnvelopePanel> (S::aeg);
-    aeg.decayKnob.setValue (100, juce::sendNotificationSync);
+    EnvelopeControls (aeg).decayKnob.setValue (100, juce::sendNotificationSync);
     EXPECT_EQ (heard (1), juce::StringArray (status() + " 1B 64"));
     synth->clearReceived();
 
     auto& depths = panel<TwinSynthDepthPanel> (S::depth);
-    depths.knob (TwinSynth::velocity).setValue (-10, juce::sendNotificationSync);
-    const auto source = juce::String::toHexString (depths.spec.sourceNumbers[TwinSynth::velocity]).paddedLeft ('0', 2).toUpperCase();
+    depthKnob (depths, TwinSynth::velocity).setValue (-10, juce::sendNotificationSync);
+    const auto source = juce::String::toHexString (depths.getSpec().sourceNumbers[TwinSynth::velocity]).paddedLeft ('0', 2).toUpperCase();
     EXPECT_EQ (heard (4), lines ({ status() + " 63 20", status() + " 62 0C", status() + " 26 35", status() + " 06 " + source }));
     synth->clearReceived();
 
     auto& joystick = panel<TwinSynthJoystickPanel> (S::joystick);
-    joystick.xSlider.setValue (-20, juce::sendNotificationSync);
+    const JoystickControls stick (joystick);
+    stick.xSlider.setValue (-20, juce::sendNotificationSync);
     EXPECT_EQ (heard (1), juce::StringArray (status() + " 75 14"));
     synth->clearReceived();
 
     // Dragged to the top right and let go: the graph springs back and the centre goes out.
-    auto area = joystick.joystickGraph.graphArea;
+    auto area = stick.joystickGraph.graphArea;
     ASSERT_FALSE (area.isEmpty());
-    joystick.xSlider.setValue (0, juce::dontSendNotification);
-    SyntheticMouse mouse (joystick.joystickGraph);
+    stick.xSlider.setValue (0, juce::dontSendNotification);
+    SyntheticMouse mouse (stick.joystickGraph);
     mouse.press (area.getRight(), area.getY());
     EXPECT_EQ (heard (2), lines ({ status() + " 74 7F", status() + " 01 7F" }));
     synth->clearReceived();
@@ -216,8 +221,8 @@ TEST_P (SoundPanelsEndToEnd, editsOnThePanelsReachTheInstrumentOnItsChannel)
     EXPECT_EQ (heard (2), lines ({ status() + " 74 00", status() + " 01 00" }));
     synth->clearReceived();
 
-    joystick.rangeSelector.setValue (joystick.spec.rangeMinimum + 4, juce::sendNotificationSync);
-    const int rangeByte = joystick.spec.rangeMinimum + 4 + joystick.spec.rangeWireOffset;
+    stick.rangeSelector.setValue (joystick.getSpec().rangeMinimum + 4, juce::sendNotificationSync);
+    const int rangeByte = joystick.getSpec().rangeMinimum + 4 + joystick.getSpec().rangeWireOffset;
     const auto modelHex = juce::String::toHexString (model()).toUpperCase();
     EXPECT_EQ (heard (1), juce::StringArray ("F0 00 21 07 " + modelHex + " 22 0" + juce::String (rangeByte) + " F7"));
 }
@@ -226,12 +231,13 @@ TEST_P (SoundPanelsEndToEnd, theInstrumentReleasingTheLockRecentresTheJoystickWh
 {
     connect();
     auto& joystick = panel<TwinSynthJoystickPanel> (S::joystick);
+    const JoystickControls stick (joystick);
     for (const auto& m : nrpnSeries (36, 1, 1, 127, true, panelInstrumentChannel))
         synth->send (m);
     ASSERT_TRUE (waitFor ([&] { return joystick.isLocked(); }));
     synth->send (juce::MidiMessage::controllerEvent (panelInstrumentChannel, 117, 30));
     synth->send (juce::MidiMessage::controllerEvent (panelInstrumentChannel, 1, 50));
-    ASSERT_TRUE (waitFor ([&] { return (int) joystick.xSlider.getValue() == -30 && (int) joystick.ySlider.getValue() == 50; }));
+    ASSERT_TRUE (waitFor ([&] { return (int) stick.xSlider.getValue() == -30 && (int) stick.ySlider.getValue() == 50; }));
     settle (60);
     EXPECT_TRUE (controllersHeard().isEmpty()) << "the instrument's own movements are not sent back";
 
@@ -239,12 +245,12 @@ TEST_P (SoundPanelsEndToEnd, theInstrumentReleasingTheLockRecentresTheJoystickWh
         synth->send (m);
     EXPECT_EQ (heard (2), lines ({ status() + " 74 00", status() + " 01 00" }));
     EXPECT_FALSE (joystick.isLocked());
-    EXPECT_FALSE (joystick.joystickGraph.latched);
+    EXPECT_FALSE (stick.joystickGraph.latched);
 
     // The instrument's range report shows without an answer.
     synth->clearReceived();
     synth->send (SimulatedInstrument::makerSysEx (model(), { 0x22, 7 }));
-    ASSERT_TRUE (waitFor ([&] { return joystick.rangeSelector.valueLabel.getText() == juce::String (7 - joystick.spec.rangeWireOffset + joystick.spec.rangeTextOffset); }));
+    ASSERT_TRUE (waitFor ([&] { return stick.rangeSelector.valueLabel.getText() == juce::String (7 - joystick.getSpec().rangeWireOffset + joystick.getSpec().rangeTextOffset); }));
     settle (60);
     EXPECT_TRUE (controllersHeard().isEmpty());
 }
