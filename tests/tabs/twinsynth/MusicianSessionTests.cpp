@@ -217,8 +217,8 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
         for (size_t i = 0; i < m().envelopes.size(); ++i)
             EXPECT_EQ ((int) EnvelopeControls (panel<TwinSynthEnvelopePanel> (envelopeSlots[i])).attackKnob.getValue(), 90 + (int) i) << i;
         for (size_t i = 0; i < m().lfos.size(); ++i)
-            EXPECT_EQ ((int) panel<TwinSynthLfoPanel> (lfoSlots[i]).depthSlider.getValue(), 100 + (int) i - 63) << i;
-        EXPECT_EQ (panel<TwinSynthModPanel> (S::mod).sourceBoxes[0]->getSelectedId(), 5);
+            EXPECT_EQ ((int) control<ZarnelRotarySlider> (panel<TwinSynthLfoPanel> (lfoSlots[i]), "Depth").getValue(), 100 + (int) i - 63) << i;
+        EXPECT_EQ (control<juce::ComboBox> (panel<TwinSynthModPanel> (S::mod), "Source1").getSelectedId(), 5);
         EXPECT_TRUE (panel<TwinSynthKeyboardPanel> (S::keyboard).arpIsOn());
         EXPECT_EQ ((int) depthKnob (panel<TwinSynthDepthPanel> (S::depth), TwinSynth::velocity).getValue(), 80 - 63);
         auto& joystick = panel<TwinSynthJoystickPanel> (S::joystick);
@@ -266,8 +266,8 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
     for (size_t i = 0; i < m().envelopes.size(); ++i)
         edits.push_back ({ TwinSynth::slotTitle (envelopeSlots[i]), [&, i] { EnvelopeControls (panel<TwinSynthEnvelopePanel> (envelopeSlots[i])).decayKnob.setValue (100, juce::sendNotificationSync); }, { onChannel (m().envelopes[i]->stageControllers[1], 100) } });
     for (size_t i = 0; i < m().lfos.size(); ++i)
-        edits.push_back ({ TwinSynth::slotTitle (lfoSlots[i]), [&, i] { panel<TwinSynthLfoPanel> (lfoSlots[i]).depthSlider.setValue (20, juce::sendNotificationSync); }, { onChannel (m().lfos[i]->depthCc, 83) } });
-    edits.push_back ({ "mod", [&] { panel<TwinSynthModPanel> (S::mod).sourceBoxes[1]->setSelectedId (2, juce::sendNotificationSync); }, { onChannel (101, 1) } });
+        edits.push_back ({ TwinSynth::slotTitle (lfoSlots[i]), [&, i] { control<ZarnelRotarySlider> (panel<TwinSynthLfoPanel> (lfoSlots[i]), "Depth").setValue (20, juce::sendNotificationSync); }, { onChannel (m().lfos[i]->depthCc, 83) } });
+    edits.push_back ({ "mod", [&] { control<juce::ComboBox> (panel<TwinSynthModPanel> (S::mod), "Source2").setSelectedId (2, juce::sendNotificationSync); }, { onChannel (101, 1) } });
     edits.push_back ({ "keyboard", [&] {
                           auto& k = panel<TwinSynthKeyboardPanel> (S::keyboard);
                           const KeyboardControls keys (k);

@@ -1,4 +1,5 @@
 #include "TwinSynthLfoPanel.h"
+#include "tabs/frame/ControlName.h"
 #include "tabs/frame/VersionGate.h"
 #include "ui/tkx/Ostral5WaveformSlider.h"
 #include "ui/sequencer/LayoutGrid.h"
@@ -135,6 +136,9 @@ TwinSynthLfoPanel::TwinSynthLfoPanel (const Descriptor& d, DeviceTabLink& tabLin
     addAndMakeVisible (titleLabel);
 
     bindControls();
+    // The rate edits the rate and the synchronisation itself: no binding names it.
+    ControlName::give (rateSlider, "Rate");
+    ControlName::give (titleLabel, "Title");
 }
 
 TwinSynthLfoPanel::~TwinSynthLfoPanel() = default;

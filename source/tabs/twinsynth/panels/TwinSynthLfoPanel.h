@@ -95,6 +95,11 @@ public:
     static int rateValue (int position) noexcept { return position < 128 ? 127 - position : position - 128; }
     static int ratePosition (int value, bool synced) noexcept { return synced ? 127 - value : value + 128; }
 
+    /** The synchronisation the instrument holds: last sent with the rate, or last reported. */
+    bool isSynced() const { return binding.valueOf (syncNode) != 0; }
+    const Descriptor& getDescriptor() const noexcept { return descriptor; }
+
+private:
     const Descriptor& descriptor;
     std::unique_ptr<WaveformPreviewSlider> shapeSlider;
     ZarnelRotaryTextSlider rateSlider;
@@ -105,10 +110,6 @@ public:
     std::unique_ptr<juce::ComboBox> modeBox;
     juce::Label titleLabel;
 
-    /** The synchronisation the instrument holds: last sent with the rate, or last reported. */
-    bool isSynced() const { return binding.valueOf (syncNode) != 0; }
-
-private:
     static constexpr const char* syncNode = "Sync";
 
     void bindControls();

@@ -1,4 +1,5 @@
 #include "TwinSynthModPanel.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/sequencer/LayoutGrid.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
@@ -150,6 +151,17 @@ TwinSynthModPanel::TwinSynthModPanel (const Descriptor& d, DeviceTabLink& tabLin
     addChildComponent (titleLabel);
 
     bindAmounts();
+
+    // The slots' boxes and switches are named by their slot, as their depths are.
+    for (int i = 0; i < numSlots; ++i)
+    {
+        const juce::String slot (i + 1);
+        ControlName::give (*sourceBoxes[(size_t) i], "Source" + slot);
+        ControlName::give (*destinationBoxes[(size_t) i], "Destination" + slot);
+        ControlName::give (*slotButtons[(size_t) i], "Slot" + slot);
+    }
+    ControlName::give (errorLabel, "Mod Error");
+    ControlName::give (titleLabel, "Title");
 }
 
 TwinSynthModPanel::~TwinSynthModPanel() = default;

@@ -72,6 +72,13 @@ public:
     static constexpr const char* invalidText = "INVALID MODULATION ASSIGNMENT";
     static constexpr const char* presetText = "PLEASE USE THE PRESET MOD ASSIGNMENTS";
 
+    bool isErrorShowing() const noexcept { return errorLabel.isShowing(); }
+    /** The last source and destination wire values of a slot, sent or reported. */
+    int storedSource (int slot) const noexcept { return storedSources[(size_t) slot]; }
+    int storedDestination (int slot) const noexcept { return storedDestinations[(size_t) slot]; }
+    const Descriptor& getDescriptor() const noexcept { return descriptor; }
+
+private:
     const Descriptor& descriptor;
     std::array<std::unique_ptr<juce::ComboBox>, numSlots> sourceBoxes, destinationBoxes;
     /** The eight slot depths, then the four fixed amounts. */
@@ -81,12 +88,6 @@ public:
     std::array<juce::Label, 4> fixedTargetLabels;
     juce::Label titleLabel;
 
-    bool isErrorShowing() const noexcept { return errorLabel.isShowing(); }
-    /** The last source and destination wire values of a slot, sent or reported. */
-    int storedSource (int slot) const noexcept { return storedSources[(size_t) slot]; }
-    int storedDestination (int slot) const noexcept { return storedDestinations[(size_t) slot]; }
-
-private:
     void bindAmounts();
     void buttonClicked (juce::Button*) override;
     void comboBoxChanged (juce::ComboBox*) override;

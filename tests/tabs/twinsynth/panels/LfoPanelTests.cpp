@@ -7,6 +7,7 @@
 #include "support/RecordingTabLink.h"
 #include "support/TestSupport.h"
 #include "support/sim/SimulatedInstrument.h"
+#include "PanelControls.h"
 #include "tabs/twinsynth/panels/TwinSynthLfoPanel.h"
 #include "ui/tkx/OstralWaveformSlider.h"
 
@@ -34,7 +35,7 @@ struct LfoFixture
     juce::StringArray moveRate (int position)
     {
         link.clear();
-        panel.rateSlider.setValue (position, juce::sendNotificationSync);
+        controls.rateSlider.setValue (position, juce::sendNotificationSync);
         return sent();
     }
 
@@ -46,13 +47,14 @@ struct LfoFixture
         return hex;
     }
 
-    juce::String rateText() const { return panel.rateSlider.valueLabel.getText(); }
-    juce::String rateCaption() const { return panel.rateSlider.nameLabel.getText(); }
-    int ratePosition() const { return (int) panel.rateSlider.getValue(); }
+    juce::String rateText() const { return controls.rateSlider.valueLabel.getText(); }
+    juce::String rateCaption() const { return controls.rateSlider.nameLabel.getText(); }
+    int ratePosition() const { return (int) controls.rateSlider.getValue(); }
 
     RecordingTabLink link;
     juce::uint32 syncBits;
     TwinSynthLfoPanel panel;
+    LfoControls controls{ panel };
 };
 
 juce::String cc (int controller, int value)
@@ -137,8 +139,8 @@ TEST (LfoRateKnob, theZarnel8NamesItsDivisionsAnewFromFirmware24On)
         LfoFixture lfo1 (TwinSynthLfoPanel::zarnelLfo1), lfo2 (TwinSynthLfoPanel::zarnelLfo2);
         lfo1.panel.setVersion (c.version);
         lfo2.panel.setVersion (c.version);
-        const auto& names1 = lfo1.panel.rateSlider.valueNames;
-        const auto& names2 = lfo2.panel.rateSlider.valueNames;
+        const auto& names1 = lfo1.controls.rateSlider.valueNames;
+        const auto& names2 = lfo2.controls.rateSlider.valueNames;
 
         // Rate value v is knob 127 - v in the synchronised half.
         EXPECT_EQ (names1[127 - 114], c.relabelled ? "1/64" : "1/32T") << c.version;
@@ -159,7 +161,7 @@ TEST (LfoRateKnob, theZarnel8NamesItsDivisionsAnewFromFirmware24On)
     LfoFixture lfo (TwinSynthLfoPanel::zarnelLfo1);
     lfo.panel.setVersion ("3.1");
     lfo.panel.setVersion ("2.0");
-    EXPECT_EQ (lfo.panel.rateSlider.valueNames[127 - 24], "1/2D");
+    EXPECT_EQ (lfo.controls.rateSlider.valueNames[127 - 24], "1/2D");
 }
 
 //==============================================================================
@@ -224,9 +226,9 @@ TEST (LfoRateKnob, theOstralLfosShareTheirSyncBitsOnController52)
     juce::uint32 bits = 0;
     RecordingTabLink link;
     TwinSynthLfoPanel a (TwinSynthLfoPanel::ostralLfo1, link, bits), c (TwinSynthLfoPanel::ostralLfo3, link, bits);
-    a.rateSlider.setValue (10, juce::sendNotificationSync);
-    c.rateSlider.setValue (10, juce::sendNotificationSync);
-    a.rateSlider.setValue (140, juce::sendNotificationSync);
+    LfoControls (a).rateSlider.setValue (10, juce::sendNotificationSync);
+    LfoControls (c).rateSlider.setValue (10, juce::sendNotificationSync);
+    LfoControls (a).rateSlider.setValue (140, juce::sendNotificationSync);
     EXPECT_EQ (bits, 4u);
     juce::StringArray syncs;
     for (const auto& s : link.sent)
@@ -324,26 +326,26 @@ TEST_P (EveryLfo, depthShapeAndModeSendTheirValuesAndFollowReports)
     for (auto [knob, value] : { std::pair{ -63, 0 }, std::pair{ 0, 63 }, std::pair{ 63, 126 } })
     {
         lfo.link.clear();
-        lfo.panel.depthSlider.setValue (knob, juce::sendNotificationSync);
+        lfo.controls.depthSlider.setValue (knob, juce::sendNotificationSync);
         EXPECT_EQ (lfo.sent(), juce::StringArray (cc (d.depthCc, value))) << knob;
     }
     lfo.receive (d.depthCc, 0);
-    EXPECT_EQ (lfo.panel.depthSlider.getValue(), -63.0);
+    EXPECT_EQ (lfo.controls.depthSlider.getValue(), -63.0);
     lfo.receive (d.depthCc, 127);
-    EXPECT_EQ (lfo.panel.depthSlider.getValue(), (double) d.depthMaximum);
+    EXPECT_EQ (lfo.controls.depthSlider.getValue(), (double) d.depthMaximum);
 
     lfo.link.clear();
-    lfo.panel.shapeSlider->setValue (99, juce::sendNotificationSync);
+    lfo.controls.shapeSlider->setValue (99, juce::sendNotificationSync);
     EXPECT_EQ (lfo.sent(), juce::StringArray (cc (d.shapeCc, 99)));
     lfo.receive (d.shapeCc, 40);
-    EXPECT_EQ (lfo.panel.shapeSlider->getValue(), 40.0);
-    EXPECT_EQ ((int) lfo.panel.shapeSlider->preview->params[0], 40) << "the preview follows at once";
+    EXPECT_EQ (lfo.controls.shapeSlider->getValue(), 40.0);
+    EXPECT_EQ ((int) lfo.controls.shapeSlider->preview->params[0], 40) << "the preview follows at once";
 
     auto selectedMode = [&] {
-        if (lfo.panel.modeBox != nullptr)
-            return lfo.panel.modeBox->getSelectedId() - 1;
+        if (lfo.controls.modeBox != nullptr)
+            return lfo.controls.modeBox->getSelectedId() - 1;
         for (int i = 0; i < 3; ++i)
-            if (lfo.panel.modeButtons[(size_t) i]->getToggleState())
+            if (lfo.controls.modeButtons[(size_t) i]->getToggleState())
                 return i;
         return -1;
     };
@@ -354,21 +356,21 @@ TEST_P (EveryLfo, depthShapeAndModeSendTheirValuesAndFollowReports)
     }
 
     lfo.link.clear();
-    if (lfo.panel.modeBox != nullptr)
+    if (lfo.controls.modeBox != nullptr)
     {
-        lfo.panel.modeBox->setSelectedId (3, juce::sendNotificationSync);
-        lfo.panel.modeBox->setSelectedId (2, juce::sendNotificationSync);
-        lfo.panel.modeBox->setSelectedId (1, juce::sendNotificationSync);
+        lfo.controls.modeBox->setSelectedId (3, juce::sendNotificationSync);
+        lfo.controls.modeBox->setSelectedId (2, juce::sendNotificationSync);
+        lfo.controls.modeBox->setSelectedId (1, juce::sendNotificationSync);
         EXPECT_EQ (lfo.sent(), juce::StringArray (cc (d.modeCc, 84), cc (d.modeCc, 42), cc (d.modeCc, 0)));
     }
     else
     {
         // The radio group reports the button going off first; the instrument ends at the click.
-        lfo.panel.modeButtons[1]->triggerClick();
+        lfo.controls.modeButtons[1]->triggerClick();
         pumpFor (10);
         EXPECT_EQ (lfo.sent(), juce::StringArray (cc (d.modeCc, 0), cc (d.modeCc, 64)));
         lfo.link.clear();
-        lfo.panel.modeButtons[1]->triggerClick();
+        lfo.controls.modeButtons[1]->triggerClick();
         pumpFor (10);
         EXPECT_EQ (lfo.sent(), juce::StringArray (cc (d.modeCc, 64)));
     }
@@ -395,8 +397,8 @@ TEST_P (EveryLfo, messagesNotForTheLfoChangeNothing)
         lfo.panel.handleIncomingMidiMessage (m, m.getRawDataSize());
 
     EXPECT_EQ (lfo.ratePosition(), position);
-    EXPECT_EQ (lfo.panel.depthSlider.getValue(), 0.0);
-    EXPECT_EQ (lfo.panel.shapeSlider->getValue(), 0.0);
+    EXPECT_EQ (lfo.controls.depthSlider.getValue(), 0.0);
+    EXPECT_EQ (lfo.controls.shapeSlider->getValue(), 0.0);
     EXPECT_TRUE (lfo.sent().isEmpty());
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PanelControls.h"
 #include "support/RecordingTabLink.h"
 #include "support/sim/SimulatedInstrument.h"
 #include "tabs/twinsynth/panels/TwinSynthModPanel.h"
@@ -44,16 +45,16 @@ struct ModFixture
         ADD_FAILURE() << "no entry " << text;
     }
 
-    void pickSource (int slot, const juce::String& text) { pick (*panel.sourceBoxes[(size_t) slot], text); }
-    void pickDestination (int slot, const juce::String& text) { pick (*panel.destinationBoxes[(size_t) slot], text); }
+    void pickSource (int slot, const juce::String& text) { pick (*controls.sourceBoxes[(size_t) slot], text); }
+    void pickDestination (int slot, const juce::String& text) { pick (*controls.destinationBoxes[(size_t) slot], text); }
 
-    juce::String shownDestination (int slot) const { return panel.destinationBoxes[(size_t) slot]->getText(); }
-    juce::String shownSource (int slot) const { return panel.sourceBoxes[(size_t) slot]->getText(); }
+    juce::String shownDestination (int slot) const { return controls.destinationBoxes[(size_t) slot]->getText(); }
+    juce::String shownSource (int slot) const { return controls.sourceBoxes[(size_t) slot]->getText(); }
 
     /** -1 not listed, 0 listed greyed out, 1 offered. */
     int offered (int slot, const juce::String& destination) const
     {
-        const auto& box = *panel.destinationBoxes[(size_t) slot];
+        const auto& box = *controls.destinationBoxes[(size_t) slot];
         for (int i = 0; i < box.getNumItems(); ++i)
             if (box.getItemText (i) == destination)
                 return box.isItemEnabled (box.getItemId (i)) ? 1 : 0;
@@ -70,6 +71,7 @@ struct ModFixture
 
     RecordingTabLink link;
     TwinSynthModPanel panel;
+    ModControls controls{ panel };
     PanelFeed feed;
 };
 
@@ -180,9 +182,9 @@ TEST_P (EveryMatrix, aSourceSendsItsWireValueAndRefiltersTheDestinations)
     ModFixture f (d);
 
     f.pickSource (2, "X+");
-    const int xPlus = f.panel.sourceBoxes[2]->getSelectedId() - 1;
+    const int xPlus = f.controls.sourceBoxes[2]->getSelectedId() - 1;
     f.pickDestination (2, "Reso");
-    const int reso = f.panel.destinationBoxes[2]->getSelectedId() - 1;
+    const int reso = f.controls.destinationBoxes[2]->getSelectedId() - 1;
     EXPECT_EQ (f.sent(), juce::StringArray (toHex (juce::MidiMessage (0xb0, 102, xPlus)), toHex (juce::MidiMessage (0xb0, 110, reso))));
     EXPECT_EQ (f.panel.storedSource (2), xPlus);
     EXPECT_EQ (f.panel.storedDestination (2), reso);
@@ -202,12 +204,12 @@ TEST_P (EveryMatrix, aSourceSendsItsWireValueAndRefiltersTheDestinations)
     f.pickSource (2, "-");
     EXPECT_EQ (f.sent(), juce::StringArray (toHex (juce::MidiMessage (0xb0, 102, 127))));
     EXPECT_EQ (f.shownDestination (2), "3");
-    EXPECT_FALSE (f.panel.destinationBoxes[2]->isEnabled());
-    EXPECT_FALSE (f.panel.amountKnobs[2]->isEnabled());
+    EXPECT_FALSE (f.controls.destinationBoxes[2]->isEnabled());
+    EXPECT_FALSE (f.controls.amountKnobs[2]->isEnabled());
 
     f.link.clear();
     for (auto [knob, value] : { std::pair{ -63, 0 }, std::pair{ 0, 63 }, std::pair{ 63, 126 } })
-        f.panel.amountKnobs[7]->setValue (knob, juce::sendNotificationSync);
+        f.controls.amountKnobs[7]->setValue (knob, juce::sendNotificationSync);
     EXPECT_EQ (f.sent(), juce::StringArray (toHex (juce::MidiMessage (0xb0, 95, 0)), toHex (juce::MidiMessage (0xb0, 95, 63)), toHex (juce::MidiMessage (0xb0, 95, 126))));
     for (const auto& s : f.link.sent)
         EXPECT_EQ (s.senderCode, 0x800);
@@ -227,16 +229,16 @@ TEST_P (EveryMatrix, aDuplicateAssignmentIsRefusedPutBackAndShownForTwoSeconds)
     EXPECT_TRUE (f.sent().isEmpty());
     EXPECT_EQ (f.shownDestination (4), "Morph");
     EXPECT_TRUE (f.panel.isErrorShowing());
-    EXPECT_TRUE (f.panel.errorLabel.isVisible());
-    EXPECT_EQ (f.panel.errorLabel.getText(), "DUPLICATE MODULATION ASSIGNMENT");
-    f.panel.errorLabel.expire();
-    EXPECT_FALSE (f.panel.errorLabel.isVisible());
-    EXPECT_EQ (f.panel.errorLabel.getText(), "");
+    EXPECT_TRUE (f.controls.errorLabel.isVisible());
+    EXPECT_EQ (f.controls.errorLabel.getText(), "DUPLICATE MODULATION ASSIGNMENT");
+    f.controls.errorLabel.expire();
+    EXPECT_FALSE (f.controls.errorLabel.isVisible());
+    EXPECT_EQ (f.controls.errorLabel.getText(), "");
 
     // The source that makes slot 4 equal to slot 1: the previous source comes back with its
     // own list and destination.
     f.pickDestination (4, "Reso");
-    f.panel.errorLabel.expire();
+    f.controls.errorLabel.expire();
     f.pickSource (1, "X-");
     f.pickDestination (1, "Reso");
     f.pickSource (4, "Velo");
@@ -251,7 +253,7 @@ TEST_P (EveryMatrix, aDuplicateAssignmentIsRefusedPutBackAndShownForTwoSeconds)
     EXPECT_EQ (f.shownSource (1), "Velo");
     EXPECT_EQ (f.shownDestination (1), "Reso");
     EXPECT_EQ (f.offered (1, "Cutoff"), 1) << "Velo's list is back, not MEG's";
-    EXPECT_EQ (f.panel.storedSource (1), f.panel.sourceBoxes[1]->getSelectedId() - 1);
+    EXPECT_EQ (f.panel.storedSource (1), f.controls.sourceBoxes[1]->getSelectedId() - 1);
 
     // Two slots without a source are never duplicates; the same source with "-" twice is.
     ModFixture g (*GetParam().descriptor);
@@ -268,21 +270,21 @@ TEST_P (EveryMatrix, aReportedSourceOutsideTheListSelectsNothingAndChangesNothin
 {
     ModFixture f (*GetParam().descriptor);
     f.receive (100, 1);
-    f.receive (108, f.panel.descriptor.destinations[2].wire);
-    const auto listBefore = f.panel.destinationBoxes[0]->getNumItems();
+    f.receive (108, f.panel.getDescriptor().destinations[2].wire);
+    const auto listBefore = f.controls.destinationBoxes[0]->getNumItems();
     const auto destination = f.shownDestination (0);
 
     for (int unknown : { 60, 126 })
     {
         f.receive (100, unknown);
-        EXPECT_EQ (f.panel.sourceBoxes[0]->getSelectedId(), 0) << unknown;
+        EXPECT_EQ (f.controls.sourceBoxes[0]->getSelectedId(), 0) << unknown;
         EXPECT_EQ (f.shownSource (0), "") << "not the empty slot's \"-\"";
         EXPECT_EQ (f.panel.storedSource (0), 1);
-        EXPECT_EQ (f.panel.destinationBoxes[0]->getNumItems(), listBefore);
+        EXPECT_EQ (f.controls.destinationBoxes[0]->getNumItems(), listBefore);
         EXPECT_EQ (f.shownDestination (0), destination);
     }
     f.receive (88, 0);
-    EXPECT_EQ (f.panel.amountKnobs[0]->getValue(), 0.0) << "a depth for a slot without a shown source is ignored";
+    EXPECT_EQ (f.controls.amountKnobs[0]->getValue(), 0.0) << "a depth for a slot without a shown source is ignored";
     f.receive (108, 3);
     EXPECT_FALSE (f.panel.isErrorShowing());
     EXPECT_TRUE (f.sent().isEmpty());
@@ -292,19 +294,19 @@ TEST_P (EveryMatrix, reportsSetTheSlotsWithoutSending)
 {
     ModFixture f (*GetParam().descriptor);
     f.receive (88, 10);
-    EXPECT_EQ (f.panel.amountKnobs[0]->getValue(), 0.0) << "no source shown yet";
+    EXPECT_EQ (f.controls.amountKnobs[0]->getValue(), 0.0) << "no source shown yet";
 
     f.receive (103, 0);
     EXPECT_EQ (f.shownSource (3), GetParam().lfo1);
     f.receive (91, 0);
-    EXPECT_EQ (f.panel.amountKnobs[3]->getValue(), -63.0);
+    EXPECT_EQ (f.controls.amountKnobs[3]->getValue(), -63.0);
     f.receive (91, 127);
-    EXPECT_EQ (f.panel.amountKnobs[3]->getValue(), 63.0);
+    EXPECT_EQ (f.controls.amountKnobs[3]->getValue(), 63.0);
 
     f.receive (103, 127);
     EXPECT_EQ (f.shownSource (3), "-");
     EXPECT_EQ (f.shownDestination (3), "4");
-    EXPECT_EQ (f.panel.amountKnobs[3]->getValue(), 0.0);
+    EXPECT_EQ (f.controls.amountKnobs[3]->getValue(), 0.0);
     EXPECT_EQ (f.panel.storedSource (3), 0) << "an empty report keeps the stored source";
 
     f.receive (65, 3);
@@ -318,38 +320,38 @@ TEST_P (EveryMatrix, slotSwitchesAndFixedAmountsTravelAsNrpns)
     ModFixture f (*GetParam().descriptor);
     const auto& d = *GetParam().descriptor;
 
-    f.panel.slotButtons[3]->triggerClick();
+    f.controls.slotButtons[3]->triggerClick();
     pumpFor (10);
     EXPECT_EQ (f.sent(), juce::StringArray ("B1 63 20", "B1 62 00", "B1 26 00", "B1 06 03")) << "switched off";
     f.link.clear();
-    f.panel.slotButtons[3]->triggerClick();
+    f.controls.slotButtons[3]->triggerClick();
     pumpFor (10);
     EXPECT_EQ (f.sent()[2], "B1 26 7F") << "switched on";
 
     f.link.clear();
-    f.panel.amountKnobs[8]->setValue (-63, juce::sendNotificationSync);
-    f.panel.amountKnobs[11]->setValue (127, juce::sendNotificationSync);
-    f.panel.amountKnobs[10]->setValue (d.bipolarMaximum, juce::sendNotificationSync);
+    f.controls.amountKnobs[8]->setValue (-63, juce::sendNotificationSync);
+    f.controls.amountKnobs[11]->setValue (127, juce::sendNotificationSync);
+    f.controls.amountKnobs[10]->setValue (d.bipolarMaximum, juce::sendNotificationSync);
     EXPECT_EQ (f.sent(), juce::StringArray ({ "B1 63 20", "B1 62 0D", "B1 26 00", "B1 06 00", "B1 63 20", "B1 62 0D", "B1 26 7F", "B1 06 03", "B1 63 20", "B1 62 0D", d.bipolarMaximum == 64 ? "B1 26 7F" : "B1 26 7E", "B1 06 02" }));
 
     // The instrument's reports, with the reading of the switch byte as given: 127 is off.
     f.link.clear();
     f.receiveNrpn (0, 3, 127);
-    EXPECT_FALSE (f.panel.slotButtons[3]->getToggleState());
+    EXPECT_FALSE (f.controls.slotButtons[3]->getToggleState());
     f.receiveNrpn (0, 3, 0);
-    EXPECT_TRUE (f.panel.slotButtons[3]->getToggleState());
+    EXPECT_TRUE (f.controls.slotButtons[3]->getToggleState());
     f.receiveNrpn (0, 9, 127);
     f.receiveNrpn (13, 0, 0);
-    EXPECT_EQ (f.panel.amountKnobs[8]->getValue(), -63.0);
+    EXPECT_EQ (f.controls.amountKnobs[8]->getValue(), -63.0);
     f.receiveNrpn (13, 1, 100);
-    EXPECT_EQ (f.panel.amountKnobs[9]->getValue(), 100.0);
+    EXPECT_EQ (f.controls.amountKnobs[9]->getValue(), 100.0);
     f.receiveNrpn (13, 5, 100);
     f.receiveNrpn (13, 3, 90, false);
-    EXPECT_EQ (f.panel.amountKnobs[11]->getValue(), 127.0) << "a value without its second byte is not a fixed amount";
+    EXPECT_EQ (f.controls.amountKnobs[11]->getValue(), 127.0) << "a value without its second byte is not a fixed amount";
 
-    f.panel.slotButtons[5]->setToggleState (false, juce::dontSendNotification);
+    f.controls.slotButtons[5]->setToggleState (false, juce::dontSendNotification);
     f.panel.setAllSlotButtonsOn();
-    for (auto& button : f.panel.slotButtons)
+    for (auto& button : f.controls.slotButtons)
         EXPECT_TRUE (button->getToggleState());
     EXPECT_TRUE (f.sent().isEmpty());
 }
@@ -358,13 +360,13 @@ TEST_P (EveryMatrix, theInstrumentsAssignmentErrorsShowForTwoSeconds)
 {
     ModFixture f (*GetParam().descriptor);
     f.receiveNrpn (1, 0, 0, false);
-    EXPECT_EQ (f.panel.errorLabel.getText(), "DUPLICATE MODULATION ASSIGNMENT");
+    EXPECT_EQ (f.controls.errorLabel.getText(), "DUPLICATE MODULATION ASSIGNMENT");
     f.receiveNrpn (1, 0, 1);
-    EXPECT_EQ (f.panel.errorLabel.getText(), "INVALID MODULATION ASSIGNMENT");
+    EXPECT_EQ (f.controls.errorLabel.getText(), "INVALID MODULATION ASSIGNMENT");
     EXPECT_TRUE (f.panel.isErrorShowing());
     f.receiveNrpn (1, 0, 2);
-    EXPECT_EQ (f.panel.errorLabel.getText(), "INVALID MODULATION ASSIGNMENT") << "another code shows what is there";
-    f.panel.errorLabel.expire();
+    EXPECT_EQ (f.controls.errorLabel.getText(), "INVALID MODULATION ASSIGNMENT") << "another code shows what is there";
+    f.controls.errorLabel.expire();
     f.receiveNrpn (1, 1, 0);
     EXPECT_FALSE (f.panel.isErrorShowing()) << "a value above 127";
 
@@ -374,13 +376,13 @@ TEST_P (EveryMatrix, theInstrumentsAssignmentErrorsShowForTwoSeconds)
         ModFixture g (*GetParam().descriptor);
         g.pickSource (6, "Note");
         const int cutoff = [&] {
-            for (int i = 0; i < g.panel.descriptor.numDestinations; ++i)
-                if (juce::String (g.panel.descriptor.destinations[i].name) == "Cutoff")
-                    return g.panel.descriptor.destinations[i].wire;
+            for (int i = 0; i < g.panel.getDescriptor().numDestinations; ++i)
+                if (juce::String (g.panel.getDescriptor().destinations[i].name) == "Cutoff")
+                    return g.panel.getDescriptor().destinations[i].wire;
             return -1;
         }();
         g.receive (114, cutoff);
-        EXPECT_EQ (g.panel.errorLabel.getText(), "PLEASE USE THE PRESET MOD ASSIGNMENTS");
+        EXPECT_EQ (g.controls.errorLabel.getText(), "PLEASE USE THE PRESET MOD ASSIGNMENTS");
         EXPECT_EQ (g.shownDestination (6), "Cutoff");
     }
 }

@@ -86,10 +86,10 @@ TEST_P (PanelsEndToEnd, theLfosFollowTheInstrumentsSyncAndSendItBack)
     instrumentSends (47, 30);
     instrumentSends (52, isZarnel() ? 127 : 1);
     ASSERT_TRUE (waitFor ([&] { return lfo1.isSynced(); }));
-    EXPECT_EQ ((int) lfo1.rateSlider.getValue(), 97);
-    EXPECT_EQ (lfo1.rateSlider.valueLabel.getText(), isZarnel() ? "1 Bar" : "1T");
+    EXPECT_EQ ((int) LfoControls (lfo1).rateSlider.getValue(), 97);
+    EXPECT_EQ (LfoControls (lfo1).rateSlider.valueLabel.getText(), isZarnel() ? "1 Bar" : "1T");
     EXPECT_FALSE (lfo2.isSynced()) << "the other LFO's sync is its own";
-    EXPECT_EQ ((int) lfo2.rateSlider.getValue(), 158);
+    EXPECT_EQ ((int) LfoControls (lfo2).rateSlider.getValue(), 158);
     if (! isZarnel())
     {
         EXPECT_EQ (tab->getClockSyncBits(), 1u);
@@ -98,11 +98,11 @@ TEST_P (PanelsEndToEnd, theLfosFollowTheInstrumentsSyncAndSendItBack)
     EXPECT_TRUE (heard().isEmpty()) << "nothing is echoed";
 
     // Back into the free half: the instrument is synchronised, so it must hear the change.
-    lfo1.rateSlider.setValue (200, juce::sendNotificationSync);
+    LfoControls (lfo1).rateSlider.setValue (200, juce::sendNotificationSync);
     EXPECT_EQ (heardAfter (2), juce::StringArray (onChannel (0xb0, 52, 0), onChannel (0xb0, 36, 72)));
 
     synth->clearReceived();
-    lfo2.rateSlider.setValue (100, juce::sendNotificationSync);
+    LfoControls (lfo2).rateSlider.setValue (100, juce::sendNotificationSync);
     EXPECT_EQ (heardAfter (2), juce::StringArray (onChannel (0xb0, isZarnel() ? 54 : 52, isZarnel() ? 127 : 2), onChannel (0xb0, 47, 27)));
 
     if (model() == 25)
@@ -111,7 +111,7 @@ TEST_P (PanelsEndToEnd, theLfosFollowTheInstrumentsSyncAndSendItBack)
         instrumentSends (3, 10);
         instrumentSends (52, 4);
         ASSERT_TRUE (waitFor ([&] { return lfo3.isSynced(); }));
-        EXPECT_EQ ((int) lfo3.rateSlider.getValue(), 117);
+        EXPECT_EQ ((int) LfoControls (lfo3).rateSlider.getValue(), 117);
         EXPECT_FALSE (lfo2.isSynced());
     }
 }
@@ -120,26 +120,27 @@ TEST_P (PanelsEndToEnd, theMatrixTakesItsSlotsAndErrorsAndSendsItsEdits)
 {
     connect();
     auto& mod = panel<TwinSynthModPanel> (S::mod);
+    const ModControls matrix (mod);
 
     instrumentSends (100, 4); // slot 1: Velo on the Zarnel8 and Ostral5, Note on the Ostral8
-    ASSERT_TRUE (waitFor ([&] { return mod.sourceBoxes[0]->getSelectedId() == 5; }));
+    ASSERT_TRUE (waitFor ([&] { return matrix.sourceBoxes[0]->getSelectedId() == 5; }));
     instrumentSends (88, 100); // a depth counts once the slot shows a source
-    ASSERT_TRUE (waitFor ([&] { return mod.amountKnobs[0]->getValue() == 37.0; }));
-    EXPECT_TRUE (mod.destinationBoxes[0]->isEnabled());
+    ASSERT_TRUE (waitFor ([&] { return matrix.amountKnobs[0]->getValue() == 37.0; }));
+    EXPECT_TRUE (matrix.destinationBoxes[0]->isEnabled());
 
     for (const auto& m : nrpnSeries (32, 1, 0, 1, true, channel()))
         synth->send (m);
     ASSERT_TRUE (waitFor ([&] { return mod.isErrorShowing(); }));
-    EXPECT_EQ (mod.errorLabel.getText(), "INVALID MODULATION ASSIGNMENT");
+    EXPECT_EQ (matrix.errorLabel.getText(), "INVALID MODULATION ASSIGNMENT");
     for (const auto& m : nrpnSeries (32, 0, 2, 127, true, channel()))
         synth->send (m);
-    ASSERT_TRUE (waitFor ([&] { return ! mod.slotButtons[2]->getToggleState(); }));
+    ASSERT_TRUE (waitFor ([&] { return ! matrix.slotButtons[2]->getToggleState(); }));
     pumpFor (50);
     EXPECT_TRUE (heard().isEmpty());
 
-    mod.sourceBoxes[1]->setSelectedId (2, juce::sendNotificationSync);
-    mod.amountKnobs[1]->setValue (-63, juce::sendNotificationSync);
-    mod.amountKnobs[9]->setValue (90, juce::sendNotificationSync);
+    matrix.sourceBoxes[1]->setSelectedId (2, juce::sendNotificationSync);
+    matrix.amountKnobs[1]->setValue (-63, juce::sendNotificationSync);
+    matrix.amountKnobs[9]->setValue (90, juce::sendNotificationSync);
     EXPECT_EQ (heardAfter (6), lines ({ onChannel (0xb0, 101, 1), onChannel (0xb0, 89, 0), onChannel (0xb0, 99, 32), onChannel (0xb0, 98, 13), onChannel (0xb0, 38, 90), onChannel (0xb0, 6, 1) }));
 }
 

@@ -6,9 +6,11 @@
 #include "tabs/ostral5/Ostral5XYPad.h"
 #include "tabs/twinsynth/panels/TwinSynthDepthPanel.h"
 #include "tabs/twinsynth/panels/TwinSynthJoystickPanel.h"
+#include "tabs/frame/TimedMessageLabel.h"
 #include "tabs/twinsynth/NamedControls.h"
 #include "ui/sequencer/PresetEditor.h"
 #include "ui/tkx/OstralWaveformSlider.h"
+#include "ui/tkx/WaveformPreviewSlider.h"
 #include "ui/tkx/ZarnelButton.h"
 #include "ui/tkx/ZarnelDetuneSlider.h"
 #include "ui/tkx/ZarnelEnvelopeGraph.h"
@@ -273,4 +275,51 @@ inline ControlRow<ZarnelRotarySlider, TwinSynth::numDepthSources> depthKnobs (ju
         knobs.entries[i] = &depthKnob (panel, (TwinSynth::DepthSource) i);
     return knobs;
 }
+
+/** An LFO panel: the rate by its caption, the rest by their nodes; the Zarnel8's mode is three
+    buttons ("Mode=0" to "Mode=2"), the others' a box (the other is null). */
+struct LfoControls
+{
+    explicit LfoControls (juce::Component& panel)
+        : shapeSlider (&control<WaveformPreviewSlider> (panel, "Shape")),
+          rateSlider (control<ZarnelRotaryTextSlider> (panel, "Rate")),
+          depthSlider (control<ZarnelRotarySlider> (panel, "Depth")),
+          modeBox (findOptionalControl<juce::ComboBox> (panel, "Mode"))
+    {
+        for (size_t i = 0; i < modeButtons.size(); ++i)
+            modeButtons[i] = findOptionalControl<ZarnelLedButton> (panel, "Mode=" + juce::String ((int) i));
+    }
+
+    WaveformPreviewSlider* shapeSlider;
+    ZarnelRotaryTextSlider& rateSlider;
+    ZarnelRotarySlider& depthSlider;
+    juce::ComboBox* modeBox;
+    std::array<ZarnelLedButton*, 3> modeButtons{};
+};
+
+/** The modulation matrix: each slot's boxes and switch by their slot, the depths and the fixed
+    amounts by their nodes (the eight depths, then the four amounts). */
+struct ModControls
+{
+    explicit ModControls (juce::Component& panel)
+        : errorLabel (control<TimedMessageLabel> (panel, "Mod Error"))
+    {
+        for (int i = 0; i < 8; ++i)
+        {
+            const juce::String slot (i + 1);
+            sourceBoxes[(size_t) i] = &control<juce::ComboBox> (panel, "Source" + slot);
+            destinationBoxes[(size_t) i] = &control<juce::ComboBox> (panel, "Destination" + slot);
+            slotButtons[(size_t) i] = &control<ZarnelLedButton> (panel, "Slot" + slot);
+            amountKnobs[(size_t) i] = &control<ZarnelRotarySlider> (panel, "Depth" + slot);
+        }
+        size_t k = 8;
+        for (auto* node : { "NoteCutoff", "YPlusLfo1Depth", "AftTCutoff", "VeloAegDepth" })
+            amountKnobs[k++] = &control<ZarnelRotarySlider> (panel, node);
+    }
+
+    std::array<juce::ComboBox*, 8> sourceBoxes{}, destinationBoxes{};
+    std::array<ZarnelRotarySlider*, 12> amountKnobs{};
+    std::array<ZarnelLedButton*, 8> slotButtons{};
+    TimedMessageLabel& errorLabel;
+};
 } // namespace korvane::test
