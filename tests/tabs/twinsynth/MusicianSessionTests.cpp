@@ -164,7 +164,7 @@ protected:
     {
         return control<ZarnelDetuneSlider> (*tab->getPanel (S::osc), "Tune1");
     }
-    SequencerSubTab& sequencer() { return panel<TwinSynthSequencerPage> (S::sequencer).page; }
+    SequencerSubTab& sequencer() { return control<SequencerSubTab> (panel<TwinSynthSequencerPage> (S::sequencer), "Sequencer"); }
 
     /** What the instrument heard since it was last cleared: channel messages whole, SysEx as the
         bytes after the model byte. */

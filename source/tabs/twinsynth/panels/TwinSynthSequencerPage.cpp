@@ -1,8 +1,10 @@
 #include "TwinSynthSequencerPage.h"
+#include "tabs/frame/ControlName.h"
 
 TwinSynthSequencerPage::TwinSynthSequencerPage (SequencerInterface* sequencerInterface, int modelCode, int numVoices)
     : page (sequencerInterface, modelCode, numVoices)
 {
+    ControlName::give (page, "Sequencer");
     addAndMakeVisible (page);
 }
 

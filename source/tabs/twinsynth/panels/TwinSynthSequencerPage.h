@@ -16,8 +16,9 @@ public:
     /** A controller or SysEx for the sequencer, should one come this way too. */
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
 
+private:
+    /** Named "Sequencer". */
     SequencerSubTab page;
 
-private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthSequencerPage)
 };

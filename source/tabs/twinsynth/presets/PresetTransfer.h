@@ -85,13 +85,16 @@ public:
     /** The file name the export gives a preset: three-digit number, "-", name, ".syx". */
     static juce::String fileNameFor (const PresetSlot& preset);
 
-    bool yesToAll = false;
+    /** The user answered a confirmation with "Yes to all": the next operations ask no more. */
+    bool isYesToAll() const noexcept { return yesToAll; }
 
     static constexpr int watchdogMs = 2000;
     static constexpr int messagesPerSequence = 22;
     static constexpr int confirmAlertId = 0, progressAlertId = PresetTransferAlert::progressAlertId, namesNoticeAlertId = 2;
 
 private:
+    bool yesToAll = false;
+
     enum Phase
     {
         notFetching = 0,

@@ -74,7 +74,7 @@ protected:
         ASSERT_NE (tab, nullptr);
         auto* slot = dynamic_cast<TwinSynthSequencerPage*> (tab->getPanel (S::sequencer));
         ASSERT_NE (slot, nullptr);
-        page = &slot->page;
+        page = &control<SequencerSubTab> (*slot, "Sequencer");
         EXPECT_EQ (tab->getSequencerInterface().inputListener, page);
         voices = tab->getModel().sequencerVoices;
         content = sequenceContent (model(), voices);

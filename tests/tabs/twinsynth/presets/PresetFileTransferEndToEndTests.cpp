@@ -49,13 +49,14 @@ protected:
         ASSERT_TRUE (waitFor ([&] { return page->getShownBusyAlert() == nullptr; }));
     }
 
-    /** Exports the presets into the folder, answering the confirmation with "Yes". */
-    void exportPresets (int kind, const juce::Array<PresetSlot>& presets)
+    /** Exports the presets into the folder, answering the confirmation with "Yes" (2) or "Yes
+        to all" (1). */
+    void exportPresets (int kind, const juce::Array<PresetSlot>& presets, int answer = 2)
     {
         dialogs->answer ({ folder });
         ASSERT_TRUE (transfer().beginExport (kind, presets));
-        if (! transfer().yesToAll)
-            answerConfirmation (2);
+        if (! transfer().isYesToAll())
+            answerConfirmation (answer);
         ASSERT_TRUE (waitUntilDone()) << alertText();
     }
 
@@ -281,15 +282,14 @@ TEST_P (PresetFileTransferEndToEnd, aNameThatCannotBeAFileNameIsWrittenInsideThe
     {
         SCOPED_TRACE (run);
         const int kind = run == 0 ? PresetKind::patch : PresetKind::sequence;
-        transfer().yesToAll = run == 2;
         folder.deleteRecursively();
         folder.createDirectory();
-        exportPresets (kind, { entry ("../A/B", 0, 7) });
+        exportPresets (kind, { entry ("../A/B", 0, 7) }, run == 2 ? 1 : 2);
         if (kind == PresetKind::sequence)
         {
             EXPECT_EQ (alertText(), "All operations complete!");
             EXPECT_NE (alertId(), PresetTransfer::namesNoticeAlertId) << "the notice waits for the alert to close";
-            if (! transfer().yesToAll)
+            if (! transfer().isYesToAll())
                 transfer().lastAlert()->getButton (0)->triggerClick();
         }
         ASSERT_TRUE (waitFor ([&] { return alertId() == PresetTransfer::namesNoticeAlertId; })) << alertText();

@@ -21,7 +21,7 @@ protected:
               const juce::Array<PresetSlot>& to, int answer = 2)
     {
         ASSERT_TRUE (transfer().begin (mode, kind, from, to));
-        if (! transfer().yesToAll)
+        if (! transfer().isYesToAll())
         {
             auto* alert = transfer().lastAlert();
             ASSERT_NE (alert, nullptr);
