@@ -100,6 +100,16 @@ constexpr Cells withoutFreeRun (Cells cells)
 }
 } // namespace
 
-const Model ostral8{ FineTune::scaled, DriftInput::internalNumber, "2.0", false, compactCells, wideCells };
-const Model ostral5{ FineTune::offset63, DriftInput::nrpn, nullptr, true, withoutFreeRun (compactCells), withoutFreeRun (wideCells) };
+const Model ostral8{ .fine = FineTune::scaled,
+                     .drift = DriftInput::internalNumber,
+                     .freeRunGate = "2.0",
+                     .ostral5Widgets = false,
+                     .compact = compactCells,
+                     .wide = wideCells };
+const Model ostral5{ .fine = FineTune::offset63,
+                     .drift = DriftInput::nrpn,
+                     .freeRunGate = nullptr,
+                     .ostral5Widgets = true,
+                     .compact = withoutFreeRun (compactCells),
+                     .wide = withoutFreeRun (wideCells) };
 } // namespace OscillatorPanelModel

@@ -8,9 +8,9 @@ using namespace TwinSynth;
 namespace TwinSynth::Depths
 {
 // Velo, AftT, Note, Expr (Z), X-, X+, Y-, Y+
-const DepthSpec zarnel{ "Expr", { 4, 6, 3, 5, 7, 8, 9, 10 }, 63, PanelStyle::zarnel };
-const DepthSpec ostral{ "Expr", { 5, 7, 4, 6, 9, 8, 11, 10 }, 63, PanelStyle::ostral };
-const DepthSpec ostral5{ "Z", { 4, 6, 3, 5, 8, 7, 10, 9 }, 64, PanelStyle::ostral };
+const DepthSpec zarnel{ .expressionCaption = "Expr", .sourceNumbers = { 4, 6, 3, 5, 7, 8, 9, 10 }, .maximum = 63, .style = PanelStyle::zarnel };
+const DepthSpec ostral{ .expressionCaption = "Expr", .sourceNumbers = { 5, 7, 4, 6, 9, 8, 11, 10 }, .maximum = 63, .style = PanelStyle::ostral };
+const DepthSpec ostral5{ .expressionCaption = "Z", .sourceNumbers = { 4, 6, 3, 5, 8, 7, 10, 9 }, .maximum = 64, .style = PanelStyle::ostral };
 } // namespace TwinSynth::Depths
 
 namespace

@@ -9,17 +9,96 @@
 namespace TwinSynth::Envelopes
 {
 using St = PanelStyle;
-// title, SysEx line, attack to release, depth, curve, sender, bipolar depth, release to bottom,
-// title at the bottom left, style
-const EnvelopeSpec zarnelAeg{ "AEG", "[ZarnelAegSection] Got Sysex.", { 26, 27, 28, 29 }, 51, 80, 0x40, true, true, false, St::zarnel };
-const EnvelopeSpec zarnelFeg{ "FEG", "[ZarnelFegSection] Got Sysex.", { 22, 23, 24, 25 }, 32, 81, 0x20, true, false, false, St::zarnel };
-const EnvelopeSpec zarnelMeg{ "MEG", "[ZarnelMegSection] Got Sysex.", { 43, 44, 45, 46 }, 49, 82, 0x400, true, false, false, St::zarnel };
-const EnvelopeSpec ostralAeg{ "AEG", "[WexenSynthAegSection] Got Sysex.", { 26, 27, 28, 29 }, 51, 80, 0x40, false, false, false, St::ostral };
-const EnvelopeSpec ostralFeg{ "FEG", "[WexenSynthFegSection] Got Sysex.", { 22, 23, 24, 25 }, 32, 81, 0x20, true, false, true, St::ostral };
-const EnvelopeSpec ostralMeg{ "MEG", "[WexenSynthMegSection] Got Sysex.", { 43, 44, 45, 46 }, 49, 82, 0x400, true, false, false, St::ostral };
-const EnvelopeSpec ostral5Aeg{ "AEG", nullptr, { 26, 27, 28, 29 }, 51, 80, 0x40, false, false, false, St::ostral };
-const EnvelopeSpec ostral5Feg{ "FEG", nullptr, { 22, 23, 24, 25 }, 32, 81, 0x20, true, false, true, St::ostral };
-const EnvelopeSpec ostral5Meg{ "MEG", "[Ostral5MegSection] Got Sysex.", { 43, 44, 45, 46 }, 49, 82, 0x400, true, false, false, St::ostral };
+const EnvelopeSpec zarnelAeg{ .title = "AEG",
+                              .sysExLine = "[ZarnelAegSection] Got Sysex.",
+                              .stageControllers = { 26, 27, 28, 29 },
+                              .depthController = 51,
+                              .curveController = 80,
+                              .senderCode = 0x40,
+                              .bipolarDepth = true,
+                              .releaseToBottom = true,
+                              .titleBottomLeft = false,
+                              .style = St::zarnel };
+const EnvelopeSpec zarnelFeg{ .title = "FEG",
+                              .sysExLine = "[ZarnelFegSection] Got Sysex.",
+                              .stageControllers = { 22, 23, 24, 25 },
+                              .depthController = 32,
+                              .curveController = 81,
+                              .senderCode = 0x20,
+                              .bipolarDepth = true,
+                              .releaseToBottom = false,
+                              .titleBottomLeft = false,
+                              .style = St::zarnel };
+const EnvelopeSpec zarnelMeg{ .title = "MEG",
+                              .sysExLine = "[ZarnelMegSection] Got Sysex.",
+                              .stageControllers = { 43, 44, 45, 46 },
+                              .depthController = 49,
+                              .curveController = 82,
+                              .senderCode = 0x400,
+                              .bipolarDepth = true,
+                              .releaseToBottom = false,
+                              .titleBottomLeft = false,
+                              .style = St::zarnel };
+const EnvelopeSpec ostralAeg{ .title = "AEG",
+                              .sysExLine = "[WexenSynthAegSection] Got Sysex.",
+                              .stageControllers = { 26, 27, 28, 29 },
+                              .depthController = 51,
+                              .curveController = 80,
+                              .senderCode = 0x40,
+                              .bipolarDepth = false,
+                              .releaseToBottom = false,
+                              .titleBottomLeft = false,
+                              .style = St::ostral };
+const EnvelopeSpec ostralFeg{ .title = "FEG",
+                              .sysExLine = "[WexenSynthFegSection] Got Sysex.",
+                              .stageControllers = { 22, 23, 24, 25 },
+                              .depthController = 32,
+                              .curveController = 81,
+                              .senderCode = 0x20,
+                              .bipolarDepth = true,
+                              .releaseToBottom = false,
+                              .titleBottomLeft = true,
+                              .style = St::ostral };
+const EnvelopeSpec ostralMeg{ .title = "MEG",
+                              .sysExLine = "[WexenSynthMegSection] Got Sysex.",
+                              .stageControllers = { 43, 44, 45, 46 },
+                              .depthController = 49,
+                              .curveController = 82,
+                              .senderCode = 0x400,
+                              .bipolarDepth = true,
+                              .releaseToBottom = false,
+                              .titleBottomLeft = false,
+                              .style = St::ostral };
+const EnvelopeSpec ostral5Aeg{ .title = "AEG",
+                               .sysExLine = nullptr,
+                               .stageControllers = { 26, 27, 28, 29 },
+                               .depthController = 51,
+                               .curveController = 80,
+                               .senderCode = 0x40,
+                               .bipolarDepth = false,
+                               .releaseToBottom = false,
+                               .titleBottomLeft = false,
+                               .style = St::ostral };
+const EnvelopeSpec ostral5Feg{ .title = "FEG",
+                               .sysExLine = nullptr,
+                               .stageControllers = { 22, 23, 24, 25 },
+                               .depthController = 32,
+                               .curveController = 81,
+                               .senderCode = 0x20,
+                               .bipolarDepth = true,
+                               .releaseToBottom = false,
+                               .titleBottomLeft = true,
+                               .style = St::ostral };
+const EnvelopeSpec ostral5Meg{ .title = "MEG",
+                               .sysExLine = "[Ostral5MegSection] Got Sysex.",
+                               .stageControllers = { 43, 44, 45, 46 },
+                               .depthController = 49,
+                               .curveController = 82,
+                               .senderCode = 0x400,
+                               .bipolarDepth = true,
+                               .releaseToBottom = false,
+                               .titleBottomLeft = false,
+                               .style = St::ostral };
 } // namespace TwinSynth::Envelopes
 
 namespace

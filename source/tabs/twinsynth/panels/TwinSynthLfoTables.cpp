@@ -26,49 +26,159 @@ constexpr const char* ostralDivisions20[] = { "4 Bars", "2 bars", "2T", "1 Bar",
                                               "1/8T", "1/16", "1/16T", "1/32", "1/32T", "1/64" };
 static_assert (std::size (zarnelDivisions20) == 20 && std::size (ostralDivisions20) == 20);
 
-constexpr Region freeRate{ 128, 255, "Rate", nullptr, 0, 1, false };
+constexpr Region freeRate{ .first = 128, .last = 255, .caption = "Rate", .names = nullptr, .numNames = 0, .perName = 1, .countDown = false };
 
 constexpr Region zarnelLfo1Rate[] = {
-    { 0, 127, "Clock-Div", zarnelDivisions, 16, 8, false },
+    { .first = 0, .last = 127, .caption = "Clock-Div", .names = zarnelDivisions, .numNames = 16, .perName = 8, .countDown = false },
     freeRate,
 };
 constexpr Region zarnelLfo2Rate[] = {
-    { 0, 63, "Freq-Div", frequencyRatios, 16, 4, false },
-    { 64, 127, "Clock-Div", zarnelDivisions, 16, 4, false },
-    { 128, 191, "Rate", nullptr, 0, 1, false },
-    { 192, 255, "Freq-Div", frequencyRatiosUp, 16, 4, false },
+    { .first = 0, .last = 63, .caption = "Freq-Div", .names = frequencyRatios, .numNames = 16, .perName = 4, .countDown = false },
+    { .first = 64, .last = 127, .caption = "Clock-Div", .names = zarnelDivisions, .numNames = 16, .perName = 4, .countDown = false },
+    { .first = 128, .last = 191, .caption = "Rate", .names = nullptr, .numNames = 0, .perName = 1, .countDown = false },
+    { .first = 192, .last = 255, .caption = "Freq-Div", .names = frequencyRatiosUp, .numNames = 16, .perName = 4, .countDown = false },
 };
-constexpr Region zarnelLfo1Relabel[] = { { 0, 127, "Clock-Div", zarnelDivisions20, 20, 6, true } };
-constexpr Region zarnelLfo2Relabel[] = { { 64, 127, "Clock-Div", zarnelDivisions20, 20, 3, true } };
+constexpr Region zarnelLfo1Relabel[] = { { .first = 0, .last = 127, .caption = "Clock-Div", .names = zarnelDivisions20, .numNames = 20, .perName = 6, .countDown = true } };
+constexpr Region zarnelLfo2Relabel[] = { { .first = 64, .last = 127, .caption = "Clock-Div", .names = zarnelDivisions20, .numNames = 20, .perName = 3, .countDown = true } };
 
 constexpr Region ostralRate[] = {
-    { 0, 127, "Clock-Div", ostralDivisions20, 20, 6, true },
+    { .first = 0, .last = 127, .caption = "Clock-Div", .names = ostralDivisions20, .numNames = 20, .perName = 6, .countDown = true },
     freeRate,
 };
 } // namespace
 
-// clang-format off
-const TwinSynthLfoPanel::Descriptor TwinSynthLfoPanel::zarnelLfo1{
-    "LFO-1", 2, 39, 36, 37, 56, 52, -1, 2, 63, Shape::zarnel, true,
-    zarnelLfo1Rate, (int) std::size (zarnelLfo1Rate), "2.4", zarnelLfo1Relabel, 1, 0, 14 };
-const TwinSynthLfoPanel::Descriptor TwinSynthLfoPanel::zarnelLfo2{
-    "LFO-2", 4, 50, 47, 48, 57, 54, -1, 4, 63, Shape::zarnel, true,
-    zarnelLfo2Rate, (int) std::size (zarnelLfo2Rate), "2.4", zarnelLfo2Relabel, 1, 0, 16 };
+const TwinSynthLfoPanel::Descriptor TwinSynthLfoPanel::zarnelLfo1{ .title = "LFO-1",
+                                                                   .senderCode = 2,
+                                                                   .shapeCc = 39,
+                                                                   .rateCc = 36,
+                                                                   .depthCc = 37,
+                                                                   .modeCc = 56,
+                                                                   .syncCc = 52,
+                                                                   .syncBit = -1,
+                                                                   .syncSenderCode = 2,
+                                                                   .depthMaximum = 63,
+                                                                   .shape = Shape::zarnel,
+                                                                   .modeButtons = true,
+                                                                   .rateRegions = zarnelLfo1Rate,
+                                                                   .numRateRegions = (int) std::size (zarnelLfo1Rate),
+                                                                   .relabelVersion = "2.4",
+                                                                   .relabelRegions = zarnelLfo1Relabel,
+                                                                   .numRelabelRegions = 1,
+                                                                   .wideRows = 0,
+                                                                   .compactTitleColumns = 14 };
+const TwinSynthLfoPanel::Descriptor TwinSynthLfoPanel::zarnelLfo2{ .title = "LFO-2",
+                                                                   .senderCode = 4,
+                                                                   .shapeCc = 50,
+                                                                   .rateCc = 47,
+                                                                   .depthCc = 48,
+                                                                   .modeCc = 57,
+                                                                   .syncCc = 54,
+                                                                   .syncBit = -1,
+                                                                   .syncSenderCode = 4,
+                                                                   .depthMaximum = 63,
+                                                                   .shape = Shape::zarnel,
+                                                                   .modeButtons = true,
+                                                                   .rateRegions = zarnelLfo2Rate,
+                                                                   .numRateRegions = (int) std::size (zarnelLfo2Rate),
+                                                                   .relabelVersion = "2.4",
+                                                                   .relabelRegions = zarnelLfo2Relabel,
+                                                                   .numRelabelRegions = 1,
+                                                                   .wideRows = 0,
+                                                                   .compactTitleColumns = 16 };
 
-const TwinSynthLfoPanel::Descriptor TwinSynthLfoPanel::ostralLfo1{
-    "LFO-1", 0x2, 39, 36, 37, 56, 52, 0, 0, 63, Shape::ostral8, false,
-    ostralRate, (int) std::size (ostralRate), nullptr, nullptr, 0, 12, 16 };
-const TwinSynthLfoPanel::Descriptor TwinSynthLfoPanel::ostralLfo2{
-    "LFO-2", 0x4, 50, 47, 48, 57, 52, 1, 0, 63, Shape::ostral8, false,
-    ostralRate, (int) std::size (ostralRate), nullptr, nullptr, 0, 6, 16 };
-const TwinSynthLfoPanel::Descriptor TwinSynthLfoPanel::ostralLfo3{
-    "LFO-3", 0x4, 21, 3, 13, 54, 52, 2, 0, 63, Shape::ostral8, false,
-    ostralRate, (int) std::size (ostralRate), nullptr, nullptr, 0, 6, 16 };
+const TwinSynthLfoPanel::Descriptor TwinSynthLfoPanel::ostralLfo1{ .title = "LFO-1",
+                                                                   .senderCode = 0x2,
+                                                                   .shapeCc = 39,
+                                                                   .rateCc = 36,
+                                                                   .depthCc = 37,
+                                                                   .modeCc = 56,
+                                                                   .syncCc = 52,
+                                                                   .syncBit = 0,
+                                                                   .syncSenderCode = 0,
+                                                                   .depthMaximum = 63,
+                                                                   .shape = Shape::ostral8,
+                                                                   .modeButtons = false,
+                                                                   .rateRegions = ostralRate,
+                                                                   .numRateRegions = (int) std::size (ostralRate),
+                                                                   .relabelVersion = nullptr,
+                                                                   .relabelRegions = nullptr,
+                                                                   .numRelabelRegions = 0,
+                                                                   .wideRows = 12,
+                                                                   .compactTitleColumns = 16 };
+const TwinSynthLfoPanel::Descriptor TwinSynthLfoPanel::ostralLfo2{ .title = "LFO-2",
+                                                                   .senderCode = 0x4,
+                                                                   .shapeCc = 50,
+                                                                   .rateCc = 47,
+                                                                   .depthCc = 48,
+                                                                   .modeCc = 57,
+                                                                   .syncCc = 52,
+                                                                   .syncBit = 1,
+                                                                   .syncSenderCode = 0,
+                                                                   .depthMaximum = 63,
+                                                                   .shape = Shape::ostral8,
+                                                                   .modeButtons = false,
+                                                                   .rateRegions = ostralRate,
+                                                                   .numRateRegions = (int) std::size (ostralRate),
+                                                                   .relabelVersion = nullptr,
+                                                                   .relabelRegions = nullptr,
+                                                                   .numRelabelRegions = 0,
+                                                                   .wideRows = 6,
+                                                                   .compactTitleColumns = 16 };
+const TwinSynthLfoPanel::Descriptor TwinSynthLfoPanel::ostralLfo3{ .title = "LFO-3",
+                                                                   .senderCode = 0x4,
+                                                                   .shapeCc = 21,
+                                                                   .rateCc = 3,
+                                                                   .depthCc = 13,
+                                                                   .modeCc = 54,
+                                                                   .syncCc = 52,
+                                                                   .syncBit = 2,
+                                                                   .syncSenderCode = 0,
+                                                                   .depthMaximum = 63,
+                                                                   .shape = Shape::ostral8,
+                                                                   .modeButtons = false,
+                                                                   .rateRegions = ostralRate,
+                                                                   .numRateRegions = (int) std::size (ostralRate),
+                                                                   .relabelVersion = nullptr,
+                                                                   .relabelRegions = nullptr,
+                                                                   .numRelabelRegions = 0,
+                                                                   .wideRows = 6,
+                                                                   .compactTitleColumns = 16 };
 
-const TwinSynthLfoPanel::Descriptor TwinSynthLfoPanel::ostral5Lfo1{
-    "LFO-1", 0x2, 39, 36, 37, 56, 52, 0, 0, 64, Shape::ostral5, false,
-    ostralRate, (int) std::size (ostralRate), nullptr, nullptr, 0, 12, 16 };
-const TwinSynthLfoPanel::Descriptor TwinSynthLfoPanel::ostral5Lfo2{
-    "LFO-2", 0x4, 50, 47, 48, 57, 52, 1, 0, 64, Shape::ostral5, false,
-    ostralRate, (int) std::size (ostralRate), nullptr, nullptr, 0, 6, 16 };
-// clang-format on
+const TwinSynthLfoPanel::Descriptor TwinSynthLfoPanel::ostral5Lfo1{ .title = "LFO-1",
+                                                                    .senderCode = 0x2,
+                                                                    .shapeCc = 39,
+                                                                    .rateCc = 36,
+                                                                    .depthCc = 37,
+                                                                    .modeCc = 56,
+                                                                    .syncCc = 52,
+                                                                    .syncBit = 0,
+                                                                    .syncSenderCode = 0,
+                                                                    .depthMaximum = 64,
+                                                                    .shape = Shape::ostral5,
+                                                                    .modeButtons = false,
+                                                                    .rateRegions = ostralRate,
+                                                                    .numRateRegions = (int) std::size (ostralRate),
+                                                                    .relabelVersion = nullptr,
+                                                                    .relabelRegions = nullptr,
+                                                                    .numRelabelRegions = 0,
+                                                                    .wideRows = 12,
+                                                                    .compactTitleColumns = 16 };
+const TwinSynthLfoPanel::Descriptor TwinSynthLfoPanel::ostral5Lfo2{ .title = "LFO-2",
+                                                                    .senderCode = 0x4,
+                                                                    .shapeCc = 50,
+                                                                    .rateCc = 47,
+                                                                    .depthCc = 48,
+                                                                    .modeCc = 57,
+                                                                    .syncCc = 52,
+                                                                    .syncBit = 1,
+                                                                    .syncSenderCode = 0,
+                                                                    .depthMaximum = 64,
+                                                                    .shape = Shape::ostral5,
+                                                                    .modeButtons = false,
+                                                                    .rateRegions = ostralRate,
+                                                                    .numRateRegions = (int) std::size (ostralRate),
+                                                                    .relabelVersion = nullptr,
+                                                                    .relabelRegions = nullptr,
+                                                                    .numRelabelRegions = 0,
+                                                                    .wideRows = 6,
+                                                                    .compactTitleColumns = 16 };

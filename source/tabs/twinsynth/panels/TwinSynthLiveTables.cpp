@@ -8,9 +8,27 @@ namespace
 constexpr const char* ostral5Modes[] = { "FWD", "BACK", "PEND", "SHUF", "RAND", "N-FWD", "N-BACK", "N-PEND" };
 } // namespace
 
-// clang-format off
-const TwinSynthLivePanel::Descriptor TwinSynthLivePanel::zarnel8{ "3.0", nullptr, 0, false, true, 16, 0, 64 };
-const TwinSynthLivePanel::Descriptor TwinSynthLivePanel::ostral8{ "2.0", nullptr, 0, false, true, 15, 8, 64 };
-const TwinSynthLivePanel::Descriptor TwinSynthLivePanel::ostral5{
-    nullptr, ostral5Modes, (int) std::size (ostral5Modes), true, false, 15, 8, 127 };
-// clang-format on
+const TwinSynthLivePanel::Descriptor TwinSynthLivePanel::zarnel8{ .longModeListVersion = "3.0",
+                                                                  .fixedModeNames = nullptr,
+                                                                  .numFixedModeNames = 0,
+                                                                  .directionKeepsReportedMode = false,
+                                                                  .hasChordInvert = true,
+                                                                  .octaveStep = 16,
+                                                                  .octaveOffset = 0,
+                                                                  .onThreshold = 64 };
+const TwinSynthLivePanel::Descriptor TwinSynthLivePanel::ostral8{ .longModeListVersion = "2.0",
+                                                                  .fixedModeNames = nullptr,
+                                                                  .numFixedModeNames = 0,
+                                                                  .directionKeepsReportedMode = false,
+                                                                  .hasChordInvert = true,
+                                                                  .octaveStep = 15,
+                                                                  .octaveOffset = 8,
+                                                                  .onThreshold = 64 };
+const TwinSynthLivePanel::Descriptor TwinSynthLivePanel::ostral5{ .longModeListVersion = nullptr,
+                                                                  .fixedModeNames = ostral5Modes,
+                                                                  .numFixedModeNames = (int) std::size (ostral5Modes),
+                                                                  .directionKeepsReportedMode = true,
+                                                                  .hasChordInvert = false,
+                                                                  .octaveStep = 15,
+                                                                  .octaveOffset = 8,
+                                                                  .onThreshold = 127 };

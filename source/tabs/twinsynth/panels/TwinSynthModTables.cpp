@@ -243,15 +243,27 @@ constexpr auto ostral5Rules = Rules<42, 11>()
                                   .set (33, 40, 1, 4, hidden); // chorus and delay
 } // namespace
 
-const TwinSynthModPanel::Descriptor TwinSynthModPanel::zarnel8{
-    zarnelSources, (int) std::size (zarnelSources), zarnelDestinations, (int) std::size (zarnelDestinations),
-    zarnelRules.cells.data(), 53, 11, 63
-};
-const TwinSynthModPanel::Descriptor TwinSynthModPanel::ostral8{
-    ostralSources, (int) std::size (ostralSources), ostralDestinations, (int) std::size (ostralDestinations),
-    ostralRules.cells.data(), 56, 12, 63
-};
-const TwinSynthModPanel::Descriptor TwinSynthModPanel::ostral5{
-    ostral5Sources, (int) std::size (ostral5Sources), ostral5Destinations, (int) std::size (ostral5Destinations),
-    ostral5Rules.cells.data(), 42, 11, 64
-};
+const TwinSynthModPanel::Descriptor TwinSynthModPanel::zarnel8{ .sources = zarnelSources,
+                                                                .numSources = (int) std::size (zarnelSources),
+                                                                .destinations = zarnelDestinations,
+                                                                .numDestinations = (int) std::size (zarnelDestinations),
+                                                                .rules = zarnelRules.cells.data(),
+                                                                .ruleRows = 53,
+                                                                .ruleColumns = 11,
+                                                                .bipolarMaximum = 63 };
+const TwinSynthModPanel::Descriptor TwinSynthModPanel::ostral8{ .sources = ostralSources,
+                                                                .numSources = (int) std::size (ostralSources),
+                                                                .destinations = ostralDestinations,
+                                                                .numDestinations = (int) std::size (ostralDestinations),
+                                                                .rules = ostralRules.cells.data(),
+                                                                .ruleRows = 56,
+                                                                .ruleColumns = 12,
+                                                                .bipolarMaximum = 63 };
+const TwinSynthModPanel::Descriptor TwinSynthModPanel::ostral5{ .sources = ostral5Sources,
+                                                                .numSources = (int) std::size (ostral5Sources),
+                                                                .destinations = ostral5Destinations,
+                                                                .numDestinations = (int) std::size (ostral5Destinations),
+                                                                .rules = ostral5Rules.cells.data(),
+                                                                .ruleRows = 42,
+                                                                .ruleColumns = 11,
+                                                                .bipolarMaximum = 64 };

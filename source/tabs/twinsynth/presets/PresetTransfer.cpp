@@ -18,9 +18,9 @@ struct KindCommands
     const char* caption;
 };
 
-constexpr KindCommands kindCommands[] = { { 0x17, 0x02, 0x08, "Patch" },
-                                          { 0x1b, 0x10, 0x13, "Sequence" },
-                                          { 0x3e, 0x32, 0x3d, "FX preset" } };
+constexpr KindCommands kindCommands[] = { { .request = 0x17, .dump = 0x02, .nameWrite = 0x08, .caption = "Patch" },
+                                          { .request = 0x1b, .dump = 0x10, .nameWrite = 0x13, .caption = "Sequence" },
+                                          { .request = 0x3e, .dump = 0x32, .nameWrite = 0x3d, .caption = "FX preset" } };
 
 constexpr int transferModeController = 127, transferModeStart = 3, transferModeEnd = 4;
 constexpr int nameWriteGapMs = 10, sequenceGapMs = 50, nextWriteGapMs = 50, closeAlertMs = 500;

@@ -17,9 +17,21 @@
 
 namespace TwinSynthPresetModels
 {
-const PresetPageModel zarnel8{ DeviceModel::zarnel8, true, 0, 2, false };
-const PresetPageModel ostral8{ DeviceModel::ostral8, true, 0, 2, false };
-const PresetPageModel ostral5{ DeviceModel::ostral5, false, 1, 2, true };
+const PresetPageModel zarnel8{ .modelCode = DeviceModel::zarnel8,
+                               .hasFxPresets = true,
+                               .firstBankRow = 0,
+                               .captionRow = 2,
+                               .swapCheckBeforeSelfDrop = false };
+const PresetPageModel ostral8{ .modelCode = DeviceModel::ostral8,
+                               .hasFxPresets = true,
+                               .firstBankRow = 0,
+                               .captionRow = 2,
+                               .swapCheckBeforeSelfDrop = false };
+const PresetPageModel ostral5{ .modelCode = DeviceModel::ostral5,
+                               .hasFxPresets = false,
+                               .firstBankRow = 1,
+                               .captionRow = 2,
+                               .swapCheckBeforeSelfDrop = true };
 } // namespace TwinSynthPresetModels
 
 namespace

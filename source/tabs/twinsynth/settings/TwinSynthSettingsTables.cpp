@@ -345,10 +345,28 @@ constexpr juce::uint32 transparent = 0x00000000, ostral5LabelBackground = 0xcff5
 constexpr int zarnelFrameColour = 0x21070019, ostralFrameColour = 0x21070009;
 } // namespace
 
-const Model zarnel8{ DeviceModel::zarnel8, zarnel8Rows, (int) std::size (zarnel8Rows), 0x2000, 0x2000,
-                     zarnelFrameColour, transparent, false };
-const Model ostral8{ DeviceModel::ostral8, ostral8Rows, (int) std::size (ostral8Rows), 0x2000, 0x80,
-                     ostralFrameColour, transparent, true };
-const Model ostral5{ DeviceModel::ostral5, ostral5Rows, (int) std::size (ostral5Rows), 0x2000, 0x2000,
-                     ostralFrameColour, ostral5LabelBackground, true };
+const Model zarnel8{ .modelCode = DeviceModel::zarnel8,
+                     .rows = zarnel8Rows,
+                     .numRows = (int) std::size (zarnel8Rows),
+                     .senderCode = 0x2000,
+                     .nrpnSenderCode = 0x2000,
+                     .frameColourId = zarnelFrameColour,
+                     .labelBackgroundArgb = transparent,
+                     .connectedPageButtons = false };
+const Model ostral8{ .modelCode = DeviceModel::ostral8,
+                     .rows = ostral8Rows,
+                     .numRows = (int) std::size (ostral8Rows),
+                     .senderCode = 0x2000,
+                     .nrpnSenderCode = 0x80,
+                     .frameColourId = ostralFrameColour,
+                     .labelBackgroundArgb = transparent,
+                     .connectedPageButtons = true };
+const Model ostral5{ .modelCode = DeviceModel::ostral5,
+                     .rows = ostral5Rows,
+                     .numRows = (int) std::size (ostral5Rows),
+                     .senderCode = 0x2000,
+                     .nrpnSenderCode = 0x2000,
+                     .frameColourId = ostralFrameColour,
+                     .labelBackgroundArgb = ostral5LabelBackground,
+                     .connectedPageButtons = true };
 } // namespace TwinSynthSettings
