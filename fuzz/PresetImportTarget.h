@@ -6,7 +6,7 @@
 // libFuzzer entry point and the test suite's replay of every kept input share it.
 
 #include "FuzzScratchFolder.h"
-#include "tabs/twinsynth/PresetFiles.h"
+#include "tabs/frame/PresetFiles.h"
 
 #include <cstdint>
 

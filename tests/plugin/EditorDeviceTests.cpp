@@ -2,6 +2,7 @@
 // simulated instruments on in-process MIDI ports.
 
 #include "support/EditorFixture.h"
+#include "support/FindControl.h"
 #include "plugin/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
@@ -328,7 +329,7 @@ TEST_F (EditorDeviceTest, hostTransportReachesTheTabOfAZarnelButNotOfAnOstral)
         ASSERT_TRUE (choosePort (portName));
         auto* tab = tabAs<TwinSynthTab>();
         ASSERT_NE (tab, nullptr);
-        auto& play = tab->header.playButton;
+        auto& play = control<juce::TextButton> (*tab, "Play");
 
         // Start shows in the tab's Play button, then Stop, then the host tempo in its tempo bar.
         processor->transportEvent = 1;
@@ -344,12 +345,12 @@ TEST_F (EditorDeviceTest, hostTransportReachesTheTabOfAZarnelButNotOfAnOstral)
         {
             EXPECT_TRUE (playedAfterStart);
             EXPECT_FALSE (play.getToggleState());
-            EXPECT_EQ (tab->header.tempoLabel.getText(), "130 bpm");
+            EXPECT_EQ (control<juce::Label> (*tab, "Tempo").getText(), "130 bpm");
         }
         else
         {
             EXPECT_FALSE (playedAfterStart);
-            EXPECT_EQ (tab->header.tempoLabel.getText(), "120 bpm");
+            EXPECT_EQ (control<juce::Label> (*tab, "Tempo").getText(), "120 bpm");
         }
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs/twinsynth/PresetFileDialogs.h"
+#include "tabs/frame/PresetFileDialogs.h"
 
 #include <gtest/gtest.h>
 

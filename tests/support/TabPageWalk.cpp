@@ -109,10 +109,10 @@ void TabPageWalk::walkTwinSynth()
     ASSERT_NE (tab, nullptr);
     if (! GetParam().compact)
     {
-        for (int i = 0; i < (int) tab->header.pageButtons.size(); ++i)
+        for (int i = 0; i < (int) tab->getModel().widePages.size(); ++i)
         {
             tab->showWidePage (i);
-            show (tab->header.pageButtons[(size_t) i]->getButtonText());
+            show (tab->getModel().widePages[(size_t) i].text);
         }
         return;
     }
@@ -121,7 +121,7 @@ void TabPageWalk::walkTwinSynth()
     for (int i = 0; i < TwinSynth::numCompactPages; ++i)
     {
         tab->showCompactPage (i);
-        show (tab->pageMenuNames[i]);
+        show (tab->getPageMenuNames()[i]);
     }
 }
 

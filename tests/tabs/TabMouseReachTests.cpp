@@ -68,7 +68,8 @@ const ReachedAnotherWay reachedAnotherWay[] = {
       "a display until Save is pressed, when it takes the name typed for the preset",
       [] (juce::Component& control, juce::Component*) {
           auto* tab = parentAs<TwinSynthTab> (control);
-          return tab != nullptr && &control == &tab->header.presetNameButton && ! takesTheMouse (control);
+          return tab != nullptr && dynamic_cast<juce::TextButton*> (&control) != nullptr
+              && ControlName::of (control) == "Patch Name" && ! takesTheMouse (control);
       } },
     { "the number and name frames of a sequence or FX preset editor",
       "frames drawn as buttons: the number is a display, and the name label within its frame "

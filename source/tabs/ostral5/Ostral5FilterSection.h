@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs/twinsynth/TreeFilterPanel.h"
+#include "tabs/twinsynth/panels/TreeFilterPanel.h"
 
 /** The Ostral5 filter: four types on every firmware and the filter drawer, whose clicks and drags
     set cutoff and resonance. */

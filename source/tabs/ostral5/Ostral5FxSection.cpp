@@ -1,5 +1,6 @@
 #include "Ostral5FxSection.h"
 #include "CellGridLayout.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/tkx/ControlColourIds.h"
@@ -14,18 +15,14 @@ constexpr const char* chorusNodes[] = { "ChorusDepth", "ChorusRate", "ChorusFeed
 constexpr const char* delayNodes[] = { "DelayTime", "DelayFeedback", "DelayFilter", "DelayMix" };
 } // namespace
 
-Ostral5FxSection::Ostral5FxSection (DeviceTabLink& l, int index)
+Ostral5FxSection::Ostral5FxSection (DeviceTabLink& l, int deviceIndex)
     : link (l),
-      deviceIndex (index),
       binding (l, 0, 0xb0)
 {
-    xyPad.labelFont = &link.getLayoutService().sharedFont;
+    juce::ignoreUnused (deviceIndex);
+    xyPad.setLabelFont (link.getLayoutService().sharedFont);
     xyPad.setXLabel ("Chorus");
     xyPad.setYLabel ("Delay");
-    xyPad.tree = juce::ValueTree ("XYPad");
-    xyPad.tree.addListener (&xyPad);
-    xyPad.tree.setProperty (xyPad.xProperty, 0, nullptr);
-    xyPad.tree.setProperty (xyPad.yProperty, 0, nullptr);
 
     parameterNames[0] = { "Mod Depth", "Rate", "Feedback", "Dry:Wet Mix" };
     parameterNames[1] = { "Time", "Feedback", "Filter", "Dry:Wet Mix" };
@@ -51,15 +48,19 @@ Ostral5FxSection::Ostral5FxSection (DeviceTabLink& l, int index)
 
     addAndMakeVisible (clockSyncButton);
 
-    xyPad.tree.addListener (this);
+    xyPad.getTree().addListener (this);
     addAndMakeVisible (xyPad);
 
     attachClockSyncLabels();
     updateClockSyncLabel();
     bindControls();
+
+    ControlName::give (chorusLabel, "Chorus");
+    ControlName::give (delayLabel, "Delay");
+    ControlName::give (xyPad, "XY Pad");
 }
 
-Ostral5FxSection::~Ostral5FxSection() { xyPad.tree.removeListener (this); }
+Ostral5FxSection::~Ostral5FxSection() { xyPad.getTree().removeListener (this); }
 
 void Ostral5FxSection::buildParameterSliders (std::array<ZarnelRotarySlider, 4>& sliders, int group)
 {
@@ -134,7 +135,7 @@ void Ostral5FxSection::updateClockSyncLabel()
 void Ostral5FxSection::moveXYPad (int effect)
 {
     auto& knob = effect == chorus ? chorusSliders[3] : delaySliders[3];
-    xyPad.tree.setProperty (effect == chorus ? xProperty : yProperty, knob.getValue() / knob.getMaximum(), nullptr);
+    xyPad.getTree().setProperty (effect == chorus ? xProperty : yProperty, knob.getValue() / knob.getMaximum(), nullptr);
 }
 
 void Ostral5FxSection::nodeChanged (const juce::String& node, bool fromInstrument)

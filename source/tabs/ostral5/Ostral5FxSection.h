@@ -2,7 +2,7 @@
 
 #include "Ostral5XYPad.h"
 #include "tabs/frame/ControlBinding.h"
-#include "tabs/twinsynth/TwinSynthPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthPanel.h"
 #include "ui/tkx/ZarnelLedButton.h"
 #include "ui/tkx/ZarnelRotarySlider.h"
 
@@ -36,8 +36,10 @@ public:
     juce::String clockSyncText (double value) const;
     void updateClockSyncLabel();
 
+    static constexpr int chorus = 1, delay = 2;
+
+private:
     DeviceTabLink& link;
-    const int deviceIndex;
     int compactPage = 0;
 
     juce::Label chorusLabel;
@@ -53,9 +55,6 @@ public:
     juce::StringArray clockDivisionNames;
     const juce::Identifier xProperty{ "X" }, yProperty{ "Y" };
 
-    static constexpr int chorus = 1, delay = 2;
-
-private:
     void buildParameterSliders (std::array<ZarnelRotarySlider, 4>& sliders, int group);
     void bindControls();
     void nodeChanged (const juce::String& node, bool fromInstrument);

@@ -1,12 +1,18 @@
 #include "Ostral5XYPad.h"
 
 #include "CellGridLayout.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 Ostral5XYPad::Ostral5XYPad() : pad (std::make_unique<TKX_Pad>())
 {
     addAndMakeVisible (*pad);
     pad->listener = this;
+    ControlName::give (*pad, "Pad");
+
+    tree.addListener (this);
+    tree.setProperty (xProperty, 0, nullptr);
+    tree.setProperty (yProperty, 0, nullptr);
 }
 
 Ostral5XYPad::~Ostral5XYPad()

@@ -2,6 +2,8 @@
 #include "core/ModelTable.h"
 #include "core/SysExHeader.h"
 #include "core/devices/TwinSynthDevice.h"
+#include "tabs/frame/ControlName.h"
+#include "tabs/frame/PresetTypes.h"
 #include "tabs/frame/TabLinkSendPath.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
@@ -188,6 +190,34 @@ void TwinSynthHeader::buildControls()
     saveButton.setConnectedEdges (left);
     for (auto* b : { &recordButton, &presetNameButton, &initButton, &randButton, &exitButton, &minusButton, &plusButton })
         b->setConnectedEdges (left | right);
+
+    // The bound controls are named by their nodes; the rest by what they say, a caption by the
+    // name of the bar it lies over.
+    ControlName::give (tempoSlider, "Tempo");
+    ControlName::give (volumeLabel, TwinSynth::headerRows.volume.node);
+    ControlName::give (patchGainLabel, TwinSynth::headerRows.patchGain.node);
+    ControlName::give (tempoLabel, "Tempo");
+    ControlName::give (presetNumberLabel, "Patch Number");
+    ControlName::give (presetNameLabel, "Patch Name");
+    ControlName::give (presetNameButton, "Patch Name");
+    for (auto* b : { &playButton, &tapButton, &initButton, &randButton, &exitButton, &minusButton, &plusButton, &saveButton })
+        ControlName::give (*b, b->getButtonText());
+    for (auto* b : pageButtons)
+        ControlName::give (*b, b->getButtonText());
+}
+
+int TwinSynthHeader::pageOf (const juce::Button* button) const noexcept
+{
+    for (size_t i = 0; i < pageButtons.size(); ++i)
+        if (button == pageButtons[i])
+            return (int) i;
+    return -1;
+}
+
+void TwinSynthHeader::setPageButtonsVisible (bool visible)
+{
+    for (auto* button : pageButtons)
+        button->setVisible (visible);
 }
 
 void TwinSynthHeader::bindControls()
@@ -385,6 +415,12 @@ void TwinSynthHeader::showReportedPatch (const juce::String& name, int bank, int
     else
         presetNameLabel.setText (name, juce::dontSendNotification);
     showPresetNumber (bank, program);
+}
+
+void TwinSynthHeader::showLoadedPatch (const juce::String& name, int bank, int slot)
+{
+    presetNumberLabel.setText (toZeroPaddedString (bank * PresetSlot::slotsPerBank + slot, 3), juce::dontSendNotification);
+    presetNameLabel.setText (name, juce::dontSendNotification);
 }
 
 void TwinSynthHeader::showTempoAndVolume (int coarse, int fine, int volume)

@@ -66,6 +66,8 @@ public:
     void showTransport (bool playing);
     /** The instrument's loaded patch: its number and, unless a name is being typed, its name. */
     void showReportedPatch (const juce::String& name, int bank, int program);
+    /** A patch the preset page loaded: its number and name, at once. */
+    void showLoadedPatch (const juce::String& name, int bank, int slot);
     /** The tempo (coarse and fine controller values) and the volume of the settings dump. */
     void showTempoAndVolume (int coarse, int fine, int volume);
 
@@ -82,8 +84,15 @@ public:
     int getTempoCoarse() const;
     TapTempo& getTapTempo() noexcept { return tapTempo; }
 
+    /** The page (0 to 5) of one of the six page buttons of the wide layout; -1 for another
+        button. */
+    int pageOf (const juce::Button* button) const noexcept;
+    /** The page buttons show in the wide layout only. */
+    void setPageButtonsVisible (bool visible);
+
     static constexpr juce::uint32 mutedColour = 0xCFFF473A;
 
+private:
     juce::Slider volumeSlider, patchGainSlider, tempoSlider;
     juce::Label volumeLabel, patchGainLabel, tempoLabel, presetNumberLabel, presetNameLabel;
     ZarnelTextSlider linkedSeqSlider;
@@ -96,7 +105,6 @@ public:
     const std::array<juce::TextButton*, 6> pageButtons{ &presetManagerButton, &modulationButton, &fxButton,
                                                         &sequencerButton, &keyboardButton, &settingsButton };
 
-private:
     void buildControls();
     void bindControls();
     void applyStyle (juce::Component& tab);

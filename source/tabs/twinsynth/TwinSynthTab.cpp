@@ -1,6 +1,7 @@
 #include "TwinSynthTab.h"
 #include "core/devices/PatchMaps.h"
 #include "core/devices/TwinSynthDevice.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
@@ -39,6 +40,7 @@ TwinSynthTab::TwinSynthTab (KorvanePluginAudioProcessorEditor& owner, std::uniqu
         auto* button = pageMenuButtons.add (new WexenImageTextButton (pageMenuNames[i], pageMenuIcons[i]));
         button->setClickingTogglesState (false);
         button->addListener (this);
+        ControlName::give (*button, pageMenuNames[i]);
         addChildComponent (button);
     }
 
@@ -57,6 +59,7 @@ TwinSynthTab::TwinSynthTab (KorvanePluginAudioProcessorEditor& owner, std::uniqu
         juce::String(), embeddedImage (model.closeButtonShowsCross ? "closeIcon_png" : "logo_png"));
     closePageButton->setClickingTogglesState (false);
     closePageButton->addListener (this);
+    ControlName::give (*closePageButton, "Close Page");
     addChildComponent (*closePageButton);
 
     // Last, so that they lie above every other child.
@@ -100,6 +103,8 @@ void TwinSynthTab::buildPanels()
         adoptPage ((int) slot, make (context), (builtHidden & slotBit (slot)) == 0);
     }
 
+    if (auto* preset = getPanel (PanelSlot::preset))
+        preset->patchLoaded = [this] (const juce::String& name, int bank, int slot) { header.showLoadedPatch (name, bank, slot); };
     if (auto* fx = getPanel (PanelSlot::fx))
         fx->fxPresetDropped = [this] {
             if (auto* preset = getPanel (PanelSlot::preset))
@@ -233,8 +238,7 @@ void TwinSynthTab::resizedCompact()
     }
 
     closePageButton->setVisible (! pageMenuShown);
-    for (auto* button : header.pageButtons)
-        button->setVisible (false);
+    header.setPageButtonsVisible (false);
 
     auto layout = computeCompactLayout (model, getWidth(), getHeight(), bottomReserve());
     closePageButton->imageInset = layout.closeImageInset;
@@ -254,8 +258,7 @@ void TwinSynthTab::resizedWide()
     setSlotsVisible (slotBit (PanelSlot::osc) | slotBit (PanelSlot::filter) | slotBit (PanelSlot::feg)
                          | slotBit (PanelSlot::aeg) | slotBit (PanelSlot::mod) | slotBit (PanelSlot::keyboard),
                      true);
-    for (auto* button : header.pageButtons)
-        button->setVisible (true);
+    header.setPageButtonsVisible (true);
 
     applyLayout (computeWideLayout (model, getWidth(), getHeight(), layoutService.sectionSpacing, bottomReserve()));
 }
@@ -320,9 +323,8 @@ void TwinSynthTab::visibilityChanged()
 //==============================================================================
 void TwinSynthTab::buttonClicked (juce::Button* button)
 {
-    for (int i = 0; i < (int) header.pageButtons.size(); ++i)
-        if (button == header.pageButtons[(size_t) i])
-            return showWidePage (i);
+    if (const int page = header.pageOf (button); page >= 0)
+        return showWidePage (page);
 
     if (button == closePageButton.get())
         return showPageMenu();

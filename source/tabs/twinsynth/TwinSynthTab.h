@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PresetDumpRequest.h"
+#include "tabs/frame/PresetDumpRequest.h"
 #include "TwinSynthFirmwareReport.h"
 #include "TwinSynthFrameLayout.h"
 #include "TwinSynthHeader.h"
@@ -37,11 +37,26 @@ class TwinSynthTab : public TabFrame,
     const TwinSynth::TabModel& model;
     WexenAppLayoutHelper& layoutService;
 
-public:
     /** The paced queue of the sequencer page's messages; its input listener is the page. It
         outlives the panels, the page among them. */
     SequencerInterface sequencerInterface;
 
+    /** The compact layout's page (0 to 19) and whether the menu shows instead. */
+    int currentPage = 0;
+    bool pageMenuShown = true;
+    /** The LFO clock-sync flags, on the models that keep them in a controller. */
+    juce::uint32 clockSyncBits = 0;
+
+    TwinSynthHeader header;
+    TwinSynthFirmwareReport firmwareReport;
+
+    PresetDumpRequest presetDumpRequest;
+    juce::StringArray pageMenuNames;
+    juce::Array<juce::Image> pageMenuIcons;
+    juce::OwnedArray<WexenImageTextButton> pageMenuButtons;
+    std::unique_ptr<WexenImageTextButton> closePageButton;
+
+public:
     /** Built by the editor for an open port wrapper of the model, reached through the link (its
         device index too; tests give a recording link without an instrument, or none). */
     TwinSynthTab (KorvanePluginAudioProcessorEditor& editor, std::unique_ptr<DeviceTabLink> link,
@@ -94,19 +109,19 @@ public:
 
     //==============================================================================
     /** The compact layout's page (0 to 19) and whether the menu shows instead. */
-    int currentPage = 0;
-    bool pageMenuShown = true;
+    int getCurrentPage() const noexcept { return currentPage; }
+    bool isPageMenuShown() const noexcept { return pageMenuShown; }
+    /** The texts and icons of the compact menu's twenty entries. */
+    const juce::StringArray& getPageMenuNames() const noexcept { return pageMenuNames; }
+    const juce::Array<juce::Image>& getPageMenuIcons() const noexcept { return pageMenuIcons; }
     /** The LFO clock-sync flags, on the models that keep them in a controller. */
-    juce::uint32 clockSyncBits = 0;
+    juce::uint32 getClockSyncBits() const noexcept { return clockSyncBits; }
 
-    TwinSynthHeader header;
-    TwinSynthFirmwareReport firmwareReport;
-
-    PresetDumpRequest presetDumpRequest;
-    juce::StringArray pageMenuNames;
-    juce::Array<juce::Image> pageMenuIcons;
-    juce::OwnedArray<WexenImageTextButton> pageMenuButtons;
-    std::unique_ptr<WexenImageTextButton> closePageButton;
+    // The collaborators, as the editor's tests drive them.
+    TwinSynthHeader& getHeader() noexcept { return header; }
+    TwinSynthFirmwareReport& getFirmwareReport() noexcept { return firmwareReport; }
+    PresetDumpRequest& getPresetDumpRequest() noexcept { return presetDumpRequest; }
+    SequencerInterface& getSequencerInterface() noexcept { return sequencerInterface; }
 
 private:
     void buildPanels();

@@ -207,30 +207,28 @@ const char* slotTitle (PanelSlot slot) noexcept
     return i < std::size (titles) ? titles[i] : "";
 }
 
-// clang-format off
 const std::array<CompactPage, numCompactPages> compactPages = { {
-    { "Osc",        "pageOsc_png",       slotBits ({ S::osc }),                  -1,                   0 },
-    { "Filter",     "pageFilter_png",    slotBits ({ S::filter }),               -1,                   0 },
-    { "Voice",      "pageVoice_png",     slotBits ({ S::keyboard, S::live }),    (int) S::live,        1 },
-    { "FEG",        "pageFeg_png",       slotBits ({ S::feg }),                  -1,                   0 },
-    { "AEG",        "pageAeg_png",       slotBits ({ S::aeg }),                  -1,                   0 },
-    { "MEG",        "pageMeg_png",       slotBits ({ S::meg }),                  -1,                   0 },
-    { "XY",         "pageXy_png",        slotBits ({ S::joystick }),             -1,                   0 },
-    { "LFO",        "pageLfo_png",       slotBits ({ S::lfo1, S::lfo2, S::lfo3 }), -1,                 0 },
-    { "Depth",      "pageDepth_png",     slotBits ({ S::depth }),                -1,                   0 },
-    { "Mod-Matrix", "pageModMatrix_png", slotBits ({ S::mod }),                  -1,                   0 },
-    { "FX",         "pageFx_png",        slotBits ({ S::fx }),                   (int) S::fx,          0 },
-    { "FX-1",       "pageFx_png",        slotBits ({ S::fx }),                   (int) S::fx,          1 },
-    { "FX-2",       "pageFx_png",        slotBits ({ S::fx }),                   (int) S::fx,          2 },
-    { "FX-3",       "pageFx_png",        slotBits ({ S::fx }),                   (int) S::fx,          3 },
-    { "Seq",        "pageSeq_png",       slotBits ({ S::sequencer }),            (int) S::sequencer,   0 },
-    { "Tracks",     "pageTracks_png",    slotBits ({ S::sequencer }),            (int) S::sequencer,   1 },
-    { "MIDI",       "pageMidi_png",      slotBits ({ S::settings }),             (int) S::settings,    0 },
-    { "Settings",   "settingsIcon_png",  slotBits ({ S::settings }),             (int) S::settings,    1 },
-    { "Manager",    "pageManager_png",   slotBits ({ S::preset }),               -1,                   0 },
-    { "Keyboard",   "keysIcon_png",      slotBits ({ S::live }),                 (int) S::live,        0 },
+    { .name = "Osc", .icon = "pageOsc_png", .shows = slotBits ({ S::osc }), .viewSlot = -1, .view = 0 },
+    { .name = "Filter", .icon = "pageFilter_png", .shows = slotBits ({ S::filter }), .viewSlot = -1, .view = 0 },
+    { .name = "Voice", .icon = "pageVoice_png", .shows = slotBits ({ S::keyboard, S::live }), .viewSlot = (int) S::live, .view = 1 },
+    { .name = "FEG", .icon = "pageFeg_png", .shows = slotBits ({ S::feg }), .viewSlot = -1, .view = 0 },
+    { .name = "AEG", .icon = "pageAeg_png", .shows = slotBits ({ S::aeg }), .viewSlot = -1, .view = 0 },
+    { .name = "MEG", .icon = "pageMeg_png", .shows = slotBits ({ S::meg }), .viewSlot = -1, .view = 0 },
+    { .name = "XY", .icon = "pageXy_png", .shows = slotBits ({ S::joystick }), .viewSlot = -1, .view = 0 },
+    { .name = "LFO", .icon = "pageLfo_png", .shows = slotBits ({ S::lfo1, S::lfo2, S::lfo3 }), .viewSlot = -1, .view = 0 },
+    { .name = "Depth", .icon = "pageDepth_png", .shows = slotBits ({ S::depth }), .viewSlot = -1, .view = 0 },
+    { .name = "Mod-Matrix", .icon = "pageModMatrix_png", .shows = slotBits ({ S::mod }), .viewSlot = -1, .view = 0 },
+    { .name = "FX", .icon = "pageFx_png", .shows = slotBits ({ S::fx }), .viewSlot = (int) S::fx, .view = 0 },
+    { .name = "FX-1", .icon = "pageFx_png", .shows = slotBits ({ S::fx }), .viewSlot = (int) S::fx, .view = 1 },
+    { .name = "FX-2", .icon = "pageFx_png", .shows = slotBits ({ S::fx }), .viewSlot = (int) S::fx, .view = 2 },
+    { .name = "FX-3", .icon = "pageFx_png", .shows = slotBits ({ S::fx }), .viewSlot = (int) S::fx, .view = 3 },
+    { .name = "Seq", .icon = "pageSeq_png", .shows = slotBits ({ S::sequencer }), .viewSlot = (int) S::sequencer, .view = 0 },
+    { .name = "Tracks", .icon = "pageTracks_png", .shows = slotBits ({ S::sequencer }), .viewSlot = (int) S::sequencer, .view = 1 },
+    { .name = "MIDI", .icon = "pageMidi_png", .shows = slotBits ({ S::settings }), .viewSlot = (int) S::settings, .view = 0 },
+    { .name = "Settings", .icon = "settingsIcon_png", .shows = slotBits ({ S::settings }), .viewSlot = (int) S::settings, .view = 1 },
+    { .name = "Manager", .icon = "pageManager_png", .shows = slotBits ({ S::preset }), .viewSlot = -1, .view = 0 },
+    { .name = "Keyboard", .icon = "keysIcon_png", .shows = slotBits ({ S::live }), .viewSlot = (int) S::live, .view = 0 },
 } };
-// clang-format on
 
 const Place* const compactPlaces = compactPlaceTable.data();
 const int numCompactPlaces = compactPlaceCount;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TwinSynthPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthPanel.h"
 #include "tabs/frame/ControlBinding.h"
 #include "tabs/frame/FrameGrid.h"
 #include "tabs/frame/TabRouting.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs/twinsynth/TreeFilterPanel.h"
+#include "tabs/twinsynth/panels/TreeFilterPanel.h"
 #include "ui/tkx/ZarnelFilterGraph.h"
 #include "ui/tkx/ZarnelRotarySlider.h"
 #include "ui/tkx/ZarnelTextSlider.h"
@@ -18,11 +18,11 @@ public:
     ZarnelFilterSection (DeviceTabLink& link, int deviceIndex);
     ~ZarnelFilterSection() override;
 
+private:
     ZarnelFilterGraph filterGraph;
     ZarnelRotarySlider cutoffKnob, resonanceKnob, morphKnob;
     ZarnelTextSlider typeSelector, scalingSelector;
 
-private:
     void typeShown (int type) override;
     /** An instrument's value moved a knob: the graph draws from the three again. */
     void refreshGraphValues();

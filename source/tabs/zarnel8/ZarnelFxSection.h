@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs/twinsynth/TwinFxSection.h"
+#include "tabs/twinsynth/panels/TwinFxSection.h"
 
 /** The Zarnel8's effects page: all 27 types whatever the firmware, and a "Distortion" knob. */
 class ZarnelFxSection : public TwinFxSection

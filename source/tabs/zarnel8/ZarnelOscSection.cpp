@@ -1,7 +1,7 @@
 #include "ZarnelOscSection.h"
 #include "parameters/OscillatorEffectConverters.h"
 #include "parameters/VoiceKeyboardConverters.h"
-#include "tabs/twinsynth/OscillatorPanelModel.h"
+#include "tabs/twinsynth/panels/OscillatorPanelModel.h"
 #include "tabs/frame/VersionGate.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
@@ -97,11 +97,11 @@ void buildLedButton (ZarnelLedButton& button)
 }
 } // namespace
 
-ZarnelOscSection::ZarnelOscSection (DeviceTabLink& tabLink, int index)
+ZarnelOscSection::ZarnelOscSection (DeviceTabLink& tabLink, int deviceIndex)
     : link (tabLink),
-      deviceIndex (index),
       binding (tabLink, senderCode, 0xb1)
 {
+    juce::ignoreUnused (deviceIndex);
     const auto banks = namesOf (36, conv::zarnel8OscBankToText);
     auto secondBank = banks;
     secondBank.addArray (extraWaveNames);

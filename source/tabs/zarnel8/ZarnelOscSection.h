@@ -1,8 +1,8 @@
 #pragma once
 
 #include "tabs/frame/ControlBinding.h"
-#include "tabs/twinsynth/SoundPanelSupport.h"
-#include "tabs/twinsynth/TwinSynthPanel.h"
+#include "tabs/twinsynth/panels/SoundPanelSupport.h"
+#include "tabs/twinsynth/panels/TwinSynthPanel.h"
 #include "ui/tkx/ZarnelDetuneSlider.h"
 #include "ui/tkx/ZarnelLedButton.h"
 #include "ui/tkx/ZarnelRotarySlider.h"
@@ -76,19 +76,22 @@ public:
         ZarnelRotarySlider fine;
     };
 
+    /** Set by firmware below 2.6: the first bank counts 24 waves instead of 36. */
+    bool hasLegacyWaveBank() const noexcept { return legacyWaveBank; }
+    /** The second bank's four waves past the first bank's. */
+    const juce::StringArray& getExtraWaveNames() const noexcept { return extraWaveNames; }
+
+private:
     DeviceTabLink& link;
-    const int deviceIndex;
     Oscillator osc1{ 0 }, osc2{ 1 };
     ZarnelRotarySlider mixKnob, modAmountKnob, spreadKnob;
     ZarnelTextSlider modModeSelector;
     ZarnelLedButton percentButton{ "%" }, freeButton{ "Free" };
     juce::Label titleLabel;
 
-    /** Set by firmware below 2.6: the first bank counts 24 waves instead of 36. */
     bool legacyWaveBank = false;
     const juce::StringArray extraWaveNames{ "PWM", "Clocked Noise", "Sine Noise", "Square Noise" };
 
-private:
     void bindControls();
     void showPreview (Oscillator& osc);
     int firstBankSize() const noexcept { return legacyWaveBank ? 24 : 36; }

@@ -1,6 +1,7 @@
 // The Ostral5's chorus and delay page, driven as the user and the instrument drive it.
 
 #include "support/RecordingTabLink.h"
+#include "tabs/twinsynth/panels/PanelControls.h"
 #include "tabs/ostral5/Ostral5FxSection.h"
 #include "ui/shell/FamilyStyles.h"
 #include "support/PanelFeed.h"
@@ -51,45 +52,46 @@ protected:
 
     static void pump() { juce::MessageManager::getInstance()->runDispatchLoopUntil (30); }
 
-    juce::String delayTimeText() const { return panel.delaySliders[0].valueLabel->getText(); }
-    juce::String delayTimeName() const { return panel.delaySliders[0].nameLabel->getText(); }
+    juce::String delayTimeText() const { return controls.delaySliders[0].valueLabel->getText(); }
+    juce::String delayTimeName() const { return controls.delaySliders[0].nameLabel->getText(); }
 
     RecordingTabLink link{ 26 };
     Ostral5FxSection panel{ link, 0 };
+    Ostral5FxControls controls{ panel };
     PanelFeed feed;
 };
 
 TEST_F (Ostral5Fx, knobsAndTheDelayTypeSendTheirNrpnValueLsbFirst)
 {
-    panel.chorusSliders[1].setValue (100, juce::sendNotificationSync);
+    controls.chorusSliders[1].setValue (100, juce::sendNotificationSync);
     EXPECT_EQ (sent(), juce::StringArray ({ "B06322", "B06201", "B02664", "B00602" }));
 
-    panel.delaySliders[2].setValue (9, juce::sendNotificationSync);
+    controls.delaySliders[2].setValue (9, juce::sendNotificationSync);
     EXPECT_EQ (sent(), juce::StringArray ({ "B06322", "B06202", "B02609", "B00603" }));
 
-    panel.delayTypeSelector.setSelectedId (3, juce::sendNotificationSync);
+    controls.delayTypeSelector.setSelectedId (3, juce::sendNotificationSync);
     EXPECT_EQ (sent(), juce::StringArray ({ "B06322", "B06202", "B02603", "B00600" }));
-    panel.delayTypeSelector.setSelectedId (2, juce::sendNotificationSync);
+    controls.delayTypeSelector.setSelectedId (2, juce::sendNotificationSync);
     EXPECT_EQ (sent(), juce::StringArray ({ "B06322", "B06202", "B02602", "B00600" }));
     EXPECT_EQ (delayTimeName(), "Time"); // the type never renames a knob
 }
 
 TEST_F (Ostral5Fx, theClockSyncLedSwitchesTheFirstDelayKnobsTextNotItsValue)
 {
-    panel.delaySliders[0].setValue (64, juce::sendNotificationSync);
+    controls.delaySliders[0].setValue (64, juce::sendNotificationSync);
     sent();
     EXPECT_EQ (delayTimeText(), "64");
 
-    panel.clockSyncButton.triggerClick();
+    controls.clockSyncButton.triggerClick();
     pump();
     EXPECT_EQ (sent(), juce::StringArray ({ "B0377F" }));
     EXPECT_EQ (delayTimeName(), "Clock-Div");
     EXPECT_EQ (delayTimeText(), "1/4");
 
-    panel.delaySliders[0].setValue (65, juce::sendNotificationSync);
+    controls.delaySliders[0].setValue (65, juce::sendNotificationSync);
     EXPECT_EQ (sent(), juce::StringArray ({ "B06322", "B06202", "B02641", "B00601" }));
 
-    panel.clockSyncButton.triggerClick();
+    controls.clockSyncButton.triggerClick();
     pump();
     EXPECT_EQ (sent(), juce::StringArray ({ "B03700" }));
     EXPECT_EQ (delayTimeName(), "Time");
@@ -119,26 +121,26 @@ TEST_F (Ostral5Fx, theClockSyncTextNamesEveryDivisionAtItsBandEdges)
 TEST_F (Ostral5Fx, instrumentReportsSetTheControlsAndThePadWithoutSending)
 {
     receive (55, 64);
-    EXPECT_TRUE (panel.clockSyncButton.getToggleState());
+    EXPECT_TRUE (controls.clockSyncButton.getToggleState());
     EXPECT_EQ (delayTimeName(), "Clock-Div");
     receive (55, 63);
-    EXPECT_FALSE (panel.clockSyncButton.getToggleState());
+    EXPECT_FALSE (controls.clockSyncButton.getToggleState());
     EXPECT_EQ (delayTimeName(), "Time");
 
     receiveNrpn (2, 0, 3);
-    EXPECT_EQ (panel.delayTypeSelector.getSelectedId(), 3);
+    EXPECT_EQ (controls.delayTypeSelector.getSelectedId(), 3);
     receiveNrpn (2, 0, 5);
     receiveNrpn (1, 0, 2);
-    EXPECT_EQ (panel.delayTypeSelector.getSelectedId(), 3);
+    EXPECT_EQ (controls.delayTypeSelector.getSelectedId(), 3);
 
     receiveNrpn (1, 4, 64);
-    EXPECT_EQ ((int) panel.chorusSliders[3].getValue(), 64);
-    EXPECT_DOUBLE_EQ ((double) panel.xyPad.tree.getProperty ("X"), 64.0 / 127.0);
+    EXPECT_EQ ((int) controls.chorusSliders[3].getValue(), 64);
+    EXPECT_DOUBLE_EQ ((double) controls.xyPad.getTree().getProperty ("X"), 64.0 / 127.0);
 
     receiveNrpn (3, 2, 33); // any effect number but 1 is the delay
-    EXPECT_EQ ((int) panel.delaySliders[1].getValue(), 33);
+    EXPECT_EQ ((int) controls.delaySliders[1].getValue(), 33);
     receiveNrpn (2, 4, 127);
-    EXPECT_DOUBLE_EQ ((double) panel.xyPad.tree.getProperty ("Y"), 1.0);
+    EXPECT_DOUBLE_EQ ((double) controls.xyPad.getTree().getProperty ("Y"), 1.0);
 
     receive (55, 127);
     receiveNrpn (2, 1, 120);
@@ -148,13 +150,13 @@ TEST_F (Ostral5Fx, instrumentReportsSetTheControlsAndThePadWithoutSending)
     receiveNrpn (1, 5, 9);
     receiveNrpn (1, 1, 9, true, 33);
     receiveNrpn (1, 1, 9, false);
-    EXPECT_EQ ((int) panel.chorusSliders[0].getValue(), 0);
+    EXPECT_EQ ((int) controls.chorusSliders[0].getValue(), 0);
     // An RPN of the same numbers counts as the NRPN.
     receive (101, 34);
     receive (100, 1);
     receive (38, 17);
     receive (6, 1);
-    EXPECT_EQ ((int) panel.chorusSliders[0].getValue(), 17);
+    EXPECT_EQ ((int) controls.chorusSliders[0].getValue(), 17);
 
     pump();
     EXPECT_TRUE (sent().isEmpty());
@@ -162,14 +164,14 @@ TEST_F (Ostral5Fx, instrumentReportsSetTheControlsAndThePadWithoutSending)
 
 TEST_F (Ostral5Fx, thePadAndTheMixKnobsFollowEachOtherAndThePadSettlesOnAStep)
 {
-    panel.xyPad.tree.setProperty ("X", 0.5, nullptr);
+    controls.xyPad.getTree().setProperty ("X", 0.5, nullptr);
     pump();
-    EXPECT_EQ ((int) panel.chorusSliders[3].getValue(), 64);
+    EXPECT_EQ ((int) controls.chorusSliders[3].getValue(), 64);
     EXPECT_EQ (sent(), juce::StringArray ({ "B06322", "B06201", "B02640", "B00604" }));
-    EXPECT_DOUBLE_EQ ((double) panel.xyPad.tree.getProperty ("X"), 64.0 / 127.0);
+    EXPECT_DOUBLE_EQ ((double) controls.xyPad.getTree().getProperty ("X"), 64.0 / 127.0);
 
-    panel.delaySliders[3].setValue (127, juce::sendNotificationSync);
-    EXPECT_DOUBLE_EQ ((double) panel.xyPad.tree.getProperty ("Y"), 1.0);
+    controls.delaySliders[3].setValue (127, juce::sendNotificationSync);
+    EXPECT_DOUBLE_EQ ((double) controls.xyPad.getTree().getProperty ("Y"), 1.0);
     pump();
     EXPECT_EQ (sent(), juce::StringArray ({ "B06322", "B06202", "B0267F", "B00604" }));
 }
@@ -181,17 +183,17 @@ TEST_F (Ostral5Fx, theCompactPagesShowOneEffectAndNeverThePad)
 
     panel.setView (0);
     panel.resized();
-    EXPECT_TRUE (panel.chorusSliders[3].isVisible());
-    EXPECT_FALSE (panel.delaySliders[0].isVisible());
-    EXPECT_FALSE (panel.clockSyncButton.isVisible());
-    EXPECT_FALSE (panel.xyPad.isVisible());
+    EXPECT_TRUE (controls.chorusSliders[3].isVisible());
+    EXPECT_FALSE (controls.delaySliders[0].isVisible());
+    EXPECT_FALSE (controls.clockSyncButton.isVisible());
+    EXPECT_FALSE (controls.xyPad.isVisible());
 
     panel.setView (1);
     panel.resized();
-    EXPECT_TRUE (panel.delayTypeSelector.isVisible());
-    EXPECT_TRUE (panel.clockSyncButton.isVisible());
-    EXPECT_FALSE (panel.chorusLabel.isVisible());
-    EXPECT_FALSE (panel.xyPad.isVisible());
+    EXPECT_TRUE (controls.delayTypeSelector.isVisible());
+    EXPECT_TRUE (controls.clockSyncButton.isVisible());
+    EXPECT_FALSE (controls.chorusLabel.isVisible());
+    EXPECT_FALSE (controls.xyPad.isVisible());
 
     panel.setView (2);
     panel.resized();
@@ -200,10 +202,10 @@ TEST_F (Ostral5Fx, theCompactPagesShowOneEffectAndNeverThePad)
 
     layout.compactLayout = false;
     panel.resized();
-    EXPECT_TRUE (panel.xyPad.isVisible());
-    EXPECT_EQ (panel.xyPad.getBounds(), juce::Rectangle<int> (401, 1, 398, 298));
+    EXPECT_TRUE (controls.xyPad.isVisible());
+    EXPECT_EQ (controls.xyPad.getBounds(), juce::Rectangle<int> (401, 1, 398, 298));
     // The LED lies over the right part of the first delay knob's cell.
-    EXPECT_TRUE (panel.delaySliders[0].getBounds().intersects (panel.clockSyncButton.getBounds()));
+    EXPECT_TRUE (controls.delaySliders[0].getBounds().intersects (controls.clockSyncButton.getBounds()));
 }
 } // namespace
 } // namespace korvane::test

@@ -1,5 +1,6 @@
 #include "tabs/ostral5/CellGridLayout.h"
 #include "tabs/ostral5/Ostral5XYPad.h"
+#include "support/FindControl.h"
 
 #include "ui/tkx/ControlFixtures.h"
 #include "ui/tkx/ControlGestures.h"
@@ -10,25 +11,23 @@ namespace korvane::test
 {
 namespace
 {
-/** What the effects panel does right after building the pad, and a listener of its own. */
+/** The pad and a listener of its own to its tree, as the effects panel listens. */
 struct XYPadFixture : public ::testing::Test, public juce::ValueTree::Listener
 {
     XYPadFixture()
     {
-        xy.tree = juce::ValueTree ("XY");
-        xy.tree.addListener (&xy);
-        xy.tree.setProperty ("X", 0, nullptr);
-        xy.tree.setProperty ("Y", 0, nullptr);
-        xy.tree.addListener (this);
+        xy.getTree().addListener (this);
         xy.setSize (400, 300);
     }
 
-    ~XYPadFixture() override { xy.tree.removeListener (this); }
+    ~XYPadFixture() override { xy.getTree().removeListener (this); }
 
     void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& property) override
     {
         heard.add (property.toString());
     }
+
+    TKX_Pad& pad() { return control<TKX_Pad> (xy, "Pad"); }
 
     Ostral5XYPad xy;
     juce::StringArray heard;
@@ -53,13 +52,13 @@ bool drawnOnlyInside (const juce::Image& image, juce::Colour colour, juce::Recta
 
 TEST_F (XYPadFixture, thePadTakesTheMiddleCellsAndTheLabelsTheEdgesBelowAndLeft)
 {
-    EXPECT_EQ (xy.pad->getBounds(), juce::Rectangle<int> (50, 60, 300, 180));
+    EXPECT_EQ (pad().getBounds(), juce::Rectangle<int> (50, 60, 300, 180));
 
     const auto text = juce::Colour (0xFFFF00FF);
     xy.setColour (juce::ComboBox::textColourId, text);
     xy.setXLabel ("Chorus");
     xy.setYLabel ("Delay");
-    xy.pad->setVisible (false);
+    pad().setVisible (false);
     const auto picture = paintControl (xy);
 
     const juce::Rectangle<int> below (50, 240, 300, 60), left (0, 60, 50, 180);
@@ -71,29 +70,29 @@ TEST_F (XYPadFixture, thePadTakesTheMiddleCellsAndTheLabelsTheEdgesBelowAndLeft)
 TEST_F (XYPadFixture, aDragWritesBothPropertiesForTheOwnerWithoutMovingThePadAgain)
 {
     heard.clear();
-    xy.pad->mouseDown (mouseEventAt (*xy.pad, { 75.0f, 0.0f }, leftButton(), { 75.0f, 0.0f }));
+    pad().mouseDown (mouseEventAt (pad(), { 75.0f, 0.0f }, leftButton(), { 75.0f, 0.0f }));
 
-    EXPECT_DOUBLE_EQ ((double) xy.tree["X"], 0.25);
-    EXPECT_DOUBLE_EQ ((double) xy.tree["Y"], 1.0) << "the top edge";
+    EXPECT_DOUBLE_EQ ((double) xy.getTree()["X"], 0.25);
+    EXPECT_DOUBLE_EQ ((double) xy.getTree()["Y"], 1.0) << "the top edge";
     EXPECT_EQ (heard, juce::StringArray ({ "X", "Y" }));
 
-    xy.pad->padX = 0.9f; // a move back to the pad would overwrite this
-    xy.pad->mouseDrag (mouseEventAt (*xy.pad, { 150.0f, 90.0f }, leftButton(), { 75.0f, 0.0f }, 1, true));
-    EXPECT_FLOAT_EQ (xy.pad->padX, 0.5f);
-    EXPECT_DOUBLE_EQ ((double) xy.tree["Y"], 0.5);
+    pad().padX = 0.9f; // a move back to the pad would overwrite this
+    pad().mouseDrag (mouseEventAt (pad(), { 150.0f, 90.0f }, leftButton(), { 75.0f, 0.0f }, 1, true));
+    EXPECT_FLOAT_EQ (pad().padX, 0.5f);
+    EXPECT_DOUBLE_EQ ((double) xy.getTree()["Y"], 0.5);
 }
 
 TEST_F (XYPadFixture, writingThePropertiesFromOutsideMovesThePadAndOthersChangeNothing)
 {
-    xy.tree.setProperty ("Y", 0.25, nullptr);
-    EXPECT_FLOAT_EQ (xy.pad->padY, 0.75f) << "three quarters of the way down";
-    xy.tree.setProperty ("X", 1, nullptr);
-    EXPECT_FLOAT_EQ (xy.pad->padX, 1.0f);
+    xy.getTree().setProperty ("Y", 0.25, nullptr);
+    EXPECT_FLOAT_EQ (pad().padY, 0.75f) << "three quarters of the way down";
+    xy.getTree().setProperty ("X", 1, nullptr);
+    EXPECT_FLOAT_EQ (pad().padX, 1.0f);
 
-    xy.tree.setProperty ("Z", 0.5, nullptr);
-    xy.tree.removeProperty ("Y", nullptr);
-    EXPECT_FLOAT_EQ (xy.pad->padX, 1.0f);
-    EXPECT_FLOAT_EQ (xy.pad->padY, 1.0f) << "a removed property counts as 0";
+    xy.getTree().setProperty ("Z", 0.5, nullptr);
+    xy.getTree().removeProperty ("Y", nullptr);
+    EXPECT_FLOAT_EQ (pad().padX, 1.0f);
+    EXPECT_FLOAT_EQ (pad().padY, 1.0f) << "a removed property counts as 0";
 }
 
 TEST (CellGridLayout, placesItemsOnEqualCellsWithInsetGapAndSquareItems)

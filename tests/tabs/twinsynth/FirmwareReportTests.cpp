@@ -117,9 +117,9 @@ TEST_P (FirmwareReportTest, theUpdatePromptLocksTheTabUntilItIsAnsweredAndNeithe
         EXPECT_TRUE (lines.contains ("settings firmware 2.0 update"));
         EXPECT_EQ (out.text(), "Current Version: 2.0 latestVersion: 2.1 1\n");
 
-        tab->tab->firmwareReport.wexenAlertWindowCallback (c.alertId, c.result);
+        tab->tab->getFirmwareReport().wexenAlertWindowCallback (c.alertId, c.result);
         EXPECT_EQ (tab->tab->isEnabled(), c.enabledAfter) << c.alertId << " " << c.result;
-        tab->tab->firmwareReport.wexenAlertWindowCallback (1, 2);
+        tab->tab->getFirmwareReport().wexenAlertWindowCallback (1, 2);
     }
 }
 
@@ -153,7 +153,7 @@ TEST_P (FirmwareReportTest, aPresetNameRequestCarriesTheModelTheCommandAndABankT
         EXPECT_EQ (toHex (tab->link->sent[0].message), "F0 00 21 07 " + mc + " " + c.body + " F7");
         EXPECT_EQ (tab->link->sent[0].senderCode, 0);
         EXPECT_TRUE (object.presetRequestPending);
-        EXPECT_TRUE (tab->tab->presetDumpRequest.isWatching());
+        EXPECT_TRUE (tab->tab->getPresetDumpRequest().isWatching());
     }
 
     // An unknown kind, and a patch bank the instrument does not have (the Ostral5's bank 3 and
@@ -171,7 +171,7 @@ TEST_P (FirmwareReportTest, withoutADeviceObjectARequestSendsNothing)
 {
     tab->tab->requestPresetDump (0, 1);
     EXPECT_TRUE (tab->link->sent.empty());
-    EXPECT_FALSE (tab->tab->presetDumpRequest.isWatching());
+    EXPECT_FALSE (tab->tab->getPresetDumpRequest().isWatching());
 }
 
 TEST_P (FirmwareReportTest, theWatchdogOnlyLowersTheFlagOfARequestThatWasNeverAnswered)
@@ -182,22 +182,22 @@ TEST_P (FirmwareReportTest, theWatchdogOnlyLowersTheFlagOfARequestThatWasNeverAn
 
     // Names under a pending request belong to the preset page alone.
     tab->receive (makerMessage (model(), 3, { 1, 5, 0, 'A', 'c', 'i', 'd' }));
-    EXPECT_EQ (tab->tab->header.presetNameLabel.getText(), "Init Patch 000");
+    EXPECT_EQ (TwinHeaderControls (*tab->tab).presetNameLabel.getText(), "Init Patch 000");
 
     tab->link->clear();
-    ASSERT_TRUE (pumpUntil ([&] { return ! tab->tab->presetDumpRequest.isWatching(); }, 3000));
+    ASSERT_TRUE (pumpUntil ([&] { return ! tab->tab->getPresetDumpRequest().isWatching(); }, 3000));
     EXPECT_FALSE (object.presetRequestPending);
     EXPECT_TRUE (tab->link->sent.empty()) << "the watchdog asks for nothing";
 
     tab->receive (makerMessage (model(), 3, { 1, 5, 0, 'A', 'c', 'i', 'd' }));
-    EXPECT_EQ (tab->tab->header.presetNameLabel.getText(), "Acid");
-    EXPECT_EQ (tab->tab->header.presetNumberLabel.getText(), "105");
+    EXPECT_EQ (TwinHeaderControls (*tab->tab).presetNameLabel.getText(), "Acid");
+    EXPECT_EQ (TwinHeaderControls (*tab->tab).presetNumberLabel.getText(), "105");
 }
 
 //==============================================================================
 TEST_P (FirmwareReportTest, withoutAnInstrumentTheHeaderWritesNothingAndSaveModeStillEnds)
 {
-    auto& h = tab->tab->header;
+    TwinHeaderControls h (*tab->tab);
     auto click = [&] (juce::Button& b) {
         b.triggerClick();
         pumpFor (5);
@@ -221,17 +221,17 @@ TEST_P (FirmwareReportTest, withoutAnInstrumentTheHeaderWritesNothingAndSaveMode
     tab->link->clear();
 
     click (h.saveButton);
-    EXPECT_TRUE (tab->tab->header.isInSaveMode());
+    EXPECT_TRUE (tab->tab->getHeader().isInSaveMode());
     click (h.plusButton);
     EXPECT_EQ (h.presetNumberLabel.getText(), "001");
     EXPECT_EQ (h.presetNameLabel.getText(), "Init Patch 001");
     click (h.saveButton);
-    EXPECT_FALSE (tab->tab->header.isInSaveMode());
+    EXPECT_FALSE (tab->tab->getHeader().isInSaveMode());
     EXPECT_FALSE (h.exitButton.isVisible());
 
     click (h.saveButton);
     click (h.exitButton);
-    EXPECT_FALSE (tab->tab->header.isInSaveMode());
+    EXPECT_FALSE (tab->tab->getHeader().isInSaveMode());
     EXPECT_FALSE (h.saveButton.getToggleState());
     EXPECT_EQ (h.presetNameLabel.getText(), "Init Patch 001") << "no instrument patch to return to";
     EXPECT_TRUE (tab->link->sent.empty());

@@ -33,7 +33,7 @@ protected:
         acceptCommands ({ 0x08, 0x1c, 0x24, 0x64 });
         tab = connectTab<TwinSynthTab>();
         ASSERT_NE (tab, nullptr);
-        tab->header.getTapTempo().setClock ([this] { return now; });
+        tab->getHeader().getTapTempo().setClock ([this] { return now; });
         forget();
     }
 
@@ -45,6 +45,7 @@ protected:
     }
 
     TwinSynthDevice& object() { return *device()->getTwinSynthDevice(); }
+    TwinHeaderControls header() const { return TwinHeaderControls (*tab); }
 
     /** What the instrument heard since the last look, once at least `count` messages are in. */
     juce::StringArray heard (int count)
@@ -73,7 +74,7 @@ protected:
         c.program = program;
         c.patchName = name;
         synth->send (c.patchReport());
-        ASSERT_TRUE (waitFor ([&] { return tab->header.presetNameLabel.getText() == name && object().currentProgram == program; }));
+        ASSERT_TRUE (waitFor ([&] { return header().presetNameLabel.getText() == name && object().currentProgram == program; }));
         forget();
     }
 
@@ -90,7 +91,7 @@ protected:
 TEST_P (HeaderStripEndToEnd, eachControlSendsItsBytesByItsOwnWay)
 {
     connect();
-    auto& h = tab->header;
+    auto h = header();
     auto sysEx = [&] (const juce::String& body) { return "F0 00 21 07 " + mc() + " " + body + " F7"; };
 
     struct Case
@@ -137,7 +138,7 @@ TEST_P (HeaderStripEndToEnd, eachControlSendsItsBytesByItsOwnWay)
 TEST_P (HeaderStripEndToEnd, theVolumeLabelSaysMutedAtZeroAndTheLinkedSequenceNamesItsValue)
 {
     connect();
-    auto& h = tab->header;
+    auto h = header();
 
     h.volumeSlider.setValue (0, juce::sendNotificationSync);
     EXPECT_EQ (h.volumeLabel.getText(), "Muted");
@@ -155,7 +156,7 @@ TEST_P (HeaderStripEndToEnd, theVolumeLabelSaysMutedAtZeroAndTheLinkedSequenceNa
 TEST_P (HeaderStripEndToEnd, aTempoTypedOrSetGoesOutAsCoarseAndFineControllers)
 {
     connect();
-    auto& h = tab->header;
+    auto h = header();
 
     struct Case
     {
@@ -195,7 +196,7 @@ TEST_P (HeaderStripEndToEnd, aTempoTypedOrSetGoesOutAsCoarseAndFineControllers)
 TEST_P (HeaderStripEndToEnd, theTempoEditorTakesThreeDigitsAtMost)
 {
     connect();
-    auto& label = tab->header.tempoLabel;
+    auto& label = header().tempoLabel;
     label.showEditor();
     auto* editorOfLabel = label.getCurrentTextEditor();
     ASSERT_NE (editorOfLabel, nullptr);
@@ -209,7 +210,7 @@ TEST_P (HeaderStripEndToEnd, theTempoEditorTakesThreeDigitsAtMost)
 TEST_P (HeaderStripEndToEnd, tapsAverageTheLastFourTempos)
 {
     connect();
-    auto& h = tab->header;
+    auto h = header();
 
     struct Case
     {
@@ -234,7 +235,7 @@ TEST_P (HeaderStripEndToEnd, tapsAverageTheLastFourTempos)
     for (const auto& c : cases)
     {
         // A fresh run: the timer has ended the last one, long ago.
-        tab->header.getTapTempo().endRun();
+        tab->getHeader().getTapTempo().endRun();
         now += 100000;
         h.tempoSlider.setValue (200, juce::dontSendNotification);
         const auto start = now;
@@ -250,26 +251,26 @@ TEST_P (HeaderStripEndToEnd, tapsAverageTheLastFourTempos)
     forget();
 
     // A counted tap sends what the slider sends; the timer runs from it.
-    tab->header.getTapTempo().endRun();
+    tab->getHeader().getTapTempo().endRun();
     now += 100000;
     click (h.tapButton);
-    EXPECT_FALSE (tab->header.getTapTempo().getRunTimer().isTimerRunning()) << "a tap that only starts touches no timer";
+    EXPECT_FALSE (tab->getHeader().getTapTempo().getRunTimer().isTimerRunning()) << "a tap that only starts touches no timer";
     now += 400;
     click (h.tapButton);
     EXPECT_EQ (heard (2), (juce::StringArray{ "B4 4C 37", "B4 4D 00" }));
     EXPECT_EQ (h.tempoLabel.getText(), "150 bpm");
-    EXPECT_TRUE (tab->header.getTapTempo().getRunTimer().isTimerRunning());
-    EXPECT_EQ (tab->header.getTapTempo().getRunTimer().getTimerInterval(), 2000);
+    EXPECT_TRUE (tab->getHeader().getTapTempo().getRunTimer().isTimerRunning());
+    EXPECT_EQ (tab->getHeader().getTapTempo().getRunTimer().getTimerInterval(), 2000);
 }
 
 TEST_P (HeaderStripEndToEnd, twoSecondsAfterTheLastCountedTapTheNextRunAveragesOnlyItsOwnTaps)
 {
     connect();
-    auto& tapper = tab->header.getTapTempo();
+    auto& tapper = tab->getHeader().getTapTempo();
     for (int t : { 0, 500, 1000 })
     {
         now = 100000 + (juce::uint32) t;
-        click (tab->header.tapButton);
+        click (header().tapButton);
     }
     ASSERT_EQ (tapper.getTempos().size(), 2);
 
@@ -279,10 +280,10 @@ TEST_P (HeaderStripEndToEnd, twoSecondsAfterTheLastCountedTapTheNextRunAveragesO
     EXPECT_EQ (tapper.getRingPosition(), 0);
 
     now += 2000;
-    click (tab->header.tapButton); // only starts
+    click (header().tapButton); // only starts
     now += 400;
-    click (tab->header.tapButton);
-    EXPECT_EQ (tab->header.tempoSlider.getValue(), 150);
+    click (header().tapButton);
+    EXPECT_EQ (header().tempoSlider.getValue(), 150);
 }
 
 TEST_P (HeaderStripEndToEnd, plusAndMinusSelectTheNextAndPreviousPatchOverTheModelsBanks)
@@ -313,7 +314,7 @@ TEST_P (HeaderStripEndToEnd, plusAndMinusSelectTheNextAndPreviousPatchOverTheMod
         const int last = banks() - 1;
         object().currentBank = c.bank < 0 ? last : c.bank;
         object().currentProgram = c.program;
-        click (c.direction > 0 ? tab->header.plusButton : tab->header.minusButton);
+        click (c.direction > 0 ? header().plusButton : header().minusButton);
 
         const int toBank = c.toBank < 0 ? last : c.toBank;
         auto hex = [] (int v) { return juce::String::toHexString (v).paddedLeft ('0', 2).toUpperCase(); };
@@ -321,19 +322,19 @@ TEST_P (HeaderStripEndToEnd, plusAndMinusSelectTheNextAndPreviousPatchOverTheMod
             << c.bank << " " << c.program << " " << c.direction;
         EXPECT_TRUE (processor->parameterUpdates.empty()) << "straight to the instrument";
     }
-    EXPECT_EQ (tab->header.presetNumberLabel.getText(), "000") << "the labels wait for the instrument's report";
+    EXPECT_EQ (header().presetNumberLabel.getText(), "000") << "the labels wait for the instrument's report";
 }
 
 TEST_P (HeaderStripEndToEnd, saveModeMovesTheSlotRenumbersDefaultNamesAndStoresOnTheInstrument)
 {
     connect();
-    auto& h = tab->header;
+    auto h = header();
     auto* preset = tab->getPanel (S::preset);
     ASSERT_NE (preset, nullptr);
     reportPatch (1, 99, "Init Patch 199");
 
     click (h.saveButton);
-    EXPECT_TRUE (tab->header.isInSaveMode());
+    EXPECT_TRUE (tab->getHeader().isInSaveMode());
     EXPECT_TRUE (h.exitButton.isVisible());
     EXPECT_FALSE (preset->isEnabled());
     bool intercepts = false, children = false;
@@ -363,7 +364,7 @@ TEST_P (HeaderStripEndToEnd, saveModeMovesTheSlotRenumbersDefaultNamesAndStoresO
 
     click (h.saveButton);
     EXPECT_EQ (heard (1), (juce::StringArray{ "F0 00 21 07 " + mc() + " 08 41 01 62 43 72 6D 65 20 42 72 6C 65 20 50 61 64 20 4C 61 F7" }));
-    EXPECT_FALSE (tab->header.isInSaveMode());
+    EXPECT_FALSE (tab->getHeader().isInSaveMode());
     EXPECT_FALSE (h.exitButton.isVisible());
     EXPECT_TRUE (preset->isEnabled());
     h.presetNameButton.getInterceptsMouseClicks (intercepts, children);
@@ -375,7 +376,7 @@ TEST_P (HeaderStripEndToEnd, saveModeMovesTheSlotRenumbersDefaultNamesAndStoresO
 TEST_P (HeaderStripEndToEnd, theSaveSlotWrapsOverTheModelsBanksAndExitRestoresTheInstrumentsPatch)
 {
     connect();
-    auto& h = tab->header;
+    auto h = header();
     const juce::String lastSlot = juce::String (banks() - 1) + "99";
     reportPatch (0, 0, "Bass");
 
@@ -391,7 +392,7 @@ TEST_P (HeaderStripEndToEnd, theSaveSlotWrapsOverTheModelsBanksAndExitRestoresTh
     click (h.exitButton);
     EXPECT_EQ (heard (0), juce::StringArray());
     EXPECT_FALSE (h.saveButton.getToggleState());
-    EXPECT_FALSE (tab->header.isInSaveMode());
+    EXPECT_FALSE (tab->getHeader().isInSaveMode());
     EXPECT_FALSE (h.exitButton.isVisible());
     EXPECT_EQ (h.presetNumberLabel.getText(), "000");
     EXPECT_EQ (h.presetNameLabel.getText(), "Bass");
@@ -412,7 +413,7 @@ TEST_P (HeaderStripEndToEnd, theSaveSlotWrapsOverTheModelsBanksAndExitRestoresTh
 TEST_P (HeaderStripEndToEnd, onlyTheOstral8RenumbersADefaultNameInsideAnotherName)
 {
     connect();
-    auto& h = tab->header;
+    auto h = header();
     reportPatch (0, 4, "A Init Patch 004");
 
     click (h.saveButton);
@@ -424,7 +425,7 @@ TEST_P (HeaderStripEndToEnd, onlyTheOstral8RenumbersADefaultNameInsideAnotherNam
 TEST_P (HeaderStripEndToEnd, aNameTheInstrumentReportsWhileANameIsTypedWaitsUntilTheEditEnds)
 {
     connect();
-    auto& h = tab->header;
+    auto h = header();
     reportPatch (0, 7, "Seed");
     click (h.saveButton);
 
@@ -460,7 +461,7 @@ TEST_P (HeaderStripEndToEnd, aNameTheInstrumentReportsWhileANameIsTypedWaitsUnti
         // The editor hands Enter and Escape on through the message queue.
         EXPECT_TRUE (waitFor ([&] { return ! h.presetNameLabel.isBeingEdited(); }, 10000)) << c.ending;
         EXPECT_EQ (h.presetNameLabel.getText(), c.shownAfter) << c.ending;
-        EXPECT_EQ (tab->header.getPendingPatchName(), c.shownAfter) << c.ending << ": what a store would write";
+        EXPECT_EQ (tab->getHeader().getPendingPatchName(), c.shownAfter) << c.ending << ": what a store would write";
     }
 
     // With no edit open a report shows at once.
@@ -472,7 +473,7 @@ TEST_P (HeaderStripEndToEnd, aNameTheInstrumentReportsWhileANameIsTypedWaitsUnti
 TEST_P (HeaderStripEndToEnd, anInstrumentNameAbove127IsStoredBackAsSevenBitBytes)
 {
     connect();
-    auto& h = tab->header;
+    auto h = header();
     reportPatch (0, 7, "Seed");
 
     // The instrument's name report carries Latin-1 bytes (é, Ö, ÿ); the header shows them.

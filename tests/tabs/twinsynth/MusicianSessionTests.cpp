@@ -4,6 +4,7 @@
 // again in a new plug-in instance, which finds the instrument and brings back the saved patch.
 
 #include "TwinSynthTabTestSupport.h"
+#include "tabs/twinsynth/panels/PanelControls.h"
 #include "core/ModelTable.h"
 #include "core/devices/PatchMaps.h"
 #include "core/devices/TwinSynthDevice.h"
@@ -11,20 +12,20 @@
 #include "parameters/NrpnMap.h"
 #include "support/sim/InstrumentDumps.h"
 #include "tabs/ostral5/Ostral5FxSection.h"
-#include "tabs/twinsynth/TreeFilterPanel.h"
-#include "tabs/twinsynth/TwinFxSection.h"
-#include "tabs/twinsynth/TwinOscPanel.h"
-#include "tabs/twinsynth/TwinSynthDepthPanel.h"
-#include "tabs/twinsynth/TwinSynthEnvelopePanel.h"
-#include "tabs/twinsynth/TwinSynthJoystickPanel.h"
-#include "tabs/twinsynth/TwinSynthKeyboardPanel.h"
-#include "tabs/twinsynth/TwinSynthLfoPanel.h"
-#include "tabs/twinsynth/TwinSynthLivePanel.h"
-#include "tabs/twinsynth/TwinSynthModPanel.h"
+#include "tabs/twinsynth/panels/TreeFilterPanel.h"
+#include "tabs/twinsynth/panels/TwinFxSection.h"
+#include "tabs/twinsynth/panels/TwinOscPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthDepthPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthEnvelopePanel.h"
+#include "tabs/twinsynth/panels/TwinSynthJoystickPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthKeyboardPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthLfoPanel.h"
+#include "tabs/twinsynth/panels/TwinSynthLivePanel.h"
+#include "tabs/twinsynth/panels/TwinSynthModPanel.h"
 #include "tabs/twinsynth/TwinSynthPlaceholderPanel.h"
-#include "tabs/twinsynth/TwinSynthPresetSection.h"
-#include "tabs/twinsynth/TwinSynthSequencerPage.h"
-#include "tabs/twinsynth/TwinSynthSettingsPage.h"
+#include "tabs/twinsynth/presets/TwinSynthPresetSection.h"
+#include "tabs/twinsynth/panels/TwinSynthSequencerPage.h"
+#include "tabs/twinsynth/settings/TwinSynthSettingsPage.h"
 #include "tabs/zarnel8/ZarnelFilterSection.h"
 #include "tabs/zarnel8/ZarnelOscSection.h"
 
@@ -158,14 +159,12 @@ protected:
         settle (150);
     }
 
-    juce::Slider& cutoff() { return *panel<TreeFilterPanel> (S::filter).control (FilterPanelModel::cutoff); }
+    juce::Slider& cutoff() { return control<juce::Slider> (panel<TreeFilterPanel> (S::filter), TreeFilterPanel::cutoffNode); }
     juce::Slider& tune()
     {
-        if (auto* z = dynamic_cast<ZarnelOscSection*> (tab->getPanel (S::osc)))
-            return z->osc1.tune;
-        return panel<TwinOscPanel> (S::osc).oscillators[0].tune;
+        return control<ZarnelDetuneSlider> (*tab->getPanel (S::osc), "Tune1");
     }
-    SequencerSubTab& sequencer() { return panel<TwinSynthSequencerPage> (S::sequencer).page; }
+    SequencerSubTab& sequencer() { return control<SequencerSubTab> (panel<TwinSynthSequencerPage> (S::sequencer), "Sequencer"); }
 
     /** What the instrument heard since it was last cleared: channel messages whole, SysEx as the
         bytes after the model byte. */
@@ -216,34 +215,35 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
         EXPECT_EQ (tune().getValue(), 25.0);
         EXPECT_EQ (cutoff().getValue(), 100.0);
         for (size_t i = 0; i < m().envelopes.size(); ++i)
-            EXPECT_EQ ((int) panel<TwinSynthEnvelopePanel> (envelopeSlots[i]).attackKnob.getValue(), 90 + (int) i) << i;
+            EXPECT_EQ ((int) EnvelopeControls (panel<TwinSynthEnvelopePanel> (envelopeSlots[i])).attackKnob.getValue(), 90 + (int) i) << i;
         for (size_t i = 0; i < m().lfos.size(); ++i)
-            EXPECT_EQ ((int) panel<TwinSynthLfoPanel> (lfoSlots[i]).depthSlider.getValue(), 100 + (int) i - 63) << i;
-        EXPECT_EQ (panel<TwinSynthModPanel> (S::mod).sourceBoxes[0]->getSelectedId(), 5);
+            EXPECT_EQ ((int) control<ZarnelRotarySlider> (panel<TwinSynthLfoPanel> (lfoSlots[i]), "Depth").getValue(), 100 + (int) i - 63) << i;
+        EXPECT_EQ (control<juce::ComboBox> (panel<TwinSynthModPanel> (S::mod), "Source1").getSelectedId(), 5);
         EXPECT_TRUE (panel<TwinSynthKeyboardPanel> (S::keyboard).arpIsOn());
-        EXPECT_EQ ((int) panel<TwinSynthDepthPanel> (S::depth).knob (TwinSynth::velocity).getValue(), 80 - 63);
+        EXPECT_EQ ((int) depthKnob (panel<TwinSynthDepthPanel> (S::depth), TwinSynth::velocity).getValue(), 80 - 63);
         auto& joystick = panel<TwinSynthJoystickPanel> (S::joystick);
-        if (joystick.spec.pitchBendSwitch)
+        const JoystickControls stick (joystick);
+        if (joystick.getSpec().pitchBendSwitch)
         {
-            EXPECT_TRUE (joystick.pitchBendButton.getToggleState());
+            EXPECT_TRUE (stick.pitchBendButton->getToggleState());
         }
         else
         {
-            EXPECT_EQ ((int) joystick.patchModeSlider.getValue(), 3);
+            EXPECT_EQ ((int) stick.patchModeSlider->getValue(), 3);
         }
         if (model() == 26)
         {
-            EXPECT_EQ ((int) panel<Ostral5FxSection> (S::fx).chorusSliders[1].getValue(), 20);
+            EXPECT_EQ ((int) control<ZarnelRotarySlider> (panel<Ostral5FxSection> (S::fx), "ChorusRate").getValue(), 20);
         }
         else
         {
-            EXPECT_EQ ((int) panel<TwinFxSection> (S::fx).getControls().parameterKnobs[0][5].getValue(), 60);
+            EXPECT_EQ ((int) control<ZarnelRotarySlider> (panel<TwinFxSection> (S::fx), "Fx1F").getValue(), 60);
         }
-        EXPECT_EQ ((int) panel<TwinSynthLivePanel> (S::live).divisionSlider.getValue(), 3);
+        EXPECT_EQ ((int) control<ZarnelTextSlider> (panel<TwinSynthLivePanel> (S::live), "Division").getValue(), 3);
         EXPECT_EQ (sequencer().controlPanel->presetEditor.numberButton.getButtonText(), "009");
         auto& presets = panel<TwinSynthPresetSection> (S::preset);
-        EXPECT_EQ (presets.listPane->loadedPatch.number, PresetSlot::makeNumber (content.bank, content.program));
-        EXPECT_EQ ((int) panel<TwinSynthSettingsPage> (S::settings).getSlider ("Channel")->getValue(), sessionChannel - 1);
+        EXPECT_EQ (presets.getList().getLoadedPreset (PresetKind::patch).number, PresetSlot::makeNumber (content.bank, content.program));
+        EXPECT_EQ ((int) control<ZarnelTextSlider> (panel<TwinSynthSettingsPage> (S::settings), "Channel").getValue(), sessionChannel - 1);
         EXPECT_EQ (processor->loadedPatch, ModelTable::get (model()).patchNumber (content.bank, content.program));
         juce::StringArray echoed;
         for (const auto& line : heard())
@@ -264,33 +264,34 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
     edits.push_back ({ "osc", [&] { tune().setValue (30, juce::sendNotificationSync); }, { onChannel (14, 0x4f) } });
     edits.push_back ({ "filter", [&] { cutoff().setValue (77, juce::sendNotificationSync); }, { onChannel (34, 77) } });
     for (size_t i = 0; i < m().envelopes.size(); ++i)
-        edits.push_back ({ TwinSynth::slotTitle (envelopeSlots[i]), [&, i] { panel<TwinSynthEnvelopePanel> (envelopeSlots[i]).decayKnob.setValue (100, juce::sendNotificationSync); }, { onChannel (m().envelopes[i]->stageControllers[1], 100) } });
+        edits.push_back ({ TwinSynth::slotTitle (envelopeSlots[i]), [&, i] { EnvelopeControls (panel<TwinSynthEnvelopePanel> (envelopeSlots[i])).decayKnob.setValue (100, juce::sendNotificationSync); }, { onChannel (m().envelopes[i]->stageControllers[1], 100) } });
     for (size_t i = 0; i < m().lfos.size(); ++i)
-        edits.push_back ({ TwinSynth::slotTitle (lfoSlots[i]), [&, i] { panel<TwinSynthLfoPanel> (lfoSlots[i]).depthSlider.setValue (20, juce::sendNotificationSync); }, { onChannel (m().lfos[i]->depthCc, 83) } });
-    edits.push_back ({ "mod", [&] { panel<TwinSynthModPanel> (S::mod).sourceBoxes[1]->setSelectedId (2, juce::sendNotificationSync); }, { onChannel (101, 1) } });
+        edits.push_back ({ TwinSynth::slotTitle (lfoSlots[i]), [&, i] { control<ZarnelRotarySlider> (panel<TwinSynthLfoPanel> (lfoSlots[i]), "Depth").setValue (20, juce::sendNotificationSync); }, { onChannel (m().lfos[i]->depthCc, 83) } });
+    edits.push_back ({ "mod", [&] { control<juce::ComboBox> (panel<TwinSynthModPanel> (S::mod), "Source2").setSelectedId (2, juce::sendNotificationSync); }, { onChannel (101, 1) } });
     edits.push_back ({ "keyboard", [&] {
                           auto& k = panel<TwinSynthKeyboardPanel> (S::keyboard);
-                          (k.spec.arpAsToggleBox ? static_cast<juce::Button&> (k.arpToggle) : k.arpButton).triggerClick();
+                          const KeyboardControls keys (k);
+                          (k.getSpec().arpAsToggleBox ? static_cast<juce::Button&> (*keys.arpToggle) : *keys.arpButton).triggerClick();
                       },
                        { onChannel (58, 0) } });
     {
         const int source = m().depth->sourceNumbers[TwinSynth::velocity];
-        edits.push_back ({ "depth", [&] { panel<TwinSynthDepthPanel> (S::depth).knob (TwinSynth::velocity).setValue (-10, juce::sendNotificationSync); },
+        edits.push_back ({ "depth", [&] { depthKnob (panel<TwinSynthDepthPanel> (S::depth), TwinSynth::velocity).setValue (-10, juce::sendNotificationSync); },
                            nrpnOnChannel (32, 12, source, 53) });
     }
-    edits.push_back ({ "joystick", [&] { panel<TwinSynthJoystickPanel> (S::joystick).xSlider.setValue (-20, juce::sendNotificationSync); }, { onChannel (117, 20) } });
+    edits.push_back ({ "joystick", [&] { JoystickControls (panel<TwinSynthJoystickPanel> (S::joystick)).xSlider.setValue (-20, juce::sendNotificationSync); }, { onChannel (117, 20) } });
     if (model() == 26)
-        edits.push_back ({ "fx", [&] { panel<Ostral5FxSection> (S::fx).chorusSliders[2].setValue (50, juce::sendNotificationSync); }, nrpnOnChannel (34, 1, 3, 50) });
+        edits.push_back ({ "fx", [&] { control<ZarnelRotarySlider> (panel<Ostral5FxSection> (S::fx), "ChorusFeedback").setValue (50, juce::sendNotificationSync); }, nrpnOnChannel (34, 1, 3, 50) });
     else
-        edits.push_back ({ "fx", [&] { panel<TwinFxSection> (S::fx).getControls().parameterKnobs[1][3].setValue (5, juce::sendNotificationSync); }, nrpnOnChannel (34, 2, 4, 5) });
-    edits.push_back ({ "live", [&] { panel<TwinSynthLivePanel> (S::live).modWheelSlider.setValue (100, juce::sendNotificationSync); }, { onChannel (1, 100) } });
+        edits.push_back ({ "fx", [&] { control<ZarnelRotarySlider> (panel<TwinFxSection> (S::fx), "Fx2D").setValue (5, juce::sendNotificationSync); }, nrpnOnChannel (34, 2, 4, 5) });
+    edits.push_back ({ "live", [&] { control<juce::Slider> (panel<TwinSynthLivePanel> (S::live), "Mod Wheel").setValue (100, juce::sendNotificationSync); }, { onChannel (1, 100) } });
     edits.push_back ({ "sequencer", [&] { sequencer().controlPanel->modeGroup.buttons[SequencerControlPanel::stepSeqMode]->triggerClick(); }, nrpnOnChannel (35, 1, 3, 1) });
     edits.push_back ({ "preset", [&] {
                           waitFor ([&] { return ! device()->getTwinSynthDevice()->presetRequestPending; });
-                          panel<TwinSynthPresetSection> (S::preset).bankButtons[2]->triggerClick();
+                          control<ZarnelButton> (panel<TwinSynthPresetSection> (S::preset), "Bank 2").triggerClick();
                       },
                        { "SysEx 07 02" } });
-    edits.push_back ({ "settings", [&] { panel<TwinSynthSettingsPage> (S::settings).getToggle ("Metro")->triggerClick(); }, { "SysEx 1A 01" } });
+    edits.push_back ({ "settings", [&] { control<ZarnelToggleButton> (panel<TwinSynthSettingsPage> (S::settings), "Metro").triggerClick(); }, { "SysEx 1A 01" } });
 
     for (const auto& edit : edits)
     {
@@ -377,7 +378,7 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
     ASSERT_NE (tab, nullptr);
     editor->resized();
     const auto saved = PresetSlot::makeNumber (content.bank, content.program);
-    EXPECT_TRUE (waitFor ([&] { return panel<TwinSynthPresetSection> (S::preset).listPane->loadedPatch.number == saved; }));
+    EXPECT_TRUE (waitFor ([&] { return panel<TwinSynthPresetSection> (S::preset).getList().getLoadedPreset (PresetKind::patch).number == saved; }));
     EXPECT_TRUE (waitFor ([&] { return (int) cutoff().getValue() == automated; })) << cutoff().getValue();
     EXPECT_EQ (processor->loadedPatch, ModelTable::get (model()).patchNumber (content.bank, content.program));
 }

@@ -175,7 +175,7 @@ TEST_P (TwinSynthRouterTest, everyRoutedControllerReachesTheLivePageThenExactlyT
 
 TEST_P (TwinSynthRouterTest, theHeaderTakesVolumeRecordTempoAndGainWithoutAPanelOrASend)
 {
-    auto& h = tab->tab->header;
+    TwinHeaderControls h (*tab->tab);
 
     EXPECT_TRUE (receivedFor (juce::MidiMessage::controllerEvent (1, 7, 0)).isEmpty());
     EXPECT_EQ (h.volumeLabel.getText(), "Muted");
@@ -219,15 +219,15 @@ TEST_P (TwinSynthRouterTest, theHeaderTakesVolumeRecordTempoAndGainWithoutAPanel
 TEST_P (TwinSynthRouterTest, theOstralsKeepTheirLfoClockSyncFromController52)
 {
     receivedFor (juce::MidiMessage::controllerEvent (1, 52, 0x7d));
-    EXPECT_EQ (tab->tab->clockSyncBits, model() != 24 ? 5u : 0u) << "the Zarnel8's LFOs have a controller each";
+    EXPECT_EQ (tab->tab->getClockSyncBits(), model() != 24 ? 5u : 0u) << "the Zarnel8's LFOs have a controller each";
 }
 
 TEST_P (TwinSynthRouterTest, transportAndPitchBendReachTheirPanelsAndOtherMessagesNothing)
 {
     EXPECT_EQ (receivedFor (juce::MidiMessage::midiStart(), 1), texts ({ "live FA" }));
-    EXPECT_TRUE (tab->tab->header.playButton.getToggleState());
+    EXPECT_TRUE (TwinHeaderControls (*tab->tab).playButton.getToggleState());
     EXPECT_EQ (receivedFor (juce::MidiMessage::midiStop(), 1), texts ({ "live FC" }));
-    EXPECT_FALSE (tab->tab->header.playButton.getToggleState());
+    EXPECT_FALSE (TwinHeaderControls (*tab->tab).playButton.getToggleState());
 
     EXPECT_EQ (receivedFor (juce::MidiMessage::pitchWheel (3, 0x2000), 3), texts ({ "joystick E2 00 40" }));
 
@@ -341,7 +341,7 @@ TEST_P (TwinSynthRouterTest, theChordInversionNrpnReachesTheLivePageWholeAfterIt
 
 TEST_P (TwinSynthRouterTest, nrpn36_3SetsTheLinkedSequenceWithoutAPanel)
 {
-    auto& slider = tab->tab->header.linkedSeqSlider;
+    auto& slider = TwinHeaderControls (*tab->tab).linkedSeqSlider;
     struct Case
     {
         int value, position;
@@ -407,15 +407,15 @@ TEST_P (TwinSynthRouterTest, theSettingsDumpShowsTempoAndVolumeAndReachesItsPage
     const auto hex = toHex (m);
     EXPECT_EQ (receivedFor (m, 64),
                texts ({ "settings " + hex + " (64)", "joystick " + hex + " (64)", "sequencer " + hex, "preset " + hex + " (64)" }));
-    EXPECT_EQ (tab->tab->header.tempoLabel.getText(), "121 bpm");
-    EXPECT_EQ (tab->tab->header.getTempoCoarse(), 40);
-    EXPECT_EQ (tab->tab->header.volumeSlider.getValue(), 100.0);
-    EXPECT_EQ (tab->tab->header.volumeLabel.getText(), "Volume") << "the label follows the dump's volume";
+    EXPECT_EQ (TwinHeaderControls (*tab->tab).tempoLabel.getText(), "121 bpm");
+    EXPECT_EQ (tab->tab->getHeader().getTempoCoarse(), 40);
+    EXPECT_EQ (TwinHeaderControls (*tab->tab).volumeSlider.getValue(), 100.0);
+    EXPECT_EQ (TwinHeaderControls (*tab->tab).volumeLabel.getText(), "Volume") << "the label follows the dump's volume";
 }
 
 TEST_P (TwinSynthRouterTest, aVolumeFromTheSettingsDumpShowsItsLabelAsAControllersVolumeDoes)
 {
-    auto& h = tab->tab->header;
+    TwinHeaderControls h (*tab->tab);
     auto dump = [&] (int volume) {
         juce::Array<juce::uint8> body;
         body.insertMultiple (0, 0, 60);
@@ -452,7 +452,7 @@ TEST_P (TwinSynthRouterTest, aVolumeFromTheSettingsDumpShowsItsLabelAsAControlle
 
 TEST_P (TwinSynthRouterTest, aPatchNameShowsInTheHeaderOnlyWhileThePresetPageIsIdle)
 {
-    auto& h = tab->tab->header;
+    TwinHeaderControls h (*tab->tab);
     auto& object = deviceObject();
 
     const auto report = nameReport (model(), 0x03, 1, 7, "Pad");
@@ -506,7 +506,7 @@ TEST_P (TwinSynthRouterTest, hostileSysExIsIgnoredWholeBeforeAnyByteOfItIsUsed)
 {
     deviceObject();
     const int banks = model() == 26 ? 3 : 5;
-    auto& h = tab->tab->header;
+    TwinHeaderControls h (*tab->tab);
 
     struct Case
     {

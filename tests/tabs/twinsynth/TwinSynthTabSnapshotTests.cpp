@@ -53,8 +53,8 @@ TEST_P (TwinSynthTabSnapshotTest, everyPageIsDrawnInBothLayouts)
     service.compactLayout = false;
     for (int i = 0; i < 6; ++i)
     {
-        SyntheticMouse (*tab->header.pageButtons[(size_t) i]).click (5.0f, 5.0f);
-        save ("wide", tab->header.pageButtons[(size_t) i]->getButtonText());
+        SyntheticMouse (*TwinHeaderControls (*tab).pageButtons[(size_t) i]).click (5.0f, 5.0f);
+        save ("wide", TwinHeaderControls (*tab).pageButtons[(size_t) i]->getButtonText());
     }
 
     editor->setSize (540, 960);
@@ -64,7 +64,7 @@ TEST_P (TwinSynthTabSnapshotTest, everyPageIsDrawnInBothLayouts)
     for (int i = 0; i < TwinSynth::numCompactPages; ++i)
     {
         tab->showCompactPage (i);
-        save ("compact", tab->pageMenuNames[i]);
+        save ("compact", tab->getPageMenuNames()[i]);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/devices/TwinSynthDevice.h"
+#include "support/FindControl.h"
 #include "support/ModelTabFixture.h"
 #include "support/RecordingTabLink.h"
 #include "tabs/ostral5/Ostral5Section.h"
@@ -99,6 +100,52 @@ private:
     }
 };
 
+/** The header strip's controls of a twin tab, found by the names the strip gives them. */
+struct TwinHeaderControls
+{
+    explicit TwinHeaderControls (TwinSynthTab& tab)
+        : volumeSlider (control<juce::Slider> (tab, "Volume")),
+          patchGainSlider (control<juce::Slider> (tab, "PatchGain")),
+          tempoSlider (control<juce::Slider> (tab, "Tempo")),
+          volumeLabel (control<juce::Label> (tab, "Volume")),
+          patchGainLabel (control<juce::Label> (tab, "PatchGain")),
+          tempoLabel (control<juce::Label> (tab, "Tempo")),
+          presetNumberLabel (control<juce::Label> (tab, "Patch Number")),
+          presetNameLabel (control<juce::Label> (tab, "Patch Name")),
+          linkedSeqSlider (control<ZarnelTextSlider> (tab, "LinkedSequence")),
+          playButton (button (tab, "Play")),
+          recordButton (button (tab, "Record")),
+          tapButton (button (tab, "Tap")),
+          presetNameButton (button (tab, "Patch Name")),
+          initButton (button (tab, "Init")),
+          randButton (button (tab, "Rand")),
+          exitButton (button (tab, "Exit")),
+          minusButton (button (tab, "-")),
+          plusButton (button (tab, "+")),
+          saveButton (button (tab, "Save"))
+    {
+        for (size_t i = 0; i < pageButtons.size(); ++i)
+            pageButtons[i] = &button (tab, tab.getModel().widePages[i].text);
+    }
+
+    static juce::TextButton& button (TwinSynthTab& tab, const juce::String& name) { return control<juce::TextButton> (tab, name); }
+
+    juce::Slider &volumeSlider, &patchGainSlider, &tempoSlider;
+    juce::Label &volumeLabel, &patchGainLabel, &tempoLabel, &presetNumberLabel, &presetNameLabel;
+    ZarnelTextSlider& linkedSeqSlider;
+    juce::TextButton &playButton, &recordButton, &tapButton, &presetNameButton, &initButton, &randButton, &exitButton,
+        &minusButton, &plusButton, &saveButton;
+    /** The six page buttons of the wide layout, in page order. */
+    std::array<juce::TextButton*, 6> pageButtons{};
+};
+
+/** The compact menu's entry i and its close button. */
+inline WexenImageTextButton& menuButton (TwinSynthTab& tab, int i)
+{
+    return control<WexenImageTextButton> (tab, tab.getPageMenuNames()[i]);
+}
+inline WexenImageTextButton& closePageButton (TwinSynthTab& tab) { return control<WexenImageTextButton> (tab, "Close Page"); }
+
 /** Short names of the slots, as the log writes them. */
 inline const char* shortName (TwinSynth::PanelSlot slot)
 {
@@ -132,7 +179,7 @@ struct RecordingTab
             }
 
         // The sequencer page registers itself with the tab's queue.
-        tab->sequencerInterface.inputListener = panel (TwinSynth::PanelSlot::sequencer);
+        tab->getSequencerInterface().inputListener = panel (TwinSynth::PanelSlot::sequencer);
     }
 
     RecordingPanel* panel (TwinSynth::PanelSlot slot) const { return dynamic_cast<RecordingPanel*> (tab->getPanel (slot)); }

@@ -73,24 +73,25 @@ TEST_P (TwinSynthTabTest, theModelGetsItsOwnTabWithEveryPanelAndPageAndBuildingI
         EXPECT_EQ (tab.getPanel ((S) i) != nullptr, (S) i != S::lfo3 || model() == 25) << i;
     EXPECT_EQ (tab.getComponents (Part::joystickCompanion).size(), model() == 25 ? 1 : 0);
 
-    EXPECT_EQ (tab.pageMenuNames, texts ({ "Osc", "Filter", "Voice", "FEG", "AEG", "MEG", "XY", "LFO", "Depth", "Mod-Matrix", "FX", "FX-1", "FX-2", "FX-3", "Seq", "Tracks", "MIDI", "Settings", "Manager", "Keyboard" }));
+    EXPECT_EQ (tab.getPageMenuNames(), texts ({ "Osc", "Filter", "Voice", "FEG", "AEG", "MEG", "XY", "LFO", "Depth", "Mod-Matrix", "FX", "FX-1", "FX-2", "FX-3", "Seq", "Tracks", "MIDI", "Settings", "Manager", "Keyboard" }));
     for (int i = 0; i < TwinSynth::numCompactPages; ++i)
-        EXPECT_TRUE (tab.pageMenuIcons[i].isValid()) << i;
+        EXPECT_TRUE (tab.getPageMenuIcons()[i].isValid()) << i;
     EXPECT_EQ (tab.getMasks().size(), model() == 25 ? 11 : 8);
     EXPECT_EQ (tab.getChildren().getLast(), tab.getMasks().getLast()) << "the masks lie above every other child";
 
+    TwinHeaderControls header (tab);
     juce::StringArray pageTexts;
-    for (auto* b : tab.header.pageButtons)
+    for (auto* b : header.pageButtons)
         pageTexts.add (b->getButtonText());
     EXPECT_EQ (pageTexts, texts ({ "Preset Manager", "Modulation", "FX", model() == 25 ? "Sequence" : "Sequencer", "Keyboard", "Settings" }));
 
-    EXPECT_EQ (tab.header.linkedSeqSlider.valueNames[0], "SeqLink: Off");
-    EXPECT_EQ (tab.header.linkedSeqSlider.valueNames[1], model() == 25 ? "SeqLink: 1" : "SeqLink: 0");
-    EXPECT_EQ (tab.header.linkedSeqSlider.valueNames[100], model() == 25 ? "SeqLink: 100" : "SeqLink: 99");
-    EXPECT_EQ (tab.header.tempoLabel.getText(), "120 bpm");
-    EXPECT_EQ (tab.header.presetNumberLabel.getText(), "000");
-    EXPECT_EQ (tab.header.presetNameLabel.getText(), "Init Patch 000");
-    EXPECT_FALSE (tab.header.exitButton.isVisible());
+    EXPECT_EQ (header.linkedSeqSlider.valueNames[0], "SeqLink: Off");
+    EXPECT_EQ (header.linkedSeqSlider.valueNames[1], model() == 25 ? "SeqLink: 1" : "SeqLink: 0");
+    EXPECT_EQ (header.linkedSeqSlider.valueNames[100], model() == 25 ? "SeqLink: 100" : "SeqLink: 99");
+    EXPECT_EQ (header.tempoLabel.getText(), "120 bpm");
+    EXPECT_EQ (header.presetNumberLabel.getText(), "000");
+    EXPECT_EQ (header.presetNameLabel.getText(), "Init Patch 000");
+    EXPECT_FALSE (header.exitButton.isVisible());
 
     for (const auto& m : synth->received())
         EXPECT_TRUE (m.isSysEx()) << "the device link's requests only, nothing from the tab: " << toHex (m);
@@ -104,20 +105,21 @@ TEST_P (TwinSynthTabTest, thePageButtonsSwitchThePageAreaOfTheWideLayout)
     const auto slots = modelSlots (tab) | (m.pageArea & TwinSynth::companionBit);
 
     // It starts on the modulation page.
-    EXPECT_TRUE (tab.header.modulationButton.getToggleState());
+    EXPECT_TRUE (TwinHeaderControls (tab).pageButtons[1]->getToggleState());
     EXPECT_EQ (visibleSlots (tab), (always | m.widePages[1].shows) & slots);
 
+    const TwinHeaderControls header (tab);
     for (int i : { 0, 2, 3, 4, 5, 1 })
     {
         SCOPED_TRACE (i);
-        SyntheticMouse (*tab.header.pageButtons[(size_t) i]).click (4.0f, 4.0f);
-        EXPECT_TRUE (tab.header.pageButtons[(size_t) i]->getToggleState());
+        SyntheticMouse (*header.pageButtons[(size_t) i]).click (4.0f, 4.0f);
+        EXPECT_TRUE (header.pageButtons[(size_t) i]->getToggleState());
         EXPECT_EQ (visibleSlots (tab), (always | m.widePages[(size_t) i].shows) & slots);
     }
 
-    for (auto* b : tab.pageMenuButtons)
-        EXPECT_FALSE (b->isVisible());
-    EXPECT_FALSE (tab.closePageButton->isVisible());
+    for (int i = 0; i < TwinSynth::numCompactPages; ++i)
+        EXPECT_FALSE (menuButton (tab, i).isVisible());
+    EXPECT_FALSE (closePageButton (tab).isVisible());
 }
 
 TEST_P (TwinSynthTabTest, theMenuOpensOneCompactPageAtATimeAndTheCloseButtonReturnsToIt)
@@ -128,25 +130,25 @@ TEST_P (TwinSynthTabTest, theMenuOpensOneCompactPageAtATimeAndTheCloseButtonRetu
     tab.resized();
 
     EXPECT_EQ (visibleSlots (tab), 0u) << "the menu shows and no page";
-    for (auto* b : tab.pageMenuButtons)
-        EXPECT_TRUE (b->isVisible());
-    for (auto* b : tab.header.pageButtons)
+    for (int i = 0; i < TwinSynth::numCompactPages; ++i)
+        EXPECT_TRUE (menuButton (tab, i).isVisible());
+    for (auto* b : TwinHeaderControls (tab).pageButtons)
         EXPECT_FALSE (b->isVisible());
-    EXPECT_FALSE (tab.closePageButton->isVisible());
+    EXPECT_FALSE (closePageButton (tab).isVisible());
 
     for (int i = 0; i < TwinSynth::numCompactPages; ++i)
     {
-        SCOPED_TRACE (tab.pageMenuNames[i]);
+        SCOPED_TRACE (tab.getPageMenuNames()[i]);
         tab.showPageMenu();
-        SyntheticMouse (*tab.pageMenuButtons[i]).click (4.0f, 4.0f);
-        EXPECT_FALSE (tab.pageMenuShown);
-        EXPECT_EQ (tab.currentPage, i);
+        SyntheticMouse (menuButton (tab, i)).click (4.0f, 4.0f);
+        EXPECT_FALSE (tab.isPageMenuShown());
+        EXPECT_EQ (tab.getCurrentPage(), i);
         EXPECT_EQ (visibleSlots (tab), TwinSynth::compactPages[(size_t) i].shows & modelSlots (tab));
-        EXPECT_TRUE (tab.closePageButton->isVisible());
+        EXPECT_TRUE (closePageButton (tab).isVisible());
     }
 
-    SyntheticMouse (*tab.closePageButton).click (4.0f, 4.0f);
-    EXPECT_TRUE (tab.pageMenuShown);
+    SyntheticMouse (closePageButton (tab)).click (4.0f, 4.0f);
+    EXPECT_TRUE (tab.isPageMenuShown());
     EXPECT_EQ (visibleSlots (tab), 0u);
 
     // The wide layout shows its fixed panels again, the page area as the compact layout left it.
@@ -156,7 +158,7 @@ TEST_P (TwinSynthTabTest, theMenuOpensOneCompactPageAtATimeAndTheCloseButtonRetu
     EXPECT_TRUE (tab.getPanel (S::settings)->isVisible());
     EXPECT_FALSE (tab.getPanel (S::joystick)->isVisible());
     EXPECT_TRUE (tab.getPanel (S::osc)->isVisible());
-    EXPECT_TRUE (tab.header.modulationButton.isVisible());
+    EXPECT_TRUE (TwinHeaderControls (tab).pageButtons[1]->isVisible());
 }
 
 TEST_P (TwinSynthTabTest, theTabPublishesItsMeasuresBeforeItsPanelsLayThemselvesOut)
@@ -173,7 +175,7 @@ TEST_P (TwinSynthTabTest, theTabPublishesItsMeasuresBeforeItsPanelsLayThemselves
     EXPECT_FLOAT_EQ (service.sectionSpacing, 0.07f * wideUnit);
     EXPECT_FLOAT_EQ (service.sharedFont.getHeight(), 0.5f * wideUnit);
     EXPECT_FLOAT_EQ (recording.panel (S::osc)->unitSeenAtLastLayout, wideUnit);
-    EXPECT_EQ (tab.header.presetNameLabel.getBorderSize().getLeft(), juce::roundToInt (8.0f * 0.07f * wideUnit));
+    EXPECT_EQ (TwinHeaderControls (tab).presetNameLabel.getBorderSize().getLeft(), juce::roundToInt (8.0f * 0.07f * wideUnit));
 
     service.compactLayout = true;
     tab.showCompactPage (0);
@@ -182,7 +184,7 @@ TEST_P (TwinSynthTabTest, theTabPublishesItsMeasuresBeforeItsPanelsLayThemselves
     EXPECT_FLOAT_EQ (service.sectionUnit, compactUnit);
     EXPECT_FLOAT_EQ (service.sectionSpacing, 0.1f * compactUnit);
     EXPECT_FLOAT_EQ (recording.panel (S::osc)->unitSeenAtLastLayout, compactUnit);
-    EXPECT_FLOAT_EQ (tab.closePageButton->imageInset, 0.2f * compactUnit);
+    EXPECT_FLOAT_EQ (closePageButton (tab).imageInset, 0.2f * compactUnit);
 }
 
 TEST_P (TwinSynthTabTest, theSendPathWritesOnTheInstrumentsChannelAndMovesTheHostParameterWithoutEcho)
@@ -330,7 +332,7 @@ TEST_P (TwinSynthTabTest, eachModelsSendPathMovesTheHostParameterItsOwnTableName
 TEST_P (TwinSynthTabTest, whatTheInstrumentReportsShowsInTheTabAndWhatIsOutOfRangeDoesNot)
 {
     auto& tab = connect (3);
-    auto& h = tab.header;
+    TwinHeaderControls h (tab);
 
     synth->send (makerMessage (model(), 0x03, { 1, 7, 0, 'P', 'a', 'd' }));
     synth->send (juce::MidiMessage::controllerEvent (3, 7, 0));

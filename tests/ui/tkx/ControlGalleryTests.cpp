@@ -108,11 +108,9 @@ public:
         if (family == Family::ostral5)
         {
             xy = add (std::make_unique<Ostral5XYPad>());
-            xy->labelFont = &WexenAppLayoutHelper::getInstance()->sharedFont;
-            xy->tree = juce::ValueTree ("XY");
-            xy->tree.addListener (xy);
-            xy->tree.setProperty ("X", 0.7, nullptr);
-            xy->tree.setProperty ("Y", 0.4, nullptr);
+            xy->setLabelFont (WexenAppLayoutHelper::getInstance()->sharedFont);
+            xy->getTree().setProperty ("X", 0.7, nullptr);
+            xy->getTree().setProperty ("Y", 0.4, nullptr);
             xy->setXLabel ("Chorus");
             xy->setYLabel ("Delay");
         }
