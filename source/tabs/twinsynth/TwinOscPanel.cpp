@@ -53,9 +53,9 @@ TwinOscPanel::TwinOscPanel (DeviceTabLink& tabLink, int index, const O::Model& o
         else
             preview = std::make_unique<OstralWaveformSlider> (n);
         addAndMakeVisible (*preview);
-        preview->nameLabel->setText ({}, juce::dontSendNotification);
+        preview->setCaption ({});
         // Oscillator 1 shows its value above its picture, oscillator 2 below, until a compact layout.
-        preview->textAbove = n == 0;
+        preview->setTextAbove (n == 0);
         preview->resized();
         preview->setRange (0.0, 127.0, 1.0);
         preview->setValue (0.0, juce::dontSendNotification, 0);
@@ -166,9 +166,9 @@ void TwinOscPanel::updateShapeCaptions (int oscillator)
 
 void TwinOscPanel::showWave (int oscillator, int wave)
 {
-    auto& preview = *oscillators[(size_t) (oscillator == 0 ? 0 : 1)].preview->preview;
-    preview.mode = 1;
-    preview.waveIndex = wave;
+    auto& preview = oscillators[(size_t) (oscillator == 0 ? 0 : 1)].preview->getPreview();
+    preview.setMode (1);
+    preview.setWaveIndex (wave);
     preview.stopTimer();
     preview.startTimer (33);
     preview.computeWave();
@@ -249,7 +249,7 @@ void TwinOscPanel::resized()
     {
         if (compact)
         {
-            osc.preview->textAbove = true;
+            osc.preview->setTextAbove (true);
             osc.preview->resized();
         }
         osc.wave.setUnderlineVisible (compact);

@@ -61,9 +61,9 @@ TwinSynthLfoPanel::TwinSynthLfoPanel (const Descriptor& d, DeviceTabLink& tabLin
         case ShapeControl::zarnel:
         {
             auto shape = std::make_unique<ZarnelWaveformSlider> (0);
-            shape->preview->mode = 6;
-            shape->nameLabel->setText ("Shape", juce::dontSendNotification);
-            shape->sideCaption = true;
+            shape->getPreview().setMode (6);
+            shape->setCaption ("Shape");
+            shape->setSideCaption (true);
             shapeSlider = std::move (shape);
             break;
         }
@@ -75,16 +75,16 @@ TwinSynthLfoPanel::TwinSynthLfoPanel (const Descriptor& d, DeviceTabLink& tabLin
                 shape = std::make_unique<Ostral5WaveformSlider> (0);
             else
                 shape = std::make_unique<OstralWaveformSlider> (0);
-            shape->preview->mode = 7;
-            shape->nameLabel->setText ({}, juce::dontSendNotification);
-            shape->textAbove = true;
-            shape->waveNames = true;
+            shape->getPreview().setMode (7);
+            shape->setCaption ({});
+            shape->setTextAbove (true);
+            shape->setWaveNames (true);
             shapeSlider = std::move (shape);
             break;
         }
     }
-    shapeSlider->preview->stopTimer();
-    shapeSlider->preview->computeWave();
+    shapeSlider->getPreview().stopTimer();
+    shapeSlider->getPreview().computeWave();
     shapeSlider->setRange (0.0, 127.0, 1.0);
     setShape (0);
     addAndMakeVisible (*shapeSlider);

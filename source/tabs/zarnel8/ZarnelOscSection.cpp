@@ -118,10 +118,9 @@ ZarnelOscSection::ZarnelOscSection (DeviceTabLink& tabLink, int index)
         buildSelector (osc.wavMod, "WavMod" + number, wavMods);
 
         addAndMakeVisible (osc.preview);
-        osc.preview.nameLabel->setText ("Shape" + number, juce::dontSendNotification);
+        osc.preview.setCaption ("Shape" + number);
         osc.preview.setRange (0.0, 127.0, 1.0);
         osc.preview.setValue (0.0, juce::dontSendNotification);
-        osc.preview.preview->tableSource.tableIndex = 0;
         showPreview (osc);
 
         addAndMakeVisible (osc.tune);
@@ -227,7 +226,7 @@ int ZarnelOscSection::bank2FromController (int value) const noexcept
 
 void ZarnelOscSection::showPreview (Oscillator& osc)
 {
-    auto& picture = *osc.preview.preview;
+    auto& picture = osc.preview.getPreview();
     const int wave = (int) osc.bank.getValue();
     const int extra = &osc == &osc2 ? wave - firstBankSize() : -1;
 
@@ -235,14 +234,12 @@ void ZarnelOscSection::showPreview (Oscillator& osc)
     // frame of its bank's table, reshaped by the wave modifier.
     if (extra >= 0)
     {
-        picture.mode = 2 + extra;
+        picture.setMode (2 + extra);
     }
     else
     {
-        picture.mode = 0;
-        picture.tableSource.tableIndex = wave;
-        picture.tableSource.shape = (int) osc.wavMod.getValue();
-        TKX_Wave_Shape_Generator::loadWaveTableSet (picture.tableSource);
+        picture.setMode (0);
+        picture.loadWaveTableSet (wave, (int) osc.wavMod.getValue());
     }
     picture.computeWave();
 }

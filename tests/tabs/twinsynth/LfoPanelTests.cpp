@@ -337,7 +337,7 @@ TEST_P (EveryLfo, depthShapeAndModeSendTheirValuesAndFollowReports)
     EXPECT_EQ (lfo.sent(), juce::StringArray (cc (d.shapeCc, 99)));
     lfo.receive (d.shapeCc, 40);
     EXPECT_EQ (lfo.panel.shapeSlider->getValue(), 40.0);
-    EXPECT_EQ ((int) lfo.panel.shapeSlider->preview->params[0], 40) << "the preview follows at once";
+    EXPECT_EQ ((int) lfo.panel.shapeSlider->getPreview().getParameters()[0], 40) << "the preview follows at once";
 
     auto selectedMode = [&] {
         if (lfo.panel.modeBox != nullptr)

@@ -249,7 +249,7 @@ TEST_P (TwinOscPanelTest, eachControlSendsItsControllerAndMovesTheControlsOfTheS
     // The preview and knob A carry one parameter; knob B is the preview's second one.
     EXPECT_EQ (osc (0).shapeA.getValue(), 90.0);
     EXPECT_EQ ((int) osc (1).preview->getValue(), 91);
-    EXPECT_EQ (osc (1).preview->preview->params[1], 40);
+    EXPECT_EQ (osc (1).preview->getPreview().getParameters()[1], 40);
     EXPECT_EQ ((int) osc (1).preview->getValue(), 91) << "knob B leaves the preview's value alone";
 }
 
@@ -263,8 +263,8 @@ TEST_P (TwinOscPanelTest, aWaveGivesTheShapeKnobsItsCaptionsAndThePreviewItsDraw
     EXPECT_EQ (osc (0).wave.valueLabel.getText(), "PWM Saw Erase");
     EXPECT_EQ (osc (0).shapeA.nameLabel->getText(), "Width");
     EXPECT_EQ (osc (0).shapeB.nameLabel->getText(), "Asym");
-    EXPECT_EQ (osc (0).preview->preview->mode, 1);
-    EXPECT_EQ (osc (0).preview->preview->waveIndex, 8);
+    EXPECT_EQ (osc (0).preview->getPreview().getMode(), 1);
+    EXPECT_EQ (osc (0).preview->getPreview().getWaveIndex(), 8);
     EXPECT_EQ (osc (1).shapeA.nameLabel->getText(), "A2") << "the other oscillator keeps its own";
 
     o.link.clear();
@@ -272,14 +272,14 @@ TEST_P (TwinOscPanelTest, aWaveGivesTheShapeKnobsItsCaptionsAndThePreviewItsDraw
     EXPECT_EQ (osc (1).wave.valueLabel.getText(), "Win Amp Sync");
     EXPECT_EQ (osc (1).shapeA.nameLabel->getText(), "Sync");
     EXPECT_EQ (osc (1).shapeB.nameLabel->getText(), "Wind Shape");
-    EXPECT_EQ (osc (1).preview->preview->waveIndex, 19);
+    EXPECT_EQ (osc (1).preview->getPreview().getWaveIndex(), 19);
 
     // Past the 40 waves: the last wave's name and captions, the picture as it was.
     o.receive (63, 45);
     EXPECT_EQ (osc (1).wave.valueLabel.getText(), "Filt Noise");
     EXPECT_EQ (osc (1).shapeA.nameLabel->getText(), "Cutoff");
     EXPECT_EQ (osc (1).shapeB.nameLabel->getText(), "Morph");
-    EXPECT_EQ (osc (1).preview->preview->waveIndex, 19);
+    EXPECT_EQ (osc (1).preview->getPreview().getWaveIndex(), 19);
     EXPECT_TRUE (o.link.sent.empty());
 }
 
@@ -290,7 +290,7 @@ TEST_P (TwinOscPanelTest, theInstrumentsShapesAndDriftSetTheControlsWithoutAnEch
     EXPECT_EQ (osc (0).preview->getValue(), 70.0);
     o.receive (20, 33);
     EXPECT_EQ (osc (1).shapeB.getValue(), 33.0);
-    EXPECT_EQ (osc (1).preview->preview->params[1], 33);
+    EXPECT_EQ (osc (1).preview->getPreview().getParameters()[1], 33);
 
     if (ostral8())
     {
@@ -399,15 +399,15 @@ TEST (ZarnelOscPanel, theInstrumentsValuesSetTheControlsAndAValueThatNamesNoWave
     auto& z = *o.zarnel;
     o.receive (63, 124);
     EXPECT_EQ (z.osc2.bank.valueLabel.getText(), "Clocked Noise");
-    EXPECT_EQ (z.osc2.preview.preview->mode, 3) << "drawn as clocked noise";
+    EXPECT_EQ (z.osc2.preview.getPreview().getMode(), 3) << "drawn as clocked noise";
     o.receive (63, 80);
     EXPECT_EQ (z.osc2.bank.getValue(), 37.0);
     o.receive (62, 7);
     EXPECT_EQ (z.osc1.bank.valueLabel.getText(), "Formant");
-    EXPECT_EQ (z.osc1.preview.preview->mode, 0);
-    EXPECT_EQ (z.osc1.preview.preview->tableSource.tableIndex, 7);
+    EXPECT_EQ (z.osc1.preview.getPreview().getMode(), 0);
+    EXPECT_EQ (z.osc1.preview.getPreview().getTableIndex(), 7);
     o.receive (3, 4);
-    EXPECT_EQ (z.osc1.preview.preview->tableSource.shape, 4) << "the wave modifier reshapes the preview";
+    EXPECT_EQ (z.osc1.preview.getPreview().getTableShape(), 4) << "the wave modifier reshapes the preview";
     o.receive (16, 88);
     EXPECT_EQ (z.osc1.preview.getValue(), 88.0);
     o.receive (21, 50);
