@@ -66,7 +66,7 @@ void TreeFilterPanel::buildKitWidgets()
             knob = std::make_unique<OstralRotarySlider> (graphTree, juce::StringArray{ node, "Value" });
         auto& made = *knob;
         addAndMakeVisible (made);
-        made.nameLabel->setText (name, juce::dontSendNotification);
+        made.setCaption (name);
         made.setRange (0.0, 127.0, 1.0);
         kit.controls[(size_t) role] = &made;
         kitWidgets.push_back (std::move (knob));
@@ -74,7 +74,9 @@ void TreeFilterPanel::buildKitWidgets()
     };
     makeKnob (F::cutoff, cutoffNode, "Cutoff");
     makeKnob (F::resonance, resonanceNode, "Reso");
-    kit.morphCaption = makeKnob (F::morph, morphNode, "Morph").nameLabel.get();
+    auto& morph = makeKnob (F::morph, morphNode, "Morph");
+    kit.morphCaption = &morph.getNameLabel();
+    kit.setMorphCaption = [&morph] (const juce::String& text) { morph.setCaption (text); };
 
     auto makeSelector = [&] (F::Role role, const char* node, const char* name, const char* const* texts, int numTexts,
                              int numChoices) -> OstralTextSlider& {
@@ -85,10 +87,10 @@ void TreeFilterPanel::buildKitWidgets()
             selector = std::make_unique<OstralTextSlider> (graphTree, juce::StringArray{ node, "Value" });
         auto& made = *selector;
         addAndMakeVisible (made);
-        made.nameLabel.setText (name, juce::dontSendNotification);
+        made.setCaption (name);
         made.setRange (0.0, numChoices - 1.0, 1.0);
         for (int i = 0; i < numTexts; ++i)
-            made.valueNames.add (texts[i]);
+            made.addValueName (texts[i]);
         made.resetValue (juce::dontSendNotification);
         kit.controls[(size_t) role] = &made;
         kitWidgets.push_back (std::move (selector));
@@ -133,7 +135,7 @@ void TreeFilterPanel::useWidgets (Widgets builtWidgets)
 void TreeFilterPanel::typeChanged (int type)
 {
     if (model.firstDriveType > 0)
-        morphCaption().setText (type < model.firstDriveType ? "Morph" : "Drive", juce::dontSendNotification);
+        widgets.setMorphCaption (type < model.firstDriveType ? "Morph" : "Drive");
     if (auto* selector = control (F::type))
         typeShown ((int) selector->getValue());
 }

@@ -18,7 +18,7 @@ static_assert (O::freeRunRow.number == TwinOscPanel::freeRunNumber);
 
 void buildKnob (ZarnelRotarySlider& knob, const juce::String& caption, int minimum, int maximum)
 {
-    knob.nameLabel->setText (caption, juce::dontSendNotification);
+    knob.setCaption (caption);
     knob.setRange (minimum, maximum, 1.0);
     knob.setValueAndText (0.0, juce::dontSendNotification);
 }
@@ -37,10 +37,10 @@ TwinOscPanel::TwinOscPanel (DeviceTabLink& tabLink, int index, const O::Model& o
     {
         auto& wave = oscillators[(size_t) n].wave;
         addAndMakeVisible (wave);
-        wave.nameLabel.setText ("Algorithm" + juce::String (n + 1), juce::dontSendNotification);
+        wave.setCaption ("Algorithm" + juce::String (n + 1));
         wave.setRange (0.0, O::numWaves - 1.0, 1.0);
         for (int w = 0; w < O::numWaves; ++w)
-            wave.valueNames.add (O::waveName (w));
+            wave.addValueName (O::waveName (w));
         wave.setUnderlineVisible (false);
         wave.setValue (0.0, juce::dontSendNotification);
     }
@@ -80,7 +80,7 @@ TwinOscPanel::TwinOscPanel (DeviceTabLink& tabLink, int index, const O::Model& o
         buildKnob (osc.fine, "Fine" + juce::String (n + 1), fine.minimum, fine.maximum);
 
         addAndMakeVisible (osc.tune);
-        osc.tune.nameLabel->setText ("Tune" + juce::String (n + 1), juce::dontSendNotification);
+        osc.tune.setCaption ("Tune" + juce::String (n + 1));
         osc.tune.setValue (ZarnelDetuneSlider::middleStep, juce::dontSendNotification);
     }
 
@@ -160,8 +160,8 @@ void TwinOscPanel::updateShapeCaptions (int oscillator)
     auto& osc = oscillators[(size_t) (oscillator == 0 ? 0 : 1)];
     const int wave = (int) osc.wave.getValue();
     const bool known = wave >= 0 && wave < O::numWaves;
-    osc.shapeA.nameLabel->setText (known ? O::shapeCaptions[(size_t) wave].a : "", juce::dontSendNotification);
-    osc.shapeB.nameLabel->setText (known ? O::shapeCaptions[(size_t) wave].b : "", juce::dontSendNotification);
+    osc.shapeA.setCaption (known ? O::shapeCaptions[(size_t) wave].a : "");
+    osc.shapeB.setCaption (known ? O::shapeCaptions[(size_t) wave].b : "");
 }
 
 void TwinOscPanel::showWave (int oscillator, int wave)

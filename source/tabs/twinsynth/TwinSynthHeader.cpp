@@ -147,7 +147,7 @@ void TwinSynthHeader::buildControls()
     setUpOverlayLabel (patchGainLabel, "Patch Gain");
     setUpOverlayLabel (tempoLabel, "120 bpm");
 
-    linkedSeqSlider.nameLabel.setText ("Linked Seq", juce::dontSendNotification);
+    linkedSeqSlider.setCaption ("Linked Seq");
     linkedSeqSlider.setRange (0.0, 100.0, 1.0);
     linkedSeqSlider.setValueName (0, "SeqLink: Off");
     for (int n = 1; n <= 100; ++n)

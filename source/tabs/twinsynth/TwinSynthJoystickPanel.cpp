@@ -113,7 +113,7 @@ TwinSynthJoystickPanel::TwinSynthJoystickPanel (DeviceTabLink& tabLink, int inde
     else
     {
         addAndMakeVisible (patchModeSlider);
-        patchModeSlider.nameLabel.setText ("Patch Mode", juce::dontSendNotification);
+        patchModeSlider.setCaption ("Patch Mode");
         patchModeSlider.setRange (0.0, 5.0, 1.0);
         const char* modes[] = { "Global", "PitchB+Mod", "Mod", "Dyn PB+M", "Dyn Mod", "Classic XY" };
         for (int i = 0; i < 6; ++i)
@@ -123,7 +123,7 @@ TwinSynthJoystickPanel::TwinSynthJoystickPanel (DeviceTabLink& tabLink, int inde
     }
 
     settingsParent.addAndMakeVisible (rangeSelector);
-    rangeSelector.nameLabel.setText ("Range", juce::dontSendNotification);
+    rangeSelector.setCaption ("Range");
     rangeSelector.setRange (spec.rangeMinimum, spec.rangeMaximum, 1.0);
     for (int i = 0; i <= (spec.rangeTextOffset == 0 ? 24 : spec.rangeMaximum); ++i)
         rangeSelector.setValueName (i, juce::String (i + spec.rangeTextOffset));

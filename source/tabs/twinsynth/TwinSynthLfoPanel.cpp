@@ -90,15 +90,15 @@ TwinSynthLfoPanel::TwinSynthLfoPanel (const Descriptor& d, DeviceTabLink& tabLin
     addAndMakeVisible (*shapeSlider);
     shapeSlider->resized();
 
-    rateSlider.nameLabel.setText ("Rate", juce::dontSendNotification);
+    rateSlider.setCaption ("Rate");
     rateSlider.setRange (0.0, 255.0, 1.0);
     for (int p = 0; p < 256; ++p)
-        rateSlider.valueNames.add (rateText (d.rateRegions, d.numRateRegions, p));
+        rateSlider.addValueName (rateText (d.rateRegions, d.numRateRegions, p));
     rateSlider.setValue (0.0, juce::dontSendNotification);
     rateSlider.onValueChange = [this] { rateMoved ((int) rateSlider.getValue()); };
     addAndMakeVisible (rateSlider);
 
-    depthSlider.nameLabel->setText ("Depth", juce::dontSendNotification);
+    depthSlider.setCaption ("Depth");
     depthSlider.setRange (-63.0, (double) d.depthMaximum, 1.0);
     depthSlider.setValueAndText (0.0, juce::dontSendNotification);
     addAndMakeVisible (depthSlider);
@@ -192,9 +192,8 @@ void TwinSynthLfoPanel::setShape (int value)
 void TwinSynthLfoPanel::setRatePosition (int position)
 {
     rateSlider.setValue (position, juce::dontSendNotification);
-    rateSlider.nameLabel.setText (rateCaption (descriptor.rateRegions, descriptor.numRateRegions,
-                                               (int) rateSlider.getValue()),
-                                  juce::dontSendNotification);
+    rateSlider.setCaption (rateCaption (descriptor.rateRegions, descriptor.numRateRegions,
+                                        (int) rateSlider.getValue()));
 }
 
 void TwinSynthLfoPanel::rateMoved (int position)
@@ -206,8 +205,7 @@ void TwinSynthLfoPanel::rateMoved (int position)
             clockSyncBits = syncBitsWith (synced);
         binding.edit (syncNode, synced ? 1 : 0);
     }
-    rateSlider.nameLabel.setText (rateCaption (descriptor.rateRegions, descriptor.numRateRegions, position),
-                                  juce::dontSendNotification);
+    rateSlider.setCaption (rateCaption (descriptor.rateRegions, descriptor.numRateRegions, position));
     binding.edit ("Rate", rateValue (position));
 }
 
@@ -243,7 +241,7 @@ void TwinSynthLfoPanel::setVersion (const juce::String& version)
         for (int r = 0; r < descriptor.numRelabelRegions; ++r)
             for (int p = descriptor.relabelRegions[r].first; p <= descriptor.relabelRegions[r].last; ++p)
             {
-                rateSlider.valueNames.set (p, rateText (descriptor.relabelRegions, descriptor.numRelabelRegions, p));
+                rateSlider.setValueName (p, rateText (descriptor.relabelRegions, descriptor.numRelabelRegions, p));
                 rateSlider.repaint();
             }
     });

@@ -137,10 +137,10 @@ void TwinSynthSettingsPage::buildSlider (Control& control)
     const auto& row = *control.row;
     control.slider = std::make_unique<ZarnelTextSlider>();
     auto& slider = *control.slider;
-    slider.nameLabel.setText (row.caption, juce::dontSendNotification);
+    slider.setCaption (row.caption);
     slider.setRange (0.0, (double) (row.texts.count - 1), 1.0);
     for (int i = 0; i < row.texts.count; ++i)
-        slider.valueNames.add (textOf (row.texts, i));
+        slider.addValueName (textOf (row.texts, i));
     slider.addListener (this);
     if (row.start >= 0)
         slider.setValue (row.start, juce::dontSendNotification);

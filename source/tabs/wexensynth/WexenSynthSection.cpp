@@ -138,7 +138,7 @@ WexenSynthSection::WexenSynthSection (KorvanePluginAudioProcessorEditor& owner, 
     setupImage = embeddedImage ("setupIcon_png");
     setupUpdateImage = embeddedImage ("setupUpdateIcon_png");
 
-    volumeBox.nameLabel->setText ("VOLUME", juce::dontSendNotification);
+    volumeBox.setCaption ("VOLUME");
     volumeBox.setRange (0.0, 127.0, 1.0);
     volumeBox.addListener (this);
     volumeBox.setValueAndText (volumeStart, juce::dontSendNotification);

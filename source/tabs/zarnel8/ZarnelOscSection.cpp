@@ -67,16 +67,16 @@ constexpr std::array<C, Z::numRoles> wideCells{ {
 
 void buildKnob (ZarnelRotarySlider& knob, const juce::String& caption, int minimum, int maximum)
 {
-    knob.nameLabel->setText (caption, juce::dontSendNotification);
+    knob.setCaption (caption);
     knob.setRange (minimum, maximum, 1.0);
     knob.setValueAndText (0.0, juce::dontSendNotification);
 }
 
 void buildSelector (ZarnelTextSlider& selector, const juce::String& name, const juce::StringArray& names)
 {
-    selector.nameLabel.setText (name, juce::dontSendNotification);
+    selector.setCaption (name);
     selector.setRange (0.0, names.size() - 1.0, 1.0);
-    selector.valueNames = names;
+    selector.setValueNames (names);
     selector.setValue (0.0, juce::dontSendNotification);
 }
 
@@ -124,7 +124,7 @@ ZarnelOscSection::ZarnelOscSection (DeviceTabLink& tabLink, int index)
         showPreview (osc);
 
         addAndMakeVisible (osc.tune);
-        osc.tune.nameLabel->setText ("Tune" + number, juce::dontSendNotification);
+        osc.tune.setCaption ("Tune" + number);
         osc.tune.setValue (ZarnelDetuneSlider::middleStep, juce::dontSendNotification);
 
         addAndMakeVisible (osc.fine);
@@ -139,7 +139,7 @@ ZarnelOscSection::ZarnelOscSection (DeviceTabLink& tabLink, int index)
     addAndMakeVisible (spreadKnob);
     buildKnob (spreadKnob, "Spread", 0, 127);
     spreadKnob.textFromValueFunction = [] (double v) { return conv::zarnel8OscSpreadToText ((float) v); };
-    spreadKnob.valueLabel->setText (spreadKnob.getTextFromValue (0.0), juce::dontSendNotification);
+    spreadKnob.setValueText (spreadKnob.getTextFromValue (0.0));
     addAndMakeVisible (modModeSelector);
     buildSelector (modModeSelector, "Mod Mode", namesOf (numModModes, conv::oscModModeToText));
 
@@ -192,7 +192,7 @@ void ZarnelOscSection::bindControls()
     // The spread's text is its own converter's, which the knob's own text does not follow.
     binding.attach (spreadKnob, spreadRow.node, [this] (int value) {
         if (spreadKnob.setValueAndText (value, juce::dontSendNotification))
-            spreadKnob.valueLabel->setText (spreadKnob.getTextFromValue (value), juce::dontSendNotification);
+            spreadKnob.setValueText (spreadKnob.getTextFromValue (value));
     });
     // Sixteen values per mode.
     binding.add (modModeRow, { [] (int mode) { return conv::indexBy16ToRaw ((float) mode); }, [] (int value) { return (int) conv::indexBy16FromRaw (value); } });

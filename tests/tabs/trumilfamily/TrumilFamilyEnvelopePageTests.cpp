@@ -93,7 +93,7 @@ TEST_P (TrumilFamilyEnvelopePageTest, theInstrumentSetsTheControlsAndNothingGoes
         // 84 to 87 reach every envelope page's stages.
         rig.receive (84 + i, 40 + i);
         EXPECT_EQ (stages[i]->getValue(), 40 + i);
-        EXPECT_EQ (stages[i]->valueLabel->getText(), juce::String (40 + i));
+        EXPECT_EQ (stages[i]->getValueLabel().getText(), juce::String (40 + i));
     }
 
     if (page->hasDepth())
@@ -155,7 +155,7 @@ TEST_P (TrumilFamilyEnvelopePageTest, theDepthBarSendsThroughTheBoxAndALayoutSwi
     rig.arrange (false);
     EXPECT_TRUE (page->depthSlider.isVisible());
     EXPECT_FALSE (page->depthBar.isVisible());
-    EXPECT_EQ (page->depthSlider.valueLabel->getText(), "-20");
+    EXPECT_EQ (page->depthSlider.getValueLabel().getText(), "-20");
 
     page->depthSlider.setValue (5, juce::sendNotificationSync);
     rig.arrange (true);

@@ -118,7 +118,7 @@ TEST_P (EnvelopePanelTest, theInstrumentsControllersSetTheControlsAndNothingIsSe
     {
         panel.handleIncomingMidiMessage (cc (spec().depthController, byte), 3);
         EXPECT_EQ ((int) panel.depthKnob.getValue(), byte - offset);
-        EXPECT_EQ (panel.depthKnob.valueLabel->getText(), juce::String (byte - offset));
+        EXPECT_EQ (panel.depthKnob.getValueLabel().getText(), juce::String (byte - offset));
     }
 
     panel.handleIncomingMidiMessage (cc (spec().curveController, 3), 3);
@@ -194,7 +194,7 @@ TEST (EnvelopePanelLayout, theCompactArrangementIsOneGridOnEveryModel)
         EXPECT_EQ (panel.envelopeGraph.getBounds(), juce::Rectangle<int> (20, 210, 120, 60)) << c.name;
         EXPECT_EQ (panel.releaseKnob.getBounds(), juce::Rectangle<int> (120, 290, 40, 60)) << c.name;
         EXPECT_EQ (panel.titleLabel.getJustificationType(), juce::Justification::centredLeft) << c.name;
-        EXPECT_EQ (panel.depthKnob.splitFactor, 6.0);
+        EXPECT_EQ (panel.depthKnob.getSplitFactor(), 6.0);
     }
 }
 } // namespace

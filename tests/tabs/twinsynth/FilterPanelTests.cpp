@@ -50,8 +50,8 @@ struct FilterUnderTest
     juce::String shownText (F::Role r) const
     {
         if (auto* s = dynamic_cast<ZarnelTextSlider*> (role (r)))
-            return s->valueLabel.getText();
-        return dynamic_cast<OstralTextSlider*> (role (r))->valueLabel.getText();
+            return s->getValueLabel().getText();
+        return dynamic_cast<OstralTextSlider*> (role (r))->getValueLabel().getText();
     }
 
     /** The instrument's message as the tab hands it over, then the bound controls' async updates. */
@@ -308,7 +308,7 @@ TEST (ZarnelFilterPanel, aDiagonalDragOnTheGraphSendsCutoffThenResonanceWithTheF
     EXPECT_EQ (f.sent(), (juce::StringArray{ "8: B02240", "8: B02340" }));
     EXPECT_EQ (f.value (F::cutoff), 64);
     EXPECT_EQ (f.value (F::resonance), 64);
-    EXPECT_EQ (f.zarnel->cutoffKnob.valueLabel->getText(), "64");
+    EXPECT_EQ (f.zarnel->cutoffKnob.getValueLabel().getText(), "64");
     EXPECT_EQ (graph.cutoff, 64);
     EXPECT_EQ (graph.resonance, 64);
 

@@ -42,7 +42,7 @@ protected:
             feed (panel, m);
     }
     juce::MidiMessage sysEx (std::initializer_list<int> body) { return SimulatedInstrument::makerSysEx (GetParam().model, body); }
-    juce::String rangeText() const { return panel.rangeSelector.valueLabel.getText(); }
+    juce::String rangeText() const { return panel.rangeSelector.getValueLabel().getText(); }
     void offCentre()
     {
         panel.handleIncomingMidiMessage (cc (116, 40), 3);
@@ -74,7 +74,7 @@ TEST_P (JoystickPanelTest, theSwitchesGoOutOnNrpn36Slash1AndTheRangeAsSysEx)
     else
     {
         panel.patchModeSlider.setValue (5, juce::sendNotificationSync);
-        EXPECT_EQ (panel.patchModeSlider.valueLabel.getText(), "Classic XY");
+        EXPECT_EQ (panel.patchModeSlider.getValueLabel().getText(), "Classic XY");
         EXPECT_EQ (takeSent (link), lines ({ "10000: B1 63 24", "10000: B1 62 01", "10000: B1 26 05", "10000: B1 06 00" }));
     }
 
@@ -184,7 +184,7 @@ TEST_P (JoystickPanelTest, theInstrumentsLockFollowsTheModelsRuleAndReleasingItR
     }
     else
     {
-        EXPECT_EQ (panel.patchModeSlider.valueLabel.getText(), "Classic XY") << "a value past the list stops at its end";
+        EXPECT_EQ (panel.patchModeSlider.getValueLabel().getText(), "Classic XY") << "a value past the list stops at its end";
     }
     receiveSwitch (0, 64);
     if (spec().pitchBendSwitch)

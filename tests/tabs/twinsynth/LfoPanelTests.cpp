@@ -46,8 +46,8 @@ struct LfoFixture
         return hex;
     }
 
-    juce::String rateText() const { return panel.rateSlider.valueLabel.getText(); }
-    juce::String rateCaption() const { return panel.rateSlider.nameLabel.getText(); }
+    juce::String rateText() const { return panel.rateSlider.getValueLabel().getText(); }
+    juce::String rateCaption() const { return panel.rateSlider.getNameLabel().getText(); }
     int ratePosition() const { return (int) panel.rateSlider.getValue(); }
 
     RecordingTabLink link;
@@ -137,8 +137,8 @@ TEST (LfoRateKnob, theZarnel8NamesItsDivisionsAnewFromFirmware24On)
         LfoFixture lfo1 (TwinSynthLfoPanel::zarnelLfo1), lfo2 (TwinSynthLfoPanel::zarnelLfo2);
         lfo1.panel.setVersion (c.version);
         lfo2.panel.setVersion (c.version);
-        const auto& names1 = lfo1.panel.rateSlider.valueNames;
-        const auto& names2 = lfo2.panel.rateSlider.valueNames;
+        const auto& names1 = lfo1.panel.rateSlider.getValueNames();
+        const auto& names2 = lfo2.panel.rateSlider.getValueNames();
 
         // Rate value v is knob 127 - v in the synchronised half.
         EXPECT_EQ (names1[127 - 114], c.relabelled ? "1/64" : "1/32T") << c.version;
@@ -159,7 +159,7 @@ TEST (LfoRateKnob, theZarnel8NamesItsDivisionsAnewFromFirmware24On)
     LfoFixture lfo (TwinSynthLfoPanel::zarnelLfo1);
     lfo.panel.setVersion ("3.1");
     lfo.panel.setVersion ("2.0");
-    EXPECT_EQ (lfo.panel.rateSlider.valueNames[127 - 24], "1/2D");
+    EXPECT_EQ (lfo.panel.rateSlider.getValueNames()[127 - 24], "1/2D");
 }
 
 //==============================================================================

@@ -613,10 +613,10 @@ TEST_P (SettingsPageOnItsOwn, beforeTheHandshakeThePageWorksOnChannelOneWithEver
 {
     EXPECT_EQ (link.getTwinSynthDevice(), nullptr);
     EXPECT_TRUE (link.sent.empty()) << "building the page sends nothing";
-    EXPECT_EQ (page.getSlider ("Channel")->valueLabel.getText(), "1");
-    EXPECT_EQ (page.getSlider ("MPE Channels")->valueLabel.getText(), "2");
-    EXPECT_EQ (page.getSlider ("LCD Brightness")->valueLabel.getText(), "10");
-    EXPECT_EQ (page.getSlider ("Screensaver Time")->valueLabel.getText(), "1 minute");
+    EXPECT_EQ (page.getSlider ("Channel")->getValueLabel().getText(), "1");
+    EXPECT_EQ (page.getSlider ("MPE Channels")->getValueLabel().getText(), "2");
+    EXPECT_EQ (page.getSlider ("LCD Brightness")->getValueLabel().getText(), "10");
+    EXPECT_EQ (page.getSlider ("Screensaver Time")->getValueLabel().getText(), "1 minute");
     for (auto* caption : { "Velo Curve", "AftT Curve", "MIDI Local" })
         EXPECT_TRUE (page.getControl (caption)->isEnabled()) << caption << ": no variant counts as a keyboard";
 

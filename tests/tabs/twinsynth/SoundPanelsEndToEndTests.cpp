@@ -244,7 +244,7 @@ TEST_P (SoundPanelsEndToEnd, theInstrumentReleasingTheLockRecentresTheJoystickWh
     // The instrument's range report shows without an answer.
     synth->clearReceived();
     synth->send (SimulatedInstrument::makerSysEx (model(), { 0x22, 7 }));
-    ASSERT_TRUE (waitFor ([&] { return joystick.rangeSelector.valueLabel.getText() == juce::String (7 - joystick.spec.rangeWireOffset + joystick.spec.rangeTextOffset); }));
+    ASSERT_TRUE (waitFor ([&] { return joystick.rangeSelector.getValueLabel().getText() == juce::String (7 - joystick.spec.rangeWireOffset + joystick.spec.rangeTextOffset); }));
     settle (60);
     EXPECT_TRUE (controllersHeard().isEmpty());
 }

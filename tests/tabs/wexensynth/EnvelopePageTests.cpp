@@ -63,7 +63,7 @@ TEST_P (EnvelopePageTest, anIncomingControllerSetsItsBoxSilentlyAndOtherMessages
 {
     page.handleIncomingMidiMessage (cc (model().controllers[0], 100), 3);
     EXPECT_EQ (page.attackSlider->getValue(), 100.0);
-    EXPECT_EQ (page.attackSlider->valueLabel->getText(), "100");
+    EXPECT_EQ (page.attackSlider->getValueLabel().getText(), "100");
 
     // Only a three-byte Control Change of the page's own controllers counts.
     page.handleIncomingMidiMessage (cc (model().controllers[1], 50), 2);

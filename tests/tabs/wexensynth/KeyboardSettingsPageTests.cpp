@@ -57,8 +57,8 @@ TEST (WexenSynthKeyboardPage, aScaleSetsThePadsAndIsSentAsItsValue)
     EXPECT_EQ (rig.page.scaleCombo->getText(), "MAJOR");
     EXPECT_EQ (rig.notes(), (std::vector<int>{ 48, 50, 52, 55, 57 }));
     EXPECT_EQ (rig.padTexts(), juce::StringArray ({ "C", "D", "E", "G", "A" }));
-    EXPECT_EQ (rig.page.octaveSlider->valueLabel.getText(), "-2");
-    EXPECT_EQ (rig.page.spreadSlider->valueLabel.getText(), "0");
+    EXPECT_EQ (rig.page.octaveSlider->getValueLabel().getText(), "-2");
+    EXPECT_EQ (rig.page.spreadSlider->getValueLabel().getText(), "0");
 
     rig.page.scaleCombo->setSelectedId (5, juce::sendNotificationSync);
     EXPECT_EQ (rig.notes(), (std::vector<int>{ 48, 51, 53, 54, 58 }));
@@ -102,7 +102,7 @@ TEST (WexenSynthKeyboardPage, octaveAndSpreadStepByTheirNamedRanges)
     KeyboardRig rig;
     rig.page.handleIncomingMidiMessage (cc (40, 60), 3);
     EXPECT_EQ (rig.page.octaveSlider->getValue(), 66.0);
-    EXPECT_EQ (rig.page.octaveSlider->valueLabel.getText(), "1");
+    EXPECT_EQ (rig.page.octaveSlider->getValueLabel().getText(), "1");
     rig.page.handleIncomingMidiMessage (cc (40, 10), 3);
     EXPECT_EQ (rig.page.octaveSlider->getValue(), 0.0);
 
@@ -120,7 +120,7 @@ TEST (WexenSynthKeyboardPage, octaveAndSpreadStepByTheirNamedRanges)
     EXPECT_EQ (rig.page.octaveSlider->getValue(), 110.0);
 
     rig.page.handleIncomingMidiMessage (cc (20, 64), 3);
-    EXPECT_EQ (rig.page.spreadSlider->valueLabel.getText(), "MAJOR");
+    EXPECT_EQ (rig.page.spreadSlider->getValueLabel().getText(), "MAJOR");
     clickHalf (*rig.page.spreadSlider, false);
     EXPECT_EQ (rig.page.spreadSlider->getValue(), 51.0);
     clickHalf (*rig.page.spreadSlider, true);

@@ -123,8 +123,8 @@ TEST (WexenSynthOscPage, detuneAndNoiseFilterAreOneControllerShownTwice)
     OscRig rig;
     userSets (*rig.page.detuneSlider, 52);
     EXPECT_EQ (rig.page.noiseFilterSlider->getValue(), 52.0);
-    EXPECT_EQ (rig.page.detuneSlider->valueLabel->getText(), "-MIN3");
-    EXPECT_EQ (rig.page.detuneSlider->intervalLabel->getText(), "");
+    EXPECT_EQ (rig.page.detuneSlider->getValueLabel().getText(), "-MIN3");
+    EXPECT_EQ (rig.page.detuneSlider->getIntervalLabel().getText(), "");
     userSets (*rig.page.noiseFilterSlider, 90);
     EXPECT_EQ (rig.page.detuneSlider->getValue(), 90.0);
     EXPECT_EQ (rig.link.hex(), juce::StringArray (ccHex (30, 52), ccHex (30, 90)));
@@ -193,12 +193,12 @@ TEST (WexenSynthLfoPage, destinationsAndRateShowTheirRanges)
     }
 
     rig.page.handleIncomingMidiMessage (cc (36, 64), 3);
-    EXPECT_EQ (rig.page.rateSlider->valueLabel.getText(), "RT/8");
-    EXPECT_EQ (rig.page.rateSlider->clickStep, 8);
+    EXPECT_EQ (rig.page.rateSlider->getValueLabel().getText(), "RT/8");
+    EXPECT_EQ (rig.page.rateSlider->getClickStep(), 8);
     EXPECT_EQ (rig.page.rateSlider->textHeightFactor, 0.2);
     rig.page.handleIncomingMidiMessage (cc (36, 63), 3);
-    EXPECT_EQ (rig.page.rateSlider->valueLabel.getText(), "63");
-    EXPECT_EQ (rig.page.rateSlider->clickStep, 1);
+    EXPECT_EQ (rig.page.rateSlider->getValueLabel().getText(), "63");
+    EXPECT_EQ (rig.page.rateSlider->getClickStep(), 1);
     EXPECT_TRUE (rig.link.sent.empty());
 
     clickButton (*rig.page.destinationButtons[4]);
@@ -206,7 +206,7 @@ TEST (WexenSynthLfoPage, destinationsAndRateShowTheirRanges)
     userSets (*rig.page.rateSlider, 120);
     userSets (*rig.page.depthSlider, 33);
     EXPECT_EQ (rig.link.hex(), juce::StringArray (ccHex (38, 90), ccHex (38, 90), ccHex (36, 120), ccHex (37, 33)));
-    EXPECT_EQ (rig.page.rateSlider->clickStep, 8);
+    EXPECT_EQ (rig.page.rateSlider->getClickStep(), 8);
 }
 
 TEST (WexenSynthLfoPage, theSyncSwitchKeepsTheEffectsPagesSwitchInItsValue)

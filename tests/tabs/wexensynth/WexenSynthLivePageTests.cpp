@@ -64,7 +64,7 @@ TEST_F (WexenLivePageTest, theWheelsAndTheDestinationGoStraightToTheInstrumentAn
     pumpFor (30);
     EXPECT_EQ ((int) live().modWheel.getValue(), 33);
     EXPECT_EQ ((int) live().pitchBendWheel.getValue(), 0x3000 - 8192);
-    EXPECT_EQ (live().modDestSlider.valueNames[(int) live().modDestSlider.getValue()], "RATE");
+    EXPECT_EQ (live().modDestSlider.getValueNames()[(int) live().modDestSlider.getValue()], "RATE");
     EXPECT_TRUE (takeReceived().isEmpty()) << "nothing received is sent back";
 }
 

@@ -91,7 +91,7 @@ TEST_F (FilterGraphTest, aDiagonalDragHandsBackCutoffThenResonance)
 
     EXPECT_EQ (cutoffKnob.getValue(), 64.0);
     EXPECT_EQ (resonanceKnob.getValue(), 64.0);
-    EXPECT_EQ (cutoffKnob.valueLabel->getText(), "64");
+    EXPECT_EQ (cutoffKnob.getValueLabel().getText(), "64");
     EXPECT_EQ (graph.cutoff, 64);
     EXPECT_EQ (graph.resonance, 64);
     pumpFor (20);

@@ -378,7 +378,7 @@ TEST_F (RhythmAnimTest, aNewTabsLanesShowTheStateTheyEditFromTheFirstPaint)
     {
         EXPECT_EQ (lane (k).destination(), 1) << k;
         EXPECT_EQ (lane (k).voice(), 0) << k;
-        EXPECT_EQ (lane (k).voiceBox.valueLabel->getText(), "1") << k;
+        EXPECT_EQ (lane (k).voiceBox.getValueLabel().getText(), "1") << k;
         EXPECT_EQ (lane (k).bars[0]->getMinimum(), 0.0) << k;
         EXPECT_EQ (lane (k).bars[0]->getMaximum(), 127.0) << k;
     }
@@ -424,7 +424,7 @@ TEST_F (RhythmAnimTest, aNewTabsLanesShowTheStateTheyEditFromTheFirstPaint)
         EXPECT_EQ (l.destination(), e.destination);
         EXPECT_EQ (l.destinationSlider.getValue(), e.destination);
         EXPECT_EQ (l.voice(), e.voice);
-        EXPECT_EQ (l.voiceBox.valueLabel->getText(), juce::String (e.voice + 1));
+        EXPECT_EQ (l.voiceBox.getValueLabel().getText(), juce::String (e.voice + 1));
         EXPECT_EQ (l.stepLength, e.stepLength);
         EXPECT_EQ (l.enableButton.getToggleState(), e.on);
         for (auto* bar : l.bars)
