@@ -111,7 +111,7 @@ void TwinSynthEnvelopePanel::bindControls()
 //==============================================================================
 void TwinSynthEnvelopePanel::followDepthSign (bool negative)
 {
-    if (spec.bipolarDepth && negative != envelopeGraph.inverted)
+    if (spec.bipolarDepth && negative != envelopeGraph.isInverted())
         envelopeGraph.setInverted (negative);
 }
 

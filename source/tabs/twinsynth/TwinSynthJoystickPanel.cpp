@@ -174,7 +174,7 @@ void TwinSynthJoystickPanel::setLock (bool on)
 {
     // The button and the graph hold the lock together, always.
     lockButton.setToggleState (on, juce::dontSendNotification);
-    joystickGraph.latched = on;
+    joystickGraph.setLatched (on);
 }
 
 void TwinSynthJoystickPanel::sliderValueChanged (juce::Slider* slider)
@@ -203,7 +203,7 @@ void TwinSynthJoystickPanel::buttonClicked (juce::Button* button)
     const bool on = button->getToggleState();
     if (button == &lockButton)
     {
-        joystickGraph.latched = on;
+        joystickGraph.setLatched (on);
         if (! on)
         {
             recentre (juce::sendNotificationAsync);

@@ -45,9 +45,9 @@ ZarnelFilterSection::ZarnelFilterSection (DeviceTabLink& tabLink, int index) : T
     filterGraph.setResonanceSlider (&resonanceKnob);
     filterGraph.setMorphSlider (&morphKnob);
     filterGraph.updatePath();
-    filterGraph.onEdit = [this] (ZarnelFilterGraph::Parameter parameter, int value) {
+    filterGraph.setOnEdit ([this] (ZarnelFilterGraph::Parameter parameter, int value) {
         binding.edit (parameter == ZarnelFilterGraph::Parameter::cutoff ? cutoffNode : resonanceNode, value);
-    };
+    });
 
     addAndMakeVisible (scalingSelector);
     buildSelector (scalingSelector, "Scaling", F::scalingNames, 3, 3);
@@ -72,16 +72,14 @@ void ZarnelFilterSection::typeShown (int type)
 {
     if (type < 0 || type >= (int) std::size (F::zarnelCurveKinds))
         return;
-    filterGraph.filterType = F::zarnelCurveKinds[type];
+    filterGraph.setFilterType (F::zarnelCurveKinds[type]);
     filterGraph.updatePath();
     filterGraph.repaint();
 }
 
 void ZarnelFilterSection::refreshGraphValues()
 {
-    filterGraph.cutoff = (int) cutoffKnob.getValue();
-    filterGraph.resonance = (int) resonanceKnob.getValue();
-    filterGraph.morph = (int) morphKnob.getValue();
+    filterGraph.setValues ((int) cutoffKnob.getValue(), (int) resonanceKnob.getValue(), (int) morphKnob.getValue());
     filterGraph.updatePath();
     filterGraph.repaint();
 }

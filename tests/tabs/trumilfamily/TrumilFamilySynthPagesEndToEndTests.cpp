@@ -147,7 +147,7 @@ TEST_P (SynthPagesEndToEndTest, aPatchDumpThroughTheInboxSetsEveryControlOfThePa
         if (e.depth != 99)
         {
             EXPECT_EQ (env.depthSlider.getValue(), e.depth) << env.data.title;
-            EXPECT_EQ (env.envelopeGraph.inverted, e.depth < 0) << env.data.title;
+            EXPECT_EQ (env.envelopeGraph.isInverted(), e.depth < 0) << env.data.title;
         }
     }
 

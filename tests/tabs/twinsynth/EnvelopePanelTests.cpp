@@ -86,18 +86,18 @@ TEST_P (EnvelopePanelTest, everyControlSendsItsOwnControllerWithThePanelsSenderC
 
 TEST_P (EnvelopePanelTest, theGraphIsUpsideDownExactlyWhileABipolarDepthIsNegative)
 {
-    EXPECT_FALSE (panel.envelopeGraph.inverted);
+    EXPECT_FALSE (panel.envelopeGraph.isInverted());
 
     panel.depthKnob.setValue (spec().bipolarDepth ? -1 : 1, juce::sendNotificationSync);
-    EXPECT_EQ (panel.envelopeGraph.inverted, spec().bipolarDepth);
+    EXPECT_EQ (panel.envelopeGraph.isInverted(), spec().bipolarDepth);
     panel.depthKnob.setValue (0, juce::sendNotificationSync);
-    EXPECT_FALSE (panel.envelopeGraph.inverted);
+    EXPECT_FALSE (panel.envelopeGraph.isInverted());
 
     // From the instrument: 62 is -1 on a bipolar depth, 63 its centre.
     panel.handleIncomingMidiMessage (cc (spec().depthController, 62), 3);
-    EXPECT_EQ (panel.envelopeGraph.inverted, spec().bipolarDepth);
+    EXPECT_EQ (panel.envelopeGraph.isInverted(), spec().bipolarDepth);
     panel.handleIncomingMidiMessage (cc (spec().depthController, 63), 3);
-    EXPECT_FALSE (panel.envelopeGraph.inverted);
+    EXPECT_FALSE (panel.envelopeGraph.isInverted());
     link.clear();
 }
 

@@ -150,12 +150,12 @@ TEST_P (FilterPanelTest, theInstrumentsValuesSetTheControlsOnAnyChannelAndNothin
     if (f.zarnel != nullptr)
     {
         // The graph draws from the knobs' new values; a value the knob holds already changes nothing.
-        EXPECT_EQ (f.zarnel->filterGraph.cutoff, 100);
-        EXPECT_EQ (f.zarnel->filterGraph.resonance, 5);
-        EXPECT_EQ (f.zarnel->filterGraph.morph, 64);
-        f.zarnel->filterGraph.cutoff = -1;
+        EXPECT_EQ (f.zarnel->filterGraph.getCutoff(), 100);
+        EXPECT_EQ (f.zarnel->filterGraph.getResonance(), 5);
+        EXPECT_EQ (f.zarnel->filterGraph.getMorph(), 64);
+        f.zarnel->filterGraph.setValues (-1, 5, 64);
         f.receive (juce::MidiMessage::controllerEvent (1, 34, 100));
-        EXPECT_EQ (f.zarnel->filterGraph.cutoff, -1);
+        EXPECT_EQ (f.zarnel->filterGraph.getCutoff(), -1);
     }
 }
 
@@ -202,7 +202,7 @@ TEST_P (FilterPanelTest, aTypeAboveTheRangeIsShownClampedSentNeverAndShownAgainO
 
     if (f.zarnel != nullptr)
     {
-        EXPECT_EQ (f.zarnel->filterGraph.filterType, 3) << "Ladder Phaser's curve";
+        EXPECT_EQ (f.zarnel->filterGraph.getFilterType(), 3) << "Ladder Phaser's curve";
     }
 }
 
@@ -281,7 +281,7 @@ TEST (ZarnelFilterPanel, eachTypeDrawsItsCurveAndTheGraphsWheelSendsTheMorph)
     for (int type = 0; type < 8; ++type)
     {
         f.role (F::type)->setValue (type, juce::sendNotificationSync);
-        EXPECT_EQ (f.zarnel->filterGraph.filterType, F::zarnelCurveKinds[type]) << type;
+        EXPECT_EQ (f.zarnel->filterGraph.getFilterType(), F::zarnelCurveKinds[type]) << type;
     }
     EXPECT_EQ (F::zarnelCurveKinds[5], 4);
     EXPECT_EQ (F::zarnelCurveKinds[7], 5);
@@ -309,8 +309,8 @@ TEST (ZarnelFilterPanel, aDiagonalDragOnTheGraphSendsCutoffThenResonanceWithTheF
     EXPECT_EQ (f.value (F::cutoff), 64);
     EXPECT_EQ (f.value (F::resonance), 64);
     EXPECT_EQ (f.zarnel->cutoffKnob.getValueLabel().getText(), "64");
-    EXPECT_EQ (graph.cutoff, 64);
-    EXPECT_EQ (graph.resonance, 64);
+    EXPECT_EQ (graph.getCutoff(), 64);
+    EXPECT_EQ (graph.getResonance(), 64);
 
     // Only what changes goes out: here the resonance alone.
     f.link.clear();

@@ -60,10 +60,10 @@ TEST_P (JoystickPanelTest, theSwitchesGoOutOnNrpn36Slash1AndTheRangeAsSysEx)
     EXPECT_EQ (panel.lockButton.getButtonText(), spec().lockText);
 
     panel.lockButton.setToggleState (true, juce::sendNotificationSync);
-    EXPECT_TRUE (panel.joystickGraph.latched);
+    EXPECT_TRUE (panel.joystickGraph.isLatched());
     EXPECT_EQ (takeSent (link), lines ({ "10000: B1 63 24", "10000: B1 62 01", "10000: B1 26 7F", "10000: B1 06 01" }));
     panel.lockButton.setToggleState (false, juce::sendNotificationSync);
-    EXPECT_FALSE (panel.joystickGraph.latched);
+    EXPECT_FALSE (panel.joystickGraph.isLatched());
     EXPECT_EQ (takeSent (link)[2], "10000: B1 26 00");
 
     if (spec().pitchBendSwitch)
@@ -170,7 +170,7 @@ TEST_P (JoystickPanelTest, theInstrumentsLockFollowsTheModelsRuleAndReleasingItR
         receiveSwitch (1, lock.lsb);
         const bool on = spec().lockOnAbove == 63 ? lock.ostral5Rule : lock.zarnelRule;
         EXPECT_EQ (panel.isLocked(), on) << lock.lsb;
-        EXPECT_EQ (panel.joystickGraph.latched, on) << lock.lsb;
+        EXPECT_EQ (panel.joystickGraph.isLatched(), on) << lock.lsb;
         pumpFor (20);
         EXPECT_EQ ((int) panel.xSlider.getValue(), on ? 40 : 0) << lock.lsb;
         EXPECT_EQ ((int) panel.ySlider.getValue(), on ? -30 : 0) << lock.lsb;
@@ -207,7 +207,7 @@ TEST_P (JoystickPanelTest, aLoadedPatchReleasesTheLockOnScreenAndSendsNothing)
     panel.releaseHeldButtons();
     pumpFor (30);
     EXPECT_FALSE (panel.isLocked());
-    EXPECT_FALSE (panel.joystickGraph.latched) << "the graph's lock goes with the button's";
+    EXPECT_FALSE (panel.joystickGraph.isLatched()) << "the graph's lock goes with the button's";
     EXPECT_EQ ((int) panel.xSlider.getValue(), 0);
     EXPECT_EQ ((int) panel.ySlider.getValue(), 0);
     EXPECT_TRUE (link.sent.empty());

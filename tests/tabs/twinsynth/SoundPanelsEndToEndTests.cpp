@@ -125,7 +125,7 @@ TEST_P (SoundPanelsEndToEnd, aPatchDumpSetsEveryControlOfTheEnvelopeDepthKeyboar
             EXPECT_EQ ((int) stages[i]->getValue(), patch.cc (env.spec.stageControllers[(size_t) i])) << env.spec.title << i;
         const int depth = patch.cc (env.spec.depthController) - (env.spec.bipolarDepth ? 63 : 0);
         EXPECT_EQ ((int) env.depthKnob.getValue(), depth) << env.spec.title;
-        EXPECT_EQ (env.envelopeGraph.inverted, env.spec.bipolarDepth && depth < 0) << env.spec.title;
+        EXPECT_EQ (env.envelopeGraph.isInverted(), env.spec.bipolarDepth && depth < 0) << env.spec.title;
         const int curve = patch.cc (env.spec.curveController);
         EXPECT_EQ (env.curveSelector.getSelectedId(), curve <= 7 ? curve + 1 : 0) << env.spec.title << " curve " << curve;
     }
@@ -170,7 +170,7 @@ TEST_P (SoundPanelsEndToEnd, aPatchDumpSetsEveryControlOfTheEnvelopeDepthKeyboar
         }
 
     // The loaded patch released the lock, on the button and in the graph, and nothing went back.
-    EXPECT_FALSE (joystick.joystickGraph.latched);
+    EXPECT_FALSE (joystick.joystickGraph.isLatched());
     if (const auto* v = patch.nrpn (36, 1, 0))
     {
         if (joystick.spec.pitchBendSwitch)
@@ -205,7 +205,7 @@ TEST_P (SoundPanelsEndToEnd, editsOnThePanelsReachTheInstrumentOnItsChannel)
     synth->clearReceived();
 
     // Dragged to the top right and let go: the graph springs back and the centre goes out.
-    auto area = joystick.joystickGraph.graphArea;
+    auto area = joystick.joystickGraph.getGraphArea();
     ASSERT_FALSE (area.isEmpty());
     joystick.xSlider.setValue (0, juce::dontSendNotification);
     SyntheticMouse mouse (joystick.joystickGraph);
@@ -239,7 +239,7 @@ TEST_P (SoundPanelsEndToEnd, theInstrumentReleasingTheLockRecentresTheJoystickWh
         synth->send (m);
     EXPECT_EQ (heard (2), lines ({ status() + " 74 00", status() + " 01 00" }));
     EXPECT_FALSE (joystick.isLocked());
-    EXPECT_FALSE (joystick.joystickGraph.latched);
+    EXPECT_FALSE (joystick.joystickGraph.isLatched());
 
     // The instrument's range report shows without an answer.
     synth->clearReceived();

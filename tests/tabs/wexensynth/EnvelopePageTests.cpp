@@ -111,24 +111,24 @@ TEST (FilterEnvelopePage, invertTogglesTheGraphAndSendsItsController)
     WexenSynthFegSection page (link, 0);
     page.setSize (400, 220);
     ASSERT_NE (page.invertButton, nullptr);
-    EXPECT_FALSE (page.envelopeGraph->inverted);
+    EXPECT_FALSE (page.envelopeGraph->isInverted());
     EXPECT_EQ (page.titleLabel.getWidth(), 350);
     EXPECT_EQ (page.invertButton->getBounds(), juce::Rectangle<int> (350, 0, 50, 20));
 
     clickButton (*page.invertButton);
-    EXPECT_TRUE (page.envelopeGraph->inverted);
+    EXPECT_TRUE (page.envelopeGraph->isInverted());
     clickButton (*page.invertButton);
-    EXPECT_FALSE (page.envelopeGraph->inverted);
+    EXPECT_FALSE (page.envelopeGraph->isInverted());
     EXPECT_EQ (link.hex(), juce::StringArray (ccHex (32, 127), ccHex (32, 0)));
 
     // From the instrument: above 63 is on; nothing goes back.
     link.clear();
     page.handleIncomingMidiMessage (cc (32, 64), 3);
     EXPECT_TRUE (page.invertButton->getToggleState());
-    EXPECT_TRUE (page.envelopeGraph->inverted);
+    EXPECT_TRUE (page.envelopeGraph->isInverted());
     page.handleIncomingMidiMessage (cc (32, 63), 3);
     EXPECT_FALSE (page.invertButton->getToggleState());
-    EXPECT_FALSE (page.envelopeGraph->inverted);
+    EXPECT_FALSE (page.envelopeGraph->isInverted());
     EXPECT_TRUE (link.sent.empty());
 }
 
@@ -138,7 +138,7 @@ TEST (AmpEnvelopePage, hasNoInvertAndItsGraphNeverTurns)
     WexenSynthAegSection page (link, 0);
     EXPECT_EQ (page.invertButton, nullptr);
     page.handleIncomingMidiMessage (cc (32, 127), 3);
-    EXPECT_FALSE (page.envelopeGraph->inverted);
+    EXPECT_FALSE (page.envelopeGraph->isInverted());
     EXPECT_TRUE (link.sent.empty());
 }
 } // namespace korvane::test
