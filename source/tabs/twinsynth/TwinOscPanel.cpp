@@ -94,8 +94,8 @@ TwinOscPanel::TwinOscPanel (DeviceTabLink& tabLink, int index, const O::Model& o
     {
         freeButton = std::make_unique<ZarnelLedButton> ("Free");
         freeButton->setClickingTogglesState (true);
-        freeButton->layoutMode = 2;
-        freeButton->label.setJustificationType (juce::Justification::centredTop);
+        freeButton->setLayoutMode (2);
+        freeButton->setLabelJustification (juce::Justification::centredTop);
         addAndMakeVisible (*freeButton);
     }
 

@@ -107,8 +107,8 @@ TwinSynthModPanel::TwinSynthModPanel (const Descriptor& d, DeviceTabLink& tabLin
         button = std::make_unique<ZarnelLedButton> (juce::String());
         button->setClickingTogglesState (true);
         button->setToggleState (true, juce::dontSendNotification);
-        button->ledOnly = true;
-        button->ringColour = lineColour;
+        button->setLedOnly (true);
+        button->setRingColour (lineColour);
         button->resized();
         button->addListener (this);
         addAndMakeVisible (*button);

@@ -26,9 +26,9 @@ TwinSynthPresetListSection::TwinSynthPresetListSection (TwinSynthPresetSection& 
         auto* button = slotButtons.add (new ZarnelPresetButton (i, {}));
         button->setName ("Preset");
         button->setTriggeredOnMouseDown (true);
-        button->nameLabel.setColour (renameHighlightColourId, highlight);
+        button->setNameColour (renameHighlightColourId, highlight);
         button->addListener (this);
-        button->labelListener = &page;
+        button->setLabelListener (&page);
         // The page opens the drop-down menu and drags presets from the slot buttons.
         button->addMouseListener (&page, true);
         addAndMakeVisible (button);
@@ -116,8 +116,7 @@ void TwinSynthPresetListSection::showBank()
     for (int i = 0; i < slotButtons.size(); ++i)
     {
         auto* button = slotButtons[i];
-        button->presetName = record->slots[(size_t) i].name;
-        button->nameLabel.setText (button->presetName, juce::dontSendNotification);
+        button->showPresetName (record->slots[(size_t) i].name);
         button->setPresetNumber (i + PresetSlot::slotsPerBank * record->bank);
     }
 }
@@ -146,7 +145,7 @@ void TwinSynthPresetListSection::clearLoadedMarks()
     for (const auto* loaded : { &loadedPatch, &loadedSequence, &loadedFxPreset })
         if (auto* button = buttonAt (loaded->getSlot()))
         {
-            button->loadedHighlight = false;
+            button->setLoadedHighlight (false);
             button->repaint();
         }
 }
@@ -177,7 +176,7 @@ void TwinSynthPresetListSection::refreshLoadedPresetHighlight()
 
     if (auto* button = buttonAt (loaded->getSlot()))
     {
-        button->loadedHighlight = true;
+        button->setLoadedHighlight (true);
         button->repaint();
     }
 }
@@ -230,8 +229,7 @@ void TwinSynthPresetListSection::handleNameMessage (const juce::MidiMessage& mes
         if (record == shownRecord())
             if (auto* button = buttonAt (slot))
             {
-                button->presetName = name;
-                button->nameLabel.setText (name, juce::dontSendNotification);
+                button->showPresetName (name);
                 button->setPresetNumber (slot + PresetSlot::slotsPerBank * record->bank);
             }
 
@@ -262,13 +260,13 @@ void TwinSynthPresetListSection::handleSlotPress (juce::Button* pressed)
     if (button == nullptr || ! slotButtons.contains (button) || isPopupMenuPressDown())
         return;
 
-    const int slot = button->index;
-    const auto name = button->presetName;
+    const int slot = button->getIndex();
+    const auto name = button->getPresetName();
 
     if (slot == clickedSlot && clickState == 2)
     {
         endClick();
-        button->nameLabel.showEditor();
+        button->editName();
         return;
     }
 
@@ -294,7 +292,7 @@ void TwinSynthPresetListSection::handleSlotPress (juce::Button* pressed)
             const int to = slot > anchor.getSlot() ? slot : anchor.getSlot() - 1;
             for (int k = from; k <= to; ++k)
             {
-                const PresetSlot added{ slotButtons[k]->presetName, bank, k };
+                const PresetSlot added{ slotButtons[k]->getPresetName(), bank, k };
                 if (! contains (selection, added))
                     selection.add (added);
             }
@@ -393,8 +391,8 @@ void TwinSynthPresetListSection::clearDropTargets()
     for (int slot : dropTargetSlots)
         if (auto* button = buttonAt (slot))
         {
-            button->dropTargetMarked = false;
-            button->dropTargetAllowed = true;
+            button->setDropTargetMarked (false);
+            button->setDropTargetAllowed (true);
             button->repaint();
         }
     dropTargetSlots.clearQuick();
@@ -409,9 +407,9 @@ void TwinSynthPresetListSection::markDropTargets (int first, int end)
     {
         auto* button = slotButtons[slot];
         if (swapping && isSelectedInShownBank (slot))
-            button->dropTargetAllowed = false;
+            button->setDropTargetAllowed (false);
         else
-            button->dropTargetMarked = true;
+            button->setDropTargetMarked (true);
         button->repaint();
         dropTargetSlots.add (slot);
     }
@@ -441,7 +439,7 @@ void TwinSynthPresetListSection::resized()
     const int fontHeight = (int) (getLookAndFeel().getLabelFont (plain).getHeight() * 0.9f);
     for (int i = 0; i < slotButtons.size(); ++i)
     {
-        slotButtons[i]->fontHeight = fontHeight;
+        slotButtons[i]->setFontHeight (fontHeight);
         slotButtons[i]->setBounds (slotAreas[i]);
     }
     slotWidth = slotAreas.isEmpty() ? 0 : slotAreas.getReference (0).getWidth();

@@ -73,11 +73,11 @@ TwinSynthPresetSection::TwinSynthPresetSection (DeviceTabLink& tabLink, int, con
     {
         auto* button = bankButtons.add (new ZarnelButton ("Bank-" + juce::String (n)));
         button->setName ("Bank-" + juce::String (n));
-        button->index = n;
-        button->label.setText ("Bank " + juce::String (n), juce::dontSendNotification);
+        button->setIndex (n);
+        button->setLabelText ("Bank " + juce::String (n));
         makeToggle (*this, *button, bankRadioGroup, n == 0, this);
         // A popup click on a bank opens that bank's menu and leaves the bank shown as it is.
-        button->ignoresPopupMenuClicks = true;
+        button->setIgnoresPopupMenuClicks (true);
         button->addMouseListener (this, true);
     }
 
@@ -257,7 +257,7 @@ void TwinSynthPresetSection::buttonClicked (juce::Button* button)
 
     if (bankButtons.contains (static_cast<ZarnelButton*> (button)))
     {
-        const auto bank = (juce::uint8) static_cast<ZarnelButton*> (button)->index;
+        const auto bank = (juce::uint8) static_cast<ZarnelButton*> (button)->getIndex();
         if (bank == shownBank)
             return;
 
@@ -310,8 +310,7 @@ void TwinSynthPresetSection::setPresetName (int kind, const juce::String& name, 
     if (record == listPane->shownRecord())
         if (auto* button = listPane->slotButtons[slot])
         {
-            button->presetName = name;
-            button->nameLabel.setText (name, juce::dontSendNotification);
+            button->showPresetName (name);
         }
 }
 
@@ -477,7 +476,7 @@ void TwinSynthPresetSection::setBankHighlights (bool on)
 {
     for (auto* button : bankButtons)
     {
-        button->highlightOutline = on;
+        button->setHighlightOutline (on);
         button->repaint();
     }
 }
@@ -499,7 +498,7 @@ void TwinSynthPresetSection::mouseDown (const juce::MouseEvent& event)
     if (auto* button = listPane->slotButtonAt (listViewport, inViewport))
     {
         // The menu of a slot acts on the selection, so an unselected slot has none.
-        if (! listPane->isSelectedInShownBank (button->index))
+        if (! listPane->isSelectedInShownBank (button->getIndex()))
             return;
 
         menuFromSelection = true;
@@ -516,7 +515,7 @@ void TwinSynthPresetSection::mouseDown (const juce::MouseEvent& event)
     }
 
     if (auto* bank = bankButtonOf (event.eventComponent))
-        displayDropDownMenu (event, bankMenu, bank->index);
+        displayDropDownMenu (event, bankMenu, bank->getIndex());
 }
 
 juce::PopupMenu TwinSynthPresetSection::buildDropDownMenu (int source)
@@ -569,7 +568,7 @@ void TwinSynthPresetSection::menuItemChosen (int result)
         case menuImport: transfer->beginImport (shownKind, menuEntries(), menuSource == bankMenu); break;
         case menuRename:
             if (menuSource == selectionMenu && menuButton != nullptr)
-                menuButton->nameLabel.showEditor();
+                menuButton->editName();
             break;
         default: break;
     }

@@ -96,7 +96,7 @@ TwinSynthSettingsPage::TwinSynthSettingsPage (DeviceTabLink& l, int index, const
         for (int i = 0; i < 8; ++i)
         {
             auto* button = row->add (std::make_unique<ZarnelButton> (juce::String()));
-            button->label.setText (filterTexts[i], juce::dontSendNotification);
+            button->setLabelText (filterTexts[i]);
             button->setClickingTogglesState (true);
             button->addListener (this);
             addAndMakeVisible (button);

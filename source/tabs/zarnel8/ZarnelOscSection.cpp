@@ -92,8 +92,8 @@ juce::StringArray namesOf (int count, ToText toText)
 void buildLedButton (ZarnelLedButton& button)
 {
     button.setClickingTogglesState (true);
-    button.layoutMode = 2;
-    button.label.setJustificationType (juce::Justification::centredTop);
+    button.setLayoutMode (2);
+    button.setLabelJustification (juce::Justification::centredTop);
 }
 } // namespace
 

@@ -59,9 +59,6 @@ public:
     bool isValueOnly() const noexcept { return valueOnly; }
     void setUnderlineVisible (bool shouldBeVisible);
     bool isUnderlineVisible() const noexcept { return underlineVisible; }
-    /** Share of the width the underline spans. */
-    void setUnderlineWidthFactor (float factor) noexcept { underlineWidthFactor = factor; }
-    float getUnderlineWidthFactor() const noexcept { return underlineWidthFactor; }
     /** The name row is 1 / rowRatio of the height, the value row the rest; the owner lays the
         slider out again. */
     void setRowRatio (double ratio) noexcept { rowRatio = ratio; }
@@ -106,6 +103,7 @@ private:
     int valueRowHeight() const;
 
     bool underlineVisible = true;
+    /** Share of the width the underline spans. */
     float underlineWidthFactor = 1.0f;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ValueNameSlider)

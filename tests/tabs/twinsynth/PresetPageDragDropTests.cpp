@@ -28,7 +28,7 @@ protected:
         EXPECT_FALSE (page->isDragging());
         EXPECT_TRUE (markedSlots().isEmpty()) << markedSlots().joinIntoString (" ");
         for (auto* bank : page->bankButtons)
-            EXPECT_FALSE (bank->highlightOutline);
+            EXPECT_FALSE (bank->hasHighlightOutline());
         EXPECT_EQ (page->listViewport.getScrollOnDragMode(), juce::Viewport::ScrollOnDragMode::all);
         EXPECT_EQ (page->transfer->lastAlert(), nullptr) << "no confirmation";
         EXPECT_FALSE (page->transfer->isRunning());
@@ -64,7 +64,7 @@ TEST_P (PresetPageDragDrop, threeSelectedPatchesDraggedOntoSlot98MarkTwoSlotsAnd
     releasePointer();
     EXPECT_FALSE (page->isDragging());
     EXPECT_TRUE (markedSlots().isEmpty());
-    EXPECT_FALSE (page->bankButtons[0]->highlightOutline);
+    EXPECT_FALSE (page->bankButtons[0]->hasHighlightOutline());
     EXPECT_EQ (viewport.getScrollOnDragMode(), juce::Viewport::ScrollOnDragMode::all);
     EXPECT_TRUE (pane->selection.isEmpty());
     EXPECT_EQ (page->transfer->getTotalSteps(), 4);
@@ -176,7 +176,7 @@ TEST_P (PresetPageDragDrop, aDragStartsOnlyFromASelectedSlotAfterMoreThanTenPixe
                    c.starts || c.touch ? juce::Viewport::ScrollOnDragMode::all : juce::Viewport::ScrollOnDragMode::never);
         page->listViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
         page->listViewport.setViewPosition (0, 0);
-        pane->selection = { PresetSlot (slot (12).presetName, 0, 12) };
+        pane->selection = { PresetSlot (slot (12).getPresetName(), 0, 12) };
         pane->refreshSelectionHighlight();
     }
 }

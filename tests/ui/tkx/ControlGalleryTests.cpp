@@ -89,19 +89,19 @@ public:
         detune->setValue (31.0, juce::dontSendNotification);
         detune->setCaption ("Tune1");
 
-        add (std::make_unique<ZarnelButton> ("Save"))->highlightOutline = family == Family::ostral;
+        add (std::make_unique<ZarnelButton> ("Save"))->setHighlightOutline (family == Family::ostral);
         add (std::make_unique<ZarnelLedButton> ("Sync"))->setToggleState (true, juce::dontSendNotification);
         auto* below = add (std::make_unique<ZarnelLedButton> ("Osc"));
-        below->layoutMode = 2;
+        below->setLayoutMode (2);
         add (std::make_unique<ZarnelToggleButton> ("Clock", "Off", "On"))->setToggleState (true, juce::dontSendNotification);
 
         for (int slot = 0; slot < 4; ++slot)
         {
             auto* preset = add (std::make_unique<ZarnelPresetButton> (slot, juce::StringArray{ "Init", "Warm Pad", "Bass", "Lead" }[slot]));
             preset->setPresetNumber (slot + 1);
-            preset->loadedHighlight = slot == 1;
+            preset->setLoadedHighlight (slot == 1);
             preset->setToggleState (slot == 2, juce::dontSendNotification);
-            preset->dropTargetAllowed = slot != 3;
+            preset->setDropTargetAllowed (slot != 3);
             presets.add (preset);
         }
 
