@@ -6,13 +6,13 @@
 Ostral5XYPad::Ostral5XYPad() : pad (std::make_unique<TKX_Pad>())
 {
     addAndMakeVisible (*pad);
-    pad->listener = this;
+    pad->setListener (this);
 }
 
 Ostral5XYPad::~Ostral5XYPad()
 {
     tree.removeListener (this);
-    pad->listener = nullptr;
+    pad->setListener (nullptr);
 }
 
 void Ostral5XYPad::setXLabel (const juce::String& text)
@@ -74,9 +74,9 @@ void Ostral5XYPad::valueTreePropertyChanged (juce::ValueTree& changed, const juc
     const float value = (float) (double) changed.getProperty (property, 0);
 
     if (property == xProperty)
-        pad->padX = value;
+        pad->setPadX (value);
     else
-        pad->padY = 1.0f - value;
+        pad->setPadY (1.0f - value);
 
     pad->repaint();
 }

@@ -109,7 +109,7 @@ void TreeFilterPanel::buildKitWidgets()
     if (ostral5)
     {
         auto drawer = std::make_unique<TKX_Filter_Drawer> (graphTree);
-        drawer->typeMapper = ostral5Pattern;
+        drawer->setTypeMapper (ostral5Pattern);
         drawer->rebuildPoints();
         picture = std::move (drawer);
     }

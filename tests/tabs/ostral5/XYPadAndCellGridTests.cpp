@@ -77,23 +77,23 @@ TEST_F (XYPadFixture, aDragWritesBothPropertiesForTheOwnerWithoutMovingThePadAga
     EXPECT_DOUBLE_EQ ((double) xy.tree["Y"], 1.0) << "the top edge";
     EXPECT_EQ (heard, juce::StringArray ({ "X", "Y" }));
 
-    xy.pad->padX = 0.9f; // a move back to the pad would overwrite this
+    xy.pad->setPadX (0.9f); // a move back to the pad would overwrite this
     xy.pad->mouseDrag (mouseEventAt (*xy.pad, { 150.0f, 90.0f }, leftButton(), { 75.0f, 0.0f }, 1, true));
-    EXPECT_FLOAT_EQ (xy.pad->padX, 0.5f);
+    EXPECT_FLOAT_EQ (xy.pad->getPadX(), 0.5f);
     EXPECT_DOUBLE_EQ ((double) xy.tree["Y"], 0.5);
 }
 
 TEST_F (XYPadFixture, writingThePropertiesFromOutsideMovesThePadAndOthersChangeNothing)
 {
     xy.tree.setProperty ("Y", 0.25, nullptr);
-    EXPECT_FLOAT_EQ (xy.pad->padY, 0.75f) << "three quarters of the way down";
+    EXPECT_FLOAT_EQ (xy.pad->getPadY(), 0.75f) << "three quarters of the way down";
     xy.tree.setProperty ("X", 1, nullptr);
-    EXPECT_FLOAT_EQ (xy.pad->padX, 1.0f);
+    EXPECT_FLOAT_EQ (xy.pad->getPadX(), 1.0f);
 
     xy.tree.setProperty ("Z", 0.5, nullptr);
     xy.tree.removeProperty ("Y", nullptr);
-    EXPECT_FLOAT_EQ (xy.pad->padX, 1.0f);
-    EXPECT_FLOAT_EQ (xy.pad->padY, 1.0f) << "a removed property counts as 0";
+    EXPECT_FLOAT_EQ (xy.pad->getPadX(), 1.0f);
+    EXPECT_FLOAT_EQ (xy.pad->getPadY(), 1.0f) << "a removed property counts as 0";
 }
 
 TEST (CellGridLayout, placesItemsOnEqualCellsWithInsetGapAndSquareItems)

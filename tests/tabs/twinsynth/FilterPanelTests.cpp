@@ -343,7 +343,7 @@ TEST (Ostral5FilterPanel, aClickOnTheDrawerSendsCutoffAndResonanceOnceAndTheType
 {
     FilterUnderTest f (26);
     auto& drawer = dynamic_cast<TKX_Filter_Drawer&> (*f.picture);
-    EXPECT_EQ (drawer.points.size(), 3);
+    EXPECT_EQ (drawer.getPoints().size(), 3);
 
     SyntheticMouse mouse (drawer);
     mouse.click (0.0f, 0.0f);
@@ -364,7 +364,7 @@ TEST (Ostral5FilterPanel, aClickOnTheDrawerSendsCutoffAndResonanceOnceAndTheType
     for (auto [type, points] : { std::pair{ 1, 3 }, { 2, 4 }, { 3, 5 }, { 0, 3 } })
     {
         f.receive (juce::MidiMessage::controllerEvent (1, 42, type));
-        EXPECT_EQ (drawer.points.size(), points) << type;
+        EXPECT_EQ (drawer.getPoints().size(), points) << type;
     }
 }
 } // namespace korvane::test

@@ -119,8 +119,8 @@ public:
         else
         {
             auto* pad = add (std::make_unique<TKX_Pad>());
-            pad->padX = 0.3f;
-            pad->padY = 0.6f;
+            pad->setPadX (0.3f);
+            pad->setPadY (0.6f);
         }
     }
 

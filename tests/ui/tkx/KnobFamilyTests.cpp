@@ -182,7 +182,7 @@ TEST_P (KnobFamily, aValueFromTheInstrumentIsNeverWrittenBack)
     TKX_Value_IO bridge (k->tree, nullptr);
     k->cutoff().setProperty ("MessageID", 34, nullptr);
     int reported = 0;
-    bridge.onParameterChanged = [&reported] (int, int) { ++reported; };
+    bridge.setOnParameterChanged ([&reported] (int, int) { ++reported; });
 
     auto fromInstrument = [&] (int value) {
         if (k->bound)
