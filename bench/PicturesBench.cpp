@@ -55,11 +55,9 @@ void wavePreview (benchmark::State& state, int mode, int waveIndex, int tableInd
     slider.setLookAndFeel (&helper->ostralLookAndFeel);
     slider.setRange (0.0, 127.0, 1.0);
     slider.setSize (200, 120);
-    slider.preview->mode = mode;
-    slider.preview->waveIndex = waveIndex;
-    slider.preview->tableSource.tableIndex = tableIndex;
-    slider.preview->tableSource.shape = 13;
-    TKX_Wave_Shape_Generator::loadWaveTableSet (slider.preview->tableSource);
+    slider.getPreview().setMode (mode);
+    slider.getPreview().setWaveIndex (waveIndex);
+    slider.getPreview().loadWaveTableSet (tableIndex, 13);
     juce::Image image (juce::Image::ARGB, 200, 120, true);
     int value = 0;
     for (auto _ : state)

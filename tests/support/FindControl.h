@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>

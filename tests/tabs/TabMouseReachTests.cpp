@@ -7,7 +7,7 @@
 
 #include "support/MouseReach.h"
 #include "support/TabPageWalk.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "tabs/twinsynth/TwinSynthTab.h"
 #include "tabs/wexenrhythm/animation/WexenRhythmAnimRowSection.h"
 #include "tabs/wexenrhythm/kit/WexenRhythmChannelSection.h"

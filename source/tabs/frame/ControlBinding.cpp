@@ -1,9 +1,9 @@
 #include "ControlBinding.h"
-#include "ControlName.h"
 #include "PageSendPath.h"
 #include "TabLinkSendPath.h"
 #include "core/ModelTable.h"
 #include "parameters/NrpnMap.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/DeviceTabLink.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include "Ostral5FxSection.h"
 #include "CellGridLayout.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/tkx/ControlColourIds.h"
@@ -70,7 +70,7 @@ void Ostral5FxSection::buildParameterSliders (std::array<ZarnelRotarySlider, 4>&
     for (int i = 0; i < (int) sliders.size() && i < parameterNames[(size_t) group].size(); ++i)
     {
         auto& knob = sliders[(size_t) i];
-        knob.nameLabel->setText (parameterNames[(size_t) group][i], juce::dontSendNotification);
+        knob.setCaption (parameterNames[(size_t) group][i]);
         knob.setRange (0.0, 127.0, 1.0);
         addAndMakeVisible (knob);
     }
@@ -127,7 +127,7 @@ void Ostral5FxSection::updateClockSyncLabel()
         name = parameterNames[(size_t) t][0];
 
     auto& knob = delaySliders[0];
-    knob.nameLabel->setText (name, juce::dontSendNotification);
+    knob.setCaption (name);
     knob.sliderValueChanged (&knob);
 }
 
@@ -184,7 +184,7 @@ void Ostral5FxSection::paint (juce::Graphics& g)
         // The line ties the LED to the knob whose text it switches.
         const auto led = clockSyncButton.getBounds().toFloat();
         const auto& knob = delaySliders[0];
-        const float dialRight = (float) knob.getX() + knob.hitArea.getBounds().getRight();
+        const float dialRight = (float) knob.getX() + knob.getHitArea().getBounds().getRight();
         g.drawLine (led.getCentreX(), led.getCentreY(), dialRight, led.getCentreY(), 1.5f);
     }
 

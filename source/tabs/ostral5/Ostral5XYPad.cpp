@@ -1,13 +1,13 @@
 #include "Ostral5XYPad.h"
 
 #include "CellGridLayout.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 Ostral5XYPad::Ostral5XYPad() : pad (std::make_unique<TKX_Pad>())
 {
     addAndMakeVisible (*pad);
-    pad->listener = this;
+    pad->setListener (this);
     ControlName::give (*pad, "Pad");
 
     tree.addListener (this);
@@ -18,7 +18,7 @@ Ostral5XYPad::Ostral5XYPad() : pad (std::make_unique<TKX_Pad>())
 Ostral5XYPad::~Ostral5XYPad()
 {
     tree.removeListener (this);
-    pad->listener = nullptr;
+    pad->setListener (nullptr);
 }
 
 void Ostral5XYPad::setXLabel (const juce::String& text)
@@ -80,9 +80,9 @@ void Ostral5XYPad::valueTreePropertyChanged (juce::ValueTree& changed, const juc
     const float value = (float) (double) changed.getProperty (property, 0);
 
     if (property == xProperty)
-        pad->padX = value;
+        pad->setPadX (value);
     else
-        pad->padY = 1.0f - value;
+        pad->setPadY (1.0f - value);
 
     pad->repaint();
 }

@@ -44,7 +44,7 @@ TrumilLiveLanes::TrumilLiveLanes (Page& livePage, PageSendPath& tabPath, DeviceT
     holdButton.setTriggeredOnMouseDown (true);
 
     divisionSelector.setRange (0.0, 3.0, 1.0);
-    divisionSelector.valueNames.addArray ({ "OFF", "1/32", "1/16", "1/8" });
+    divisionSelector.setValueNames ({ "OFF", "1/32", "1/16", "1/8" });
     divisionSelector.setValueAndText (0.0, juce::dontSendNotification);
     divisionSelector.setTextHeightFactor (0.3);
     divisionSelector.setValueOnly (true);
@@ -67,7 +67,7 @@ TrumilLiveLanes::TrumilLiveLanes (Page& livePage, PageSendPath& tabPath, DeviceT
         auto* destination = laneDestinationSelectors.add (new TrumilTextSlider());
         destination->setRange (0.0, (double) std::size (laneDestinations) - 1, 1.0);
         for (const auto& d : laneDestinations)
-            destination->valueNames.add (d.name);
+            destination->addValueName (d.name);
         destination->setTextColour (juce::Colour (0xffffffff));
         destination->setValueAndText (i, juce::dontSendNotification);
         destination->setTextHeightFactor (0.3);

@@ -90,7 +90,7 @@ void TrumilLiveSection::buildControllerSide()
     chordButton.addListener (this);
     addAndMakeVisible (chordButton);
 
-    transposeBox.nameLabel->setText ("TRANSPOSE", juce::dontSendNotification);
+    transposeBox.setCaption ("TRANSPOSE");
     transposeBox.setRange (-24.0, 36.0, 1.0);
     transposeBox.setValueAndText (0.0, juce::dontSendNotification);
     transposeBox.addListener (this);

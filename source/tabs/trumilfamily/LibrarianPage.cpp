@@ -169,12 +169,12 @@ void LibrarianPageOf<Model>::buildActions (int kindIndex)
         {
             auto* selector = new TrumilTextSlider();
             const bool device = a == Action::deviceSelector;
-            selector->valueNames = bankNames (device ? row.deviceBanks : row.localSelectorCap - 1);
+            selector->setValueNames (bankNames (device ? row.deviceBanks : row.localSelectorCap - 1));
             selector->setRange (0.0, device ? row.deviceBanks - 1 : 1, 1.0);
             selector->addListener (this);
             selector->setValueAndText (0.0, juce::dontSendNotification);
             selector->setTextHeightFactor (0.3);
-            selector->valueOnly = true;
+            selector->setValueOnly (true);
             selector->resized();
             control = selector;
         }

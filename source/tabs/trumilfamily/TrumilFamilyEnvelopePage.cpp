@@ -153,7 +153,7 @@ void TrumilFamilyEnvelopePage::bindControls()
 
 void TrumilFamilyEnvelopePage::followDepthSign (bool negative)
 {
-    if (envelopeGraph.inverted == negative)
+    if (envelopeGraph.isInverted() == negative)
         return;
     envelopeGraph.setInverted (negative);
     envelopeGraph.updatePath();

@@ -28,7 +28,7 @@ TrumilFamilyFxPage::TrumilFamilyFxPage (const TrumilFamily::PageContext& context
     setUpBox (timeSlider, "TIME", 0, 127);
 
     addShown (timeDivSlider);
-    timeDivSlider.nameLabel.setText ("TIME DIV", juce::dontSendNotification);
+    timeDivSlider.setCaption ("TIME DIV");
     timeDivSlider.setRange (0, 127, 1.0);
     if (! data.timeDivNamedAtStart)
         timeDivSlider.setValueAndText (0, juce::dontSendNotification);

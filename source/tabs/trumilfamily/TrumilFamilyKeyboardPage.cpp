@@ -28,9 +28,9 @@ TrumilFamilyKeyboardPage::TrumilFamilyKeyboardPage (const TrumilFamily::PageCont
       data (pageData)
 {
     addShown (spreadSlider);
-    spreadSlider.nameLabel.setText ("SPREAD", juce::dontSendNotification);
+    spreadSlider.setCaption ("SPREAD");
     spreadSlider.setRange (0, 127, 1.0);
-    spreadSlider.clickStep = 1;
+    spreadSlider.setClickStep (1);
     for (int v = 0; v < data.numSpreadNames; ++v)
         spreadSlider.setValueName (v, spreadName (v));
     spreadSlider.setValueAndText (0, juce::dontSendNotification);
@@ -87,7 +87,7 @@ void TrumilFamilyKeyboardPage::bindControls()
 void TrumilFamilyKeyboardPage::followSpread (int value)
 {
     const bool chord = value >= data.firstChordValue;
-    spreadSlider.clickStep = chord ? chordWidth : 1;
+    spreadSlider.setClickStep (chord ? chordWidth : 1);
     spreadSlider.setTextHeightFactor (chord ? 0.15 : 0.25);
 }
 

@@ -16,7 +16,7 @@ TrumilFamilyLfoPage::TrumilFamilyLfoPage (const PageContext& context, const LfoP
       titleLabel (pageModel.title)
 {
     addShown (rateSlider);
-    rateSlider.nameLabel.setText (rateCaption (model, false, 0), juce::dontSendNotification);
+    rateSlider.setCaption (rateCaption (model, false, 0));
     rateSlider.setRange (0.0, 127.0, 1.0);
     if (model.namesAfterFirstValue)
     {
@@ -36,7 +36,7 @@ TrumilFamilyLfoPage::TrumilFamilyLfoPage (const PageContext& context, const LfoP
     }
 
     addShown (shapeSlider);
-    shapeSlider.nameLabel.setText ("SHAPE", juce::dontSendNotification);
+    shapeSlider.setCaption ("SHAPE");
     shapeSlider.setRange (0.0, 127.0, 1.0);
     shapeSlider.setValueAndText (0.0, juce::dontSendNotification);
 
@@ -44,7 +44,7 @@ TrumilFamilyLfoPage::TrumilFamilyLfoPage (const PageContext& context, const LfoP
     {
         modeSlider = std::make_unique<TrumilTextSlider>();
         addShown (*modeSlider);
-        modeSlider->nameLabel.setText ("MODE", juce::dontSendNotification);
+        modeSlider->setCaption ("MODE");
         modeSlider->setRange (0.0, 2.0, 1.0);
         for (int i = 0; i < (int) std::size (modeSliderNames); ++i)
             modeSlider->setValueName (i, modeSliderNames[i]);
@@ -114,7 +114,7 @@ void TrumilFamilyLfoPage::bindControls()
 void TrumilFamilyLfoPage::writeRateNames()
 {
     for (int v = 0; v < 128; ++v)
-        rateSlider.valueNames.set (v, rateName (model, clockSync, v));
+        rateSlider.setValueName (v, rateName (model, clockSync, v));
     rateSlider.repaint();
 }
 
@@ -122,7 +122,7 @@ void TrumilFamilyLfoPage::setClockSync (bool on)
 {
     clockSync = on;
     const int rate = (int) rateSlider.getValue();
-    rateSlider.nameLabel.setText (rateCaption (model, on, rate), juce::dontSendNotification);
+    rateSlider.setCaption (rateCaption (model, on, rate));
     writeRateNames();
     rateSlider.setValueAndText (rate, juce::dontSendNotification);
 }
@@ -132,7 +132,7 @@ void TrumilFamilyLfoPage::updateRateLabel (int value)
     // Within a band the caption stays: only a crossing of the band's edge renames it.
     const bool wasInBand = lastRateValue >= ratioBandStart, isInBand = value >= ratioBandStart;
     if (model.ratioBand && wasInBand != isInBand)
-        rateSlider.nameLabel.setText (rateCaption (model, clockSync, value), juce::dontSendNotification);
+        rateSlider.setCaption (rateCaption (model, clockSync, value));
     lastRateValue = value;
 }
 

@@ -84,7 +84,7 @@ void TrumilFamilyLivePage::setUpCommon()
     for (int k = 0; k < numKnobs; ++k)
     {
         auto* box = knobBoxes.add (new TrumilBoxSlider());
-        box->nameLabel->setText (juce::String (k + 1), juce::dontSendNotification);
+        box->setCaption (juce::String (k + 1));
         box->setRange (0.0, 127.0, 1.0);
         box->setValueAndText (k, juce::dontSendNotification);
         box->setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0x00000000));
@@ -96,7 +96,7 @@ void TrumilFamilyLivePage::setUpCommon()
         auto* selector = knobSelectors.add (new TrumilTextSlider());
         selector->setRange (0.0, numParameters - 1, 1.0);
         for (const auto& row : liveModel.parameters)
-            selector->valueNames.add (row.name);
+            selector->addValueName (row.name);
         selector->setTextColour (juce::Colour (0xffffffff));
         selector->setValueAndText (k, juce::dontSendNotification);
         selector->setTextHeightFactor (0.55);

@@ -31,7 +31,7 @@ TrumilFamilyModPage::TrumilFamilyModPage (const TrumilFamily::PageContext& conte
         buildSlot (slot);
 
     for (int k = 0; k < numSlots; ++k)
-        sourceDepthSliders[(size_t) k].nameLabel->setText (sourceNames[k], juce::dontSendNotification);
+        sourceDepthSliders[(size_t) k].setCaption (sourceNames[k]);
 
     addMask (topMask);
     addMask (bottomMask, false);

@@ -51,10 +51,10 @@ TrumilFamilyOscPage::TrumilFamilyOscPage (const PageContext& context, const OscP
         auto wave = model.waveBanks ? std::unique_ptr<WaveformPictureSlider> (std::make_unique<WexenSynth2WaveformSlider> (set))
                                     : std::unique_ptr<WaveformPictureSlider> (std::make_unique<TrumilWaveformSlider> (set));
         addShown (*wave);
-        wave->nameLabel.setText ("WAVE " + juce::String (oscillator), juce::dontSendNotification);
+        wave->setCaption ("WAVE " + juce::String (oscillator));
         wave->setRange (0.0, 127.0, 1.0);
         for (int v = 0; v < 128; ++v)
-            wave->valueNames.set (v, waveName (oscillator, v));
+            wave->setValueName (v, waveName (oscillator, v));
         wave->setSmallText();
         wave->setValueAndText (0.0, juce::dontSendNotification);
         (oscillator == 1 ? waveSlider1 : waveSlider2) = std::move (wave);
@@ -65,7 +65,7 @@ TrumilFamilyOscPage::TrumilFamilyOscPage (const PageContext& context, const OscP
     setUpBox (modSlider, model.modName, 0, 127);
 
     addShown (detuneSlider);
-    detuneSlider.nameLabel->setText ("DETUNE", juce::dontSendNotification);
+    detuneSlider.setCaption ("DETUNE");
     detuneSlider.setValueAndText (TrumilDetuneSlider::middleStep, juce::dontSendNotification);
 
     if (model.ringSwitch)
@@ -91,7 +91,7 @@ TrumilFamilyOscPage::TrumilFamilyOscPage (const PageContext& context, const OscP
     if (model.oscModeSelector)
     {
         oscModeSlider = makeSelector (oscModeNames.data(), (int) oscModeNames.size());
-        oscModeSlider->nameLabel.setText ("OSC-MODE", juce::dontSendNotification);
+        oscModeSlider->setCaption ("OSC-MODE");
     }
 
     addMask (mask);
@@ -160,7 +160,7 @@ std::unique_ptr<TrumilTextSlider> TrumilFamilyOscPage::makeSelector (const char*
     addShown (*selector);
     selector->setRange (0.0, count - 1, 1.0);
     for (int i = 0; i < count; ++i)
-        selector->valueNames.set (i, names[i]);
+        selector->setValueName (i, names[i]);
     selector->setTextHeightFactor (0.3);
     selector->setValueOnly (true);
     selector->resized();

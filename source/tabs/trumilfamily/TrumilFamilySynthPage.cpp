@@ -64,7 +64,7 @@ void TrumilFamilySynthPage::setUpBox (TrumilBoxSlider& box, const juce::String& 
 void TrumilFamilySynthPage::setUpBox (TrumilBoxSlider& box, const juce::String& caption, int minimum, int maximum)
 {
     addShown (box);
-    box.nameLabel->setText (caption, juce::dontSendNotification);
+    box.setCaption (caption);
     box.setRange (minimum, maximum, 1.0);
     box.setValueAndText (0.0, juce::dontSendNotification);
 }

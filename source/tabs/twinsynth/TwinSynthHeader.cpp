@@ -2,7 +2,7 @@
 #include "core/ModelTable.h"
 #include "core/SysExHeader.h"
 #include "core/devices/TwinSynthDevice.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "tabs/frame/PresetTypes.h"
 #include "tabs/frame/TabLinkSendPath.h"
 #include "ui/shell/DeviceTabLink.h"
@@ -149,7 +149,7 @@ void TwinSynthHeader::buildControls()
     setUpOverlayLabel (patchGainLabel, "Patch Gain");
     setUpOverlayLabel (tempoLabel, "120 bpm");
 
-    linkedSeqSlider.nameLabel.setText ("Linked Seq", juce::dontSendNotification);
+    linkedSeqSlider.setCaption ("Linked Seq");
     linkedSeqSlider.setRange (0.0, 100.0, 1.0);
     linkedSeqSlider.setValueName (0, "SeqLink: Off");
     for (int n = 1; n <= 100; ++n)

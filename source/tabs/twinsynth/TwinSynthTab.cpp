@@ -1,7 +1,7 @@
 #include "TwinSynthTab.h"
 #include "core/devices/PatchMaps.h"
 #include "core/devices/TwinSynthDevice.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"

@@ -4,7 +4,7 @@
 #include "tabs/wexenrhythm/presets/WexenRhythmPresetPageSection.h"
 #include "tabs/wexenrhythm/groove/WexenRhythmRhythmSection.h"
 #include "core/SysExHeader.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "core/devices/RhythmState.h"
 #include "library/LocalLibraries.h"
 #include "library/LocalRhythmFileManager.h"

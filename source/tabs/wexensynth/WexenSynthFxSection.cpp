@@ -1,6 +1,6 @@
 #include "WexenSynthFxSection.h"
 #include "WexenSynthPage.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 using namespace WexenSynthPage;

@@ -1,6 +1,6 @@
 #include "WexenSynthKeybSection.h"
 #include "WexenSynthPage.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 using namespace WexenSynthPage;
@@ -42,7 +42,7 @@ std::unique_ptr<WexenTextSlider> makeTextSlider (juce::Component& page, const ch
 {
     auto slider = std::make_unique<WexenTextSlider>();
     page.addAndMakeVisible (*slider);
-    slider->nameLabel.setText (name, juce::dontSendNotification);
+    slider->setCaption (name);
     slider->setRange (0.0, 127.0, interval);
     return slider;
 }
@@ -91,13 +91,13 @@ WexenSynthKeybSection::WexenSynthKeybSection (WexenSynthPageLink& sendPath, int 
 
     octaveSlider = makeTextSlider (*this, "OCTAVE", octaveStep);
     for (int value = 0; value < 128; ++value)
-        octaveSlider->valueNames.add (octaveNames[juce::jmin (5, value / octaveStep)]);
-    octaveSlider->clickStep = octaveStep;
+        octaveSlider->addValueName (octaveNames[juce::jmin (5, value / octaveStep)]);
+    octaveSlider->setClickStep (octaveStep);
     octaveSlider->setValueAndText (0.0);
 
     spreadSlider = makeTextSlider (*this, "SPREAD", 1.0);
     for (int value = 0; value < 128; ++value)
-        spreadSlider->valueNames.add (value < firstChord ? juce::String (value) : juce::String (chordNames[juce::jmin (4, (value - firstChord) / chordStep)]));
+        spreadSlider->addValueName (value < firstChord ? juce::String (value) : juce::String (chordNames[juce::jmin (4, (value - firstChord) / chordStep)]));
     spreadSlider->setValueAndText (0.0);
     updateSpreadDisplay();
 
@@ -298,5 +298,5 @@ void WexenSynthKeybSection::updateSpreadDisplay()
 {
     const bool chord = spreadSlider->getValue() >= firstChord;
     spreadSlider->setTextHeightFactor (chord ? 0.2 : 0.4);
-    spreadSlider->clickStep = chord ? chordStep : 1;
+    spreadSlider->setClickStep (chord ? chordStep : 1);
 }

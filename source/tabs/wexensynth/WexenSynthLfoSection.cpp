@@ -1,6 +1,6 @@
 #include "WexenSynthLfoSection.h"
 #include "WexenSynthPage.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/EmbeddedResources.h"
 
 using namespace WexenSynthPage;
@@ -61,10 +61,10 @@ WexenSynthLfoSection::WexenSynthLfoSection (WexenSynthPageLink& sendPath, int in
 
     rateSlider = std::make_unique<WexenTextSlider>();
     addAndMakeVisible (*rateSlider);
-    rateSlider->nameLabel.setText ("RATE", juce::dontSendNotification);
+    rateSlider->setCaption ("RATE");
     rateSlider->setRange (0.0, 127.0, 1.0);
     for (int value = 0; value < 128; ++value)
-        rateSlider->valueNames.add (value < firstNamedRate ? juce::String (value) : juce::String (rateSteps[(value - firstNamedRate) / 8]));
+        rateSlider->addValueName (value < firstNamedRate ? juce::String (value) : juce::String (rateSteps[(value - firstNamedRate) / 8]));
     rateSlider->setValueAndText (0.0);
     updateRateDisplay();
 
@@ -229,5 +229,5 @@ void WexenSynthLfoSection::updateRateDisplay()
 {
     const bool named = rateSlider->getValue() >= firstNamedRate;
     rateSlider->setTextHeightFactor (named ? 0.2 : 0.4);
-    rateSlider->clickStep = named ? 8 : 1;
+    rateSlider->setClickStep (named ? 8 : 1);
 }

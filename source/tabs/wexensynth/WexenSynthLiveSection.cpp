@@ -1,7 +1,7 @@
 #include "WexenSynthLiveSection.h"
 #include "WexenSynthLiveLayout.h"
 #include "WexenSynthPage.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/EmbeddedResources.h"
 
@@ -182,9 +182,9 @@ WexenSynthLiveSection::WexenSynthLiveSection (WexenSynthPageLink& owner, WexenSy
     editorButton->setClickingTogglesState (false);
 
     addAndMakeVisible (modDestSlider);
-    modDestSlider.nameLabel.setText ("ASSIGN", juce::dontSendNotification);
+    modDestSlider.setCaption ("ASSIGN");
     modDestSlider.setRange (0.0, 7.0, 1.0);
-    modDestSlider.valueNames = { "CUTOFF", "RES", "MIX", "RATE", "DEPTH", "FM", "SPREAD", "DELAY" };
+    modDestSlider.setValueNames ({ "CUTOFF", "RES", "MIX", "RATE", "DEPTH", "FM", "SPREAD", "DELAY" });
     modDestSlider.addListener (this);
     modDestSlider.setValueAndText (0.0);
     modDestSlider.setTextHeightFactor (0.15);

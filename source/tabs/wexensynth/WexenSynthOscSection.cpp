@@ -1,6 +1,6 @@
 #include "WexenSynthOscSection.h"
 #include "WexenSynthPage.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/EmbeddedResources.h"
 
 using namespace WexenSynthPage;
@@ -73,7 +73,7 @@ WexenSynthOscSection::WexenSynthOscSection (WexenSynthPageLink& sendPath, int in
 
     detuneSlider = std::make_unique<WexenDetuneSlider>();
     addAndMakeVisible (*detuneSlider);
-    detuneSlider->nameLabel->setText ("DETUNE", juce::dontSendNotification);
+    detuneSlider->setCaption ("DETUNE");
     detuneSlider->setRange (0.0, 127.0, 1.0);
     detuneSlider->setValueAndText (64.0);
 

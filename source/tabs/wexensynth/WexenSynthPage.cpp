@@ -31,11 +31,11 @@ void setUpBox (WexenBoxSlider& box, const juce::String& name, juce::Slider::List
 
 void setUpBox (WexenBoxSlider& box, const juce::String& name, double minimum, double maximum, double value)
 {
-    box.nameLabel->setText (name, juce::dontSendNotification);
+    box.setCaption (name);
     box.setRange (minimum, maximum, 1.0);
     // A box starts at its range's minimum, so a start value equal to it would not show.
     if (! box.setValueAndText (value, juce::dontSendNotification))
-        box.valueLabel->setText (ValueBox::valueText (box.getValue()), juce::dontSendNotification);
+        box.setValueText (ValueBox::valueText (box.getValue()));
 }
 
 std::function<void (int)> showsValue (WexenBoxSlider& box)

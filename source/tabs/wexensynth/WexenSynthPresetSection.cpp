@@ -3,7 +3,7 @@
 #include "WexenSynthPageLink.h"
 #include "core/devices/WexenSynthRecord.h"
 #include "library/LocalLibraries.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/EmbeddedResources.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 

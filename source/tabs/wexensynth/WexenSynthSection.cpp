@@ -4,7 +4,7 @@
 #include "core/SysExHeader.h"
 #include "core/devices/WexenSynthRecord.h"
 #include "library/LocalLibraries.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/EmbeddedResources.h"
@@ -139,7 +139,7 @@ WexenSynthSection::WexenSynthSection (KorvanePluginAudioProcessorEditor& owner, 
     setupImage = embeddedImage ("setupIcon_png");
     setupUpdateImage = embeddedImage ("setupUpdateIcon_png");
 
-    volumeBox.nameLabel->setText ("VOLUME", juce::dontSendNotification);
+    volumeBox.setCaption ("VOLUME");
     volumeBox.setRange (0.0, 127.0, 1.0);
     volumeBox.addListener (this);
     volumeBox.setValueAndText (volumeStart, juce::dontSendNotification);

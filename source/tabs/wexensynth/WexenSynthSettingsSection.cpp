@@ -1,7 +1,7 @@
 #include "WexenSynthSettingsSection.h"
 #include "WexenSynthPage.h"
 #include "core/SysExHeader.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 

@@ -15,7 +15,7 @@ void setUpNoteSlider (TrumilTextSlider& slider)
 {
     slider.setRange (0.0, 127.0, 1.0);
     for (int note = 0; note < 128; ++note)
-        slider.valueNames.add (noteName (note));
+        slider.addValueName (noteName (note));
     slider.setValueAndText (60.0, juce::dontSendNotification);
     slider.setTextHeightFactor (0.3);
     slider.setValueOnly (true);

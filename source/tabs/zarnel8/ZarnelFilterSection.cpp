@@ -6,17 +6,17 @@ namespace F = FilterPanelModel;
 
 void buildKnob (ZarnelRotarySlider& knob, const char* name)
 {
-    knob.nameLabel->setText (name, juce::dontSendNotification);
+    knob.setCaption (name);
     knob.setRange (0.0, 127.0, 1.0);
     knob.setValueAndText (0.0, juce::dontSendNotification);
 }
 
 void buildSelector (ZarnelTextSlider& selector, const char* name, const char* const* names, int numNames, int numChoices)
 {
-    selector.nameLabel.setText (name, juce::dontSendNotification);
+    selector.setCaption (name);
     selector.setRange (0.0, numChoices - 1.0, 1.0);
     for (int i = 0; i < numNames; ++i)
-        selector.valueNames.add (names[i]);
+        selector.addValueName (names[i]);
     selector.setValue (0.0, juce::dontSendNotification);
 }
 } // namespace
@@ -33,7 +33,7 @@ ZarnelFilterSection::ZarnelFilterSection (DeviceTabLink& tabLink, int index) : T
                 refreshGraphValues();
         });
     }
-    cutoffKnob.splitFactor = 3.5;
+    cutoffKnob.setSplitFactor (3.5);
     cutoffKnob.resized();
 
     addAndMakeVisible (typeSelector);
@@ -45,9 +45,9 @@ ZarnelFilterSection::ZarnelFilterSection (DeviceTabLink& tabLink, int index) : T
     filterGraph.setResonanceSlider (&resonanceKnob);
     filterGraph.setMorphSlider (&morphKnob);
     filterGraph.updatePath();
-    filterGraph.onEdit = [this] (ZarnelFilterGraph::Parameter parameter, int value) {
+    filterGraph.setOnEdit ([this] (ZarnelFilterGraph::Parameter parameter, int value) {
         binding.edit (parameter == ZarnelFilterGraph::Parameter::cutoff ? cutoffNode : resonanceNode, value);
-    };
+    });
 
     addAndMakeVisible (scalingSelector);
     buildSelector (scalingSelector, "Scaling", F::scalingNames, 3, 3);
@@ -60,7 +60,8 @@ ZarnelFilterSection::ZarnelFilterSection (DeviceTabLink& tabLink, int index) : T
     own.controls[F::morph] = &morphKnob;
     own.controls[F::type] = &typeSelector;
     own.controls[F::scaling] = &scalingSelector;
-    own.morphCaption = morphKnob.nameLabel.get();
+    own.morphCaption = &morphKnob.getNameLabel();
+    own.setMorphCaption = [this] (const juce::String& text) { morphKnob.setCaption (text); };
     own.showType = ControlBinding::showsSilently (typeSelector);
     useWidgets (std::move (own));
 }
@@ -71,16 +72,14 @@ void ZarnelFilterSection::typeShown (int type)
 {
     if (type < 0 || type >= (int) std::size (F::zarnelCurveKinds))
         return;
-    filterGraph.filterType = F::zarnelCurveKinds[type];
+    filterGraph.setFilterType (F::zarnelCurveKinds[type]);
     filterGraph.updatePath();
     filterGraph.repaint();
 }
 
 void ZarnelFilterSection::refreshGraphValues()
 {
-    filterGraph.cutoff = (int) cutoffKnob.getValue();
-    filterGraph.resonance = (int) resonanceKnob.getValue();
-    filterGraph.morph = (int) morphKnob.getValue();
+    filterGraph.setValues ((int) cutoffKnob.getValue(), (int) resonanceKnob.getValue(), (int) morphKnob.getValue());
     filterGraph.updatePath();
     filterGraph.repaint();
 }

@@ -67,16 +67,16 @@ constexpr std::array<C, Z::numRoles> wideCells{ {
 
 void buildKnob (ZarnelRotarySlider& knob, const juce::String& caption, int minimum, int maximum)
 {
-    knob.nameLabel->setText (caption, juce::dontSendNotification);
+    knob.setCaption (caption);
     knob.setRange (minimum, maximum, 1.0);
     knob.setValueAndText (0.0, juce::dontSendNotification);
 }
 
 void buildSelector (ZarnelTextSlider& selector, const juce::String& name, const juce::StringArray& names)
 {
-    selector.nameLabel.setText (name, juce::dontSendNotification);
+    selector.setCaption (name);
     selector.setRange (0.0, names.size() - 1.0, 1.0);
-    selector.valueNames = names;
+    selector.setValueNames (names);
     selector.setValue (0.0, juce::dontSendNotification);
 }
 
@@ -92,8 +92,8 @@ juce::StringArray namesOf (int count, ToText toText)
 void buildLedButton (ZarnelLedButton& button)
 {
     button.setClickingTogglesState (true);
-    button.layoutMode = 2;
-    button.label.setJustificationType (juce::Justification::centredTop);
+    button.setLayoutMode (2);
+    button.setLabelJustification (juce::Justification::centredTop);
 }
 } // namespace
 
@@ -118,14 +118,13 @@ ZarnelOscSection::ZarnelOscSection (DeviceTabLink& tabLink, int deviceIndex)
         buildSelector (osc.wavMod, "WavMod" + number, wavMods);
 
         addAndMakeVisible (osc.preview);
-        osc.preview.nameLabel->setText ("Shape" + number, juce::dontSendNotification);
+        osc.preview.setCaption ("Shape" + number);
         osc.preview.setRange (0.0, 127.0, 1.0);
         osc.preview.setValue (0.0, juce::dontSendNotification);
-        osc.preview.preview->tableSource.tableIndex = 0;
         showPreview (osc);
 
         addAndMakeVisible (osc.tune);
-        osc.tune.nameLabel->setText ("Tune" + number, juce::dontSendNotification);
+        osc.tune.setCaption ("Tune" + number);
         osc.tune.setValue (ZarnelDetuneSlider::middleStep, juce::dontSendNotification);
 
         addAndMakeVisible (osc.fine);
@@ -140,7 +139,7 @@ ZarnelOscSection::ZarnelOscSection (DeviceTabLink& tabLink, int deviceIndex)
     addAndMakeVisible (spreadKnob);
     buildKnob (spreadKnob, "Spread", 0, 127);
     spreadKnob.textFromValueFunction = [] (double v) { return conv::zarnel8OscSpreadToText ((float) v); };
-    spreadKnob.valueLabel->setText (spreadKnob.getTextFromValue (0.0), juce::dontSendNotification);
+    spreadKnob.setValueText (spreadKnob.getTextFromValue (0.0));
     addAndMakeVisible (modModeSelector);
     buildSelector (modModeSelector, "Mod Mode", namesOf (numModModes, conv::oscModModeToText));
 
@@ -193,7 +192,7 @@ void ZarnelOscSection::bindControls()
     // The spread's text is its own converter's, which the knob's own text does not follow.
     binding.attach (spreadKnob, spreadRow.node, [this] (int value) {
         if (spreadKnob.setValueAndText (value, juce::dontSendNotification))
-            spreadKnob.valueLabel->setText (spreadKnob.getTextFromValue (value), juce::dontSendNotification);
+            spreadKnob.setValueText (spreadKnob.getTextFromValue (value));
     });
     // Sixteen values per mode.
     binding.add (modModeRow, { [] (int mode) { return conv::indexBy16ToRaw ((float) mode); }, [] (int value) { return (int) conv::indexBy16FromRaw (value); } });
@@ -227,7 +226,7 @@ int ZarnelOscSection::bank2FromController (int value) const noexcept
 
 void ZarnelOscSection::showPreview (Oscillator& osc)
 {
-    auto& picture = *osc.preview.preview;
+    auto& picture = osc.preview.getPreview();
     const int wave = (int) osc.bank.getValue();
     const int extra = &osc == &osc2 ? wave - firstBankSize() : -1;
 
@@ -235,14 +234,12 @@ void ZarnelOscSection::showPreview (Oscillator& osc)
     // frame of its bank's table, reshaped by the wave modifier.
     if (extra >= 0)
     {
-        picture.mode = 2 + extra;
+        picture.setMode (2 + extra);
     }
     else
     {
-        picture.mode = 0;
-        picture.tableSource.tableIndex = wave;
-        picture.tableSource.shape = (int) osc.wavMod.getValue();
-        TKX_Wave_Shape_Generator::loadWaveTableSet (picture.tableSource);
+        picture.setMode (0);
+        picture.loadWaveTableSet (wave, (int) osc.wavMod.getValue());
     }
     picture.computeWave();
 }

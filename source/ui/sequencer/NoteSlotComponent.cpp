@@ -19,20 +19,52 @@ NoteSlotComponent::Palette NoteSlotComponent::Palette::from (const juce::LookAnd
 NoteSlotComponent::NoteSlotComponent (int step, int note)
     : stepIndex (step),
       noteNumber (note),
-      isWhiteKey (((0xAB5 >> (note % 12)) & 1) != 0),
-      previewFlags{ &isDropTarget, &isPendingRemove, &isSelected, &isHighlighted, &isPendingAdd }
+      isWhiteKey (((0xAB5 >> (note % 12)) & 1) != 0)
 {
     // The slot paints inside its bounds only; skipping the clip matters with 8192 of them.
     setPaintingIsUnclipped (true);
 }
 
-void NoteSlotComponent::setFlag (bool& flag, bool value)
+void NoteSlotComponent::setMark (Mark mark, bool value)
 {
+    auto& flag = marks[(size_t) mark];
     if (flag != value)
     {
         flag = value;
         repaint();
     }
+}
+
+void NoteSlotComponent::clearPreviewMarks()
+{
+    for (auto mark : { dropTarget, pendingRemove, selected, highlighted, pendingAdd })
+        marks[(size_t) mark] = false;
+    repaint();
+}
+
+void NoteSlotComponent::switchOn (int newVoice, Listener* caller)
+{
+    voice = newVoice;
+    isOn = true;
+    marks[(size_t) pendingAdd] = false;
+    if (listener != nullptr && listener != caller)
+        listener->noteSlotChanged (this);
+    repaint();
+}
+
+void NoteSlotComponent::switchOff (Listener* caller)
+{
+    isOn = false;
+    if (listener != nullptr && listener != caller)
+        listener->noteSlotChanged (this);
+    repaint();
+    voice = -1;
+}
+
+void NoteSlotComponent::reportVelocity()
+{
+    if (listener != nullptr)
+        listener->noteSlotVelocityChanged (this);
 }
 
 void NoteSlotComponent::setVelocities (int newVelocity)
@@ -58,7 +90,10 @@ void NoteSlotComponent::paint (juce::Graphics& g)
     const Palette own = palette == nullptr ? Palette::from (getLookAndFeel()) : Palette();
     const Palette& p = palette == nullptr ? own : *palette;
 
-    auto dim = [this, &p] (juce::Colour c) { return isActive ? c : c.interpolatedWith (p.inactive, 0.5f); };
+    const bool isActive = hasMark (active), isHighlighted = hasMark (highlighted), isPendingAdd = hasMark (pendingAdd);
+    const bool isPendingRemove = hasMark (pendingRemove), isWarning = hasMark (warning), isSelected = hasMark (selected);
+    const bool isDropTarget = hasMark (dropTarget);
+    auto dim = [isActive, &p] (juce::Colour c) { return isActive ? c : c.interpolatedWith (p.inactive, 0.5f); };
 
     const float w = (float) getWidth(), h = (float) getHeight();
     const float iw = juce::jmax (w - 0.6f, 0.0f), ih = juce::jmax (h - 0.6f, 0.0f);

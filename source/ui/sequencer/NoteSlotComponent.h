@@ -49,16 +49,55 @@ public:
     void mouseEnter (const juce::MouseEvent&) override {}
     void mouseExit (const juce::MouseEvent&) override {}
 
-    /** Sets one of the flags below and repaints when it changed. */
-    void setFlag (bool& flag, bool value);
+    /** The preview and state marks a gesture and the grid set on a slot. */
+    enum Mark
+    {
+        dropTarget,
+        pendingRemove,
+        warning,
+        selected,
+        highlighted,
+        pendingAdd,
+        active,
+        numMarks
+    };
+
+    /** Sets a mark and repaints when it changed. */
+    void setMark (Mark mark, bool value);
+    bool hasMark (Mark mark) const noexcept { return marks[(size_t) mark]; }
+    /** Clears the five marks a move clears together (not the warning), then repaints. */
+    void clearPreviewMarks();
+
+    /** Switches the note on in the voice (the pending-add mark goes), telling the listener unless
+        it is the caller. */
+    void switchOn (int newVoice, Listener* caller);
+    /** Switches the note off, telling the listener (with the voice it had) unless it is the
+        caller; the voice is free afterwards. */
+    void switchOff (Listener* caller);
+    bool isNoteOn() const noexcept { return isOn; }
+    /** The voice of the step the note is in; -1 while off. */
+    int getVoice() const noexcept { return voice; }
+
     /** Sets velocity and displayVelocity, repainting when either changed. */
     void setVelocities (int newVelocity);
     void setDisplayVelocity (int newDisplayVelocity);
+    int getVelocity() const noexcept { return velocity; }
+    /** The velocity shown while a gesture previews a new one. */
+    int getDisplayVelocity() const noexcept { return displayVelocity; }
+    /** Tells the listener that the note's velocity changed. */
+    void reportVelocity();
+
+    void setListener (Listener* newListener) noexcept { listener = newListener; }
 
     /** Where the colours come from: a palette the grid refreshes, or, without one, the slot's
         own look-and-feel. */
     void setPalette (const Palette* sharedPalette) noexcept { palette = sharedPalette; }
 
+    int getStepIndex() const noexcept { return stepIndex; }
+    int getNoteNumber() const noexcept { return noteNumber; }
+    bool isOnWhiteKey() const noexcept { return isWhiteKey; }
+
+private:
     const int stepIndex;
     const int noteNumber;
     const bool isWhiteKey;
@@ -66,18 +105,8 @@ public:
     int displayVelocity = 100;
     int voice = -1;
     bool isOn = false;
-    bool isDropTarget = false;
-    bool isPendingRemove = false;
-    bool isWarning = false;
-    bool isSelected = false;
-    bool isHighlighted = false;
-    bool isPendingAdd = false;
-    bool isActive = false;
-    /** The five marks a move clears together (not isWarning). */
-    const std::array<bool*, 5> previewFlags;
+    std::array<bool, numMarks> marks{};
     Listener* listener = nullptr;
-
-private:
     const Palette* palette = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NoteSlotComponent)

@@ -23,6 +23,15 @@ void StepComponent::resized()
     layout.grid.performLayout (getLocalBounds());
 }
 
+void StepComponent::setNoteRange (int lowestNote, int count)
+{
+    firstVisibleNote = lowestNote;
+    numVisibleNotes = count;
+    for (auto* slot : noteSlots)
+        slot->setVisible (slot->getNoteNumber() >= lowestNote && slot->getNoteNumber() < lowestNote + count);
+    resized();
+}
+
 int StepComponent::lowestFreeVoice (const juce::Array<int>& table)
 {
     for (int v = 0; v < table.size(); ++v)
@@ -41,7 +50,7 @@ int StepComponent::takeFreeVoice (juce::Array<int>& table)
 
 bool StepComponent::addNote (NoteSlotComponent* slot, int voiceHint, NoteSlotComponent::Listener* caller)
 {
-    if (slot == nullptr || slot->isOn)
+    if (slot == nullptr || slot->isNoteOn())
         return false;
 
     int v = voiceHint;
@@ -56,33 +65,24 @@ bool StepComponent::addNote (NoteSlotComponent* slot, int voiceHint, NoteSlotCom
         claimVoice (v, caller);
     }
 
-    slot->voice = v;
-    slot->isOn = true;
-    slot->isPendingAdd = false;
-    if (slot->listener != nullptr && slot->listener != caller)
-        slot->listener->noteSlotChanged (slot);
-    slot->repaint();
+    slot->switchOn (v, caller);
     return true;
 }
 
 void StepComponent::removeNote (NoteSlotComponent* slot, NoteSlotComponent::Listener* caller)
 {
-    if (slot == nullptr || ! slot->isOn)
+    if (slot == nullptr || ! slot->isNoteOn())
         return;
 
-    if (juce::isPositiveAndBelow (slot->voice, voices.size()))
-        voices.set (slot->voice, -1);
-    slot->isOn = false;
-    if (slot->listener != nullptr && slot->listener != caller)
-        slot->listener->noteSlotChanged (slot); // still carries the voice it had
-    slot->repaint();
-    slot->voice = -1;
+    if (juce::isPositiveAndBelow (slot->getVoice(), voices.size()))
+        voices.set (slot->getVoice(), -1);
+    slot->switchOff (caller);
 }
 
 NoteSlotComponent* StepComponent::findSlotWithVoice (int voice) const
 {
     for (auto* slot : noteSlots)
-        if (slot->isOn && slot->voice == voice)
+        if (slot->isNoteOn() && slot->getVoice() == voice)
             return slot;
     return nullptr;
 }
@@ -107,6 +107,6 @@ void StepComponent::freeVoice (int voice, NoteSlotComponent::Listener* caller)
 
 void StepComponent::releasePreviewVoice (NoteSlotComponent* slot)
 {
-    if (slot != nullptr && slot->isOn && juce::isPositiveAndBelow (slot->voice, previewVoices.size()))
-        previewVoices.set (slot->voice, -1);
+    if (slot != nullptr && slot->isNoteOn() && juce::isPositiveAndBelow (slot->getVoice(), previewVoices.size()))
+        previewVoices.set (slot->getVoice(), -1);
 }

@@ -11,6 +11,8 @@
 class StepComponent : public juce::Component
 {
 public:
+    static constexpr int numNoteSlots = 128;
+
     StepComponent (int stepIndex, int numVoices);
 
     /** The visible notes, lowest at the bottom. */
@@ -23,8 +25,12 @@ public:
     void removeNote (NoteSlotComponent* slot, NoteSlotComponent::Listener* caller);
     /** Frees the voice (removing the note that holds it) and marks it taken. */
     void claimVoice (int voice, NoteSlotComponent::Listener* caller);
-    /** Move preview: frees the slot's voice in previewVoices. */
+    /** Move preview: starts the preview's voice table afresh from the step's own. */
+    void startVoicePreview() { previewVoices = voices; }
+    /** Move preview: frees the slot's voice in the preview's table. */
     void releasePreviewVoice (NoteSlotComponent* slot);
+    /** Move preview: takes a voice in the preview's table; false when none is free. */
+    bool takePreviewVoice() { return takeFreeVoice (previewVoices) >= 0; }
 
     /** The slot that holds this voice, or null. */
     NoteSlotComponent* findSlotWithVoice (int voice) const;
@@ -38,14 +44,25 @@ public:
     /** Takes the lowest free voice of the table (marks it taken); -1 when none is free. */
     static int takeFreeVoice (juce::Array<int>& table);
 
+    /** Shows count notes from the lowest, the others hidden, and lays them out. */
+    void setNoteRange (int lowestNote, int count);
+    int getFirstVisibleNote() const noexcept { return firstVisibleNote; }
+    int getNumVisibleNotes() const noexcept { return numVisibleNotes; }
+
+    int getStepIndex() const noexcept { return stepIndex; }
+    /** The slot of note 0 to 127; null for another number. */
+    NoteSlotComponent* getSlot (int note) noexcept { return noteSlots[note]; }
+    const NoteSlotComponent* getSlot (int note) const noexcept { return noteSlots[note]; }
+    /** The voice table: entry v is -1 while voice v is free. */
+    const juce::Array<int>& getVoices() const noexcept { return voices; }
+
+private:
     const int stepIndex;
     int firstVisibleNote = 0;
     int numVisibleNotes = 12;
-    const int numNoteSlots = 128;
     juce::OwnedArray<NoteSlotComponent> noteSlots;
     juce::Array<int> previewVoices;
     juce::Array<int> voices;
 
-private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StepComponent)
 };

@@ -6,10 +6,10 @@
 StepSequencerComponent::StepSequencerComponent (int voices) : stepsContainer (voices),
                                                               numVoices (voices)
 {
-    midiInterface = stepsContainer.midiInterface.get();
+    midiInterface = &stepsContainer.getMidiInterface();
     controlPanel.listener = this;
     octaveSlider.listener = this;
-    midiInterface->listener = this;
+    midiInterface->setListener (this);
 
     addAndMakeVisible (octaveSlider);
     addAndMakeVisible (pianoRoll);
@@ -42,21 +42,12 @@ void StepSequencerComponent::resized()
 //==============================================================================
 void StepSequencerComponent::setNumSteps (int numSteps)
 {
-    const int n = juce::jlimit (0, stepsContainer.maxSteps, numSteps);
-    for (auto* step : stepsContainer.steps)
-        for (auto* slot : step->noteSlots)
-            slot->setFlag (slot->isActive, step->stepIndex < n);
-    stepsContainer.numSteps = n;
+    stepsContainer.setNumSteps (numSteps);
 }
 
 void StepSequencerComponent::setVisibleSteps (int firstStep, int numSteps)
 {
-    for (auto* step : stepsContainer.steps)
-        step->setVisible (step->stepIndex >= firstStep && step->stepIndex < firstStep + numSteps);
-
-    stepsContainer.firstVisibleStep = firstStep;
-    stepsContainer.numVisibleSteps = numSteps;
-    stepsContainer.resized();
+    stepsContainer.setVisibleSteps (firstStep, numSteps);
 
     controlPanel.stepsControl.setVisibleSteps (firstStep, numSteps, false);
     if (listener != nullptr)
@@ -69,14 +60,7 @@ void StepSequencerComponent::noteRangeChanged (int lowestNote, int numNotes)
     pianoRoll.numNotes = numNotes;
     pianoRoll.repaint();
 
-    for (auto* step : stepsContainer.steps)
-    {
-        step->firstVisibleNote = lowestNote;
-        step->numVisibleNotes = numNotes;
-        for (auto* slot : step->noteSlots)
-            slot->setVisible (slot->noteNumber >= lowestNote && slot->noteNumber < lowestNote + numNotes);
-        step->resized();
-    }
+    stepsContainer.setNoteRange (lowestNote, numNotes);
 }
 
 void StepSequencerComponent::scrollSteps (int delta)
@@ -102,17 +86,17 @@ void StepSequencerComponent::visibleStepsChanged (int firstStep, int numSteps)
 
 void StepSequencerComponent::dragModeSelected()
 {
-    stepsContainer.interpreter->setVelocityMode (false);
+    stepsContainer.setVelocityMode (false);
 }
 
 void StepSequencerComponent::velocityModeSelected()
 {
-    stepsContainer.interpreter->setVelocityMode (true);
+    stepsContainer.setVelocityMode (true);
 }
 
 void StepSequencerComponent::drawModeChanged (bool draw)
 {
-    stepsContainer.interpreter->setDrawMode (draw);
+    stepsContainer.setDrawMode (draw);
 }
 
 void StepSequencerComponent::noteChanged (int step, int note, int voice, bool on, int velocity)

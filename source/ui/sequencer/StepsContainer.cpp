@@ -8,8 +8,8 @@ StepsContainer::StepsContainer (int voices) : numVoices (voices)
         auto* stepComponent = steps.add (new StepComponent (step, numVoices));
         addChildComponent (stepComponent);
         stepComponent->setVisible (step < numVisibleSteps);
-        for (auto* slot : stepComponent->noteSlots)
-            slot->setPalette (&palette);
+        for (int note = 0; note < StepComponent::numNoteSlots; ++note)
+            stepComponent->getSlot (note)->setPalette (&palette);
     }
 
     addKeyListener (this);
@@ -18,8 +18,8 @@ StepsContainer::StepsContainer (int voices) : numVoices (voices)
 
     midiInterface = std::make_unique<StepsContainerMidiInterface> (steps, numVoices);
     for (auto* step : steps)
-        for (auto* slot : step->noteSlots)
-            slot->listener = midiInterface.get();
+        for (int note = 0; note < StepComponent::numNoteSlots; ++note)
+            step->getSlot (note)->setListener (midiInterface.get());
 
     interpreter = std::make_unique<StepsContainerGestureInterpreter> (
         steps, [this] (const juce::MouseEvent& e) { return findSlot (e); },
@@ -38,7 +38,7 @@ StepsContainer::~StepsContainer()
 //==============================================================================
 void StepsContainer::resized()
 {
-    interpreter->bounds = getLocalBounds();
+    interpreter->setArea (getLocalBounds());
 
     LayoutGrid layout (1, numVisibleSteps);
     layout.grid.columnGap = juce::Grid::Px (0);
@@ -64,6 +64,32 @@ void StepsContainer::paintOverChildren (juce::Graphics& g)
 }
 
 //==============================================================================
+void StepsContainer::setNumSteps (int count)
+{
+    const int n = juce::jlimit (0, maxSteps, count);
+    for (auto* step : steps)
+        for (int note = 0; note < StepComponent::numNoteSlots; ++note)
+            step->getSlot (note)->setMark (NoteSlotComponent::active, step->getStepIndex() < n);
+    numSteps = n;
+}
+
+void StepsContainer::setVisibleSteps (int first, int count)
+{
+    for (auto* step : steps)
+        step->setVisible (step->getStepIndex() >= first && step->getStepIndex() < first + count);
+
+    firstVisibleStep = first;
+    numVisibleSteps = count;
+    resized();
+}
+
+void StepsContainer::setNoteRange (int lowestNote, int count)
+{
+    for (auto* step : steps)
+        step->setNoteRange (lowestNote, count);
+}
+
+//==============================================================================
 NoteSlotComponent* StepsContainer::findSlot (const juce::MouseEvent& event) const
 {
     if (getWidth() <= 0 || getHeight() <= 0)
@@ -77,8 +103,8 @@ NoteSlotComponent* StepsContainer::findSlot (const juce::MouseEvent& event) cons
         if (! step->isVisible() || ! step->getBounds().contains (position))
             continue;
         const auto inStep = position - step->getPosition();
-        for (int i = step->numVisibleNotes - 1; i >= 0; --i)
-            if (auto* slot = step->noteSlots[step->firstVisibleNote + i])
+        for (int i = step->getNumVisibleNotes() - 1; i >= 0; --i)
+            if (auto* slot = step->getSlot (step->getFirstVisibleNote() + i))
                 if (slot->isVisible() && slot->getBounds().contains (inStep))
                     return slot;
     }

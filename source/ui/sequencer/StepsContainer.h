@@ -33,6 +33,30 @@ public:
     /** The slot under the event's position (clamped to the grid), or null. */
     NoteSlotComponent* findSlot (const juce::MouseEvent& event) const;
 
+    static constexpr int maxSteps = 64;
+
+    /** The sequence length (limited to 0..64): steps from this one on are dimmed. */
+    void setNumSteps (int count);
+    int getNumSteps() const noexcept { return numSteps; }
+    /** Shows count steps from the first and lays them out. */
+    void setVisibleSteps (int first, int count);
+    int getFirstVisibleStep() const noexcept { return firstVisibleStep; }
+    int getNumVisibleSteps() const noexcept { return numVisibleSteps; }
+    /** Shows count notes from the lowest in every step. */
+    void setNoteRange (int lowestNote, int count);
+
+    /** How a drag acts (see the gesture interpreter). */
+    void setDrawMode (bool draw) { interpreter->setDrawMode (draw); }
+    void setVelocityMode (bool on) { interpreter->setVelocityMode (on); }
+    const StepsContainerGestureInterpreter& getInterpreter() const noexcept { return *interpreter; }
+
+    /** Step 0 to 63. */
+    const StepComponent& getStep (int step) const { return *steps[step]; }
+    /** Between the grid and the page: what the user changes is reported through it, what the
+        instrument has is applied through it. */
+    StepsContainerMidiInterface& getMidiInterface() noexcept { return *midiInterface; }
+
+private:
     int firstVisibleStep = 0;
     int numVisibleSteps = 16;
     std::unique_ptr<StepsContainerMidiInterface> midiInterface;
@@ -40,10 +64,8 @@ public:
     juce::OwnedArray<StepComponent> steps;
     juce::Point<float> dragStart, dragEnd;
     const int numVoices;
-    const int maxSteps = 64;
     int numSteps = 0;
 
-private:
     void updateDragLine (const juce::MouseEvent& event);
 
     NoteSlotComponent::Palette palette;

@@ -26,28 +26,28 @@ StepsContainerGestureInterpreter::StepsContainerGestureInterpreter (juce::OwnedA
 
 StepComponent& StepsContainerGestureInterpreter::stepOf (const NoteSlotComponent* slot) const
 {
-    return *steps->getUnchecked (slot->stepIndex);
+    return *steps->getUnchecked (slot->getStepIndex());
 }
 
 NoteSlotComponent* StepsContainerGestureInterpreter::targetOf (const NoteSlotComponent* source, int stepOffset, int noteOffset) const
 {
-    const int step = source->stepIndex + stepOffset;
-    const int note = source->noteNumber + noteOffset;
+    const int step = source->getStepIndex() + stepOffset;
+    const int note = source->getNoteNumber() + noteOffset;
     if (! juce::isPositiveAndBelow (step, juce::jmin (numStepsBound, steps->size())) || ! juce::isPositiveAndBelow (note, numNotesBound))
         return nullptr;
-    return steps->getUnchecked (step)->noteSlots[note];
+    return steps->getUnchecked (step)->getSlot (note);
 }
 
 bool StepsContainerGestureInterpreter::isMoveGesture() const
 {
-    return ! isDrawMode() && ! isVelocityMode() && anchorSlot != nullptr && anchorSlot->isOn && ! selection.isEmpty();
+    return ! isDrawMode() && ! isVelocityMode() && anchorSlot != nullptr && anchorSlot->isNoteOn() && ! selection.isEmpty();
 }
 
 //==============================================================================
 void StepsContainerGestureInterpreter::save (NoteSlotComponent* slot)
 {
-    savedStates.push_back ({ slot, slot->isOn, slot->isSelected, slot->isHighlighted, slot->isDropTarget,
-                             slot->isPendingRemove, slot->isWarning, slot->velocity, slot->displayVelocity });
+    savedStates.push_back ({ slot, slot->isNoteOn(), slot->hasMark (NoteSlotComponent::selected), slot->hasMark (NoteSlotComponent::highlighted), slot->hasMark (NoteSlotComponent::dropTarget),
+                             slot->hasMark (NoteSlotComponent::pendingRemove), slot->hasMark (NoteSlotComponent::warning), slot->getVelocity(), slot->getDisplayVelocity() });
 }
 
 void StepsContainerGestureInterpreter::restoreSavedStates()
@@ -55,13 +55,13 @@ void StepsContainerGestureInterpreter::restoreSavedStates()
     for (const auto& saved : savedStates)
     {
         auto* s = saved.slot;
-        s->setFlag (s->isSelected, saved.isSelected);
-        s->setFlag (s->isHighlighted, saved.isHighlighted);
-        s->setFlag (s->isDropTarget, saved.isDropTarget);
-        s->setFlag (s->isPendingRemove, saved.isPendingRemove);
-        s->setFlag (s->isWarning, saved.isWarning);
+        s->setMark (NoteSlotComponent::selected, saved.isSelected);
+        s->setMark (NoteSlotComponent::highlighted, saved.isHighlighted);
+        s->setMark (NoteSlotComponent::dropTarget, saved.isDropTarget);
+        s->setMark (NoteSlotComponent::pendingRemove, saved.isPendingRemove);
+        s->setMark (NoteSlotComponent::warning, saved.isWarning);
         s->setDisplayVelocity (clampVelocity (saved.displayVelocity));
-        if (clampVelocity (saved.velocity) != s->velocity)
+        if (clampVelocity (saved.velocity) != s->getVelocity())
             s->setVelocities (clampVelocity (saved.velocity));
     }
 }
@@ -73,7 +73,7 @@ void StepsContainerGestureInterpreter::clearSelection()
     restoreSavedStates();
 
     for (auto* s : selection)
-        s->setFlag (s->isSelected, false);
+        s->setMark (NoteSlotComponent::selected, false);
     selection.clearQuick();
 }
 
@@ -89,12 +89,12 @@ void StepsContainerGestureInterpreter::mouseDown (const juce::MouseEvent& event)
 
     if (! isDrawMode())
     {
-        if (! (anchorSlot->isOn && anchorSlot->isSelected))
+        if (! (anchorSlot->isNoteOn() && anchorSlot->hasMark (NoteSlotComponent::selected)))
             clearSelection();
-        if (anchorSlot->isOn && selection.isEmpty())
+        if (anchorSlot->isNoteOn() && selection.isEmpty())
         {
             selection.add (anchorSlot);
-            anchorSlot->setFlag (anchorSlot->isSelected, true);
+            anchorSlot->setMark (NoteSlotComponent::selected, true);
         }
     }
     else
@@ -124,7 +124,7 @@ void StepsContainerGestureInterpreter::mouseDrag (const juce::MouseEvent& event)
         else
         {
             swept.clearQuick();
-            if (isDrawMode() || ! anchorSlot->isOn) // a velocity drag of selected notes marks nothing
+            if (isDrawMode() || ! anchorSlot->isNoteOn()) // a velocity drag of selected notes marks nothing
                 highlightNotes (slot, event);
         }
         lastSlot = slot;
@@ -141,34 +141,34 @@ void StepsContainerGestureInterpreter::mouseDrag (const juce::MouseEvent& event)
         if (! isDrawMode())
         {
             for (auto* s : selection)
-                s->setDisplayVelocity (clampVelocity (s->velocity + velocityOffset (dx - dy, height)));
+                s->setDisplayVelocity (clampVelocity (s->getVelocity() + velocityOffset (dx - dy, height)));
         }
         else
         {
             for (auto* s : swept)
-                if (! s->isOn)
-                    s->setDisplayVelocity (clampVelocity (s->velocity + velocityOffset (-dy, height)));
+                if (! s->isNoteOn())
+                    s->setDisplayVelocity (clampVelocity (s->getVelocity() + velocityOffset (-dy, height)));
         }
     }
 }
 
 void StepsContainerGestureInterpreter::markForAdding (NoteSlotComponent* s)
 {
-    s->setFlag (s->isHighlighted, true);
-    s->isPendingAdd = true;
-    if (! s->isOn && ! stepOf (s).hasFreeVoice())
-        s->setFlag (s->isWarning, true); // its step is full: it will not be added
+    s->setMark (NoteSlotComponent::highlighted, true);
+    s->setMark (NoteSlotComponent::pendingAdd, true);
+    if (! s->isNoteOn() && ! stepOf (s).hasFreeVoice())
+        s->setMark (NoteSlotComponent::warning, true); // its step is full: it will not be added
 }
 
 void StepsContainerGestureInterpreter::highlightNotes (NoteSlotComponent* slot, const juce::MouseEvent&)
 {
-    const int stepLo = juce::jmin (anchorSlot->stepIndex, slot->stepIndex);
-    const int stepHi = juce::jmax (anchorSlot->stepIndex, slot->stepIndex);
-    int noteLo = juce::jmin (anchorSlot->noteNumber, slot->noteNumber);
-    int noteHi = juce::jmax (anchorSlot->noteNumber, slot->noteNumber);
+    const int stepLo = juce::jmin (anchorSlot->getStepIndex(), slot->getStepIndex());
+    const int stepHi = juce::jmax (anchorSlot->getStepIndex(), slot->getStepIndex());
+    int noteLo = juce::jmin (anchorSlot->getNoteNumber(), slot->getNoteNumber());
+    int noteHi = juce::jmax (anchorSlot->getNoteNumber(), slot->getNoteNumber());
 
-    anchorSlot->setFlag (anchorSlot->isWarning, false);
-    anchorSlot->setFlag (anchorSlot->isDropTarget, false);
+    anchorSlot->setMark (NoteSlotComponent::warning, false);
+    anchorSlot->setMark (NoteSlotComponent::dropTarget, false);
 
     enum class Action
     {
@@ -177,10 +177,10 @@ void StepsContainerGestureInterpreter::highlightNotes (NoteSlotComponent* slot, 
         select
     };
     Action action = Action::select;
-    if (isDrawMode() && ! anchorSlot->isOn)
+    if (isDrawMode() && ! anchorSlot->isNoteOn())
     {
         action = Action::add;
-        noteLo = noteHi = isVelocityMode() ? anchorSlot->noteNumber : slot->noteNumber;
+        noteLo = noteHi = isVelocityMode() ? anchorSlot->getNoteNumber() : slot->getNoteNumber();
     }
     else if (isDrawMode())
     {
@@ -191,7 +191,7 @@ void StepsContainerGestureInterpreter::highlightNotes (NoteSlotComponent* slot, 
     {
         for (int step = stepLo; step <= stepHi; ++step)
         {
-            auto* s = steps->getUnchecked (step)->noteSlots[note];
+            auto* s = steps->getUnchecked (step)->getSlot (note);
             swept.add (s);
             save (s);
 
@@ -199,17 +199,17 @@ void StepsContainerGestureInterpreter::highlightNotes (NoteSlotComponent* slot, 
             {
                 case Action::add: markForAdding (s); break;
                 case Action::erase:
-                    s->isPendingAdd = false;
-                    if (s->isOn)
-                        s->setFlag (s->isPendingRemove, true);
+                    s->setMark (NoteSlotComponent::pendingAdd, false);
+                    if (s->isNoteOn())
+                        s->setMark (NoteSlotComponent::pendingRemove, true);
                     else
-                        s->setFlag (s->isHighlighted, true);
+                        s->setMark (NoteSlotComponent::highlighted, true);
                     break;
                 case Action::select:
-                    s->isPendingAdd = false;
-                    if (s->isOn)
-                        s->setFlag (s->isSelected, true);
-                    s->setFlag (s->isHighlighted, true);
+                    s->setMark (NoteSlotComponent::pendingAdd, false);
+                    if (s->isNoteOn())
+                        s->setMark (NoteSlotComponent::selected, true);
+                    s->setMark (NoteSlotComponent::highlighted, true);
                     break;
             }
         }
@@ -224,7 +224,7 @@ bool StepsContainerGestureInterpreter::moveFits (int stepOffset, int noteOffset)
             return false;
 
     for (auto* step : *steps)
-        step->previewVoices = step->voices;
+        step->startVoicePreview();
 
     // Every moved note leaves its place first, then each takes a voice where it lands, as the
     // release places them. A target that stays on (it is not being moved away) keeps its voice.
@@ -241,8 +241,8 @@ bool StepsContainerGestureInterpreter::moveFits (int stepOffset, int noteOffset)
     for (auto* s : selection)
     {
         auto* t = targetOf (s, stepOffset, noteOffset);
-        const bool staysOn = t->isOn && lifted.count (t) == 0;
-        if (! staysOn && StepComponent::takeFreeVoice (stepOf (t).previewVoices) < 0)
+        const bool staysOn = t->isNoteOn() && lifted.count (t) == 0;
+        if (! staysOn && ! stepOf (t).takePreviewVoice())
             return false;
     }
     return true;
@@ -250,20 +250,20 @@ bool StepsContainerGestureInterpreter::moveFits (int stepOffset, int noteOffset)
 
 void StepsContainerGestureInterpreter::previewMove (NoteSlotComponent* slot)
 {
-    const int stepOffset = slot->stepIndex - anchorSlot->stepIndex;
-    const int noteOffset = slot->noteNumber - anchorSlot->noteNumber;
+    const int stepOffset = slot->getStepIndex() - anchorSlot->getStepIndex();
+    const int noteOffset = slot->getNoteNumber() - anchorSlot->getNoteNumber();
     const bool fits = moveFits (stepOffset, noteOffset);
 
     for (auto* s : selection)
     {
         auto* t = targetOf (s, stepOffset, noteOffset);
-        s->setFlag (s->isPendingRemove, fits && t != s && ! copyMode);
+        s->setMark (NoteSlotComponent::pendingRemove, fits && t != s && ! copyMode);
         if (t == nullptr)
             continue;
 
         save (t);
-        t->setFlag (t->isWarning, ! fits);
-        t->setFlag (t->isDropTarget, fits);
+        t->setMark (NoteSlotComponent::warning, ! fits);
+        t->setMark (NoteSlotComponent::dropTarget, fits);
     }
 }
 
@@ -280,14 +280,14 @@ void StepsContainerGestureInterpreter::mouseUp (const juce::MouseEvent& event)
         {
             commitStroke();
         }
-        else if (anchorSlot->isOn && ! isVelocityMode())
+        else if (anchorSlot->isNoteOn() && ! isVelocityMode())
         {
             if (releaseSlot != anchorSlot)
-                commitMove (releaseSlot->stepIndex - anchorSlot->stepIndex, releaseSlot->noteNumber - anchorSlot->noteNumber);
+                commitMove (releaseSlot->getStepIndex() - anchorSlot->getStepIndex(), releaseSlot->getNoteNumber() - anchorSlot->getNoteNumber());
         }
         else if (savedStates.empty())
         {
-            if (isVelocityMode() && anchorSlot->isOn)
+            if (isVelocityMode() && anchorSlot->isNoteOn())
                 commitSelectionVelocities();
         }
         else
@@ -301,15 +301,15 @@ void StepsContainerGestureInterpreter::mouseUp (const juce::MouseEvent& event)
 
 void StepsContainerGestureInterpreter::commitStroke()
 {
-    const bool erasing = anchorSlot->isOn;
+    const bool erasing = anchorSlot->isNoteOn();
 
     for (auto& saved : savedStates)
     {
         auto* s = saved.slot;
-        const int v = clampVelocity (s->displayVelocity);
-        if (v != s->velocity)
+        const int v = clampVelocity (s->getDisplayVelocity());
+        if (v != s->getVelocity())
             s->setVelocities (v);
-        saved.velocity = saved.displayVelocity = s->displayVelocity; // the final restore keeps it
+        saved.velocity = saved.displayVelocity = s->getDisplayVelocity(); // the final restore keeps it
 
         if (erasing)
             stepOf (s).removeNote (s, nullptr);
@@ -323,7 +323,7 @@ void StepsContainerGestureInterpreter::commitMove (int stepOffset, int noteOffse
     if (! moveFits (stepOffset, noteOffset))
     {
         for (auto* s : selection) // refused: the notes stay where they are, still selected
-            s->setFlag (s->isPendingRemove, false);
+            s->setMark (NoteSlotComponent::pendingRemove, false);
         return;
     }
 
@@ -332,9 +332,7 @@ void StepsContainerGestureInterpreter::commitMove (int stepOffset, int noteOffse
 
     for (auto* s : moved)
     {
-        for (auto* flag : s->previewFlags)
-            *flag = false;
-        s->repaint();
+        s->clearPreviewMarks();
         if (! copyMode)
             stepOf (s).removeNote (s, nullptr);
     }
@@ -342,17 +340,17 @@ void StepsContainerGestureInterpreter::commitMove (int stepOffset, int noteOffse
     for (auto* s : moved)
     {
         auto* t = targetOf (s, stepOffset, noteOffset);
-        const int v = clampVelocity (s->velocity);
-        if (v != t->velocity)
+        const int v = clampVelocity (s->getVelocity());
+        if (v != t->getVelocity())
             t->setVelocities (v);
-        if (t->isOn && t->listener != nullptr)
-            t->listener->noteSlotVelocityChanged (t);
-        t->setFlag (t->isWarning, false);
-        t->setFlag (t->isDropTarget, false);
+        if (t->isNoteOn())
+            t->reportVelocity();
+        t->setMark (NoteSlotComponent::warning, false);
+        t->setMark (NoteSlotComponent::dropTarget, false);
 
-        if (! t->isOn && stepOf (t).addNote (t, -1, nullptr))
+        if (! t->isNoteOn() && stepOf (t).addNote (t, -1, nullptr))
         {
-            t->setFlag (t->isSelected, true);
+            t->setMark (NoteSlotComponent::selected, true);
             selection.add (t);
         }
     }
@@ -363,11 +361,10 @@ void StepsContainerGestureInterpreter::commitSelectionVelocities()
 {
     for (auto* s : selection)
     {
-        const int v = clampVelocity (s->displayVelocity);
-        if (v != s->velocity)
+        const int v = clampVelocity (s->getDisplayVelocity());
+        if (v != s->getVelocity())
             s->setVelocities (v);
-        if (s->listener != nullptr)
-            s->listener->noteSlotVelocityChanged (s);
+        s->reportVelocity();
     }
 }
 
@@ -386,7 +383,7 @@ void StepsContainerGestureInterpreter::finish()
 {
     // A move released where it began (or refused) leaves its notes unmarked.
     for (auto* s : selection)
-        s->setFlag (s->isPendingRemove, false);
+        s->setMark (NoteSlotComponent::pendingRemove, false);
     swept.clearQuick();
     lastSlot = releaseSlot = anchorSlot = nullptr;
     restoreSavedStates();

@@ -20,8 +20,8 @@ struct SavedSlotState
     when it starts on a note) or edit ("Edit": a rectangle selects, a selected note drags the
     selection to move it, or with Alt held to copy it); and velocity ("Velo": vertical movement
     sets the velocity of what is drawn or selected) or drag ("Drag"). A gesture previews its
-    result on the slots' marks and keeps what it changed in savedStates until the next drag step
-    or the release restores it.
+    result on the slots' marks and keeps what it changed until the next drag step or the release
+    restores it.
 
     A move or copy is all or nothing: when one of its notes would leave the grid or land in a
     step without a free voice, nothing moves, nothing is sent and the preview shows the targets
@@ -58,11 +58,16 @@ public:
     bool isDrawMode() const noexcept { return (modeFlags & drawModeFlag) != 0; }
     bool isVelocityMode() const noexcept { return (modeFlags & velocityModeFlag) != 0; }
 
+    /** The container's local bounds, whose height scales a velocity drag. */
+    void setArea (juce::Rectangle<int> area) noexcept { bounds = area; }
+    /** The selected notes. */
+    const juce::Array<NoteSlotComponent*>& getSelection() const noexcept { return selection; }
+
+private:
     bool copyMode = false;
     juce::OwnedArray<StepComponent>* steps;
     SlotFinder findSlot;
     DragLineUpdater updateDragLine;
-    /** The container's local bounds. */
     juce::Rectangle<int> bounds;
     NoteSlotComponent* anchorSlot = nullptr;
     NoteSlotComponent* lastSlot = nullptr;
@@ -73,7 +78,6 @@ public:
     int modeFlags = drawModeFlag;
     const int numStepsBound, numNotesBound;
 
-private:
     StepComponent& stepOf (const NoteSlotComponent* slot) const;
     NoteSlotComponent* targetOf (const NoteSlotComponent* source, int stepOffset, int noteOffset) const;
     bool isMoveGesture() const;

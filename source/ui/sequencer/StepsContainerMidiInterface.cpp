@@ -19,7 +19,8 @@ void StepsContainerMidiInterface::noteSlotVelocityChanged (NoteSlotComponent* sl
 void StepsContainerMidiInterface::report (NoteSlotComponent* slot)
 {
     if (listener != nullptr && slot != nullptr)
-        listener->noteChanged (slot->stepIndex, slot->noteNumber, slot->voice, slot->isOn, slot->isOn ? slot->velocity : 0);
+        listener->noteChanged (slot->getStepIndex(), slot->getNoteNumber(), slot->getVoice(), slot->isNoteOn(),
+                               slot->isNoteOn() ? slot->getVelocity() : 0);
 }
 
 void StepsContainerMidiInterface::setNoteFromDevice (int step, int note, int velocity, bool on, int voice)
@@ -27,7 +28,7 @@ void StepsContainerMidiInterface::setNoteFromDevice (int step, int note, int vel
     auto* stepComponent = (*steps)[step];
     if (stepComponent == nullptr || voice < -1 || voice >= numVoices)
         return;
-    auto* slot = stepComponent->noteSlots[juce::jlimit (0, 127, note)];
+    auto* slot = stepComponent->getSlot (juce::jlimit (0, 127, note));
 
     if (velocity > 0 && on)
     {
@@ -49,8 +50,8 @@ void StepsContainerMidiInterface::setNoteFromDevice (int step, int note, int vel
 void StepsContainerMidiInterface::clearStepFromDevice (int step)
 {
     if (auto* stepComponent = (*steps)[step])
-        for (auto* slot : stepComponent->noteSlots)
-            stepComponent->removeNote (slot, this);
+        for (int note = 0; note < StepComponent::numNoteSlots; ++note)
+            stepComponent->removeNote (stepComponent->getSlot (note), this);
 }
 
 void StepsContainerMidiInterface::clearAllFromDevice()

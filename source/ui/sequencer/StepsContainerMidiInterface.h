@@ -30,10 +30,12 @@ public:
     void clearStepFromDevice (int step);
     void clearAllFromDevice();
 
+    void setListener (Listener* newListener) noexcept { listener = newListener; }
+
+private:
     juce::OwnedArray<StepComponent>* steps;
     Listener* listener = nullptr;
     const int numVoices;
 
-private:
     void report (NoteSlotComponent* slot);
 };

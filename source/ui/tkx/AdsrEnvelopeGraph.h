@@ -63,11 +63,30 @@ public:
     bool hitTest (int x, int y) override;
     void resized() override;
 
+    /** The drawn outline, rebuilt by updateEnvelope. */
+    const juce::Path& getEnvelopePath() const noexcept { return envelopePath; }
+    /** The drawing area: the bounds less the margin. */
+    juce::Rectangle<float> getGraphArea() const noexcept { return graphArea; }
+    bool isInverted() const noexcept { return inverted; }
+    bool isReleaseToBottom() const noexcept { return releaseToBottom; }
+    /** Whether a press on the graph is held. */
+    bool isMouseDown() const noexcept { return mouseIsDown; }
+
+    /** The handles the pointer is over. */
+    bool isAttackTimeHovered() const noexcept { return attackTimeHovered; }
+    bool isDecayTimeHovered() const noexcept { return decayTimeHovered; }
+    bool isAttackNodeHovered() const noexcept { return attackNodeHovered; }
+    bool isSustainLevelHovered() const noexcept { return sustainLevelHovered; }
+    bool isSustainEndHovered() const noexcept { return sustainEndHovered; }
+    bool isDecayNodeHovered() const noexcept { return decayNodeHovered; }
+    bool isReleaseTimeHovered() const noexcept { return releaseTimeHovered; }
+
+protected:
     AttachedSlider<juce::Slider> attackSlider{ *this }, decaySlider{ *this }, sustainSlider{ *this }, releaseSlider{ *this };
     juce::Path envelopePath, hitArea;
     juce::Rectangle<float> graphArea;
 
-    /** Read by the owners, who change it only through setInverted. */
+    /** Changed only through setInverted and setReleaseToBottom. */
     bool inverted = true;
     bool releaseToBottom = false;
     bool mouseIsDown = false;
@@ -75,7 +94,6 @@ public:
     bool attackTimeHovered = false, decayTimeHovered = false, attackNodeHovered = false, sustainLevelHovered = false,
          sustainEndHovered = false, decayNodeHovered = false, releaseTimeHovered = false;
 
-protected:
     void sliderValueChanged (juce::Slider*) override;
     bool anyHandleHovered() const noexcept;
     /** Where the hovered vertical handle is: the attack node's or the attack, decay, release or

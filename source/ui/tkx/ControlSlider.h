@@ -71,11 +71,17 @@ public:
     bool hitTest (int x, int y) override { return hitArea.contains ((float) x, (float) y); }
 
     /** Where the control takes the mouse; rebuilt by its resized. */
+    const juce::Path& getHitArea() const noexcept { return hitArea; }
+    /** 1 while the mouse is over the control. */
+    double getHoverState() const noexcept { return hoverState; }
+    /** 1 once the value changed since the last enter, exit, press or release. */
+    double getActiveState() const noexcept { return activeState; }
+
+protected:
     juce::Path hitArea;
     double hoverState = 0.0;
     double activeState = 0.0;
 
-protected:
     /** Sets the value an Alt-click resets to, with notification. */
     virtual void resetByAltClick() = 0;
 

@@ -1,12 +1,14 @@
 #include "DetuneSliderBase.h"
 
 #include "ControlLook.h"
+#include "ui/shell/ControlName.h"
 
 DetuneSliderBase::DetuneSliderBase()
 {
     const auto idleText = tkx::colourOf (*this, controlTextColourId);
 
     valueLabel = std::make_unique<juce::Label>();
+    ControlName::give (*valueLabel, "Value");
     addAndMakeVisible (*valueLabel);
     valueLabel->setFont (juce::Font (0.4f * (float) getHeight()));
     valueLabel->setText (juce::String (getValue(), 0), juce::dontSendNotification);
@@ -14,7 +16,9 @@ DetuneSliderBase::DetuneSliderBase()
     valueLabel->setEditable (true, true, true);
 
     intervalLabel = std::make_unique<juce::Label>();
+    ControlName::give (*intervalLabel, "Interval");
     nameLabel = std::make_unique<juce::Label>();
+    ControlName::give (*nameLabel, "Caption");
     for (auto [label, text] : { std::pair (intervalLabel.get(), "MAJ"), std::pair (nameLabel.get(), "DETUNE") })
     {
         addAndMakeVisible (*label);
@@ -23,6 +27,8 @@ DetuneSliderBase::DetuneSliderBase()
         label->setEditable (false, false, false);
     }
 }
+
+void DetuneSliderBase::setCaption (const juce::String& text) { nameLabel->setText (text, juce::dontSendNotification); }
 
 juce::String DetuneSliderBase::textOfStep (const juce::Array<juce::String>& texts, double value)
 {

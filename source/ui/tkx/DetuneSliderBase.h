@@ -12,7 +12,26 @@ class DetuneSliderBase : public ControlSlider<juce::Slider>
 public:
     DetuneSliderBase();
 
-    /** Title; owners replace its text ("DETUNE" at first). */
+    /** The title's text ("DETUNE" at first). */
+    void setCaption (const juce::String& text);
+    const juce::Label& getNameLabel() const noexcept { return *nameLabel; }
+    const juce::Label& getValueLabel() const noexcept { return *valueLabel; }
+    const juce::Label& getIntervalLabel() const noexcept { return *intervalLabel; }
+    /** The texts of the value and the interval per step. */
+    const juce::Array<juce::String>& getValueNames() const noexcept { return valueNames; }
+    const juce::Array<juce::String>& getIntervalNames() const noexcept { return intervalNames; }
+    /** Names the intervals of the steps (a family without them has none); shown from the next
+        value change. */
+    void setIntervalNames (const juce::Array<juce::String>& names) { intervalNames = names; }
+    /** Click zones of the families that step by clicks; empty unless a family lays them out. */
+    const juce::Path& getRightHalf() const noexcept { return rightHalf; }
+    const juce::Path& getLeftHalf() const noexcept { return leftHalf; }
+
+    /** The entry of the list for the whole-number part of the value, or the empty text. */
+    static juce::String textOfStep (const juce::Array<juce::String>& texts, double value);
+
+protected:
+    /** The title ("Caption"), the value ("Value") and the interval ("Interval"). */
     std::unique_ptr<juce::Label> nameLabel;
     std::unique_ptr<juce::Label> valueLabel;
     std::unique_ptr<juce::Label> intervalLabel;
@@ -20,13 +39,8 @@ public:
     juce::Array<juce::String> valueNames;
     /** The text of intervalLabel per step. */
     juce::Array<juce::String> intervalNames;
-    /** Click zones of the families that step by clicks; empty unless a family lays them out. */
     juce::Path rightHalf, leftHalf;
 
-    /** The entry of the list for the whole-number part of the value, or the empty text. */
-    static juce::String textOfStep (const juce::Array<juce::String>& texts, double value);
-
-protected:
     /** Puts both texts of the current value into their labels. */
     void showStepTexts();
     /** Sets the value with the notification, shows both texts and lays the control out again. */

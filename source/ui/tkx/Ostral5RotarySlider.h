@@ -10,11 +10,12 @@ public:
     Ostral5RotarySlider (juce::ValueTree tree, const juce::StringArray& names) : OstralRotarySlider (tree, names) {}
 
     /** The disc's circle, rebuilt on every resize. */
-    juce::Path& knobPath{ hitArea };
+    const juce::Path& getKnobPath() const noexcept { return getHitArea(); }
     /** 1 after the value has changed, until the next press, release or exit. */
-    double& changeState{ activeState };
+    double getChangeState() const noexcept { return getActiveState(); }
     /** The knob body takes (heightDivisor - 1) / heightDivisor of the height. */
-    double& heightDivisor{ splitFactor };
+    void setHeightDivisor (double divisor) noexcept { setSplitFactor (divisor); }
+    double getHeightDivisor() const noexcept { return getSplitFactor(); }
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Ostral5RotarySlider)
 };

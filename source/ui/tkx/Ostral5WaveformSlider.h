@@ -12,18 +12,22 @@ public:
     explicit Ostral5WaveformSlider (int waveIndex);
 
     /** 1 once the value has changed since the last enter, exit, press or release. */
-    double& changedState = activeState;
+    double getChangedState() const noexcept { return getActiveState(); }
     /** The owner's wave number; the slider never reads it. */
-    int& waveIndex = variant;
+    int getWaveIndex() const noexcept { return getVariant(); }
+    void setWaveIndex (int index) noexcept { setVariant (index); }
     /** The picture takes about (rowCount - 1) / rowCount of the height. */
-    double& rowCount = splitFactor;
+    double getRowCount() const noexcept { return getSplitFactor(); }
+    void setRowCount (double count) noexcept { setSplitFactor (count); }
     /** The labels above the picture instead of under it. */
-    bool& labelOnTop = textAbove;
+    bool isLabelOnTop() const noexcept { return isTextAbove(); }
+    void setLabelOnTop (bool onTop) noexcept { setTextAbove (onTop); }
     /** The value text is the LFO wave's name; in the wide layout the labels move to the side. */
-    bool& showWaveNames = sideCaption;
+    bool showsWaveNames() const noexcept { return hasWaveNames(); }
+    void setShowWaveNames (bool show) noexcept { setWaveNames (show); }
 
 private:
-    bool pressShowsValue() const override { return showWaveNames; }
+    bool pressShowsValue() const override { return showsWaveNames(); }
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Ostral5WaveformSlider)
 };

@@ -49,5 +49,5 @@ juce::String OstralWaveformSlider::waveName (int value, bool unsignedBands_)
 juce::String OstralWaveformSlider::valueText() const
 {
     const int v = (int) getValue();
-    return waveNames ? waveName (v, unsignedBands) : juce::String (v & 0xFF);
+    return hasWaveNames() ? waveName (v, unsignedBands) : juce::String (v & 0xFF);
 }

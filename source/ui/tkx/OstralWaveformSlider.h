@@ -24,14 +24,15 @@ public:
     static juce::String waveName (int value, bool unsignedBands);
 
     /** Selects the wave names, and moves the caption to the side in the wide layout. */
-    bool& waveNames = sideCaption;
+    void setWaveNames (bool on) noexcept { setSideCaption (on); }
+    bool hasWaveNames() const noexcept { return hasSideCaption(); }
 
 protected:
     OstralWaveformSlider (int variant, bool unsignedBands);
 
     juce::String valueText() const override;
     bool pressShowsValue() const override { return false; }
-    bool releaseHidesValue() const override { return waveNames; }
+    bool releaseHidesValue() const override { return hasWaveNames(); }
 
 private:
     const bool unsignedBands;

@@ -1,12 +1,13 @@
 #include "TKX_Component.h"
 
 const juce::Identifier TKX_Component::versionId{ "Version" };
+const juce::Identifier TKX_Component::useCountId{ "A-UseCount" };
 
 TKX_Component::TKX_Component (juce::Component* ownerToUse, juce::ValueTree tree, const juce::StringArray& path,
                               juce::UndoManager* undo)
-    : owner (ownerToUse),
-      rootTree (tree),
-      undoManager (undo)
+    : undoManager (undo),
+      owner (ownerToUse),
+      rootTree (tree)
 {
     const bool usablePath = ! path.isEmpty() && ! path.contains ({});
 

@@ -37,16 +37,23 @@ public:
     /** Shows the node's current value and sets the owner's enabled state from the two versions. */
     void handleAsyncUpdate() override;
 
+    /** The node bound to (invalid when unbound) and the property shown from it. */
+    const juce::ValueTree& getBoundNode() const noexcept { return boundNode; }
+    const juce::Identifier& getValueId() const noexcept { return valueId; }
+
+    static const juce::Identifier versionId;
+
+protected:
+    juce::ValueTree boundNode;
+    juce::UndoManager* undoManager = nullptr;
+    juce::Identifier valueId;
+    static const juce::Identifier useCountId;
+
+private:
     /** The control to enable or disable; may be null. */
     juce::Component* owner = nullptr;
     /** The tree given at construction; its "Version" is the reference. */
     juce::ValueTree rootTree;
-    juce::ValueTree boundNode;
-    juce::UndoManager* undoManager = nullptr;
-    juce::Identifier valueId;
-    juce::Identifier useCountId{ "A-UseCount" };
-
-    static const juce::Identifier versionId;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TKX_Component)
 };

@@ -18,7 +18,7 @@ constexpr PatternRow patternRows[] = {
 static_assert (std::size (patternRows) == 5);
 
 /** How far the curve's handle moves towards a point: peaks pull harder than plain points. */
-float pull (const TKX_Filter_Patterns::TKX_Filter_Point& p) { return p.mode != 0 ? p.peak : 0.15f * p.peak; }
+float pull (const TKX_Filter_Patterns::TKX_Filter_Point& p) { return p.getMode() != 0 ? p.getPeak() : 0.15f * p.getPeak(); }
 } // namespace
 
 TKX_Filter_Drawer::TKX_Filter_Drawer (juce::ValueTree& t) : TKX_Filter_Drawer_Base (t)
@@ -88,8 +88,8 @@ void TKX_Filter_Drawer::updatePath()
     const int d = (int) ((float) h * 0.025f);
     for (auto* p : points)
     {
-        const int left = (int) ((float) (int) (p->x * (float) w) - (float) d / 2.0f);
-        const int top = (int) ((float) (int) ((1.0f - p->y) * (float) h) - (float) d / 2.0f);
+        const int left = (int) ((float) (int) (p->getPointX() * (float) w) - (float) d / 2.0f);
+        const int top = (int) ((float) (int) ((1.0f - p->getPointY()) * (float) h) - (float) d / 2.0f);
         p->setBounds (left, top, d, d);
     }
 
@@ -101,16 +101,16 @@ void TKX_Filter_Drawer::updatePath()
         auto X = [W] (float x) { return W * x; };
         auto Y = [t, H] (float y) { return t / 2.0f + H * (1.0f - y); };
 
-        curvePath.startNewSubPath (0.0f, Y (points[0]->y));
+        curvePath.startNewSubPath (0.0f, Y (points[0]->getPointY()));
         for (int i = 0; i < points.size(); ++i)
         {
             const auto& point = *points[i];
             const auto& prev = *points[juce::jmax (0, i - 1)];
             const float k = pull (point) + 0.5f - pull (prev);
-            const float cx = (1.0f - k) * X (prev.x) + k * X (point.x);
-            curvePath.cubicTo (cx, Y (prev.y), cx, Y (point.y), X (point.x), Y (point.y));
+            const float cx = (1.0f - k) * X (prev.getPointX()) + k * X (point.getPointX());
+            curvePath.cubicTo (cx, Y (prev.getPointY()), cx, Y (point.getPointY()), X (point.getPointX()), Y (point.getPointY()));
         }
-        curvePath.lineTo (W, Y (points.getLast()->y));
+        curvePath.lineTo (W, Y (points.getLast()->getPointY()));
     }
     repaint();
 }

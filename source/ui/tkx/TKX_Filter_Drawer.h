@@ -23,10 +23,14 @@ public:
 
     /** Maps the clamped filter type 0..3 to a shape 0..4; the identity until the owner replaces
         it (a result outside 0..4 is taken to the nearest shape). */
+    void setTypeMapper (std::function<int (int)> mapper) { typeMapper = std::move (mapper); }
+    /** The current control points, children of the picture. */
+    const juce::OwnedArray<TKX_Filter_Patterns::TKX_Filter_Point>& getPoints() const noexcept { return points; }
+
+private:
     std::function<int (int)> typeMapper;
     juce::OwnedArray<TKX_Filter_Pattern> patterns;
     juce::OwnedArray<TKX_Filter_Patterns::TKX_Filter_Point> points;
 
-private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TKX_Filter_Drawer)
 };

@@ -43,6 +43,10 @@ public:
     int childInt (int index) const;
     double childDouble (int index) const;
 
+    /** The drawn curve, rebuilt by updatePath. */
+    const juce::Path& getCurvePath() const noexcept { return curvePath; }
+
+protected:
     juce::ValueTree tree;
     juce::Path curvePath;
     /** The thickness of the centre line and the curve, and the curve's vertical inset. */

@@ -15,15 +15,13 @@ double middleness (double m) { return m < 0.5 ? 2.0 * m : 2.0 * (1.0 - m); }
 
 void place (Points& points, int index, double x, double y)
 {
-    points[index]->x = (float) x;
-    points[index]->y = (float) y;
+    points[index]->place ((float) x, (float) y);
 }
 
 void place (Points& points, int index, double x, double y, int mode, double peak)
 {
     place (points, index, x, y);
-    points[index]->mode = mode;
-    points[index]->peak = (float) peak;
+    points[index]->setPeak (mode, (float) peak);
 }
 } // namespace
 

@@ -15,13 +15,29 @@ class TKX_Filter_Point : public juce::Component
 public:
     void paint (juce::Graphics&) override;
 
-    /** 0 for a plain point; the shapes mark peak points with 1 or 2 (both bend alike). */
+    /** Where the point lies: x 0 at the left edge, 1 at the right (it may fall outside), y 0 at
+        the bottom, 1 at the top. */
+    void place (float newX, float newY) noexcept
+    {
+        x = newX;
+        y = newY;
+    }
+    /** Marks a peak point (the shapes mark them 1 or 2, which bend alike; 0 is a plain point) and
+        how sharply the curve bends into it. */
+    void setPeak (int newMode, float newPeak) noexcept
+    {
+        mode = newMode;
+        peak = newPeak;
+    }
+    float getPointX() const noexcept { return x; }
+    float getPointY() const noexcept { return y; }
+    int getMode() const noexcept { return mode; }
+    float getPeak() const noexcept { return peak; }
+
+private:
     int mode = 0;
-    /** 0 = left edge, 1 = right edge; may fall outside. */
     float x = 0.0f;
-    /** 0 = bottom, 1 = top. */
     float y = 0.0f;
-    /** How sharply the curve bends into the point. */
     float peak = 0.5f;
 };
 

@@ -5,8 +5,8 @@
 /** A two-dimensional touch area: a press or drag anywhere inside it moves its point, held as
     fractions of its size, draws cross-hair lines from the bottom and left edges to it with a
     dot on it, and reports it to one listener. It holds no range and no binding: its owner maps
-    the fractions to parameters, and moves the point by writing padX and padY and repainting
-    (which reports nothing). A disabled pad does not move. */
+    the fractions to parameters, and moves the point with setPadX and setPadY and a repaint (which
+    reports nothing). A disabled pad does not move. */
 class TKX_Pad : public juce::Component
 {
 public:
@@ -24,17 +24,24 @@ public:
     void mouseDrag (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
 
-    /** Horizontal position, 0 at the left edge, 1 at the right. */
-    float padX = 0.0f;
+    /** Horizontal position, 0 at the left edge, 1 at the right. Moving it reports nothing; the
+        owner repaints. */
+    void setPadX (float x) noexcept { padX = x; }
+    float getPadX() const noexcept { return padX; }
     /** Vertical position measured from the top, 0 at the top edge, 1 at the bottom. */
+    void setPadY (float y) noexcept { padY = y; }
+    float getPadY() const noexcept { return padY; }
+    /** Not owned; may be null. */
+    void setListener (Listener* newListener) noexcept { listener = newListener; }
+
+private:
+    float padX = 0.0f;
     float padY = 0.0f;
     int lineThickness = 2;
     /** Diameter of the dot in pixels. */
     int dotDiameter = 4;
-    /** Not owned; may be null. */
     Listener* listener = nullptr;
 
-private:
     void moveTo (const juce::MouseEvent&);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TKX_Pad)

@@ -14,8 +14,7 @@ constexpr float sineEnd = 0.006136f, triangleEnd = 0.004f, sawEnd = 0.002f;
 TKX_Path_Drawer::TKX_Path_Drawer()
 {
     params.resize (8);
-    for (int i = 0; i < 100; ++i)
-        noiseState = 0.98f * noiseState + 0.02f * randomThousandth();
+    warmUpNoise();
 
     stopTimer();
     TKX_Wave_Shape_Generator::loadWaveTableSet (tableSource);
@@ -25,20 +24,65 @@ TKX_Path_Drawer::TKX_Path_Drawer()
     freeRunning = false;
     computeWave();
 
-    backgroundColour = juce::Colours::black;
-    repaint();
-    lineColour = juce::Colours::white;
-    repaint();
-    borderColour = juce::Colours::red;
-    repaint();
-    crossColour = juce::Colour (0xFF008000);
-    repaint();
-    marginX = 2;
-    marginY = 2;
+    setBackgroundColour (juce::Colours::black);
+    setLineColour (juce::Colours::white);
+    setBorderColour (juce::Colours::red);
+    setCrossColour (juce::Colour (0xFF008000));
+    setMargins (2, 2);
     buildPath();
 }
 
 TKX_Path_Drawer::~TKX_Path_Drawer() { stopTimer(); }
+
+void TKX_Path_Drawer::warmUpNoise()
+{
+    noiseState = 1.0f;
+    for (int i = 0; i < 100; ++i)
+        noiseState = 0.98f * noiseState + 0.02f * randomThousandth();
+}
+
+void TKX_Path_Drawer::seedNoise (juce::int64 seed)
+{
+    random.setSeed (seed);
+    warmUpNoise();
+}
+
+void TKX_Path_Drawer::setMargins (int x, int y) noexcept
+{
+    marginX = x;
+    marginY = y;
+}
+
+void TKX_Path_Drawer::setBackgroundColour (juce::Colour colour)
+{
+    backgroundColour = colour;
+    repaint();
+}
+
+void TKX_Path_Drawer::setLineColour (juce::Colour colour)
+{
+    lineColour = colour;
+    repaint();
+}
+
+void TKX_Path_Drawer::setBorderColour (juce::Colour colour)
+{
+    borderColour = colour;
+    repaint();
+}
+
+void TKX_Path_Drawer::setCrossColour (juce::Colour colour)
+{
+    crossColour = colour;
+    repaint();
+}
+
+void TKX_Path_Drawer::loadWaveTableSet (int tableIndex, int shape)
+{
+    tableSource.tableIndex = tableIndex;
+    tableSource.shape = shape;
+    TKX_Wave_Shape_Generator::loadWaveTableSet (tableSource);
+}
 
 int TKX_Path_Drawer::parameter (int index) const noexcept
 {

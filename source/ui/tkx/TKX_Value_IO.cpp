@@ -37,7 +37,7 @@ void TKX_Value_IO::countIncomingGesture (juce::ValueTree& node)
     if (undoManager == nullptr)
         return;
 
-    const auto now = juce::Time::getMillisecondCounter();
+    const auto now = nowMs();
 
     if (now > lastIncomingMs + gestureGapMs)
     {
@@ -47,6 +47,8 @@ void TKX_Value_IO::countIncomingGesture (juce::ValueTree& node)
 
     lastIncomingMs = now;
 }
+
+juce::uint32 TKX_Value_IO::nowMs() const { return juce::Time::getMillisecondCounter(); }
 
 void TKX_Value_IO::valueTreePropertyChanged (juce::ValueTree& node, const juce::Identifier& property)
 {

@@ -34,16 +34,27 @@ public:
 
     void valueTreePropertyChanged (juce::ValueTree& node, const juce::Identifier& property) override;
 
+    /** Called with (message id, value) for every changed "Value" that did not come in as MIDI. */
+    void setOnParameterChanged (std::function<void (int messageId, int value)> callback)
+    {
+        onParameterChanged = std::move (callback);
+    }
+
+    static const juce::Identifier messageIdId, gestureCountId;
+
+protected:
+    /** The millisecond counter the bursts are timed by, replaceable so that tests can time them
+        on a clock they move themselves. */
+    virtual juce::uint32 nowMs() const;
+
+private:
     juce::ValueTree tree;
     juce::UndoManager* undoManager = nullptr;
     juce::Identifier valueId{ "Value" };
-    /** Called with (message id, value) for every changed "Value" that did not come in as MIDI. */
     std::function<void (int messageId, int value)> onParameterChanged;
     juce::uint32 gestureGapMs = 333;
     /** Millisecond-counter time of the last incoming Control Change; 0 before the first. */
     juce::uint32 lastIncomingMs = 0;
-
-    static const juce::Identifier messageIdId, gestureCountId;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TKX_Value_IO)
 };

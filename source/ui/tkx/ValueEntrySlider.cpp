@@ -1,6 +1,7 @@
 #include "ValueEntrySlider.h"
 
 #include "ControlLook.h"
+#include "ui/shell/ControlName.h"
 
 template <class SliderBase>
 void ValueEntrySlider<SliderBase>::buildChildren()
@@ -8,6 +9,7 @@ void ValueEntrySlider<SliderBase>::buildChildren()
     const auto idleText = tkx::colourOf (*this, controlTextColourId);
 
     valueLabel = std::make_unique<juce::Label>();
+    ControlName::give (*valueLabel, "Value");
     this->addAndMakeVisible (*valueLabel);
     valueLabel->setText (valueText (this->getValue()), juce::dontSendNotification);
     tkx::setUpLabel (*valueLabel, idleText, juce::Justification::centred);
@@ -15,6 +17,7 @@ void ValueEntrySlider<SliderBase>::buildChildren()
     valueLabel->addListener (this);
 
     valueEditor = std::make_unique<juce::TextEditor>();
+    ControlName::give (*valueEditor, "Entry");
     this->addAndMakeVisible (*valueEditor);
     valueEditor->addListener (this);
     valueEditor->setInputRestrictions (3, "1234567890.-");
@@ -31,6 +34,7 @@ void ValueEntrySlider<SliderBase>::buildChildren()
     valueEditor->setSelectAllWhenFocused (true);
 
     nameLabel = std::make_unique<juce::Label>();
+    ControlName::give (*nameLabel, "Caption");
     this->addAndMakeVisible (*nameLabel);
     nameLabel->setText ("CutOff", juce::dontSendNotification);
     tkx::setUpLabel (*nameLabel, idleText, juce::Justification::centred);
@@ -44,6 +48,18 @@ ValueEntrySlider<SliderBase>::~ValueEntrySlider()
     valueEditor->removeListener (this);
     valueLabel->removeListener (this);
     nameLabel->removeListener (this);
+}
+
+template <class SliderBase>
+void ValueEntrySlider<SliderBase>::setCaption (const juce::String& text)
+{
+    nameLabel->setText (text, juce::dontSendNotification);
+}
+
+template <class SliderBase>
+void ValueEntrySlider<SliderBase>::setValueText (const juce::String& text)
+{
+    valueLabel->setText (text, juce::dontSendNotification);
 }
 
 template <class SliderBase>

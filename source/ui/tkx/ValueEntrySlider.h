@@ -46,10 +46,6 @@ public:
 
     ~ValueEntrySlider() override;
 
-    using ControlSlider<SliderBase>::hitArea;
-    using ControlSlider<SliderBase>::hoverState;
-    using ControlSlider<SliderBase>::activeState;
-
     void sliderValueChanged (juce::Slider*) override;
     void sliderDragStarted (juce::Slider*) override;
 
@@ -62,16 +58,28 @@ public:
     void mouseDoubleClick (const juce::MouseEvent&) override;
     void enablementChanged() override;
 
-    std::unique_ptr<juce::Label> nameLabel;
-    /** The value; also shows the text being typed. */
-    std::unique_ptr<juce::Label> valueLabel;
-    /** Typed-entry field laid over valueLabel, fully transparent and hidden but while typing. */
-    std::unique_ptr<juce::TextEditor> valueEditor;
+    /** The caption's text. */
+    void setCaption (const juce::String& text);
+    /** Shows a text of the owner's in place of the value's until the value next changes. */
+    void setValueText (const juce::String& text);
+    const juce::Label& getNameLabel() const noexcept { return *nameLabel; }
+    const juce::Label& getValueLabel() const noexcept { return *valueLabel; }
+    const juce::TextEditor& getValueEditor() const noexcept { return *valueEditor; }
 
     /** The control's text for a value: whole values without a decimal point. */
     static juce::String valueText (double value) { return juce::String (value); }
 
 protected:
+    using ControlSlider<SliderBase>::hitArea;
+    using ControlSlider<SliderBase>::hoverState;
+    using ControlSlider<SliderBase>::activeState;
+
+    /** The caption ("Caption"), the value ("Value"; it also shows the text being typed) and the
+        typed-entry field laid over it ("Entry"), fully transparent and hidden but while typing. */
+    std::unique_ptr<juce::Label> nameLabel;
+    std::unique_ptr<juce::Label> valueLabel;
+    std::unique_ptr<juce::TextEditor> valueEditor;
+
     /** Sets the value and shows the value the slider now holds (limited and snapped by its range)
         as the value text. Returns false and changes nothing when the value equals the current one
         exactly. */

@@ -62,6 +62,37 @@ void ValueKnob<SliderBase>::paint (juce::Graphics& g)
 }
 
 template <class SliderBase>
+void ValueKnob<SliderBase>::setNameColour (juce::Colour colour)
+{
+    customNameColour = colour;
+    useCustomNameColour = true;
+    this->repaint();
+}
+
+template <class SliderBase>
+void ValueKnob<SliderBase>::setTextColour (juce::Colour colour)
+{
+    customTextColour = colour;
+    useCustomTextColour = true;
+    this->repaint();
+}
+
+template <class SliderBase>
+void ValueKnob<SliderBase>::setBackgroundColour (juce::Colour colour)
+{
+    customBackgroundColour = colour;
+    useCustomBackgroundColour = true;
+    this->repaint();
+}
+
+template <class SliderBase>
+void ValueKnob<SliderBase>::setValueOnly (bool shouldShowValueOnly)
+{
+    valueOnly = shouldShowValueOnly;
+    resized();
+}
+
+template <class SliderBase>
 void ValueKnob<SliderBase>::resetByAltClick()
 {
     if constexpr (boundToTree)

@@ -17,8 +17,7 @@
     the slider's own. A disabled knob draws no arc and takes no gesture: no reset, no typed entry,
     no drag.
 
-    The owner sets the range, the caption (nameLabel) and the public members below, then calls
-    resized or repaint. */
+    The owner sets the range, the caption and the layout, then calls resized or repaint. */
 template <class SliderBase>
 class ValueKnob : public ValueEntrySlider<SliderBase>
 {
@@ -30,6 +29,27 @@ public:
     {
     }
 
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    /** The caption, the value text and the disc in the owner's colours instead of the
+        look-and-feel's; each repaints. */
+    void setNameColour (juce::Colour colour);
+    void setTextColour (juce::Colour colour);
+    void setBackgroundColour (juce::Colour colour);
+
+    /** The disc area takes (splitFactor - 1) / splitFactor of the height, the caption the rest;
+        the owner lays the knob out again. */
+    void setSplitFactor (double factor) noexcept { splitFactor = factor; }
+    double getSplitFactor() const noexcept { return splitFactor; }
+    /** Caption hidden; disc and value text fill the bounds. Lays the knob out again. */
+    void setValueOnly (bool shouldShowValueOnly);
+    bool isValueOnly() const noexcept { return valueOnly; }
+    /** A tag for the owner; the knob never reads it. */
+    void setParameterIndex (int index) noexcept { parameterIndex = index; }
+    int getParameterIndex() const noexcept { return parameterIndex; }
+
+protected:
     using ValueEntrySlider<SliderBase>::hitArea;
     using ValueEntrySlider<SliderBase>::hoverState;
     using ValueEntrySlider<SliderBase>::activeState;
@@ -37,8 +57,11 @@ public:
     using ValueEntrySlider<SliderBase>::valueLabel;
     using ValueEntrySlider<SliderBase>::valueEditor;
 
-    void paint (juce::Graphics&) override;
-    void resized() override;
+    /** 0, limited by the range. */
+    void resetByAltClick() override;
+
+private:
+    static constexpr bool boundToTree = std::is_base_of_v<TKX_Slider, SliderBase>;
 
     bool useCustomNameColour = false;
     juce::Colour customNameColour;
@@ -46,19 +69,9 @@ public:
     juce::Colour customTextColour;
     bool useCustomBackgroundColour = false;
     juce::Colour customBackgroundColour;
-    /** The disc area takes (splitFactor - 1) / splitFactor of the height, the caption the rest. */
     double splitFactor = 3.0;
-    /** A tag for the owner; the knob never reads it. */
     int parameterIndex = -1;
-    /** Caption hidden; disc and value text fill the bounds. */
     bool valueOnly = false;
-
-protected:
-    /** 0, limited by the range. */
-    void resetByAltClick() override;
-
-private:
-    static constexpr bool boundToTree = std::is_base_of_v<TKX_Slider, SliderBase>;
 
     int discAreaHeight() const;
 

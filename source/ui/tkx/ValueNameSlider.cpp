@@ -1,6 +1,7 @@
 #include "ValueNameSlider.h"
 
 #include "ControlLook.h"
+#include "ui/shell/ControlName.h"
 
 template <class SliderBase>
 void ValueNameSlider<SliderBase>::buildChildren()
@@ -14,6 +15,8 @@ void ValueNameSlider<SliderBase>::buildChildren()
         label->setEditable (false, false, false);
     }
 
+    ControlName::give (nameLabel, "Caption");
+    ControlName::give (valueLabel, "Value");
     nameLabel.setText ("CutOff", juce::dontSendNotification);
     valueLabel.setText (juce::String (this->getValue(), 0), juce::dontSendNotification);
 }
@@ -44,6 +47,26 @@ void ValueNameSlider<SliderBase>::sliderValueChanged (juce::Slider*)
 {
     activeState = 1.0;
     showValueName();
+    this->repaint();
+}
+
+template <class SliderBase>
+void ValueNameSlider<SliderBase>::setCaption (const juce::String& text)
+{
+    nameLabel.setText (text, juce::dontSendNotification);
+}
+
+template <class SliderBase>
+void ValueNameSlider<SliderBase>::setValueNames (const juce::StringArray& names)
+{
+    valueNames = names;
+    this->repaint();
+}
+
+template <class SliderBase>
+void ValueNameSlider<SliderBase>::addValueName (const juce::String& text)
+{
+    valueNames.add (text);
     this->repaint();
 }
 

@@ -1,4 +1,5 @@
 #include "ui/tkx/WaveformPreviewSlider.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/tkx/ControlLook.h"
 
@@ -48,28 +49,25 @@ WaveformPreviewSlider::WaveformPreviewSlider (const Style& s, int variantArgumen
     juce::LookAndFeel& curveStyle = style.ostralCurve ? (juce::LookAndFeel&) helper->ostralLookAndFeel
                                                       : (juce::LookAndFeel&) helper->zarnelLookAndFeel;
     // Only the curve is drawn: the other elements take the colour that means "not drawn".
-    preview->backgroundColour = preview->noneColour;
-    preview->repaint();
-    preview->borderColour = preview->noneColour;
-    preview->repaint();
-    preview->crossColour = preview->noneColour;
-    preview->repaint();
-    preview->lineColour = curveStyle.findColour (style.curveColourId);
-    preview->repaint();
-    preview->marginX = 2;
-    preview->marginY = 2;
+    preview->setBackgroundColour (TKX_Path_Drawer::noneColour);
+    preview->setBorderColour (TKX_Path_Drawer::noneColour);
+    preview->setCrossColour (TKX_Path_Drawer::noneColour);
+    preview->setLineColour (curveStyle.findColour (style.curveColourId));
+    preview->setMargins (2, 2);
     preview->buildPath();
-    preview->step = 8;
+    preview->setStep (8);
     preview->computeWave();
     preview->setInterceptsMouseClicks (false, false);
     addAndMakeVisible (*preview);
 
     valueLabel = std::make_unique<juce::Label>();
+    ControlName::give (*valueLabel, "Value");
     configureLabel (*valueLabel);
     valueLabel->setText (juce::String (getValue()), juce::dontSendNotification);
     addChildComponent (*valueLabel);
 
     nameLabel = std::make_unique<juce::Label>();
+    ControlName::give (*nameLabel, "Caption");
     configureLabel (*nameLabel);
     nameLabel->setText ("Cutoff", juce::dontSendNotification);
     addAndMakeVisible (*nameLabel);
@@ -97,6 +95,15 @@ void WaveformPreviewSlider::setValueAndPreview (double value, juce::Notification
         preview->setParameter ((int) value, 0);
     }
     updateValueText();
+}
+
+void WaveformPreviewSlider::setCaption (const juce::String& text) { nameLabel->setText (text, juce::dontSendNotification); }
+
+void WaveformPreviewSlider::setCustomTextColour (juce::Colour colour)
+{
+    useCustomTextColour = true;
+    customTextColour = colour;
+    repaint();
 }
 
 void WaveformPreviewSlider::updateValueText() { valueLabel->setText (valueText(), juce::dontSendNotification); }

@@ -65,26 +65,36 @@ public:
     void sliderDragStarted (juce::Slider*) override {}
     void sliderDragEnded (juce::Slider*) override {}
 
-    std::unique_ptr<juce::Label> nameLabel;
-    std::unique_ptr<TKX_Path_Drawer> preview;
-    std::unique_ptr<juce::Label> valueLabel;
-    /** The picture's rectangle. */
-    juce::Path hitArea;
+    /** The caption's text. */
+    void setCaption (const juce::String& text);
+    const juce::Label& getNameLabel() const noexcept { return *nameLabel; }
+    const juce::Label& getValueLabel() const noexcept { return *valueLabel; }
+    /** The picture, whose mode, wave and table its owner chooses. */
+    TKX_Path_Drawer& getPreview() noexcept { return *preview; }
+    const TKX_Path_Drawer& getPreview() const noexcept { return *preview; }
+    /** The picture's rectangle, where the slider takes the mouse. */
+    const juce::Path& getHitArea() const noexcept { return hitArea; }
     /** 1 while the pointer is over the slider. */
-    double hoverState = 0.0;
+    double getHoverState() const noexcept { return hoverState; }
     /** 1 after a notified value change; cleared on enter, exit, press and release. */
-    double activeState = 0.0;
-    bool useCustomTextColour = false;
-    juce::Colour customTextColour;
+    double getActiveState() const noexcept { return activeState; }
+    /** The value text in this colour instead of its state's. */
+    void setCustomTextColour (juce::Colour colour);
+
     /** Kept for the owner (its wave selection); the slider never reads it. */
-    int variant = 0;
-    /** Kept for the owner (the last wave table sent to the preview); the slider never reads it. */
-    int variantValue = 0;
-    /** The picture takes (splitFactor - 1) / splitFactor of the height (at least 1 is used). */
-    double splitFactor = 4.0;
-    bool textAbove = false;
+    int getVariant() const noexcept { return variant; }
+    void setVariant (int newVariant) noexcept { variant = newVariant; }
+
+    /** The layout flags; each takes effect at the next resized, which the owner calls. The
+        picture takes (splitFactor - 1) / splitFactor of the height (at least 1 is used). */
+    void setSplitFactor (double factor) noexcept { splitFactor = factor; }
+    double getSplitFactor() const noexcept { return splitFactor; }
+    /** The caption above the picture instead of under it. */
+    void setTextAbove (bool above) noexcept { textAbove = above; }
+    bool isTextAbove() const noexcept { return textAbove; }
     /** In the wide layout, the caption moves to the side. */
-    bool sideCaption = false;
+    void setSideCaption (bool side) noexcept { sideCaption = side; }
+    bool hasSideCaption() const noexcept { return sideCaption; }
 
 protected:
     /** Sets the value (parameterIndex 0) and hands the requested value, not the one the range
@@ -97,8 +107,22 @@ protected:
     virtual bool pressShowsValue() const = 0;
     virtual bool releaseHidesValue() const = 0;
 
+    std::unique_ptr<juce::Label> nameLabel;
+    std::unique_ptr<TKX_Path_Drawer> preview;
+    std::unique_ptr<juce::Label> valueLabel;
+
 private:
     void configureLabel (juce::Label&);
+
+    juce::Path hitArea;
+    double hoverState = 0.0;
+    double activeState = 0.0;
+    bool useCustomTextColour = false;
+    juce::Colour customTextColour;
+    int variant = 0;
+    double splitFactor = 4.0;
+    bool textAbove = false;
+    bool sideCaption = false;
 
     const Style style;
 

@@ -1,14 +1,18 @@
 #include "ZarnelButton.h"
 
 #include "ControlLook.h"
+#include "ui/shell/ControlName.h"
 #include "ZarnelButtonLooks.h"
 
 ZarnelButton::ZarnelButton (const juce::String& buttonText) : juce::Button ("ZarnelButton")
 {
     setButtonText (buttonText);
+    ControlName::give (label, "Label");
     tkx::addButtonLabel (*this, label, buttonText, juce::Justification::centred);
     label.toBack();
 }
+
+void ZarnelButton::setLabelText (const juce::String& text) { label.setText (text, juce::dontSendNotification); }
 
 bool ZarnelButton::hitTest (int x, int y) { return hitPath.contains ((float) x, (float) y); }
 

@@ -15,19 +15,27 @@ public:
     void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
 
-    juce::Label label;
+    /** The text shown ("Label"), which may differ from the button's own text. */
+    void setLabelText (const juce::String& text);
+    const juce::Label& getLabel() const noexcept { return label; }
     /** Draws a second outline in 0xFF708699 over the normal one; the owner repaints. */
-    bool highlightOutline = false;
+    void setHighlightOutline (bool on) noexcept { highlightOutline = on; }
+    bool hasHighlightOutline() const noexcept { return highlightOutline; }
     /** A tag for the owner (the preset pages number their bank buttons with it); the button never
         reads it. */
-    int index = 0;
+    void setIndex (int newIndex) noexcept { index = newIndex; }
+    int getIndex() const noexcept { return index; }
     /** For owners that open a menu on a popup-menu click: such a click then neither presses nor
         clicks the button (its mouse listeners still hear it). */
-    bool ignoresPopupMenuClicks = false;
+    void setIgnoresPopupMenuClicks (bool ignores) noexcept { ignoresPopupMenuClicks = ignores; }
 
     static constexpr juce::uint32 highlightOutlineArgb = 0xFF708699;
 
 private:
+    juce::Label label;
+    bool highlightOutline = false;
+    int index = 0;
+    bool ignoresPopupMenuClicks = false;
     juce::Path hitPath;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZarnelButton)

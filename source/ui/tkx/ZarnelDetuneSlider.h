@@ -22,13 +22,17 @@ public:
     static constexpr int middleStep = 24;
     static constexpr int numSteps = 2 * middleStep + 1;
 
-    /** The knob area takes (splitFactor - 1) / splitFactor of the height, the title the rest. */
-    double splitFactor = 3.0;
+    /** The knob area takes (splitFactor - 1) / splitFactor of the height, the title the rest;
+        the owner lays the knob out again. */
+    void setSplitFactor (double factor) noexcept { splitFactor = factor; }
+    double getSplitFactor() const noexcept { return splitFactor; }
 
 protected:
     void resetByAltClick() override;
 
 private:
+    double splitFactor = 3.0;
+
     juce::Rectangle<int> knobArea() const;
     int knobBottom() const;
 

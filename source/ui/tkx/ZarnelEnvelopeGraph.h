@@ -12,8 +12,5 @@ public:
 
     void paint (juce::Graphics&) override;
 
-    /** A flag the owning panels read; the graph always draws curved decay and release segments. */
-    bool linearSegments = false;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZarnelEnvelopeGraph)
 };

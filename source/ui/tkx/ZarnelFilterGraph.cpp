@@ -125,6 +125,13 @@ void ZarnelFilterGraph::attach (AttachedSlider<BoxSlider>& role, BoxSlider* slid
     updatePath();
 }
 
+void ZarnelFilterGraph::setValues (int newCutoff, int newResonance, int newMorph) noexcept
+{
+    cutoff = newCutoff;
+    resonance = newResonance;
+    morph = newMorph;
+}
+
 void ZarnelFilterGraph::setCutoffSlider (BoxSlider* slider) { attach (cutoffSlider, slider); }
 void ZarnelFilterGraph::setResonanceSlider (BoxSlider* slider) { attach (resonanceSlider, slider); }
 void ZarnelFilterGraph::setMorphSlider (BoxSlider* slider) { attach (morphSlider, slider); }

@@ -37,7 +37,7 @@ public:
 
     /** Called with each value a press or drag changes, in the order cutoff, resonance, before the
         knob shows it. */
-    std::function<void (Parameter parameter, int value)> onEdit;
+    void setOnEdit (std::function<void (Parameter parameter, int value)> callback) { onEdit = std::move (callback); }
 
     void setCutoffSlider (BoxSlider* slider);
     void setResonanceSlider (BoxSlider* slider);
@@ -65,16 +65,26 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
-    AttachedSlider<BoxSlider> cutoffSlider{ *this }, resonanceSlider{ *this }, morphSlider{ *this };
     /** The values the curve is drawn from; the owner writes them after moving the knobs silently,
         then calls updatePath and repaints. */
+    void setValues (int newCutoff, int newResonance, int newMorph) noexcept;
+    int getCutoff() const noexcept { return cutoff; }
+    int getResonance() const noexcept { return resonance; }
+    int getMorph() const noexcept { return morph; }
+    /** The curve kind, 0 to 5; any other value draws no curve. Shown from the next updatePath. */
+    void setFilterType (int kind) noexcept { filterType = kind; }
+    int getFilterType() const noexcept { return filterType; }
+    const juce::Path& getResponsePath() const noexcept { return responsePath; }
+    juce::Rectangle<float> getGraphArea() const noexcept { return graphArea; }
+
+private:
+    std::function<void (Parameter parameter, int value)> onEdit;
+    AttachedSlider<BoxSlider> cutoffSlider{ *this }, resonanceSlider{ *this }, morphSlider{ *this };
     int cutoff = 0, resonance = 0, morph = 0;
-    /** The curve kind, 0 to 5; any other value draws no curve. */
     int filterType = 0;
     juce::Path responsePath;
     juce::Rectangle<float> graphArea;
 
-private:
     void sliderValueChanged (juce::Slider*) override;
     void attach (AttachedSlider<BoxSlider>& role, BoxSlider* slider);
     /** Hands the value back and shows it on the knob when it differs from the stored one. */

@@ -33,14 +33,22 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
+    /** While latched (the owning panel's choice), the handle stays where it is released. */
+    void setLatched (bool shouldLatch) noexcept { latched = shouldLatch; }
+    bool isLatched() const noexcept { return latched; }
+    bool isMouseDown() const noexcept { return mouseIsDown; }
+    juce::Rectangle<float> getGraphArea() const noexcept { return graphArea; }
+    const juce::Path& getCrosshairPath() const noexcept { return crosshairPath; }
+    const juce::Path& getArmsPath() const noexcept { return armsPath; }
+    const juce::Path& getHandlePath() const noexcept { return handlePath; }
+
+private:
     AttachedSlider<juce::Slider> xSlider{ *this }, ySlider{ *this };
     juce::Rectangle<float> graphArea;
     juce::Path crosshairPath, armsPath, handlePath;
     bool mouseIsDown = false;
-    /** Written by the owning panel: while set, the handle stays where it is released. */
     bool latched = false;
 
-private:
     void sliderValueChanged (juce::Slider*) override;
     void attach (AttachedSlider<juce::Slider>& axis, juce::Slider* slider);
 

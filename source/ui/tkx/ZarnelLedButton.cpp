@@ -1,11 +1,13 @@
 #include "ZarnelLedButton.h"
 
 #include "ControlLook.h"
+#include "ui/shell/ControlName.h"
 #include "ZarnelButtonLooks.h"
 
 ZarnelLedButton::ZarnelLedButton (const juce::String& buttonText) : juce::Button ("ZarnelLedButton")
 {
     setButtonText (buttonText);
+    ControlName::give (label, "Label");
     tkx::addButtonLabel (*this, label, buttonText, juce::Justification::centredLeft);
     setClickingTogglesState (true);
 }

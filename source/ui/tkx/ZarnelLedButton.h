@@ -14,19 +14,28 @@ public:
     void resized() override;
     void paintButton (juce::Graphics&, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
-    juce::Label label;
+    /** The text beside or below the LED ("Label"). */
+    const juce::Label& getLabel() const noexcept { return label; }
+    void setLabelJustification (juce::Justification justification) { label.setJustificationType (justification); }
     /** The LED ring; transparent black (0) selects the look-and-feel's frame colour. */
+    void setRingColour (juce::Colour colour) noexcept { ringColour = colour; }
+    /** Hides the text: only the LED is drawn and clickable. Call resized after changing it. */
+    void setLedOnly (bool only) noexcept { ledOnly = only; }
+    bool isLedOnly() const noexcept { return ledOnly; }
+    /** 1: LED centred, text to its right; 2: LED in the upper two thirds, text in the lower half. */
+    void setLayoutMode (int mode) noexcept { layoutMode = mode; }
+    int getLayoutMode() const noexcept { return layoutMode; }
+    /** The LED disc, rebuilt on every paint. */
+    const juce::Path& getLedPath() const noexcept { return ledPath; }
+
+private:
+    juce::Label label;
     juce::Colour ringColour;
     /** LED size as a share of the button height. */
     float ledSizeFactor = 0.65f;
-    /** Hides the text: only the LED is drawn and clickable. Call resized after changing it. */
     bool ledOnly = false;
-    /** 1: LED centred, text to its right; 2: LED in the upper two thirds, text in the lower half. */
     int layoutMode = 1;
-    /** The LED disc, rebuilt on every paint. */
     juce::Path ledPath;
-
-private:
     juce::Path hitPath;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZarnelLedButton)

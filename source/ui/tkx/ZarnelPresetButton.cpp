@@ -1,6 +1,7 @@
 #include "ZarnelPresetButton.h"
 
 #include "ControlLook.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 namespace
@@ -24,12 +25,20 @@ ZarnelPresetButton::ZarnelPresetButton (int slotIndex, const juce::String& name)
       presetName (name),
       layoutHelper (WexenAppLayoutHelper::getInstance())
 {
+    ControlName::give (numberLabel, "Number");
+    ControlName::give (nameLabel, "Name");
     tkx::addButtonLabel (*this, numberLabel, juce::String (index), juce::Justification::centred);
     tkx::addButtonLabel (*this, nameLabel, presetName, juce::Justification::centredLeft);
     nameLabel.addListener (this);
 }
 
 ZarnelPresetButton::~ZarnelPresetButton() { nameLabel.removeListener (this); }
+
+void ZarnelPresetButton::showPresetName (const juce::String& name)
+{
+    presetName = name;
+    nameLabel.setText (presetName, juce::dontSendNotification);
+}
 
 void ZarnelPresetButton::setPresetNumber (int number)
 {

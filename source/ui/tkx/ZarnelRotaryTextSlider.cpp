@@ -1,6 +1,7 @@
 #include "ZarnelRotaryTextSlider.h"
 
 #include "ControlLook.h"
+#include "ui/shell/ControlName.h"
 
 ZarnelRotaryTextSlider::ZarnelRotaryTextSlider()
 {
@@ -13,9 +14,20 @@ ZarnelRotaryTextSlider::ZarnelRotaryTextSlider()
         label->setEditable (false, false, false);
     }
 
+    ControlName::give (nameLabel, "Caption");
+    ControlName::give (valueLabel, "Value");
     valueLabel.setFont (juce::Font (0.25f * (float) getHeight()));
     nameLabel.setText ("CutOff", juce::dontSendNotification);
     valueLabel.setText (juce::String (getValue(), 0), juce::dontSendNotification);
+}
+
+void ZarnelRotaryTextSlider::setCaption (const juce::String& text) { nameLabel.setText (text, juce::dontSendNotification); }
+
+void ZarnelRotaryTextSlider::setTextColour (juce::Colour colour)
+{
+    customTextColour = colour;
+    useCustomTextColour = true;
+    repaint();
 }
 
 int ZarnelRotaryTextSlider::knobRowHeight() const { return juce::roundToInt (getHeight() / rowRatio * (rowRatio - 1.0)); }

@@ -20,20 +20,39 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
-    juce::Label nameLabel;
-    juce::Label valueLabel;
-    bool useCustomTextColour = false;
-    juce::Colour customTextColour;
-    juce::StringArray valueNames;
-    /** The name row is 1 / rowRatio of the height, the knob row the rest. */
-    double rowRatio = 3.0;
+    /** The parameter's name, below the knob. */
+    void setCaption (const juce::String& text);
+    const juce::Label& getNameLabel() const noexcept { return nameLabel; }
+    const juce::Label& getValueLabel() const noexcept { return valueLabel; }
+    /** The value name in this colour instead of its state's; repaints. */
+    void setTextColour (juce::Colour colour);
+    /** Entry i is shown at value i; a change of the list shows at the next value change. */
+    const juce::StringArray& getValueNames() const noexcept { return valueNames; }
+    void setValueNames (const juce::StringArray& names) { valueNames = names; }
+    void addValueName (const juce::String& text) { valueNames.add (text); }
+    /** Sets entry index (an index at or past the end appends). */
+    void setValueName (int index, const juce::String& text) { valueNames.set (index, text); }
+    /** The name row is 1 / rowRatio of the height, the knob row the rest; the owner lays the
+        knob out again. */
+    void setRowRatio (double ratio) noexcept { rowRatio = ratio; }
+    double getRowRatio() const noexcept { return rowRatio; }
     /** A tag for the owner; the knob never reads it. */
-    int parameterIndex = -1;
+    void setParameterIndex (int index) noexcept { parameterIndex = index; }
+    int getParameterIndex() const noexcept { return parameterIndex; }
 
 protected:
     void resetByAltClick() override;
 
 private:
+    /** The name ("Caption") and the value name ("Value"). */
+    juce::Label nameLabel;
+    juce::Label valueLabel;
+    bool useCustomTextColour = false;
+    juce::Colour customTextColour;
+    juce::StringArray valueNames;
+    double rowRatio = 3.0;
+    int parameterIndex = -1;
+
     int knobRowHeight() const;
     void showValueName();
 

@@ -1,6 +1,7 @@
 #include "ZarnelToggleButton.h"
 
 #include "ControlLook.h"
+#include "ui/shell/ControlName.h"
 #include "ZarnelButtonLooks.h"
 
 ZarnelToggleButton::ZarnelToggleButton (const juce::String& captionText, const juce::String& off, const juce::String& on)
@@ -20,6 +21,8 @@ ZarnelToggleButton::ZarnelToggleButton (const juce::String& captionText, const j
         label->setMinimumHorizontalScale (0.2f);
     }
 
+    ControlName::give (captionLabel, "Caption");
+    ControlName::give (stateLabel, "State");
     captionLabel.setText (caption, juce::dontSendNotification);
     stateLabel.setText (offText, juce::dontSendNotification);
     setClickingTogglesState (true);

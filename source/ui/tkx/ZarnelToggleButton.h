@@ -14,6 +14,11 @@ public:
     void resized() override;
     void paintButton (juce::Graphics&, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
+    /** The caption ("Caption") and the state word ("State"). */
+    const juce::Label& getCaptionLabel() const noexcept { return captionLabel; }
+    const juce::Label& getStateLabel() const noexcept { return stateLabel; }
+
+private:
     juce::Label captionLabel;
     juce::Label stateLabel;
     juce::String caption, offText, onText;
@@ -22,7 +27,6 @@ public:
     /** Share of the width the underline spans. */
     float underlineWidthFactor = 1.0f;
 
-private:
     int boxRowHeight() const;
 
     juce::Path hitPath;

@@ -14,10 +14,12 @@ public:
         requested value, truncated, even where the range holds the slider back. */
     void setValue (double value, juce::NotificationType notification);
 
-    /** A press shows the value in place of the caption. */
-    bool showValueWhilePressed = true;
+    /** Whether a press shows the value in place of the caption (at first it does). */
+    void setShowValueWhilePressed (bool show) noexcept { showValueWhilePressed = show; }
 
 private:
+    bool showValueWhilePressed = true;
+
     juce::String valueText() const override { return juce::String (getValue()); }
     bool pressShowsValue() const override { return showValueWhilePressed; }
     bool releaseHidesValue() const override { return true; }

@@ -52,8 +52,8 @@ protected:
 
     static void pump() { juce::MessageManager::getInstance()->runDispatchLoopUntil (30); }
 
-    juce::String delayTimeText() const { return controls.delaySliders[0].valueLabel->getText(); }
-    juce::String delayTimeName() const { return controls.delaySliders[0].nameLabel->getText(); }
+    juce::String delayTimeText() const { return controls.delaySliders[0].getValueLabel().getText(); }
+    juce::String delayTimeName() const { return controls.delaySliders[0].getNameLabel().getText(); }
 
     RecordingTabLink link{ 26 };
     Ostral5FxSection panel{ link, 0 };

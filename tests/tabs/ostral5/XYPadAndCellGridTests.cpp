@@ -76,23 +76,23 @@ TEST_F (XYPadFixture, aDragWritesBothPropertiesForTheOwnerWithoutMovingThePadAga
     EXPECT_DOUBLE_EQ ((double) xy.getTree()["Y"], 1.0) << "the top edge";
     EXPECT_EQ (heard, juce::StringArray ({ "X", "Y" }));
 
-    pad().padX = 0.9f; // a move back to the pad would overwrite this
+    pad().setPadX (0.9f); // a move back to the pad would overwrite this
     pad().mouseDrag (mouseEventAt (pad(), { 150.0f, 90.0f }, leftButton(), { 75.0f, 0.0f }, 1, true));
-    EXPECT_FLOAT_EQ (pad().padX, 0.5f);
+    EXPECT_FLOAT_EQ (pad().getPadX(), 0.5f);
     EXPECT_DOUBLE_EQ ((double) xy.getTree()["Y"], 0.5);
 }
 
 TEST_F (XYPadFixture, writingThePropertiesFromOutsideMovesThePadAndOthersChangeNothing)
 {
     xy.getTree().setProperty ("Y", 0.25, nullptr);
-    EXPECT_FLOAT_EQ (pad().padY, 0.75f) << "three quarters of the way down";
+    EXPECT_FLOAT_EQ (pad().getPadY(), 0.75f) << "three quarters of the way down";
     xy.getTree().setProperty ("X", 1, nullptr);
-    EXPECT_FLOAT_EQ (pad().padX, 1.0f);
+    EXPECT_FLOAT_EQ (pad().getPadX(), 1.0f);
 
     xy.getTree().setProperty ("Z", 0.5, nullptr);
     xy.getTree().removeProperty ("Y", nullptr);
-    EXPECT_FLOAT_EQ (pad().padX, 1.0f);
-    EXPECT_FLOAT_EQ (pad().padY, 1.0f) << "a removed property counts as 0";
+    EXPECT_FLOAT_EQ (pad().getPadX(), 1.0f);
+    EXPECT_FLOAT_EQ (pad().getPadY(), 1.0f) << "a removed property counts as 0";
 }
 
 TEST (CellGridLayout, placesItemsOnEqualCellsWithInsetGapAndSquareItems)

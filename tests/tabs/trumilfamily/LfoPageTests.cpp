@@ -41,8 +41,8 @@ protected:
     std::unique_ptr<LfoRig> rig = std::make_unique<LfoRig> (GetParam().tab(), false, 400, 240, *GetParam().page);
     TrumilFamilyLfoPage& page = rig->page;
 
-    juce::String caption() const { return page.rateSlider.nameLabel.getText(); }
-    juce::String shownRate() const { return page.rateSlider.valueLabel.getText(); }
+    juce::String caption() const { return page.rateSlider.getNameLabel().getText(); }
+    juce::String shownRate() const { return page.rateSlider.getValueLabel().getText(); }
 };
 } // namespace
 
@@ -196,7 +196,7 @@ TEST_P (LfoPageTest, modeTravelsAsTheModelsValuesAndReceivedModesSelectWithoutSe
         {
             page.modeSlider->setValue (mode, juce::sendNotificationSync);
             EXPECT_EQ (rig->takeSent().joinIntoString ("|"), sentCc (c.sender, c.mode, sent));
-            EXPECT_EQ (page.modeSlider->valueLabel.getText(), name);
+            EXPECT_EQ (page.modeSlider->getValueLabel().getText(), name);
         }
     }
 

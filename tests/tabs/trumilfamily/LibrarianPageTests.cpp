@@ -77,7 +77,7 @@ TYPED_TEST (LibrarianPage, isBuiltWithNamedNumberedSlotsBanksAndAFreshToolboxOfE
         for (auto a : { A::deviceSelector, A::localSelector })
         {
             EXPECT_EQ (k.selector (a).getValue(), 0.0);
-            EXPECT_EQ (k.selector (a).valueNames[0], "BANK 1");
+            EXPECT_EQ (k.selector (a).getValueNames()[0], "BANK 1");
         }
     }
 }
@@ -150,7 +150,7 @@ TYPED_TEST (LibrarianPage, localSelectorsAndBankButtonsFollowTheNumberOfLocalBan
         EXPECT_EQ (k.button (A::newLocalBank).isEnabled(), c.newBank) << c.banks;
         EXPECT_EQ (k.button (A::deleteLocalBank).isEnabled(), c.deleteBank) << c.banks;
         for (int v = 0; v <= c.selectorMax; ++v)
-            EXPECT_EQ (selector.valueNames[v], "BANK " + juce::String (v + 1));
+            EXPECT_EQ (selector.getValueNames()[v], "BANK " + juce::String (v + 1));
         EXPECT_EQ (k.localBankList->getNumBanks(), c.banks);
     }
 

@@ -109,7 +109,7 @@ TEST_P (LivePageEndToEndTest, thePlayStateAndTheScalesRoundTripWithTheInstrument
 
         synth->send (SimulatedInstrument::makerSysEx (104, { 0x24, 0x01, 8, 9, 10, 11, 12, 13, 14 }));
         ASSERT_TRUE (waitFor ([&] { return ws2->scaleSlotButtons[1]->getButtonText() == "MAJOR PENTATONIC"; }));
-        EXPECT_TRUE (tab->header.scaleSlider.valueNames[7].endsWith ("CHINESE")) << tab->header.scaleSlider.valueNames[7];
+        EXPECT_TRUE (tab->header.scaleSlider.getValueNames()[7].endsWith ("CHINESE")) << tab->header.scaleSlider.getValueNames()[7];
     }
 }
 

@@ -179,7 +179,7 @@ TEST_P (OscPageTest, wavesAreNamedByTheirRunsAndReceivedControllersNeverSendBack
         rig->receive (juce::MidiMessage::controllerEvent (5, controller, value)); // any channel
         auto& wave = controller == 16 ? *page.waveSlider1 : *page.waveSlider2;
         EXPECT_EQ ((int) wave.getValue(), value);
-        EXPECT_EQ (wave.valueLabel.getText(), name) << controller << " " << value;
+        EXPECT_EQ (wave.getValueLabel().getText(), name) << controller << " " << value;
     }
 
     rig->receive (Cc::mix, 10);
@@ -215,7 +215,7 @@ TEST (TrumilOscPage, everyControlSendsItsControllerAndRingFollowsItsHalf)
         move (*slider, value);
         EXPECT_EQ (rig.takeSent().joinIntoString ("|"), bytes);
     }
-    EXPECT_EQ (p.modSlider.nameLabel->getText(), "FM");
+    EXPECT_EQ (p.modSlider.getNameLabel().getText(), "FM");
 
     ASSERT_NE (p.ringButton, nullptr);
     p.ringButton->triggerClick();
@@ -255,7 +255,7 @@ TEST (Ws2OscPage, banksChooseThePictureSetAndTravelAsSixteenthsWithTheLastAs127)
     ASSERT_NE (p.bankSlider2, nullptr);
     ASSERT_NE (p.oscModeSlider, nullptr);
     EXPECT_EQ (p.ringButton, nullptr);
-    EXPECT_EQ (p.modSlider.nameLabel->getText(), "OSCMOD");
+    EXPECT_EQ (p.modSlider.getNameLabel().getText(), "OSCMOD");
 
     struct Case
     {
@@ -280,7 +280,7 @@ TEST (Ws2OscPage, banksChooseThePictureSetAndTravelAsSixteenthsWithTheLastAs127)
         EXPECT_EQ (rig.takeSent().joinIntoString ("|"), c.bytes);
         if (auto* text = dynamic_cast<TrumilTextSlider*> (c.slider); text != nullptr && c.shown.isNotEmpty())
         {
-            EXPECT_EQ (text->valueLabel.getText(), c.shown);
+            EXPECT_EQ (text->getValueLabel().getText(), c.shown);
         }
     }
     EXPECT_EQ (p.waveSlider1->waveSet, 2);

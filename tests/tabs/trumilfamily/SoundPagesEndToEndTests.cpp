@@ -142,7 +142,7 @@ TEST_P (SoundPagesEndToEndTest, aReportedBankSwitchesTheWs2WavePicturesAndAnEdit
         synth->send (juce::MidiMessage::controllerEvent (2, Cc::bank2, 127));
         synth->send (juce::MidiMessage::controllerEvent (2, Cc::wave2, 9));
         EXPECT_TRUE (waitFor ([&] { return osc.waveSlider2->waveSet == 8 && (int) osc.waveSlider2->getValue() == 9; }));
-        EXPECT_EQ (osc.bankSlider2->valueLabel.getText(), "MOD-SINE/NOISE");
+        EXPECT_EQ (osc.bankSlider2->getValueLabel().getText(), "MOD-SINE/NOISE");
         EXPECT_EQ (osc.waveSlider2->currentPictureName(), "ws2_WF910_png");
 
         osc.bankSlider1->setValue (4, juce::sendNotificationSync);

@@ -78,7 +78,7 @@ TEST_P (TrumilFamilyEnvelopePageTest, eachEditSendsItsControllerOnceWithThePageS
         page->depthSlider.setValue (d.depth, juce::sendNotificationSync);
         EXPECT_EQ (rig.sentText(), cc (data().depthController, d.wire)) << d.depth;
         EXPECT_EQ (page->depthBar.getValue(), d.depth);
-        EXPECT_EQ (page->envelopeGraph.inverted, d.depth < 0) << d.depth;
+        EXPECT_EQ (page->envelopeGraph.isInverted(), d.depth < 0) << d.depth;
     }
 }
 
@@ -93,7 +93,7 @@ TEST_P (TrumilFamilyEnvelopePageTest, theInstrumentSetsTheControlsAndNothingGoes
         // 84 to 87 reach every envelope page's stages.
         rig.receive (84 + i, 40 + i);
         EXPECT_EQ (stages[i]->getValue(), 40 + i);
-        EXPECT_EQ (stages[i]->valueLabel->getText(), juce::String (40 + i));
+        EXPECT_EQ (stages[i]->getValueLabel().getText(), juce::String (40 + i));
     }
 
     if (page->hasDepth())
@@ -107,14 +107,14 @@ TEST_P (TrumilFamilyEnvelopePageTest, theInstrumentSetsTheControlsAndNothingGoes
             rig.receive (data().depthController, d.wire, 3);
             EXPECT_EQ (page->depthSlider.getValue(), d.shown) << d.wire;
             EXPECT_EQ (page->depthBar.getValue(), d.shown) << d.wire;
-            EXPECT_EQ (page->envelopeGraph.inverted, d.shown < 0) << d.wire;
+            EXPECT_EQ (page->envelopeGraph.isInverted(), d.shown < 0) << d.wire;
         }
     }
     else
     {
         // The WS2's CC 49 is the modulation page's MOD-EG depth: it only redraws this graph.
         rig.receive (49, 0);
-        EXPECT_FALSE (page->envelopeGraph.inverted);
+        EXPECT_FALSE (page->envelopeGraph.isInverted());
     }
 
     rig.receive (16, 99);
@@ -144,7 +144,7 @@ TEST_P (TrumilFamilyEnvelopePageTest, theDepthBarSendsThroughTheBoxAndALayoutSwi
     rig.settleEdits();
     EXPECT_EQ (rig.sentText(), cc (data().depthController, 43)) << "one message, from the box";
     EXPECT_EQ (page->depthSlider.getValue(), -20);
-    EXPECT_TRUE (page->envelopeGraph.inverted);
+    EXPECT_TRUE (page->envelopeGraph.isInverted());
 
     // The same value again ends the chain at once.
     rig.clear();
@@ -155,12 +155,12 @@ TEST_P (TrumilFamilyEnvelopePageTest, theDepthBarSendsThroughTheBoxAndALayoutSwi
     rig.arrange (false);
     EXPECT_TRUE (page->depthSlider.isVisible());
     EXPECT_FALSE (page->depthBar.isVisible());
-    EXPECT_EQ (page->depthSlider.valueLabel->getText(), "-20");
+    EXPECT_EQ (page->depthSlider.getValueLabel().getText(), "-20");
 
     page->depthSlider.setValue (5, juce::sendNotificationSync);
     rig.arrange (true);
     EXPECT_EQ (page->depthBar.getValue(), 5);
-    EXPECT_FALSE (page->envelopeGraph.inverted);
+    EXPECT_FALSE (page->envelopeGraph.isInverted());
 }
 
 TEST_P (TrumilFamilyEnvelopePageTest, placesItsChildrenByFractionsOfItsOwnSize)

@@ -59,7 +59,7 @@ TEST_P (FxPageTest, timeDivSendsController14OnceThroughTime)
     EXPECT_EQ (rig.sentText(), cc (14, 60));
     EXPECT_EQ (page->timeBar.getValue(), 60);
     EXPECT_EQ (page->timeSlider.getValue(), 60);
-    EXPECT_EQ (page->timeDivSlider.valueLabel.getText(), "1/4");
+    EXPECT_EQ (page->timeDivSlider.getValueLabel().getText(), "1/4");
 
     if (rig.trumil())
     {
@@ -67,7 +67,7 @@ TEST_P (FxPageTest, timeDivSendsController14OnceThroughTime)
         page->timeDivBar.setValue (100, juce::sendNotificationSync);
         rig.settleEdits();
         EXPECT_EQ (rig.sentText(), cc (14, 100)) << "TIME DIV bar, TIME DIV, TIME bar, TIME: one message";
-        EXPECT_EQ (page->timeDivSlider.valueLabel.getText(), "4/4");
+        EXPECT_EQ (page->timeDivSlider.getValueLabel().getText(), "4/4");
     }
 
     rig.clear();
@@ -80,7 +80,7 @@ TEST_P (FxPageTest, theInstrumentMovesTimeAndTimeDivAndNothingGoesBack)
 {
     rig.receive (14, 57);
     EXPECT_EQ (page->timeSlider.getValue(), 57);
-    EXPECT_EQ (page->timeDivSlider.valueLabel.getText(), "1/4");
+    EXPECT_EQ (page->timeDivSlider.getValueLabel().getText(), "1/4");
     EXPECT_EQ (page->timeBar.getValue(), 57);
     if (rig.trumil())
     {
@@ -107,7 +107,7 @@ TEST_P (FxPageTest, theInstrumentMovesTimeAndTimeDivAndNothingGoesBack)
 
 TEST_P (FxPageTest, timeDivStartsEmptyOnTheTrumilAndNamedOnTheWs2)
 {
-    EXPECT_EQ (page->timeDivSlider.valueLabel.getText(), rig.trumil() ? "" : "1/16");
+    EXPECT_EQ (page->timeDivSlider.getValueLabel().getText(), rig.trumil() ? "" : "1/16");
 }
 
 TEST_P (FxPageTest, everyLayoutShowsOnlyTheTimeControlTheDelaySyncSelects)

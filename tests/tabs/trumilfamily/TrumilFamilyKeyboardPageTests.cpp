@@ -78,7 +78,7 @@ TEST_P (KeyboardPageTest, reportedValuesAreDecodedLimitedAndNeverSentBack)
         rig.receive (r.controller, r.value, 5);
         const auto& box = r.controller == 40 ? page->octaveSlider : page->glideSlider;
         EXPECT_EQ (box.getValue(), r.shown) << r.controller << " " << r.value;
-        EXPECT_EQ (box.valueLabel->getText(), juce::String (r.shown)) << r.controller << " " << r.value;
+        EXPECT_EQ (box.getValueLabel().getText(), juce::String (r.shown)) << r.controller << " " << r.value;
     }
     rig.settleEdits();
     EXPECT_TRUE (rig.tab.sent.empty()) << rig.sentText();
@@ -104,15 +104,15 @@ TEST_P (KeyboardPageTest, spreadNamesChordsAndStepsAChordAtATime)
     for (const auto& c : cases)
     {
         rig.receive (20, c.value);
-        EXPECT_EQ (page->spreadSlider.valueLabel.getText(), c.name) << c.value;
-        EXPECT_EQ (page->spreadSlider.clickStep, c.step) << c.value;
+        EXPECT_EQ (page->spreadSlider.getValueLabel().getText(), c.name) << c.value;
+        EXPECT_EQ (page->spreadSlider.getClickStep(), c.step) << c.value;
         EXPECT_EQ (page->spreadSlider.textHeightFactor, c.step == 1 ? 0.25 : 0.15) << c.value;
     }
     EXPECT_TRUE (rig.tab.sent.empty());
 
     page->spreadSlider.setValue (first, juce::sendNotificationSync);
     EXPECT_EQ (rig.sentText(), cc (20, first));
-    EXPECT_EQ (page->spreadSlider.clickStep, 7) << "an edit into the chords steps by chords";
+    EXPECT_EQ (page->spreadSlider.getClickStep(), 7) << "an edit into the chords steps by chords";
 }
 
 TEST_P (KeyboardPageTest, theTrumilAloneHasMonoDuoAndPolyOnController9)

@@ -65,7 +65,7 @@ TEST_P (ModPageTest, eachSlotOffersOnlyTheDestinationsItsSourceMayDrive)
     else
     {
         EXPECT_EQ (page->destinationCombos[0].getTextWhenNothingSelected(), "1");
-        EXPECT_EQ (page->sourceLabels[2].valueLabel.getText(), "MOD-EG");
+        EXPECT_EQ (page->sourceLabels[2].getValueLabel().getText(), "MOD-EG");
     }
 
     const struct
@@ -299,7 +299,7 @@ TEST_P (ModPageTest, theViewsShowTheSlotsOrTheSourceDepths)
         EXPECT_FALSE (page->slotButtons[i].isVisible());
         EXPECT_TRUE (page->sourceDepthSliders[i].isVisible());
     }
-    EXPECT_EQ (page->sourceDepthSliders[2].nameLabel->getText(), "MOD-EG");
+    EXPECT_EQ (page->sourceDepthSliders[2].getNameLabel().getText(), "MOD-EG");
 
     page->showAssignControls (true);
     const auto takesClicks = [&] (size_t slot) {

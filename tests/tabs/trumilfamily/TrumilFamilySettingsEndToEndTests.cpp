@@ -188,7 +188,7 @@ protected:
     juce::String shown (const juce::String& caption) const
     {
         if (auto* slider = page->getSlider (caption))
-            return slider->valueLabel.getText();
+            return slider->getValueLabel().getText();
         juce::StringArray lit;
         for (auto* button : page->getButtons (caption))
             if (button->getToggleState())

@@ -98,8 +98,8 @@ TEST_F (SettingsPageLayout, theTrumilsTextsAreChosenOnceByTheLayoutInForceAtCons
                    compact ? "INT,EXT,SYNC,AUTO" : "INTERNAL,EXT MIDI,SYNC IN,AUTO");
         EXPECT_EQ (p.clockSourceValueLabel.getText(), compact ? "INT" : "INTERNAL");
         EXPECT_EQ (p.firmwareVersionValueLabel.getText(), "1.0");
-        EXPECT_EQ (p.getSlider ("GLOBAL TUNING")->valueLabel.getText(), "-63");
-        EXPECT_EQ (p.getSlider ("PITCHBEND RANGE")->valueLabel.getText(), "2");
+        EXPECT_EQ (p.getSlider ("GLOBAL TUNING")->getValueLabel().getText(), "-63");
+        EXPECT_EQ (p.getSlider ("PITCHBEND RANGE")->getValueLabel().getText(), "2");
         EXPECT_TRUE (pageLink.sent.empty()) << "building the page sends nothing";
 
         // A later change of the flag moves the rows, not the texts.

@@ -147,7 +147,7 @@ TEST_P (SynthPagesEndToEndTest, aPatchDumpThroughTheInboxSetsEveryControlOfThePa
         if (e.depth != 99)
         {
             EXPECT_EQ (env.depthSlider.getValue(), e.depth) << env.data.title;
-            EXPECT_EQ (env.envelopeGraph.inverted, e.depth < 0) << env.data.title;
+            EXPECT_EQ (env.envelopeGraph.isInverted(), e.depth < 0) << env.data.title;
         }
     }
 
@@ -155,7 +155,7 @@ TEST_P (SynthPagesEndToEndTest, aPatchDumpThroughTheInboxSetsEveryControlOfThePa
     EXPECT_EQ (fx.distortSlider.getValue(), 30);
     EXPECT_EQ (fx.delaySlider.getValue(), 31);
     EXPECT_EQ (fx.timeSlider.getValue(), 60);
-    EXPECT_EQ (fx.timeDivSlider.valueLabel.getText(), "1/4");
+    EXPECT_EQ (fx.timeDivSlider.getValueLabel().getText(), "1/4");
     EXPECT_EQ (fx.feedbackSlider.getValue(), 33);
     if (tab->getModel().findHeaderControl (55) != nullptr)
     {
@@ -166,7 +166,7 @@ TEST_P (SynthPagesEndToEndTest, aPatchDumpThroughTheInboxSetsEveryControlOfThePa
 
     auto& keys = page<TrumilFamilyKeyboardPage> (PageSlot::keyboard);
     EXPECT_EQ (keys.glideSlider.getValue(), 10);
-    EXPECT_EQ (keys.spreadSlider.valueLabel.getText(), "MAJOR");
+    EXPECT_EQ (keys.spreadSlider.getValueLabel().getText(), "MAJOR");
     EXPECT_EQ (keys.octaveSlider.getValue(), 3);
     if (trumil())
     {

@@ -292,9 +292,9 @@ TEST_P (TrumilFamilyTabTest, aHostileReportChangesNothingItDoesNotCarry)
     if (! trumil())
     {
         t.receive (t.sysEx ({ 0x24, 0x01, 40, 2 }));
-        EXPECT_EQ (h.scaleSlider.valueNames[1], "2 - ");
-        EXPECT_EQ (h.scaleSlider.valueNames[2], "3 - " + reportedScaleName (2));
-        EXPECT_EQ (h.scaleSlider.valueNames[3], "4 - DIMINISHED") << "an entry the list does not reach stays";
+        EXPECT_EQ (h.scaleSlider.getValueNames()[1], "2 - ");
+        EXPECT_EQ (h.scaleSlider.getValueNames()[2], "3 - " + reportedScaleName (2));
+        EXPECT_EQ (h.scaleSlider.getValueNames()[3], "4 - DIMINISHED") << "an entry the list does not reach stays";
     }
     EXPECT_TRUE (t.link->sent.empty());
 }
@@ -461,11 +461,11 @@ TEST_P (TrumilFamilyTabTest, aHeaderEditLeavesItsControlAsChosenAndOnlyTheInstru
     const int chosen = trumil() ? 5 : 3, controller = trumil() ? 60 : 73, reported = trumil() ? 4 : 3;
     slider.setValue (chosen, juce::sendNotificationSync);
     EXPECT_EQ ((int) slider.getValue(), chosen);
-    EXPECT_EQ (slider.valueLabel.getText(), slider.valueNames[chosen]);
+    EXPECT_EQ (slider.getValueLabel().getText(), slider.getValueNames()[chosen]);
     const int sent = t.link->sent.back().message.getControllerValue();
     t.receive (cc (controller, sent));
     EXPECT_EQ ((int) slider.getValue(), reported);
-    EXPECT_EQ (slider.valueLabel.getText(), slider.valueNames[reported]);
+    EXPECT_EQ (slider.getValueLabel().getText(), slider.getValueNames()[reported]);
 
     // A toggle goes through the pages' path (the live page has its copy) and its page follows
     // the edit and the instrument alike; the instrument's value sends nothing back.

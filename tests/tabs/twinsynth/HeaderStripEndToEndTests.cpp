@@ -149,8 +149,8 @@ TEST_P (HeaderStripEndToEnd, theVolumeLabelSaysMutedAtZeroAndTheLinkedSequenceNa
 
     // The Ostral8 counts its linked sequences from 1, the Zarnel8 and the Ostral5 from 0.
     const juce::String first = model() == 25 ? "SeqLink: 1" : "SeqLink: 0";
-    EXPECT_EQ (h.linkedSeqSlider.valueNames[0], "SeqLink: Off");
-    EXPECT_EQ (h.linkedSeqSlider.valueNames[1], first);
+    EXPECT_EQ (h.linkedSeqSlider.getValueNames()[0], "SeqLink: Off");
+    EXPECT_EQ (h.linkedSeqSlider.getValueNames()[1], first);
 }
 
 TEST_P (HeaderStripEndToEnd, aTempoTypedOrSetGoesOutAsCoarseAndFineControllers)

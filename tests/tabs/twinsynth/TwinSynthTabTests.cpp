@@ -85,9 +85,9 @@ TEST_P (TwinSynthTabTest, theModelGetsItsOwnTabWithEveryPanelAndPageAndBuildingI
         pageTexts.add (b->getButtonText());
     EXPECT_EQ (pageTexts, texts ({ "Preset Manager", "Modulation", "FX", model() == 25 ? "Sequence" : "Sequencer", "Keyboard", "Settings" }));
 
-    EXPECT_EQ (header.linkedSeqSlider.valueNames[0], "SeqLink: Off");
-    EXPECT_EQ (header.linkedSeqSlider.valueNames[1], model() == 25 ? "SeqLink: 1" : "SeqLink: 0");
-    EXPECT_EQ (header.linkedSeqSlider.valueNames[100], model() == 25 ? "SeqLink: 100" : "SeqLink: 99");
+    EXPECT_EQ (header.linkedSeqSlider.getValueNames()[0], "SeqLink: Off");
+    EXPECT_EQ (header.linkedSeqSlider.getValueNames()[1], model() == 25 ? "SeqLink: 1" : "SeqLink: 0");
+    EXPECT_EQ (header.linkedSeqSlider.getValueNames()[100], model() == 25 ? "SeqLink: 100" : "SeqLink: 99");
     EXPECT_EQ (header.tempoLabel.getText(), "120 bpm");
     EXPECT_EQ (header.presetNumberLabel.getText(), "000");
     EXPECT_EQ (header.presetNameLabel.getText(), "Init Patch 000");

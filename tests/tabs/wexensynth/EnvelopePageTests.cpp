@@ -72,7 +72,7 @@ TEST_P (EnvelopePageTest, anIncomingControllerSetsItsBoxSilentlyAndOtherMessages
 {
     page.handleIncomingMidiMessage (cc (model().controllers[0], 100), 3);
     EXPECT_EQ (control<WexenBoxSlider> (page, "ATTACK").getValue(), 100.0);
-    EXPECT_EQ (control<WexenBoxSlider> (page, "ATTACK").valueLabel->getText(), "100");
+    EXPECT_EQ (control<WexenBoxSlider> (page, "ATTACK").getValueLabel().getText(), "100");
 
     // Only a three-byte Control Change of the page's own controllers counts.
     page.handleIncomingMidiMessage (cc (model().controllers[1], 50), 2);
@@ -120,24 +120,24 @@ TEST (FilterEnvelopePage, invertTogglesTheGraphAndSendsItsController)
     WexenSynthFegSection page (link, 0);
     page.setSize (400, 220);
     ASSERT_NE (findControl<juce::TextButton> (page, "INV"), nullptr);
-    EXPECT_FALSE (control<WexenEnvelopeGraph> (page, "GRAPH").inverted);
+    EXPECT_FALSE (control<WexenEnvelopeGraph> (page, "GRAPH").isInverted());
     EXPECT_EQ (control<juce::Label> (page, "TITLE").getWidth(), 350);
     EXPECT_EQ (control<juce::TextButton> (page, "INV").getBounds(), juce::Rectangle<int> (350, 0, 50, 20));
 
     clickButton (control<juce::TextButton> (page, "INV"));
-    EXPECT_TRUE (control<WexenEnvelopeGraph> (page, "GRAPH").inverted);
+    EXPECT_TRUE (control<WexenEnvelopeGraph> (page, "GRAPH").isInverted());
     clickButton (control<juce::TextButton> (page, "INV"));
-    EXPECT_FALSE (control<WexenEnvelopeGraph> (page, "GRAPH").inverted);
+    EXPECT_FALSE (control<WexenEnvelopeGraph> (page, "GRAPH").isInverted());
     EXPECT_EQ (link.hex(), juce::StringArray (ccHex (32, 127), ccHex (32, 0)));
 
     // From the instrument: above 63 is on; nothing goes back.
     link.clear();
     page.handleIncomingMidiMessage (cc (32, 64), 3);
     EXPECT_TRUE (control<juce::TextButton> (page, "INV").getToggleState());
-    EXPECT_TRUE (control<WexenEnvelopeGraph> (page, "GRAPH").inverted);
+    EXPECT_TRUE (control<WexenEnvelopeGraph> (page, "GRAPH").isInverted());
     page.handleIncomingMidiMessage (cc (32, 63), 3);
     EXPECT_FALSE (control<juce::TextButton> (page, "INV").getToggleState());
-    EXPECT_FALSE (control<WexenEnvelopeGraph> (page, "GRAPH").inverted);
+    EXPECT_FALSE (control<WexenEnvelopeGraph> (page, "GRAPH").isInverted());
     EXPECT_TRUE (link.sent.empty());
 }
 
@@ -147,7 +147,7 @@ TEST (AmpEnvelopePage, hasNoInvertAndItsGraphNeverTurns)
     WexenSynthAegSection page (link, 0);
     EXPECT_FALSE (holdsControlNamed (page, "INV"));
     page.handleIncomingMidiMessage (cc (32, 127), 3);
-    EXPECT_FALSE (control<WexenEnvelopeGraph> (page, "GRAPH").inverted);
+    EXPECT_FALSE (control<WexenEnvelopeGraph> (page, "GRAPH").isInverted());
     EXPECT_TRUE (link.sent.empty());
 }
 } // namespace korvane::test

@@ -60,8 +60,8 @@ TEST (WexenSynthKeyboardPage, aScaleSetsThePadsAndIsSentAsItsValue)
     EXPECT_EQ (control<juce::ComboBox> (rig.page, "SCALE").getText(), "MAJOR");
     EXPECT_EQ (rig.notes(), (std::vector<int>{ 48, 50, 52, 55, 57 }));
     EXPECT_EQ (rig.padTexts(), juce::StringArray ({ "C", "D", "E", "G", "A" }));
-    EXPECT_EQ (control<WexenTextSlider> (rig.page, "OCTAVE").valueLabel.getText(), "-2");
-    EXPECT_EQ (control<WexenTextSlider> (rig.page, "SPREAD").valueLabel.getText(), "0");
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "OCTAVE").getValueLabel().getText(), "-2");
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "SPREAD").getValueLabel().getText(), "0");
 
     control<juce::ComboBox> (rig.page, "SCALE").setSelectedId (5, juce::sendNotificationSync);
     EXPECT_EQ (rig.notes(), (std::vector<int>{ 48, 51, 53, 54, 58 }));
@@ -105,7 +105,7 @@ TEST (WexenSynthKeyboardPage, octaveAndSpreadStepByTheirNamedRanges)
     KeyboardRig rig;
     rig.page.handleIncomingMidiMessage (cc (40, 60), 3);
     EXPECT_EQ (control<WexenTextSlider> (rig.page, "OCTAVE").getValue(), 66.0);
-    EXPECT_EQ (control<WexenTextSlider> (rig.page, "OCTAVE").valueLabel.getText(), "1");
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "OCTAVE").getValueLabel().getText(), "1");
     rig.page.handleIncomingMidiMessage (cc (40, 10), 3);
     EXPECT_EQ (control<WexenTextSlider> (rig.page, "OCTAVE").getValue(), 0.0);
 
@@ -123,7 +123,7 @@ TEST (WexenSynthKeyboardPage, octaveAndSpreadStepByTheirNamedRanges)
     EXPECT_EQ (control<WexenTextSlider> (rig.page, "OCTAVE").getValue(), 110.0);
 
     rig.page.handleIncomingMidiMessage (cc (20, 64), 3);
-    EXPECT_EQ (control<WexenTextSlider> (rig.page, "SPREAD").valueLabel.getText(), "MAJOR");
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "SPREAD").getValueLabel().getText(), "MAJOR");
     clickHalf (control<WexenTextSlider> (rig.page, "SPREAD"), false);
     EXPECT_EQ (control<WexenTextSlider> (rig.page, "SPREAD").getValue(), 51.0);
     clickHalf (control<WexenTextSlider> (rig.page, "SPREAD"), true);

@@ -146,8 +146,8 @@ TEST (WexenSynthOscPage, detuneAndNoiseFilterAreOneControllerShownTwice)
     OscRig rig;
     userSets (control<WexenDetuneSlider> (rig.page, "DETUNE"), 52);
     EXPECT_EQ (control<WexenBoxSlider> (rig.page, "NOISE FILTER").getValue(), 52.0);
-    EXPECT_EQ (control<WexenDetuneSlider> (rig.page, "DETUNE").valueLabel->getText(), "-MIN3");
-    EXPECT_EQ (control<WexenDetuneSlider> (rig.page, "DETUNE").intervalLabel->getText(), "");
+    EXPECT_EQ (control<WexenDetuneSlider> (rig.page, "DETUNE").getValueLabel().getText(), "-MIN3");
+    EXPECT_EQ (control<WexenDetuneSlider> (rig.page, "DETUNE").getIntervalLabel().getText(), "");
     userSets (control<WexenBoxSlider> (rig.page, "NOISE FILTER"), 90);
     EXPECT_EQ (control<WexenDetuneSlider> (rig.page, "DETUNE").getValue(), 90.0);
     EXPECT_EQ (rig.link.hex(), juce::StringArray (ccHex (30, 52), ccHex (30, 90)));
@@ -216,12 +216,12 @@ TEST (WexenSynthLfoPage, destinationsAndRateShowTheirRanges)
     }
 
     rig.page.handleIncomingMidiMessage (cc (36, 64), 3);
-    EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").valueLabel.getText(), "RT/8");
-    EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").clickStep, 8);
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").getValueLabel().getText(), "RT/8");
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").getClickStep(), 8);
     EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").textHeightFactor, 0.2);
     rig.page.handleIncomingMidiMessage (cc (36, 63), 3);
-    EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").valueLabel.getText(), "63");
-    EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").clickStep, 1);
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").getValueLabel().getText(), "63");
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").getClickStep(), 1);
     EXPECT_TRUE (rig.link.sent.empty());
 
     clickButton (*rig.destinationButtons()[4]);
@@ -229,7 +229,7 @@ TEST (WexenSynthLfoPage, destinationsAndRateShowTheirRanges)
     userSets (control<WexenTextSlider> (rig.page, "RATE"), 120);
     userSets (control<WexenBoxSlider> (rig.page, "DEPTH"), 33);
     EXPECT_EQ (rig.link.hex(), juce::StringArray (ccHex (38, 90), ccHex (38, 90), ccHex (36, 120), ccHex (37, 33)));
-    EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").clickStep, 8);
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").getClickStep(), 8);
 }
 
 TEST (WexenSynthLfoPage, theSyncSwitchKeepsTheEffectsPagesSwitchInItsValue)

@@ -79,7 +79,7 @@ TEST_F (WexenLivePageTest, theWheelsAndTheDestinationGoStraightToTheInstrumentAn
     pumpFor (30);
     EXPECT_EQ ((int) modWheel().getValue(), 33);
     EXPECT_EQ ((int) pitchBendWheel().getValue(), 0x3000 - 8192);
-    EXPECT_EQ (modDest().valueNames[(int) modDest().getValue()], "RATE");
+    EXPECT_EQ (modDest().getValueNames()[(int) modDest().getValue()], "RATE");
     EXPECT_TRUE (takeReceived().isEmpty()) << "nothing received is sent back";
 }
 

@@ -107,15 +107,7 @@ public:
     }
 
     /** The note editor's notes that are on, as (step, note, voice, velocity). */
-    std::vector<NoteReport> notesOn()
-    {
-        std::vector<NoteReport> on;
-        for (auto* step : grid().stepsContainer.steps)
-            for (auto* s : step->noteSlots)
-                if (s->isOn)
-                    on.push_back ({ s->stepIndex, s->noteNumber, s->voice, true, s->velocity });
-        return on;
-    }
+    std::vector<NoteReport> notesOn() { return sequencer::notesOn (grid().stepsContainer); }
 
     const PageModel model;
     ScopedLayout layout;

@@ -100,7 +100,7 @@ TEST_P (SequencerPageModels, aSequenceDumpFillsTheGridTheSettingsAndTheLanesWith
     EXPECT_EQ (p.sliderText (Panel::lengthSlider), "2 Bar");
     EXPECT_EQ (p.sliderText (Panel::overdubModeSlider), "Add");
     EXPECT_EQ (p.sliderText (Panel::playbackModeSlider), "Gate Transp");
-    EXPECT_EQ (p.grid().stepsContainer.numSteps, 24);
+    EXPECT_EQ (p.grid().stepsContainer.getNumSteps(), 24);
     EXPECT_EQ (p.lane (3).display->activeStepCount, 24);
 
     EXPECT_EQ (p.notesOn(), (std::vector<NoteReport>{ { 0, 60, 0, true, 100 }, { 3, 72, voices - 1, true, 50 }, { 63, 127, 1, true, 1 } }));
@@ -140,7 +140,7 @@ TEST (SequencerPage, choosingTheModeSendsItAndAppliesItsDefaultsToEveryChild)
     p.chooseMode (Panel::realtimeMode);
     EXPECT_EQ (p.drain(), lines ({ "b0 63 23", "b0 62 01", "b0 26 00", "b0 06 03" }));
     EXPECT_EQ (p.sliderText (Panel::lengthSlider), "2 Bar");
-    EXPECT_EQ (p.grid().stepsContainer.numSteps, 32);
+    EXPECT_EQ (p.grid().stepsContainer.getNumSteps(), 32);
     EXPECT_EQ (p.lane (0).display->activeStepCount, 32);
     EXPECT_EQ (p.lane (0).steps[5]->value, 60) << "the lanes were in realtime mode already";
 
@@ -154,7 +154,7 @@ TEST (SequencerPage, choosingTheModeSendsItAndAppliesItsDefaultsToEveryChild)
     EXPECT_EQ (p.sliderText (Panel::stepLengthSlider), "1/16");
     EXPECT_EQ (p.sliderText (Panel::playbackModeSlider), "Clock");
     EXPECT_EQ (p.sliderText (Panel::overdubModeSlider), "Replace");
-    EXPECT_EQ (p.grid().stepsContainer.numSteps, 0);
+    EXPECT_EQ (p.grid().stepsContainer.getNumSteps(), 0);
     for (int laneIndex = 0; laneIndex < 4; ++laneIndex)
     {
         EXPECT_EQ (p.lane (laneIndex).display->activeStepCount, 0);
@@ -190,7 +190,7 @@ TEST (SequencerPage, aNoteEditFromTheInstrumentExtendsStepsOnlyWithinTheSixtyFou
         p.page->nrpnReceived (SequencerPage::nrpn (35, 1, 2, 16));
         p.page->handleIncomingMessage (p.sysEx ({ 0x40, c.step, 0, 62, 90 }));
         EXPECT_EQ (p.slider (Panel::stepsSlider).getValue(), c.steps) << "step " << c.step;
-        EXPECT_EQ (p.grid().stepsContainer.numSteps, c.steps) << "step " << c.step;
+        EXPECT_EQ (p.grid().stepsContainer.getNumSteps(), c.steps) << "step " << c.step;
         EXPECT_EQ (p.lane (1).display->activeStepCount, c.steps) << "step " << c.step;
         EXPECT_TRUE (p.drain().isEmpty());
         if (c.step < 64)
@@ -284,7 +284,7 @@ TEST (SequencerPage, aStepWindowChosenOnALanesStripReachesEveryEditor)
     p.showTrack (1);
     SequencerPage::click (p.lane (0).controlPanel.stepsControl.nextButton);
 
-    EXPECT_EQ (p.grid().stepsContainer.firstVisibleStep, 8);
+    EXPECT_EQ (p.grid().stepsContainer.getFirstVisibleStep(), 8);
     EXPECT_EQ (p.grid().controlPanel.stepsControl.rangeLabel.getText(), "Step 9 - 24");
     for (int laneIndex = 0; laneIndex < 4; ++laneIndex)
     {
@@ -370,7 +370,7 @@ TEST (SequencerPage, theInstrumentsSequencerNrpnsSetTheirTargetsSilently)
     EXPECT_EQ (p.sliderText (Panel::playbackModeSlider), "Gate Transp");
     EXPECT_EQ (p.sliderText (Panel::overdubModeSlider), "Add");
     EXPECT_EQ (p.sliderText (Panel::stepsSlider), "64 Steps");
-    EXPECT_EQ (p.grid().stepsContainer.numSteps, 64);
+    EXPECT_EQ (p.grid().stepsContainer.getNumSteps(), 64);
     EXPECT_EQ (p.lane (0).display->activeStepCount, 64) << "the grid's 64 steps bound \"Steps\"";
 
     // Outside the vocabulary: nothing changes.
@@ -450,7 +450,7 @@ TEST (SequencerPage, aShortOrOutOfRangeSettingsBlockReadsAsZeroAndTheGridsLimit)
         EXPECT_EQ (p.sliderText (Panel::playbackModeSlider), "Clock") << c.size;
         if (c.mode == Panel::stepSeqMode)
         {
-            EXPECT_EQ (p.grid().stepsContainer.numSteps, juce::jmin (c.steps, 64)) << c.size;
+            EXPECT_EQ (p.grid().stepsContainer.getNumSteps(), juce::jmin (c.steps, 64)) << c.size;
         }
         EXPECT_TRUE (p.drain().isEmpty());
     }

@@ -60,7 +60,7 @@ TEST (SequencerSnapshots, theNoteEditorWithADensePatternIsSavedInBothLayouts)
         // Notes are drawn: an on slot and an empty one of the same row differ.
         const auto image = paintedImage (*g.view);
         const auto on = g.view->stepsContainer.getBoundsInParent().getPosition() + g.slot (0, 36).getBoundsInParent().getCentre()
-            + g.grid().steps[0]->getBoundsInParent().getPosition();
+            + g.grid().getStep (0).getBoundsInParent().getPosition();
         const auto off = on + juce::Point<int> (0, -(int) g.slot (0, 36).getHeight());
         EXPECT_NE (image.getPixelAt (on.x, on.y), image.getPixelAt (off.x, off.y));
         g.view->setLookAndFeel (nullptr);

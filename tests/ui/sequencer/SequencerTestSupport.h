@@ -2,6 +2,7 @@
 
 #include "ui/sequencer/SequencerComponent.h"
 #include "ui/sequencer/SequencerInterface.h"
+#include "ui/sequencer/StepsContainer.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,26 @@ inline std::ostream& operator<< (std::ostream& os, const NoteReport& r)
 {
     return os << "{step " << r.step << " note " << r.note << " voice " << r.voice << (r.on ? " on" : " off")
               << " vel " << r.velocity << "}";
+}
+
+/** Every slot of the grid, step by step, each step from note 0 up. */
+inline std::vector<const NoteSlotComponent*> slotsOf (const StepsContainer& grid)
+{
+    std::vector<const NoteSlotComponent*> slots;
+    for (int step = 0; step < StepsContainer::maxSteps; ++step)
+        for (int note = 0; note < StepComponent::numNoteSlots; ++note)
+            slots.push_back (grid.getStep (step).getSlot (note));
+    return slots;
+}
+
+/** Every note of the grid that is on, as (step, note, voice, velocity). */
+inline std::vector<NoteReport> notesOn (const StepsContainer& grid)
+{
+    std::vector<NoteReport> on;
+    for (const auto* s : slotsOf (grid))
+        if (s->isNoteOn())
+            on.push_back ({ s->getStepIndex(), s->getNoteNumber(), s->getVoice(), true, s->getVelocity() });
+    return on;
 }
 
 /** Stands in for the sequencer page: records what the editors report. */

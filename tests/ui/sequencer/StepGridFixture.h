@@ -23,13 +23,13 @@ public:
     }
 
     StepsContainer& grid() { return view->stepsContainer; }
-    NoteSlotComponent& slot (int step, int note) { return *grid().steps[step]->noteSlots[note]; }
+    const NoteSlotComponent& slot (int step, int note) { return *grid().getStep (step).getSlot (note); }
 
     /** The centre of a slot in the grid's coordinates, as it is laid out now. */
     juce::Point<float> at (int step, int note)
     {
-        auto* stepComponent = grid().steps[step];
-        return (stepComponent->getPosition() + stepComponent->noteSlots[note]->getBounds().getCentre()).toFloat();
+        const auto& stepComponent = grid().getStep (step);
+        return (stepComponent.getPosition() + stepComponent.getSlot (note)->getBounds().getCentre()).toFloat();
     }
 
     void press (juce::Point<float> where, juce::ModifierKeys mods = {})
@@ -66,19 +66,11 @@ public:
     /** Notes the instrument already has (not reported). */
     void noteFromDevice (int step, int note, int voice, int velocity = 100)
     {
-        grid().midiInterface->setNoteFromDevice (step, note, velocity, true, voice);
+        grid().getMidiInterface().setNoteFromDevice (step, note, velocity, true, voice);
     }
 
     /** Every note that is on, as (step, note, voice, velocity). */
-    std::vector<NoteReport> notesOn()
-    {
-        std::vector<NoteReport> on;
-        for (auto* step : grid().steps)
-            for (auto* s : step->noteSlots)
-                if (s->isOn)
-                    on.push_back ({ s->stepIndex, s->noteNumber, s->voice, true, s->velocity });
-        return on;
-    }
+    std::vector<NoteReport> notesOn() { return sequencer::notesOn (grid()); }
 
     static constexpr int lowestNote = 48, visibleNotes = 16;
 

@@ -12,7 +12,7 @@ void chooseVelocityMode (StepGrid& g) { g.view->controlPanel.modeGroup.selectBut
 /** Selects every note in the rectangle by a drag from an empty slot (edit mode). */
 void selectRectangle (StepGrid& g, int fromStep, int fromNote, int toStep, int toNote)
 {
-    ASSERT_FALSE (g.slot (fromStep, fromNote).isOn);
+    ASSERT_FALSE (g.slot (fromStep, fromNote).isNoteOn());
     g.stroke (fromStep, fromNote, toStep, toNote);
 }
 } // namespace
@@ -22,8 +22,8 @@ TEST (StepGridGestures, aDrawStrokeAddsTheLastRowReachedFromThePressedStepOn)
     StepGrid g;
     g.stroke (2, 60, 5, 62);
     EXPECT_EQ (g.page.notes, (Reports{ { 2, 62, 0, true, 100 }, { 3, 62, 0, true, 100 }, { 4, 62, 0, true, 100 }, { 5, 62, 0, true, 100 } }));
-    EXPECT_FALSE (g.slot (2, 60).isOn); // the pointer left the pressed row
-    EXPECT_FALSE (g.slot (3, 62).isHighlighted);
+    EXPECT_FALSE (g.slot (2, 60).isNoteOn()); // the pointer left the pressed row
+    EXPECT_FALSE (g.slot (3, 62).hasMark (NoteSlotComponent::highlighted));
 
     // A click adds one note in the lowest free voice.
     g.page.notes.clear();
@@ -38,7 +38,7 @@ TEST (StepGridGestures, inVelocityModeAStrokeStaysOnThePressedRowAndItsHeightSet
     // Two notes up is 50 pixels on a 400-pixel grid: 100 + trunc (50 / 400 x 127) = 115.
     g.stroke (2, 60, 5, 62);
     EXPECT_EQ (g.page.notes, (Reports{ { 2, 60, 0, true, 115 }, { 3, 60, 0, true, 115 }, { 4, 60, 0, true, 115 }, { 5, 60, 0, true, 115 } }));
-    EXPECT_EQ (g.slot (4, 60).velocity, 115);
+    EXPECT_EQ (g.slot (4, 60).getVelocity(), 115);
 }
 
 TEST (StepGridGestures, aStrokeThatStartsOnANoteErasesTheRectangleWithTheVoicesTheNotesHad)
@@ -51,9 +51,9 @@ TEST (StepGridGestures, aStrokeThatStartsOnANoteErasesTheRectangleWithTheVoicesT
 
     g.stroke (3, 55, 5, 58);
     EXPECT_EQ (g.page.notes, (Reports{ { 3, 55, 0, false, 0 }, { 4, 57, 1, false, 0 } }));
-    EXPECT_TRUE (g.slot (4, 60).isOn);
-    EXPECT_TRUE (g.slot (6, 56).isOn);
-    EXPECT_EQ (g.grid().steps[4]->voices[1], -1);
+    EXPECT_TRUE (g.slot (4, 60).isNoteOn());
+    EXPECT_TRUE (g.slot (6, 56).isNoteOn());
+    EXPECT_EQ (g.grid().getStep (4).getVoices()[1], -1);
 }
 
 class FullStep : public ::testing::TestWithParam<int>
@@ -68,11 +68,11 @@ TEST_P (FullStep, refusesOneNoteMoreAndShowsWhyWhileDrawing)
         g.noteFromDevice (7, 50 + v, v);
 
     g.press (7, 60);
-    EXPECT_TRUE (g.slot (7, 60).isWarning);
+    EXPECT_TRUE (g.slot (7, 60).hasMark (NoteSlotComponent::warning));
     g.release (7, 60);
     EXPECT_TRUE (g.page.notes.empty());
-    EXPECT_FALSE (g.slot (7, 60).isOn);
-    EXPECT_FALSE (g.slot (7, 60).isWarning);
+    EXPECT_FALSE (g.slot (7, 60).isNoteOn());
+    EXPECT_FALSE (g.slot (7, 60).hasMark (NoteSlotComponent::warning));
 
     // A stroke across it adds the notes of the other steps only.
     g.stroke (6, 61, 8, 61);
@@ -89,18 +89,18 @@ TEST (StepGridGestures, aMoveThatWouldLeaveTheGridIsRefusedWhole)
     g.noteFromDevice (63, 61, 0);
     chooseEditMode (g);
     selectRectangle (g, 62, 59, 63, 61);
-    ASSERT_TRUE (g.slot (62, 60).isSelected && g.slot (63, 61).isSelected);
+    ASSERT_TRUE (g.slot (62, 60).hasMark (NoteSlotComponent::selected) && g.slot (63, 61).hasMark (NoteSlotComponent::selected));
 
     g.press (62, 60);
     g.dragTo (63, 60);
-    EXPECT_TRUE (g.slot (63, 60).isWarning); // refused, and shown so
-    EXPECT_FALSE (g.slot (62, 60).isPendingRemove);
+    EXPECT_TRUE (g.slot (63, 60).hasMark (NoteSlotComponent::warning)); // refused, and shown so
+    EXPECT_FALSE (g.slot (62, 60).hasMark (NoteSlotComponent::pendingRemove));
     g.release (63, 60);
 
     EXPECT_TRUE (g.page.notes.empty());
     EXPECT_EQ (g.notesOn(), (Reports{ { 62, 60, 0, true, 100 }, { 63, 61, 0, true, 100 } }));
-    EXPECT_TRUE (g.slot (62, 60).isSelected && g.slot (63, 61).isSelected);
-    EXPECT_FALSE (g.slot (63, 60).isWarning);
+    EXPECT_TRUE (g.slot (62, 60).hasMark (NoteSlotComponent::selected) && g.slot (63, 61).hasMark (NoteSlotComponent::selected));
+    EXPECT_FALSE (g.slot (63, 60).hasMark (NoteSlotComponent::warning));
 
     // With Alt held the copy is refused just the same.
     g.press (62, 60);
@@ -121,15 +121,15 @@ TEST (StepGridGestures, aMoveIntoAStepWithoutRoomIsRefusedButAFullChordMovesWith
     }
     chooseEditMode (g);
     selectRectangle (g, 10, 49, 10, 57);
-    ASSERT_EQ (g.view->stepsContainer.interpreter->selection.size(), 8);
+    ASSERT_EQ (g.view->stepsContainer.getInterpreter().getSelection().size(), 8);
 
     // One step on: step 11 is full.
     g.press (10, 50);
     g.dragTo (11, 50);
-    EXPECT_TRUE (g.slot (11, 57).isWarning);
+    EXPECT_TRUE (g.slot (11, 57).hasMark (NoteSlotComponent::warning));
     g.release (11, 50);
     EXPECT_TRUE (g.page.notes.empty());
-    EXPECT_TRUE (g.slot (10, 57).isOn);
+    EXPECT_TRUE (g.slot (10, 57).isNoteOn());
 
     // One note up within its own step: every note leaves first, so all eight find a voice.
     g.stroke (10, 50, 10, 51);
@@ -139,8 +139,8 @@ TEST (StepGridGestures, aMoveIntoAStepWithoutRoomIsRefusedButAFullChordMovesWith
         EXPECT_EQ (g.page.notes[(size_t) i], (NoteReport{ 10, 50 + i, i, false, 0 })) << i;
         EXPECT_EQ (g.page.notes[(size_t) i + 8], (NoteReport{ 10, 51 + i, i, true, 100 })) << i;
     }
-    EXPECT_FALSE (g.slot (10, 50).isOn);
-    EXPECT_TRUE (g.slot (10, 58).isOn && g.slot (10, 58).isSelected);
+    EXPECT_FALSE (g.slot (10, 50).isNoteOn());
+    EXPECT_TRUE (g.slot (10, 58).isNoteOn() && g.slot (10, 58).hasMark (NoteSlotComponent::selected));
 }
 
 TEST (StepGridGestures, aNoteMovedOntoANoteGivesItsVelocityAndTheTargetKeepsItsVoice)
@@ -152,13 +152,13 @@ TEST (StepGridGestures, aNoteMovedOntoANoteGivesItsVelocityAndTheTargetKeepsItsV
     g.press (2, 55); // selects it
     g.dragTo (3, 55);
     g.dragTo (4, 55);
-    EXPECT_TRUE (g.slot (4, 55).isDropTarget);
-    EXPECT_TRUE (g.slot (2, 55).isPendingRemove);
+    EXPECT_TRUE (g.slot (4, 55).hasMark (NoteSlotComponent::dropTarget));
+    EXPECT_TRUE (g.slot (2, 55).hasMark (NoteSlotComponent::pendingRemove));
     g.release (4, 55);
 
     EXPECT_EQ (g.page.notes, (Reports{ { 2, 55, 0, false, 0 }, { 4, 55, 3, true, 90 } }));
-    EXPECT_FALSE (g.slot (4, 55).isDropTarget);
-    EXPECT_FALSE (g.slot (2, 55).isPendingRemove);
+    EXPECT_FALSE (g.slot (4, 55).hasMark (NoteSlotComponent::dropTarget));
+    EXPECT_FALSE (g.slot (2, 55).hasMark (NoteSlotComponent::pendingRemove));
 
     // Released where it was pressed: the selection stays and nothing is sent.
     g.page.notes.clear();
@@ -167,7 +167,7 @@ TEST (StepGridGestures, aNoteMovedOntoANoteGivesItsVelocityAndTheTargetKeepsItsV
     g.dragTo (9, 52);
     g.release (8, 52);
     EXPECT_TRUE (g.page.notes.empty());
-    EXPECT_TRUE (g.slot (8, 52).isSelected);
+    EXPECT_TRUE (g.slot (8, 52).hasMark (NoteSlotComponent::selected));
 }
 
 TEST (StepGridGestures, withAltHeldAMoveBecomesACopyAndTheSourcesStay)
@@ -180,22 +180,21 @@ TEST (StepGridGestures, withAltHeldAMoveBecomesACopyAndTheSourcesStay)
 
     g.press (1, 50);
     g.dragTo (1, 53);
-    EXPECT_TRUE (g.slot (1, 50).isPendingRemove);
+    EXPECT_TRUE (g.slot (1, 50).hasMark (NoteSlotComponent::pendingRemove));
     g.holdAlt (true); // previews again at once, as a copy
-    EXPECT_FALSE (g.slot (1, 50).isPendingRemove);
-    EXPECT_TRUE (g.slot (1, 53).isDropTarget);
+    EXPECT_FALSE (g.slot (1, 50).hasMark (NoteSlotComponent::pendingRemove));
+    EXPECT_TRUE (g.slot (1, 53).hasMark (NoteSlotComponent::dropTarget));
     g.release (1, 53);
     g.holdAlt (false);
 
     EXPECT_EQ (g.page.notes, (Reports{ { 1, 53, 1, true, 70 }, { 2, 55, 1, true, 80 } }));
-    EXPECT_TRUE (g.slot (1, 50).isOn && g.slot (2, 52).isOn);
-    EXPECT_FALSE (g.slot (1, 50).isSelected);
-    EXPECT_TRUE (g.slot (1, 53).isSelected && g.slot (2, 55).isSelected);
+    EXPECT_TRUE (g.slot (1, 50).isNoteOn() && g.slot (2, 52).isNoteOn());
+    EXPECT_FALSE (g.slot (1, 50).hasMark (NoteSlotComponent::selected));
+    EXPECT_TRUE (g.slot (1, 53).hasMark (NoteSlotComponent::selected) && g.slot (2, 55).hasMark (NoteSlotComponent::selected));
     // No preview mark is left behind by the second preview.
-    for (auto* step : g.grid().steps)
-        for (auto* s : step->noteSlots)
-            ASSERT_FALSE (s->isDropTarget || s->isPendingRemove || s->isWarning || s->isHighlighted)
-                << s->stepIndex << "/" << s->noteNumber;
+    for (const auto* s : slotsOf (g.grid()))
+        ASSERT_FALSE (s->hasMark (NoteSlotComponent::dropTarget) || s->hasMark (NoteSlotComponent::pendingRemove) || s->hasMark (NoteSlotComponent::warning) || s->hasMark (NoteSlotComponent::highlighted))
+            << s->getStepIndex() << "/" << s->getNoteNumber();
 }
 
 TEST (StepGridGestures, aVelocityDragOfTheSelectionFollowsRightAndUpAndIsReportedOnRelease)
@@ -209,8 +208,8 @@ TEST (StepGridGestures, aVelocityDragOfTheSelectionFollowsRightAndUpAndIsReporte
     g.press (start); // selects the note
     g.dragTo (start + juce::Point<float> (0.0f, -64.0f));
     // 64 pixels up on a 400-pixel grid: trunc (64 / 400 x 127) = 20.
-    EXPECT_EQ (g.slot (3, 55).displayVelocity, 120);
-    EXPECT_EQ (g.slot (3, 55).velocity, 100);
+    EXPECT_EQ (g.slot (3, 55).getDisplayVelocity(), 120);
+    EXPECT_EQ (g.slot (3, 55).getVelocity(), 100);
     g.release (start + juce::Point<float> (0.0f, -64.0f));
     EXPECT_EQ (g.page.notes, (Reports{ { 3, 55, 2, true, 120 } }));
 
@@ -224,7 +223,7 @@ TEST (StepGridGestures, aVelocityDragOfTheSelectionFollowsRightAndUpAndIsReporte
     // Far up it stops at 127.
     g.press (start);
     g.dragTo (start + juce::Point<float> (0.0f, -300.0f));
-    EXPECT_EQ (g.slot (3, 55).displayVelocity, 127);
+    EXPECT_EQ (g.slot (3, 55).getDisplayVelocity(), 127);
 }
 
 TEST (StepGridGestures, backspaceDeletesTheSelectionOnlyWithoutModifiers)
@@ -241,7 +240,7 @@ TEST (StepGridGestures, backspaceDeletesTheSelectionOnlyWithoutModifiers)
 
     EXPECT_TRUE (g.grid().keyPressed (juce::KeyPress (juce::KeyPress::backspaceKey), &g.grid()));
     EXPECT_EQ (g.page.notes, (Reports{ { 0, 50, 0, false, 0 }, { 1, 51, 4, false, 0 } }));
-    EXPECT_TRUE (g.view->stepsContainer.interpreter->selection.isEmpty());
+    EXPECT_TRUE (g.view->stepsContainer.getInterpreter().getSelection().isEmpty());
     EXPECT_FALSE (g.grid().keyPressed (juce::KeyPress ('a'), &g.grid()));
 }
 
@@ -251,9 +250,9 @@ TEST (StepGridGestures, switchingBackToDrawClearsTheSelection)
     g.noteFromDevice (5, 60, 0);
     chooseEditMode (g);
     g.click (5, 60);
-    ASSERT_TRUE (g.slot (5, 60).isSelected);
+    ASSERT_TRUE (g.slot (5, 60).hasMark (NoteSlotComponent::selected));
     g.view->controlPanel.editGroup.selectButton (1, juce::sendNotification);
-    EXPECT_FALSE (g.slot (5, 60).isSelected);
-    EXPECT_TRUE (g.view->stepsContainer.interpreter->isDrawMode());
+    EXPECT_FALSE (g.slot (5, 60).hasMark (NoteSlotComponent::selected));
+    EXPECT_TRUE (g.view->stepsContainer.getInterpreter().isDrawMode());
 }
 } // namespace korvane::test::sequencer

@@ -32,10 +32,10 @@ TEST (StepGridFromInstrument, aRecordOfNoteZeroAndVelocityZeroFreesItsVoiceWitho
     for (int v = 0; v < 8; ++v)
         g.noteFromDevice (4, 50 + v, v);
 
-    g.grid().midiInterface->setNoteFromDevice (4, 0, 0, false, 2);
+    g.grid().getMidiInterface().setNoteFromDevice (4, 0, 0, false, 2);
     EXPECT_TRUE (g.page.notes.empty());
-    EXPECT_FALSE (g.slot (4, 52).isOn);
-    EXPECT_EQ (g.grid().steps[4]->voices[2], -1);
+    EXPECT_FALSE (g.slot (4, 52).isNoteOn());
+    EXPECT_EQ (g.grid().getStep (4).getVoices()[2], -1);
 
     // So the step takes a note again, in that voice.
     g.click (4, 60);
@@ -47,20 +47,20 @@ TEST (StepGridFromInstrument, aNoteTakesTheVoiceItNamesAndAnOccupiedSlotStaysAsI
     StepGrid g;
     g.noteFromDevice (9, 50, 3, 60);
     g.noteFromDevice (9, 55, 3, 70); // the same voice: replaces the first, silently
-    EXPECT_FALSE (g.slot (9, 50).isOn);
-    EXPECT_TRUE (g.slot (9, 55).isOn);
-    EXPECT_EQ (g.slot (9, 55).voice, 3);
+    EXPECT_FALSE (g.slot (9, 50).isNoteOn());
+    EXPECT_TRUE (g.slot (9, 55).isNoteOn());
+    EXPECT_EQ (g.slot (9, 55).getVoice(), 3);
 
     g.noteFromDevice (9, 55, 5, 20); // already on: keeps voice and velocity
-    EXPECT_EQ (g.slot (9, 55).voice, 3);
-    EXPECT_EQ (g.slot (9, 55).velocity, 70);
-    EXPECT_EQ (g.grid().steps[9]->voices[5], -1);
+    EXPECT_EQ (g.slot (9, 55).getVoice(), 3);
+    EXPECT_EQ (g.slot (9, 55).getVelocity(), 70);
+    EXPECT_EQ (g.grid().getStep (9).getVoices()[5], -1);
 
-    g.grid().midiInterface->setNoteFromDevice (9, 300, 400, true, 6); // limited, not wrapped
-    EXPECT_TRUE (g.slot (9, 127).isOn);
-    EXPECT_EQ (g.slot (9, 127).velocity, 127);
-    g.grid().midiInterface->setNoteFromDevice (9, 60, 50, true, 8); // no such voice
-    EXPECT_FALSE (g.slot (9, 60).isOn);
+    g.grid().getMidiInterface().setNoteFromDevice (9, 300, 400, true, 6); // limited, not wrapped
+    EXPECT_TRUE (g.slot (9, 127).isNoteOn());
+    EXPECT_EQ (g.slot (9, 127).getVelocity(), 127);
+    g.grid().getMidiInterface().setNoteFromDevice (9, 60, 50, true, 8); // no such voice
+    EXPECT_FALSE (g.slot (9, 60).isNoteOn());
     EXPECT_TRUE (g.page.notes.empty());
 }
 
@@ -74,9 +74,9 @@ TEST_P (PerVoiceCount, aFullDumpFillsTheGridAndReportsNothing)
     EXPECT_TRUE (g.page.notes.empty());
     const auto on = g.notesOn();
     ASSERT_EQ (on.size(), (size_t) (64 * voices));
-    EXPECT_FALSE (g.slot (0, 90).isOn);
-    EXPECT_EQ (g.slot (63, 40 + voices - 1).voice, voices - 1);
-    EXPECT_EQ (g.slot (63, 40).velocity, 73);
+    EXPECT_FALSE (g.slot (0, 90).isNoteOn());
+    EXPECT_EQ (g.slot (63, 40 + voices - 1).getVoice(), voices - 1);
+    EXPECT_EQ (g.slot (63, 40).getVelocity(), 73);
 }
 
 TEST_P (PerVoiceCount, aShortDumpSetsWhatItHoldsAndLeavesEveryOtherVoiceFree)
@@ -93,7 +93,7 @@ TEST_P (PerVoiceCount, aShortDumpSetsWhatItHoldsAndLeavesEveryOtherVoiceFree)
     EXPECT_EQ (g.notesOn(), (Reports{ { 0, 60, 0, true, 99 } })); // 255 marks an empty slot
     for (int s = 1; s < 64; ++s)
         for (int v = 0; v < voices; ++v)
-            ASSERT_EQ (g.grid().steps[s]->voices[v], -1) << s << "/" << v;
+            ASSERT_EQ (g.grid().getStep (s).getVoices()[v], -1) << s << "/" << v;
 
     // A step past the block's end takes its full number of notes.
     for (int v = 0; v < voices; ++v)
@@ -119,7 +119,7 @@ TEST (StepGridFromInstrument, noteEditMessagesSetClearAStepOrClearEverything)
     EXPECT_EQ (g.notesOn().size(), 3u);
 
     g.view->noteMessageReceived (noteEdit (3, 1, 52, 0)); // velocity 0 clears the slot
-    EXPECT_FALSE (g.slot (3, 52).isOn);
+    EXPECT_FALSE (g.slot (3, 52).isNoteOn());
     g.view->noteMessageReceived (noteEdit (3, 127, 0, 0)); // every voice of step 3
     EXPECT_EQ (g.notesOn(), (Reports{ { 8, 52, 0, true, 90 } }));
     g.view->noteMessageReceived (noteEdit (127, 0, 0, 0)); // every step

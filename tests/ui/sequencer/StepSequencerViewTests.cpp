@@ -34,11 +34,12 @@ TEST (StepSequencerView, afterItsFirstNotificationTheViewShowsTwentyFourNotesFro
     EXPECT_EQ (g.view->pianoRoll.numNotes, 24.0);
     EXPECT_EQ (g.view->octaveSlider.bottomLabel.getText(), "C2");
     EXPECT_EQ (g.view->octaveSlider.topLabel.getText(), "B3");
-    for (auto* step : g.grid().steps)
+    for (int s = 0; s < StepsContainer::maxSteps; ++s)
     {
-        ASSERT_EQ (step->firstVisibleNote, 36);
-        ASSERT_TRUE (step->noteSlots[36]->isVisible() && step->noteSlots[59]->isVisible());
-        ASSERT_FALSE (step->noteSlots[35]->isVisible() || step->noteSlots[60]->isVisible());
+        const auto* step = &g.grid().getStep (s);
+        ASSERT_EQ (step->getFirstVisibleNote(), 36);
+        ASSERT_TRUE (step->getSlot (36)->isVisible() && step->getSlot (59)->isVisible());
+        ASSERT_FALSE (step->getSlot (35)->isVisible() || step->getSlot (60)->isVisible());
     }
 
     EXPECT_EQ (StepSeqOctaveSlider::noteName (0), "C-1");
@@ -81,7 +82,7 @@ TEST (StepSequencerView, zoomingKeepsBetweenSevenAndThirtySixNotesAndTheLowestNo
     EXPECT_EQ (other.bottomLabel.getText(), "D7");
     EXPECT_EQ (other.topLabel.getText(), "G9");
     EXPECT_EQ (h.view->pianoRoll.numNotes, 30.0);
-    EXPECT_EQ (h.grid().steps[0]->numVisibleNotes, 30);
+    EXPECT_EQ (h.grid().getStep (0).getNumVisibleNotes(), 30);
 }
 
 TEST (StepSequencerView, theWheelScrollsNotesAndStepsOnceItsSumPassesOne)
@@ -100,16 +101,16 @@ TEST (StepSequencerView, theWheelScrollsNotesAndStepsOnceItsSumPassesOne)
 
     // Over the grid the wheel reaches the view too; sideways the window moves against the delta.
     g.grid().mouseWheelMove (eventOn (g.grid()), wheel (-0.6f, 0.0f));
-    EXPECT_EQ (g.grid().firstVisibleStep, 1);
+    EXPECT_EQ (g.grid().getFirstVisibleStep(), 1);
     EXPECT_EQ (g.page.windows.back().first, 1);
     EXPECT_EQ (g.view->controlPanel.stepsControl.rangeLabel.getText(), "Step 2 - 17");
     g.view->mouseWheelMove (eventOn (*g.view), wheel (0.6f, 0.0f));
     g.view->mouseWheelMove (eventOn (*g.view), wheel (0.6f, 0.0f)); // at 0: stays
-    EXPECT_EQ (g.grid().firstVisibleStep, 0);
+    EXPECT_EQ (g.grid().getFirstVisibleStep(), 0);
 
     g.view->setVisibleSteps (48, 16);
     g.view->scrollSteps (1);
-    EXPECT_EQ (g.grid().firstVisibleStep, 48);
+    EXPECT_EQ (g.grid().getFirstVisibleStep(), 48);
 }
 
 TEST (StepSequencerView, aPinchZoomsOnceItsProductPassesTwoOrAHalf)
@@ -146,11 +147,11 @@ TEST (StepSequencerView, theSequenceLengthIsLimitedToTheGridAndDimsTheStepsBeyon
     for (const auto& c : { Case{ 70, 64 }, Case{ -3, 0 }, Case{ 20, 20 } })
     {
         g.view->setNumSteps (c.given);
-        EXPECT_EQ (g.grid().numSteps, c.taken) << c.given;
-        EXPECT_EQ (g.slot (juce::jmax (0, c.taken - 1), 60).isActive, c.taken > 0) << c.given;
+        EXPECT_EQ (g.grid().getNumSteps(), c.taken) << c.given;
+        EXPECT_EQ (g.slot (juce::jmax (0, c.taken - 1), 60).hasMark (NoteSlotComponent::active), c.taken > 0) << c.given;
         if (c.taken < 64)
         {
-            EXPECT_FALSE (g.slot (c.taken, 60).isActive) << c.given;
+            EXPECT_FALSE (g.slot (c.taken, 60).hasMark (NoteSlotComponent::active)) << c.given;
         }
     }
 }
@@ -159,10 +160,10 @@ TEST (StepSequencerView, theWindowOfStepsIsLaidOutAndReportedToThePage)
 {
     StepGrid g;
     g.view->setVisibleSteps (8, 8);
-    EXPECT_FALSE (g.grid().steps[7]->isVisible());
-    EXPECT_TRUE (g.grid().steps[8]->isVisible() && g.grid().steps[15]->isVisible());
-    EXPECT_FALSE (g.grid().steps[16]->isVisible());
-    EXPECT_EQ (g.grid().steps[8]->getBounds(), juce::Rectangle<int> (0, 0, 100, 400));
+    EXPECT_FALSE (g.grid().getStep (7).isVisible());
+    EXPECT_TRUE (g.grid().getStep (8).isVisible() && g.grid().getStep (15).isVisible());
+    EXPECT_FALSE (g.grid().getStep (16).isVisible());
+    EXPECT_EQ (g.grid().getStep (8).getBounds(), juce::Rectangle<int> (0, 0, 100, 400));
     ASSERT_EQ (g.page.windows.size(), 1u);
     EXPECT_EQ (g.page.windows[0].source, g.view.get());
     EXPECT_EQ (g.view->controlPanel.stepsControl.rangeLabel.getText(), "Step 9 - 16");
@@ -170,7 +171,7 @@ TEST (StepSequencerView, theWindowOfStepsIsLaidOutAndReportedToThePage)
     // The strip's "+" pages it by eight.
     auto& steps = g.view->controlPanel.stepsControl;
     steps.buttonClicked (&steps.nextButton);
-    EXPECT_EQ (g.grid().firstVisibleStep, 16);
+    EXPECT_EQ (g.grid().getFirstVisibleStep(), 16);
 }
 
 TEST (StepSequencerView, bothLayoutsShareTheWidthAsTheyShould)

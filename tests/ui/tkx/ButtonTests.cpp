@@ -63,7 +63,7 @@ TEST (ZarnelButtons, eachPaintStateFillsWithItsColourAndTheToggleShowsItsWord)
         EXPECT_EQ (paintInState (pill, c.on, c.highlighted, c.down).getPixelAt (40, 20), fillColourFor (c.pillId)) << where;
         EXPECT_EQ (paintInState (led, c.on, c.highlighted, c.down).getPixelAt (40, 20), fillColourFor (c.ledId)) << where;
         EXPECT_EQ (paintInState (toggle, c.on, c.highlighted, c.down).getPixelAt (6, 6), fillColourFor (c.boxId)) << where;
-        EXPECT_EQ (toggle.stateLabel.getText(), c.stateText) << where;
+        EXPECT_EQ (toggle.getStateLabel().getText(), c.stateText) << where;
     }
 }
 
@@ -79,7 +79,7 @@ TEST (ZarnelButtons, onlyTheDrawnPartsTakeTheMouse)
         parent.addAndMakeVisible (c);
     toggle.setBounds (0, 0, 100, 40);
     led.setBounds (100, 0, 100, 40);
-    bareLed.ledOnly = true;
+    bareLed.setLedOnly (true);
     bareLed.setBounds (200, 0, 100, 40);
 
     struct Case
@@ -99,8 +99,8 @@ TEST (ZarnelButtons, onlyTheDrawnPartsTakeTheMouse)
     for (const auto& c : cases)
         EXPECT_EQ (parent.getComponentAt (c.at), c.target) << c.at.toString();
 
-    EXPECT_FALSE (bareLed.label.isVisible());
-    EXPECT_EQ (bareLed.label.getText(), "Mod");
+    EXPECT_FALSE (bareLed.getLabel().isVisible());
+    EXPECT_EQ (bareLed.getLabel().getText(), "Mod");
 
     // A click that reaches the box toggles it; the caption row never sees one.
     int clicks = 0;
@@ -117,14 +117,14 @@ TEST (ZarnelButtons, theRingAndTheHighlightOutlineUseTheirOwnColours)
     led.setColour (0x21070009, juce::Colour (0xFF0000FF));
     led.setSize (40, 40);
     EXPECT_TRUE (pictureContains (paintInState (led, false, false, false), juce::Colour (0xFF0000FF)));
-    led.ringColour = juce::Colour (0xFF505050);
+    led.setRingColour (juce::Colour (0xFF505050));
     const auto grey = paintInState (led, false, false, false);
     EXPECT_TRUE (pictureContains (grey, juce::Colour (0xFF505050)));
     EXPECT_FALSE (pictureContains (grey, juce::Colour (0xFF0000FF)));
 
     ZarnelButton pill ("Bank");
     pill.setSize (80, 30);
-    pill.highlightOutline = true;
+    pill.setHighlightOutline (true);
     for (const auto& c : paintStates)
         EXPECT_TRUE (pictureContains (paintInState (pill, c.on, c.highlighted, c.down),
                                       juce::Colour (ZarnelButton::highlightOutlineArgb)));
@@ -145,8 +145,8 @@ TEST (ZarnelButtons, tinyButtonsPaintWithoutNegativeSizes)
     paintTiny (pill);
     paintTiny (led);
     paintTiny (toggle);
-    EXPECT_EQ (toggle.stateLabel.getWidth(), 30);
-    EXPECT_EQ (toggle.captionLabel.getBounds(), juce::Rectangle<int> (0, 1, 30, 1));
+    EXPECT_EQ (toggle.getStateLabel().getWidth(), 30);
+    EXPECT_EQ (toggle.getCaptionLabel().getBounds(), juce::Rectangle<int> (0, 1, 30, 1));
 }
 
 TEST (ZarnelButtons, aClickTogglesTheSwitchesUnlessTheyAreDisabled)

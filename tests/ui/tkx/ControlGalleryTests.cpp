@@ -47,12 +47,12 @@ public:
             auto* knob = add (std::make_unique<ZarnelRotarySlider>());
             knob->setRange (0.0, 127.0, 1.0);
             knob->setValueAndText (90.0, juce::dontSendNotification);
-            knob->nameLabel->setText ("Cutoff", juce::dontSendNotification);
+            knob->setCaption ("Cutoff");
             auto* text = add (std::make_unique<ZarnelTextSlider>());
-            text->valueNames = divisions;
+            text->setValueNames (divisions);
             text->setRange (0.0, 3.0, 1.0);
             text->setValue (2.0, juce::dontSendNotification);
-            text->nameLabel.setText ("Division", juce::dontSendNotification);
+            text->setCaption ("Division");
         }
         else
         {
@@ -62,46 +62,46 @@ public:
             else
                 knob = add (std::make_unique<Ostral5RotarySlider> (tree, bound ("Cutoff")));
             knob->setRange (0.0, 127.0, 1.0);
-            knob->nameLabel->setText ("Cutoff", juce::dontSendNotification);
+            knob->setCaption ("Cutoff");
 
             OstralTextSlider* text;
             if (family == Family::ostral)
                 text = add (std::make_unique<OstralTextSlider> (tree, bound ("FilterType")));
             else
                 text = add (std::make_unique<Ostral5TextSlider> (tree, bound ("FilterType")));
-            text->valueNames = { "Reso LP", "Balanced LP", "Balanced HP", "Balanced Phase" };
+            text->setValueNames ({ "Reso LP", "Balanced LP", "Balanced HP", "Balanced Phase" });
             text->setRange (0.0, 3.0, 1.0);
-            text->nameLabel.setText ("Type", juce::dontSendNotification);
+            text->setCaption ("Type");
         }
 
         auto* bipolar = add (std::make_unique<ZarnelRotarySlider>());
         bipolar->setRange (-64.0, 63.0, 1.0);
         bipolar->setValueAndText (-30.0, juce::dontSendNotification);
-        bipolar->nameLabel->setText ("Depth", juce::dontSendNotification);
+        bipolar->setCaption ("Depth");
 
         auto* wave = add (std::make_unique<ZarnelRotaryTextSlider>());
-        wave->valueNames = { "Sine", "Tri", "Square" };
+        wave->setValueNames ({ "Sine", "Tri", "Square" });
         wave->setRange (0.0, 2.0, 1.0);
         wave->setValue (1.0, juce::dontSendNotification);
-        wave->nameLabel.setText ("Wave", juce::dontSendNotification);
+        wave->setCaption ("Wave");
 
         auto* detune = add (std::make_unique<ZarnelDetuneSlider>());
         detune->setValue (31.0, juce::dontSendNotification);
-        detune->nameLabel->setText ("Tune1", juce::dontSendNotification);
+        detune->setCaption ("Tune1");
 
-        add (std::make_unique<ZarnelButton> ("Save"))->highlightOutline = family == Family::ostral;
+        add (std::make_unique<ZarnelButton> ("Save"))->setHighlightOutline (family == Family::ostral);
         add (std::make_unique<ZarnelLedButton> ("Sync"))->setToggleState (true, juce::dontSendNotification);
         auto* below = add (std::make_unique<ZarnelLedButton> ("Osc"));
-        below->layoutMode = 2;
+        below->setLayoutMode (2);
         add (std::make_unique<ZarnelToggleButton> ("Clock", "Off", "On"))->setToggleState (true, juce::dontSendNotification);
 
         for (int slot = 0; slot < 4; ++slot)
         {
             auto* preset = add (std::make_unique<ZarnelPresetButton> (slot, juce::StringArray{ "Init", "Warm Pad", "Bass", "Lead" }[slot]));
             preset->setPresetNumber (slot + 1);
-            preset->loadedHighlight = slot == 1;
+            preset->setLoadedHighlight (slot == 1);
             preset->setToggleState (slot == 2, juce::dontSendNotification);
-            preset->dropTargetAllowed = slot != 3;
+            preset->setDropTargetAllowed (slot != 3);
             presets.add (preset);
         }
 
@@ -117,8 +117,8 @@ public:
         else
         {
             auto* pad = add (std::make_unique<TKX_Pad>());
-            pad->padX = 0.3f;
-            pad->padY = 0.6f;
+            pad->setPadX (0.3f);
+            pad->setPadY (0.6f);
         }
     }
 

@@ -34,19 +34,19 @@ struct DetuneFixture : public ::testing::Test
 
 TEST_F (DetuneFixture, aNewKnobShowsItsPlaceholdersUntilTheFirstValueArrives)
 {
-    EXPECT_EQ (knob.valueLabel->getText(), "0");
-    EXPECT_EQ (knob.intervalLabel->getText(), "MAJ");
-    EXPECT_EQ (knob.nameLabel->getText(), "DETUNE");
+    EXPECT_EQ (knob.getValueLabel().getText(), "0");
+    EXPECT_EQ (knob.getIntervalLabel().getText(), "MAJ");
+    EXPECT_EQ (knob.getNameLabel().getText(), "DETUNE");
     EXPECT_EQ (knob.getMinimum(), 0.0);
     EXPECT_EQ (knob.getMaximum(), 48.0);
 
     knob.setValue (24.0, juce::dontSendNotification);
-    EXPECT_EQ (knob.valueLabel->getText(), "0");
-    EXPECT_EQ (knob.intervalLabel->getText(), "") << "the interval list is empty";
-    EXPECT_EQ (knob.valueLabel->getBounds(), juce::Rectangle<int> (0, 0, 60, 60)) << "the value takes the whole knob";
+    EXPECT_EQ (knob.getValueLabel().getText(), "0");
+    EXPECT_EQ (knob.getIntervalLabel().getText(), "") << "the interval list is empty";
+    EXPECT_EQ (knob.getValueLabel().getBounds(), juce::Rectangle<int> (0, 0, 60, 60)) << "the value takes the whole knob";
     settle();
     EXPECT_EQ (reports.changes, 0);
-    EXPECT_EQ (knob.activeState, 0.0);
+    EXPECT_EQ (knob.getActiveState(), 0.0);
 }
 
 TEST_F (DetuneFixture, everyStepShowsItsSignedOffsetFromTheMiddle)
@@ -61,23 +61,25 @@ TEST_F (DetuneFixture, everyStepShowsItsSignedOffsetFromTheMiddle)
     for (const auto& c : cases)
     {
         knob.setValue (c.value, juce::dontSendNotification);
-        EXPECT_EQ (knob.valueLabel->getText(), c.text) << c.value;
+        EXPECT_EQ (knob.getValueLabel().getText(), c.text) << c.value;
     }
 }
 
 TEST_F (DetuneFixture, anIntervalNameMovesTheValueUpAndFillsTheLowerBand)
 {
+    juce::Array<juce::String> intervals;
     for (int step = 0; step < ZarnelDetuneSlider::numSteps; ++step)
-        knob.intervalNames.add (step == 31 ? "5TH" : "");
+        intervals.add (step == 31 ? "5TH" : "");
+    knob.setIntervalNames (intervals);
 
     knob.setBounds (0, 0, 60, 100); // knob area 67 high
     knob.setValue (31.0, juce::dontSendNotification);
-    EXPECT_EQ (knob.intervalLabel->getText(), "5TH");
-    EXPECT_EQ (knob.valueLabel->getBounds(), juce::Rectangle<int> (0, 0, 60, 67 - 15));
-    EXPECT_EQ (knob.intervalLabel->getBounds(), juce::Rectangle<int> (0, 67 - 45, 60, 45));
+    EXPECT_EQ (knob.getIntervalLabel().getText(), "5TH");
+    EXPECT_EQ (knob.getValueLabel().getBounds(), juce::Rectangle<int> (0, 0, 60, 67 - 15));
+    EXPECT_EQ (knob.getIntervalLabel().getBounds(), juce::Rectangle<int> (0, 67 - 45, 60, 45));
 
     knob.setValue (30.0, juce::dontSendNotification);
-    EXPECT_EQ (knob.valueLabel->getBounds(), juce::Rectangle<int> (0, 0, 60, 67)) << "no name, the whole knob";
+    EXPECT_EQ (knob.getValueLabel().getBounds(), juce::Rectangle<int> (0, 0, 60, 67)) << "no name, the whole knob";
 }
 
 TEST_F (DetuneFixture, altClickReturnsToTheMiddleAndTellsTheListenersOnlyInsideTheDisc)
@@ -86,7 +88,7 @@ TEST_F (DetuneFixture, altClickReturnsToTheMiddleAndTellsTheListenersOnlyInsideT
     click (knob, disc(), altLeftButton());
     settle();
     EXPECT_EQ (knob.getValue(), 24.0);
-    EXPECT_EQ (knob.valueLabel->getText(), "0");
+    EXPECT_EQ (knob.getValueLabel().getText(), "0");
     EXPECT_EQ (reports.changes, 1);
     EXPECT_EQ (reports.dragStarts, 1) << "the press goes on as a normal press";
 

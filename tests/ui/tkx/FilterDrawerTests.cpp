@@ -134,18 +134,18 @@ TEST (FilterDrawer, eachShapePlacesItsPointsFromCutoffResonanceAndMorph)
         TKX_Filter_Drawer drawer (tree);
         if (c.ostral5)
         {
-            drawer.typeMapper = ostral5Mapping;
+            drawer.setTypeMapper (ostral5Mapping);
             drawer.rebuildPoints();
         }
         drawer.setSize (200, 100);
-        ASSERT_EQ (drawer.points.size(), (int) c.points.size()) << c.name;
+        ASSERT_EQ (drawer.getPoints().size(), (int) c.points.size()) << c.name;
         for (size_t i = 0; i < c.points.size(); ++i)
         {
-            const auto& p = *drawer.points[(int) i];
-            EXPECT_NEAR (p.x, c.points[i].x, 5.0e-4f) << c.name << " point " << i;
-            EXPECT_NEAR (p.y, c.points[i].y, 5.0e-4f) << c.name << " point " << i;
-            EXPECT_EQ (p.mode, c.points[i].mode) << c.name << " point " << i;
-            EXPECT_NEAR (p.peak, c.points[i].peak, 1.0e-5f) << c.name << " point " << i;
+            const auto& p = *drawer.getPoints()[(int) i];
+            EXPECT_NEAR (p.getPointX(), c.points[i].x, 5.0e-4f) << c.name << " point " << i;
+            EXPECT_NEAR (p.getPointY(), c.points[i].y, 5.0e-4f) << c.name << " point " << i;
+            EXPECT_EQ (p.getMode(), c.points[i].mode) << c.name << " point " << i;
+            EXPECT_NEAR (p.getPeak(), c.points[i].peak, 1.0e-5f) << c.name << " point " << i;
         }
     }
 }
@@ -155,31 +155,31 @@ TEST (FilterDrawer, anyChangeOnTheTypeNodeBuildsANewPointSetAndOtherChangesMoveT
     auto tree = filterTree (0, 64, 0, 0);
     TKX_Filter_Drawer drawer (tree);
     drawer.setSize (200, 200);
-    drawer.points[0]->mode = 7; // a mark the shape leaves alone on its first point
+    drawer.getPoints()[0]->setPeak (7, drawer.getPoints()[0]->getPeak()); // a mark the shape leaves alone on its first point
 
     tree.getChild (1).setProperty ("Value", 100, nullptr);
-    EXPECT_EQ (drawer.points[0]->mode, 7); // the same points, moved
-    EXPECT_NEAR (drawer.points[1]->x, 100.0f / 127.0f, 1.0e-5f);
+    EXPECT_EQ (drawer.getPoints()[0]->getMode(), 7); // the same points, moved
+    EXPECT_NEAR (drawer.getPoints()[1]->getPointX(), 100.0f / 127.0f, 1.0e-5f);
 
     tree.getChild (0).setProperty ("A-UseCount", 1, nullptr); // the node decides, not the property
-    EXPECT_EQ (drawer.points[0]->mode, 0); // a new set
+    EXPECT_EQ (drawer.getPoints()[0]->getMode(), 0); // a new set
     EXPECT_EQ (drawer.getNumChildComponents(), 3);
 
     tree.getChild (0).setProperty ("Value", 1, nullptr);
-    EXPECT_EQ (drawer.points.size(), 5);
+    EXPECT_EQ (drawer.getPoints().size(), 5);
     EXPECT_EQ (drawer.getNumChildComponents(), 5);
 
     // 2.5 % of 200 pixels: every point is a 5 x 5 child where its point lies.
-    for (auto* p : drawer.points)
+    for (auto* p : drawer.getPoints())
     {
         EXPECT_EQ (p->getWidth(), 5);
         EXPECT_EQ (p->getHeight(), 5);
     }
-    EXPECT_EQ (drawer.points[1]->getX(), (int) ((float) (int) (drawer.points[1]->x * 200.0f) - 2.5f));
+    EXPECT_EQ (drawer.getPoints()[1]->getX(), (int) ((float) (int) (drawer.getPoints()[1]->getPointX() * 200.0f) - 2.5f));
 
     // A press on a point reaches the picture, which sets the cutoff there.
     drawer.setVisible (true);
-    EXPECT_EQ (drawer.getComponentAt (drawer.points[1]->getBounds().getCentre()), &drawer);
+    EXPECT_EQ (drawer.getComponentAt (drawer.getPoints()[1]->getBounds().getCentre()), &drawer);
 }
 
 TEST (FilterDrawer, hostileTypesAndMappingsStayWithinTheFiveShapes)
@@ -195,19 +195,19 @@ TEST (FilterDrawer, hostileTypesAndMappingsStayWithinTheFiveShapes)
     auto tree = filterTree (2, 64, 64, 64);
     TKX_Filter_Drawer drawer (tree);
     drawer.setSize (100, 50);
-    drawer.typeMapper = [] (int) { return 9; }; // a mapping that points past the shapes
+    drawer.setTypeMapper ([] (int) { return 9; }); // a mapping that points past the shapes
     tree.getChild (0).setProperty ("Value", 1, nullptr);
     EXPECT_EQ (drawer.patternIndex(), 4);
-    EXPECT_EQ (drawer.points.size(), 5);
+    EXPECT_EQ (drawer.getPoints().size(), 5);
 
     // The type's node replaced without a property change: the next update still has enough points.
     tree.removeChild (0, nullptr);
     auto type = juce::ValueTree ("FilterType");
     type.setProperty ("Value", 0, nullptr);
     tree.addChild (type, 0, nullptr);
-    drawer.typeMapper = [] (int t) { return t; };
+    drawer.setTypeMapper ([] (int t) { return t; });
     tree.getChild (1).setProperty ("Value", 30, nullptr);
-    EXPECT_EQ (drawer.points.size(), 3);
+    EXPECT_EQ (drawer.getPoints().size(), 3);
 }
 
 TEST (FilterDrawer, thePictureKeepsItsOwnHandleAndStopsListeningWhenDestroyed)
@@ -220,7 +220,7 @@ TEST (FilterDrawer, thePictureKeepsItsOwnHandleAndStopsListeningWhenDestroyed)
         survivor = tree;
     } // the owner's variable is gone; the picture still reads the tree
     drawer->setSize (200, 100);
-    EXPECT_NEAR (drawer->points[1]->x, 20.0f / 127.0f, 1.0e-5f);
+    EXPECT_NEAR (drawer->getPoints()[1]->getPointX(), 20.0f / 127.0f, 1.0e-5f);
 
     drawer.reset();
     survivor.getChild (1).setProperty ("Value", 90, nullptr); // no picture left to tell
@@ -234,7 +234,7 @@ TEST (FilterDrawerPictures, eachShapeIsSavedAsAPicture)
     {
         auto tree = filterTree (0, 60, 90, 40);
         TKX_Filter_Drawer drawer (tree);
-        drawer.typeMapper = [shape] (int) { return shape; };
+        drawer.setTypeMapper ([shape] (int) { return shape; });
         drawer.rebuildPoints();
         drawer.setColour (juce::Label::backgroundColourId, juce::Colour (0xFF1C3F88));
         drawer.setColour (juce::Label::outlineColourId, juce::Colour (0xFF205A8D));

@@ -27,7 +27,7 @@ struct FilterPanel
 
     FilterPanel()
     {
-        bridge.onParameterChanged = [this] (int id, int v) { sent.emplace_back (id, v); };
+        bridge.setOnParameterChanged ([this] (int id, int v) { sent.emplace_back (id, v); });
         cutoffKnob.setRange (0.0, 127.0, 1.0);
         drawer.setSize (254, 100);
         plotter.setSize (256, 100);
@@ -49,22 +49,22 @@ TEST (FilterPictureBridge, aPressOnThePictureSendsCutoffThenResonanceAndMovesThe
     EXPECT_TRUE (pumpUntil ([&] { return panel.cutoffKnob.getValue() == 63.0; }, 1000));
     pumpFor (20);
     EXPECT_EQ (panel.sent.size(), 2u); // the knob's own update is not sent again
-    EXPECT_NEAR (panel.drawer.points[1]->x, 63.0f / 127.0f, 1.0e-5f); // the picture redrew itself too
+    EXPECT_NEAR (panel.drawer.getPoints()[1]->getPointX(), 63.0f / 127.0f, 1.0e-5f); // the picture redrew itself too
 }
 
 TEST (FilterPictureBridge, aValueFromTheInstrumentMovesBothPicturesAndIsNeverSentBack)
 {
     FilterPanel panel;
-    const auto before = panel.plotter.curvePath.toString();
+    const auto before = panel.plotter.getCurvePath().toString();
     panel.bridge.handleIncomingCc (juce::MidiMessage::controllerEvent (1, 34, 100));
-    EXPECT_NEAR (panel.drawer.points[1]->x, 100.0f / 127.0f, 1.0e-5f);
-    EXPECT_NE (panel.plotter.curvePath.toString(), before);
+    EXPECT_NEAR (panel.drawer.getPoints()[1]->getPointX(), 100.0f / 127.0f, 1.0e-5f);
+    EXPECT_NE (panel.plotter.getCurvePath().toString(), before);
     pumpFor (20);
     EXPECT_TRUE (panel.sent.empty());
 
     // A type change arriving from the instrument rebuilds the stylised picture's points.
     panel.bridge.handleIncomingCc (juce::MidiMessage::controllerEvent (1, 33, 1));
-    EXPECT_EQ (panel.drawer.points.size(), 5);
+    EXPECT_EQ (panel.drawer.getPoints().size(), 5);
     EXPECT_TRUE (panel.sent.empty());
 }
 } // namespace

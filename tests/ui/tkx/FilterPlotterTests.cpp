@@ -85,7 +85,7 @@ TEST (FilterPlotter, anUnknownTypeDrawsNoCurve)
         auto tree = filterTree (type, 64, 0, 0);
         TKX_Filter_Plotter plotter (tree);
         plotter.setSize (256, 128);
-        EXPECT_TRUE (plotter.curvePath.isEmpty()) << type;
+        EXPECT_TRUE (plotter.getCurvePath().isEmpty()) << type;
     }
 }
 
@@ -94,7 +94,7 @@ TEST (FilterPlotter, thePathRunsAcrossTheWidthAtTheLevelsAndFollowsTheTree)
     auto tree = filterTree (6, 64, 0, 0);
     TKX_Filter_Plotter plotter (tree);
     plotter.setSize (256, 100);
-    auto points = pathPoints (plotter.curvePath);
+    auto points = pathPoints (plotter.getCurvePath());
     ASSERT_EQ (points.size(), 128u);
     EXPECT_FLOAT_EQ (points[0].x, 0.0f);
     EXPECT_FLOAT_EQ (points[127].x, 254.0f); // 127 / 128 of the width
@@ -102,7 +102,7 @@ TEST (FilterPlotter, thePathRunsAcrossTheWidthAtTheLevelsAndFollowsTheTree)
     EXPECT_NEAR (points[64].y, atCutoffOfFourPoles * 100.0f, 0.1f);
 
     tree.getChild (1).setProperty ("Value", 32, nullptr);
-    points = pathPoints (plotter.curvePath);
+    points = pathPoints (plotter.getCurvePath());
     EXPECT_NEAR (points[32].y, atCutoffOfFourPoles * 100.0f, 0.1f);
 
     // A press sets the cutoff from the left as in every filter picture.
@@ -122,7 +122,7 @@ TEST (FilterPlotterPictures, eachFilterTypeIsSavedAsAPicture)
         plotter.setColour (juce::Label::outlineColourId, juce::Colour (0xFF4B5966));
         plotter.setColour (juce::Label::textColourId, juce::Colour (0xFFF5E7DD));
         plotter.setSize (200, 100);
-        EXPECT_FALSE (plotter.curvePath.isEmpty()) << type;
+        EXPECT_FALSE (plotter.getCurvePath().isEmpty()) << type;
         const auto image = savePictureSnapshot (plotter, "filter-plotter-type" + juce::String (type).paddedLeft ('0', 2));
         sheet.emplace_back ("type " + juce::String (type), image);
     }

@@ -1,3 +1,4 @@
+#include "support/FindControl.h"
 #include "ui/tkx/Ostral5RotarySlider.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/tkx/ControlLook.h"
@@ -40,11 +41,10 @@ struct KnobUnderTest
     juce::ValueTree tree{ "GraphTree" };
     std::unique_ptr<juce::Slider> owned;
     juce::Slider* slider = nullptr;
-    juce::Label* valueLabel = nullptr;
+    const juce::Label* valueLabel = nullptr;
     juce::TextEditor* editor = nullptr;
-    double* activeState = nullptr;
-    double* splitFactor = nullptr;
-    bool* valueOnly = nullptr;
+    std::function<double()> activeState;
+    std::function<void (double split, bool valueOnly)> setLayout;
     std::function<void (double)> setValueAndText;
     bool bound = false;
 };
@@ -53,11 +53,13 @@ template <class Knob>
 void expose (KnobUnderTest& k, Knob& knob)
 {
     k.slider = &knob;
-    k.valueLabel = knob.valueLabel.get();
-    k.editor = knob.valueEditor.get();
-    k.activeState = &knob.activeState;
-    k.splitFactor = &knob.splitFactor;
-    k.valueOnly = &knob.valueOnly;
+    k.valueLabel = &knob.getValueLabel();
+    k.editor = findControl<juce::TextEditor> (knob, "Entry");
+    k.activeState = [&knob] { return knob.getActiveState(); };
+    k.setLayout = [&knob] (double split, bool valueOnly) {
+        knob.setSplitFactor (split);
+        knob.setValueOnly (valueOnly);
+    };
 }
 
 struct KnobVariant
@@ -89,8 +91,11 @@ const KnobVariant knobVariants[] = {
          auto k = std::make_unique<KnobUnderTest>();
          auto knob = std::make_unique<Ostral5RotarySlider> (k->tree, juce::StringArray{ "Cutoff", "Value" });
          expose (*k, *knob);
-         k->activeState = &knob->changeState;
-         k->splitFactor = &knob->heightDivisor;
+         k->activeState = [raw = knob.get()] { return raw->getChangeState(); };
+         k->setLayout = [raw = knob.get()] (double divisor, bool valueOnly) {
+             raw->setHeightDivisor (divisor);
+             raw->setValueOnly (valueOnly);
+         };
          knob->setLookAndFeel (&WexenAppLayoutHelper::getInstance()->ostralLookAndFeel);
          k->bound = true;
          k->owned = std::move (knob);
@@ -177,7 +182,7 @@ TEST_P (KnobFamily, aValueFromTheInstrumentIsNeverWrittenBack)
     TKX_Value_IO bridge (k->tree, nullptr);
     k->cutoff().setProperty ("MessageID", 34, nullptr);
     int reported = 0;
-    bridge.onParameterChanged = [&reported] (int, int) { ++reported; };
+    bridge.setOnParameterChanged ([&reported] (int, int) { ++reported; });
 
     auto fromInstrument = [&] (int value) {
         if (k->bound)
@@ -352,8 +357,7 @@ TEST_P (KnobFamily, onlyTheDiscTakesTheMouseAndTheSplitShapesTheLayout)
 
     for (const auto& c : cases)
     {
-        *k->splitFactor = c.split;
-        *k->valueOnly = c.valueOnly;
+        k->setLayout (c.split, c.valueOnly);
         slider().resized();
         EXPECT_EQ (k->valueLabel->getBounds(), c.valueArea);
         EXPECT_TRUE (slider().hitTest (c.inside.x, c.inside.y));
@@ -376,7 +380,7 @@ TEST_P (KnobFamily, theChangingColoursShowOnlyWhileTheMouseIsOverAChangedKnob)
     slider().mouseEnter (mouseEventAt (slider(), discCentre(), {}, discCentre()));
     EXPECT_EQ (shownText(), distinctColourFor (0x21070014));
     slider().setValue (70.0, juce::sendNotificationSync);
-    EXPECT_EQ (*k->activeState, 1.0);
+    EXPECT_EQ (k->activeState(), 1.0);
     EXPECT_EQ (shownText(), distinctColourFor (0x21070015));
     slider().mouseExit (mouseEventAt (slider(), discCentre(), {}, discCentre()));
     EXPECT_EQ (shownText(), distinctColourFor (0x21070013));
@@ -397,17 +401,17 @@ TEST (ZarnelRotarySlider, setValueAndTextShowsTheValueTheSliderHoldsAndReportsWh
     knob.textFromValueFunction = [] (double v) { return juce::String ((int) v) + " ms"; };
 
     EXPECT_TRUE (knob.setValueAndText (300.0, juce::dontSendNotification));
-    EXPECT_EQ (knob.valueLabel->getText(), "127") << "the plain number of the limited value";
+    EXPECT_EQ (knob.getValueLabel().getText(), "127") << "the plain number of the limited value";
     EXPECT_FALSE (knob.setValueAndText (127.0, juce::dontSendNotification));
-    knob.valueLabel->setText ("x", juce::dontSendNotification);
+    knob.setValueText ("x");
     EXPECT_FALSE (knob.setValueAndText (127.0, juce::dontSendNotification));
-    EXPECT_EQ (knob.valueLabel->getText(), "x") << "an unchanged value leaves the text alone";
+    EXPECT_EQ (knob.getValueLabel().getText(), "x") << "an unchanged value leaves the text alone";
     settle();
     EXPECT_EQ (reports.changes, 0);
-    EXPECT_EQ (knob.activeState, 0.0);
+    EXPECT_EQ (knob.getActiveState(), 0.0);
 
     knob.setValue (20.0, juce::sendNotificationSync);
-    EXPECT_EQ (knob.valueLabel->getText(), "20 ms") << "a reported change shows the owner's text";
+    EXPECT_EQ (knob.getValueLabel().getText(), "20 ms") << "a reported change shows the owner's text";
     knob.removeListener (&reports);
 }
 
@@ -421,8 +425,8 @@ TEST (OstralRotarySlider, aValueWrittenIntoItsNodeTurnsItAndMarksTheChange)
     tree.getChildWithName ("Morph").setProperty ("Value", 64, nullptr);
     EXPECT_EQ (knob.getValue(), 64.0) << "the knob turns at once";
     settle();
-    EXPECT_EQ (knob.valueLabel->getText(), "64") << "its text follows with the notification";
-    EXPECT_EQ (knob.changeState, 1.0);
+    EXPECT_EQ (knob.getValueLabel().getText(), "64") << "its text follows with the notification";
+    EXPECT_EQ (knob.getChangeState(), 1.0);
 }
 
 TEST (KnobAngles, theTravelRunsFromTheLowerEndClockwiseAndBipolarArcsStartAtZero)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/FindControl.h"
 #include "support/TestSupport.h"
 #include "ui/tkx/Ostral5WaveformSlider.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
@@ -15,14 +16,14 @@ struct Ostral5WaveformSliderTest : ::testing::Test
     Ostral5WaveformSliderTest()
     {
         slider.setRange (0.0, 127.0, 1.0);
-        slider.nameLabel->setText ({}, juce::dontSendNotification);
+        slider.setCaption ({});
         slider.setValue (0.0, juce::dontSendNotification, 0);
     }
 
     juce::String text (double v)
     {
         slider.setValue (v, juce::dontSendNotification, 0);
-        return slider.valueLabel->getText();
+        return slider.getValueLabel().getText();
     }
 
     Ostral5WaveformSlider slider{ 0 };
@@ -30,7 +31,7 @@ struct Ostral5WaveformSliderTest : ::testing::Test
 
 TEST_F (Ostral5WaveformSliderTest, withWaveNamesTheValueTextIsTheLfoWaveOfItsBand)
 {
-    slider.showWaveNames = true;
+    slider.setShowWaveNames (true);
     slider.setRange (0.0, 127.0); // no whole steps, so 17.9 stays 17.9
     const std::pair<double, const char*> bands[] = { { 17, "Sine" }, { 17.9, "Sine" }, { 18, "Triangle" }, { 35, "Triangle" }, { 36, "Square" }, { 53, "Square" }, { 54, "Ramp Down" }, { 71, "Ramp Down" }, { 72, "Ramp Up" }, { 89, "Ramp Up" }, { 90, "S&H" }, { 107, "S&H" }, { 108, "S&H Slew" }, { 127, "S&H Slew" } };
     for (const auto& [v, name] : bands)
@@ -40,7 +41,7 @@ TEST_F (Ostral5WaveformSliderTest, withWaveNamesTheValueTextIsTheLfoWaveOfItsBan
     slider.setRange (-10.0, 127.0, 1.0);
     EXPECT_EQ (text (-1.0), "S&H Slew");
 
-    slider.showWaveNames = false;
+    slider.setShowWaveNames (false);
     slider.setRange (0.0, 127.0, 1.0);
     EXPECT_EQ (text (0.0), "0");
     EXPECT_EQ (text (127.0), "127");
@@ -48,20 +49,20 @@ TEST_F (Ostral5WaveformSliderTest, withWaveNamesTheValueTextIsTheLfoWaveOfItsBan
 
 TEST_F (Ostral5WaveformSliderTest, theSecondParameterChangesOnlyThePreviewAndTheTextIsRewrittenFromTheValue)
 {
-    slider.showWaveNames = true;
+    slider.setShowWaveNames (true);
     slider.setValue (20.0, juce::dontSendNotification, 0);
-    slider.valueLabel->setText ("stale", juce::dontSendNotification);
+    control<juce::Label> (slider, "Value").setText ("stale", juce::dontSendNotification);
     slider.setValue (64.0, juce::dontSendNotification, 1);
     EXPECT_EQ (slider.getValue(), 20.0);
-    EXPECT_EQ (slider.preview->params[1], 64);
-    EXPECT_EQ (slider.valueLabel->getText(), "Triangle");
+    EXPECT_EQ (slider.getPreview().getParameters()[1], 64);
+    EXPECT_EQ (slider.getValueLabel().getText(), "Triangle");
 }
 
 TEST_F (Ostral5WaveformSliderTest, aValueBeyondTheRangeHoldsTheSliderButReachesThePreview)
 {
     slider.setValue (200.0, juce::dontSendNotification, 0);
     EXPECT_EQ (slider.getValue(), 127.0);
-    EXPECT_EQ (slider.preview->params[0], 200);
+    EXPECT_EQ (slider.getPreview().getParameters()[0], 200);
 }
 
 TEST_F (Ostral5WaveformSliderTest, anAltClickResetsAtOnceAndTheChangeIsMarkedWhenTheListenersRun)
@@ -71,29 +72,29 @@ TEST_F (Ostral5WaveformSliderTest, anAltClickResetsAtOnceAndTheChangeIsMarkedWhe
     slider.mouseEnter (mouseAt (slider, 50.0f, 30.0f));
     slider.mouseDown (mouseAt (slider, 50.0f, 30.0f, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::altModifier)));
     EXPECT_EQ (slider.getValue(), 0.0);
-    EXPECT_EQ (slider.preview->params[0], 0);
-    EXPECT_EQ (slider.changedState, 0.0); // the press clears it; the notification comes later
-    EXPECT_TRUE (pumpUntil ([&] { return slider.changedState == 1.0; }, 1000));
+    EXPECT_EQ (slider.getPreview().getParameters()[0], 0);
+    EXPECT_EQ (slider.getChangedState(), 0.0); // the press clears it; the notification comes later
+    EXPECT_TRUE (pumpUntil ([&] { return slider.getChangedState() == 1.0; }, 1000));
     slider.mouseUp (mouseAt (slider, 50.0f, 30.0f));
-    EXPECT_EQ (slider.changedState, 0.0);
+    EXPECT_EQ (slider.getChangedState(), 0.0);
 }
 
 TEST_F (Ostral5WaveformSliderTest, withWaveNamesAPressShowsTheNameInPlaceOfTheCaption)
 {
     slider.setBounds (0, 0, 100, 80);
-    slider.showWaveNames = true;
+    slider.setShowWaveNames (true);
     slider.setValue (100.0, juce::dontSendNotification, 0);
     slider.mouseDown (mouseAt (slider, 50.0f, 30.0f));
-    EXPECT_TRUE (slider.valueLabel->isVisible());
-    EXPECT_EQ (slider.valueLabel->getText(), "S&H");
-    EXPECT_FALSE (slider.nameLabel->isVisible());
+    EXPECT_TRUE (slider.getValueLabel().isVisible());
+    EXPECT_EQ (slider.getValueLabel().getText(), "S&H");
+    EXPECT_FALSE (slider.getNameLabel().isVisible());
     slider.mouseUp (mouseAt (slider, 50.0f, 30.0f));
-    EXPECT_FALSE (slider.valueLabel->isVisible());
-    EXPECT_TRUE (slider.nameLabel->isVisible());
+    EXPECT_FALSE (slider.getValueLabel().isVisible());
+    EXPECT_TRUE (slider.getNameLabel().isVisible());
 
-    slider.showWaveNames = false; // numbers are never shown by the slider itself
+    slider.setShowWaveNames (false); // numbers are never shown by the slider itself
     slider.mouseDown (mouseAt (slider, 50.0f, 30.0f));
-    EXPECT_FALSE (slider.valueLabel->isVisible());
+    EXPECT_FALSE (slider.getValueLabel().isVisible());
 }
 
 struct Layout
@@ -115,15 +116,15 @@ TEST_F (Ostral5WaveformSliderTest, theLayoutFollowsRowCountLabelOnTopAndWaveName
     };
     for (const auto& l : layouts)
     {
-        slider.labelOnTop = l.labelOnTop;
-        slider.showWaveNames = l.showWaveNames;
-        slider.rowCount = 4.0;
+        slider.setLabelOnTop (l.labelOnTop);
+        slider.setShowWaveNames (l.showWaveNames);
+        slider.setRowCount (4.0);
         slider.setBounds (0, 0, 100, 80);
         slider.resized();
-        EXPECT_EQ (slider.nameLabel->getBounds(), l.labels);
-        EXPECT_EQ (slider.valueLabel->getBounds(), l.labels);
-        EXPECT_EQ (slider.hitArea.getBounds().toNearestInt(), l.hit);
-        EXPECT_EQ (slider.preview->getBounds(), l.preview);
+        EXPECT_EQ (slider.getNameLabel().getBounds(), l.labels);
+        EXPECT_EQ (slider.getValueLabel().getBounds(), l.labels);
+        EXPECT_EQ (slider.getHitArea().getBounds().toNearestInt(), l.hit);
+        EXPECT_EQ (slider.getPreview().getBounds(), l.preview);
     }
     helper->compactLayout = compact;
 }
@@ -131,12 +132,12 @@ TEST_F (Ostral5WaveformSliderTest, theLayoutFollowsRowCountLabelOnTopAndWaveName
 TEST_F (Ostral5WaveformSliderTest, ownersReachTheirWaveNumberThroughWaveIndex)
 {
     Ostral5WaveformSlider second (1);
-    EXPECT_EQ (second.waveIndex, 1);
-    second.waveIndex = 7;
-    EXPECT_EQ (second.variant, 7);
-    EXPECT_EQ (second.rowCount, 4.0);
-    EXPECT_FALSE (second.labelOnTop);
-    EXPECT_FALSE (second.showWaveNames);
+    EXPECT_EQ (second.getWaveIndex(), 1);
+    second.setWaveIndex (7);
+    EXPECT_EQ (second.getVariant(), 7);
+    EXPECT_EQ (second.getRowCount(), 4.0);
+    EXPECT_FALSE (second.isLabelOnTop());
+    EXPECT_FALSE (second.showsWaveNames());
 }
 } // namespace
 } // namespace korvane::test

@@ -30,7 +30,7 @@ struct PadFixture : public ::testing::Test
     PadFixture()
     {
         pad.setSize (200, 100);
-        pad.listener = &reports;
+        pad.setListener (&reports);
         pad.setColour (juce::Slider::trackColourId, juce::Colour (0xFF00FF00));
         pad.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (0xFFFF0000));
     }
@@ -60,8 +60,8 @@ TEST_F (PadFixture, aPressOrDragReportsThePointFromTheBottomLeftAndKeepsItInside
     {
         reports.points.clear();
         pad.mouseDrag (mouseEventAt (pad, c.at, leftButton(), { 100.0f, 50.0f }, 1, true));
-        EXPECT_FLOAT_EQ (pad.padX, c.padX) << c.at.toString();
-        EXPECT_FLOAT_EQ (pad.padY, c.padY) << c.at.toString();
+        EXPECT_FLOAT_EQ (pad.getPadX(), c.padX) << c.at.toString();
+        EXPECT_FLOAT_EQ (pad.getPadY(), c.padY) << c.at.toString();
         ASSERT_EQ (reports.points.size(), 1u);
         EXPECT_EQ (reports.points[0], c.reported) << c.at.toString();
     }
@@ -73,8 +73,8 @@ TEST_F (PadFixture, aPressOrDragReportsThePointFromTheBottomLeftAndKeepsItInside
 
 TEST_F (PadFixture, theOwnerMovesTheDotSilentlyAndADisabledPadStaysPut)
 {
-    pad.padX = 0.5f;
-    pad.padY = 1.0f - 0.25f;
+    pad.setPadX (0.5f);
+    pad.setPadY (1.0f - 0.25f);
     const auto picture = paintControl (pad);
     EXPECT_TRUE (reports.points.empty());
     EXPECT_EQ (picture.getPixelAt (100, 75), juce::Colour (0xFFFF0000)) << "the dot sits a quarter above the bottom";
@@ -87,6 +87,6 @@ TEST_F (PadFixture, theOwnerMovesTheDotSilentlyAndADisabledPadStaysPut)
     pad.setEnabled (false);
     click (pad, { 10.0f, 10.0f });
     EXPECT_TRUE (reports.points.empty());
-    EXPECT_FLOAT_EQ (pad.padX, 0.5f);
+    EXPECT_FLOAT_EQ (pad.getPadX(), 0.5f);
 }
 } // namespace korvane::test

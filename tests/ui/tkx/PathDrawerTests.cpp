@@ -38,26 +38,26 @@ TEST (PathDrawer, theDrawingAreaIsTheSizeLessTheMarginsCentredAndNeverTallerThan
 
     TKX_Path_Drawer drawer;
     drawer.setSize (100, 100);
-    EXPECT_EQ (drawer.drawHeight, 60);
-    EXPECT_EQ (drawer.drawTop, 20);
-    EXPECT_EQ (drawer.drawLeft, 1);
+    EXPECT_EQ (drawer.getArea().drawHeight, 60);
+    EXPECT_EQ (drawer.getArea().drawTop, 20);
+    EXPECT_EQ (drawer.getArea().drawLeft, 1);
 }
 
 TEST (PathDrawer, parametersAreReplacedInPlaceOrAppendedAsBytes)
 {
     TKX_Path_Drawer drawer;
-    ASSERT_EQ (drawer.params.size(), 8);
+    ASSERT_EQ (drawer.getParameters().size(), 8);
     drawer.setParameter (5, 7);
-    EXPECT_EQ (drawer.params.size(), 8);
-    EXPECT_EQ (drawer.params[7], 5);
+    EXPECT_EQ (drawer.getParameters().size(), 8);
+    EXPECT_EQ (drawer.getParameters()[7], 5);
     drawer.setParameter (5, 12); // past the end: one more entry, whatever the index
-    EXPECT_EQ (drawer.params.size(), 9);
-    EXPECT_EQ (drawer.params[8], 5);
+    EXPECT_EQ (drawer.getParameters().size(), 9);
+    EXPECT_EQ (drawer.getParameters()[8], 5);
     drawer.setParameter (300, 0);
-    EXPECT_EQ (drawer.params[0], 44);
+    EXPECT_EQ (drawer.getParameters()[0], 44);
     drawer.setParameter (9, -1); // no such place: nothing stored
-    EXPECT_EQ (drawer.params.size(), 9);
-    EXPECT_EQ (drawer.params[0], 44);
+    EXPECT_EQ (drawer.getParameters().size(), 9);
+    EXPECT_EQ (drawer.getParameters()[0], 44);
 }
 
 /** A drawer the size of a preview with nothing but the wave, every sample drawn. */
@@ -66,10 +66,10 @@ struct Fixture : ::testing::Test
     Fixture()
     {
         drawer.setSize (200, 120);
-        drawer.random.setSeed (1234);
+        drawer.seedNoise (1234);
     }
 
-    float level (float y) const { return (y - (float) drawer.drawTop) / (float) drawer.drawHeight; }
+    float level (float y) const { return (y - (float) drawer.getArea().drawTop) / (float) drawer.getArea().drawHeight; }
 
     TKX_Path_Drawer drawer;
 };
@@ -87,33 +87,33 @@ TEST_F (PathDrawerMode, zeroBlendsTheFramesOfTheLoadedSetAlongTheTablePosition)
     for (const auto& c : { Case{ 0, 0, 1.0e-5f }, Case{ 127, 4, 1.0e-5f }, Case{ 64, 2, 0.02f } })
     {
         drawer.setParameter (c.position, 0);
-        const auto points = pathPoints (drawer.path);
+        const auto points = pathPoints (drawer.getPath());
         ASSERT_EQ (points.size(), 1025u); // start, 1023 samples, the right edge
         for (int i = 1; i < 1024; i += 37)
             ASSERT_NEAR (level (points[(size_t) i].y), set[c.frame * 1024 + i] * 0.5f + 0.5f, c.tolerance)
                 << "position " << c.position << " sample " << i;
-        EXPECT_FLOAT_EQ (points.back().x, (float) (drawer.drawLeft + drawer.drawWidth));
+        EXPECT_FLOAT_EQ (points.back().x, (float) (drawer.getArea().drawLeft + drawer.getArea().drawWidth));
     }
 }
 
 TEST_F (PathDrawerMode, twoDrawsAPulseHighFromTheLeftToItsWidth)
 {
-    drawer.mode = 2;
+    drawer.setMode (2);
     drawer.setParameter (0, 0);
-    const float top = (float) drawer.drawTop, bottom = (float) (drawer.drawTop + drawer.drawHeight);
-    const float middle = (float) drawer.drawLeft + 0.5f * (float) drawer.drawWidth;
+    const float top = (float) drawer.getArea().drawTop, bottom = (float) (drawer.getArea().drawTop + drawer.getArea().drawHeight);
+    const float middle = (float) drawer.getArea().drawLeft + 0.5f * (float) drawer.getArea().drawWidth;
     const std::vector<juce::Point<float>> square{ { 1.0f, top }, { middle, top }, { middle, bottom }, { 199.0f, bottom } };
-    EXPECT_EQ (pathPoints (drawer.path), square);
+    EXPECT_EQ (pathPoints (drawer.getPath()), square);
 
     drawer.setParameter (127, 0);
-    EXPECT_FLOAT_EQ (pathPoints (drawer.path)[1].x, 199.0f);
+    EXPECT_FLOAT_EQ (pathPoints (drawer.getPath())[1].x, 199.0f);
 }
 
 TEST_F (PathDrawerMode, threeHoldsEachRandomLevelForTheSetNumberOfSamples)
 {
-    drawer.mode = 3;
+    drawer.setMode (3);
     drawer.setParameter (127, 0);
-    const auto points = pathPoints (drawer.path);
+    const auto points = pathPoints (drawer.getPath());
     ASSERT_EQ (points.size(), 1024u);
     // Levels change only at samples 65, 130, ... : 65 samples each.
     for (size_t i = 1; i < points.size(); ++i)
@@ -134,14 +134,14 @@ TEST_F (PathDrawerMode, noiseModesDrawTheSameForTheSameSeedAndStayInsideTheArea)
         {
             TKX_Path_Drawer twin;
             twin.setSize (200, 120);
-            twin.mode = drawer.mode = mode;
-            drawer.random.setSeed (99);
-            twin.random.setSeed (99);
-            twin.noiseState = drawer.noiseState = 0.5f;
+            twin.setMode (mode);
+            drawer.setMode (mode);
+            drawer.seedNoise (99);
+            twin.seedNoise (99);
             drawer.setParameter (p, 0);
             twin.setParameter (p, 0);
-            const auto points = pathPoints (drawer.path);
-            EXPECT_EQ (points, pathPoints (twin.path)) << mode << " " << p;
+            const auto points = pathPoints (drawer.getPath());
+            EXPECT_EQ (points, pathPoints (twin.getPath())) << mode << " " << p;
             for (const auto& point : points)
             {
                 ASSERT_GE (level (point.y), -0.01f) << mode << " " << p;
@@ -152,7 +152,7 @@ TEST_F (PathDrawerMode, noiseModesDrawTheSameForTheSameSeedAndStayInsideTheArea)
 
 TEST_F (PathDrawerMode, sixMorphsSineTriangleSawSquareThenNoise)
 {
-    drawer.mode = 6;
+    drawer.setMode (6);
     // At a quarter of the cycle: sine and triangle at the top, the saw half-way, the square at the top.
     struct Case
     {
@@ -162,38 +162,38 @@ TEST_F (PathDrawerMode, sixMorphsSineTriangleSawSquareThenNoise)
     for (const auto& c : { Case{ 0, 0.0f }, Case{ 31, 0.0f }, Case{ 63, 0.25f }, Case{ 95, 0.0f } })
     {
         drawer.setParameter (c.position, 0);
-        EXPECT_NEAR (level (pathPoints (drawer.path)[256].y), c.levelAtQuarter, 0.02f) << c.position;
+        EXPECT_NEAR (level (pathPoints (drawer.getPath())[256].y), c.levelAtQuarter, 0.02f) << c.position;
     }
 }
 
 TEST_F (PathDrawerMode, sevenKeepsItsShapeWhileTheParameterStaysInOneRange)
 {
-    drawer.mode = 7;
+    drawer.setMode (7);
     drawer.setParameter (95, 0); // random steps
-    const auto steps = pathPoints (drawer.path);
+    const auto steps = pathPoints (drawer.getPath());
     EXPECT_EQ (steps.size(), 63u); // the start, then a flat and a vertical line for each of 31 steps
     drawer.setParameter (100, 0); // same range: not drawn anew, the random steps stay
-    EXPECT_EQ (pathPoints (drawer.path), steps);
+    EXPECT_EQ (pathPoints (drawer.getPath()), steps);
 
     drawer.setParameter (0, 0); // a sine from the middle
-    const auto sine = pathPoints (drawer.path);
+    const auto sine = pathPoints (drawer.getPath());
     EXPECT_FLOAT_EQ (level (sine[0].y), 0.5f);
     EXPECT_NEAR (level (sine[256].y), 0.0f, 1.0e-4f);
 
     // Another mode draws in between: back in mode 7 the sine is drawn again, not left stale.
-    drawer.mode = 2;
+    drawer.setMode (2);
     drawer.computeWave();
-    drawer.mode = 7;
+    drawer.setMode (7);
     drawer.computeWave();
-    EXPECT_EQ (pathPoints (drawer.path), sine);
+    EXPECT_EQ (pathPoints (drawer.getPath()), sine);
 }
 
 TEST_F (PathDrawerMode, oneJoinsThe128ComputedPointsAcrossTheWidth)
 {
-    drawer.mode = 1;
-    drawer.waveIndex = 0;
+    drawer.setMode (1);
+    drawer.setWaveIndex (0);
     drawer.setParameter (0, 0);
-    const auto points = pathPoints (drawer.path);
+    const auto points = pathPoints (drawer.getPath());
     ASSERT_EQ (points.size(), 128u);
     EXPECT_FLOAT_EQ (points.front().x, 1.0f);
     EXPECT_FLOAT_EQ (points.back().x, 199.0f);
@@ -203,19 +203,21 @@ TEST_F (PathDrawerMode, oneJoinsThe128ComputedPointsAcrossTheWidth)
     // A parameter fed 200 draws as 127: the same picture as 127, no table read past its end.
     TKX_Path_Drawer reference;
     reference.setSize (200, 120);
-    reference.mode = drawer.mode = 1;
-    reference.waveIndex = drawer.waveIndex = 1;
+    reference.setMode (1);
+    drawer.setMode (1);
+    reference.setWaveIndex (1);
+    drawer.setWaveIndex (1);
     drawer.setParameter (200, 0);
     drawer.setParameter (250, 1);
     reference.setParameter (127, 0);
     reference.setParameter (127, 1);
-    EXPECT_EQ (pathPoints (drawer.path), pathPoints (reference.path));
+    EXPECT_EQ (pathPoints (drawer.getPath()), pathPoints (reference.getPath()));
 
     // A wave index past 39 leaves the computed points as they were.
-    const auto before = drawer.frames;
-    drawer.waveIndex = 40;
+    const auto before = drawer.getFrames();
+    drawer.setWaveIndex (40);
     drawer.computeWave();
-    EXPECT_EQ (drawer.frames, before);
+    EXPECT_EQ (drawer.getFrames(), before);
 }
 
 TEST_F (PathDrawerMode, twoPicturesOfTheSameNoisyWaveNeverDisturbEachOther)
@@ -225,53 +227,53 @@ TEST_F (PathDrawerMode, twoPicturesOfTheSameNoisyWaveNeverDisturbEachOther)
     for (auto* d : { &drawer, &other, &fresh })
     {
         d->setSize (200, 120);
-        d->mode = 1;
-        d->waveIndex = 33;
+        d->setMode (1);
+        d->setWaveIndex (33);
     }
     drawer.setParameter (90, 0);
     drawer.setParameter (90, 0);
     drawer.setParameter (90, 0);
     other.setParameter (90, 0);
     fresh.setParameter (90, 0);
-    EXPECT_EQ (other.frames, fresh.frames);
-    EXPECT_NE (drawer.frames, other.frames);
+    EXPECT_EQ (other.getFrames(), fresh.getFrames());
+    EXPECT_NE (drawer.getFrames(), other.getFrames());
 }
 
 TEST_F (PathDrawerMode, aStepOfZeroOrLessDrawsEverySampleInsteadOfHanging)
 {
-    drawer.step = 0;
+    drawer.setStep (0);
     drawer.computeWave();
-    EXPECT_EQ (pathPoints (drawer.path).size(), 1025u);
-    drawer.step = -8;
-    drawer.mode = 3;
+    EXPECT_EQ (pathPoints (drawer.getPath()).size(), 1025u);
+    drawer.setStep (-8);
+    drawer.setMode (3);
     drawer.computeWave();
-    EXPECT_EQ (pathPoints (drawer.path).size(), 1024u);
-    drawer.step = 2000; // only the start and a line back to it
+    EXPECT_EQ (pathPoints (drawer.getPath()).size(), 1024u);
+    drawer.setStep (2000); // only the start and a line back to it
     drawer.computeWave();
-    EXPECT_EQ (pathPoints (drawer.path).size(), 2u);
+    EXPECT_EQ (pathPoints (drawer.getPath()).size(), 2u);
 }
 
 TEST_F (PathDrawerMode, theTimerIsNeverStartedByThePictureAndTicksOffScreenDrawNothing)
 {
     EXPECT_FALSE (drawer.isTimerRunning());
-    drawer.mode = 1;
-    drawer.waveIndex = 29;
+    drawer.setMode (1);
+    drawer.setWaveIndex (29);
     drawer.setParameter (100, 0);
     drawer.setParameter (40, 1); // a modulator out of step with the carrier: the picture moves
     EXPECT_FALSE (drawer.isTimerRunning());
 
     // Not on screen: a tick recomputes nothing (no window can be opened here to show it).
-    const auto hidden = drawer.frames;
+    const auto hidden = drawer.getFrames();
     drawer.timerCallback();
-    EXPECT_EQ (drawer.frames, hidden);
+    EXPECT_EQ (drawer.getFrames(), hidden);
     // What a tick on screen does: the FM wave runs on to a new picture.
     drawer.computeWave();
-    EXPECT_NE (drawer.frames, hidden);
+    EXPECT_NE (drawer.getFrames(), hidden);
 }
 
 TEST_F (PathDrawerMode, aLineInTheNoneColourIsNotDrawnButTheRestIs)
 {
-    drawer.lineColour = drawer.noneColour;
+    drawer.setLineColour (TKX_Path_Drawer::noneColour);
     drawer.setParameter (0, 0);
     const auto image = drawer.createComponentSnapshot (drawer.getLocalBounds(), true, 1.0f);
     EXPECT_EQ (image.getPixelAt (0, 50), juce::Colours::red);
@@ -305,10 +307,10 @@ TEST (PathDrawerPictures, eachModeIsSavedAsAPicture)
     for (const auto& shot : shots)
     {
         TKX_Path_Drawer drawer;
-        drawer.random.setSeed (7);
+        drawer.seedNoise (7);
         drawer.setSize (200, 120);
-        drawer.mode = shot.mode;
-        drawer.waveIndex = shot.waveIndex;
+        drawer.setMode (shot.mode);
+        drawer.setWaveIndex (shot.waveIndex);
         drawer.setParameter (shot.parameter, 0);
         const auto image = savePictureSnapshot (drawer, shot.name);
         EXPECT_EQ (image.getWidth(), 200);
@@ -322,8 +324,8 @@ TEST (PathDrawerPictures, theComputedWavesAndTheWaveTableSetsAreSavedAsSheets)
     {
         TKX_Path_Drawer drawer;
         drawer.setSize (120, 72);
-        drawer.mode = 1;
-        drawer.waveIndex = index;
+        drawer.setMode (1);
+        drawer.setWaveIndex (index);
         drawer.setParameter (64, 0);
         drawer.setParameter (32, 1);
         waves.emplace_back ("wave " + juce::String (index), drawer.createComponentSnapshot (drawer.getLocalBounds()));
@@ -338,8 +340,7 @@ TEST (PathDrawerPictures, theComputedWavesAndTheWaveTableSetsAreSavedAsSheets)
             {
                 TKX_Path_Drawer drawer;
                 drawer.setSize (120, 72);
-                drawer.tableSource.tableIndex = set;
-                TKX_Wave_Shape_Generator::loadWaveTableSet (drawer.tableSource);
+                drawer.loadWaveTableSet (set, 0);
                 drawer.setParameter (position, 0);
                 sets.emplace_back ("set " + juce::String (set) + " @" + juce::String (position),
                                    drawer.createComponentSnapshot (drawer.getLocalBounds()));

@@ -1,3 +1,4 @@
+#include "support/FindControl.h"
 #include "ui/tkx/ZarnelPresetButton.h"
 
 #include "ui/tkx/ControlFixtures.h"
@@ -33,14 +34,14 @@ struct PresetButtonFixture : public ::testing::Test
 {
     PresetButtonFixture()
     {
-        button.labelListener = &reports;
-        button.onRename = [this] (int slot, const juce::String& name) { renames.push_back ({ slot, name }); };
+        button.setLabelListener (&reports);
+        button.setOnRename ([this] (int slot, const juce::String& name) { renames.push_back ({ slot, name }); });
         button.setSize (120, 24);
         for (int id = 0x21070026; id <= 0x21070035; ++id)
             button.setColour (id, backgroundColourFor (id));
     }
 
-    void rename (const juce::String& typed) { button.nameLabel.setText (typed, juce::sendNotification); }
+    void rename (const juce::String& typed) { control<juce::Label> (button, "Name").setText (typed, juce::sendNotification); }
 
     juce::Colour backgroundWhen (bool toggled, bool highlighted, bool down)
     {
@@ -63,9 +64,9 @@ TEST_F (PresetButtonFixture, theNumberIsZeroPaddedToThreeDigitsAndTheIndexStays)
     for (const auto& [number, shown] : cases)
     {
         button.setPresetNumber (number);
-        EXPECT_EQ (button.numberLabel.getText(), shown);
+        EXPECT_EQ (button.getNumberLabel().getText(), shown);
     }
-    EXPECT_EQ (button.index, 5);
+    EXPECT_EQ (button.getIndex(), 5);
 }
 
 TEST_F (PresetButtonFixture, aRenameKeepsTheInstrumentsSixteenAsciiCharactersAndReportsTheSlotApart)
@@ -91,8 +92,8 @@ TEST_F (PresetButtonFixture, aRenameKeepsTheInstrumentsSixteenAsciiCharactersAnd
         renames.clear();
         rename (c.typed);
 
-        EXPECT_EQ (button.presetName, c.kept);
-        EXPECT_EQ (button.nameLabel.getText(), c.kept);
+        EXPECT_EQ (button.getPresetName(), c.kept);
+        EXPECT_EQ (button.getNameLabel().getText(), c.kept);
         ASSERT_EQ (reports.texts.size(), 1);
         EXPECT_EQ (reports.texts[0], "05" + c.kept);
         ASSERT_EQ (renames.size(), 1u);
@@ -105,8 +106,8 @@ TEST_F (PresetButtonFixture, aRenameWithoutALabelListenerStillReachesTheSlotRepo
 {
     ZarnelPresetButton slot (42, "Old");
     std::vector<std::pair<int, juce::String>> heard;
-    slot.onRename = [&heard] (int s, const juce::String& name) { heard.push_back ({ s, name }); };
-    slot.nameLabel.setText ("New name", juce::sendNotification);
+    slot.setOnRename ([&heard] (int s, const juce::String& name) { heard.push_back ({ s, name }); });
+    control<juce::Label> (slot, "Name").setText ("New name", juce::sendNotification);
     ASSERT_EQ (heard.size(), 1u);
     EXPECT_EQ (heard[0], std::make_pair (42, juce::String ("New name")));
 }
@@ -136,10 +137,10 @@ TEST_F (PresetButtonFixture, theBackgroundFollowsToggleHoverPressAndTheLoadedHig
 
     for (const auto& c : cases)
     {
-        button.loadedHighlight = c.loaded;
-        button.dropTargetMarked = false;
+        button.setLoadedHighlight (c.loaded);
+        button.setDropTargetMarked (false);
         const auto plain = backgroundWhen (c.toggled, c.highlighted, c.down && ! c.marked);
-        button.dropTargetMarked = c.marked;
+        button.setDropTargetMarked (c.marked);
         const auto shown = backgroundWhen (c.toggled, c.highlighted, c.down);
         if (! c.marked)
         {
@@ -152,20 +153,20 @@ TEST_F (PresetButtonFixture, theBackgroundFollowsToggleHoverPressAndTheLoadedHig
         }
     }
 
-    button.loadedHighlight = true;
+    button.setLoadedHighlight (true);
     backgroundWhen (true, false, true);
-    EXPECT_EQ (button.numberLabel.findColour (juce::Label::textColourId), backgroundColourFor (0x21070026))
+    EXPECT_EQ (button.getNumberLabel().findColour (juce::Label::textColourId), backgroundColourFor (0x21070026))
         << "a pressed loaded slot shows the first text colours";
     backgroundWhen (true, false, false);
-    EXPECT_EQ (button.numberLabel.findColour (juce::Label::textColourId), backgroundColourFor (0x21070028));
+    EXPECT_EQ (button.getNumberLabel().findColour (juce::Label::textColourId), backgroundColourFor (0x21070028));
 }
 
 TEST_F (PresetButtonFixture, aRefusedDropShowsRedWhateverElseAndNarrowButtonsStillDrawTheirLines)
 {
-    button.dropTargetAllowed = false;
+    button.setDropTargetAllowed (false);
     for (bool marked : { false, true })
     {
-        button.dropTargetMarked = marked;
+        button.setDropTargetMarked (marked);
         EXPECT_EQ (backgroundWhen (false, true, false),
                    composite (backgroundColourFor (0x2107002B), ZarnelPresetButton::refusedOverlayArgb));
     }

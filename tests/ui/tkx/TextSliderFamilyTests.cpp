@@ -1,3 +1,4 @@
+#include "support/FindControl.h"
 #include "ui/tkx/Ostral5TextSlider.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/tkx/OstralTextSlider.h"
@@ -43,10 +44,10 @@ struct TextSliderUnderTest
     std::unique_ptr<juce::Slider> owned;
     juce::Slider* slider = nullptr;
     juce::Label* valueLabel = nullptr;
-    juce::StringArray* valueNames = nullptr;
-    double* activeState = nullptr;
-    double* rowRatio = nullptr;
-    int* clickStep = nullptr;
+    std::function<void (const juce::StringArray&)> setValueNames;
+    std::function<double()> activeState;
+    std::function<void (double)> setRowRatio;
+    std::function<void (int)> setClickStep;
     std::function<void (double)> setSilently;
     std::function<void (juce::NotificationType)> reset;
     bool bound = false;
@@ -56,11 +57,11 @@ template <class Slider>
 void expose (TextSliderUnderTest& t, Slider& s)
 {
     t.slider = &s;
-    t.valueLabel = &s.valueLabel;
-    t.valueNames = &s.valueNames;
-    t.activeState = &s.activeState;
-    t.rowRatio = &s.rowRatio;
-    t.clickStep = &s.clickStep;
+    t.valueLabel = findControl<juce::Label> (s, "Value");
+    t.setValueNames = [&s] (const juce::StringArray& names) { s.setValueNames (names); };
+    t.activeState = [&s] { return s.getActiveState(); };
+    t.setRowRatio = [&s] (double ratio) { s.setRowRatio (ratio); };
+    t.setClickStep = [&s] (int step) { s.setClickStep (step); };
 }
 
 struct TextSliderVariant
@@ -94,9 +95,8 @@ const TextSliderVariant textSliderVariants[] = {
          auto t = std::make_unique<TextSliderUnderTest>();
          auto s = std::make_unique<Ostral5TextSlider> (t->tree, juce::StringArray{ "FilterType", "Value" });
          expose (*t, *s);
-         t->valueNames = &s->valueTexts;
-         t->activeState = &s->changedState;
-         t->rowRatio = &s->rowCount;
+         t->activeState = [raw = s.get()] { return raw->getChangedState(); };
+         t->setRowRatio = [raw = s.get()] (double count) { raw->setRowCount (count); };
          s->setLookAndFeel (&WexenAppLayoutHelper::getInstance()->ostralLookAndFeel);
          t->reset = [raw = s.get()] (juce::NotificationType n) { raw->resetValue (n); };
          t->bound = true;
@@ -111,7 +111,7 @@ protected:
     void SetUp() override
     {
         t = GetParam().make();
-        *t->valueNames = filterTypes;
+        t->setValueNames (filterTypes);
         slider().setRange (0.0, 3.0, 1.0);
         slider().setBounds (0, 0, 100, 40);
         settle();
@@ -160,7 +160,7 @@ TEST_P (TextSliderFamily, showsTheEntryAtTheNearestWholeValueAndNothingOutsideTh
         EXPECT_EQ (t->valueLabel->getText(), c.shown) << c.value;
     }
 
-    t->valueNames->clear();
+    t->setValueNames ({});
     t->receive (0.0);
     EXPECT_EQ (t->valueLabel->getText(), "") << "an empty list shows nothing";
 }
@@ -187,7 +187,7 @@ TEST_P (TextSliderFamily, aClickOnEitherHalfStepsWithinTheRange)
     for (const auto& c : cases)
     {
         start (c.startValue);
-        *t->clickStep = c.step;
+        t->setClickStep (c.step);
         const bool taken = slider().hitTest ((int) c.at.x, (int) c.at.y);
         if (taken)
             click (slider(), c.at);
@@ -285,11 +285,11 @@ TEST_P (TextSliderFamily, aSilentValueChangesTheTextButNotTheChangeState)
     settle();
 
     EXPECT_EQ (t->valueLabel->getText(), "Reso LP");
-    EXPECT_EQ (*t->activeState, 0.0);
+    EXPECT_EQ (t->activeState(), 0.0);
     EXPECT_EQ (reports.changes, 0);
 
     t->receive (2.0);
-    EXPECT_EQ (*t->activeState, t->bound ? 1.0 : 0.0) << "a value through the tree is a notified change";
+    EXPECT_EQ (t->activeState(), t->bound ? 1.0 : 0.0) << "a value through the tree is a notified change";
 }
 
 TEST_P (TextSliderFamily, theValueRowTakesItsShareOfTheHeightAndTheBoxItsUnderline)
@@ -310,7 +310,7 @@ TEST_P (TextSliderFamily, theValueRowTakesItsShareOfTheHeightAndTheBoxItsUnderli
 
     for (const auto& c : cases)
     {
-        *t->rowRatio = c.ratio;
+        t->setRowRatio (c.ratio);
         slider().setBounds (0, 0, c.width, c.height);
         slider().resized();
         EXPECT_EQ (t->valueLabel->getBounds(), c.valueRow);
@@ -335,32 +335,32 @@ TEST (ZarnelTextSlider, withValueOnlyTheWholeControlIsTheValueRow)
     slider.setBounds (0, 0, 100, 40);
     slider.setValueOnly (true);
 
-    EXPECT_FALSE (slider.nameLabel.isVisible());
-    EXPECT_EQ (slider.valueLabel.getBounds(), juce::Rectangle<int> (0, 0, 100, 40));
+    EXPECT_FALSE (slider.getNameLabel().isVisible());
+    EXPECT_EQ (slider.getValueLabel().getBounds(), juce::Rectangle<int> (0, 0, 100, 40));
     EXPECT_TRUE (slider.hitTest (50, 35));
 
     slider.setValueName (0, "Off");
     slider.setValueName (5, "On"); // past the end: appended
-    EXPECT_EQ (slider.valueNames, juce::StringArray ({ "Off", "On" }));
+    EXPECT_EQ (slider.getValueNames(), juce::StringArray ({ "Off", "On" }));
 }
 
 TEST (ZarnelRotaryTextSlider, showsTheNameInTheKnobChangesOnlyByDragAndResetsWithAlt)
 {
     ZarnelRotaryTextSlider knob;
     knob.setLookAndFeel (&WexenAppLayoutHelper::getInstance()->zarnelLookAndFeel);
-    knob.valueNames = { "Sine", "Triangle", "Square" };
+    knob.setValueNames ({ "Sine", "Triangle", "Square" });
     knob.setRange (0.0, 2.0, 1.0);
     knob.setBounds (0, 0, 60, 90);
     SliderReports reports;
     knob.addListener (&reports);
 
-    EXPECT_EQ (knob.valueLabel.getBounds(), juce::Rectangle<int> (0, 0, 60, 60)) << "the name sits in the knob row";
+    EXPECT_EQ (knob.getValueLabel().getBounds(), juce::Rectangle<int> (0, 0, 60, 60)) << "the name sits in the knob row";
     EXPECT_TRUE (knob.hitTest (30, 30));
     EXPECT_FALSE (knob.hitTest (30, 75));
     EXPECT_FALSE (knob.hitTest (1, 1)) << "the knob row's corners are not the knob";
 
     knob.setValue (1.0, juce::dontSendNotification);
-    EXPECT_EQ (knob.valueLabel.getText(), "Triangle");
+    EXPECT_EQ (knob.getValueLabel().getText(), "Triangle");
     click (knob, { 50.0f, 30.0f });
     settle();
     EXPECT_EQ (knob.getValue(), 1.0) << "no click steps on the knob";
@@ -368,7 +368,7 @@ TEST (ZarnelRotaryTextSlider, showsTheNameInTheKnobChangesOnlyByDragAndResetsWit
     click (knob, { 30.0f, 30.0f }, altLeftButton());
     settle();
     EXPECT_EQ (knob.getValue(), 0.0);
-    EXPECT_EQ (knob.valueLabel.getText(), "Sine");
+    EXPECT_EQ (knob.getValueLabel().getText(), "Sine");
     EXPECT_EQ (reports.changes, 1);
 
     knob.setEnabled (false);

@@ -41,7 +41,7 @@ struct BridgeFixture : public ::testing::Test
         root.appendChild (parameter ("FilterType", 33), nullptr);
         root.appendChild (parameter ("Cutoff", 34), nullptr);
         root.appendChild (parameter ("Resonance", 35), nullptr);
-        io.onParameterChanged = [this] (int id, int value) { reported.emplace_back (id, value); };
+        io.setOnParameterChanged ([this] (int id, int value) { reported.emplace_back (id, value); });
     }
 
     static juce::ValueTree parameter (const char* name, int messageId)
@@ -66,8 +66,8 @@ TEST_F (BridgeFixture, bindingAPathCreatesTheMissingNodesAndBindsTheParentOfItsL
 
     ASSERT_TRUE (node.isValid());
     EXPECT_TRUE (node.getChildWithName ("Value").isValid()) << "the last element is created as a node too";
-    EXPECT_EQ (morph.boundNode, node);
-    EXPECT_EQ (morph.valueId.toString(), "Value");
+    EXPECT_EQ (morph.getBoundNode(), node);
+    EXPECT_EQ (morph.getValueId().toString(), "Value");
     EXPECT_FALSE (node.hasProperty ("Value")) << "binding writes no value";
 
     settle();
@@ -197,15 +197,21 @@ TEST_F (BridgeFixture, incomingBurstsAreCountedOnlyWithAnUndoManager)
         io.handleIncomingCc (cc (v));
     EXPECT_FALSE (cutoff().hasProperty ("S-GestCount"));
 
+    // A bridge on a clock the test moves.
+    struct SteppedBridge : TKX_Value_IO
+    {
+        using TKX_Value_IO::TKX_Value_IO;
+        juce::uint32 nowMs() const override { return now; }
+        juce::uint32 now = 1000;
+    };
     juce::UndoManager undo;
-    TKX_Value_IO recorded (root, &undo);
+    SteppedBridge recorded (root, &undo);
     auto incomingAfter = [&] (juce::uint32 pauseMs, int value) {
-        recorded.lastIncomingMs = juce::Time::getMillisecondCounter() - pauseMs;
+        recorded.now += pauseMs;
         recorded.handleIncomingCc (cc (value));
         return (int) cutoff().getProperty ("S-GestCount", 0);
     };
 
-    recorded.lastIncomingMs = 0;
     recorded.handleIncomingCc (cc (1));
     EXPECT_EQ ((int) cutoff().getProperty ("S-GestCount"), 1) << "the first change starts a burst";
     EXPECT_EQ (incomingAfter (300, 2), 1) << "300 ms after the last change is the same burst";
@@ -254,7 +260,7 @@ TEST_F (BridgeFixture, aDeletedControlOrBridgeIsNeverReachedAgain)
 
     auto bridge = std::make_unique<TKX_Value_IO> (root, nullptr);
     int calls = 0;
-    bridge->onParameterChanged = [&calls] (int, int) { ++calls; };
+    bridge->setOnParameterChanged ([&calls] (int, int) { ++calls; });
     cutoff().setProperty ("Value", 13, nullptr);
     bridge.reset();
     cutoff().setProperty ("Value", 14, nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/FindControl.h"
 #include "support/TestSupport.h"
 #include "ui/tkx/Ostral5WaveformSlider.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
@@ -53,7 +54,7 @@ protected:
     ~WaveformSliderContract() override { slider->removeListener (&listener); }
 
     void setValue (double v, juce::NotificationType n = juce::dontSendNotification) { GetParam().setValue (*slider, v, n); }
-    int previewParameter (int index) const { return slider->preview->params[index]; }
+    int previewParameter (int index) const { return slider->getPreview().getParameters()[index]; }
 
     /** Press at (50, 40) on the picture, drag up by the given pixels and release. */
     void dragUp (float pixels, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
@@ -69,19 +70,19 @@ protected:
 
 TEST_P (WaveformSliderContract, thePreviewDrawsOnlyTheCurveInItsFamilyColourEveryEighthSample)
 {
-    const auto& preview = *slider->preview;
-    EXPECT_EQ (preview.backgroundColour, preview.noneColour);
-    EXPECT_EQ (preview.borderColour, preview.noneColour);
-    EXPECT_EQ (preview.crossColour, preview.noneColour);
-    EXPECT_EQ (preview.lineColour, juce::Colour (GetParam().curveColour));
-    EXPECT_EQ (preview.step, 8);
+    const auto& preview = slider->getPreview();
+    EXPECT_EQ (preview.getBackgroundColour(), preview.noneColour);
+    EXPECT_EQ (preview.getBorderColour(), preview.noneColour);
+    EXPECT_EQ (preview.getCrossColour(), preview.noneColour);
+    EXPECT_EQ (preview.getLineColour(), juce::Colour (GetParam().curveColour));
+    EXPECT_EQ (preview.getStep(), 8);
     EXPECT_EQ (preview.getBounds(), juce::Rectangle<int> (2, 2, 96, 56));
     bool clicks = true, childClicks = true;
     preview.getInterceptsMouseClicks (clicks, childClicks);
     EXPECT_FALSE (clicks);
     EXPECT_FALSE (childClicks);
-    EXPECT_EQ (slider->nameLabel->getText(), "Cutoff");
-    EXPECT_FALSE (slider->valueLabel->isVisible());
+    EXPECT_EQ (slider->getNameLabel().getText(), "Cutoff");
+    EXPECT_FALSE (slider->getValueLabel().isVisible());
 }
 
 TEST_P (WaveformSliderContract, onlyThePictureTakesTheMouse)
@@ -99,7 +100,7 @@ TEST_P (WaveformSliderContract, aDragOnThePictureTurnsTheValueAndThePreviewFollo
     EXPECT_EQ (slider->getValue(), 35.0);
     EXPECT_EQ (previewParameter (0), 35);
     EXPECT_EQ (listener.changes, 1);
-    EXPECT_TRUE (slider->nameLabel->isVisible()); // the caption is back after the release
+    EXPECT_TRUE (slider->getNameLabel().isVisible()); // the caption is back after the release
 }
 
 TEST_P (WaveformSliderContract, anAltClickResetsToZeroAtOnceAndTheListenersHearOfItLater)
@@ -108,10 +109,10 @@ TEST_P (WaveformSliderContract, anAltClickResetsToZeroAtOnceAndTheListenersHearO
     slider->mouseDown (mouseAt (*slider, 50.0f, 40.0f, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::altModifier)));
     EXPECT_EQ (slider->getValue(), 0.0);
     EXPECT_EQ (previewParameter (0), 0);
-    EXPECT_FALSE (slider->nameLabel->isVisible());
+    EXPECT_FALSE (slider->getNameLabel().isVisible());
     EXPECT_TRUE (pumpUntil ([&] { return listener.changes == 1; }, 1000));
     slider->mouseUp (mouseAt (*slider, 50.0f, 40.0f));
-    EXPECT_TRUE (slider->nameLabel->isVisible());
+    EXPECT_TRUE (slider->getNameLabel().isVisible());
 }
 
 TEST_P (WaveformSliderContract, aDisabledSliderEditsNothing)
@@ -135,21 +136,21 @@ TEST_P (WaveformSliderContract, theOwnersSetterPassesTheRequestedValueToThePrevi
 {
     setValue (200.7);
     EXPECT_EQ (slider->getValue(), 127.0);
-    EXPECT_EQ (slider->valueLabel->getText(), "127");
+    EXPECT_EQ (slider->getValueLabel().getText(), "127");
     EXPECT_EQ (previewParameter (0), 200);
     EXPECT_EQ (listener.changes, 0);
 
     // In the computed-wave mode the preview then draws as at 127, reading no table past its end.
-    slider->preview->mode = 1;
-    slider->preview->waveIndex = 1;
-    slider->preview->computeWave();
+    slider->getPreview().setMode (1);
+    slider->getPreview().setWaveIndex (1);
+    slider->getPreview().computeWave();
     TKX_Path_Drawer reference;
-    reference.setBounds (slider->preview->getBounds());
-    reference.step = 8;
-    reference.mode = 1;
-    reference.waveIndex = 1;
+    reference.setBounds (slider->getPreview().getBounds());
+    reference.setStep (8);
+    reference.setMode (1);
+    reference.setWaveIndex (1);
     reference.setParameter (127, 0);
-    EXPECT_EQ (slider->preview->path.toString(), reference.path.toString());
+    EXPECT_EQ (slider->getPreview().getPath().toString(), reference.getPath().toString());
 }
 
 TEST_P (WaveformSliderContract, theValueTextTakesTheStateColoursOfTheLookAndFeel)
@@ -172,27 +173,33 @@ TEST_P (WaveformSliderContract, theValueTextTakesTheStateColoursOfTheLookAndFeel
         { 0, 1, true, 0x21070013 }, // a change only shows while the pointer is over the slider
         { 1, 1, false, 0x21070013 },
     };
+    double value = 0.0;
     for (const auto& c : cases)
     {
-        slider->hoverState = c.hover;
-        slider->activeState = c.active;
+        // Each state as the pointer and a reported change leave it.
+        slider->setEnabled (true);
+        slider->mouseExit (mouseAt (*slider, 10.0f, 10.0f));
+        if (c.hover == 1.0)
+            slider->mouseEnter (mouseAt (*slider, 10.0f, 10.0f));
+        if (c.active == 1.0)
+            setValue (++value, juce::sendNotificationSync);
         slider->setEnabled (c.enabled);
         juce::Image image (juce::Image::ARGB, 100, 80, true);
         juce::Graphics g (image);
         slider->paint (g);
-        EXPECT_EQ (slider->valueLabel->findColour (juce::Label::textColourId), lookAndFeel.findColour (c.colourId))
+        EXPECT_EQ (slider->getValueLabel().findColour (juce::Label::textColourId), lookAndFeel.findColour (c.colourId))
             << c.hover << " " << c.active << " " << c.enabled;
-        EXPECT_EQ (slider->nameLabel->findColour (juce::Label::textColourId), lookAndFeel.findColour (0x21070016));
+        EXPECT_EQ (slider->getNameLabel().findColour (juce::Label::textColourId), lookAndFeel.findColour (0x21070016));
     }
 
     slider->setEnabled (true);
     slider->mouseEnter (mouseAt (*slider, 10.0f, 10.0f));
-    EXPECT_EQ (slider->hoverState, 1.0);
+    EXPECT_EQ (slider->getHoverState(), 1.0);
     setValue (40.0, juce::sendNotificationSync);
-    EXPECT_EQ (slider->activeState, 1.0);
+    EXPECT_EQ (slider->getActiveState(), 1.0);
     slider->mouseExit (mouseAt (*slider, 10.0f, 10.0f));
-    EXPECT_EQ (slider->hoverState, 0.0);
-    EXPECT_EQ (slider->activeState, 0.0);
+    EXPECT_EQ (slider->getHoverState(), 0.0);
+    EXPECT_EQ (slider->getActiveState(), 0.0);
     parent.removeChildComponent (slider.get());
     parent.setLookAndFeel (nullptr);
 }
@@ -243,33 +250,33 @@ TEST (ZarnelWaveformSlider, aPressShowsTheValueNumberInPlaceOfTheCaptionUntilThe
     slider.setValue (64.0, juce::dontSendNotification);
 
     slider.mouseDown (mouseAt (slider, 50.0f, 30.0f));
-    EXPECT_TRUE (slider.valueLabel->isVisible());
-    EXPECT_FALSE (slider.nameLabel->isVisible());
-    EXPECT_EQ (slider.valueLabel->getText(), "64");
+    EXPECT_TRUE (slider.getValueLabel().isVisible());
+    EXPECT_FALSE (slider.getNameLabel().isVisible());
+    EXPECT_EQ (slider.getValueLabel().getText(), "64");
     slider.mouseUp (mouseAt (slider, 50.0f, 30.0f));
-    EXPECT_FALSE (slider.valueLabel->isVisible());
-    EXPECT_TRUE (slider.nameLabel->isVisible());
+    EXPECT_FALSE (slider.getValueLabel().isVisible());
+    EXPECT_TRUE (slider.getNameLabel().isVisible());
 
-    slider.showValueWhilePressed = false;
+    slider.setShowValueWhilePressed (false);
     slider.mouseDown (mouseAt (slider, 50.0f, 30.0f));
-    EXPECT_FALSE (slider.valueLabel->isVisible());
-    EXPECT_FALSE (slider.nameLabel->isVisible());
+    EXPECT_FALSE (slider.getValueLabel().isVisible());
+    EXPECT_FALSE (slider.getNameLabel().isVisible());
 }
 
 TEST (OstralWaveformSlider, theValueTextNamesTheLfoWaveOfItsBand)
 {
     OstralWaveformSlider slider (0);
     slider.setRange (0.0, 300.0, 1.0);
-    slider.waveNames = true;
+    slider.setWaveNames (true);
     const std::pair<int, const char*> bands[] = { { 0, "Sine" }, { 17, "Sine" }, { 18, "Triangle" }, { 35, "Triangle" }, { 36, "Square" }, { 53, "Square" }, { 54, "Ramp Down" }, { 71, "Ramp Down" }, { 72, "Ramp Up" }, { 89, "Ramp Up" }, { 90, "S&H" }, { 107, "S&H" }, { 108, "S&H Slew" }, { 127, "S&H Slew" } };
     for (const auto& [v, name] : bands)
     {
         slider.setValue (v, juce::dontSendNotification, 0);
-        EXPECT_EQ (slider.valueLabel->getText(), name) << v;
+        EXPECT_EQ (slider.getValueLabel().getText(), name) << v;
     }
-    slider.waveNames = false;
+    slider.setWaveNames (false);
     slider.setValue (300.0, juce::dontSendNotification, 0);
-    EXPECT_EQ (slider.valueLabel->getText(), "44"); // the low eight bits
+    EXPECT_EQ (slider.getValueLabel().getText(), "44"); // the low eight bits
     EXPECT_EQ (OstralWaveformSlider::waveName (-1, false), "Sine");
 }
 
@@ -282,9 +289,9 @@ TEST (OstralWaveformSlider, theSecondParameterReachesOnlyThePreview)
     slider.setValue (30.0, juce::dontSendNotification, 0);
     slider.setValue (64.0, juce::sendNotificationSync, 1);
     EXPECT_EQ (slider.getValue(), 30.0);
-    EXPECT_EQ (slider.preview->params[1], 64);
-    EXPECT_EQ (slider.preview->params[0], 30);
-    EXPECT_EQ (slider.valueLabel->getText(), "30");
+    EXPECT_EQ (slider.getPreview().getParameters()[1], 64);
+    EXPECT_EQ (slider.getPreview().getParameters()[0], 30);
+    EXPECT_EQ (slider.getValueLabel().getText(), "30");
     pumpFor (20);
     EXPECT_EQ (listener.changes, 0);
     slider.removeListener (&listener);
@@ -296,15 +303,15 @@ TEST (OstralWaveformSlider, aPressShowsNothingAndAReleaseHidesTheValueOnlyWithWa
     slider.setRange (0.0, 127.0, 1.0);
     slider.setBounds (0, 0, 100, 80);
     slider.mouseDown (mouseAt (slider, 50.0f, 30.0f));
-    EXPECT_FALSE (slider.valueLabel->isVisible());
-    EXPECT_FALSE (slider.nameLabel->isVisible());
+    EXPECT_FALSE (slider.getValueLabel().isVisible());
+    EXPECT_FALSE (slider.getNameLabel().isVisible());
 
-    slider.valueLabel->setVisible (true); // an owner that shows the value itself
+    control<juce::Label> (slider, "Value").setVisible (true); // an owner that shows the value itself
     slider.mouseUp (mouseAt (slider, 50.0f, 30.0f));
-    EXPECT_TRUE (slider.valueLabel->isVisible());
-    slider.waveNames = true;
+    EXPECT_TRUE (slider.getValueLabel().isVisible());
+    slider.setWaveNames (true);
     slider.mouseUp (mouseAt (slider, 50.0f, 30.0f));
-    EXPECT_FALSE (slider.valueLabel->isVisible());
+    EXPECT_FALSE (slider.getValueLabel().isVisible());
 }
 
 TEST (WaveformSliderPictures, theThreeWaveControlsAreSavedInTheirFamilyLooks)
@@ -323,14 +330,14 @@ TEST (WaveformSliderPictures, theThreeWaveControlsAreSavedInTheirFamilyLooks)
     ostral.setLookAndFeel (&helper->ostralLookAndFeel);
     ostral5.setLookAndFeel (&helper->ostralLookAndFeel);
 
-    zarnel.nameLabel->setText ("Osc Wave", juce::dontSendNotification);
-    zarnel.preview->mode = 6;
-    ostral.nameLabel->setText ("LFO 2", juce::dontSendNotification);
-    ostral.preview->mode = 7;
-    ostral5.nameLabel->setText ("Wave", juce::dontSendNotification);
-    ostral5.labelOnTop = true;
-    ostral5.preview->mode = 1;
-    ostral5.preview->waveIndex = 11;
+    zarnel.setCaption ("Osc Wave");
+    zarnel.getPreview().setMode (6);
+    ostral.setCaption ("LFO 2");
+    ostral.getPreview().setMode (7);
+    ostral5.setCaption ("Wave");
+    ostral5.setLabelOnTop (true);
+    ostral5.getPreview().setMode (1);
+    ostral5.getPreview().setWaveIndex (11);
 
     int x = 10;
     for (auto* s : std::initializer_list<WaveformPreviewSlider*>{ &zarnel, &ostral, &ostral5 })

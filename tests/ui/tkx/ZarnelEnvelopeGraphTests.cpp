@@ -92,8 +92,8 @@ TEST_P (EnvelopeShapes, handlesSitWhereTheSlidersPutThem)
     EXPECT_FLOAT_EQ (n.sustainY, c.sustainY);
     EXPECT_FLOAT_EQ (n.peakY, c.peakY);
 
-    EXPECT_EQ (firstPoint (graph.envelopePath), juce::Point<float> (2.0f, c.startY));
-    EXPECT_EQ (lastPoint (graph.envelopePath), juce::Point<float> (c.releaseX, c.endY));
+    EXPECT_EQ (firstPoint (graph.getEnvelopePath()), juce::Point<float> (2.0f, c.startY));
+    EXPECT_EQ (lastPoint (graph.getEnvelopePath()), juce::Point<float> (c.releaseX, c.endY));
 }
 
 const ShapeCase envelopeShapeCases[] = {
@@ -112,7 +112,7 @@ TEST_F (EnvelopeGraphTest, draggingTheAttackNodeKeepsTheDecayNodeInPlace)
     setProportions (0.4, 0.4, 0.5, 0.5); // attack node at x = 22, decay node at x = 42
     SyntheticMouse mouse (graph);
     mouse.move (22.0f, 4.0f);
-    ASSERT_TRUE (graph.attackNodeHovered);
+    ASSERT_TRUE (graph.isAttackNodeHovered());
 
     mouse.press (22.0f, 4.0f);
     mouse.drag (-30.0f, 4.0f);
@@ -177,7 +177,7 @@ TEST_F (EnvelopeGraphTest, draggingTheSustainLinePastAnEdgePinsItUprightOrInvert
         setProportions (0.2, 0.2, 0.5, 0.2);
         SyntheticMouse mouse (graph);
         mouse.move (100.0f, 52.0f);
-        ASSERT_TRUE (graph.sustainLevelHovered);
+        ASSERT_TRUE (graph.isSustainLevelHovered());
         mouse.press (100.0f, 52.0f);
         mouse.drag (100.0f, c.dragY);
         mouse.release();
@@ -192,12 +192,12 @@ TEST_F (EnvelopeGraphTest, anEqualDistanceGoesToTheDecayTimeLine)
     setProportions (0.25, 0.25, 0.5, 0.5);
     SyntheticMouse mouse (graph);
     mouse.move (17.0f, 80.0f);
-    EXPECT_FALSE (graph.attackTimeHovered);
-    EXPECT_TRUE (graph.decayTimeHovered);
+    EXPECT_FALSE (graph.isAttackTimeHovered());
+    EXPECT_TRUE (graph.isDecayTimeHovered());
 
     mouse.move (16.0f, 80.0f);
-    EXPECT_TRUE (graph.attackTimeHovered);
-    EXPECT_FALSE (graph.decayTimeHovered);
+    EXPECT_TRUE (graph.isAttackTimeHovered());
+    EXPECT_FALSE (graph.isDecayTimeHovered());
 }
 
 TEST_F (EnvelopeGraphTest, aPressWithoutAHoveredHandleChangesNothing)
@@ -243,7 +243,7 @@ TEST_F (EnvelopeGraphTest, aDisabledGraphIgnoresHoverAndDrags)
     mouse.drag (50.0f, 20.0f);
     mouse.release();
 
-    EXPECT_FALSE (graph.attackTimeHovered);
+    EXPECT_FALSE (graph.isAttackTimeHovered());
     for (auto* s : { &attack, &decay, &sustain, &release })
         EXPECT_NEAR (proportion (*s), 0.5, 1.0e-9);
 }
@@ -257,7 +257,7 @@ TEST_F (EnvelopeGraphTest, theEdgeColumnAndRowAreOutsideAndATinyGraphCollapsesOn
 
     setProportions (1, 1, 1, 1);
     graph.setSize (3, 3);
-    EXPECT_TRUE (graph.graphArea.isEmpty());
+    EXPECT_TRUE (graph.getGraphArea().isEmpty());
     const auto n = graph.computeNodes();
     for (float v : { n.attackX, n.decayX, n.sustainEndX, n.releaseX, n.sustainY, n.peakY, n.startY })
         EXPECT_FLOAT_EQ (v, 2.0f);

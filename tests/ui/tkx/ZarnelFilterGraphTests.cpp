@@ -31,7 +31,7 @@ protected:
         graph.setResonanceSlider (&resonanceKnob);
         graph.setMorphSlider (&morphKnob);
         graph.setSize (260, 100);
-        graph.onEdit = [this] (ZarnelFilterGraph::Parameter parameter, int value) { edits.push_back ({ parameter, value }); };
+        graph.setOnEdit ([this] (ZarnelFilterGraph::Parameter parameter, int value) { edits.push_back ({ parameter, value }); });
     }
 
     /** Sets the values as the panel does after an incoming controller moved the knobs. */
@@ -39,10 +39,8 @@ protected:
     {
         for (auto [knob, value] : { std::pair<ZarnelRotarySlider*, int>{ &cutoffKnob, cutoff }, { &resonanceKnob, resonance }, { &morphKnob, morph } })
             knob->setValueAndText (value, juce::dontSendNotification);
-        graph.cutoff = cutoff;
-        graph.resonance = resonance;
-        graph.morph = morph;
-        graph.filterType = kind;
+        graph.setValues (cutoff, resonance, morph);
+        graph.setFilterType (kind);
         graph.updatePath();
     }
 
@@ -50,7 +48,7 @@ protected:
     std::vector<float> levels() const
     {
         std::vector<float> y;
-        for (juce::Path::Iterator it (graph.responsePath); it.next();)
+        for (juce::Path::Iterator it (graph.getResponsePath()); it.next();)
             y.push_back (it.y1 / (float) graph.getHeight());
         return y;
     }
@@ -91,9 +89,9 @@ TEST_F (FilterGraphTest, aDiagonalDragHandsBackCutoffThenResonance)
 
     EXPECT_EQ (cutoffKnob.getValue(), 64.0);
     EXPECT_EQ (resonanceKnob.getValue(), 64.0);
-    EXPECT_EQ (cutoffKnob.valueLabel->getText(), "64");
-    EXPECT_EQ (graph.cutoff, 64);
-    EXPECT_EQ (graph.resonance, 64);
+    EXPECT_EQ (cutoffKnob.getValueLabel().getText(), "64");
+    EXPECT_EQ (graph.getCutoff(), 64);
+    EXPECT_EQ (graph.getResonance(), 64);
     pumpFor (20);
     EXPECT_EQ (panel.changes, 0) << "the knobs show the value without sending it a second time";
 
@@ -152,11 +150,11 @@ TEST_F (FilterGraphTest, turningAKnobRedrawsTheCurveFromItsValue)
     show (0, 20, 0, 0);
     const auto before = levels();
     cutoffKnob.setValue (100.0, juce::sendNotificationSync);
-    EXPECT_EQ (graph.cutoff, 100);
+    EXPECT_EQ (graph.getCutoff(), 100);
     EXPECT_NE (levels(), before);
 
     morphKnob.setValue (127.0, juce::sendNotificationSync);
-    EXPECT_EQ (graph.morph, 127);
+    EXPECT_EQ (graph.getMorph(), 127);
 }
 
 struct CurveCase
@@ -241,19 +239,15 @@ TEST_F (FilterGraphTest, anUnknownKindDrawsNoCurveAndOutOfRangeValuesStayOnTheTa
     for (int kind : { 6, -1, 99 })
     {
         show (kind, 64, 0, 0);
-        EXPECT_TRUE (graph.responsePath.isEmpty()) << kind;
+        EXPECT_TRUE (graph.getResponsePath().isEmpty()) << kind;
     }
 
     show (0, 64, 0, 0);
-    graph.cutoff = 300;
-    graph.resonance = -5;
-    graph.morph = 1000;
+    graph.setValues (300, -5, 1000);
     graph.updatePath();
     const auto y = levels();
     ASSERT_EQ (y.size(), 128u);
-    graph.cutoff = 127;
-    graph.resonance = 0;
-    graph.morph = 127;
+    graph.setValues (127, 0, 127);
     graph.updatePath();
     EXPECT_EQ (levels(), y);
 }
@@ -261,7 +255,7 @@ TEST_F (FilterGraphTest, anUnknownKindDrawsNoCurveAndOutOfRangeValuesStayOnTheTa
 TEST_F (FilterGraphTest, theCurveSpansTheWidthWithoutReachingTheRightEdge)
 {
     show (0, 64, 0, 0);
-    const auto bounds = graph.responsePath.getBounds();
+    const auto bounds = graph.getResponsePath().getBounds();
     EXPECT_FLOAT_EQ (bounds.getX(), 0.0f);
     EXPECT_FLOAT_EQ (bounds.getRight(), 260.0f * 127.0f / 128.0f);
 }
@@ -284,7 +278,7 @@ TEST_F (FilterGraphTest, theWheelStepsTheMorphKnobByOneAndThePanelHearsIt)
     {
         mouse.wheel (100.0f, 50.0f, c.dx, c.dy, c.reversed);
         EXPECT_EQ (morphKnob.getValue(), c.expected) << c.dx << "," << c.dy << "," << c.reversed;
-        EXPECT_TRUE (pumpUntil ([&] { return graph.morph == (int) c.expected; }, 500)) << "told like the panel";
+        EXPECT_TRUE (pumpUntil ([&] { return graph.getMorph() == (int) c.expected; }, 500)) << "told like the panel";
     }
     EXPECT_EQ (panel.changes, 5);
     EXPECT_TRUE (edits.empty()) << "the morph is a turn of its knob, not an edit of the graph";
@@ -307,7 +301,7 @@ TEST (ZarnelFilterGraph, missingKnobsSkipTheirPartOfAnEdit)
     resonance.setRange (0.0, 127.0, 1.0);
     ZarnelFilterGraph graph;
     std::vector<std::pair<ZarnelFilterGraph::Parameter, int>> edits;
-    graph.onEdit = [&edits] (ZarnelFilterGraph::Parameter parameter, int value) { edits.push_back ({ parameter, value }); };
+    graph.setOnEdit ([&edits] (ZarnelFilterGraph::Parameter parameter, int value) { edits.push_back ({ parameter, value }); });
     graph.setResonanceSlider (&resonance);
     graph.setSize (260, 100);
 
@@ -318,15 +312,15 @@ TEST (ZarnelFilterGraph, missingKnobsSkipTheirPartOfAnEdit)
 
     ASSERT_EQ (edits.size(), 1u);
     EXPECT_EQ (edits[0], std::make_pair (ZarnelFilterGraph::Parameter::resonance, 64));
-    EXPECT_EQ (graph.cutoff, 0);
-    EXPECT_TRUE (graph.responsePath.isEmpty()) << "no curve without a cutoff knob";
+    EXPECT_EQ (graph.getCutoff(), 0);
+    EXPECT_TRUE (graph.getResponsePath().isEmpty()) << "no curve without a cutoff knob";
 
     ZarnelRotarySlider cutoff;
     cutoff.setRange (0.0, 127.0, 1.0);
-    graph.morph = 30;
+    graph.setValues (graph.getCutoff(), graph.getResonance(), 30);
     graph.setCutoffSlider (&cutoff);
-    EXPECT_FALSE (graph.responsePath.isEmpty()) << "the morph keeps its last value";
-    EXPECT_EQ (graph.morph, 30);
+    EXPECT_FALSE (graph.getResponsePath().isEmpty()) << "the morph keeps its last value";
+    EXPECT_EQ (graph.getMorph(), 30);
 }
 
 TEST_F (FilterGraphTest, aDisabledGraphNeitherEditsNorSteps)

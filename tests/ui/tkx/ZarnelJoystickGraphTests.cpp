@@ -54,7 +54,7 @@ TEST_F (JoystickGraphTest, aClickOrDragMovesBothAxesAndPinsThemAtTheEdges)
         { 900, -50, 127, 127 },
     };
 
-    graph.latched = true; // keep the values the gesture set
+    graph.setLatched (true); // keep the values the gesture set
     for (const auto& c : cases)
     {
         SyntheticMouse mouse (graph);
@@ -87,7 +87,7 @@ TEST_F (JoystickGraphTest, releasingWithoutTheLatchSpringsBothAxesBack)
     EXPECT_EQ (y.getValue(), 0.0);
     ASSERT_TRUE (pumpUntil ([&] { return owner.last == 0.0; }, 500)) << "the panel hears the return";
     expectNear (graph.handlePosition(), juce::Point<float> (129.0f, 129.0f));
-    expectNear (graph.handlePath.getBounds().getCentre(), juce::Point<float> (129.0f, 129.0f));
+    expectNear (graph.getHandlePath().getBounds().getCentre(), juce::Point<float> (129.0f, 129.0f));
     y.removeListener (&owner);
 }
 
@@ -105,20 +105,20 @@ TEST_F (JoystickGraphTest, aPressThatMovesNothingStillRecentresOnRelease)
 
 TEST_F (JoystickGraphTest, aLatchedHandleStaysUntilThePanelRecentresIt)
 {
-    graph.latched = true;
+    graph.setLatched (true);
     SyntheticMouse mouse (graph);
     mouse.press (193.0f, 65.0f);
     mouse.release();
     pumpFor (30);
     EXPECT_EQ (x.getValue(), 64.0);
-    expectNear (graph.handlePath.getBounds().getCentre(), juce::Point<float> (193.0f, 65.0f));
+    expectNear (graph.getHandlePath().getBounds().getCentre(), juce::Point<float> (193.0f, 65.0f));
 
     // What the panel does when it clears the latch.
-    graph.latched = false;
+    graph.setLatched (false);
     x.setValue (0.0, juce::sendNotificationAsync);
     y.setValue (0.0, juce::sendNotificationAsync);
     graph.updatePath();
-    expectNear (graph.handlePath.getBounds().getCentre(), juce::Point<float> (129.0f, 129.0f));
+    expectNear (graph.getHandlePath().getBounds().getCentre(), juce::Point<float> (129.0f, 129.0f));
 }
 
 TEST_F (JoystickGraphTest, theBorderPassesClicksToWhatLiesBehind)
@@ -149,7 +149,7 @@ TEST (ZarnelJoystickGraph, aGraphMissingAnAxisNeitherCrashesNorRecentresTheOther
     EXPECT_EQ (x.getValue(), 64.0);
     mouse.release();
     EXPECT_EQ (x.getValue(), 64.0);
-    EXPECT_TRUE (graph.handlePath.isEmpty());
+    EXPECT_TRUE (graph.getHandlePath().isEmpty());
 }
 
 TEST_F (JoystickGraphTest, aDisabledGraphIgnoresTheGesture)

@@ -23,7 +23,7 @@ ControlWidgetGallery::Set::Set (GraphColours colours, RowGraphSection& live)
     {
         box->setRange (0.0, 127.0, 1.0);
         box->setValueAndText (20.0 + 25.0 * index++, juce::dontSendNotification);
-        box->nameLabel->setText ("CUTOFF", juce::dontSendNotification);
+        box->setCaption ("CUTOFF");
         addAndMakeVisible (*box);
     }
     wexenBoxValueOnly.valueOnly = trumilBoxValueOnly.valueOnly = true;
@@ -33,9 +33,9 @@ ControlWidgetGallery::Set::Set (GraphColours colours, RowGraphSection& live)
                                   (TextListSlider*) &trumilTextValueOnly, (TextListSlider*) &oscillatorWave,
                                   (TextListSlider*) &lfoWave, (TextListSlider*) &ws2Wave })
     {
-        text->valueNames = waveNames;
+        text->setValueNames (waveNames);
         text->setRange (0.0, 127.0, 1.0);
-        text->nameLabel.setText ("WAVE", juce::dontSendNotification);
+        text->setCaption ("WAVE");
         addAndMakeVisible (*text);
     }
     wexenText.setValueAndText (2.0);
@@ -45,9 +45,9 @@ ControlWidgetGallery::Set::Set (GraphColours colours, RowGraphSection& live)
     oscillatorWave.setValueAndText (40.0, juce::dontSendNotification);
     lfoWave.setValueAndText (90.0, juce::dontSendNotification);
     ws2Wave.setValueAndText (12.0, juce::dontSendNotification);
-    oscillatorWave.nameLabel.setText ("OSC 1", juce::dontSendNotification);
-    lfoWave.nameLabel.setText ("LFO", juce::dontSendNotification);
-    ws2Wave.nameLabel.setText ("OSC 2", juce::dontSendNotification);
+    oscillatorWave.setCaption ("OSC 1");
+    lfoWave.setCaption ("LFO");
+    ws2Wave.setCaption ("OSC 2");
 
     wexenDetune.setRange (0.0, 127.0, 1.0);
     wexenDetune.setValueAndText (84.0);

@@ -15,7 +15,7 @@ TEST (TrumilDetuneSlider, eachStepShowsItsNumberAndIntervalWithTheMiddleStepAlon
     TrumilDetuneSlider slider;
     slider.setBounds (0, 0, 100, 100);
     EXPECT_EQ (slider.getMaximum(), 48.0);
-    EXPECT_EQ (slider.valueNames.size(), 54);
+    EXPECT_EQ (slider.getValueNames().size(), 54);
 
     struct Case
     {
@@ -27,17 +27,17 @@ TEST (TrumilDetuneSlider, eachStepShowsItsNumberAndIntervalWithTheMiddleStepAlon
     for (const auto& c : cases)
     {
         slider.setValueAndText (c.step, juce::dontSendNotification);
-        EXPECT_EQ (slider.valueLabel->getText(), c.value) << c.step;
-        EXPECT_EQ (slider.intervalLabel->getText(), c.interval) << c.step;
+        EXPECT_EQ (slider.getValueLabel().getText(), c.value) << c.step;
+        EXPECT_EQ (slider.getIntervalLabel().getText(), c.interval) << c.step;
     }
 
     // Knob area: inset 13, from y = 30, 74 x 57 (bottom 87).
     slider.setValueAndText (24, juce::dontSendNotification);
-    EXPECT_EQ (slider.valueLabel->getBounds(), juce::Rectangle<int> (13, 30, 74, 57)) << "alone it fills the knob";
+    EXPECT_EQ (slider.getValueLabel().getBounds(), juce::Rectangle<int> (13, 30, 74, 57)) << "alone it fills the knob";
     slider.setValueAndText (25, juce::dontSendNotification);
-    EXPECT_EQ (slider.valueLabel->getBounds(), juce::Rectangle<int> (13, 30, 74, 40));
-    EXPECT_EQ (slider.intervalLabel->getBounds(), juce::Rectangle<int> (13, 50, 74, 37));
-    EXPECT_EQ (slider.nameLabel->getBounds(), juce::Rectangle<int> (5, 7, 90, 20));
+    EXPECT_EQ (slider.getValueLabel().getBounds(), juce::Rectangle<int> (13, 30, 74, 40));
+    EXPECT_EQ (slider.getIntervalLabel().getBounds(), juce::Rectangle<int> (13, 50, 74, 37));
+    EXPECT_EQ (slider.getNameLabel().getBounds(), juce::Rectangle<int> (5, 7, 90, 20));
 }
 
 TEST (WexenDetuneSlider, theBandsShowNumbersAndWordsWithTheirOwnFontAndPlace)
@@ -68,20 +68,20 @@ TEST (WexenDetuneSlider, theBandsShowNumbersAndWordsWithTheirOwnFontAndPlace)
     {
         slider.setValueAndText (c.value);
         slider.resized();
-        EXPECT_EQ (slider.valueLabel->getText(), c.text) << c.value;
-        EXPECT_EQ (slider.intervalLabel->getText(), c.interval) << c.value;
-        EXPECT_FLOAT_EQ (slider.valueLabel->getFont().getHeight(), c.font) << c.value;
-        EXPECT_EQ (slider.valueLabel->getY(), c.top) << c.value;
+        EXPECT_EQ (slider.getValueLabel().getText(), c.text) << c.value;
+        EXPECT_EQ (slider.getIntervalLabel().getText(), c.interval) << c.value;
+        EXPECT_FLOAT_EQ (slider.getValueLabel().getFont().getHeight(), c.font) << c.value;
+        EXPECT_EQ (slider.getValueLabel().getY(), c.top) << c.value;
     }
 
     // A value from outside changes the texts only; the font and place follow at the next layout.
     slider.setValueAndText (80);
     slider.resized();
     slider.setValueAndText (70);
-    EXPECT_EQ (slider.valueLabel->getText(), "MIN3");
-    EXPECT_EQ (slider.intervalLabel->getText(), "");
-    EXPECT_FLOAT_EQ (slider.valueLabel->getFont().getHeight(), 40.0f);
-    EXPECT_EQ (slider.valueLabel->getY(), 30);
+    EXPECT_EQ (slider.getValueLabel().getText(), "MIN3");
+    EXPECT_EQ (slider.getIntervalLabel().getText(), "");
+    EXPECT_FLOAT_EQ (slider.getValueLabel().getFont().getHeight(), 40.0f);
+    EXPECT_EQ (slider.getValueLabel().getY(), 30);
 }
 
 struct DetuneClickCase
@@ -197,6 +197,6 @@ TEST (WexenDetuneSlider, itsOwnColoursFollowTheMouseAndAChangedValue)
     click (slider, inside);
     settle();
     EXPECT_EQ (paintControl (slider).getPixelAt (2, 30), slider.bodyActiveColour);
-    EXPECT_EQ (slider.nameLabel->findColour (juce::Label::textColourId), slider.textActiveColour);
+    EXPECT_EQ (slider.getNameLabel().findColour (juce::Label::textColourId), slider.textActiveColour);
 }
 } // namespace

@@ -58,7 +58,7 @@ protected:
 TEST_P (TextFamily, theValuePicksItsEntryTruncatedOnWexenAndRoundedOnTrumil)
 {
     for (const char* name : { "SAW", "SQR", "TRI", "SIN" })
-        slider->valueNames.add (name);
+        slider->addValueName (name);
     slider->setRange (0.0, 10.0, 0.0);
 
     struct Case
@@ -71,14 +71,14 @@ TEST_P (TextFamily, theValuePicksItsEntryTruncatedOnWexenAndRoundedOnTrumil)
     for (const auto& c : cases)
     {
         start (c.value);
-        EXPECT_EQ (slider->valueLabel.getText(), GetParam().rounds ? c.rounded : c.truncated) << c.value;
+        EXPECT_EQ (slider->getValueLabel().getText(), GetParam().rounds ? c.rounded : c.truncated) << c.value;
     }
     EXPECT_EQ (reports.changes, 0) << "a value from the instrument is not reported";
 }
 
 TEST_P (TextFamily, aClickOnAHalfStepsByTheClickStepWithinTheRange)
 {
-    slider->clickStep = 7;
+    slider->setClickStep (7);
     struct Case
     {
         double from;
@@ -120,13 +120,13 @@ TEST_P (TextFamily, aDisabledSliderNeitherStepsNorResetsNorDrags)
 TEST_P (TextFamily, theTextHeightFactorHoldsUntilChangedAndValueOnlyFillsTheControl)
 {
     slider->setTextHeightFactor (0.15);
-    EXPECT_FLOAT_EQ (slider->valueLabel.getFont().getHeight(), 15.0f);
+    EXPECT_FLOAT_EQ (slider->getValueLabel().getFont().getHeight(), 15.0f);
     slider->resized();
-    EXPECT_FLOAT_EQ (slider->valueLabel.getFont().getHeight(), 15.0f) << "the layout applies the stored factor";
+    EXPECT_FLOAT_EQ (slider->getValueLabel().getFont().getHeight(), 15.0f) << "the layout applies the stored factor";
 
     slider->setValueOnly (true);
-    EXPECT_FALSE (slider->nameLabel.isVisible());
-    EXPECT_EQ (slider->valueLabel.getBounds(), slider->getLocalBounds());
+    EXPECT_FALSE (slider->getNameLabel().isVisible());
+    EXPECT_EQ (slider->getValueLabel().getBounds(), slider->getLocalBounds());
     EXPECT_TRUE (slider->hitTest (99, 99));
 
     start (50.0);
@@ -145,16 +145,16 @@ TEST (FamilyTextSliderLayout, theNameStandsAboveTheValueInEachFamilysGrid)
     wexen.setBounds (0, 0, 100, 100);
     trumil.setBounds (0, 0, 100, 100);
 
-    EXPECT_EQ (wexen.valueLabel.getBounds(), juce::Rectangle<int> (10, 40, 80, 50));
-    EXPECT_EQ (wexen.nameLabel.getBounds(), juce::Rectangle<int> (5, 10, 90, 20));
-    EXPECT_FLOAT_EQ (wexen.valueLabel.getFont().getHeight(), 40.0f);
-    EXPECT_FLOAT_EQ (wexen.nameLabel.getFont().getHeight(), 12.0f);
+    EXPECT_EQ (wexen.getValueLabel().getBounds(), juce::Rectangle<int> (10, 40, 80, 50));
+    EXPECT_EQ (wexen.getNameLabel().getBounds(), juce::Rectangle<int> (5, 10, 90, 20));
+    EXPECT_FLOAT_EQ (wexen.getValueLabel().getFont().getHeight(), 40.0f);
+    EXPECT_FLOAT_EQ (wexen.getNameLabel().getFont().getHeight(), 12.0f);
 
     // The value name sits in the knob box: inset 13, from y = 30, 74 x 57.
-    EXPECT_EQ (trumil.valueLabel.getBounds(), juce::Rectangle<int> (13, 30, 74, 57));
-    EXPECT_EQ (trumil.nameLabel.getBounds(), juce::Rectangle<int> (5, 7, 90, 20));
-    EXPECT_FLOAT_EQ (trumil.valueLabel.getFont().getHeight(), 25.0f);
-    EXPECT_FLOAT_EQ (trumil.nameLabel.getFont().getHeight(), 15.0f);
+    EXPECT_EQ (trumil.getValueLabel().getBounds(), juce::Rectangle<int> (13, 30, 74, 57));
+    EXPECT_EQ (trumil.getNameLabel().getBounds(), juce::Rectangle<int> (5, 7, 90, 20));
+    EXPECT_FLOAT_EQ (trumil.getValueLabel().getFont().getHeight(), 25.0f);
+    EXPECT_FLOAT_EQ (trumil.getNameLabel().getFont().getHeight(), 15.0f);
 }
 
 TEST (FamilyTextSliderLook, wexenShowsItsStatesWhenDisabledAndTrumilDrawsNoKnobInValueOnlyMode)

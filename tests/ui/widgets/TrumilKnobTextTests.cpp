@@ -27,7 +27,7 @@ struct Controls : public juce::Component
         largeBox.valueOnly = true;
         largeBox.setValueAndText (-63.0, juce::dontSendNotification);
         names.setRange (0.0, 2.0, 1.0);
-        names.valueNames = { "FREE", "SYNC", "KEY" };
+        names.setValueNames ({ "FREE", "SYNC", "KEY" });
         names.setValueAndText (0.0, juce::dontSendNotification);
         detune.setValueAndText (2.0, juce::dontSendNotification); // "-4" over "MAJ3"
         for (auto* c : std::initializer_list<juce::Component*>{ &box, &largeBox, &names, &detune })
@@ -66,7 +66,7 @@ TEST (TrumilKnobText, everyValueStaysInsideItsRingWhateverTheControlsShape)
         EXPECT_TRUE (misfits.isEmpty()) << w << "x" << h << ":\n"
                                         << misfits.joinIntoString ("\n");
         // A value alone in its box has a ring as large as the box lets it, and reads large in it.
-        EXPECT_GE (controls.largeBox.valueLabel->getFont().getHeight(), 0.25f * (float) juce::jmin (w, h)) << w << "x" << h;
+        EXPECT_GE (controls.largeBox.getValueLabel().getFont().getHeight(), 0.25f * (float) juce::jmin (w, h)) << w << "x" << h;
     }
 }
 } // namespace korvane::test

@@ -1,3 +1,4 @@
+#include "support/FindControl.h"
 #include <gtest/gtest.h>
 
 #include "ui/lookandfeel/LookAndFeelGallery.h"
@@ -57,7 +58,7 @@ protected:
     void openEntry()
     {
         doubleClick (*box, lower);
-        ASSERT_TRUE (box->valueEditor->isVisible());
+        ASSERT_TRUE (box->getValueEditor().isVisible());
         settle();
     }
 
@@ -91,7 +92,7 @@ TEST_P (BoxFamily, aPlainClickInTheUpperCornersStepsByOneAndTheLowerPartDoesNot)
         settle();
         EXPECT_EQ (box->getValue(), c.to) << c.from << " at " << c.at.toString();
         EXPECT_EQ (reports.changes, c.reported) << c.from << " at " << c.at.toString();
-        EXPECT_EQ (box->valueLabel->getText(), juce::String (c.to));
+        EXPECT_EQ (box->getValueLabel().getText(), juce::String (c.to));
     }
 }
 
@@ -135,14 +136,14 @@ TEST_P (BoxFamily, typedEntryLimitsOnlyTheUpperEndWhileTypingAndAnEmptyFieldKeep
     {
         start (50.0);
         openEntry();
-        typeInto (*box->valueEditor, c.typed);
-        EXPECT_EQ (box->valueLabel->getText(), c.shownWhileTyping) << c.typed;
+        typeInto (control<juce::TextEditor> (*box, "Entry"), c.typed);
+        EXPECT_EQ (box->getValueLabel().getText(), c.shownWhileTyping) << c.typed;
         EXPECT_EQ (box->getValue(), 50.0) << "typing alone changes nothing";
 
-        pressKey (*box->valueEditor, juce::KeyPress::returnKey);
-        EXPECT_FALSE (box->valueEditor->isVisible());
+        pressKey (control<juce::TextEditor> (*box, "Entry"), juce::KeyPress::returnKey);
+        EXPECT_FALSE (box->getValueEditor().isVisible());
         EXPECT_EQ (box->getValue(), c.committed) << c.typed;
-        EXPECT_EQ (box->valueLabel->getText(), c.shownAfter) << c.typed;
+        EXPECT_EQ (box->getValueLabel().getText(), c.shownAfter) << c.typed;
         EXPECT_EQ (reports.changes, c.reported) << c.typed;
     }
 
@@ -150,8 +151,8 @@ TEST_P (BoxFamily, typedEntryLimitsOnlyTheUpperEndWhileTypingAndAnEmptyFieldKeep
     box->setRange (10.0, 20.0, 1.0);
     start (15.0);
     openEntry();
-    typeInto (*box->valueEditor, "");
-    dynamic_cast<juce::TextEditor::Listener&> (*box).textEditorFocusLost (*box->valueEditor);
+    typeInto (control<juce::TextEditor> (*box, "Entry"), "");
+    dynamic_cast<juce::TextEditor::Listener&> (*box).textEditorFocusLost (control<juce::TextEditor> (*box, "Entry"));
     settle();
     EXPECT_EQ (box->getValue(), 15.0);
     EXPECT_EQ (reports.changes, 0);
@@ -161,8 +162,8 @@ TEST_P (BoxFamily, inValueOnlyModeTheHalvesOfTheWholeBoxStepAndNoEntryOpens)
 {
     box->valueOnly = true;
     box->resized();
-    EXPECT_FALSE (box->nameLabel->isVisible());
-    EXPECT_EQ (box->valueLabel->getBounds(), box->getLocalBounds());
+    EXPECT_FALSE (box->getNameLabel().isVisible());
+    EXPECT_EQ (box->getValueLabel().getBounds(), box->getLocalBounds());
 
     start (50.0);
     click (*box, { 25.0f, 90.0f });
@@ -170,7 +171,7 @@ TEST_P (BoxFamily, inValueOnlyModeTheHalvesOfTheWholeBoxStepAndNoEntryOpens)
     EXPECT_EQ (box->getValue(), 49.0);
 
     doubleClick (*box, lower);
-    EXPECT_FALSE (box->valueEditor->isVisible());
+    EXPECT_FALSE (box->getValueEditor().isVisible());
 }
 
 TEST_P (BoxFamily, altClickSetsZeroOnlyWhereTheFamilyResetsAndNeverAlsoSteps)
@@ -195,7 +196,7 @@ TEST_P (BoxFamily, aDisabledBoxTakesNoGesture)
 
     EXPECT_EQ (box->getValue(), 50.0);
     EXPECT_EQ (reports.changes, 0);
-    EXPECT_FALSE (box->valueEditor->isVisible());
+    EXPECT_FALSE (box->getValueEditor().isVisible());
 }
 
 TEST_P (BoxFamily, itPaintsTheLookAndFeelsStateColoursWhateverIsSetOnTheBox)
@@ -213,9 +214,9 @@ TEST_P (BoxFamily, itPaintsTheLookAndFeelsStateColoursWhateverIsSetOnTheBox)
     openEntry();
     const auto typing = paintOver (*box);
     EXPECT_EQ (typing.getPixelAt (5, 50), DistinctColoursLookAndFeel::programColour (0x12));
-    EXPECT_EQ (box->valueLabel->findColour (juce::Label::textColourId), DistinctColoursLookAndFeel::programColour (0x15))
+    EXPECT_EQ (box->getValueLabel().findColour (juce::Label::textColourId), DistinctColoursLookAndFeel::programColour (0x15))
         << "typing shows the changing text colour";
-    pressKey (*box->valueEditor, juce::KeyPress::escapeKey);
+    pressKey (control<juce::TextEditor> (*box, "Entry"), juce::KeyPress::escapeKey);
 }
 
 INSTANTIATE_TEST_SUITE_P (EveryFamily, BoxFamily, ::testing::ValuesIn (boxVariants),
@@ -228,30 +229,30 @@ TEST (ValueBoxLayout, eachFamilyPlacesItsCaptionAndDigitsAsItsOwnGrid)
     for (ValueBox* b : { (ValueBox*) &wexen, (ValueBox*) &trumil })
         b->setBounds (0, 0, 100, 40);
 
-    EXPECT_EQ (wexen.valueLabel->getBounds(), juce::Rectangle<int> (10, 16, 80, 20));
-    EXPECT_EQ (wexen.valueEditor->getBounds(), wexen.valueLabel->getBounds());
-    EXPECT_EQ (wexen.nameLabel->getBounds(), juce::Rectangle<int> (5, 4, 90, 8));
-    EXPECT_FLOAT_EQ (wexen.valueLabel->getFont().getHeight(), 16.0f);
-    EXPECT_NEAR (wexen.nameLabel->getFont().getHeight(), 4.8f, 0.001f);
+    EXPECT_EQ (wexen.getValueLabel().getBounds(), juce::Rectangle<int> (10, 16, 80, 20));
+    EXPECT_EQ (wexen.getValueEditor().getBounds(), wexen.getValueLabel().getBounds());
+    EXPECT_EQ (wexen.getNameLabel().getBounds(), juce::Rectangle<int> (5, 4, 90, 8));
+    EXPECT_FLOAT_EQ (wexen.getValueLabel().getFont().getHeight(), 16.0f);
+    EXPECT_NEAR (wexen.getNameLabel().getFont().getHeight(), 4.8f, 0.001f);
 
     // The digits sit in the ring's area: inset a = 13, from y = 12, 74 x 15.
-    EXPECT_EQ (trumil.valueLabel->getBounds(), juce::Rectangle<int> (13, 12, 74, 15));
-    EXPECT_EQ (trumil.valueEditor->getBounds(), juce::Rectangle<int> (10, 12, 80, 26));
-    EXPECT_EQ (trumil.nameLabel->getBounds(), juce::Rectangle<int> (5, 2, 90, 8));
+    EXPECT_EQ (trumil.getValueLabel().getBounds(), juce::Rectangle<int> (13, 12, 74, 15));
+    EXPECT_EQ (trumil.getValueEditor().getBounds(), juce::Rectangle<int> (10, 12, 80, 26));
+    EXPECT_EQ (trumil.getNameLabel().getBounds(), juce::Rectangle<int> (5, 2, 90, 8));
     // Typed entry takes 0.25 of the height; the digits no more than their ring, 9 pixels across
     // inside, lets them.
-    EXPECT_FLOAT_EQ (trumil.valueEditor->getFont().getHeight(), 10.0f);
-    EXPECT_LT (trumil.valueLabel->getFont().getHeight(), 9.0f);
+    EXPECT_FLOAT_EQ (trumil.getValueEditor().getFont().getHeight(), 10.0f);
+    EXPECT_LT (trumil.getValueLabel().getFont().getHeight(), 9.0f);
 
     trumil.setLargeText();
-    EXPECT_FLOAT_EQ (trumil.valueEditor->getFont().getHeight(), 16.0f);
-    EXPECT_LT (trumil.valueLabel->getFont().getHeight(), 9.0f);
-    EXPECT_FLOAT_EQ (trumil.nameLabel->getFont().getHeight(), 6.0f) << "the caption keeps its font";
+    EXPECT_FLOAT_EQ (trumil.getValueEditor().getFont().getHeight(), 16.0f);
+    EXPECT_LT (trumil.getValueLabel().getFont().getHeight(), 9.0f);
+    EXPECT_FLOAT_EQ (trumil.getNameLabel().getFont().getHeight(), 6.0f) << "the caption keeps its font";
     trumil.setBounds (0, 0, 100, 50);
-    EXPECT_FLOAT_EQ (trumil.valueEditor->getFont().getHeight(), 20.0f) << "the next layout keeps 0.4";
+    EXPECT_FLOAT_EQ (trumil.getValueEditor().getFont().getHeight(), 20.0f) << "the next layout keeps 0.4";
     trumil.valueOnly = true;
     trumil.resized();
-    EXPECT_FLOAT_EQ (trumil.valueLabel->getFont().getHeight(), 20.0f) << "a ring the whole box wide takes 0.4";
+    EXPECT_FLOAT_EQ (trumil.getValueLabel().getFont().getHeight(), 20.0f) << "a ring the whole box wide takes 0.4";
 }
 
 TEST (ValueBoxLayout, theTrumilRingShowsItsArcOnlyWhileEnabledAndItsDotAlways)

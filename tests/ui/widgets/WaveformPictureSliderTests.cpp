@@ -80,12 +80,12 @@ TEST (WaveformPictureSlider, thePictureFollowsTheTruncatedValueWhileTheNameFollo
 {
     TrumilWaveformSlider slider (1);
     for (int i = 0; i < 8; ++i)
-        slider.valueNames.add ("W" + juce::String (i));
+        slider.addValueName ("W" + juce::String (i));
     slider.setRange (0.0, 127.0, 0.0);
     slider.setValueAndText (5.7, juce::dontSendNotification);
 
     EXPECT_EQ (slider.currentPictureName(), "wf25_png");
-    EXPECT_EQ (slider.valueLabel.getText(), "W6");
+    EXPECT_EQ (slider.getValueLabel().getText(), "W6");
 }
 
 TEST (WaveformPictureSlider, theKnobAndPictureSquareFollowTheSetsGeometry)
@@ -108,10 +108,10 @@ TEST (WaveformPictureSlider, theKnobAndPictureSquareFollowTheSetsGeometry)
     TrumilWaveformSlider oscillator (0), lfo (2);
     oscillator.setBounds (0, 0, 100, 100);
     lfo.setBounds (0, 0, 100, 100);
-    EXPECT_EQ (oscillator.nameLabel.getBounds(), juce::Rectangle<int> (5, 4, 90, 15));
-    EXPECT_FLOAT_EQ (oscillator.nameLabel.getFont().getHeight(), 10.0f);
-    EXPECT_EQ (lfo.nameLabel.getBounds(), juce::Rectangle<int> (5, 7, 90, 20));
-    EXPECT_TRUE (oscillator.valueLabel.getBounds().isEmpty()) << "the value shows only as its picture";
+    EXPECT_EQ (oscillator.getNameLabel().getBounds(), juce::Rectangle<int> (5, 4, 90, 15));
+    EXPECT_FLOAT_EQ (oscillator.getNameLabel().getFont().getHeight(), 10.0f);
+    EXPECT_EQ (lfo.getNameLabel().getBounds(), juce::Rectangle<int> (5, 7, 90, 20));
+    EXPECT_TRUE (oscillator.getValueLabel().getBounds().isEmpty()) << "the value shows only as its picture";
 
     WexenSynth2WaveformSlider ws2 (8);
     ws2.setBounds (0, 0, 100, 100);
@@ -162,7 +162,7 @@ TEST (WaveformPictureSlider, clicksStepByTheClickStepAltClickResetsAndADisabledS
     WexenSynth2WaveformSlider slider (0);
     prepare (slider);
     slider.setRange (0.0, 127.0, 1.0);
-    slider.clickStep = 8;
+    slider.setClickStep (8);
     SliderReports reports;
     slider.addListener (&reports);
 

@@ -45,7 +45,7 @@ protected:
 
 TEST_F (WexenEnvelopeGraphTest, theMarginTakesNoMouseAndHandlesAreGrabbedWithinSixteenPixels)
 {
-    EXPECT_EQ (graph.graphArea, juce::Rectangle<float> (20.0f, 20.0f, 200.0f, 100.0f));
+    EXPECT_EQ (graph.getGraphArea(), juce::Rectangle<float> (20.0f, 20.0f, 200.0f, 100.0f));
     EXPECT_FALSE (graph.hitTest (10, 70));
     EXPECT_FALSE (graph.hitTest (120, 125));
     EXPECT_TRUE (graph.hitTest (21, 21));
@@ -54,13 +54,13 @@ TEST_F (WexenEnvelopeGraphTest, theMarginTakesNoMouseAndHandlesAreGrabbedWithinS
     decay.setValue (127.0, juce::dontSendNotification); // decay node at x = 95
     graph.updatePath();
     move (graph, { 58.0f, 30.0f });
-    EXPECT_TRUE (graph.attackTimeHovered) << "13 pixels away grabs it here";
-    EXPECT_TRUE (graph.attackNodeHovered);
+    EXPECT_TRUE (graph.isAttackTimeHovered()) << "13 pixels away grabs it here";
+    EXPECT_TRUE (graph.isAttackNodeHovered());
     move (graph, { 62.0f, 70.0f });
-    EXPECT_FALSE (graph.attackTimeHovered);
+    EXPECT_FALSE (graph.isAttackTimeHovered());
 
     graph.mouseExit (mouseEventAt (graph, { 5.0f, 5.0f }, {}, { 5.0f, 5.0f }));
-    EXPECT_FALSE (graph.attackNodeHovered);
+    EXPECT_FALSE (graph.isAttackNodeHovered());
 }
 
 TEST_F (WexenEnvelopeGraphTest, draggingTheAttackNodeKeepsTheDecayNodeInPlaceAndReachesTheOwnerLater)
@@ -72,7 +72,7 @@ TEST_F (WexenEnvelopeGraphTest, draggingTheAttackNodeKeepsTheDecayNodeInPlaceAnd
     attack.addListener (&reports);
 
     move (graph, { 45.0f, 22.0f });
-    ASSERT_TRUE (graph.attackNodeHovered);
+    ASSERT_TRUE (graph.isAttackNodeHovered());
     dragThrough (graph, { 45.0f, 22.0f }, { { 60.0f, 22.0f } });
     EXPECT_EQ (reports.changes, 0) << "asynchronous, like a knob turn";
     settle();
@@ -108,10 +108,11 @@ TEST_F (WexenEnvelopeGraphTest, theFillClosesAlongTheBottomWhenTheReleaseEndsThe
 TEST_F (WexenEnvelopeGraphTest, aGraphWithNoAreaDrawsNothingAndADragChangesNothing)
 {
     graph.setSize (30, 30);
-    EXPECT_TRUE (graph.graphArea.isEmpty());
+    EXPECT_TRUE (graph.getGraphArea().isEmpty());
     attack.setValue (40.0, juce::dontSendNotification);
-    graph.attackTimeHovered = graph.attackNodeHovered = true;
-    graph.mouseIsDown = true;
+    // The pointer on the nodes, which all lie at the area's corner, and the button held.
+    graph.mouseMove (mouseEventAt (graph, { 20.0f, 20.0f }, {}, { 20.0f, 20.0f }));
+    graph.mouseDown (mouseEventAt (graph, { 20.0f, 20.0f }, leftButton(), { 20.0f, 20.0f }));
     graph.mouseDrag (mouseEventAt (graph, { 25.0f, 20.0f }, leftButton(), { 20.0f, 20.0f }, 1, true));
     settle();
     EXPECT_EQ (attack.getValue(), 40.0);

@@ -98,7 +98,7 @@ TEST (WexenFilterGraph, aClickHandsCutoffThenResonanceToItsPageAndShowsThemSilen
     using Edit = FilterEditLog::Edit;
     EXPECT_EQ (rig.log.edits, (std::vector<Edit>{ { Value::cutoff, 64 }, { Value::resonance, 127 } }));
     EXPECT_EQ (rig.cutoff.getValue(), 64.0);
-    EXPECT_EQ (rig.cutoff.valueLabel->getText(), "64");
+    EXPECT_EQ (rig.cutoff.getValueLabel().getText(), "64");
     EXPECT_EQ (rig.resonance.getValue(), 127.0);
     EXPECT_EQ (rig.knobReports.changes, 0) << "the page does not hear of the edit a second time";
 

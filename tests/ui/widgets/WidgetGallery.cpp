@@ -1,6 +1,7 @@
 #include "ui/widgets/WidgetGallery.h"
 
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
+#include "ui/tkx/ControlGestures.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
 namespace korvane::test
@@ -115,7 +116,6 @@ WidgetGallery::WidgetGallery()
     }
     envelope.setInverted (false);
     invertedEnvelope.setReleaseToBottom (true);
-    envelope.decayNodeHovered = true;
 
     for (auto* s : { &joyX, &joyY })
         s->setRange (-127.0, 127.0, 1.0);
@@ -123,7 +123,6 @@ WidgetGallery::WidgetGallery()
     joyY.setValue (-40.0, juce::dontSendNotification);
     joystick.setXSlider (&joyX);
     joystick.setYSlider (&joyY);
-    joystick.mouseIsDown = true;
 
     for (auto* knob : { &cutoffKnob, &resonanceKnob, &morphKnob })
         knob->setRange (0.0, 127.0, 1.0);
@@ -135,6 +134,16 @@ WidgetGallery::WidgetGallery()
     morphKnob.setValue (20.0, juce::sendNotificationSync);
 
     setSize (900, 470);
+
+    // The envelope's decay node under the pointer, and the joystick held where its handle is.
+    const auto nodes = envelope.computeNodes();
+    const juce::Point<float> decayNode (nodes.decayX, nodes.sustainY);
+    envelope.mouseMove (mouseEventAt (envelope, decayNode, {}, decayNode));
+    const auto handle = joystick.handlePosition();
+    joystick.mouseDown (mouseEventAt (joystick, handle, leftButton(), handle));
+    joyX.setValue (60.0, juce::dontSendNotification);
+    joyY.setValue (-40.0, juce::dontSendNotification);
+    joystick.updatePath();
 }
 
 WidgetGallery::~WidgetGallery() = default;

@@ -1,6 +1,6 @@
 #include "SoundPanelSupport.h"
 #include "parameters/NrpnMap.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "ui/sequencer/LayoutGrid.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"

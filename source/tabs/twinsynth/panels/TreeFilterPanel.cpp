@@ -1,6 +1,6 @@
 #include "TreeFilterPanel.h"
 #include "SoundPanelSupport.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "tabs/frame/VersionGate.h"
 #include "ui/tkx/Ostral5RotarySlider.h"
 #include "ui/tkx/Ostral5TextSlider.h"
@@ -67,7 +67,7 @@ void TreeFilterPanel::buildKitWidgets()
             knob = std::make_unique<OstralRotarySlider> (graphTree, juce::StringArray{ node, "Value" });
         auto& made = *knob;
         addAndMakeVisible (made);
-        made.nameLabel->setText (name, juce::dontSendNotification);
+        made.setCaption (name);
         made.setRange (0.0, 127.0, 1.0);
         ControlName::give (made, node);
         kit.controls[(size_t) role] = &made;
@@ -76,7 +76,9 @@ void TreeFilterPanel::buildKitWidgets()
     };
     makeKnob (F::cutoff, cutoffNode, "Cutoff");
     makeKnob (F::resonance, resonanceNode, "Reso");
-    kit.morphCaption = makeKnob (F::morph, morphNode, "Morph").nameLabel.get();
+    auto& morph = makeKnob (F::morph, morphNode, "Morph");
+    kit.morphCaption = &morph.getNameLabel();
+    kit.setMorphCaption = [&morph] (const juce::String& text) { morph.setCaption (text); };
 
     auto makeSelector = [&] (F::Role role, const char* node, const char* name, const char* const* texts, int numTexts,
                              int numChoices) -> OstralTextSlider& {
@@ -87,11 +89,11 @@ void TreeFilterPanel::buildKitWidgets()
             selector = std::make_unique<OstralTextSlider> (graphTree, juce::StringArray{ node, "Value" });
         auto& made = *selector;
         addAndMakeVisible (made);
-        made.nameLabel.setText (name, juce::dontSendNotification);
+        made.setCaption (name);
         made.setRange (0.0, numChoices - 1.0, 1.0);
         ControlName::give (made, node);
         for (int i = 0; i < numTexts; ++i)
-            made.valueNames.add (texts[i]);
+            made.addValueName (texts[i]);
         made.resetValue (juce::dontSendNotification);
         kit.controls[(size_t) role] = &made;
         kitWidgets.push_back (std::move (selector));
@@ -110,7 +112,7 @@ void TreeFilterPanel::buildKitWidgets()
     if (ostral5)
     {
         auto drawer = std::make_unique<TKX_Filter_Drawer> (graphTree);
-        drawer->typeMapper = ostral5Pattern;
+        drawer->setTypeMapper (ostral5Pattern);
         drawer->rebuildPoints();
         picture = std::move (drawer);
     }
@@ -138,7 +140,7 @@ void TreeFilterPanel::useWidgets (Widgets builtWidgets)
 void TreeFilterPanel::typeChanged (int type)
 {
     if (model.firstDriveType > 0)
-        morphCaption().setText (type < model.firstDriveType ? "Morph" : "Drive", juce::dontSendNotification);
+        widgets.setMorphCaption (type < model.firstDriveType ? "Morph" : "Drive");
     if (auto* selector = control (F::type))
         typeShown ((int) selector->getValue());
 }

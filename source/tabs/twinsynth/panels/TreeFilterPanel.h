@@ -55,7 +55,8 @@ protected:
     {
         juce::Component* picture = nullptr;
         std::array<juce::Slider*, FilterPanelModel::numRoles> controls{};
-        juce::Label* morphCaption = nullptr;
+        const juce::Label* morphCaption = nullptr;
+        std::function<void (const juce::String& text)> setMorphCaption;
         std::function<void (int type)> showType;
     };
 
@@ -77,7 +78,7 @@ private:
     juce::Slider* control (FilterPanelModel::Role role) const noexcept { return widgets.controls[(size_t) role]; }
     juce::Component* picture() const noexcept { return widgets.picture; }
     /** The third knob's caption: "Morph", or "Drive" for a ladder type. */
-    juce::Label& morphCaption() const noexcept { return *widgets.morphCaption; }
+    const juce::Label& morphCaption() const noexcept { return *widgets.morphCaption; }
 
     void buildKitWidgets();
     void typeChanged (int type);

@@ -1,5 +1,5 @@
 #include "TwinFxSection.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "tabs/frame/VersionGate.h"
 #include "core/devices/TwinSynthDevice.h"
 #include "ui/sequencer/LayoutGrid.h"
@@ -45,10 +45,10 @@ TwinFxSection::TwinFxSection (const FxPanelModel& m, DeviceTabLink& l, int devic
     controls.presetEditor.listener = this;
     addAndMakeVisible (controls.presetEditor);
 
-    controls.delayModeSelector.nameLabel.setText ("Delay Mode", juce::dontSendNotification);
+    controls.delayModeSelector.setCaption ("Delay Mode");
     controls.delayModeSelector.setRange (0.0, 2.0, 1.0);
     for (auto* text : { "Colour", "Clean", "Long" })
-        controls.delayModeSelector.setValueName (controls.delayModeSelector.valueNames.size(), text);
+        controls.delayModeSelector.setValueName (controls.delayModeSelector.getValueNames().size(), text);
     controls.delayModeSelector.setValue (0.0, juce::dontSendNotification);
     addAndMakeVisible (controls.delayModeSelector);
 
@@ -59,7 +59,7 @@ TwinFxSection::TwinFxSection (const FxPanelModel& m, DeviceTabLink& l, int devic
     {
         if (knob == &controls.distortionKnob && ! model.hasDistortion)
             continue;
-        knob->nameLabel->setText (caption, juce::dontSendNotification);
+        knob->setCaption (caption);
         knob->setRange (0.0, 127.0, 1.0);
         knob->setValueAndText (0.0, juce::dontSendNotification);
         addAndMakeVisible (*knob);
@@ -70,7 +70,7 @@ TwinFxSection::TwinFxSection (const FxPanelModel& m, DeviceTabLink& l, int devic
     for (int s = 0; s < FxTypes::numSlots; ++s)
     {
         auto& selector = controls.typeSelectors[(size_t) s];
-        selector.nameLabel.setText ("Type", juce::dontSendNotification);
+        selector.setCaption ("Type");
         fillSlotTypeSelector (s);
         selector.setValue (0.0, juce::dontSendNotification);
         selector.addListener (this);
@@ -84,7 +84,7 @@ TwinFxSection::TwinFxSection (const FxPanelModel& m, DeviceTabLink& l, int devic
             auto& knob = controls.parameterKnobs[(size_t) s][(size_t) k];
             knob.setRange (0.0, 127.0, 1.0);
             knob.setValueAndText (0.0, juce::dontSendNotification);
-            knob.parameterIndex = 6 * s + k;
+            knob.setParameterIndex (6 * s + k);
             addAndMakeVisible (knob);
         }
 
@@ -92,11 +92,11 @@ TwinFxSection::TwinFxSection (const FxPanelModel& m, DeviceTabLink& l, int devic
     {
         auto& time = controls.timeKnobs[(size_t) s];
         time.setRange (0.0, 255.0, 1.0);
-        time.valueNames = FxTypes::timeTexts();
+        time.setValueNames (FxTypes::timeTexts());
         time.setValue (128.0, juce::dontSendNotification);
-        time.parameterIndex = s;
+        time.setParameterIndex (s);
         time.onValueChange = [this, s] { timeMoved (s); };
-        time.nameLabel.setText ("Time", juce::dontSendNotification);
+        time.setCaption ("Time");
         addChildComponent (time);
         time.toFront (false);
     }
@@ -220,7 +220,7 @@ void TwinFxSection::showSecondParameter (int slot)
 void TwinFxSection::captionKnobs (int slot, const FxTypeInfo& type)
 {
     for (size_t k = 0; k < (size_t) FxTypes::numParameters; ++k)
-        controls.parameterKnobs[(size_t) slot][k].nameLabel->setText (type.parameterNames[k], juce::dontSendNotification);
+        controls.parameterKnobs[(size_t) slot][k].setCaption (type.parameterNames[k]);
 }
 
 void TwinFxSection::applyDefaults (int slot, const FxTypeInfo& type)
@@ -257,7 +257,7 @@ void TwinFxSection::fillSlotTypeSelector (int slot)
     auto& selector = controls.typeSelectors[(size_t) slot];
     const int size = (int) typeList.size();
     selector.setRange (0.0, juce::jmax (0, size - 1), 1.0);
-    selector.valueNames.clear();
+    selector.setValueNames ({});
     for (int i = 0; i < size; ++i)
         selector.setValueName (i, typeList[(size_t) i].name);
     selector.setValue (selector.getValue(), juce::dontSendNotification);

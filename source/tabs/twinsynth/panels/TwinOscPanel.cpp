@@ -18,7 +18,7 @@ static_assert (O::freeRunRow.number == TwinOscPanel::freeRunNumber);
 
 void buildKnob (ZarnelRotarySlider& knob, const juce::String& caption, int minimum, int maximum)
 {
-    knob.nameLabel->setText (caption, juce::dontSendNotification);
+    knob.setCaption (caption);
     knob.setRange (minimum, maximum, 1.0);
     knob.setValueAndText (0.0, juce::dontSendNotification);
 }
@@ -37,10 +37,10 @@ TwinOscPanel::TwinOscPanel (DeviceTabLink& tabLink, int deviceIndex, const O::Mo
     {
         auto& wave = oscillators[(size_t) n].wave;
         addAndMakeVisible (wave);
-        wave.nameLabel.setText ("Algorithm" + juce::String (n + 1), juce::dontSendNotification);
+        wave.setCaption ("Algorithm" + juce::String (n + 1));
         wave.setRange (0.0, O::numWaves - 1.0, 1.0);
         for (int w = 0; w < O::numWaves; ++w)
-            wave.valueNames.add (O::waveName (w));
+            wave.addValueName (O::waveName (w));
         wave.setUnderlineVisible (false);
         wave.setValue (0.0, juce::dontSendNotification);
     }
@@ -53,9 +53,9 @@ TwinOscPanel::TwinOscPanel (DeviceTabLink& tabLink, int deviceIndex, const O::Mo
         else
             preview = std::make_unique<OstralWaveformSlider> (n);
         addAndMakeVisible (*preview);
-        preview->nameLabel->setText ({}, juce::dontSendNotification);
+        preview->setCaption ({});
         // Oscillator 1 shows its value above its picture, oscillator 2 below, until a compact layout.
-        preview->textAbove = n == 0;
+        preview->setTextAbove (n == 0);
         preview->resized();
         preview->setRange (0.0, 127.0, 1.0);
         preview->setValue (0.0, juce::dontSendNotification, 0);
@@ -80,7 +80,7 @@ TwinOscPanel::TwinOscPanel (DeviceTabLink& tabLink, int deviceIndex, const O::Mo
         buildKnob (osc.fine, "Fine" + juce::String (n + 1), fine.minimum, fine.maximum);
 
         addAndMakeVisible (osc.tune);
-        osc.tune.nameLabel->setText ("Tune" + juce::String (n + 1), juce::dontSendNotification);
+        osc.tune.setCaption ("Tune" + juce::String (n + 1));
         osc.tune.setValue (ZarnelDetuneSlider::middleStep, juce::dontSendNotification);
     }
 
@@ -94,8 +94,8 @@ TwinOscPanel::TwinOscPanel (DeviceTabLink& tabLink, int deviceIndex, const O::Mo
     {
         freeButton = std::make_unique<ZarnelLedButton> ("Free");
         freeButton->setClickingTogglesState (true);
-        freeButton->layoutMode = 2;
-        freeButton->label.setJustificationType (juce::Justification::centredTop);
+        freeButton->setLayoutMode (2);
+        freeButton->setLabelJustification (juce::Justification::centredTop);
         addAndMakeVisible (*freeButton);
     }
 
@@ -160,15 +160,15 @@ void TwinOscPanel::updateShapeCaptions (int oscillator)
     auto& osc = oscillators[(size_t) (oscillator == 0 ? 0 : 1)];
     const int wave = (int) osc.wave.getValue();
     const bool known = wave >= 0 && wave < O::numWaves;
-    osc.shapeA.nameLabel->setText (known ? O::shapeCaptions[(size_t) wave].a : "", juce::dontSendNotification);
-    osc.shapeB.nameLabel->setText (known ? O::shapeCaptions[(size_t) wave].b : "", juce::dontSendNotification);
+    osc.shapeA.setCaption (known ? O::shapeCaptions[(size_t) wave].a : "");
+    osc.shapeB.setCaption (known ? O::shapeCaptions[(size_t) wave].b : "");
 }
 
 void TwinOscPanel::showWave (int oscillator, int wave)
 {
-    auto& preview = *oscillators[(size_t) (oscillator == 0 ? 0 : 1)].preview->preview;
-    preview.mode = 1;
-    preview.waveIndex = wave;
+    auto& preview = oscillators[(size_t) (oscillator == 0 ? 0 : 1)].preview->getPreview();
+    preview.setMode (1);
+    preview.setWaveIndex (wave);
     preview.stopTimer();
     preview.startTimer (33);
     preview.computeWave();
@@ -249,7 +249,7 @@ void TwinOscPanel::resized()
     {
         if (compact)
         {
-            osc.preview->textAbove = true;
+            osc.preview->setTextAbove (true);
             osc.preview->resized();
         }
         osc.wave.setUnderlineVisible (compact);

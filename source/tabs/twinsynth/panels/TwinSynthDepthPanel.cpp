@@ -31,7 +31,7 @@ TwinSynthDepthPanel::TwinSynthDepthPanel (DeviceTabLink& tabLink, int index, con
     for (size_t i = 0; i < knobs.size(); ++i)
     {
         addAndMakeVisible (knobs[i]);
-        knobs[i].nameLabel->setText (captions[i], juce::dontSendNotification);
+        knobs[i].setCaption (captions[i]);
         knobs[i].setRange (-63.0, spec.maximum, 1.0);
         knobs[i].setValueAndText (0.0, juce::dontSendNotification);
 

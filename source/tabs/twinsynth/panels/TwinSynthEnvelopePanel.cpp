@@ -1,5 +1,5 @@
 #include "TwinSynthEnvelopePanel.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "ui/sequencer/LayoutGrid.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
@@ -126,12 +126,12 @@ TwinSynthEnvelopePanel::TwinSynthEnvelopePanel (DeviceTabLink& tabLink, int inde
     for (size_t i = 0; i < knobs.size(); ++i)
     {
         addAndMakeVisible (*knobs[i]);
-        knobs[i]->nameLabel->setText (captions[i], juce::dontSendNotification);
+        knobs[i]->setCaption (captions[i]);
         knobs[i]->setRange (0.0, 127.0, 1.0);
         knobs[i]->setValueAndText (0.0, juce::dontSendNotification);
     }
     addAndMakeVisible (depthKnob);
-    depthKnob.nameLabel->setText ("Depth", juce::dontSendNotification);
+    depthKnob.setCaption ("Depth");
     depthKnob.setRange (spec.bipolarDepth ? -63.0 : 0.0, spec.bipolarDepth ? 64.0 : 127.0, 1.0);
     depthKnob.setValueAndText (0.0, juce::dontSendNotification);
 
@@ -194,7 +194,7 @@ void TwinSynthEnvelopePanel::bindControls()
 //==============================================================================
 void TwinSynthEnvelopePanel::followDepthSign (bool negative)
 {
-    if (spec.bipolarDepth && negative != envelopeGraph.inverted)
+    if (spec.bipolarDepth && negative != envelopeGraph.isInverted())
         envelopeGraph.setInverted (negative);
 }
 
@@ -237,7 +237,7 @@ void TwinSynthEnvelopePanel::resized()
 
 void TwinSynthEnvelopePanel::layOutCompact()
 {
-    depthKnob.splitFactor = 6.0;
+    depthKnob.setSplitFactor (6.0);
     depthKnob.resized();
 
     LayoutGrid grid (36, 16);
@@ -272,7 +272,7 @@ void TwinSynthEnvelopePanel::layOutWideProportional()
 
     envelopeGraph.setBounds (bounds (r (0.5 * q), T / 2, r (2.5 * q) - r (0.5 * q), r (2.5 * t) - T / 2));
 
-    depthKnob.splitFactor = 3.0;
+    depthKnob.setSplitFactor (3.0);
     depthKnob.resized();
     depthKnob.setBounds (bounds (r (2.5 * q), T / 2, r (3.5 * q) - r (2.5 * q), r (4.0 * t) - T));
 

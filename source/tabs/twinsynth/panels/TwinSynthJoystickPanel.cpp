@@ -1,6 +1,6 @@
 #include "TwinSynthJoystickPanel.h"
 #include "core/SysExHeader.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "ui/sequencer/LayoutGrid.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
@@ -114,7 +114,7 @@ TwinSynthJoystickPanel::TwinSynthJoystickPanel (DeviceTabLink& tabLink, int inde
     else
     {
         addAndMakeVisible (patchModeSlider);
-        patchModeSlider.nameLabel.setText ("Patch Mode", juce::dontSendNotification);
+        patchModeSlider.setCaption ("Patch Mode");
         patchModeSlider.setRange (0.0, 5.0, 1.0);
         const char* modes[] = { "Global", "PitchB+Mod", "Mod", "Dyn PB+M", "Dyn Mod", "Classic XY" };
         for (int i = 0; i < 6; ++i)
@@ -124,7 +124,7 @@ TwinSynthJoystickPanel::TwinSynthJoystickPanel (DeviceTabLink& tabLink, int inde
     }
 
     settingsParent.addAndMakeVisible (rangeSelector);
-    rangeSelector.nameLabel.setText ("Range", juce::dontSendNotification);
+    rangeSelector.setCaption ("Range");
     rangeSelector.setRange (spec.rangeMinimum, spec.rangeMaximum, 1.0);
     for (int i = 0; i <= (spec.rangeTextOffset == 0 ? 24 : spec.rangeMaximum); ++i)
         rangeSelector.setValueName (i, juce::String (i + spec.rangeTextOffset));
@@ -186,7 +186,7 @@ void TwinSynthJoystickPanel::setLock (bool on)
 {
     // The button and the graph hold the lock together, always.
     lockButton.setToggleState (on, juce::dontSendNotification);
-    joystickGraph.latched = on;
+    joystickGraph.setLatched (on);
 }
 
 void TwinSynthJoystickPanel::sliderValueChanged (juce::Slider* slider)
@@ -215,7 +215,7 @@ void TwinSynthJoystickPanel::buttonClicked (juce::Button* button)
     const bool on = button->getToggleState();
     if (button == &lockButton)
     {
-        joystickGraph.latched = on;
+        joystickGraph.setLatched (on);
         if (! on)
         {
             recentre (juce::sendNotificationAsync);

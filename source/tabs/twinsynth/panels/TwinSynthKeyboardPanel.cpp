@@ -54,7 +54,7 @@ constexpr int voiceController = 9, arpController = 58, glideController = 5;
 void buildKnob (juce::Component& owner, ZarnelRotarySlider& knob, const char* caption, double minimum, double maximum)
 {
     owner.addAndMakeVisible (knob);
-    knob.nameLabel->setText (caption, juce::dontSendNotification);
+    knob.setCaption (caption);
     knob.setRange (minimum, maximum, 1.0);
     knob.setValueAndText (0.0, juce::dontSendNotification);
 }
@@ -67,7 +67,7 @@ TwinSynthKeyboardPanel::TwinSynthKeyboardPanel (DeviceTabLink& tabLink, int inde
 {
     if (spec.voiceAsTextSlider)
     {
-        voiceModeSlider.nameLabel.setText ("Voice", juce::dontSendNotification);
+        voiceModeSlider.setCaption ("Voice");
         addAndMakeVisible (voiceModeSlider);
         voiceModeSlider.setRange (0.0, spec.voiceModes.size() - 1, 1.0);
         for (int i = 0; i < spec.voiceModes.size(); ++i)
@@ -86,7 +86,7 @@ TwinSynthKeyboardPanel::TwinSynthKeyboardPanel (DeviceTabLink& tabLink, int inde
     if (spec.hasWidth)
     {
         addAndMakeVisible (widthSlider);
-        widthSlider.nameLabel.setText ("Width", juce::dontSendNotification);
+        widthSlider.setCaption ("Width");
         widthSlider.setRange (0.0, 127.0, 1.0);
         for (int i = 0; i < 128; ++i)
             widthSlider.setValueName (i, juce::String (i));

@@ -1,5 +1,5 @@
 #include "TwinSynthLfoPanel.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "tabs/frame/VersionGate.h"
 #include "ui/tkx/Ostral5WaveformSlider.h"
 #include "ui/sequencer/LayoutGrid.h"
@@ -62,9 +62,9 @@ TwinSynthLfoPanel::TwinSynthLfoPanel (const Descriptor& d, DeviceTabLink& tabLin
         case ShapeControl::zarnel:
         {
             auto shape = std::make_unique<ZarnelWaveformSlider> (0);
-            shape->preview->mode = 6;
-            shape->nameLabel->setText ("Shape", juce::dontSendNotification);
-            shape->sideCaption = true;
+            shape->getPreview().setMode (6);
+            shape->setCaption ("Shape");
+            shape->setSideCaption (true);
             shapeSlider = std::move (shape);
             break;
         }
@@ -76,30 +76,30 @@ TwinSynthLfoPanel::TwinSynthLfoPanel (const Descriptor& d, DeviceTabLink& tabLin
                 shape = std::make_unique<Ostral5WaveformSlider> (0);
             else
                 shape = std::make_unique<OstralWaveformSlider> (0);
-            shape->preview->mode = 7;
-            shape->nameLabel->setText ({}, juce::dontSendNotification);
-            shape->textAbove = true;
-            shape->waveNames = true;
+            shape->getPreview().setMode (7);
+            shape->setCaption ({});
+            shape->setTextAbove (true);
+            shape->setWaveNames (true);
             shapeSlider = std::move (shape);
             break;
         }
     }
-    shapeSlider->preview->stopTimer();
-    shapeSlider->preview->computeWave();
+    shapeSlider->getPreview().stopTimer();
+    shapeSlider->getPreview().computeWave();
     shapeSlider->setRange (0.0, 127.0, 1.0);
     setShape (0);
     addAndMakeVisible (*shapeSlider);
     shapeSlider->resized();
 
-    rateSlider.nameLabel.setText ("Rate", juce::dontSendNotification);
+    rateSlider.setCaption ("Rate");
     rateSlider.setRange (0.0, 255.0, 1.0);
     for (int p = 0; p < 256; ++p)
-        rateSlider.valueNames.add (rateText (d.rateRegions, d.numRateRegions, p));
+        rateSlider.addValueName (rateText (d.rateRegions, d.numRateRegions, p));
     rateSlider.setValue (0.0, juce::dontSendNotification);
     rateSlider.onValueChange = [this] { rateMoved ((int) rateSlider.getValue()); };
     addAndMakeVisible (rateSlider);
 
-    depthSlider.nameLabel->setText ("Depth", juce::dontSendNotification);
+    depthSlider.setCaption ("Depth");
     depthSlider.setRange (-63.0, (double) d.depthMaximum, 1.0);
     depthSlider.setValueAndText (0.0, juce::dontSendNotification);
     addAndMakeVisible (depthSlider);
@@ -196,9 +196,8 @@ void TwinSynthLfoPanel::setShape (int value)
 void TwinSynthLfoPanel::setRatePosition (int position)
 {
     rateSlider.setValue (position, juce::dontSendNotification);
-    rateSlider.nameLabel.setText (rateCaption (descriptor.rateRegions, descriptor.numRateRegions,
-                                               (int) rateSlider.getValue()),
-                                  juce::dontSendNotification);
+    rateSlider.setCaption (rateCaption (descriptor.rateRegions, descriptor.numRateRegions,
+                                        (int) rateSlider.getValue()));
 }
 
 void TwinSynthLfoPanel::rateMoved (int position)
@@ -210,8 +209,7 @@ void TwinSynthLfoPanel::rateMoved (int position)
             clockSyncBits = syncBitsWith (synced);
         binding.edit (syncNode, synced ? 1 : 0);
     }
-    rateSlider.nameLabel.setText (rateCaption (descriptor.rateRegions, descriptor.numRateRegions, position),
-                                  juce::dontSendNotification);
+    rateSlider.setCaption (rateCaption (descriptor.rateRegions, descriptor.numRateRegions, position));
     binding.edit ("Rate", rateValue (position));
 }
 
@@ -247,7 +245,7 @@ void TwinSynthLfoPanel::setVersion (const juce::String& version)
         for (int r = 0; r < descriptor.numRelabelRegions; ++r)
             for (int p = descriptor.relabelRegions[r].first; p <= descriptor.relabelRegions[r].last; ++p)
             {
-                rateSlider.valueNames.set (p, rateText (descriptor.relabelRegions, descriptor.numRelabelRegions, p));
+                rateSlider.setValueName (p, rateText (descriptor.relabelRegions, descriptor.numRelabelRegions, p));
                 rateSlider.repaint();
             }
     });

@@ -1,5 +1,5 @@
 #include "TwinSynthLivePanel.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "tabs/frame/VersionGate.h"
 #include "parameters/ChoiceNameConverters.h"
 #include "parameters/SharedConstants.h"
@@ -20,10 +20,10 @@ int channelNibble (int channel) noexcept { return channel < 1 ? 0 : juce::jmin (
 void fillNames (ZarnelTextSlider& slider, const juce::String& caption, int first, int last, int initial,
                 const std::function<juce::String (int)>& text)
 {
-    slider.nameLabel.setText (caption, juce::dontSendNotification);
+    slider.setCaption (caption);
     slider.setRange (first, last, 1.0);
     for (int v = 0; v <= last; ++v)
-        slider.valueNames.add (text (v));
+        slider.addValueName (text (v));
     slider.setValue (initial, juce::dontSendNotification);
 }
 } // namespace
@@ -58,7 +58,7 @@ TwinSynthLivePanel::TwinSynthLivePanel (const Descriptor& d, DeviceTabLink& tabL
     modWheelSlider.setValue (0.0, juce::dontSendNotification);
 
     fillNames (divisionSlider, "Division", 0, 15, 4, [] (int v) { return korvane::converters::arpDivisionToText ((float) v); });
-    directionSlider.nameLabel.setText ("Direction", juce::dontSendNotification);
+    directionSlider.setCaption ("Direction");
     setDirectionList (2);
     directionSlider.setValue (0.0, juce::dontSendNotification);
     fillNames (gateSlider, "Gate", 1, 100, 100, [] (int v) { return juce::String (v) + "%"; });
@@ -102,7 +102,7 @@ TwinSynthLivePanel::TwinSynthLivePanel (const Descriptor& d, DeviceTabLink& tabL
     // Named by their captions, the keyboard and its zoom by what they are.
     for (auto* slider : { &divisionSlider, &directionSlider, &gateSlider, &swingSlider, &transposeSlider,
                           &chordInvertSlider, &octaveSlider })
-        ControlName::give (*slider, slider->nameLabel.getText());
+        ControlName::give (*slider, slider->getNameLabel().getText());
     ControlName::give (pitchBendSlider, "Pitch Bend");
     ControlName::give (modWheelSlider, "Mod Wheel");
     for (auto* button : std::initializer_list<juce::Button*>{ &arpToggle, &chordLatchToggle, &chordSetButton,
@@ -148,10 +148,10 @@ void TwinSynthLivePanel::setDirectionList (int list)
         {
             const int v = range * modeCount + i;
             const auto text = modes[i] + " " + juce::String (range + 1);
-            if (v < directionSlider.valueNames.size())
-                directionSlider.valueNames.set (v, text);
+            if (v < directionSlider.getValueNames().size())
+                directionSlider.setValueName (v, text);
             else
-                directionSlider.valueNames.add (text);
+                directionSlider.addValueName (text);
         }
     // Show the entry of the value the new range left.
     directionSlider.setValue (directionSlider.getValue(), juce::dontSendNotification);

@@ -1,5 +1,5 @@
 #include "TwinSynthModPanel.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "ui/sequencer/LayoutGrid.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
@@ -98,10 +98,9 @@ TwinSynthModPanel::TwinSynthModPanel (const Descriptor& d, DeviceTabLink& tabLin
         knob = std::make_unique<ZarnelRotarySlider>();
         knob->setRange (-63.0, 63.0, 1.0);
         knob->setValueAndText (0.0, juce::dontSendNotification);
-        knob->valueOnly = true;
-        knob->splitFactor = 2.0;
-        knob->useCustomBackgroundColour = true;
-        knob->customBackgroundColour = boxColour;
+        knob->setValueOnly (true);
+        knob->setSplitFactor (2.0);
+        knob->setBackgroundColour (boxColour);
         knob->setColour (juce::Slider::rotarySliderOutlineColourId, lineColour);
         addAndMakeVisible (*knob);
 
@@ -109,8 +108,8 @@ TwinSynthModPanel::TwinSynthModPanel (const Descriptor& d, DeviceTabLink& tabLin
         button = std::make_unique<ZarnelLedButton> (juce::String());
         button->setClickingTogglesState (true);
         button->setToggleState (true, juce::dontSendNotification);
-        button->ledOnly = true;
-        button->ringColour = lineColour;
+        button->setLedOnly (true);
+        button->setRingColour (lineColour);
         button->resized();
         button->addListener (this);
         addAndMakeVisible (*button);
@@ -122,13 +121,11 @@ TwinSynthModPanel::TwinSynthModPanel (const Descriptor& d, DeviceTabLink& tabLin
         knob = std::make_unique<ZarnelRotarySlider>();
         knob->setRange (fixedBipolar[k] ? -63.0 : 0.0, fixedBipolar[k] ? (double) d.bipolarMaximum : 127.0, 1.0);
         knob->setValueAndText (0.0, juce::dontSendNotification);
-        knob->splitFactor = 3.0;
-        knob->useCustomBackgroundColour = true;
-        knob->customBackgroundColour = boxColour;
+        knob->setSplitFactor (3.0);
+        knob->setBackgroundColour (boxColour);
         knob->setColour (juce::Slider::rotarySliderOutlineColourId, lineColour);
-        knob->nameLabel->setText (fixedCaptions[k], juce::dontSendNotification);
-        knob->useCustomNameColour = true;
-        knob->customNameColour = look.findColour (captionColourId);
+        knob->setCaption (fixedCaptions[k]);
+        knob->setNameColour (look.findColour (captionColourId));
         addAndMakeVisible (*knob);
 
         auto& label = fixedTargetLabels[(size_t) k];

@@ -1,5 +1,5 @@
 #include "TwinSynthSequencerPage.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 
 TwinSynthSequencerPage::TwinSynthSequencerPage (SequencerInterface* sequencerInterface, int modelCode, int numVoices)
     : page (sequencerInterface, modelCode, numVoices)

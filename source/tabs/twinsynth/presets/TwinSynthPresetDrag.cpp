@@ -50,7 +50,7 @@ void TwinSynthPresetDrag::startFromSelection (juce::Point<int> pressPosition)
                 dragged.addIfNotAlreadyThere (button);
 
     pressedButton = page.listPane->slotButtonAt (page.listViewport, page.listViewport.getLocalPoint (nullptr, pressPosition));
-    if (pressedButton == nullptr || ! page.listPane->isSelectedInShownBank (pressedButton->index))
+    if (pressedButton == nullptr || ! page.listPane->isSelectedInShownBank (pressedButton->getIndex()))
         return;
 
     dragKind = page.shownKind;
@@ -76,18 +76,18 @@ void TwinSynthPresetDrag::hoverAt (juce::Point<int> screenPosition)
     {
         // Also when the bank was hovered in an earlier drag but another one is shown now: the
         // drop on a bank button writes into that button's bank, and the list shows it.
-        if (bank->index != hoveredBank || bank->index != page.shownBank)
+        if (bank->getIndex() != hoveredBank || bank->getIndex() != page.shownBank)
             bank->triggerClick();
-        hoveredBank = bank->index;
+        hoveredBank = bank->getIndex();
         page.listPane->markDropTargets (0, count);
         return;
     }
 
     if (auto* slotButton = page.listPane->asSlotButton (under))
     {
-        if (slotButton->index != hoveredSlot)
-            page.listPane->markDropTargets (slotButton->index, slotButton->index + count);
-        hoveredSlot = slotButton->index;
+        if (slotButton->getIndex() != hoveredSlot)
+            page.listPane->markDropTargets (slotButton->getIndex(), slotButton->getIndex() + count);
+        hoveredSlot = slotButton->getIndex();
         return;
     }
 
@@ -113,14 +113,14 @@ void TwinSynthPresetDrag::drop()
     const PresetBank* record = page.listPane->shownRecord();
     if (auto* slotButton = page.listPane->slotButtonAt (page.listViewport, page.listViewport.getLocalPoint (nullptr, lastDragPosition)))
     {
-        first = slotButton->index;
+        first = slotButton->getIndex();
     }
     else if (auto* under = page.getComponentAt (page.getLocalPoint (nullptr, lastDragPosition));
              under != nullptr && under->getName().startsWith ("Bank"))
     {
         first = 0;
         if (auto* bank = page.bankButtonOf (under))
-            record = page.listPane->findBank (page.shownKind, bank->index);
+            record = page.listPane->findBank (page.shownKind, bank->getIndex());
     }
 
     auto& list = *page.listPane;

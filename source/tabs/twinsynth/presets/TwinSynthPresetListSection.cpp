@@ -2,7 +2,7 @@
 
 #include "TwinSynthPresetSection.h"
 #include "core/SysExHeader.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "core/devices/TwinSynthDevice.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
@@ -27,9 +27,9 @@ TwinSynthPresetListSection::TwinSynthPresetListSection (TwinSynthPresetSection& 
         button->setName ("Preset");
         ControlName::give (*button, "Slot " + juce::String (i));
         button->setTriggeredOnMouseDown (true);
-        button->nameLabel.setColour (renameHighlightColourId, highlight);
+        button->setNameColour (renameHighlightColourId, highlight);
         button->addListener (this);
-        button->labelListener = &page;
+        button->setLabelListener (&page);
         // The page opens the drop-down menu and drags presets from the slot buttons.
         button->addMouseListener (&page, true);
         addAndMakeVisible (button);
@@ -117,10 +117,7 @@ void TwinSynthPresetListSection::renameSelected (int number, const juce::String&
 void TwinSynthPresetListSection::showName (int slot, const juce::String& name)
 {
     if (auto* button = slotButton (slot))
-    {
-        button->presetName = name;
-        button->nameLabel.setText (name, juce::dontSendNotification);
-    }
+        button->showPresetName (name);
 }
 
 const PresetSlot& TwinSynthPresetListSection::getLoadedPreset (int kind) const noexcept
@@ -154,8 +151,7 @@ void TwinSynthPresetListSection::showBank()
     for (int i = 0; i < slotButtons.size(); ++i)
     {
         auto* button = slotButtons[i];
-        button->presetName = record->slots[(size_t) i].name;
-        button->nameLabel.setText (button->presetName, juce::dontSendNotification);
+        button->showPresetName (record->slots[(size_t) i].name);
         button->setPresetNumber (i + PresetSlot::slotsPerBank * record->bank);
     }
 }
@@ -184,7 +180,7 @@ void TwinSynthPresetListSection::clearLoadedMarks()
     for (const auto* loaded : { &loadedPatch, &loadedSequence, &loadedFxPreset })
         if (auto* button = slotButton (loaded->getSlot()))
         {
-            button->loadedHighlight = false;
+            button->setLoadedHighlight (false);
             button->repaint();
         }
 }
@@ -215,7 +211,7 @@ void TwinSynthPresetListSection::refreshLoadedPresetHighlight()
 
     if (auto* button = slotButton (loaded->getSlot()))
     {
-        button->loadedHighlight = true;
+        button->setLoadedHighlight (true);
         button->repaint();
     }
 }
@@ -268,8 +264,7 @@ void TwinSynthPresetListSection::handleNameMessage (const juce::MidiMessage& mes
         if (record == shownRecord())
             if (auto* button = slotButton (slot))
             {
-                button->presetName = name;
-                button->nameLabel.setText (name, juce::dontSendNotification);
+                button->showPresetName (name);
                 button->setPresetNumber (slot + PresetSlot::slotsPerBank * record->bank);
             }
 
@@ -300,13 +295,13 @@ void TwinSynthPresetListSection::handleSlotPress (juce::Button* pressed)
     if (button == nullptr || ! slotButtons.contains (button) || isPopupMenuPressDown())
         return;
 
-    const int slot = button->index;
-    const auto name = button->presetName;
+    const int slot = button->getIndex();
+    const auto name = button->getPresetName();
 
     if (slot == clickedSlot && clickState == 2)
     {
         endClick();
-        button->nameLabel.showEditor();
+        button->editName();
         return;
     }
 
@@ -332,7 +327,7 @@ void TwinSynthPresetListSection::handleSlotPress (juce::Button* pressed)
             const int to = slot > anchor.getSlot() ? slot : anchor.getSlot() - 1;
             for (int k = from; k <= to; ++k)
             {
-                const PresetSlot added{ slotButtons[k]->presetName, bank, k };
+                const PresetSlot added{ slotButtons[k]->getPresetName(), bank, k };
                 if (! contains (selection, added))
                     selection.add (added);
             }
@@ -427,8 +422,8 @@ void TwinSynthPresetListSection::clearDropTargets()
     for (int slot : dropTargetSlots)
         if (auto* button = slotButton (slot))
         {
-            button->dropTargetMarked = false;
-            button->dropTargetAllowed = true;
+            button->setDropTargetMarked (false);
+            button->setDropTargetAllowed (true);
             button->repaint();
         }
     dropTargetSlots.clearQuick();
@@ -443,9 +438,9 @@ void TwinSynthPresetListSection::markDropTargets (int first, int end)
     {
         auto* button = slotButtons[slot];
         if (swapping && isSelectedInShownBank (slot))
-            button->dropTargetAllowed = false;
+            button->setDropTargetAllowed (false);
         else
-            button->dropTargetMarked = true;
+            button->setDropTargetMarked (true);
         button->repaint();
         dropTargetSlots.add (slot);
     }
@@ -475,7 +470,7 @@ void TwinSynthPresetListSection::resized()
     const int fontHeight = (int) (getLookAndFeel().getLabelFont (plain).getHeight() * 0.9f);
     for (int i = 0; i < slotButtons.size(); ++i)
     {
-        slotButtons[i]->fontHeight = fontHeight;
+        slotButtons[i]->setFontHeight (fontHeight);
         slotButtons[i]->setBounds (slotAreas[i]);
     }
     slotWidth = slotAreas.isEmpty() ? 0 : slotAreas.getReference (0).getWidth();

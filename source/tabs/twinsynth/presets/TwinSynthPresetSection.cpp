@@ -1,7 +1,7 @@
 #include "TwinSynthPresetSection.h"
 #include "tabs/frame/PresetDumpRequest.h"
 #include "TwinSynthPresetDrag.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "tabs/frame/TabFrame.h"
 
 #include "core/ModelTable.h"
@@ -86,11 +86,11 @@ TwinSynthPresetSection::TwinSynthPresetSection (DeviceTabLink& tabLink, int, con
     {
         auto* button = bankButtons.add (new ZarnelButton ("Bank-" + juce::String (n)));
         button->setName ("Bank-" + juce::String (n));
-        button->index = n;
-        button->label.setText ("Bank " + juce::String (n), juce::dontSendNotification);
+        button->setIndex (n);
+        button->setLabelText ("Bank " + juce::String (n));
         makeToggle (*this, *button, bankRadioGroup, n == 0, this);
         // A popup click on a bank opens that bank's menu and leaves the bank shown as it is.
-        button->ignoresPopupMenuClicks = true;
+        button->setIgnoresPopupMenuClicks (true);
         button->addMouseListener (this, true);
     }
 
@@ -130,7 +130,7 @@ TwinSynthPresetSection::TwinSynthPresetSection (DeviceTabLink& tabLink, int, con
                           &replaceButton, &swapButton })
         ControlName::give (*button, button->getButtonText());
     for (auto* button : bankButtons)
-        ControlName::give (*button, button->label.getText());
+        ControlName::give (*button, button->getLabel().getText());
     ControlName::give (listViewport, "Preset List");
     ControlName::give (statusLabel, "Preset Error");
 }
@@ -278,7 +278,7 @@ void TwinSynthPresetSection::buttonClicked (juce::Button* button)
 
     if (bankButtons.contains (static_cast<ZarnelButton*> (button)))
     {
-        const auto bank = (juce::uint8) static_cast<ZarnelButton*> (button)->index;
+        const auto bank = (juce::uint8) static_cast<ZarnelButton*> (button)->getIndex();
         if (bank == shownBank)
             return;
 
@@ -490,7 +490,7 @@ void TwinSynthPresetSection::setBankHighlights (bool on)
 {
     for (auto* button : bankButtons)
     {
-        button->highlightOutline = on;
+        button->setHighlightOutline (on);
         button->repaint();
     }
 }
@@ -512,7 +512,7 @@ void TwinSynthPresetSection::mouseDown (const juce::MouseEvent& event)
     if (auto* button = listPane->slotButtonAt (listViewport, inViewport))
     {
         // The menu of a slot acts on the selection, so an unselected slot has none.
-        if (! listPane->isSelectedInShownBank (button->index))
+        if (! listPane->isSelectedInShownBank (button->getIndex()))
             return;
 
         menuFromSelection = true;
@@ -529,7 +529,7 @@ void TwinSynthPresetSection::mouseDown (const juce::MouseEvent& event)
     }
 
     if (auto* bank = bankButtonOf (event.eventComponent))
-        displayDropDownMenu (event, bankMenu, bank->index);
+        displayDropDownMenu (event, bankMenu, bank->getIndex());
 }
 
 juce::PopupMenu TwinSynthPresetSection::buildDropDownMenu (int source)
@@ -582,7 +582,7 @@ void TwinSynthPresetSection::menuItemChosen (int result)
         case menuImport: transfer->beginImport (shownKind, menuEntries(), menuSource == bankMenu); break;
         case menuRename:
             if (menuSource == selectionMenu && menuButton != nullptr)
-                menuButton->nameLabel.showEditor();
+                menuButton->editName();
             break;
         default: break;
     }

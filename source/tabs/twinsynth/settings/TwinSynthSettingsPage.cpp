@@ -1,5 +1,5 @@
 #include "TwinSynthSettingsPage.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "tabs/frame/VersionGate.h"
 #include "core/SysExHeader.h"
 #include "core/devices/TwinSynthDevice.h"
@@ -97,7 +97,7 @@ TwinSynthSettingsPage::TwinSynthSettingsPage (DeviceTabLink& l, int index, const
         for (int i = 0; i < 8; ++i)
         {
             auto* button = row->add (std::make_unique<ZarnelButton> (juce::String()));
-            button->label.setText (filterTexts[i], juce::dontSendNotification);
+            button->setLabelText (filterTexts[i]);
             button->setClickingTogglesState (true);
             button->addListener (this);
             addAndMakeVisible (button);
@@ -153,10 +153,10 @@ void TwinSynthSettingsPage::buildSlider (Control& control)
     const auto& row = *control.row;
     control.slider = std::make_unique<ZarnelTextSlider>();
     auto& slider = *control.slider;
-    slider.nameLabel.setText (row.caption, juce::dontSendNotification);
+    slider.setCaption (row.caption);
     slider.setRange (0.0, (double) (row.texts.count - 1), 1.0);
     for (int i = 0; i < row.texts.count; ++i)
-        slider.valueNames.add (textOf (row.texts, i));
+        slider.addValueName (textOf (row.texts, i));
     slider.addListener (this);
     if (row.start >= 0)
         slider.setValue (row.start, juce::dontSendNotification);

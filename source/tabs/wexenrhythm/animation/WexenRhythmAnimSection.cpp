@@ -1,7 +1,7 @@
 #include "WexenRhythmAnimSection.h"
 #include "tabs/wexenrhythm/common/RhythmUnits.h"
 #include "core/devices/RhythmState.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 
 namespace
 {

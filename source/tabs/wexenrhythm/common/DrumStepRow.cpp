@@ -1,5 +1,5 @@
 #include "DrumStepRow.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 
 DrumStepRow::DrumStepRow (juce::Colour litColour)
 {

@@ -1,5 +1,5 @@
 #include "WexenRhythmRhythmSection.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "tabs/wexenrhythm/common/RhythmHeading.h"
 #include "tabs/wexenrhythm/common/RhythmUnits.h"
 

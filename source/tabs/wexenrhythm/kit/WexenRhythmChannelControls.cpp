@@ -1,6 +1,6 @@
 #include "WexenRhythmChannelControls.h"
 
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "tabs/wexenrhythm/common/RhythmUnits.h"
 
 #include "WexenRhythmChannelSection.h"
@@ -176,7 +176,7 @@ void WexenRhythmChannelControls::build (WexenRhythmChannelSection& panel)
     };
     auto box = [&panel] (std::unique_ptr<WexenBoxSlider>& b, const char* name, double low, double high, double initial) {
         b = std::make_unique<WexenBoxSlider>();
-        b->nameLabel->setText (name, juce::dontSendNotification);
+        b->setCaption (name);
         b->setRange (low, high, 1.0);
         b->addListener (&panel);
         b->setValueAndText (initial, juce::dontSendNotification);

@@ -2,7 +2,7 @@
 #include "tabs/wexenrhythm/common/RhythmUnits.h"
 #include "WexenRhythmMixerSection.h"
 #include "library/LibraryTables.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 
 namespace
 {

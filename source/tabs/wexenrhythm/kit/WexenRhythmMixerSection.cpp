@@ -3,7 +3,7 @@
 #include "library/LibraryTables.h"
 #include "library/LocalRhythmFileManager.h"
 
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/EmbeddedResources.h"
 
 namespace

@@ -1,7 +1,7 @@
 #include "WexenRhythmParamSection.h"
 #include "tabs/wexenrhythm/common/RhythmMessages.h"
 #include "tabs/wexenrhythm/common/RhythmUnits.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 
 #include <cstdio>
 

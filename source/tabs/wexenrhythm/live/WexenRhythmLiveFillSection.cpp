@@ -2,7 +2,7 @@
 #include "core/FlagBits.h"
 #include "library/LibraryFile.h"
 #include "library/LocalRhythmFileManager.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include "tabs/wexenrhythm/common/RhythmMessages.h"
 #include "tabs/wexenrhythm/common/RhythmUnits.h"
 #include "core/devices/RhythmState.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 
 namespace
 {

@@ -1,5 +1,5 @@
 #include "WexenRhythmPatternControls.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 
 #include "WexenRhythmPatternSection.h"
 #include "tabs/wexenrhythm/common/RhythmHeading.h"

@@ -1,6 +1,6 @@
 #include "WexenRhythmPresetControls.h"
 #include "WexenRhythmPresetSection.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "tabs/wexenrhythm/common/RhythmUnits.h"
 
 namespace

@@ -2,7 +2,7 @@
 #include "tabs/wexenrhythm/common/RhythmMessages.h"
 #include "tabs/wexenrhythm/common/RhythmUnits.h"
 #include "tabs/wexenrhythm/samples/WexenRhythmFileSection.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/EmbeddedResources.h"
 
 namespace

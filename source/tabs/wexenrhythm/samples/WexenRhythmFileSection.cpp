@@ -1,6 +1,6 @@
 #include "WexenRhythmFileSection.h"
 #include "core/devices/RhythmState.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 
 #include <iostream>
 
@@ -103,7 +103,7 @@ void WexenRhythmFileSection::buildControls()
 
     controls.slotSelector = std::make_unique<WexenBoxSlider>();
     addAndMakeVisible (*controls.slotSelector);
-    controls.slotSelector->nameLabel->setText ("SLOT", juce::dontSendNotification);
+    controls.slotSelector->setCaption ("SLOT");
     controls.slotSelector->addListener (this);
     // The value first: a range that moves it to 1 would leave the box's text behind.
     controls.slotSelector->setValueAndText (1.0, juce::dontSendNotification);

@@ -2,7 +2,7 @@
 #include "tabs/wexenrhythm/common/RhythmMessages.h"
 #include "WexenRhythmSettingsLayout.h"
 #include "core/devices/RhythmState.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 
 namespace
 {

@@ -38,7 +38,7 @@ protected:
     ZarnelRotarySlider* knobCaptioned (const juce::String& caption)
     {
         for (auto& k : depthKnobs (panel))
-            if (k.nameLabel->getText() == caption)
+            if (k.getNameLabel().getText() == caption)
                 return &k;
         return nullptr;
     }
@@ -127,7 +127,7 @@ TEST_P (DepthPanelTest, theWideArrangementReadsVeloAftTNoteExprThenXPlusXMinusYP
     std::sort (byX.begin(), byX.end(), [] (auto* a, auto* b) { return a->getX() < b->getX(); });
     juce::StringArray order;
     for (auto* k : byX)
-        order.add (k->nameLabel->getText());
+        order.add (k->getNameLabel().getText());
     EXPECT_EQ (order.joinIntoString (" "), juce::String ("Velo AftT Note ") + GetParam().spec->expressionCaption + " X+ X- Y+ Y-");
 }
 
@@ -136,7 +136,7 @@ TEST_P (DepthPanelTest, everySourceTheUserTurnsIsTheHostsParameterOfThatSourceAn
     const auto prefix = juce::String::charToString (GetParam().name[0]) + juce::String (GetParam().name).getLastCharacters (1);
     for (auto& knob : depthKnobs (panel))
     {
-        const auto caption = knob.nameLabel->getText();
+        const auto caption = knob.getNameLabel().getText();
         knob.setValue (20, juce::sendNotificationSync);
         ASSERT_EQ (link.sent.size(), 4u) << caption;
         const int source = link.sent[3].message.getControllerValue(), depth = link.sent[2].message.getControllerValue();

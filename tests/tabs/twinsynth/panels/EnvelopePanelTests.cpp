@@ -88,18 +88,18 @@ TEST_P (EnvelopePanelTest, everyControlSendsItsOwnControllerWithThePanelsSenderC
 
 TEST_P (EnvelopePanelTest, theGraphIsUpsideDownExactlyWhileABipolarDepthIsNegative)
 {
-    EXPECT_FALSE (c.envelopeGraph.inverted);
+    EXPECT_FALSE (c.envelopeGraph.isInverted());
 
     c.depthKnob.setValue (spec().bipolarDepth ? -1 : 1, juce::sendNotificationSync);
-    EXPECT_EQ (c.envelopeGraph.inverted, spec().bipolarDepth);
+    EXPECT_EQ (c.envelopeGraph.isInverted(), spec().bipolarDepth);
     c.depthKnob.setValue (0, juce::sendNotificationSync);
-    EXPECT_FALSE (c.envelopeGraph.inverted);
+    EXPECT_FALSE (c.envelopeGraph.isInverted());
 
     // From the instrument: 62 is -1 on a bipolar depth, 63 its centre.
     panel.handleIncomingMidiMessage (cc (spec().depthController, 62), 3);
-    EXPECT_EQ (c.envelopeGraph.inverted, spec().bipolarDepth);
+    EXPECT_EQ (c.envelopeGraph.isInverted(), spec().bipolarDepth);
     panel.handleIncomingMidiMessage (cc (spec().depthController, 63), 3);
-    EXPECT_FALSE (c.envelopeGraph.inverted);
+    EXPECT_FALSE (c.envelopeGraph.isInverted());
     link.clear();
 }
 
@@ -120,7 +120,7 @@ TEST_P (EnvelopePanelTest, theInstrumentsControllersSetTheControlsAndNothingIsSe
     {
         panel.handleIncomingMidiMessage (cc (spec().depthController, byte), 3);
         EXPECT_EQ ((int) c.depthKnob.getValue(), byte - offset);
-        EXPECT_EQ (c.depthKnob.valueLabel->getText(), juce::String (byte - offset));
+        EXPECT_EQ (c.depthKnob.getValueLabel().getText(), juce::String (byte - offset));
     }
 
     panel.handleIncomingMidiMessage (cc (spec().curveController, 3), 3);
@@ -198,7 +198,7 @@ TEST (EnvelopePanelLayout, theCompactArrangementIsOneGridOnEveryModel)
         EXPECT_EQ (controls.envelopeGraph.getBounds(), juce::Rectangle<int> (20, 210, 120, 60)) << c.name;
         EXPECT_EQ (controls.releaseKnob.getBounds(), juce::Rectangle<int> (120, 290, 40, 60)) << c.name;
         EXPECT_EQ (control<juce::Label> (panel, "Title").getJustificationType(), juce::Justification::centredLeft) << c.name;
-        EXPECT_EQ (controls.depthKnob.splitFactor, 6.0);
+        EXPECT_EQ (controls.depthKnob.getSplitFactor(), 6.0);
     }
 }
 } // namespace

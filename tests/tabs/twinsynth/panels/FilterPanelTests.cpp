@@ -55,8 +55,8 @@ struct FilterUnderTest
     juce::String shownText (F::Role r) const
     {
         if (auto* s = dynamic_cast<ZarnelTextSlider*> (role (r)))
-            return s->valueLabel.getText();
-        return dynamic_cast<OstralTextSlider*> (role (r))->valueLabel.getText();
+            return s->getValueLabel().getText();
+        return dynamic_cast<OstralTextSlider*> (role (r))->getValueLabel().getText();
     }
 
     /** The instrument's message as the tab hands it over, then the bound controls' async updates. */
@@ -157,12 +157,12 @@ TEST_P (FilterPanelTest, theInstrumentsValuesSetTheControlsOnAnyChannelAndNothin
     if (f.zarnel != nullptr)
     {
         // The graph draws from the knobs' new values; a value the knob holds already changes nothing.
-        EXPECT_EQ (f.graph->cutoff, 100);
-        EXPECT_EQ (f.graph->resonance, 5);
-        EXPECT_EQ (f.graph->morph, 64);
-        f.graph->cutoff = -1;
+        EXPECT_EQ (f.graph->getCutoff(), 100);
+        EXPECT_EQ (f.graph->getResonance(), 5);
+        EXPECT_EQ (f.graph->getMorph(), 64);
+        f.graph->setValues (-1, 5, 64);
         f.receive (juce::MidiMessage::controllerEvent (1, 34, 100));
-        EXPECT_EQ (f.graph->cutoff, -1);
+        EXPECT_EQ (f.graph->getCutoff(), -1);
     }
 }
 
@@ -209,7 +209,7 @@ TEST_P (FilterPanelTest, aTypeAboveTheRangeIsShownClampedSentNeverAndShownAgainO
 
     if (f.zarnel != nullptr)
     {
-        EXPECT_EQ (f.graph->filterType, 3) << "Ladder Phaser's curve";
+        EXPECT_EQ (f.graph->getFilterType(), 3) << "Ladder Phaser's curve";
     }
 }
 
@@ -288,7 +288,7 @@ TEST (ZarnelFilterPanel, eachTypeDrawsItsCurveAndTheGraphsWheelSendsTheMorph)
     for (int type = 0; type < 8; ++type)
     {
         f.role (F::type)->setValue (type, juce::sendNotificationSync);
-        EXPECT_EQ (f.graph->filterType, F::zarnelCurveKinds[type]) << type;
+        EXPECT_EQ (f.graph->getFilterType(), F::zarnelCurveKinds[type]) << type;
     }
     EXPECT_EQ (F::zarnelCurveKinds[5], 4);
     EXPECT_EQ (F::zarnelCurveKinds[7], 5);
@@ -315,9 +315,9 @@ TEST (ZarnelFilterPanel, aDiagonalDragOnTheGraphSendsCutoffThenResonanceWithTheF
     EXPECT_EQ (f.sent(), (juce::StringArray{ "8: B02240", "8: B02340" }));
     EXPECT_EQ (f.value (F::cutoff), 64);
     EXPECT_EQ (f.value (F::resonance), 64);
-    EXPECT_EQ (control<ZarnelRotarySlider> (*f.zarnel, "Cutoff").valueLabel->getText(), "64");
-    EXPECT_EQ (graph.cutoff, 64);
-    EXPECT_EQ (graph.resonance, 64);
+    EXPECT_EQ (control<ZarnelRotarySlider> (*f.zarnel, "Cutoff").getValueLabel().getText(), "64");
+    EXPECT_EQ (graph.getCutoff(), 64);
+    EXPECT_EQ (graph.getResonance(), 64);
 
     // Only what changes goes out: here the resonance alone.
     f.link.clear();
@@ -331,7 +331,7 @@ TEST (OstralFilterPanel, theThirdKnobIsADriveForTheLadderTypes)
 {
     FilterUnderTest f (25);
     f.panel->setVersion ("2.0");
-    auto& label = *control<OstralRotarySlider> (*f.panel, "Morph").nameLabel;
+    auto& label = control<OstralRotarySlider> (*f.panel, "Morph").getNameLabel();
     EXPECT_EQ (label.getText(), "Morph");
 
     f.role (F::type)->setValue (6, juce::sendNotificationSync);
@@ -350,7 +350,7 @@ TEST (Ostral5FilterPanel, aClickOnTheDrawerSendsCutoffAndResonanceOnceAndTheType
 {
     FilterUnderTest f (26);
     auto& drawer = dynamic_cast<TKX_Filter_Drawer&> (*f.picture);
-    EXPECT_EQ (drawer.points.size(), 3);
+    EXPECT_EQ (drawer.getPoints().size(), 3);
 
     SyntheticMouse mouse (drawer);
     mouse.click (0.0f, 0.0f);
@@ -371,7 +371,7 @@ TEST (Ostral5FilterPanel, aClickOnTheDrawerSendsCutoffAndResonanceOnceAndTheType
     for (auto [type, points] : { std::pair{ 1, 3 }, { 2, 4 }, { 3, 5 }, { 0, 3 } })
     {
         f.receive (juce::MidiMessage::controllerEvent (1, 42, type));
-        EXPECT_EQ (drawer.points.size(), points) << type;
+        EXPECT_EQ (drawer.getPoints().size(), points) << type;
     }
 }
 } // namespace korvane::test

@@ -70,18 +70,18 @@ TEST_P (ThreeSlotFxEndToEnd, theInstrumentsFxPresetFillsThePanelAndAnEditReaches
         ASSERT_NE (fx, nullptr);
         const FxControls controls (*fx);
 
-        ASSERT_TRUE (waitFor ([&] { return controls.typeSelectors[1].valueLabel.getText() == "Stereo Delay"; }));
+        ASSERT_TRUE (waitFor ([&] { return controls.typeSelectors[1].getValueLabel().getText() == "Stereo Delay"; }));
         settle (100);
         EXPECT_EQ (fx->getTypeList().size(), 27u);
-        EXPECT_EQ (controls.typeSelectors[0].valueLabel.getText(), "Chorus (v2)");
+        EXPECT_EQ (controls.typeSelectors[0].getValueLabel().getText(), "Chorus (v2)");
         EXPECT_EQ ((int) controls.parameterKnobs[0][5].getValue(), 60);
         EXPECT_EQ ((int) controls.parameterKnobs[0][3].getValue(), 40);
         // The patch's own CC 55 chose the half the time is shown in.
         EXPECT_EQ ((int) controls.timeKnobs[1].getValue(), TwinFxSection::knobValueForTime (2, fx->syncOn()));
         EXPECT_TRUE (controls.timeKnobs[1].isVisible());
         EXPECT_FALSE (controls.parameterKnobs[1][1].isVisible());
-        EXPECT_EQ (controls.typeSelectors[2].valueLabel.getText(), "None");
-        EXPECT_EQ (controls.delayModeSelector.valueLabel.getText(), "Long");
+        EXPECT_EQ (controls.typeSelectors[2].getValueLabel().getText(), "None");
+        EXPECT_EQ (controls.delayModeSelector.getValueLabel().getText(), "Long");
         synth->clearReceived();
         controls.parameterKnobs[1][3].setValue (5, juce::sendNotificationSync);
         ASSERT_TRUE (waitFor ([&] { return controllersReceived().size() >= 4; }));
@@ -176,16 +176,16 @@ TEST_F (FxEndToEnd, theOstral8sFirmwareChoosesItsTypeListAndTheInstrumentsNumber
     ASSERT_NE (fx, nullptr);
     const FxControls controls (*fx);
     ASSERT_TRUE (waitFor ([&] { return fx->getTypeList().size() == 13u; }));
-    ASSERT_TRUE (waitFor ([&] { return controls.typeSelectors[1].valueLabel.getText() == "Rotary"; }));
+    ASSERT_TRUE (waitFor ([&] { return controls.typeSelectors[1].getValueLabel().getText() == "Rotary"; }));
     // At this firmware 12 is "Reverb" and 8 "Rotary".
-    EXPECT_EQ (controls.typeSelectors[0].valueLabel.getText(), "Reverb");
+    EXPECT_EQ (controls.typeSelectors[0].getValueLabel().getText(), "Reverb");
     EXPECT_FALSE (controls.timeKnobs[1].isVisible());
 
     synth->send (juce::MidiMessage::controllerEvent (channel, 99, 34));
     synth->send (juce::MidiMessage::controllerEvent (channel, 98, 3));
     synth->send (juce::MidiMessage::controllerEvent (channel, 38, 2));
     synth->send (juce::MidiMessage::controllerEvent (channel, 6, 0));
-    EXPECT_TRUE (waitFor ([&] { return controls.typeSelectors[2].valueLabel.getText() == "Chorus (v2)"; }));
+    EXPECT_TRUE (waitFor ([&] { return controls.typeSelectors[2].getValueLabel().getText() == "Chorus (v2)"; }));
 }
 
 TEST_F (FxEndToEnd, theOstral5sEffectsFollowTheInstrumentAndSendOnItsChannel)
@@ -204,7 +204,7 @@ TEST_F (FxEndToEnd, theOstral5sEffectsFollowTheInstrumentAndSendOnItsChannel)
     synth->send (juce::MidiMessage::controllerEvent (channel, 55, 127));
     ASSERT_TRUE (waitFor ([&] { return o5.clockSyncButton.getToggleState() && (int) o5.chorusSliders[3].getValue() == 90; }));
     EXPECT_EQ (o5.delayTypeSelector.getSelectedId(), 3);
-    EXPECT_EQ (o5.delaySliders[0].nameLabel->getText(), "Clock-Div");
+    EXPECT_EQ (o5.delaySliders[0].getNameLabel().getText(), "Clock-Div");
     EXPECT_DOUBLE_EQ ((double) o5.xyPad.getTree().getProperty ("X"), 90.0 / 127.0);
 
     settle (60);

@@ -43,7 +43,7 @@ protected:
             feed (panel, m);
     }
     juce::MidiMessage sysEx (std::initializer_list<int> body) { return SimulatedInstrument::makerSysEx (GetParam().model, body); }
-    juce::String rangeText() const { return c.rangeSelector.valueLabel.getText(); }
+    juce::String rangeText() const { return c.rangeSelector.getValueLabel().getText(); }
     void offCentre()
     {
         panel.handleIncomingMidiMessage (cc (116, 40), 3);
@@ -62,10 +62,10 @@ TEST_P (JoystickPanelTest, theSwitchesGoOutOnNrpn36Slash1AndTheRangeAsSysEx)
     EXPECT_EQ (c.lockButton.getButtonText(), spec().lockText);
 
     c.lockButton.setToggleState (true, juce::sendNotificationSync);
-    EXPECT_TRUE (c.joystickGraph.latched);
+    EXPECT_TRUE (c.joystickGraph.isLatched());
     EXPECT_EQ (takeSent (link), lines ({ "10000: B1 63 24", "10000: B1 62 01", "10000: B1 26 7F", "10000: B1 06 01" }));
     c.lockButton.setToggleState (false, juce::sendNotificationSync);
-    EXPECT_FALSE (c.joystickGraph.latched);
+    EXPECT_FALSE (c.joystickGraph.isLatched());
     EXPECT_EQ (takeSent (link)[2], "10000: B1 26 00");
 
     if (spec().pitchBendSwitch)
@@ -76,7 +76,7 @@ TEST_P (JoystickPanelTest, theSwitchesGoOutOnNrpn36Slash1AndTheRangeAsSysEx)
     else
     {
         c.patchModeSlider->setValue (5, juce::sendNotificationSync);
-        EXPECT_EQ (c.patchModeSlider->valueLabel.getText(), "Classic XY");
+        EXPECT_EQ (c.patchModeSlider->getValueLabel().getText(), "Classic XY");
         EXPECT_EQ (takeSent (link), lines ({ "10000: B1 63 24", "10000: B1 62 01", "10000: B1 26 05", "10000: B1 06 00" }));
     }
 
@@ -172,7 +172,7 @@ TEST_P (JoystickPanelTest, theInstrumentsLockFollowsTheModelsRuleAndReleasingItR
         receiveSwitch (1, lock.lsb);
         const bool on = spec().lockOnAbove == 63 ? lock.ostral5Rule : lock.zarnelRule;
         EXPECT_EQ (panel.isLocked(), on) << lock.lsb;
-        EXPECT_EQ (c.joystickGraph.latched, on) << lock.lsb;
+        EXPECT_EQ (c.joystickGraph.isLatched(), on) << lock.lsb;
         pumpFor (20);
         EXPECT_EQ ((int) c.xSlider.getValue(), on ? 40 : 0) << lock.lsb;
         EXPECT_EQ ((int) c.ySlider.getValue(), on ? -30 : 0) << lock.lsb;
@@ -186,7 +186,7 @@ TEST_P (JoystickPanelTest, theInstrumentsLockFollowsTheModelsRuleAndReleasingItR
     }
     else
     {
-        EXPECT_EQ (c.patchModeSlider->valueLabel.getText(), "Classic XY") << "a value past the list stops at its end";
+        EXPECT_EQ (c.patchModeSlider->getValueLabel().getText(), "Classic XY") << "a value past the list stops at its end";
     }
     receiveSwitch (0, 64);
     if (spec().pitchBendSwitch)
@@ -209,7 +209,7 @@ TEST_P (JoystickPanelTest, aLoadedPatchReleasesTheLockOnScreenAndSendsNothing)
     panel.releaseHeldButtons();
     pumpFor (30);
     EXPECT_FALSE (panel.isLocked());
-    EXPECT_FALSE (c.joystickGraph.latched) << "the graph's lock goes with the button's";
+    EXPECT_FALSE (c.joystickGraph.isLatched()) << "the graph's lock goes with the button's";
     EXPECT_EQ ((int) c.xSlider.getValue(), 0);
     EXPECT_EQ ((int) c.ySlider.getValue(), 0);
     EXPECT_TRUE (link.sent.empty());

@@ -105,7 +105,7 @@ TEST_P (KeyboardPanelTest, theKnobsTravelAsTheModelsControllerOrNrpnAndTheInstru
         c.widthSlider->setValue (100, juce::sendNotificationSync);
         EXPECT_EQ (takeSent (link), lines ({ "10: " + s + " 63 24", "10: " + s + " 62 02", "10: " + s + " 26 64", "10: " + s + " 06 00" }));
         panel.handleIncomingMidiMessage (juce::MidiMessage (0xb0, 152, 64), 3);
-        EXPECT_EQ (c.widthSlider->valueLabel.getText(), "64");
+        EXPECT_EQ (c.widthSlider->getValueLabel().getText(), "64");
     }
     if (spec().vintageFrom != nullptr)
     {

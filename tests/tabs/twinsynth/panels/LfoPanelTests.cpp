@@ -47,8 +47,8 @@ struct LfoFixture
         return hex;
     }
 
-    juce::String rateText() const { return controls.rateSlider.valueLabel.getText(); }
-    juce::String rateCaption() const { return controls.rateSlider.nameLabel.getText(); }
+    juce::String rateText() const { return controls.rateSlider.getValueLabel().getText(); }
+    juce::String rateCaption() const { return controls.rateSlider.getNameLabel().getText(); }
     int ratePosition() const { return (int) controls.rateSlider.getValue(); }
 
     RecordingTabLink link;
@@ -139,8 +139,8 @@ TEST (LfoRateKnob, theZarnel8NamesItsDivisionsAnewFromFirmware24On)
         LfoFixture lfo1 (TwinSynthLfoPanel::zarnelLfo1), lfo2 (TwinSynthLfoPanel::zarnelLfo2);
         lfo1.panel.setVersion (c.version);
         lfo2.panel.setVersion (c.version);
-        const auto& names1 = lfo1.controls.rateSlider.valueNames;
-        const auto& names2 = lfo2.controls.rateSlider.valueNames;
+        const auto& names1 = lfo1.controls.rateSlider.getValueNames();
+        const auto& names2 = lfo2.controls.rateSlider.getValueNames();
 
         // Rate value v is knob 127 - v in the synchronised half.
         EXPECT_EQ (names1[127 - 114], c.relabelled ? "1/64" : "1/32T") << c.version;
@@ -161,7 +161,7 @@ TEST (LfoRateKnob, theZarnel8NamesItsDivisionsAnewFromFirmware24On)
     LfoFixture lfo (TwinSynthLfoPanel::zarnelLfo1);
     lfo.panel.setVersion ("3.1");
     lfo.panel.setVersion ("2.0");
-    EXPECT_EQ (lfo.controls.rateSlider.valueNames[127 - 24], "1/2D");
+    EXPECT_EQ (lfo.controls.rateSlider.getValueNames()[127 - 24], "1/2D");
 }
 
 //==============================================================================
@@ -339,7 +339,7 @@ TEST_P (EveryLfo, depthShapeAndModeSendTheirValuesAndFollowReports)
     EXPECT_EQ (lfo.sent(), juce::StringArray (cc (d.shapeCc, 99)));
     lfo.receive (d.shapeCc, 40);
     EXPECT_EQ (lfo.controls.shapeSlider->getValue(), 40.0);
-    EXPECT_EQ ((int) lfo.controls.shapeSlider->preview->params[0], 40) << "the preview follows at once";
+    EXPECT_EQ ((int) lfo.controls.shapeSlider->getPreview().getParameters()[0], 40) << "the preview follows at once";
 
     auto selectedMode = [&] {
         if (lfo.controls.modeBox != nullptr)

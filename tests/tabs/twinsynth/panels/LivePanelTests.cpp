@@ -49,7 +49,7 @@ struct LivePanelFixture
         return hex;
     }
 
-    juce::String directionText() { return controls().directionSlider.valueLabel.getText(); }
+    juce::String directionText() { return controls().directionSlider.getValueLabel().getText(); }
 
     RecordingTabLink link;
     TwinSynthLivePanel panel;
@@ -97,10 +97,10 @@ TEST (LiveDirection, theListsFollowTheFirmwareGates)
         EXPECT_EQ (f.panel.getModeCount(), c.modes) << c.version;
         EXPECT_EQ (f.controls().directionSlider.getMaximum(), 4.0 * c.modes - 1.0) << c.version;
         EXPECT_EQ (f.controls().directionSlider.getValue(), juce::jmin (40.0, 4.0 * c.modes - 1.0)) << "kept within the range";
-        EXPECT_EQ (f.controls().directionSlider.valueNames[0], c.first) << c.version;
-        EXPECT_EQ (f.controls().directionSlider.valueNames[4 * c.modes - 1], c.last) << c.version;
-        EXPECT_EQ (f.controls().directionSlider.valueNames[8], c.eighth) << c.version;
-        EXPECT_EQ (f.directionText(), f.controls().directionSlider.valueNames[(int) f.controls().directionSlider.getValue()]);
+        EXPECT_EQ (f.controls().directionSlider.getValueNames()[0], c.first) << c.version;
+        EXPECT_EQ (f.controls().directionSlider.getValueNames()[4 * c.modes - 1], c.last) << c.version;
+        EXPECT_EQ (f.controls().directionSlider.getValueNames()[8], c.eighth) << c.version;
+        EXPECT_EQ (f.directionText(), f.controls().directionSlider.getValueNames()[(int) f.controls().directionSlider.getValue()]);
         EXPECT_TRUE (f.sent().isEmpty());
     }
 }
@@ -168,14 +168,14 @@ TEST_P (EveryLivePage, eachControlSendsItsMessage)
     EXPECT_EQ (f.move (c.octaveSlider, 0), juce::StringArray (liveCc (40, d.octaveOffset)));
     EXPECT_EQ (f.move (c.octaveSlider, 7), juce::StringArray (liveCc (40, 7 * d.octaveStep + d.octaveOffset)));
     EXPECT_EQ (f.move (c.octaveSlider, 3), juce::StringArray (liveCc (40, 3 * d.octaveStep + d.octaveOffset)));
-    EXPECT_EQ (c.octaveSlider.valueLabel.getText(), "0");
+    EXPECT_EQ (c.octaveSlider.getValueLabel().getText(), "0");
     EXPECT_EQ (f.move (c.gateSlider, 50), juce::StringArray (liveCc (53, 63)));
     EXPECT_EQ (f.move (c.gateSlider, 1), juce::StringArray (liveCc (53, 1)));
     EXPECT_EQ (f.move (c.transposeSlider, 0), juce::StringArray (liveCc (75, 0)));
     EXPECT_EQ (f.move (c.transposeSlider, 24), juce::StringArray (liveCc (75, 48)));
     EXPECT_EQ (f.move (c.swingSlider, 0), juce::StringArray (liveCc (78, 0)));
     EXPECT_EQ (f.move (c.divisionSlider, 15), juce::StringArray (liveCc (61, 15)));
-    EXPECT_EQ (c.divisionSlider.valueLabel.getText(), "1/1");
+    EXPECT_EQ (c.divisionSlider.getValueLabel().getText(), "1/1");
 
     EXPECT_EQ (f.move (c.pitchBendSlider, -8192), juce::StringArray ("E0 00 00"));
     EXPECT_EQ (f.move (c.pitchBendSlider, 8191), juce::StringArray ("E0 7F 7F"));
@@ -227,20 +227,20 @@ TEST_P (EveryLivePage, reportsSetTheControlsWithoutSending)
     for (auto o : { Octave{ 15, "-3" }, Octave{ 16, "-2" }, Octave{ 53, "0" }, Octave{ 127, "4" }, Octave{ 0, "-3" } })
     {
         f.receive (40, o.value);
-        EXPECT_EQ (c.octaveSlider.valueLabel.getText(), o.text) << o.value;
+        EXPECT_EQ (c.octaveSlider.getValueLabel().getText(), o.text) << o.value;
     }
     f.receive (53, 0);
-    EXPECT_EQ (c.gateSlider.valueLabel.getText(), "1%");
+    EXPECT_EQ (c.gateSlider.getValueLabel().getText(), "1%");
     f.receive (53, 63);
     EXPECT_EQ (c.gateSlider.getValue(), 50.0);
     f.receive (53, 127);
-    EXPECT_EQ (c.gateSlider.valueLabel.getText(), "100%");
+    EXPECT_EQ (c.gateSlider.getValueLabel().getText(), "100%");
     f.receive (75, 48);
-    EXPECT_EQ (c.transposeSlider.valueLabel.getText(), "0");
+    EXPECT_EQ (c.transposeSlider.getValueLabel().getText(), "0");
     f.receive (78, 0);
-    EXPECT_EQ (c.swingSlider.valueLabel.getText(), "-63");
+    EXPECT_EQ (c.swingSlider.getValueLabel().getText(), "-63");
     f.receive (61, 4);
-    EXPECT_EQ (c.divisionSlider.valueLabel.getText(), "3/32");
+    EXPECT_EQ (c.divisionSlider.getValueLabel().getText(), "3/32");
 
     f.receive (58, 100);
     EXPECT_FALSE (c.arpToggle.getToggleState()) << "only 127 turns the arpeggiator on";
@@ -257,7 +257,7 @@ TEST_P (EveryLivePage, reportsSetTheControlsWithoutSending)
         f.feed (p, m);
     if (d.hasChordInvert)
     {
-        EXPECT_EQ (c.chordInvertSlider.valueLabel.getText(), "Oct 2 : 4");
+        EXPECT_EQ (c.chordInvertSlider.getValueLabel().getText(), "Oct 2 : 4");
     }
     for (const auto& m : nrpnSeries (36, 5, 0, 127))
         f.feed (p, m);

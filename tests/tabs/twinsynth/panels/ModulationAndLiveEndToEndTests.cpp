@@ -87,7 +87,7 @@ TEST_P (PanelsEndToEnd, theLfosFollowTheInstrumentsSyncAndSendItBack)
     instrumentSends (52, isZarnel() ? 127 : 1);
     ASSERT_TRUE (waitFor ([&] { return lfo1.isSynced(); }));
     EXPECT_EQ ((int) LfoControls (lfo1).rateSlider.getValue(), 97);
-    EXPECT_EQ (LfoControls (lfo1).rateSlider.valueLabel.getText(), isZarnel() ? "1 Bar" : "1T");
+    EXPECT_EQ (LfoControls (lfo1).rateSlider.getValueLabel().getText(), isZarnel() ? "1 Bar" : "1T");
     EXPECT_FALSE (lfo2.isSynced()) << "the other LFO's sync is its own";
     EXPECT_EQ ((int) LfoControls (lfo2).rateSlider.getValue(), 158);
     if (! isZarnel())

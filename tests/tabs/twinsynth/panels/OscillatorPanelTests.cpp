@@ -146,7 +146,7 @@ TEST_P (OscillatorPanelTest, theInstrumentsTuneShowsItsSemitoneInTheTunesText)
         for (const auto& [raw, text] : { std::pair<int, juce::String>{ 66, "+1" }, { 0, "-24" }, { 127, "+24" }, { 63, "0" } })
         {
             o.receive (n == 0 ? 14 : 30, raw);
-            EXPECT_EQ (tune.valueLabel->getText(), text) << "oscillator " << n + 1 << ", " << raw;
+            EXPECT_EQ (tune.getValueLabel().getText(), text) << "oscillator " << n + 1 << ", " << raw;
         }
     }
     EXPECT_TRUE (o.link.sent.empty());
@@ -253,37 +253,37 @@ TEST_P (TwinOscPanelTest, eachControlSendsItsControllerAndMovesTheControlsOfTheS
     // The preview and knob A carry one parameter; knob B is the preview's second one.
     EXPECT_EQ (osc (0).shapeA.getValue(), 90.0);
     EXPECT_EQ ((int) osc (1).preview->getValue(), 91);
-    EXPECT_EQ (osc (1).preview->preview->params[1], 40);
+    EXPECT_EQ (osc (1).preview->getPreview().getParameters()[1], 40);
     EXPECT_EQ ((int) osc (1).preview->getValue(), 91) << "knob B leaves the preview's value alone";
 }
 
 TEST_P (TwinOscPanelTest, aWaveGivesTheShapeKnobsItsCaptionsAndThePreviewItsDrawing)
 {
-    EXPECT_EQ (osc (0).shapeA.nameLabel->getText(), "A1");
-    EXPECT_EQ (osc (1).shapeB.nameLabel->getText(), "B2");
-    EXPECT_EQ (osc (0).wave.valueLabel.getText(), "VA Sweep");
+    EXPECT_EQ (osc (0).shapeA.getNameLabel().getText(), "A1");
+    EXPECT_EQ (osc (1).shapeB.getNameLabel().getText(), "B2");
+    EXPECT_EQ (osc (0).wave.getValueLabel().getText(), "VA Sweep");
 
     OscUnderTest::turn (osc (0).wave, 8);
-    EXPECT_EQ (osc (0).wave.valueLabel.getText(), "PWM Saw Erase");
-    EXPECT_EQ (osc (0).shapeA.nameLabel->getText(), "Width");
-    EXPECT_EQ (osc (0).shapeB.nameLabel->getText(), "Asym");
-    EXPECT_EQ (osc (0).preview->preview->mode, 1);
-    EXPECT_EQ (osc (0).preview->preview->waveIndex, 8);
-    EXPECT_EQ (osc (1).shapeA.nameLabel->getText(), "A2") << "the other oscillator keeps its own";
+    EXPECT_EQ (osc (0).wave.getValueLabel().getText(), "PWM Saw Erase");
+    EXPECT_EQ (osc (0).shapeA.getNameLabel().getText(), "Width");
+    EXPECT_EQ (osc (0).shapeB.getNameLabel().getText(), "Asym");
+    EXPECT_EQ (osc (0).preview->getPreview().getMode(), 1);
+    EXPECT_EQ (osc (0).preview->getPreview().getWaveIndex(), 8);
+    EXPECT_EQ (osc (1).shapeA.getNameLabel().getText(), "A2") << "the other oscillator keeps its own";
 
     o.link.clear();
     o.receive (63, 19);
-    EXPECT_EQ (osc (1).wave.valueLabel.getText(), "Win Amp Sync");
-    EXPECT_EQ (osc (1).shapeA.nameLabel->getText(), "Sync");
-    EXPECT_EQ (osc (1).shapeB.nameLabel->getText(), "Wind Shape");
-    EXPECT_EQ (osc (1).preview->preview->waveIndex, 19);
+    EXPECT_EQ (osc (1).wave.getValueLabel().getText(), "Win Amp Sync");
+    EXPECT_EQ (osc (1).shapeA.getNameLabel().getText(), "Sync");
+    EXPECT_EQ (osc (1).shapeB.getNameLabel().getText(), "Wind Shape");
+    EXPECT_EQ (osc (1).preview->getPreview().getWaveIndex(), 19);
 
     // Past the 40 waves: the last wave's name and captions, the picture as it was.
     o.receive (63, 45);
-    EXPECT_EQ (osc (1).wave.valueLabel.getText(), "Filt Noise");
-    EXPECT_EQ (osc (1).shapeA.nameLabel->getText(), "Cutoff");
-    EXPECT_EQ (osc (1).shapeB.nameLabel->getText(), "Morph");
-    EXPECT_EQ (osc (1).preview->preview->waveIndex, 19);
+    EXPECT_EQ (osc (1).wave.getValueLabel().getText(), "Filt Noise");
+    EXPECT_EQ (osc (1).shapeA.getNameLabel().getText(), "Cutoff");
+    EXPECT_EQ (osc (1).shapeB.getNameLabel().getText(), "Morph");
+    EXPECT_EQ (osc (1).preview->getPreview().getWaveIndex(), 19);
     EXPECT_TRUE (o.link.sent.empty());
 }
 
@@ -294,7 +294,7 @@ TEST_P (TwinOscPanelTest, theInstrumentsShapesAndDriftSetTheControlsWithoutAnEch
     EXPECT_EQ (osc (0).preview->getValue(), 70.0);
     o.receive (20, 33);
     EXPECT_EQ (osc (1).shapeB.getValue(), 33.0);
-    EXPECT_EQ (osc (1).preview->preview->params[1], 33);
+    EXPECT_EQ (osc (1).preview->getPreview().getParameters()[1], 33);
 
     if (ostral8())
     {
@@ -385,9 +385,9 @@ TEST (ZarnelOscPanel, eachControlSendsItsControllerThroughItsRowsConverter)
         OscUnderTest::turn (c.control, c.value);
         EXPECT_EQ (o.sent(), c.bytes) << c.what;
     }
-    EXPECT_EQ (z.osc2.bank.valueLabel.getText(), "Square Noise");
-    EXPECT_EQ (z.modModeSelector.valueLabel.getText(), "Hard Sync");
-    EXPECT_EQ (z.spreadKnob.valueLabel->getText(), "Oct 5th");
+    EXPECT_EQ (z.osc2.bank.getValueLabel().getText(), "Square Noise");
+    EXPECT_EQ (z.modModeSelector.getValueLabel().getText(), "Hard Sync");
+    EXPECT_EQ (z.spreadKnob.getValueLabel().getText(), "Oct 5th");
 
     // "%" switches oscillator 2 between semitones and ratios; "Free" is free run.
     o.link.clear();
@@ -402,22 +402,22 @@ TEST (ZarnelOscPanel, theInstrumentsValuesSetTheControlsAndAValueThatNamesNoWave
     OscUnderTest o (24);
     const ZarnelOscControls z (*o.zarnel);
     o.receive (63, 124);
-    EXPECT_EQ (z.osc2.bank.valueLabel.getText(), "Clocked Noise");
-    EXPECT_EQ (z.osc2.preview.preview->mode, 3) << "drawn as clocked noise";
+    EXPECT_EQ (z.osc2.bank.getValueLabel().getText(), "Clocked Noise");
+    EXPECT_EQ (z.osc2.preview.getPreview().getMode(), 3) << "drawn as clocked noise";
     o.receive (63, 80);
     EXPECT_EQ (z.osc2.bank.getValue(), 37.0);
     o.receive (62, 7);
-    EXPECT_EQ (z.osc1.bank.valueLabel.getText(), "Formant");
-    EXPECT_EQ (z.osc1.preview.preview->mode, 0);
-    EXPECT_EQ (z.osc1.preview.preview->tableSource.tableIndex, 7);
+    EXPECT_EQ (z.osc1.bank.getValueLabel().getText(), "Formant");
+    EXPECT_EQ (z.osc1.preview.getPreview().getMode(), 0);
+    EXPECT_EQ (z.osc1.preview.getPreview().getTableIndex(), 7);
     o.receive (3, 4);
-    EXPECT_EQ (z.osc1.preview.preview->tableSource.shape, 4) << "the wave modifier reshapes the preview";
+    EXPECT_EQ (z.osc1.preview.getPreview().getTableShape(), 4) << "the wave modifier reshapes the preview";
     o.receive (16, 88);
     EXPECT_EQ (z.osc1.preview.getValue(), 88.0);
     o.receive (21, 50);
-    EXPECT_EQ (z.modModeSelector.valueLabel.getText(), "Hard Sync");
+    EXPECT_EQ (z.modModeSelector.getValueLabel().getText(), "Hard Sync");
     o.receive (20, 100);
-    EXPECT_EQ (z.spreadKnob.valueLabel->getText(), "Oct 5th");
+    EXPECT_EQ (z.spreadKnob.getValueLabel().getText(), "Oct 5th");
     o.receive (juce::MidiMessage (0xb0, 194, 1));
     o.receive (juce::MidiMessage (0xb0, 195, 1));
     EXPECT_TRUE (z.percentButton.getToggleState());
@@ -441,9 +441,9 @@ TEST (ZarnelOscPanel, firmwareBelow26CountsTwentyFourWavesInTheFirstBankAndKeeps
     EXPECT_EQ (z.osc1.bank.getMaximum(), 23.0);
     EXPECT_EQ (z.osc2.bank.getMaximum(), 27.0);
     EXPECT_EQ (z.osc1.bank.getValue(), 23.0);
-    EXPECT_EQ (z.osc2.bank.valueLabel.getText(), "Square Noise");
+    EXPECT_EQ (z.osc2.bank.getValueLabel().getText(), "Square Noise");
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ (z.osc2.bank.valueNames[24 + i], o.zarnel->getExtraWaveNames()[i]);
+        EXPECT_EQ (z.osc2.bank.getValueNames()[24 + i], o.zarnel->getExtraWaveNames()[i]);
     EXPECT_TRUE (o.link.sent.empty()) << "narrowing sends nothing";
 
     // The extra waves travel as 123 to 126 from their legacy places.

@@ -7,6 +7,7 @@
 #include "support/sim/InstrumentDumps.h"
 #include "tabs/twinsynth/panels/TwinSynthSequencerPage.h"
 #include "ui/sequencer/LaneMouse.h"
+#include "ui/sequencer/SequencerTestSupport.h"
 #include "ui/sequencer/StepSequencerComponent.h"
 
 namespace korvane::test
@@ -126,10 +127,8 @@ protected:
     std::vector<std::pair<int, int>> notesOn()
     {
         std::vector<std::pair<int, int>> on;
-        for (auto* step : grid().stepsContainer.steps)
-            for (auto* slot : step->noteSlots)
-                if (slot->isOn)
-                    on.emplace_back (slot->stepIndex, slot->noteNumber);
+        for (const auto& note : korvane::test::sequencer::notesOn (grid().stepsContainer))
+            on.emplace_back (note.step, note.note);
         return on;
     }
 
@@ -171,7 +170,7 @@ TEST_P (SequencerPageEndToEnd, aSequenceDumpFillsTheGridTheSettingsAndTheLanesAn
     EXPECT_EQ (sliderText (Panel::overdubModeSlider), "Add");
     EXPECT_EQ (sliderText (Panel::playbackModeSlider), "Gate Thru");
     EXPECT_EQ (notesOn(), (std::vector<std::pair<int, int>>{ { 0, 60 }, { 5, 67 }, { 63, 72 } }));
-    EXPECT_EQ (grid().stepsContainer.numSteps, 64) << "4 bars in realtime mode";
+    EXPECT_EQ (grid().stepsContainer.getNumSteps(), 64) << "4 bars in realtime mode";
 
     const int destinations[] = { 34, 36, 155, 254 };
     for (int l = 0; l < 4; ++l)
@@ -290,19 +289,19 @@ TEST_P (SequencerPageEndToEnd, aNoteFromTheInstrumentPastTheSixtyFourStepsChange
     ASSERT_TRUE (waitFor ([&] { return page->shownMode() == Panel::stepSeqMode; }));
     for (const auto& m : nrpnSeries (35, 1, 2, 16, true, sequencerChannel))
         synth->send (m);
-    ASSERT_TRUE (waitFor ([&] { return grid().stepsContainer.numSteps == 16; }));
+    ASSERT_TRUE (waitFor ([&] { return grid().stepsContainer.getNumSteps() == 16; }));
 
     auto& steps = *page->controlPanel->sliders[Panel::stepsSlider];
     for (int step : { 70, 100, 126 })
         synth->send (SimulatedInstrument::makerSysEx (model(), { 0x40, step, 0, 60, 100 }));
     settle (100);
     EXPECT_EQ (steps.getValue(), 16);
-    EXPECT_EQ (grid().stepsContainer.numSteps, 16);
+    EXPECT_EQ (grid().stepsContainer.getNumSteps(), 16);
     EXPECT_EQ (lane (0).display->activeStepCount, 16);
 
     synth->send (SimulatedInstrument::makerSysEx (model(), { 0x40, 20, voices - 1, 64, 90 }));
     EXPECT_TRUE (waitFor ([&] { return steps.getValue() == 21; }));
-    EXPECT_EQ (grid().stepsContainer.numSteps, 21);
+    EXPECT_EQ (grid().stepsContainer.getNumSteps(), 21);
     EXPECT_EQ (sliderText (Panel::stepsSlider), "21 Steps");
     EXPECT_EQ (notesOn(), (std::vector<std::pair<int, int>>{ { 0, 60 }, { 5, 67 }, { 20, 64 }, { 63, 72 } }));
 

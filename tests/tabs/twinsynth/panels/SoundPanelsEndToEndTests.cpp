@@ -128,7 +128,7 @@ TEST_P (SoundPanelsEndToEnd, aPatchDumpSetsEveryControlOfTheEnvelopeDepthKeyboar
             EXPECT_EQ ((int) stages[i]->getValue(), patch.cc (env.getSpec().stageControllers[(size_t) i])) << env.getSpec().title << i;
         const int depth = patch.cc (env.getSpec().depthController) - (env.getSpec().bipolarDepth ? 63 : 0);
         EXPECT_EQ ((int) ec.depthKnob.getValue(), depth) << env.getSpec().title;
-        EXPECT_EQ (ec.envelopeGraph.inverted, env.getSpec().bipolarDepth && depth < 0) << env.getSpec().title;
+        EXPECT_EQ (ec.envelopeGraph.isInverted(), env.getSpec().bipolarDepth && depth < 0) << env.getSpec().title;
         const int curve = patch.cc (env.getSpec().curveController);
         EXPECT_EQ (ec.curveSelector.getSelectedId(), curve <= 7 ? curve + 1 : 0) << env.getSpec().title << " curve " << curve;
     }
@@ -174,7 +174,7 @@ TEST_P (SoundPanelsEndToEnd, aPatchDumpSetsEveryControlOfTheEnvelopeDepthKeyboar
         }
 
     // The loaded patch released the lock, on the button and in the graph, and nothing went back.
-    EXPECT_FALSE (stick.joystickGraph.latched);
+    EXPECT_FALSE (stick.joystickGraph.isLatched());
     if (const auto* v = patch.nrpn (36, 1, 0))
     {
         if (joystick.getSpec().pitchBendSwitch)
@@ -210,7 +210,7 @@ TEST_P (SoundPanelsEndToEnd, editsOnThePanelsReachTheInstrumentOnItsChannel)
     synth->clearReceived();
 
     // Dragged to the top right and let go: the graph springs back and the centre goes out.
-    auto area = stick.joystickGraph.graphArea;
+    auto area = stick.joystickGraph.getGraphArea();
     ASSERT_FALSE (area.isEmpty());
     stick.xSlider.setValue (0, juce::dontSendNotification);
     SyntheticMouse mouse (stick.joystickGraph);
@@ -245,12 +245,12 @@ TEST_P (SoundPanelsEndToEnd, theInstrumentReleasingTheLockRecentresTheJoystickWh
         synth->send (m);
     EXPECT_EQ (heard (2), lines ({ status() + " 74 00", status() + " 01 00" }));
     EXPECT_FALSE (joystick.isLocked());
-    EXPECT_FALSE (stick.joystickGraph.latched);
+    EXPECT_FALSE (stick.joystickGraph.isLatched());
 
     // The instrument's range report shows without an answer.
     synth->clearReceived();
     synth->send (SimulatedInstrument::makerSysEx (model(), { 0x22, 7 }));
-    ASSERT_TRUE (waitFor ([&] { return stick.rangeSelector.valueLabel.getText() == juce::String (7 - joystick.getSpec().rangeWireOffset + joystick.getSpec().rangeTextOffset); }));
+    ASSERT_TRUE (waitFor ([&] { return stick.rangeSelector.getValueLabel().getText() == juce::String (7 - joystick.getSpec().rangeWireOffset + joystick.getSpec().rangeTextOffset); }));
     settle (60);
     EXPECT_TRUE (controllersHeard().isEmpty());
 }

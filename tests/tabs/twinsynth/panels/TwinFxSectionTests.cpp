@@ -127,7 +127,7 @@ protected:
 
     juce::String selectedName (int slot) const
     {
-        return controls().typeSelectors[(size_t) slot].valueLabel.getText();
+        return controls().typeSelectors[(size_t) slot].getValueLabel().getText();
     }
 
     std::array<int, 6> knobValues (int slot) const
@@ -142,7 +142,7 @@ protected:
     {
         juce::StringArray c;
         for (auto& knob : controls().parameterKnobs[(size_t) slot])
-            c.add (knob.nameLabel->getText());
+            c.add (knob.getNameLabel().getText());
         return c.joinIntoString ("|");
     }
 
@@ -240,7 +240,7 @@ TEST_P (FxPanel, theTimeKnobSendsTheSyncSwitchOnlyWhenItsHalfChanges)
             expected.add ("B037" + juce::String::toHexString (step.syncValue).paddedLeft ('0', 2).toUpperCase());
         expected.addArray (fxNrpn (1, 2, step.sentTime));
         EXPECT_EQ (sent(), expected) << "knob " << step.knob;
-        EXPECT_EQ (time.valueLabel.getText(), step.text) << "knob " << step.knob;
+        EXPECT_EQ (time.getValueLabel().getText(), step.text) << "knob " << step.knob;
         EXPECT_EQ (panel->syncOn(), step.knob < 128);
     }
 }
@@ -275,8 +275,8 @@ TEST_P (FxPanel, aRefusedTypeIsPreviewedGreyThenTakenBackWithItsReasonOverTheSlo
 
     drag (0, { "Chorus", "Stereo Delay" }, false);
     auto& selector = controls().typeSelectors[0];
-    EXPECT_TRUE (selector.useCustomTextColour);
-    EXPECT_EQ (selector.customTextColour, juce::Colour (0xFF808080));
+    EXPECT_TRUE (selector.hasCustomTextColour());
+    EXPECT_EQ (selector.getCustomTextColour(), juce::Colour (0xFF808080));
     EXPECT_TRUE (showsTime (0));
     EXPECT_EQ (knobValues (0)[2], 0); // the delay's defaults: Feedback 0
     EXPECT_EQ ((int) controls().timeKnobs[0].getValue(), 50 + 128);
@@ -290,7 +290,7 @@ TEST_P (FxPanel, aRefusedTypeIsPreviewedGreyThenTakenBackWithItsReasonOverTheSlo
     EXPECT_TRUE (panel->isTimerRunning());
     EXPECT_EQ (panel->getTimerInterval(), 2000);
     EXPECT_EQ (selectedName (0), "None");
-    EXPECT_NE (selector.customTextColour, juce::Colour (0xFF808080));
+    EXPECT_NE (selector.getCustomTextColour(), juce::Colour (0xFF808080));
     EXPECT_EQ (knobValues (0), (std::array<int, 6>{ 11, 12, 13, 14, 15, 16 }));
     EXPECT_EQ (captions (0), "None|None|None|None|None|None");
     EXPECT_FALSE (showsTime (0));
@@ -367,7 +367,7 @@ TEST_P (FxPanel, incomingValuesSetKnobsTimesAndTheSyncHalfWithoutSending)
     receive (juce::MidiMessage::controllerEvent (1, 55, 127));
     receiveFx (2, 2, 40);
     EXPECT_EQ ((int) controls().timeKnobs[1].getValue(), 88);
-    EXPECT_EQ (controls().timeKnobs[1].valueLabel.getText(), "1/8");
+    EXPECT_EQ (controls().timeKnobs[1].getValueLabel().getText(), "1/8");
 
     receiveFx (1, 2, 40); // slot 1 holds no delay
     EXPECT_EQ (knobValues (0)[1], 40);
@@ -379,7 +379,7 @@ TEST_P (FxPanel, incomingValuesSetKnobsTimesAndTheSyncHalfWithoutSending)
     EXPECT_EQ (knobValues (0), (std::array<int, 6>{ 0, 40, 0, 0, 0, 0 }));
 
     receive (juce::MidiMessage::controllerEvent (1, 41, 9));
-    EXPECT_EQ (controls().delayModeSelector.valueLabel.getText(), "Long");
+    EXPECT_EQ (controls().delayModeSelector.getValueLabel().getText(), "Long");
     receive (juce::MidiMessage::controllerEvent (1, 83, 77));
     EXPECT_EQ ((int) controls().audioInKnob.getValue(), 77);
     receive (juce::MidiMessage::controllerEvent (1, 12, 66));
@@ -510,7 +510,7 @@ TEST_P (OstralFxGate, theFirmwareChoosesTheListAndEverySlotKeepsItsEffect)
         panel->setVersion (g.version);
         EXPECT_EQ (panel->getTypeList().size(), g.types) << g.version;
         EXPECT_EQ (controls().typeSelectors[0].getMaximum(), (double) g.types - 1) << g.version;
-        EXPECT_EQ (controls().typeSelectors[0].valueNames.size(), (int) g.types) << g.version;
+        EXPECT_EQ (controls().typeSelectors[0].getValueNames().size(), (int) g.types) << g.version;
     }
 
     receiveFx (1, 0, 11); // Reverb

@@ -28,7 +28,7 @@ protected:
         EXPECT_FALSE (page->isDragging());
         EXPECT_TRUE (markedSlots().isEmpty()) << markedSlots().joinIntoString (" ");
         for (int bank = 0; bank < patchBanks(); ++bank)
-            EXPECT_FALSE (bankButton (bank).highlightOutline);
+            EXPECT_FALSE (bankButton (bank).hasHighlightOutline());
         EXPECT_EQ (listViewport().getScrollOnDragMode(), juce::Viewport::ScrollOnDragMode::all);
         EXPECT_EQ (page->getTransfer().lastAlert(), nullptr) << "no confirmation";
         EXPECT_FALSE (page->getTransfer().isRunning());
@@ -64,7 +64,7 @@ TEST_P (PresetPageDragDrop, threeSelectedPatchesDraggedOntoSlot98MarkTwoSlotsAnd
     releasePointer();
     EXPECT_FALSE (page->isDragging());
     EXPECT_TRUE (markedSlots().isEmpty());
-    EXPECT_FALSE (bankButton (0).highlightOutline);
+    EXPECT_FALSE (bankButton (0).hasHighlightOutline());
     EXPECT_EQ (viewport.getScrollOnDragMode(), juce::Viewport::ScrollOnDragMode::all);
     EXPECT_TRUE (pane->getSelection().isEmpty());
     EXPECT_EQ (page->getTransfer().getTotalSteps(), 4);

@@ -3,6 +3,7 @@
 // names arrive bank by bank and land in the bank they belong to, a double press loads, a slow
 // second press renames, and name messages that address no slot of ours change nothing.
 
+#include "support/FindControl.h"
 #include "PresetPageTestSupport.h"
 
 namespace korvane::test
@@ -12,12 +13,12 @@ TEST_P (PresetPageEndToEnd, namesArriveBankByBankAndALoadedBankIsShownWithoutAsk
     connect();
     EXPECT_EQ (memory->requests(), juce::StringArray ({ "0 0" }));
     EXPECT_EQ (shownNames(), initialNames (0, 0));
-    EXPECT_EQ (slot (42).numberLabel.getText(), "042");
+    EXPECT_EQ (slot (42).getNumberLabel().getText(), "042");
 
     showLoaded (bankButton (2), 0, 2);
     EXPECT_EQ (sysExSent (0x07), juce::StringArray ({ header() + "0702F7" }));
     EXPECT_EQ (shownNames(), initialNames (0, 2));
-    EXPECT_EQ (slot (7).numberLabel.getText(), "207");
+    EXPECT_EQ (slot (7).getNumberLabel().getText(), "207");
     EXPECT_EQ (record (0, 2)->slots[7].number, PresetSlot::makeNumber (2, 7));
     EXPECT_EQ (record (0, 0)->slots[7].name, "P0-7") << "the first bank keeps its names";
 
@@ -52,8 +53,8 @@ TEST_P (PresetPageEndToEnd, aRequestMetByAPendingOneWaitsAndASilentInstrumentIsG
 
     click (bankButton (1));
     EXPECT_EQ (memory->requests(), juce::StringArray ({ "0 0" })) << "put off while bank 0 is pending";
-    EXPECT_EQ (slot (3).numberLabel.getText(), "103") << "an unloaded bank shows its own numbers";
-    EXPECT_EQ (slot (3).nameLabel.getText(), "Blank");
+    EXPECT_EQ (slot (3).getNumberLabel().getText(), "103") << "an unloaded bank shows its own numbers";
+    EXPECT_EQ (slot (3).getNameLabel().getText(), "Blank");
     ASSERT_TRUE (waitFor ([&] { return memory->requests().size() == 2; }, 1000));
     EXPECT_EQ (memory->requests()[1], "0 1");
 
@@ -81,15 +82,15 @@ TEST_P (PresetPageEndToEnd, aNameListFilesIntoItsOwnBankAndReachesTheButtonsOnly
     settle (20);
 
     EXPECT_EQ (shownNames (3), juce::StringArray ({ "Blank", "Blank", "Blank" }));
-    EXPECT_EQ (slot (1).numberLabel.getText(), "201");
+    EXPECT_EQ (slot (1).getNumberLabel().getText(), "201");
     EXPECT_EQ (record (0, 1)->slots[99].name, "Late 99");
 
     // The instrument's own report of a patch in another bank changes that bank only.
     page->setPresetName (0, "Elsewhere", 0, 5);
     EXPECT_EQ (record (0, 0)->slots[5].name, "Elsewhere");
-    EXPECT_NE (slot (5).nameLabel.getText(), "Elsewhere");
+    EXPECT_NE (slot (5).getNameLabel().getText(), "Elsewhere");
     page->setPresetName (0, "Here", 2, 5);
-    EXPECT_EQ (slot (5).nameLabel.getText(), "Here");
+    EXPECT_EQ (slot (5).getNameLabel().getText(), "Here");
 }
 
 TEST_P (PresetPageEndToEnd, nameMessagesThatAddressNoSlotOfOursChangeNothing)
@@ -154,11 +155,11 @@ TEST_P (PresetPageEndToEnd, aDoublePressLoadsThePresetOfTheShownKindAndMarksIt)
     EXPECT_EQ (packed (sent[1]), "C205");
     EXPECT_EQ (TwinHeaderControls (*tab).presetNumberLabel.getText(), "205");
     EXPECT_EQ (TwinHeaderControls (*tab).presetNameLabel.getText(), "P2-5");
-    EXPECT_TRUE (slot (5).loadedHighlight);
+    EXPECT_TRUE (slot (5).hasLoadedHighlight());
     EXPECT_TRUE (pane->getSelection().isEmpty());
 
     click (bankButton (0));
-    EXPECT_FALSE (slot (5).loadedHighlight) << "the loaded patch is in bank 2";
+    EXPECT_FALSE (slot (5).hasLoadedHighlight()) << "the loaded patch is in bank 2";
 
     synth->clearReceived();
     showLoaded (button ("Seq"), 1, 0);
@@ -191,13 +192,13 @@ TEST_P (PresetPageEndToEnd, aSlowSecondPressRenamesTheSlotOnTheInstrumentInTheRe
     press (7);
     pane->clickTimerBeat(); // past the load window, inside the rename window
     press (7);
-    ASSERT_TRUE (slot (7).nameLabel.isBeingEdited());
+    ASSERT_TRUE (slot (7).getNameLabel().isBeingEdited());
     EXPECT_TRUE (synth->received().isEmpty()) << "no load";
 
-    auto* editorField = slot (7).nameLabel.getCurrentTextEditor();
+    auto* editorField = slot (7).getNameLabel().getCurrentTextEditor();
     ASSERT_NE (editorField, nullptr);
     editorField->setText ("Lead", false);
-    slot (7).nameLabel.hideEditor (false);
+    control<juce::Label> (slot (7), "Name").hideEditor (false);
     ASSERT_TRUE (waitFor ([&] { return memory->name (0, 2, 7) == "Lead"; }));
 
     EXPECT_EQ (sysExSent (0x15), juce::StringArray ({ header() + "150002074C656164F7" }));
@@ -209,7 +210,7 @@ TEST_P (PresetPageEndToEnd, aSlowSecondPressRenamesTheSlotOnTheInstrumentInTheRe
     waitForClickToEnd();
     synth->clearReceived();
     press (7);
-    EXPECT_FALSE (slot (7).nameLabel.isBeingEdited());
+    EXPECT_FALSE (slot (7).getNameLabel().isBeingEdited());
     settle (50);
     EXPECT_TRUE (synth->received().isEmpty());
 }
@@ -264,7 +265,7 @@ TEST_P (PresetPageEndToEnd, showingThePageSelectsTheInstrumentsBankButASingleBan
     EXPECT_EQ (page->getShownBank(), 2);
     EXPECT_EQ (page->getLastPatchBank(), 2);
     settle (20);
-    EXPECT_TRUE (slot (4).loadedHighlight);
+    EXPECT_TRUE (slot (4).hasLoadedHighlight());
 
     showLoaded (button ("Seq"), 1, 0);
     tab->showWidePage (1);
@@ -295,13 +296,13 @@ TEST_P (PresetPageEndToEnd, anEditedFxPresetIsNoLongerMarkedAsLoadedAndALoadMark
     showLoaded (button ("FX"), 2, 0);
     pane->setLoadedPreset (PresetSlot ({}, 0, 6), PresetKind::fxPreset);
     pane->refreshLoadedPresetHighlight();
-    ASSERT_TRUE (slot (6).loadedHighlight);
+    ASSERT_TRUE (slot (6).hasLoadedHighlight());
 
     page->markFxPresetDropped();
-    EXPECT_FALSE (slot (6).loadedHighlight) << "the edited preset is in no slot any more";
+    EXPECT_FALSE (slot (6).hasLoadedHighlight()) << "the edited preset is in no slot any more";
 
     page->markFxPresetLoaded();
-    EXPECT_TRUE (slot (6).loadedHighlight);
+    EXPECT_TRUE (slot (6).hasLoadedHighlight());
 }
 
 INSTANTIATE_TEST_SUITE_P (TwinTabs, PresetPageEndToEnd, ::testing::ValuesIn (twinModels),

@@ -3,6 +3,7 @@
 // answers do: Rename edits the clicked slot's name, Export and Import hand the engine the presets
 // they act on, each by its own address.
 
+#include "support/FindControl.h"
 #include "PresetPageTestSupport.h"
 #include "support/ScriptedMenuLauncher.h"
 #include "support/ScriptedPresetFileDialogs.h"
@@ -128,12 +129,12 @@ TEST_P (PresetPageMenu, aRightClickOnASelectedSlotOpensTheSelectionMenuAndDisabl
 
     // Dismissed: nothing happens.
     EXPECT_EQ (page->getTransfer().lastAlert(), nullptr);
-    EXPECT_FALSE (slot (6).nameLabel.isBeingEdited());
+    EXPECT_FALSE (slot (6).getNameLabel().isBeingEdited());
 
     // "Rename" edits the name of the slot that was clicked.
     ASSERT_TRUE (rightClick (centreOf (slot (6)), {}, 3));
-    EXPECT_TRUE (slot (6).nameLabel.isBeingEdited());
-    slot (6).nameLabel.hideEditor (true);
+    EXPECT_TRUE (slot (6).getNameLabel().isBeingEdited());
+    control<juce::Label> (slot (6), "Name").hideEditor (true);
 }
 
 TEST_P (PresetPageMenu, popupClicksOpenTheMenuOnlyWhereItHasSomethingToActOn)

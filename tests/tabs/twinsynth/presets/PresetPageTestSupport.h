@@ -106,7 +106,7 @@ protected:
     {
         juce::StringArray names;
         for (int i = 0; i < count; ++i)
-            names.add (slot (i).nameLabel.getText());
+            names.add (slot (i).getNameLabel().getText());
         return names;
     }
 
@@ -239,15 +239,15 @@ protected:
     {
         juce::StringArray marks;
         for (int i = 0; i < 100; ++i)
-            if (slot (i).dropTargetMarked || ! slot (i).dropTargetAllowed)
-                marks.add (juce::String (i) + (slot (i).dropTargetAllowed ? "" : "x"));
+            if (slot (i).isDropTargetMarked() || ! slot (i).isDropTargetAllowed())
+                marks.add (juce::String (i) + (slot (i).isDropTargetAllowed() ? "" : "x"));
         return marks;
     }
 
     bool bankHighlights()
     {
         for (int bank = 0; bank < patchBanks(); ++bank)
-            if (! bankButton (bank).highlightOutline)
+            if (! bankButton (bank).hasHighlightOutline())
                 return false;
         return true;
     }

@@ -79,7 +79,7 @@ TEST_P (PresetTransferEndToEnd, aReplaceOfPatchesOfTwoBanksFetchesThenWritesName
     EXPECT_EQ (done->getButtonText(), "Done");
     EXPECT_TRUE (tab->isEnabled());
     EXPECT_EQ (record (0, 0)->slots[11].name, "P2-5");
-    EXPECT_EQ (slot (11).nameLabel.getText(), "P2-5") << "the shown bank shows the written name";
+    EXPECT_EQ (slot (11).getNameLabel().getText(), "P2-5") << "the shown bank shows the written name";
     EXPECT_EQ (record (0, 1)->slots[10].name, "P0-3");
     EXPECT_FALSE (object()->transferInProgress);
 }

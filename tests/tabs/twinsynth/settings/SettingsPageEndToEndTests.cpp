@@ -637,10 +637,10 @@ TEST_P (SettingsPageOnItsOwn, beforeTheHandshakeThePageWorksOnChannelOneWithEver
 {
     EXPECT_EQ (link.getTwinSynthDevice(), nullptr);
     EXPECT_TRUE (link.sent.empty()) << "building the page sends nothing";
-    EXPECT_EQ (settingSlider (page, "Channel")->valueLabel.getText(), "1");
-    EXPECT_EQ (settingSlider (page, "MPE Channels")->valueLabel.getText(), "2");
-    EXPECT_EQ (settingSlider (page, "LCD Brightness")->valueLabel.getText(), "10");
-    EXPECT_EQ (settingSlider (page, "Screensaver Time")->valueLabel.getText(), "1 minute");
+    EXPECT_EQ (settingSlider (page, "Channel")->getValueLabel().getText(), "1");
+    EXPECT_EQ (settingSlider (page, "MPE Channels")->getValueLabel().getText(), "2");
+    EXPECT_EQ (settingSlider (page, "LCD Brightness")->getValueLabel().getText(), "10");
+    EXPECT_EQ (settingSlider (page, "Screensaver Time")->getValueLabel().getText(), "1 minute");
     for (auto* caption : { "Velo Curve", "AftT Curve", "MIDI Local" })
         EXPECT_TRUE (settingControl (page, caption)->isEnabled()) << caption << ": no variant counts as a keyboard";
 

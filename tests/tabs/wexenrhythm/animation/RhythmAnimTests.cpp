@@ -387,7 +387,7 @@ TEST_F (RhythmAnimTest, aNewTabsLanesShowTheStateTheyEditFromTheFirstPaint)
     {
         EXPECT_EQ (lane (k).destination(), 1) << k;
         EXPECT_EQ (lane (k).voice(), 0) << k;
-        EXPECT_EQ (control<WexenBoxSlider> (lane (k), "VOICE").valueLabel->getText(), "1") << k;
+        EXPECT_EQ (control<WexenBoxSlider> (lane (k), "VOICE").getValueLabel().getText(), "1") << k;
         EXPECT_EQ (barOf (lane (k), 0).getMinimum(), 0.0) << k;
         EXPECT_EQ (barOf (lane (k), 0).getMaximum(), 127.0) << k;
     }
@@ -433,7 +433,7 @@ TEST_F (RhythmAnimTest, aNewTabsLanesShowTheStateTheyEditFromTheFirstPaint)
         EXPECT_EQ (l.destination(), e.destination);
         EXPECT_EQ (control<juce::Slider> (l, "DESTINATION").getValue(), e.destination);
         EXPECT_EQ (l.voice(), e.voice);
-        EXPECT_EQ (control<WexenBoxSlider> (l, "VOICE").valueLabel->getText(), juce::String (e.voice + 1));
+        EXPECT_EQ (control<WexenBoxSlider> (l, "VOICE").getValueLabel().getText(), juce::String (e.voice + 1));
         EXPECT_EQ (l.getStepLength(), e.stepLength);
         EXPECT_EQ (control<juce::Button> (l, "ON").getToggleState(), e.on);
         for (int i = 0; i < 16; ++i)

@@ -516,7 +516,7 @@ TEST_F (RhythmSampleSlotTest, withoutAnInstrumentNothingIsAnnouncedAndNothingLoc
 TEST_F (RhythmSampleSlotTest, theSlotBoxStepsWithinItsRangeAndMovesTheMarkers)
 {
     ASSERT_TRUE (openPage());
-    EXPECT_EQ (slotSelector().valueLabel->getText(), "1") << "the first slot, as the user counts";
+    EXPECT_EQ (slotSelector().getValueLabel().getText(), "1") << "the first slot, as the user counts";
     writeSample ("a.wav");
     writeSample ("b.wav");
     choose (0, 1);
