@@ -17,7 +17,7 @@ protected:
     juce::File file (const juce::String& name) const { return tempHome.home().getChildFile (name); }
 };
 
-TEST_F (WavFileFilterTest, AdmitsOnlyFilesTheDrumMachineCanTake)
+TEST_F (WavFileFilterTest, admitsOnlyFilesTheDrumMachineCanTake)
 {
     auto tone = [] (int, int i) { return (i % 50) / 100.0f; };
     // The writer's header size, so that the limit cases land on the exact byte counts.
@@ -75,7 +75,7 @@ TEST_F (WavFileFilterTest, AdmitsOnlyFilesTheDrumMachineCanTake)
     EXPECT_FALSE (filter.isFileSuitable (file ("absent.wav")));
 }
 
-TEST_F (WavFileFilterTest, AnAiffWhoseMarkersOrCommentsClaimMoreThanTheirChunkHoldsIsNeitherListedNorSent)
+TEST_F (WavFileFilterTest, anAiffWhoseMarkersOrCommentsClaimMoreThanTheirChunkHoldsIsNeitherListedNorSent)
 {
     auto tone = [] (int, int i) { return (i % 50) / 100.0f; };
     ASSERT_TRUE (writeAudioFile (file ("plain.aiff"), 44100, 1, 16, 100, tone));
@@ -130,7 +130,7 @@ TEST_F (WavFileFilterTest, AnAiffWhoseMarkersOrCommentsClaimMoreThanTheirChunkHo
     }
 }
 
-TEST (AudioFilePlayerLabel, ShowsMinutesSecondsAndMillisecondsWithoutHours)
+TEST (AudioFilePlayerLabel, showsMinutesSecondsAndMillisecondsWithoutHours)
 {
     const struct
     {
@@ -146,7 +146,7 @@ TEST (AudioFilePlayerLabel, ShowsMinutesSecondsAndMillisecondsWithoutHours)
         EXPECT_EQ (AudioFilePlayer::formatPosition (c.t), c.text) << c.t;
 }
 
-TEST (AudioFilePlayerLayout, SplitsTheStripIntoTwoEvenHalves)
+TEST (AudioFilePlayerLayout, splitsTheStripIntoTwoEvenHalves)
 {
     AudioFilePlayer player (false);
     player.setSize (101, 30);
@@ -185,7 +185,7 @@ protected:
     AudioFilePlayer player{ false };
 };
 
-TEST_F (AudioFilePlayerTest, WithoutAFileOnlyTheRequestedRegionIsCleared)
+TEST_F (AudioFilePlayerTest, withoutAFileOnlyTheRequestedRegionIsCleared)
 {
     const auto b = pull (0.5f);
     EXPECT_EQ (b.getSample (0, 15), 0.5f);
@@ -194,7 +194,7 @@ TEST_F (AudioFilePlayerTest, WithoutAFileOnlyTheRequestedRegionIsCleared)
     EXPECT_EQ (b.getSample (1, 48), 0.5f);
 }
 
-TEST_F (AudioFilePlayerTest, PlaysTheLoadedFileAtThePreviewGain)
+TEST_F (AudioFilePlayerTest, playsTheLoadedFileAtThePreviewGain)
 {
     ASSERT_TRUE (player.loadAndPlay (writeConstant (0.5f)));
     EXPECT_EQ (player.getState(), AudioFilePlayer::starting);
@@ -215,7 +215,7 @@ TEST_F (AudioFilePlayerTest, PlaysTheLoadedFileAtThePreviewGain)
     EXPECT_EQ (player.positionLabel.getText(), "00:00:001"); // 64 samples played
 }
 
-TEST_F (AudioFilePlayerTest, StopAskedWhileStartingEndsStoppedAtTheStart)
+TEST_F (AudioFilePlayerTest, stopAskedWhileStartingEndsStoppedAtTheStart)
 {
     ASSERT_TRUE (player.loadAndPlay (writeConstant (0.1f)));
     // The audio side keeps pulling, so the stop is acknowledged at once.
@@ -237,7 +237,7 @@ TEST_F (AudioFilePlayerTest, StopAskedWhileStartingEndsStoppedAtTheStart)
     EXPECT_EQ (player.positionLabel.getText(), "Stopped");
 }
 
-TEST_F (AudioFilePlayerTest, WithoutAnAudioOutputAStopIsMadeAtOnceAndLeavesNothingToPlay)
+TEST_F (AudioFilePlayerTest, withoutAnAudioOutputAStopIsMadeAtOnceAndLeavesNothingToPlay)
 {
     ASSERT_TRUE (player.loadAndPlay (writeConstant (0.5f)));
     ASSERT_TRUE (pumpUntil ([&] { return player.getState() == AudioFilePlayer::playing; }));
@@ -269,7 +269,7 @@ TEST_F (AudioFilePlayerTest, WithoutAnAudioOutputAStopIsMadeAtOnceAndLeavesNothi
     EXPECT_FLOAT_EQ (pull (0.0f).getSample (0, 20), 0.5f);
 }
 
-TEST_F (AudioFilePlayerTest, WithAnOutputRunningAStopReturnsAtOnceAndTheNextBlockFadesOut)
+TEST_F (AudioFilePlayerTest, withAnOutputRunningAStopReturnsAtOnceAndTheNextBlockFadesOut)
 {
     ASSERT_TRUE (player.loadAndPlay (writeConstant (0.5f)));
     player.setPreviewGain (1.0f);
@@ -301,7 +301,7 @@ TEST_F (AudioFilePlayerTest, WithAnOutputRunningAStopReturnsAtOnceAndTheNextBloc
     ASSERT_TRUE (pumpUntil ([&] { return player.getState() == AudioFilePlayer::playing; }));
 }
 
-TEST_F (AudioFilePlayerTest, UnreadableFileKeepsThePreviousOneAndLoopFollowsTheToggle)
+TEST_F (AudioFilePlayerTest, unreadableFileKeepsThePreviousOneAndLoopFollowsTheToggle)
 {
     ASSERT_TRUE (player.loadAndPlay (writeConstant (0.5f, 100)));
     auto junk = tempHome.home().getChildFile ("junk.wav");
