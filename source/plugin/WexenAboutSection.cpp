@@ -1,7 +1,6 @@
 #include "WexenAboutSection.h"
 #include "KorvanePluginAudioProcessorEditor.h"
-
-#include <BinaryData.h>
+#include "ui/shell/EmbeddedResources.h"
 
 WexenAboutSection::WexenAboutSection (KorvanePluginAudioProcessorEditor& owner, const juce::String& version)
     : editor (owner),
@@ -20,7 +19,7 @@ WexenAboutSection::~WexenAboutSection()
 
 juce::Image WexenAboutSection::loadLogo()
 {
-    return juce::ImageCache::getFromMemory (BinaryData::logo_png, BinaryData::logo_pngSize);
+    return embeddedImage ("logo_png");
 }
 
 juce::Rectangle<int> WexenAboutSection::computePanelBounds (int width, int height)
@@ -77,7 +76,7 @@ void WexenAboutSection::paint (juce::Graphics& g)
 
     // The panel is hidden until the menu asks for it; most windows never show it.
     if (showsVstLogo() && ! vstLogo.isValid())
-        vstLogo = juce::ImageCache::getFromMemory (BinaryData::vstBadge_png, BinaryData::vstBadge_pngSize);
+        vstLogo = embeddedImage ("vstBadge_png");
     if (showsVstLogo() && vstLogo.isValid())
         g.drawImageWithin (vstLogo, px + pw / 2 - ph / 8, py + ph / 2 + ph / 4, ph / 4, ph / 4, juce::RectanglePlacement::centred, false);
 }

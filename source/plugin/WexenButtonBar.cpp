@@ -2,9 +2,8 @@
 #include "ui/shell/FamilyStyles.h"
 #include "KorvanePluginAudioProcessorEditor.h"
 #include "core/WexenManager.h"
+#include "ui/shell/EmbeddedResources.h"
 #include "ui/shell/lookandfeel/FamilyDrawing.h"
-
-#include <BinaryData.h>
 
 #include <cstdio>
 
@@ -112,11 +111,10 @@ WexenButtonBar::WexenButtonBar (WexenManager& deviceManager, KorvanePluginAudioP
     : manager (deviceManager),
       editor (owner)
 {
-    auto picture = [] (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); };
-    keyboardIcon = picture (BinaryData::keyboardIcon_png, BinaryData::keyboardIcon_pngSize);
-    drumIcon = picture (BinaryData::drumIcon_png, BinaryData::drumIcon_pngSize);
-    notesIcon = picture (BinaryData::notesIcon_png, BinaryData::notesIcon_pngSize);
-    alternativeIcon = picture (BinaryData::alternativeIcon_png, BinaryData::alternativeIcon_pngSize);
+    keyboardIcon = embeddedImage ("keyboardIcon_png");
+    drumIcon = embeddedImage ("drumIcon_png");
+    notesIcon = embeddedImage ("notesIcon_png");
+    alternativeIcon = embeddedImage ("alternativeIcon_png");
 }
 
 WexenButtonBar::~WexenButtonBar()
