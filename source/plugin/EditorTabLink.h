@@ -4,7 +4,6 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
-class KorvanePluginAudioProcessorEditor;
 class MidiDevice;
 class WexenManager;
 
@@ -17,7 +16,25 @@ class WexenManager;
 class EditorTabLink : public DeviceTabLink
 {
 public:
-    EditorTabLink (KorvanePluginAudioProcessorEditor& editor, WexenManager& manager, MidiDevice& device, int modelCode);
+    /** What the link asks of the window its tab lies in. */
+    class Window
+    {
+    public:
+        virtual ~Window() = default;
+        /** Shows an alert over the whole window; see DeviceTabLink::showAlert. */
+        virtual WexenAlertWindowComponent* showAlert (WexenAlertWindowComponent::Listener* listener, int alertId,
+                                                      const juce::String& title, const juce::String& message,
+                                                      const juce::String& button1, const juce::String& button2,
+                                                      const juce::String& button3, bool notDismissable, bool largeLogo,
+                                                      bool showLoadingBar, juce::LookAndFeel* lookAndFeel) = 0;
+        /** An overlay of the tab is up (true) or has closed (false). */
+        virtual void setOverlayActive (bool active) = 0;
+        /** Binds the window's tabs to the device list again, later, once the tab's message is handled. */
+        virtual void rebindDeviceTabs() = 0;
+    };
+
+    /** The window, the manager and the device must outlive the link. */
+    EditorTabLink (Window& window, WexenManager& manager, MidiDevice& device, int modelCode);
     ~EditorTabLink() override;
 
     int transferPauseMs (int instrumentMs) const override;
@@ -60,7 +77,7 @@ protected:
     void write (int senderCode, const juce::MidiMessage& message) override;
 
 private:
-    KorvanePluginAudioProcessorEditor& editor;
+    Window& window;
     WexenManager& manager;
     juce::WeakReference<MidiDevice> device;
     const int modelCode;

@@ -1,9 +1,9 @@
 #include "WexenAboutSection.h"
-#include "KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/EmbeddedResources.h"
 
-WexenAboutSection::WexenAboutSection (KorvanePluginAudioProcessorEditor& owner, const juce::String& version)
-    : editor (owner),
+WexenAboutSection::WexenAboutSection (Window& owner, const juce::String& version, juce::AudioProcessor::WrapperType wrapper)
+    : window (owner),
+      wrapperType (wrapper),
       versionText (version)
 {
     setLookAndFeel (&globalLookAndFeel);
@@ -42,13 +42,13 @@ juce::String WexenAboutSection::getCopyrightText()
 
 bool WexenAboutSection::showsVstLogo() const
 {
-    return editor.audioProcessor.wrapperType == juce::AudioProcessor::wrapperType_VST3;
+    return wrapperType == juce::AudioProcessor::wrapperType_VST3;
 }
 
 void WexenAboutSection::mouseDown (const juce::MouseEvent&)
 {
     setVisible (false);
-    editor.setOverlayActive (false);
+    window.setOverlayActive (false);
 }
 
 void WexenAboutSection::paint (juce::Graphics& g)

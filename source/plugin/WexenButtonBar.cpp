@@ -107,9 +107,9 @@ private:
 };
 
 //==============================================================================
-WexenButtonBar::WexenButtonBar (WexenManager& deviceManager, KorvanePluginAudioProcessorEditor& owner)
+WexenButtonBar::WexenButtonBar (WexenManager& deviceManager, Window& owner)
     : manager (deviceManager),
-      editor (owner)
+      window (owner)
 {
     keyboardIcon = embeddedImage ("keyboardIcon_png");
     drumIcon = embeddedImage ("drumIcon_png");
@@ -152,7 +152,7 @@ void WexenButtonBar::addDeviceButton (int modelCode, int deviceIndex, const juce
     selectEntry (buttonDeviceIndices.getFirst());
 
     resized();
-    editor.resized();
+    window.deviceButtonsChanged();
 }
 
 void WexenButtonBar::clearButtons()
@@ -202,7 +202,7 @@ void WexenButtonBar::selectEntry (int deviceIndex)
     }
 
     if (anyMatch)
-        editor.showDeviceTab (deviceIndex);
+        window.showDeviceTab (deviceIndex);
 }
 
 void WexenButtonBar::buttonClicked (juce::Button* clicked)

@@ -222,8 +222,8 @@ TEST_F (WexenLibrarianTest, aBankSendStoresAllSixteenSlotsFromSlotZeroAlsoAfterA
     ASSERT_TRUE (lib().commands.core.isWatching (FirstGenLibrarian::Request::bankSend));
     lib().commands.core.expire (FirstGenLibrarian::Request::bankSend);
     EXPECT_FALSE (lib().commands.core.bankSendArmed);
-    ASSERT_NE (editor->alertWindow, nullptr);
-    EXPECT_TRUE (editor->alertWindow->messageLabel.getText().equalsIgnoreCase ("Operation timed out"));
+    ASSERT_NE (editor->getAlertWindow(), nullptr);
+    EXPECT_TRUE (editor->getAlertWindow()->messageLabel.getText().equalsIgnoreCase ("Operation timed out"));
 
     instrument().setSilent (false);
     const int before = instrument().librarianMessages().size();
@@ -441,8 +441,8 @@ TEST_F (WexenLibrarianTest, eachRequestASilentInstrumentLeavesEndsAfterItsWatchd
     EXPECT_FALSE (record().dumpActive);
     EXPECT_FALSE (lib().commands.core.bankReceiveArmed);
     EXPECT_TRUE (lib().bankSendButton.isEnabled());
-    ASSERT_NE (editor->alertWindow, nullptr);
-    EXPECT_TRUE (editor->alertWindow->messageLabel.getText().equalsIgnoreCase ("Operation timed out"));
+    ASSERT_NE (editor->getAlertWindow(), nullptr);
+    EXPECT_TRUE (editor->getAlertWindow()->messageLabel.getText().equalsIgnoreCase ("Operation timed out"));
 }
 
 TEST_F (WexenLibrarianTest, aNameListThatAnswersAfterItsRequestTimedOutIsDroppedAndRenamesNothing)
@@ -491,15 +491,15 @@ TEST_F (WexenLibrarianTest, aLibraryThatRefusesAStoreOrARenameKeepsTheListsAndSa
     EXPECT_TRUE (lib().commands.core.saveMoveMode) << "nothing was stored";
     EXPECT_EQ (lib().userList->getPatchNames(), names);
     EXPECT_EQ (lib().commands.loadedBank, -1);
-    ASSERT_NE (editor->alertWindow, nullptr);
-    EXPECT_TRUE (editor->alertWindow->messageLabel.getText().containsIgnoreCase ("could not be stored"));
+    ASSERT_NE (editor->getAlertWindow(), nullptr);
+    EXPECT_TRUE (editor->getAlertWindow()->messageLabel.getText().containsIgnoreCase ("could not be stored"));
     clickButton (lib().exitButton);
 
     const auto bankName = lib().commands.bankName;
     lib().bankNameLabel.setText ("RENAMED", juce::sendNotificationSync);
     EXPECT_EQ (lib().commands.bankName, bankName);
     EXPECT_EQ (lib().bankNameLabel.getText(), bankName);
-    EXPECT_TRUE (editor->alertWindow->messageLabel.getText().containsIgnoreCase ("could not be renamed"));
+    EXPECT_TRUE (editor->getAlertWindow()->messageLabel.getText().containsIgnoreCase ("could not be renamed"));
 }
 
 TEST_F (WexenLibrarianTest, aSaveByAnotherInstanceRefreshesTheShownBank)

@@ -624,7 +624,7 @@ TEST_F (RhythmLibrarianTest, aSilentInstrumentEndsEveryRequestAfterItsWatchdog)
     p.core.expire (R::names);
     EXPECT_FALSE (p.core.namesRequested);
     EXPECT_EQ (alertText(), "operation timed out");
-    editor->alertWindow = nullptr;
+    editor->dismissAlert();
     // Its late answer is dropped: it neither selects nor asks again.
     clearAll();
     rhythm->sendName (false, 9, "LATE");
@@ -645,7 +645,7 @@ TEST_F (RhythmLibrarianTest, aSilentInstrumentEndsEveryRequestAfterItsWatchdog)
     EXPECT_EQ (k.deviceList->getSlotName (2), "KIT 2");
     EXPECT_FALSE (k.isSaveMode());
     EXPECT_EQ (alertText(), "operation timed out");
-    editor->alertWindow = nullptr;
+    editor->dismissAlert();
 
     // A bank receive: the flag on the instrument's state clears and the user list is the library's.
     hit (k.saveMoveButton);
@@ -659,7 +659,7 @@ TEST_F (RhythmLibrarianTest, aSilentInstrumentEndsEveryRequestAfterItsWatchdog)
     EXPECT_EQ (k.userList->getSlotName (0), LocalRhythmFileManager::getKitNames (library().kitDoc.get(), k.currentBank)[0]);
     EXPECT_TRUE (k.bankToDeviceButton.isEnabled());
     EXPECT_EQ (alertText(), "operation timed out");
-    editor->alertWindow = nullptr;
+    editor->dismissAlert();
 
     // A bank send step: the unsent slots keep their names.
     hit (k.saveMoveButton);
