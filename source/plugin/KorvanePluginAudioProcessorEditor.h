@@ -67,7 +67,8 @@ public:
     /** The alert shown last, whether it is still up or was answered; null before the first. */
     WexenAlertWindowComponent* getAlertWindow() const noexcept { return alertWindow.get(); }
 
-    /** Takes the alert off the window without an answer, as the next alert would. */
+    /** Takes the alert off the window without an answer and gives the controls their place on top
+        back. */
     void dismissAlert();
 
     /** Takes the always-on-top state from the global controls while an overlay (an alert or the

@@ -58,6 +58,22 @@ TEST_F (EditorAlertTest, aNewAlertReplacesTheOneShownAndFollowsTheWindowSize)
     EXPECT_EQ (editor->getAlertWindow()->getBounds(), juce::Rectangle<int> (0, 0, 1120, 800));
 }
 
+TEST_F (EditorAlertTest, aDismissedAlertIsGoneWithoutAnAnswerAndTheControlsAreOnTopAgain)
+{
+    editor->showErrorAlert ("x");
+    juce::Component::SafePointer<juce::Component> shown (editor->getAlertWindow());
+    ASSERT_FALSE (deviceSelector().isAlwaysOnTop());
+
+    editor->dismissAlert();
+    EXPECT_EQ (shown.getComponent(), nullptr);
+    EXPECT_EQ (editor->getAlertWindow(), nullptr);
+    EXPECT_TRUE (deviceSelector().isAlwaysOnTop());
+    EXPECT_TRUE (filterToggle (*editor, 5).isAlwaysOnTop());
+
+    editor->dismissAlert(); // none up: nothing happens
+    EXPECT_TRUE (deviceSelector().isAlwaysOnTop());
+}
+
 TEST_F (EditorAlertTest, closingTheWindowWithAnAlertUpTakesTheAlertWithIt)
 {
     editor->showErrorAlert ("x");
