@@ -65,6 +65,7 @@ WexenFileBrowser::WexenFileBrowser (const juce::FileFilter* filter, std::unique_
     goUpButton.addListener (this);
     addAndMakeVisible (goUpButton);
 
+    folderButton.setComponentID ("Folder");
     folderButton.addListener (this);
     addAndMakeVisible (folderButton);
 

@@ -150,13 +150,13 @@ TEST (AudioFilePlayerLayout, splitsTheStripIntoTwoEvenHalves)
 {
     AudioFilePlayer player (false);
     player.setSize (101, 30);
-    EXPECT_EQ (player.playButton.getBounds(), juce::Rectangle<int> (0, 0, 50, 30));
-    EXPECT_EQ (player.loopButton.getBounds(), juce::Rectangle<int> (50, 0, 50, 30));
+    EXPECT_EQ (player.getPlayButton().getBounds(), juce::Rectangle<int> (0, 0, 50, 30));
+    EXPECT_EQ (player.getLoopButton().getBounds(), juce::Rectangle<int> (50, 0, 50, 30));
     player.setSize (200, 20);
-    EXPECT_EQ (player.loopButton.getBounds(), juce::Rectangle<int> (100, 0, 100, 20));
-    EXPECT_EQ (player.playButton.getButtonText(), "Play");
-    EXPECT_FALSE (player.playButton.isEnabled());
-    EXPECT_EQ (player.positionLabel.getText(), "Stopped");
+    EXPECT_EQ (player.getLoopButton().getBounds(), juce::Rectangle<int> (100, 0, 100, 20));
+    EXPECT_EQ (player.getPlayButton().getButtonText(), "Play");
+    EXPECT_FALSE (player.getPlayButton().isEnabled());
+    EXPECT_EQ (player.getPositionLabel().getText(), "Stopped");
 }
 
 class AudioFilePlayerTest : public korvane::test::TempHomeTest
@@ -198,8 +198,8 @@ TEST_F (AudioFilePlayerTest, playsTheLoadedFileAtThePreviewGain)
 {
     ASSERT_TRUE (player.loadAndPlay (writeConstant (0.5f)));
     EXPECT_EQ (player.getState(), AudioFilePlayer::starting);
-    EXPECT_EQ (player.playButton.getButtonText(), "Stop");
-    EXPECT_TRUE (player.playButton.isEnabled());
+    EXPECT_EQ (player.getPlayButton().getButtonText(), "Stop");
+    EXPECT_TRUE (player.getPlayButton().isEnabled());
     ASSERT_TRUE (pumpUntil ([&] { return player.getState() == AudioFilePlayer::playing; }));
 
     player.setPreviewGain (0.25f);
@@ -212,7 +212,7 @@ TEST_F (AudioFilePlayerTest, playsTheLoadedFileAtThePreviewGain)
     EXPECT_EQ (b.getSample (0, 48), 0.9f);
 
     player.timerCallback();
-    EXPECT_EQ (player.positionLabel.getText(), "00:00:001"); // 64 samples played
+    EXPECT_EQ (player.getPositionLabel().getText(), "00:00:001"); // 64 samples played
 }
 
 TEST_F (AudioFilePlayerTest, stopAskedWhileStartingEndsStoppedAtTheStart)
@@ -231,10 +231,10 @@ TEST_F (AudioFilePlayerTest, stopAskedWhileStartingEndsStoppedAtTheStart)
     pulling = false;
     audio.join();
 
-    EXPECT_EQ (player.playButton.getButtonText(), "Play");
-    EXPECT_EQ (player.transportSource.getCurrentPosition(), 0.0);
+    EXPECT_EQ (player.getPlayButton().getButtonText(), "Play");
+    EXPECT_EQ (player.getTransport().getCurrentPosition(), 0.0);
     player.timerCallback();
-    EXPECT_EQ (player.positionLabel.getText(), "Stopped");
+    EXPECT_EQ (player.getPositionLabel().getText(), "Stopped");
 }
 
 TEST_F (AudioFilePlayerTest, withoutAnAudioOutputAStopIsMadeAtOnceAndLeavesNothingToPlay)
@@ -246,11 +246,11 @@ TEST_F (AudioFilePlayerTest, withoutAnAudioOutputAStopIsMadeAtOnceAndLeavesNothi
     // and leave the player "stopping".
     player.stopIfPlaying();
     EXPECT_EQ (player.getState(), AudioFilePlayer::stopped);
-    EXPECT_EQ (player.playButton.getButtonText(), "Play");
-    EXPECT_TRUE (player.playButton.isEnabled());
-    EXPECT_FALSE (player.transportSource.isPlaying());
+    EXPECT_EQ (player.getPlayButton().getButtonText(), "Play");
+    EXPECT_TRUE (player.getPlayButton().isEnabled());
+    EXPECT_FALSE (player.getTransport().isPlaying());
     player.timerCallback();
-    EXPECT_EQ (player.positionLabel.getText(), "Stopped");
+    EXPECT_EQ (player.getPositionLabel().getText(), "Stopped");
 
     // Stopped while starting, it stops at once too, and the transport's late reports change
     // nothing.
@@ -287,8 +287,8 @@ TEST_F (AudioFilePlayerTest, withAnOutputRunningAStopReturnsAtOnceAndTheNextBloc
 
     player.timerCallback();
     EXPECT_EQ (player.getState(), AudioFilePlayer::stopped);
-    EXPECT_EQ (player.playButton.getButtonText(), "Play");
-    EXPECT_EQ (player.transportSource.getCurrentPosition(), 0.0);
+    EXPECT_EQ (player.getPlayButton().getButtonText(), "Play");
+    EXPECT_EQ (player.getTransport().getCurrentPosition(), 0.0);
 
     // Played again while a stop is still fading, it plays on at once.
     player.playButtonClicked();
@@ -309,8 +309,8 @@ TEST_F (AudioFilePlayerTest, unreadableFileKeepsThePreviousOneAndLoopFollowsTheT
     EXPECT_FALSE (player.loadAndPlay (junk));
     EXPECT_FALSE (player.loadAndPlay (tempHome.home()));
 
-    player.loopButton.triggerClick();
-    ASSERT_TRUE (pumpUntil ([&] { return player.loopButton.getToggleState(); }));
+    dynamic_cast<juce::Button&> (*player.findChildWithID ("Loop")).triggerClick();
+    ASSERT_TRUE (pumpUntil ([&] { return player.getLoopButton().getToggleState(); }));
     ASSERT_TRUE (pumpUntil ([&] { return player.getState() == AudioFilePlayer::playing; }));
     player.setPreviewGain (1.0f);
     // The 100-sample file loops: well past its end the preview still plays it.
