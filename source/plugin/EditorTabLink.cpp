@@ -16,7 +16,7 @@ bool isNrpnController (int controller) noexcept
 }
 } // namespace
 
-EditorTabLink::EditorTabLink (Window& w, WexenManager& m, MidiDevice& d, int model)
+EditorTabLink::EditorTabLink (DeviceTabWindow& w, WexenManager& m, MidiDevice& d, int model)
     : window (w),
       manager (m),
       device (&d),

@@ -16,25 +16,9 @@ class WexenManager;
 class EditorTabLink : public DeviceTabLink
 {
 public:
-    /** What the link asks of the window its tab lies in. */
-    class Window
-    {
-    public:
-        virtual ~Window() = default;
-        /** Shows an alert over the whole window; see DeviceTabLink::showAlert. */
-        virtual WexenAlertWindowComponent* showAlert (WexenAlertWindowComponent::Listener* listener, int alertId,
-                                                      const juce::String& title, const juce::String& message,
-                                                      const juce::String& button1, const juce::String& button2,
-                                                      const juce::String& button3, bool notDismissable, bool largeLogo,
-                                                      bool showLoadingBar, juce::LookAndFeel* lookAndFeel) = 0;
-        /** An overlay of the tab is up (true) or has closed (false). */
-        virtual void setOverlayActive (bool active) = 0;
-        /** Binds the window's tabs to the device list again, later, once the tab's message is handled. */
-        virtual void rebindDeviceTabs() = 0;
-    };
-
-    /** The window, the manager and the device must outlive the link. */
-    EditorTabLink (Window& window, WexenManager& manager, MidiDevice& device, int modelCode);
+    /** The window, the manager and the device must outlive the link; the window's alert, overlay
+        and rebinding are handed on to it. */
+    EditorTabLink (DeviceTabWindow& window, WexenManager& manager, MidiDevice& device, int modelCode);
     ~EditorTabLink() override;
 
     int transferPauseMs (int instrumentMs) const override;
@@ -77,7 +61,7 @@ protected:
     void write (int senderCode, const juce::MidiMessage& message) override;
 
 private:
-    Window& window;
+    DeviceTabWindow& window;
     WexenManager& manager;
     juce::WeakReference<MidiDevice> device;
     const int modelCode;

@@ -38,7 +38,7 @@ class KorvanePluginAudioProcessorEditor : public juce::AudioProcessorEditor,
                                           public LibraryAlerts::Listener,
                                           public WexenButtonBar::Window,
                                           public WexenAboutSection::Window,
-                                          public EditorTabLink::Window
+                                          public DeviceTabWindow
 {
 public:
     explicit KorvanePluginAudioProcessorEditor (KorvanePluginAudioProcessor&);
