@@ -84,6 +84,9 @@ public:
     /** The device tabs, one per identified instrument. */
     const EditorDeviceTabs& getDeviceTabs() const noexcept { return tabs; }
 
+    /** Takes a tab built elsewhere as the window keeps its own (see EditorDeviceTabs::adopt). */
+    DeviceUiTab* adoptDeviceTab (std::unique_ptr<DeviceUiTab> tab) { return tabs.adopt (std::move (tab)); }
+
     /** Sends the model's command-6 message to the device at this index (nothing for a model
         that has none). */
     void sendCommandSix (int deviceIndex, int modelCode);

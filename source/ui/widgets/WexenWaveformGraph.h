@@ -26,6 +26,9 @@ public:
     /** Shows this part of the file from now on; an empty window draws nothing. */
     void setTimeWindow (double start, double end);
 
+    /** Forgets the files read so far, so that the next showFile reads its file anew. */
+    void forgetReadFiles() { thumbnailCache.clear(); }
+
     static constexpr juce::uint32 waveColour = 0xFFFFFFFF;
 
 private:
