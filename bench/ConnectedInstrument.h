@@ -63,10 +63,10 @@ struct ConnectedInstrument
     {
         editor.showDeviceTab (0);
         settle();
-        if (editor.tabs.isEmpty())
+        if (editor.getDeviceTabs().isEmpty())
             return nullptr;
-        editor.tabs[0]->stopTimer();
-        return editor.tabs[0];
+        editor.getDeviceTabs()[0]->stopTimer();
+        return editor.getDeviceTabs()[0];
     }
 
     /** The editor with the tab `makeTab` builds in it for the connected device, put in as the
@@ -86,7 +86,7 @@ struct ConnectedInstrument
         auto tab = makeTab (*editor);
         tab->bindDevice (juce::WeakReference<MidiDevice> (&device()));
         device().setTabSink (tab->getInbox());
-        editor->tabs.adopt (std::move (tab));
+        editor->adoptDeviceTab (std::move (tab));
         editor->resized();
         return editor;
     }

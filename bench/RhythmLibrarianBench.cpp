@@ -27,7 +27,7 @@ struct LibrarianRhythmTab
     {
         editor.showDeviceTab (0);
         c.settle();
-        tab = editor.tabs.isEmpty() ? nullptr : dynamic_cast<WexenRhythmSection*> (editor.tabs[0]);
+        tab = editor.getDeviceTabs().isEmpty() ? nullptr : dynamic_cast<WexenRhythmSection*> (editor.getDeviceTabs()[0]);
         if (tab != nullptr)
             page = dynamic_cast<WexenRhythmPresetPageSection*> (tab->getPage (RhythmPage::presetManager));
     }

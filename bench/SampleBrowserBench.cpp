@@ -133,7 +133,7 @@ void SampleWaveform_FiveMegabytes (benchmark::State& state)
     for (auto _ : state)
     {
         // Each round reads the file anew, as the first look at it does.
-        graph.thumbnailCache.clear();
+        graph.forgetReadFiles();
         graph.showFile (file);
         waitUntil ([&] { return graph.thumbnail.isFullyLoaded(); });
         juce::Graphics g (image);

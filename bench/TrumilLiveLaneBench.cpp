@@ -39,10 +39,10 @@ struct LanePage
         page = std::make_unique<TrumilLiveSection> (TrumilFamily::PageContext{ { link, 0, service, nullptr }, TrumilFamily::trumilModel(), tab });
         page->setBounds (0, 0, 1100, 600);
         page->setSequencerMode (true);
-        page->barButtons[3]->setToggleState (true, juce::sendNotificationSync);
+        page->lanes.barButtons[3]->setToggleState (true, juce::sendNotificationSync);
     }
 
-    KorvaneSeqParamGraph& lane() { return *page->laneGraphs[0]; }
+    KorvaneSeqParamGraph& lane() { return *page->lanes.laneGraphs[0]; }
 
     korvane::test::RecordingTabLink link{ 120 };
     CountingTab tab;
@@ -102,7 +102,7 @@ void reloadLanes (benchmark::State& state)
     LanePage p;
     for (auto _ : state)
     {
-        p.page->reloadLanes();
+        p.page->lanes.reloadLanes();
         benchmark::ClobberMemory();
     }
 }

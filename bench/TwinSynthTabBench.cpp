@@ -54,8 +54,8 @@ void openEditorToFirstFrame (benchmark::State& state, int modelCode, bool floor)
         auto editor = floor ? openEditorWithPlaceholder (c, modelCode)
                             : std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
         editor->showDeviceTab (0);
-        if (editor->tabs.isEmpty() || editor->tabs[0]->content == nullptr || ! editor->tabs[0]->content->isVisible()
-            || (dynamic_cast<PlaceholderDeviceTab*> (editor->tabs[0]) != nullptr) != floor)
+        if (editor->getDeviceTabs().isEmpty() || editor->getDeviceTabs()[0]->getContent() == nullptr || ! editor->getDeviceTabs()[0]->getContent()->isVisible()
+            || (dynamic_cast<PlaceholderDeviceTab*> (editor->getDeviceTabs()[0]) != nullptr) != floor)
         {
             state.SkipWithError ("the tab asked for was not opened");
             break;
@@ -88,12 +88,12 @@ void applyFullPatchDump (benchmark::State& state, int modelCode, bool floor)
     editor.showDeviceTab (0);
     c.settle();
     auto* device = c.processor.midiDevices[0];
-    if (editor.tabs.isEmpty())
+    if (editor.getDeviceTabs().isEmpty())
     {
         state.SkipWithError ("no tab was opened");
         return;
     }
-    auto& tab = *editor.tabs[0];
+    auto& tab = *editor.getDeviceTabs()[0];
     tab.stopTimer(); // the bench empties the inbox itself, once per iteration
     if (device->getTabSink() != tab.getInbox())
     {

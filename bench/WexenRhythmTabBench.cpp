@@ -72,8 +72,8 @@ void openRhythmEditor (benchmark::State& state, bool placeholderFloor)
         auto editor = placeholderFloor ? openEditorWithPlaceholder (c)
                                        : std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
         editor->showDeviceTab (0);
-        if (editor->tabs.isEmpty() || editor->tabs[0]->content == nullptr || ! editor->tabs[0]->content->isVisible()
-            || (dynamic_cast<PlaceholderDeviceTab*> (editor->tabs[0]) != nullptr) != placeholderFloor)
+        if (editor->getDeviceTabs().isEmpty() || editor->getDeviceTabs()[0]->getContent() == nullptr || ! editor->getDeviceTabs()[0]->getContent()->isVisible()
+            || (dynamic_cast<PlaceholderDeviceTab*> (editor->getDeviceTabs()[0]) != nullptr) != placeholderFloor)
         {
             state.SkipWithError ("the tab asked for was not opened");
             break;
@@ -103,7 +103,7 @@ void deliverController (benchmark::State& state, int controller, RhythmPage show
     editor.showDeviceTab (0);
     c.settle();
     auto* device = c.processor.midiDevices[0];
-    auto* tab = editor.tabs.isEmpty() ? nullptr : dynamic_cast<WexenRhythmSection*> (editor.tabs[0]);
+    auto* tab = editor.getDeviceTabs().isEmpty() ? nullptr : dynamic_cast<WexenRhythmSection*> (editor.getDeviceTabs()[0]);
     if (! c.connected || device == nullptr || tab == nullptr || device->getTabSink() != tab->getInbox())
     {
         state.SkipWithError ("the drum machine's messages do not reach its tab");
@@ -152,7 +152,7 @@ void slotReply (benchmark::State& state, bool reply)
     KorvanePluginAudioProcessorEditor editor (c.processor);
     editor.showDeviceTab (0);
     c.settle();
-    auto* tab = editor.tabs.isEmpty() ? nullptr : dynamic_cast<WexenRhythmSection*> (editor.tabs[0]);
+    auto* tab = editor.getDeviceTabs().isEmpty() ? nullptr : dynamic_cast<WexenRhythmSection*> (editor.getDeviceTabs()[0]);
     auto* live = tab != nullptr ? dynamic_cast<WexenRhythmLiveSection*> (tab->getPage (RhythmPage::live)) : nullptr;
     auto* record = tab != nullptr ? tab->getRhythmState() : nullptr;
     if (live == nullptr || record == nullptr)
@@ -188,7 +188,7 @@ struct OpenRhythmTab
         editor.showDeviceTab (0);
         c.settle();
         device = c.processor.midiDevices[0];
-        tab = editor.tabs.isEmpty() ? nullptr : dynamic_cast<WexenRhythmSection*> (editor.tabs[0]);
+        tab = editor.getDeviceTabs().isEmpty() ? nullptr : dynamic_cast<WexenRhythmSection*> (editor.getDeviceTabs()[0]);
     }
 
     bool ready() const { return c.connected && device != nullptr && tab != nullptr && tab->kitPage != nullptr; }

@@ -91,7 +91,7 @@ void openEditorToFirstFrame (benchmark::State& state, TabKind kind)
     for (auto _ : state)
     {
         auto editor = openEditorWith (kind, c);
-        if (editor->tabs.isEmpty() || editor->tabs[0]->content == nullptr || ! editor->tabs[0]->content->isVisible())
+        if (editor->getDeviceTabs().isEmpty() || editor->getDeviceTabs()[0]->getContent() == nullptr || ! editor->getDeviceTabs()[0]->getContent()->isVisible())
         {
             state.SkipWithError ("no tab was opened");
             break;
@@ -120,7 +120,7 @@ void deliverPatchControllers (benchmark::State& state, TabKind kind)
         return;
     }
     auto editor = openEditorWith (kind, c);
-    auto& tab = *editor->tabs[0];
+    auto& tab = *editor->getDeviceTabs()[0];
     tab.stopTimer(); // the bench empties the inbox itself, once per iteration
     c.settle();
 
@@ -154,7 +154,7 @@ void sendLocalPatch (benchmark::State& state, bool throughTab)
         return;
     }
     auto editor = openEditorWith (TabKind::wexenSynth, c);
-    auto* tab = dynamic_cast<WexenSynthSection*> (editor->tabs[0]);
+    auto* tab = dynamic_cast<WexenSynthSection*> (editor->getDeviceTabs()[0]);
     if (tab == nullptr)
     {
         state.SkipWithError ("no Wexen Synth tab");

@@ -172,12 +172,12 @@ DeviceUiTab* makeTab (bool compact)
     auto* tab = factory->make (context).release();
     tab->stopTimer();
     tab->bindDevice (juce::WeakReference<MidiDevice> (device));
-    if (tab->content != nullptr)
+    if (tab->getContent() != nullptr)
     {
         if (compact)
-            tab->content->setSize (600, 1000);
+            tab->getContent()->setSize (600, 1000);
         else
-            tab->content->setSize (800, 571);
+            tab->getContent()->setSize (800, 571);
     }
     return tab;
 }

@@ -96,7 +96,7 @@ int runChild (bool floor, int opens, int modelCode)
         if (auto* editor = dynamic_cast<KorvanePluginAudioProcessorEditor*> (window.get()))
         {
             editor->showDeviceTab (0);
-            if (editor->tabs.isEmpty() || editor->tabs[0]->content == nullptr || ! editor->tabs[0]->content->isVisible())
+            if (editor->getDeviceTabs().isEmpty() || editor->getDeviceTabs()[0]->getContent() == nullptr || ! editor->getDeviceTabs()[0]->getContent()->isVisible())
             {
                 std::cerr << "korvane_editor_bench: no tab was shown" << std::endl;
                 return 3;

@@ -91,8 +91,8 @@ void EditorDeviceTabs::clear()
             if (device != nullptr && device->getTabSink() == tab->getInbox())
                 device->setTabSink (nullptr);
 
-        if (tab->content != nullptr)
-            window.removeChildComponent (tab->content);
+        if (tab->getContent() != nullptr)
+            window.removeChildComponent (tab->getContent());
     }
 
     tabs.clear();
@@ -126,7 +126,7 @@ void EditorDeviceTabs::rebuild()
         int session = 0;
         juce::String firmware;
         if (readModelObject (*device, session, firmware))
-            tab->sessionId = session;
+            tab->setSessionId (session);
 
         tab->bindDevice (juce::WeakReference<MidiDevice> (device));
         device->setTabSink (tab->getInbox());
@@ -155,12 +155,12 @@ void EditorDeviceTabs::updateUiDeviceIndices()
         int found = -1;
         if (t < p.connectedDeviceModels.size())
             for (int u = t; u < tabs.size() && found < 0; ++u)
-                if (tabs[u]->modelCode == p.connectedDeviceModels[t])
+                if (tabs[u]->getModelCode() == p.connectedDeviceModels[t])
                     found = u;
 
         if (found < 0)
         {
-            if (auto* content = tabs[t]->content)
+            if (auto* content = tabs[t]->getContent())
                 content->setVisible (false);
             continue;
         }
@@ -175,7 +175,7 @@ void EditorDeviceTabs::updateUiDeviceIndices()
         // The picture goes to the button just added: the bar numbers its buttons by what it holds,
         // not by tab position.
         if (device != nullptr && device->trumil != nullptr && statusFlagOf (*device->trumil) && bar.getNumButtons() > 0)
-            bar.setButtonImage (bar.getNumButtons() - 1, bar.alternativeIcon);
+            bar.setButtonImage (bar.getNumButtons() - 1, bar.getAlternativeIcon());
 
         if (found > t)
             tabs.swap (found, t);
@@ -188,15 +188,15 @@ void EditorDeviceTabs::show (int deviceIndex)
     const int model = device != nullptr ? device->modelCode.load() : -1;
 
     for (auto* tab : tabs)
-        if (tab->content != nullptr)
-            tab->content->setVisible (tab->deviceIndex == deviceIndex && tab->modelCode == model);
+        if (tab->getContent() != nullptr)
+            tab->getContent()->setVisible (tab->deviceIndex == deviceIndex && tab->getModelCode() == model);
 }
 
 DeviceUiTab* EditorDeviceTabs::adopt (std::unique_ptr<DeviceUiTab> tab)
 {
     auto* added = tabs.add (tab.release());
-    if (added->content != nullptr)
-        window.addChildComponent (added->content);
+    if (added->getContent() != nullptr)
+        window.addChildComponent (added->getContent());
     return added;
 }
 
@@ -204,10 +204,10 @@ void EditorDeviceTabs::setBounds (juce::Rectangle<int> bounds)
 {
     for (auto* tab : tabs)
     {
-        if (tab->content != nullptr)
+        if (tab->getContent() != nullptr)
         {
-            tab->content->setBounds (bounds);
-            tab->content->resized();
+            tab->getContent()->setBounds (bounds);
+            tab->getContent()->resized();
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "EditorGlobalControls.h"
 #include "EditorLayout.h"
 #include "KorvanePluginAudioProcessor.h"
+#include "tabs/frame/ControlName.h"
 
 namespace
 {
@@ -11,8 +12,9 @@ const juce::Colour captionOutline{ 0xFF505050 };
 const juce::Colour controlGrey{ 0xFF373737 };
 const juce::Colour controlDark{ 0xFF1A1A1A };
 
-void setUpCaption (juce::Label& caption, const juce::String& text)
+void setUpCaption (juce::Label& caption, const juce::String& text, const juce::String& name)
 {
+    ControlName::give (caption, name);
     caption.setText (text, juce::dontSendNotification);
     caption.setJustificationType (juce::Justification::centred);
     caption.setColour (juce::Label::outlineColourId, captionOutline);
@@ -22,7 +24,7 @@ void setUpCaption (juce::Label& caption, const juce::String& text)
 EditorGlobalControls::EditorGlobalControls (KorvanePluginAudioProcessor& owner, juce::Component& window)
     : processor (owner)
 {
-    setUpCaption (delayCaption, "HOST MIDI DELAY");
+    setUpCaption (delayCaption, "HOST MIDI DELAY", "Delay caption");
     window.addAndMakeVisible (delayCaption);
 
     delaySlider = std::make_unique<juce::Slider> (juce::Slider::LinearBar, juce::Slider::TextBoxLeft);
@@ -31,17 +33,19 @@ EditorGlobalControls::EditorGlobalControls (KorvanePluginAudioProcessor& owner, 
     delaySlider->updateText();
     delaySlider->setAlwaysOnTop (true);
     delaySlider->addListener (this);
+    ControlName::give (*delaySlider, "Delay");
     window.addAndMakeVisible (*delaySlider);
 
     window.addAndMakeVisible (deviceSelector);
     deviceSelector.onChange = [this] { processor.openDevice (deviceSelector.getText()); };
     deviceSelector.setAlwaysOnTop (true);
     deviceSelector.setColour (juce::ComboBox::backgroundColourId, controlGrey);
+    ControlName::give (deviceSelector, "Device");
     // The selector lists the ports as they are now, and follows them while the window is open.
     processor.startPortScan();
     processor.portsChanged = true;
 
-    setUpCaption (deviceCaption, "DEVICE");
+    setUpCaption (deviceCaption, "DEVICE", "Device caption");
     deviceCaption.setAlwaysOnTop (true);
     window.addAndMakeVisible (deviceCaption);
 
@@ -50,6 +54,7 @@ EditorGlobalControls::EditorGlobalControls (KorvanePluginAudioProcessor& owner, 
     transportSyncButton.setColour (juce::TextButton::buttonOnColourId, controlGrey);
     transportSyncButton.setAlwaysOnTop (true);
     transportSyncButton.addListener (this);
+    ControlName::give (transportSyncButton, "Sync transport");
     window.addAndMakeVisible (transportSyncButton);
     processor.transportSyncChanged = true;
 
@@ -59,15 +64,17 @@ EditorGlobalControls::EditorGlobalControls (KorvanePluginAudioProcessor& owner, 
     clockSyncButton.setColour (juce::TextButton::buttonColourId, controlGrey);
     clockSyncButton.setAlwaysOnTop (true);
     clockSyncButton.addListener (this);
+    ControlName::give (clockSyncButton, "Sync clock");
     window.addAndMakeVisible (clockSyncButton);
     processor.clockSyncChanged = true;
 
-    setUpCaption (syncCaption, "SYNC TO HOST");
+    setUpCaption (syncCaption, "SYNC TO HOST", "Sync caption");
     window.addAndMakeVisible (syncCaption);
 
-    for (auto* text : { "NOTES", "PATCH CCs", "PERF CCs", "PROGRAM", "AFTT", "PITCHB" })
+    for (auto* text : filterTexts())
     {
         auto* toggle = filterButtons.add (new juce::TextButton (text));
+        ControlName::give (*toggle, juce::String ("Filter ") + text);
         toggle->setClickingTogglesState (true);
         toggle->setColour (juce::TextButton::buttonOnColourId, controlGrey);
         toggle->setAlwaysOnTop (true);
@@ -75,7 +82,7 @@ EditorGlobalControls::EditorGlobalControls (KorvanePluginAudioProcessor& owner, 
         window.addAndMakeVisible (toggle);
     }
 
-    setUpCaption (filterCaption, "HOST MIDI FILTERS");
+    setUpCaption (filterCaption, "HOST MIDI FILTERS", "Filter caption");
     window.addAndMakeVisible (filterCaption);
     processor.hostFiltersChanged = true;
     processor.hostDelayChanged = true;
@@ -137,6 +144,12 @@ void EditorGlobalControls::addOverlaidControls (juce::Array<juce::Component*>& c
 }
 
 //==============================================================================
+const std::array<const char*, 6>& EditorGlobalControls::filterTexts()
+{
+    static constexpr std::array<const char*, 6> texts{ "NOTES", "PATCH CCs", "PERF CCs", "PROGRAM", "AFTT", "PITCHB" };
+    return texts;
+}
+
 juce::uint8 EditorGlobalControls::filterMaskFromToggles (const std::array<bool, 6>& lit)
 {
     int mask = 0;

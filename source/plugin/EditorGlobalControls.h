@@ -13,7 +13,10 @@ struct EditorLayout;
 
     They keep no settings of their own: what the user sets is written into the processor at once,
     and update() copies the processor's values back whenever it raised the matching flag. They are
-    children of the window, above its tabs until an overlay lowers them. Message thread only. */
+    children of the window, above its tabs until an overlay lowers them, each named (ControlName)
+    by its role: "Device" and its "Device caption", "Sync transport", "Sync clock" and their
+    "Sync caption", "Filter NOTES" to "Filter PITCHB" (the toggle's text after "Filter ") and
+    their "Filter caption", "Delay" and its "Delay caption". Message thread only. */
 class EditorGlobalControls : private juce::Button::Listener,
                              private juce::Slider::Listener
 {
@@ -32,6 +35,16 @@ public:
     /** Adds the controls an overlay lowers, in the order they go back and come forward again. */
     void addOverlaidControls (juce::Array<juce::Component*>& controls);
 
+    /** Whether this is the device selector's caption, which a click asks the instrument for
+        command 6. */
+    bool isDeviceCaption (const juce::Component* component) const noexcept { return component == &deviceCaption; }
+
+    /** The text of the selector's entry: a port's name, "<<None>>" or the remembered port's. */
+    juce::String getChosenPortName() const { return deviceSelector.getText(); }
+
+    /** The six filter toggles' texts, in bit order. */
+    static const std::array<const char*, 6>& filterTexts();
+
     /** The filter mask for the six toggles, in bit order (lit = that kind of host MIDI blocked). */
     static juce::uint8 filterMaskFromToggles (const std::array<bool, 6>& lit);
 
@@ -43,7 +56,11 @@ public:
     /** The text the delay slider shows for a value. */
     static juce::String delayText (double milliseconds);
 
-    // The controls, public so the window can be driven and inspected as a user would.
+private:
+    void buttonClicked (juce::Button*) override;
+    void sliderValueChanged (juce::Slider*) override;
+
+    KorvanePluginAudioProcessor& processor;
     juce::ComboBox deviceSelector;
     juce::Label deviceCaption;
     juce::TextButton transportSyncButton, clockSyncButton;
@@ -51,12 +68,6 @@ public:
     juce::OwnedArray<juce::TextButton> filterButtons;
     juce::Label filterCaption, delayCaption;
     std::unique_ptr<juce::Slider> delaySlider;
-
-private:
-    void buttonClicked (juce::Button*) override;
-    void sliderValueChanged (juce::Slider*) override;
-
-    KorvanePluginAudioProcessor& processor;
 
     JUCE_DECLARE_NON_COPYABLE (EditorGlobalControls)
 };

@@ -1,5 +1,4 @@
 #include "EditorTabLink.h"
-#include "KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "core/MidiDevice.h"
 #include "core/ModelTable.h"
@@ -17,8 +16,8 @@ bool isNrpnController (int controller) noexcept
 }
 } // namespace
 
-EditorTabLink::EditorTabLink (KorvanePluginAudioProcessorEditor& e, WexenManager& m, MidiDevice& d, int model)
-    : editor (e),
+EditorTabLink::EditorTabLink (DeviceTabWindow& w, WexenManager& m, MidiDevice& d, int model)
+    : window (w),
       manager (m),
       device (&d),
       modelCode (model)
@@ -199,21 +198,16 @@ WexenAlertWindowComponent* EditorTabLink::showAlert (WexenAlertWindowComponent::
                                                      const juce::String& button3, bool notDismissable, bool largeLogo,
                                                      bool showLoadingBar, juce::LookAndFeel* lookAndFeel)
 {
-    return editor.showAlert (listener, alertId, title, message, button1, button2, button3, notDismissable, largeLogo,
+    return window.showAlert (listener, alertId, title, message, button1, button2, button3, notDismissable, largeLogo,
                              showLoadingBar, lookAndFeel);
 }
 
 void EditorTabLink::setOverlayActive (bool active)
 {
-    editor.setOverlayActive (active);
+    window.setOverlayActive (active);
 }
 
 void EditorTabLink::rebindDeviceTabs()
 {
-    // Later, not while a tab is still handing out the message: the rebinding reorders the
-    // editor's tabs and moves the devices' sinks.
-    juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<KorvanePluginAudioProcessorEditor> (&editor)] {
-        if (safe != nullptr)
-            safe->updateUiDeviceIndices();
-    });
+    window.rebindDeviceTabs();
 }

@@ -4,7 +4,6 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
-class KorvanePluginAudioProcessorEditor;
 class MidiDevice;
 class WexenManager;
 
@@ -17,7 +16,9 @@ class WexenManager;
 class EditorTabLink : public DeviceTabLink
 {
 public:
-    EditorTabLink (KorvanePluginAudioProcessorEditor& editor, WexenManager& manager, MidiDevice& device, int modelCode);
+    /** The window, the manager and the device must outlive the link; the window's alert, overlay
+        and rebinding are handed on to it. */
+    EditorTabLink (DeviceTabWindow& window, WexenManager& manager, MidiDevice& device, int modelCode);
     ~EditorTabLink() override;
 
     int transferPauseMs (int instrumentMs) const override;
@@ -60,7 +61,7 @@ protected:
     void write (int senderCode, const juce::MidiMessage& message) override;
 
 private:
-    KorvanePluginAudioProcessorEditor& editor;
+    DeviceTabWindow& window;
     WexenManager& manager;
     juce::WeakReference<MidiDevice> device;
     const int modelCode;

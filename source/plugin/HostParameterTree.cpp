@@ -38,12 +38,12 @@ public:
           value (p.getNormalisableRange().convertFrom0to1 (p.getDefaultValue()))
     {
         parameter.addListener (this);
-        parameter.onValueChanged = [this] { parameterValueChanged (0, 0.0f); };
+        parameter.setValueCallback ([this] { parameterValueChanged (0, 0.0f); });
     }
 
     ~Adapter() override
     {
-        parameter.onValueChanged = nullptr;
+        parameter.setValueCallback (nullptr);
         parameter.removeListener (this);
     }
 

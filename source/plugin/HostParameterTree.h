@@ -21,10 +21,12 @@ public:
     bool isDiscrete() const override { return discrete; }
     bool isBoolean() const override { return boolean; }
 
-    /** Called on the thread that set the value, whenever it changed. */
-    std::function<void()> onValueChanged;
+    /** Called on the thread that set the value, whenever it changed; null for none. */
+    void setValueCallback (std::function<void()> callback) { onValueChanged = std::move (callback); }
 
 private:
+    std::function<void()> onValueChanged;
+
     void valueChanged (float newValue) override;
 
     const float unsnappedDefault;

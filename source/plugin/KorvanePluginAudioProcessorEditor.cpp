@@ -1,8 +1,7 @@
 #include "KorvanePluginAudioProcessorEditor.h"
 #include "EditorLayout.h"
 #include "core/ModelTable.h"
-#include "WexenAboutSection.h"
-#include "WexenButtonBar.h"
+#include "tabs/frame/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 #include <juce_audio_utils/juce_audio_utils.h>
@@ -48,12 +47,14 @@ KorvanePluginAudioProcessorEditor::KorvanePluginAudioProcessorEditor (KorvanePlu
     selectDeviceLabel->setJustificationType (juce::Justification::centred);
     selectDeviceLabel->setColour (juce::Label::textColourId, juce::Colours::white);
     addAndMakeVisible (*selectDeviceLabel);
+    ControlName::give (*selectDeviceLabel, "Select device");
 
     logoImage = WexenAboutSection::loadLogo();
 
     websiteButton = std::make_unique<juce::TextButton> ("I WANT ONE...");
     addAndMakeVisible (*websiteButton);
     websiteButton->addListener (this);
+    ControlName::give (*websiteButton, "Website");
 
     menuButton = std::make_unique<juce::ImageButton> ("WexenImageButton");
     // The logo is drawn as a silhouette that lights up under the mouse.
@@ -61,6 +62,7 @@ KorvanePluginAudioProcessorEditor::KorvanePluginAudioProcessorEditor (KorvanePlu
                            juce::Colours::white, logoImage, 1.0f, juce::Colour (0xFFB0B0B0));
     addAndMakeVisible (*menuButton);
     menuButton->addListener (this);
+    ControlName::give (*menuButton, "Menu");
 
     addAndMakeVisible (buttonBarViewport);
     addAndMakeVisible (*buttonBar);
@@ -69,9 +71,12 @@ KorvanePluginAudioProcessorEditor::KorvanePluginAudioProcessorEditor (KorvanePlu
     buttonBarViewport.setScrollBarsShown (false, false, true, true);
     buttonBarViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
     buttonBarViewport.setAlwaysOnTop (true);
+    ControlName::give (*buttonBar, "Device buttons");
+    ControlName::give (buttonBarViewport, "Device bar");
 
-    aboutSection = std::make_unique<WexenAboutSection> (*this, versionText);
+    aboutSection = std::make_unique<WexenAboutSection> (*this, versionText, audioProcessor.wrapperType);
     addChildComponent (*aboutSection);
+    ControlName::give (*aboutSection, "About");
     menuButton->setAlwaysOnTop (true);
 
     setName ("MainContentComponent");
@@ -296,12 +301,19 @@ WexenAlertWindowComponent* KorvanePluginAudioProcessorEditor::showAlert (WexenAl
 
     // The window lowers the global controls while it is up and gives them back when it closes.
     juce::Component::SafePointer<KorvanePluginAudioProcessorEditor> self (this);
-    alertWindow->onOverlayChange = [self] (bool active) {
+    alertWindow->setOverlayCallback ([self] (bool active) {
         if (self != nullptr)
             self->setOverlayActive (active);
-    };
+    });
     alertWindow->showOver (*this);
     return alertWindow.get();
+}
+
+void KorvanePluginAudioProcessorEditor::dismissAlert()
+{
+    if (alertWindow != nullptr && alertWindow->isVisible())
+        setOverlayActive (false);
+    alertWindow.reset();
 }
 
 void KorvanePluginAudioProcessorEditor::showErrorAlert (const juce::String& message)
@@ -355,6 +367,16 @@ void KorvanePluginAudioProcessorEditor::timerCallback()
                    "OK", {}, {}, false, false, false, nullptr);
 }
 
+void KorvanePluginAudioProcessorEditor::rebindDeviceTabs()
+{
+    // Later, not while a tab is still handing out the message: the rebinding reorders the
+    // tabs and moves the devices' sinks.
+    juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<KorvanePluginAudioProcessorEditor> (this)] {
+        if (safe != nullptr)
+            safe->updateUiDeviceIndices();
+    });
+}
+
 void KorvanePluginAudioProcessorEditor::postToFirstDeviceTab (const juce::MidiMessage& message, int numBytes)
 {
     if (auto* device = audioProcessor.midiDevices[0])
@@ -370,7 +392,7 @@ void KorvanePluginAudioProcessorEditor::sendCommandSix (int deviceIndex, int mod
 
 void KorvanePluginAudioProcessorEditor::mouseDown (const juce::MouseEvent& event)
 {
-    if (event.eventComponent != &controls.deviceCaption)
+    if (! controls.isDeviceCaption (event.eventComponent))
         return;
 
     // Only an instrument that has answered the handshake knows what command 6 means.
@@ -392,5 +414,5 @@ void KorvanePluginAudioProcessorEditor::refreshDevice()
     tabs.clear();
     resized();
     audioProcessor.openDevice ({});
-    audioProcessor.openDevice (controls.deviceSelector.getText());
+    audioProcessor.openDevice (controls.getChosenPortName());
 }

@@ -8,6 +8,9 @@
 #include "ui/shell/WexenAlertWindowComponent.h"
 #include "EditorDeviceTabs.h"
 #include "EditorGlobalControls.h"
+#include "EditorTabLink.h"
+#include "WexenAboutSection.h"
+#include "WexenButtonBar.h"
 #include "ui/shell/DeviceUiTab.h"
 
 #include <array>
@@ -16,9 +19,7 @@
 #include <optional>
 #include <utility>
 
-class WexenAboutSection;
 struct EditorLayout;
-class WexenButtonBar;
 
 /** The plug-in window: the header with the menu button and the global controls (device
     selector, host sync, host-MIDI filters and delay), the device tabs behind it, the about
@@ -34,7 +35,10 @@ class KorvanePluginAudioProcessorEditor : public juce::AudioProcessorEditor,
                                           public juce::Timer,
                                           public WexenAlertWindowComponent::Listener,
                                           public KorvanePluginAudioProcessor::Listener,
-                                          public LibraryAlerts::Listener
+                                          public LibraryAlerts::Listener,
+                                          public WexenButtonBar::Window,
+                                          public WexenAboutSection::Window,
+                                          public DeviceTabWindow
 {
 public:
     explicit KorvanePluginAudioProcessorEditor (KorvanePluginAudioProcessor&);
@@ -58,14 +62,30 @@ public:
                                           const juce::String& title, const juce::String& message,
                                           const juce::String& button1, const juce::String& button2,
                                           const juce::String& button3, bool notDismissable, bool largeLogo,
-                                          bool showLoadingBar, juce::LookAndFeel* lookAndFeel);
+                                          bool showLoadingBar, juce::LookAndFeel* lookAndFeel) override;
+
+    /** The alert shown last, whether it is still up or was answered; null before the first. */
+    WexenAlertWindowComponent* getAlertWindow() const noexcept { return alertWindow.get(); }
+
+    /** Takes the alert off the window without an answer and gives the controls their place on top
+        back. */
+    void dismissAlert();
 
     /** Takes the always-on-top state from the global controls while an overlay (an alert or the
         about panel) is up, and gives it back when it closes. */
-    void setOverlayActive (bool active);
+    void setOverlayActive (bool active) override;
 
     /** Shows the tab of the device at this index and hides every other; used by the button bar. */
-    void showDeviceTab (int deviceIndex) { tabs.show (deviceIndex); }
+    void showDeviceTab (int deviceIndex) override { tabs.show (deviceIndex); }
+
+    /** The button bar changed its buttons: the window gives it room or takes it back. */
+    void deviceButtonsChanged() override { resized(); }
+
+    /** The device tabs, one per identified instrument. */
+    const EditorDeviceTabs& getDeviceTabs() const noexcept { return tabs; }
+
+    /** Takes a tab built elsewhere as the window keeps its own (see EditorDeviceTabs::adopt). */
+    DeviceUiTab* adoptDeviceTab (std::unique_ptr<DeviceUiTab> tab) { return tabs.adopt (std::move (tab)); }
 
     /** Sends the model's command-6 message to the device at this index (nothing for a model
         that has none). */
@@ -80,6 +100,7 @@ public:
 
     /** Re-binds the existing tabs to the device list after it changed under them. */
     void updateUiDeviceIndices() { tabs.updateUiDeviceIndices(); }
+    void rebindDeviceTabs() override;
 
     //==============================================================================
     /** The command-6 message of a model; none for a model that has none. */
@@ -88,8 +109,8 @@ public:
     /** The maker's web-site address that the website button opens. */
     static juce::URL getWebsiteUrl();
 
-    /** How the website button opens an address; replaceable so a test never starts a browser. */
-    std::function<bool (const juce::URL&)> launchBrowser = [] (const juce::URL& url) { return url.launchInDefaultBrowser(); };
+    /** Replaces how the website button opens an address, so that a test never starts a browser. */
+    void setBrowserLauncher (std::function<bool (const juce::URL&)> launcher) { launchBrowser = std::move (launcher); }
 
     /** The menu item ids. */
     enum MenuItem
@@ -106,8 +127,10 @@ public:
     /** The menu's completion callback. */
     static void menuItemChosen (int result, KorvanePluginAudioProcessorEditor* editor);
 
-    //==============================================================================
-    // The children, public so the window can be driven and inspected as a user would.
+private:
+    // Tests find the window's children by the names the constructor gives them (ControlName):
+    // "Select device", "Menu", "Website", "Device buttons" (the bar) in "Device bar" (its
+    // viewport), "About", and the global controls' own.
     KorvanePluginAudioProcessor& audioProcessor;
     std::unique_ptr<juce::Label> selectDeviceLabel;
     std::unique_ptr<juce::ImageButton> menuButton;
@@ -119,8 +142,8 @@ public:
     juce::Viewport buttonBarViewport;
     juce::Image logoImage;
     EditorGlobalControls controls;
+    std::function<bool (const juce::URL&)> launchBrowser = [] (const juce::URL& url) { return url.launchInDefaultBrowser(); };
 
-private:
     void layoutControls (const EditorLayout& layout);
     bool isCompact() const;
     /** Posts to the tab of the first open device, when there is one. */

@@ -1,10 +1,9 @@
 #include "WexenAboutSection.h"
-#include "KorvanePluginAudioProcessorEditor.h"
+#include "ui/shell/EmbeddedResources.h"
 
-#include <BinaryData.h>
-
-WexenAboutSection::WexenAboutSection (KorvanePluginAudioProcessorEditor& owner, const juce::String& version)
-    : editor (owner),
+WexenAboutSection::WexenAboutSection (Window& owner, const juce::String& version, juce::AudioProcessor::WrapperType wrapper)
+    : window (owner),
+      wrapperType (wrapper),
       versionText (version)
 {
     setLookAndFeel (&globalLookAndFeel);
@@ -20,7 +19,7 @@ WexenAboutSection::~WexenAboutSection()
 
 juce::Image WexenAboutSection::loadLogo()
 {
-    return juce::ImageCache::getFromMemory (BinaryData::logo_png, BinaryData::logo_pngSize);
+    return embeddedImage ("logo_png");
 }
 
 juce::Rectangle<int> WexenAboutSection::computePanelBounds (int width, int height)
@@ -43,13 +42,13 @@ juce::String WexenAboutSection::getCopyrightText()
 
 bool WexenAboutSection::showsVstLogo() const
 {
-    return editor.audioProcessor.wrapperType == juce::AudioProcessor::wrapperType_VST3;
+    return wrapperType == juce::AudioProcessor::wrapperType_VST3;
 }
 
 void WexenAboutSection::mouseDown (const juce::MouseEvent&)
 {
     setVisible (false);
-    editor.setOverlayActive (false);
+    window.setOverlayActive (false);
 }
 
 void WexenAboutSection::paint (juce::Graphics& g)
@@ -77,7 +76,7 @@ void WexenAboutSection::paint (juce::Graphics& g)
 
     // The panel is hidden until the menu asks for it; most windows never show it.
     if (showsVstLogo() && ! vstLogo.isValid())
-        vstLogo = juce::ImageCache::getFromMemory (BinaryData::vstBadge_png, BinaryData::vstBadge_pngSize);
+        vstLogo = embeddedImage ("vstBadge_png");
     if (showsVstLogo() && vstLogo.isValid())
         g.drawImageWithin (vstLogo, px + pw / 2 - ph / 8, py + ph / 2 + ph / 4, ph / 4, ph / 4, juce::RectanglePlacement::centred, false);
 }

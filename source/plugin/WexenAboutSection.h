@@ -1,9 +1,8 @@
 #pragma once
 
+#include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 #include "ui/shell/WexenGlobalLookAndFeel.h"
-
-class KorvanePluginAudioProcessorEditor;
 
 /** The about panel: an overlay over the whole editor with the logo, the plug-in's name and
     version, the copyright notice and, inside a VST 3 host, the VST compatibility logo.
@@ -11,7 +10,18 @@ class KorvanePluginAudioProcessorEditor;
 class WexenAboutSection : public juce::Component
 {
 public:
-    WexenAboutSection (KorvanePluginAudioProcessorEditor& editor, const juce::String& versionText);
+    /** What the panel asks of the window it lies over. */
+    class Window
+    {
+    public:
+        virtual ~Window() = default;
+        /** The panel is up (true) or has closed (false). */
+        virtual void setOverlayActive (bool active) = 0;
+    };
+
+    /** The window must outlive the panel; the wrapper is the processor's, which decides the VST
+        logo. */
+    WexenAboutSection (Window& window, const juce::String& versionText, juce::AudioProcessor::WrapperType wrapperType);
     ~WexenAboutSection() override;
 
     void mouseDown (const juce::MouseEvent&) override;
@@ -35,10 +45,10 @@ public:
     /** The 451 x 439 logo picture, shared with the editor. */
     static juce::Image loadLogo();
 
-    juce::Rectangle<int> panelBounds;
-
 private:
-    KorvanePluginAudioProcessorEditor& editor;
+    Window& window;
+    juce::AudioProcessor::WrapperType wrapperType;
+    juce::Rectangle<int> panelBounds;
     WexenGlobalLookAndFeel globalLookAndFeel;
     juce::Image logo;
     juce::String versionText;

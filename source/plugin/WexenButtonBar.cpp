@@ -2,9 +2,8 @@
 #include "ui/shell/FamilyStyles.h"
 #include "KorvanePluginAudioProcessorEditor.h"
 #include "core/WexenManager.h"
+#include "ui/shell/EmbeddedResources.h"
 #include "ui/shell/lookandfeel/FamilyDrawing.h"
-
-#include <BinaryData.h>
 
 #include <cstdio>
 
@@ -108,15 +107,14 @@ private:
 };
 
 //==============================================================================
-WexenButtonBar::WexenButtonBar (WexenManager& deviceManager, KorvanePluginAudioProcessorEditor& owner)
+WexenButtonBar::WexenButtonBar (WexenManager& deviceManager, Window& owner)
     : manager (deviceManager),
-      editor (owner)
+      window (owner)
 {
-    auto picture = [] (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); };
-    keyboardIcon = picture (BinaryData::keyboardIcon_png, BinaryData::keyboardIcon_pngSize);
-    drumIcon = picture (BinaryData::drumIcon_png, BinaryData::drumIcon_pngSize);
-    notesIcon = picture (BinaryData::notesIcon_png, BinaryData::notesIcon_pngSize);
-    alternativeIcon = picture (BinaryData::alternativeIcon_png, BinaryData::alternativeIcon_pngSize);
+    keyboardIcon = embeddedImage ("keyboardIcon_png");
+    drumIcon = embeddedImage ("drumIcon_png");
+    notesIcon = embeddedImage ("notesIcon_png");
+    alternativeIcon = embeddedImage ("alternativeIcon_png");
 }
 
 WexenButtonBar::~WexenButtonBar()
@@ -154,7 +152,7 @@ void WexenButtonBar::addDeviceButton (int modelCode, int deviceIndex, const juce
     selectEntry (buttonDeviceIndices.getFirst());
 
     resized();
-    editor.resized();
+    window.deviceButtonsChanged();
 }
 
 void WexenButtonBar::clearButtons()
@@ -204,7 +202,7 @@ void WexenButtonBar::selectEntry (int deviceIndex)
     }
 
     if (anyMatch)
-        editor.showDeviceTab (deviceIndex);
+        window.showDeviceTab (deviceIndex);
 }
 
 void WexenButtonBar::buttonClicked (juce::Button* clicked)

@@ -2,7 +2,6 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class KorvanePluginAudioProcessorEditor;
 class WexenManager;
 
 /** The device button bar: one button per open instrument with the family's icon, colour and
@@ -12,7 +11,19 @@ class WexenButtonBar : public juce::Component,
                        public juce::Button::Listener
 {
 public:
-    WexenButtonBar (WexenManager& manager, KorvanePluginAudioProcessorEditor& editor);
+    /** What the bar asks of the window it lies in. */
+    class Window
+    {
+    public:
+        virtual ~Window() = default;
+        /** Shows the tab of the device at this index and hides every other. */
+        virtual void showDeviceTab (int deviceIndex) = 0;
+        /** The bar has another button: the window gives it room. */
+        virtual void deviceButtonsChanged() = 0;
+    };
+
+    /** Both must outlive the bar. */
+    WexenButtonBar (WexenManager& manager, Window& window);
     ~WexenButtonBar() override;
 
     void paint (juce::Graphics&) override {}
@@ -32,7 +43,7 @@ public:
     void setButtonImage (int index, const juce::Image& image);
 
     /** The picture a Trumil's button takes once the instrument has reported its status flag. */
-    juce::Image alternativeIcon;
+    const juce::Image& getAlternativeIcon() const noexcept { return alternativeIcon; }
 
 private:
     class DeviceButton;
@@ -41,10 +52,10 @@ private:
 
     int slotCount = 0;
     WexenManager& manager;
-    KorvanePluginAudioProcessorEditor& editor;
+    Window& window;
     juce::OwnedArray<DeviceButton> buttons;
     juce::Array<int> buttonDeviceIndices, buttonModelCodes;
-    juce::Image keyboardIcon, drumIcon, notesIcon;
+    juce::Image keyboardIcon, drumIcon, notesIcon, alternativeIcon;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenButtonBar)
 };

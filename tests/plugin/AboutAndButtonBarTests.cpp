@@ -6,19 +6,20 @@
 #include "plugin/WexenButtonBar.h"
 
 using Editor = KorvanePluginAudioProcessorEditor;
+using korvane::test::control;
 
 namespace
 {
 class AboutAndBarTest : public korvane::test::OpenEditorFixture
 {
 protected:
-    WexenButtonBar& bar = *editor->buttonBar;
+    WexenButtonBar& bar = control<WexenButtonBar> (*editor, "Device buttons");
 };
 } // namespace
 
 TEST_F (AboutAndBarTest, theAboutPanelNamesThePluginVersionAndThisYear)
 {
-    auto& about = *editor->aboutSection;
+    auto& about = control<WexenAboutSection> (*editor, "About");
     EXPECT_EQ (about.getTitleText(), "KORVANEplugin v1.8.5");
     EXPECT_EQ (about.getName(), "WexenAboutSection");
     const auto notice = WexenAboutSection::getCopyrightText();
@@ -96,10 +97,10 @@ TEST_F (AboutAndBarTest, eachModelGetsItsTextAndTheFirstButtonIsOn)
 
 TEST_F (AboutAndBarTest, theEditorGivesTheBarsViewportRoomOnceItHasButtons)
 {
-    EXPECT_EQ (editor->buttonBarViewport.getWidth(), 0);
+    EXPECT_EQ (control<juce::Viewport> (*editor, "Device bar").getWidth(), 0);
     bar.addDeviceButton (120, 0, "Device Name");
-    EXPECT_GT (editor->buttonBarViewport.getWidth(), 0);
-    EXPECT_GT (editor->buttonBarViewport.getHeight(), 0);
-    EXPECT_EQ (bar.getButton (0)->getWidth(), editor->buttonBarViewport.getWidth());
-    EXPECT_TRUE (editor->getLocalBounds().contains (editor->buttonBarViewport.getBounds()));
+    EXPECT_GT (control<juce::Viewport> (*editor, "Device bar").getWidth(), 0);
+    EXPECT_GT (control<juce::Viewport> (*editor, "Device bar").getHeight(), 0);
+    EXPECT_EQ (bar.getButton (0)->getWidth(), control<juce::Viewport> (*editor, "Device bar").getWidth());
+    EXPECT_TRUE (editor->getLocalBounds().contains (control<juce::Viewport> (*editor, "Device bar").getBounds()));
 }

@@ -5,6 +5,7 @@
 #include "ui/shell/PlaceholderDeviceTab.h"
 
 using Editor = KorvanePluginAudioProcessorEditor;
+using korvane::test::filterToggle;
 
 namespace
 {
@@ -13,8 +14,8 @@ class EditorAlertTest : public korvane::test::OpenEditorFixture
 protected:
     juce::String shownTitle() const
     {
-        auto* alert = editor->alertWindow.get();
-        return alert != nullptr && alert->isVisible() ? alert->titleLabel.getText() : juce::String();
+        auto* alert = editor->getAlertWindow();
+        return alert != nullptr && alert->isVisible() ? alert->getTitleLabel().getText() : juce::String();
     }
 };
 } // namespace
@@ -22,30 +23,30 @@ protected:
 TEST_F (EditorAlertTest, aFailedOutputOpenShowsTheConnectionErrorOverTheControls)
 {
     processor->outputOpenFailed();
-    ASSERT_NE (editor->alertWindow, nullptr);
+    ASSERT_NE (editor->getAlertWindow(), nullptr);
     EXPECT_EQ (shownTitle(), "DEVICE CONNECTION ERROR");
-    EXPECT_TRUE (editor->alertWindow->messageLabel.getText().startsWith ("THIS DEVICE CANNOT BE CONNECTED"));
-    EXPECT_EQ (editor->alertWindow->getButtonCount(), 1);
-    EXPECT_EQ (editor->alertWindow->getBounds(), editor->getLocalBounds());
-    EXPECT_FALSE (editor->controls.deviceSelector.isAlwaysOnTop());
+    EXPECT_TRUE (editor->getAlertWindow()->messageLabel.getText().startsWith ("THIS DEVICE CANNOT BE CONNECTED"));
+    EXPECT_EQ (editor->getAlertWindow()->getButtonCount(), 1);
+    EXPECT_EQ (editor->getAlertWindow()->getBounds(), editor->getLocalBounds());
+    EXPECT_FALSE (deviceSelector().isAlwaysOnTop());
 
     // The OK button closes it and gives the controls their place on top back.
-    editor->alertWindow->getButton (0)->triggerClick();
+    editor->getAlertWindow()->getButton (0)->triggerClick();
     korvane::test::pumpFor (20);
-    EXPECT_FALSE (editor->alertWindow->isVisible());
-    EXPECT_TRUE (editor->controls.deviceSelector.isAlwaysOnTop());
-    EXPECT_TRUE (editor->controls.filterButtons[5]->isAlwaysOnTop());
+    EXPECT_FALSE (editor->getAlertWindow()->isVisible());
+    EXPECT_TRUE (deviceSelector().isAlwaysOnTop());
+    EXPECT_TRUE (filterToggle (*editor, 5).isAlwaysOnTop());
 }
 
 TEST_F (EditorAlertTest, aNewAlertReplacesTheOneShownAndFollowsTheWindowSize)
 {
     editor->showErrorAlert ("first");
-    auto* first = editor->alertWindow.get();
+    auto* first = editor->getAlertWindow();
     juce::Component::SafePointer<juce::Component> firstWatch (first);
     editor->showErrorAlert ("second");
     EXPECT_EQ (firstWatch.getComponent(), nullptr);
     EXPECT_EQ (shownTitle(), "ERROR");
-    EXPECT_EQ (editor->alertWindow->messageLabel.getText(), "SECOND");
+    EXPECT_EQ (editor->getAlertWindow()->messageLabel.getText(), "SECOND");
 
     int visibleAlerts = 0;
     for (auto* child : editor->getChildren())
@@ -54,7 +55,23 @@ TEST_F (EditorAlertTest, aNewAlertReplacesTheOneShownAndFollowsTheWindowSize)
     EXPECT_EQ (visibleAlerts, 1);
 
     editor->setSize (1120, 800);
-    EXPECT_EQ (editor->alertWindow->getBounds(), juce::Rectangle<int> (0, 0, 1120, 800));
+    EXPECT_EQ (editor->getAlertWindow()->getBounds(), juce::Rectangle<int> (0, 0, 1120, 800));
+}
+
+TEST_F (EditorAlertTest, aDismissedAlertIsGoneWithoutAnAnswerAndTheControlsAreOnTopAgain)
+{
+    editor->showErrorAlert ("x");
+    juce::Component::SafePointer<juce::Component> shown (editor->getAlertWindow());
+    ASSERT_FALSE (deviceSelector().isAlwaysOnTop());
+
+    editor->dismissAlert();
+    EXPECT_EQ (shown.getComponent(), nullptr);
+    EXPECT_EQ (editor->getAlertWindow(), nullptr);
+    EXPECT_TRUE (deviceSelector().isAlwaysOnTop());
+    EXPECT_TRUE (filterToggle (*editor, 5).isAlwaysOnTop());
+
+    editor->dismissAlert(); // none up: nothing happens
+    EXPECT_TRUE (deviceSelector().isAlwaysOnTop());
 }
 
 TEST_F (EditorAlertTest, closingTheWindowWithAnAlertUpTakesTheAlertWithIt)
@@ -83,11 +100,11 @@ TEST_F (TabFrameTest, theFrameNamesTheInstrumentItsPortAndFirmwareInTheFamilySty
     {
         SCOPED_TRACE (c.model);
         PlaceholderDeviceTab tab (*editor, c.model, "Port 1", "1.4");
-        EXPECT_EQ (tab.modelCode, c.model);
-        ASSERT_NE (tab.content, nullptr);
+        EXPECT_EQ (tab.getModelCode(), c.model);
+        ASSERT_NE (tab.getContent(), nullptr);
         EXPECT_EQ (tab.getTitleText(), c.name);
         EXPECT_EQ (tab.getFirmwareText(), "Port 1 - FIRMWARE 1.4");
-        EXPECT_NE (&tab.content->getLookAndFeel(), &editor->getLookAndFeel());
+        EXPECT_NE (&tab.getContent()->getLookAndFeel(), &editor->getLookAndFeel());
 
         tab.showFirmwareVersion ("2.0.1", {}, false);
         EXPECT_EQ (tab.getFirmwareText(), "Port 1 - FIRMWARE 2.0.1");
@@ -97,7 +114,7 @@ TEST_F (TabFrameTest, theFrameNamesTheInstrumentItsPortAndFirmwareInTheFamilySty
 TEST_F (TabFrameTest, theFrameKeepsOnlyTheLatestMessagesAndLeavesTheEditorWithTheTab)
 {
     auto tab = std::make_unique<PlaceholderDeviceTab> (*editor, 120, "T", "");
-    editor->addChildComponent (tab->content);
+    editor->addChildComponent (tab->getContent());
     EXPECT_EQ (tab->getFirmwareText(), "T");
 
     for (int i = 0; i < PlaceholderDeviceTab::maxKeptMessages + 10; ++i)

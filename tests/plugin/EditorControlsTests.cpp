@@ -7,6 +7,8 @@
 #include <juce_audio_utils/juce_audio_utils.h>
 
 using Editor = KorvanePluginAudioProcessorEditor;
+using korvane::test::control;
+using korvane::test::filterToggle;
 
 namespace
 {
@@ -16,8 +18,8 @@ protected:
     juce::StringArray selectorItems() const
     {
         juce::StringArray items;
-        for (int i = 0; i < editor->controls.deviceSelector.getNumItems(); ++i)
-            items.add (juce::String (editor->controls.deviceSelector.getItemId (i)) + ":" + editor->controls.deviceSelector.getItemText (i));
+        for (int i = 0; i < deviceSelector().getNumItems(); ++i)
+            items.add (juce::String (deviceSelector().getItemId (i)) + ":" + deviceSelector().getItemText (i));
         return items;
     }
 };
@@ -25,16 +27,16 @@ protected:
 
 TEST_F (EditorControlsTest, aNewWindowShowsTheProcessorsDefaultSettings)
 {
-    EXPECT_FALSE (editor->controls.transportSyncButton.getToggleState());
-    EXPECT_TRUE (editor->controls.clockSyncButton.getToggleState());
-    for (auto* toggle : editor->controls.filterButtons)
-        EXPECT_TRUE (toggle->getToggleState()) << toggle->getButtonText();
-    EXPECT_EQ (editor->controls.delaySlider->getTextFromValue (editor->controls.delaySlider->getValue()), "0ms");
-    EXPECT_EQ (editor->controls.deviceSelector.getText(), "<<None>>");
-    EXPECT_TRUE (editor->selectDeviceLabel->isVisible());
-    EXPECT_EQ (editor->selectDeviceLabel->getText(), "PLEASE SELECT A KORVANE DEVICE...");
-    EXPECT_FALSE (editor->aboutSection == nullptr);
-    EXPECT_FALSE (((juce::Component*) editor->aboutSection.get())->isVisible());
+    EXPECT_FALSE (control<juce::TextButton> (*editor, "Sync transport").getToggleState());
+    EXPECT_TRUE (control<juce::TextButton> (*editor, "Sync clock").getToggleState());
+    for (int k = 0; k < 6; ++k)
+        EXPECT_TRUE (filterToggle (*editor, k).getToggleState()) << filterToggle (*editor, k).getButtonText();
+    EXPECT_EQ (control<juce::Slider> (*editor, "Delay").getTextFromValue (control<juce::Slider> (*editor, "Delay").getValue()), "0ms");
+    EXPECT_EQ (deviceSelector().getText(), "<<None>>");
+    EXPECT_TRUE (control<juce::Label> (*editor, "Select device").isVisible());
+    EXPECT_EQ (control<juce::Label> (*editor, "Select device").getText(), "PLEASE SELECT A KORVANE DEVICE...");
+    EXPECT_FALSE (korvane::test::findControl<WexenAboutSection> (*editor, "About") == nullptr);
+    EXPECT_FALSE (((juce::Component&) control<WexenAboutSection> (*editor, "About")).isVisible());
     EXPECT_EQ (processor->listener, editor.get());
     EXPECT_EQ (processor->openEditorCount, 1);
 
@@ -60,10 +62,10 @@ TEST_F (EditorControlsTest, theFilterTogglesWriteTheMaskOfTheLitKinds)
 
     // Clicking through the real toggles: the default 255 loses bits 6 and 7 on the first click.
     ASSERT_EQ (processor->hostMidiFilters.load(), 255);
-    editor->controls.filterButtons[0]->triggerClick();
+    filterToggle (*editor, 0).triggerClick();
     korvane::test::pumpFor (20);
     EXPECT_EQ (processor->hostMidiFilters.load(), 0x3E);
-    editor->controls.filterButtons[5]->triggerClick();
+    filterToggle (*editor, 5).triggerClick();
     korvane::test::pumpFor (20);
     EXPECT_EQ (processor->hostMidiFilters.load(), 0x1E);
 
@@ -72,24 +74,24 @@ TEST_F (EditorControlsTest, theFilterTogglesWriteTheMaskOfTheLitKinds)
     processor->hostFiltersChanged = true;
     editor->timerCallback();
     for (int k = 0; k < 6; ++k)
-        EXPECT_EQ (editor->controls.filterButtons[k]->getToggleState(), k == 0 || k == 2) << k;
+        EXPECT_EQ (filterToggle (*editor, k).getToggleState(), k == 0 || k == 2) << k;
     EXPECT_EQ (processor->hostMidiFilters.load(), 0x05);
 }
 
 TEST_F (EditorControlsTest, theSyncTogglesWriteTheProcessorAndClockOnForcesATempoResend)
 {
     processor->takeTempoResendRequest();
-    editor->controls.clockSyncButton.triggerClick();
+    control<juce::TextButton> (*editor, "Sync clock").triggerClick();
     korvane::test::pumpFor (20);
     EXPECT_FALSE (processor->syncToHostClock.load());
     EXPECT_FALSE (processor->takeTempoResendRequest());
 
-    editor->controls.clockSyncButton.triggerClick();
+    control<juce::TextButton> (*editor, "Sync clock").triggerClick();
     korvane::test::pumpFor (20);
     EXPECT_TRUE (processor->syncToHostClock.load());
     EXPECT_TRUE (processor->takeTempoResendRequest());
 
-    editor->controls.transportSyncButton.triggerClick();
+    control<juce::TextButton> (*editor, "Sync transport").triggerClick();
     korvane::test::pumpFor (20);
     EXPECT_TRUE (processor->syncToHostTransport.load());
 
@@ -98,24 +100,24 @@ TEST_F (EditorControlsTest, theSyncTogglesWriteTheProcessorAndClockOnForcesATemp
     processor->transportSyncChanged = true;
     processor->clockSyncChanged = true;
     editor->timerCallback();
-    EXPECT_FALSE (editor->controls.transportSyncButton.getToggleState());
-    EXPECT_FALSE (editor->controls.clockSyncButton.getToggleState());
+    EXPECT_FALSE (control<juce::TextButton> (*editor, "Sync transport").getToggleState());
+    EXPECT_FALSE (control<juce::TextButton> (*editor, "Sync clock").getToggleState());
 }
 
 TEST_F (EditorControlsTest, theDelaySliderWritesWholeMillisecondsAndReadsThemWithMs)
 {
-    editor->controls.delaySlider->setValue (137.4, juce::sendNotificationSync);
+    control<juce::Slider> (*editor, "Delay").setValue (137.4, juce::sendNotificationSync);
     EXPECT_EQ (processor->hostMidiDelay.load(), 137);
-    EXPECT_EQ (editor->controls.delaySlider->getTextFromValue (editor->controls.delaySlider->getValue()), "137ms");
+    EXPECT_EQ (control<juce::Slider> (*editor, "Delay").getTextFromValue (control<juce::Slider> (*editor, "Delay").getValue()), "137ms");
     EXPECT_EQ (EditorGlobalControls::delayText (25.0), "25ms");
 
-    editor->controls.delaySlider->setValue (900.0, juce::sendNotificationSync);
+    control<juce::Slider> (*editor, "Delay").setValue (900.0, juce::sendNotificationSync);
     EXPECT_EQ (processor->hostMidiDelay.load(), 500);
 
     processor->hostMidiDelay = 42;
     processor->hostDelayChanged = true;
     editor->timerCallback();
-    EXPECT_EQ (editor->controls.delaySlider->getValue(), 42.0);
+    EXPECT_EQ (control<juce::Slider> (*editor, "Delay").getValue(), 42.0);
 }
 
 TEST_F (EditorControlsTest, theSelectorListsNoneThePortsAndTheRememberedPort)
@@ -124,13 +126,13 @@ TEST_F (EditorControlsTest, theSelectorListsNoneThePortsAndTheRememberedPort)
     processor->portsChanged = true;
     editor->timerCallback();
     EXPECT_EQ (selectorItems(), juce::StringArray ({ "1:<<None>>", "2:A", "3:B" }));
-    EXPECT_EQ (editor->controls.deviceSelector.getSelectedId(), 1);
+    EXPECT_EQ (deviceSelector().getSelectedId(), 1);
 
     processor->rememberedPortName = "Zeta";
     processor->portsChanged = true;
     editor->timerCallback();
     EXPECT_EQ (selectorItems(), juce::StringArray ({ "1:<<None>>", "2:A", "3:B", "4:Zeta (NOT CONNECTED)" }));
-    EXPECT_EQ (editor->controls.deviceSelector.getSelectedId(), 4);
+    EXPECT_EQ (deviceSelector().getSelectedId(), 4);
 
     // The open port is selected by its name; a name that matches no port leaves "<<None>>".
     juce::ComboBox selector;
@@ -206,17 +208,17 @@ TEST (EditorMenu, theMenuOffersAboutRefreshAndPanicAndBluetoothOnlyWhereThePlatf
 TEST_F (EditorControlsTest, theWebsiteButtonOpensTheMakersAddressAndOnlyLogsAFailure)
 {
     juce::Array<juce::URL> opened;
-    editor->launchBrowser = [&opened] (const juce::URL& url) { opened.add (url); return true; };
-    editor->websiteButton->triggerClick();
+    editor->setBrowserLauncher ([&opened] (const juce::URL& url) { opened.add (url); return true; });
+    control<juce::TextButton> (*editor, "Website").triggerClick();
     korvane::test::pumpFor (20);
     ASSERT_EQ (opened.size(), 1);
     EXPECT_EQ (opened[0], Editor::getWebsiteUrl());
     EXPECT_TRUE (Editor::getWebsiteUrl().toString (false).startsWith ("https://"));
-    EXPECT_EQ (editor->websiteButton->getButtonText(), "I WANT ONE...");
+    EXPECT_EQ (control<juce::TextButton> (*editor, "Website").getButtonText(), "I WANT ONE...");
 
     korvane::test::StderrCapture capture;
-    editor->launchBrowser = [] (const juce::URL&) { return false; };
-    editor->websiteButton->triggerClick();
+    editor->setBrowserLauncher ([] (const juce::URL&) { return false; });
+    control<juce::TextButton> (*editor, "Website").triggerClick();
     korvane::test::pumpFor (20);
     EXPECT_TRUE (capture.lines().contains ("Launching default browser failed."));
 }
@@ -224,10 +226,10 @@ TEST_F (EditorControlsTest, theWebsiteButtonOpensTheMakersAddressAndOnlyLogsAFai
 TEST_F (EditorControlsTest, theAboutItemShowsThePanelOverTheControlsAndAPressClosesIt)
 {
     Editor::menuItemChosen (Editor::aboutItem, editor.get());
-    auto* about = (juce::Component*) editor->aboutSection.get();
+    auto* about = (juce::Component*) &control<WexenAboutSection> (*editor, "About");
     EXPECT_TRUE (about->isVisible());
-    EXPECT_FALSE (editor->controls.deviceSelector.isAlwaysOnTop());
-    EXPECT_FALSE (editor->controls.delaySlider->isAlwaysOnTop());
+    EXPECT_FALSE (deviceSelector().isAlwaysOnTop());
+    EXPECT_FALSE (control<juce::Slider> (*editor, "Delay").isAlwaysOnTop());
 
     const auto centre = about->getLocalBounds().getCentre().toFloat();
     const auto corner = juce::Point<float> (2.0f, 2.0f);
@@ -240,8 +242,8 @@ TEST_F (EditorControlsTest, theAboutItemShowsThePanelOverTheControlsAndAPressClo
                                 1, false);
         about->mouseDown (press);
         EXPECT_FALSE (about->isVisible());
-        EXPECT_TRUE (editor->controls.deviceSelector.isAlwaysOnTop());
-        EXPECT_TRUE (editor->menuButton->isAlwaysOnTop());
+        EXPECT_TRUE (deviceSelector().isAlwaysOnTop());
+        EXPECT_TRUE (control<juce::ImageButton> (*editor, "Menu").isAlwaysOnTop());
     }
 
     // A dismissed menu and an unknown id change nothing; a result for a closed editor is dropped.

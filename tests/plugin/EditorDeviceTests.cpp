@@ -66,7 +66,7 @@ protected:
 
     void pressDeviceCaption()
     {
-        auto& caption = editor->controls.deviceCaption;
+        auto& caption = control<juce::Label> (*editor, "Device caption");
         const juce::Point<float> where (2.0f, 2.0f);
         juce::MouseEvent press (juce::Desktop::getInstance().getMainMouseSource(), where, {}, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
                                 &caption, &caption, juce::Time::getCurrentTime(), where, juce::Time::getCurrentTime(), 1, false);
@@ -119,28 +119,28 @@ TEST_F (EditorDeviceTest, choosingAPortConnectsTheInstrumentAndItsTabFrameAppear
     StderrCapture log;
     ASSERT_TRUE (choosePort ("B"));
     EXPECT_EQ (trumil.heldSession(), 126);
-    EXPECT_EQ (editor->controls.deviceSelector.getText(), "B");
+    EXPECT_EQ (deviceSelector().getText(), "B");
     EXPECT_TRUE (log.lines().contains ("Adding new tab with index: 0 and type: 120"));
 
-    auto* tab = editor->tabs.getFirst();
+    auto* tab = editor->getDeviceTabs().getFirst();
     ASSERT_NE (tab, nullptr);
-    EXPECT_EQ (tab->modelCode, 120);
-    EXPECT_EQ (tab->sessionId, 126);
+    EXPECT_EQ (tab->getModelCode(), 120);
+    EXPECT_EQ (tab->getSessionId(), 126);
     EXPECT_EQ (tab->deviceIndex, 0);
     EXPECT_NE (dynamic_cast<TrumilFamilyTab*> (tab), nullptr);
-    ASSERT_EQ (tab->content->getParentComponent(), editor.get());
-    EXPECT_TRUE (tab->content->isVisible()); // shown by the button bar
-    EXPECT_EQ (tab->content->getBounds(), editor->getLocalBounds());
+    ASSERT_EQ (tab->getContent()->getParentComponent(), editor.get());
+    EXPECT_TRUE (tab->getContent()->isVisible()); // shown by the button bar
+    EXPECT_EQ (tab->getContent()->getBounds(), editor->getLocalBounds());
     EXPECT_EQ (device()->getTabSink(), tab->getInbox());
 
-    ASSERT_EQ (editor->buttonBar->getNumButtons(), 1);
-    EXPECT_EQ (editor->buttonBar->getButtonText (0), "TRUMILsynth");
-    EXPECT_TRUE (editor->buttonBar->getButton (0)->getToggleState());
+    ASSERT_EQ (control<WexenButtonBar> (*editor, "Device buttons").getNumButtons(), 1);
+    EXPECT_EQ (control<WexenButtonBar> (*editor, "Device buttons").getButtonText (0), "TRUMILsynth");
+    EXPECT_TRUE (control<WexenButtonBar> (*editor, "Device buttons").getButton (0)->getToggleState());
 
     // The controls stay above the tab, the prompt and website button below it.
     const auto& children = editor->getChildren();
-    EXPECT_GT (children.indexOf (&editor->controls.deviceSelector), children.indexOf (tab->content));
-    EXPECT_LT (children.indexOf (editor->selectDeviceLabel.get()), children.indexOf (tab->content));
+    EXPECT_GT (children.indexOf (&deviceSelector()), children.indexOf (tab->getContent()));
+    EXPECT_LT (children.indexOf (&control<juce::Label> (*editor, "Select device")), children.indexOf (tab->getContent()));
 }
 
 TEST_F (EditorDeviceTest, choosingNoneClosesTheInstrumentAndTheNextTickDeletesItsTab)
@@ -149,13 +149,13 @@ TEST_F (EditorDeviceTest, choosingNoneClosesTheInstrumentAndTheNextTickDeletesIt
     openEditor();
     ASSERT_TRUE (choosePort ("B"));
 
-    editor->controls.deviceSelector.setSelectedId (1, juce::sendNotificationSync);
-    ASSERT_TRUE (pumpUntil ([&] { return editor->tabs.isEmpty(); }, 2000));
+    deviceSelector().setSelectedId (1, juce::sendNotificationSync);
+    ASSERT_TRUE (pumpUntil ([&] { return editor->getDeviceTabs().isEmpty(); }, 2000));
     EXPECT_EQ (processor->midiDevices.size(), 0);
-    EXPECT_EQ (editor->buttonBar->getNumButtons(), 0);
-    EXPECT_EQ (editor->buttonBarViewport.getWidth(), 0);
+    EXPECT_EQ (control<WexenButtonBar> (*editor, "Device buttons").getNumButtons(), 0);
+    EXPECT_EQ (control<juce::Viewport> (*editor, "Device bar").getWidth(), 0);
     EXPECT_EQ (processor->connectedDeviceCount, 0); // the silhouette is painted again
-    EXPECT_TRUE (editor->selectDeviceLabel->isVisible());
+    EXPECT_TRUE (control<juce::Label> (*editor, "Select device").isVisible());
 }
 
 TEST_F (EditorDeviceTest, aRefusedInstrumentShowsDeviceAlreadyConnectedAndGetsNoTab)
@@ -164,15 +164,15 @@ TEST_F (EditorDeviceTest, aRefusedInstrumentShowsDeviceAlreadyConnectedAndGetsNo
     openEditor();
 
     pumpUntil ([&] { editor->timerCallback(); return itemId ("Busy") > 0; }, 2000);
-    editor->controls.deviceSelector.setSelectedId (itemId ("Busy"), juce::sendNotificationSync);
-    ASSERT_TRUE (pumpUntil ([&] { ports.flushInput(); return editor->alertWindow != nullptr; }, 3000));
+    deviceSelector().setSelectedId (itemId ("Busy"), juce::sendNotificationSync);
+    ASSERT_TRUE (pumpUntil ([&] { ports.flushInput(); return editor->getAlertWindow() != nullptr; }, 3000));
 
-    EXPECT_TRUE (editor->alertWindow->isVisible());
-    EXPECT_EQ (editor->alertWindow->titleLabel.getText(), "DEVICE ALREADY CONNECTED!");
-    EXPECT_TRUE (editor->alertWindow->messageLabel.getText().contains ("ANOTHER INSTANCE OF KORVANEPLUGIN"));
-    EXPECT_EQ (editor->alertWindow->getButtonCount(), 1);
-    EXPECT_EQ (editor->alertWindow->getButton (0)->getButtonText(), "OK");
-    EXPECT_TRUE (editor->tabs.isEmpty());
+    EXPECT_TRUE (editor->getAlertWindow()->isVisible());
+    EXPECT_EQ (editor->getAlertWindow()->getTitleLabel().getText(), "DEVICE ALREADY CONNECTED!");
+    EXPECT_TRUE (editor->getAlertWindow()->messageLabel.getText().contains ("ANOTHER INSTANCE OF KORVANEPLUGIN"));
+    EXPECT_EQ (editor->getAlertWindow()->getButtonCount(), 1);
+    EXPECT_EQ (editor->getAlertWindow()->getButton (0)->getButtonText(), "OK");
+    EXPECT_TRUE (editor->getDeviceTabs().isEmpty());
     EXPECT_FALSE (processor->deviceRefused.load());
 }
 
@@ -183,13 +183,13 @@ TEST_F (EditorDeviceTest, theSelectorOffersTheRememberedPortUntilItIsReopened)
     processor->rememberedPortName = "Zeta";
     processor->portsChanged = true;
     editor->timerCallback();
-    EXPECT_EQ (editor->controls.deviceSelector.getText(), "Zeta (NOT CONNECTED)");
+    EXPECT_EQ (deviceSelector().getText(), "Zeta (NOT CONNECTED)");
 
     // Choosing the not-connected item opens nothing.
-    editor->controls.deviceSelector.setSelectedId (itemId ("Zeta (NOT CONNECTED)"), juce::sendNotificationSync);
+    deviceSelector().setSelectedId (itemId ("Zeta (NOT CONNECTED)"), juce::sendNotificationSync);
     pumpFor (100);
     EXPECT_EQ (processor->midiDevices.size(), 0);
-    EXPECT_TRUE (editor->tabs.isEmpty());
+    EXPECT_TRUE (editor->getDeviceTabs().isEmpty());
 }
 
 //==============================================================================
@@ -200,11 +200,11 @@ TEST_P (EditorModelTest, everyModelGetsATabFrameOfItsFamily)
     openEditor();
     ASSERT_TRUE (choosePort ("Port"));
 
-    auto* tab = editor->tabs.getFirst();
+    auto* tab = editor->getDeviceTabs().getFirst();
     ASSERT_NE (tab, nullptr);
-    EXPECT_EQ (tab->modelCode, model.code);
-    ASSERT_NE (tab->content, nullptr);
-    EXPECT_TRUE (tab->content->isVisible());
+    EXPECT_EQ (tab->getModelCode(), model.code);
+    ASSERT_NE (tab->getContent(), nullptr);
+    EXPECT_TRUE (tab->getContent()->isVisible());
 
     // Every model has its own tab in its family's look; a model without one, the frame.
     if (auto* twin = dynamic_cast<TwinSynthTab*> (tab))
@@ -245,7 +245,7 @@ TEST_P (EditorModelTest, theDeviceCaptionAndTheDeviceButtonSendTheModelsCommandS
     instrument.clearReceived();
 
     pressDeviceCaption();
-    editor->buttonBar->getButton (0)->triggerClick();
+    control<WexenButtonBar> (*editor, "Device buttons").getButton (0)->triggerClick();
     settle();
 
     const auto sent = commandSixSent (instrument);
@@ -274,7 +274,7 @@ TEST_F (EditorDeviceTest, aPressBesideTheDeviceCaptionSendsNothing)
 
     const juce::Point<float> where (2.0f, 2.0f);
     juce::MouseEvent press (juce::Desktop::getInstance().getMainMouseSource(), where, {}, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                            &editor->controls.syncCaption, &editor->controls.syncCaption, juce::Time::getCurrentTime(), where,
+                            &control<juce::Label> (*editor, "Sync caption"), &control<juce::Label> (*editor, "Sync caption"), juce::Time::getCurrentTime(), where,
                             juce::Time::getCurrentTime(), 1, false);
     editor->mouseDown (press);
     settle();
@@ -362,17 +362,17 @@ TEST_F (EditorDeviceTest, refreshSendsNoteOffsAndReconnectsTheSelectedInstrument
     ASSERT_TRUE (choosePort ("W"));
     settle();
     ws2.clearReceived();
-    auto* oldTab = editor->tabs.getFirst();
+    auto* oldTab = editor->getDeviceTabs().getFirst();
     juce::WeakReference<DeviceUiTab> oldWatch (oldTab);
 
     Editor::menuItemChosen (Editor::refreshItem, editor.get());
     EXPECT_EQ (noteOffsReceived (ws2, 1), 128);
-    EXPECT_TRUE (editor->tabs.isEmpty());
+    EXPECT_TRUE (editor->getDeviceTabs().isEmpty());
     EXPECT_EQ (oldWatch.get(), nullptr);
 
     ASSERT_TRUE (waitForTab());
     EXPECT_EQ (ws2.handshakeRequests(), 2);
-    EXPECT_EQ (editor->tabs.getFirst()->modelCode, 104);
+    EXPECT_EQ (editor->getDeviceTabs().getFirst()->getModelCode(), 104);
     EXPECT_EQ (ws2.heldSession(), 126);
 }
 
@@ -382,22 +382,22 @@ TEST_F (EditorDeviceTest, rebindingKeepsTheTabOfAListedDeviceAndHidesTheOthers)
     openEditor();
     ASSERT_TRUE (choosePort ("T"));
     recordTrumilLivePage();
-    auto* tab = editor->tabs.getFirst();
+    auto* tab = editor->getDeviceTabs().getFirst();
 
     StderrCapture log;
     editor->updateUiDeviceIndices();
     EXPECT_TRUE (log.lines().contains ("[MainContentComponent] updateUiDeviceIndices deviceIndex: 0-0 120"));
-    ASSERT_EQ (editor->buttonBar->getNumButtons(), 1);
-    EXPECT_EQ (editor->buttonBar->getButtonText (0), "TRUMILsynth");
+    ASSERT_EQ (control<WexenButtonBar> (*editor, "Device buttons").getNumButtons(), 1);
+    EXPECT_EQ (control<WexenButtonBar> (*editor, "Device buttons").getButtonText (0), "TRUMILsynth");
     EXPECT_EQ (device()->getTabSink(), tab->getInbox());
-    EXPECT_TRUE (tab->content->isVisible());
+    EXPECT_TRUE (tab->getContent()->isVisible());
 
     // Once the device has left the list, the tab that stood for it is hidden and gets no button.
     processor->connectedDeviceModels.clear();
     processor->connectedDeviceIndices.clear();
     editor->updateUiDeviceIndices();
-    EXPECT_EQ (editor->buttonBar->getNumButtons(), 0);
-    EXPECT_FALSE (tab->content->isVisible());
+    EXPECT_EQ (control<WexenButtonBar> (*editor, "Device buttons").getNumButtons(), 0);
+    EXPECT_FALSE (tab->getContent()->isVisible());
 }
 
 TEST_F (EditorDeviceTest, afterARestoreTheNewTabAsksForACompleteDump)
@@ -417,12 +417,12 @@ TEST_F (EditorDeviceTest, afterARestoreTheNewTabAsksForACompleteDump)
 TEST_F (EditorDeviceTest, everySettingTravelsWithTheSavedState)
 {
     openEditor();
-    editor->controls.transportSyncButton.triggerClick();
-    editor->controls.clockSyncButton.triggerClick();
-    editor->controls.filterButtons[0]->triggerClick();
-    editor->controls.filterButtons[5]->triggerClick();
+    control<juce::TextButton> (*editor, "Sync transport").triggerClick();
+    control<juce::TextButton> (*editor, "Sync clock").triggerClick();
+    filterToggle (*editor, 0).triggerClick();
+    filterToggle (*editor, 5).triggerClick();
     pumpFor (30);
-    editor->controls.delaySlider->setValue (137.0, juce::sendNotificationSync);
+    control<juce::Slider> (*editor, "Delay").setValue (137.0, juce::sendNotificationSync);
     editor->setSize (1120, 800);
 
     juce::MemoryBlock state;
@@ -434,12 +434,12 @@ TEST_F (EditorDeviceTest, everySettingTravelsWithTheSavedState)
     Editor reopened (restored);
     EXPECT_EQ (reopened.getWidth(), 1120);
     EXPECT_EQ (reopened.getHeight(), 800);
-    EXPECT_TRUE (reopened.controls.transportSyncButton.getToggleState());
-    EXPECT_FALSE (reopened.controls.clockSyncButton.getToggleState());
+    EXPECT_TRUE (control<juce::TextButton> (reopened, "Sync transport").getToggleState());
+    EXPECT_FALSE (control<juce::TextButton> (reopened, "Sync clock").getToggleState());
     for (int k = 0; k < 6; ++k)
-        EXPECT_EQ (reopened.controls.filterButtons[k]->getToggleState(), k != 0 && k != 5) << k;
+        EXPECT_EQ (filterToggle (reopened, k).getToggleState(), k != 0 && k != 5) << k;
     EXPECT_EQ (restored.hostMidiFilters.load(), 0x1E);
-    EXPECT_EQ (reopened.controls.delaySlider->getTextFromValue (reopened.controls.delaySlider->getValue()), "137ms");
+    EXPECT_EQ (control<juce::Slider> (reopened, "Delay").getTextFromValue (control<juce::Slider> (reopened, "Delay").getValue()), "137ms");
 }
 
 TEST_F (EditorDeviceTest, snapshotsOfTheWindowBeforeAndAfterConnectingAreSaved)

@@ -4,8 +4,10 @@
 #include "plugin/KorvanePluginAudioProcessorEditor.h"
 #include "plugin/EditorLayout.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
+#include "support/FindControl.h"
 
 using Editor = KorvanePluginAudioProcessorEditor;
+using korvane::test::control;
 
 namespace
 {
@@ -129,11 +131,11 @@ TEST_F (EditorWindowTest, theWindowAppliesTheLayoutAndSavesItsSizeWhenResized)
     Editor editor (*processor);
     EXPECT_EQ (editor.getWidth(), 800);
     EXPECT_EQ (editor.getHeight(), 571);
-    EXPECT_EQ (editor.menuButton->getBounds(), juce::Rectangle<int> (11, 11, 71, 58));
+    EXPECT_EQ (control<juce::ImageButton> (editor, "Menu").getBounds(), juce::Rectangle<int> (11, 11, 71, 58));
 
     editor.setSize (1120, 800);
-    EXPECT_EQ (editor.menuButton->getBounds(), juce::Rectangle<int> (16, 16, 99, 81));
-    EXPECT_EQ (editor.controls.deviceSelector.getBounds(), EditorLayout::compute (1120, 800, false, 0).deviceSelector);
+    EXPECT_EQ (control<juce::ImageButton> (editor, "Menu").getBounds(), juce::Rectangle<int> (16, 16, 99, 81));
+    EXPECT_EQ (control<juce::ComboBox> (editor, "Device").getBounds(), EditorLayout::compute (1120, 800, false, 0).deviceSelector);
     EXPECT_EQ (processor->editorSizeX, 1120);
     EXPECT_EQ (processor->editorSizeY, 800);
     EXPECT_EQ (editor.getName(), "MainContentComponent");

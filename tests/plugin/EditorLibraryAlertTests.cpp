@@ -39,8 +39,8 @@ protected:
 
     static juce::String shownTitle (Editor& editor)
     {
-        auto* alert = editor.alertWindow.get();
-        return alert != nullptr && alert->isVisible() ? alert->titleLabel.getText() : juce::String();
+        auto* alert = editor.getAlertWindow();
+        return alert != nullptr && alert->isVisible() ? alert->getTitleLabel().getText() : juce::String();
     }
 };
 } // namespace
@@ -56,14 +56,14 @@ TEST_F (EditorLibraryAlertTest, aConflictWhileNoWindowIsOpenIsShownByTheNextEdit
     editor.setSize (800, 571);
     ASSERT_TRUE (korvane::test::pumpUntil ([&] { return shownTitle (editor).isNotEmpty(); }, 2000));
     EXPECT_EQ (shownTitle (editor), "LOCAL LIBRARY CONFLICT");
-    const auto message = editor.alertWindow->messageLabel.getText();
+    const auto message = editor.getAlertWindow()->messageLabel.getText();
     EXPECT_TRUE (message.containsIgnoreCase ("Trumil patch library")) << message;
     EXPECT_TRUE (message.containsIgnoreCase (copy.getFileName())) << message;
-    EXPECT_EQ (editor.alertWindow->getButtonCount(), 1);
+    EXPECT_EQ (editor.getAlertWindow()->getButtonCount(), 1);
     EXPECT_TRUE (LibraryAlerts::getWaitingMessages().isEmpty());
 
     // Shown once: closing it brings nothing back.
-    editor.alertWindow->getButton (0)->triggerClick();
+    editor.getAlertWindow()->getButton (0)->triggerClick();
     korvane::test::pumpFor (50);
     EXPECT_TRUE (shownTitle (editor).isEmpty());
 }
@@ -77,7 +77,7 @@ TEST_F (EditorLibraryAlertTest, aConflictWhileTheWindowIsOpenIsShownAtOnceAndPic
     const auto file = getAppSupportFile ("localWexenSynth2Patches.xml");
     changeOutsideThenSave (file, [this] { return processor->localWexenSynth2FileManager()->savePatches(); });
     EXPECT_EQ (shownTitle (editor), "LOCAL LIBRARY CONFLICT");
-    EXPECT_TRUE (editor.alertWindow->messageLabel.getText().containsIgnoreCase (onlyConflictCopyOf (file).getFileName()));
+    EXPECT_TRUE (editor.getAlertWindow()->messageLabel.getText().containsIgnoreCase (onlyConflictCopyOf (file).getFileName()));
 
     auto folder = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory().getParentDirectory().getChildFile ("snapshots/library");
     ASSERT_TRUE (folder.createDirectory());

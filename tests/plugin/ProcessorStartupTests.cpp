@@ -5,6 +5,7 @@
 #include "support/sim/VirtualMidiPortService.h"
 #include "plugin/KorvanePluginAudioProcessor.h"
 #include "plugin/KorvanePluginAudioProcessorEditor.h"
+#include "support/FindControl.h"
 
 #include <set>
 
@@ -107,7 +108,7 @@ TEST (ProcessorStartup, thePortScanStartsWithTheFirstOpenedInstrumentOrTheFirstW
 
             // A port plugged in while the window is open reaches its selector.
             SimulatedInstrument late (ports, "Ostral8", 25);
-            EXPECT_TRUE (pumpUntil ([&] { return lists (editor.controls.deviceSelector, "Ostral8"); }, 5000));
+            EXPECT_TRUE (pumpUntil ([&] { return lists (control<juce::ComboBox> (editor, "Device"), "Ostral8"); }, 5000));
         }
     }
 }

@@ -1,12 +1,20 @@
 #pragma once
 
 #include "core/devlink/DeviceLinkFixture.h"
+#include "plugin/EditorGlobalControls.h"
 #include "plugin/KorvanePluginAudioProcessorEditor.h"
+#include "support/FindControl.h"
 
 #include <memory>
 
 namespace korvane::test
 {
+/** The window's host-MIDI filter toggle of bit k (0 for notes to 5 for pitch bend). */
+inline juce::TextButton& filterToggle (juce::Component& window, int k)
+{
+    return control<juce::TextButton> (window, juce::String ("Filter ") + EditorGlobalControls::filterTexts()[(size_t) k]);
+}
+
 /** The plug-in window over the real processor and device manager, on in-process MIDI ports with
     simulated instruments: no test opens the machine's own MIDI ports. */
 class EditorFixture : public DeviceLinkTest
@@ -30,7 +38,7 @@ protected:
         const int id = itemId (name);
         if (id <= 0)
             return false;
-        editor->controls.deviceSelector.setSelectedId (id, juce::sendNotificationSync);
+        deviceSelector().setSelectedId (id, juce::sendNotificationSync);
         return waitForTab();
     }
 
@@ -39,7 +47,7 @@ protected:
     {
         if (! pumpUntil ([&] { ports.flushInput(); return ! processor->connectedDeviceModels.isEmpty(); }, 15000))
             return false;
-        return pumpUntil ([&] { ports.flushInput(); return editor->tabs.size() == 1; }, 10000);
+        return pumpUntil ([&] { ports.flushInput(); return editor->getDeviceTabs().size() == 1; }, 10000);
     }
 
     /** Hands on everything the instruments have sent until nothing more is in flight: the port's
@@ -56,7 +64,7 @@ protected:
             for (auto* d : processor->midiDevices)
                 d->handleUpdateNowIfNeeded();
             if (editor != nullptr)
-                for (auto* tab : editor->tabs)
+                for (auto* tab : editor->getDeviceTabs())
                     tab->getInbox()->deliver();
             if (ports.sentToPluginCount() == sent)
                 return;
@@ -64,11 +72,15 @@ protected:
         ADD_FAILURE() << "the instruments never fell silent";
     }
 
+    /** The window's port selector. */
+    juce::ComboBox& deviceSelector() const { return control<juce::ComboBox> (*editor, "Device"); }
+
     int itemId (const juce::String& text) const
     {
-        for (int i = 0; i < editor->controls.deviceSelector.getNumItems(); ++i)
-            if (editor->controls.deviceSelector.getItemText (i) == text)
-                return editor->controls.deviceSelector.getItemId (i);
+        auto& selector = deviceSelector();
+        for (int i = 0; i < selector.getNumItems(); ++i)
+            if (selector.getItemText (i) == text)
+                return selector.getItemId (i);
         return 0;
     }
 
@@ -76,7 +88,8 @@ protected:
     template <typename TabClass>
     TabClass* tabAs() const
     {
-        return editor == nullptr || editor->tabs.isEmpty() ? nullptr : dynamic_cast<TabClass*> (editor->tabs.getFirst());
+        return editor == nullptr || editor->getDeviceTabs().isEmpty() ? nullptr
+                                                                      : dynamic_cast<TabClass*> (editor->getDeviceTabs().getFirst());
     }
 
     std::unique_ptr<KorvanePluginAudioProcessorEditor> editor;

@@ -118,7 +118,7 @@ TEST_P (TabMouseReachTest, theWindowsWebsiteButtonTakesItsClickExactlyWhereItSho
     atEverySize ([this] {
         editor->setVisible (true);
         editor->resized();
-        auto& button = *editor->websiteButton;
+        auto& button = control<juce::TextButton> (*editor, "Website");
         ASSERT_TRUE (button.isVisible());
         const auto centre = button.getLocalBounds().getCentre();
         const bool shows = isSeenAt (button, centre, *editor);

@@ -3,6 +3,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "DeviceTabWindow.h"
 #include "WexenAlertWindowComponent.h"
 #include "core/PacedMidiSender.h"
 #include "parameters/NrpnMap.h"
@@ -38,8 +39,11 @@ struct LocalLibraries;
     A family's device object is one getter here (null for the other families). The first-
     generation tabs add theirs in the same way, next to the two below.
 
+    What the tab asks of the window (its alert, the overlay around it, binding the tabs again)
+    goes through the link too, as DeviceTabWindow declares it.
+
     Message thread only. */
-class DeviceTabLink
+class DeviceTabLink : public DeviceTabWindow
 {
 public:
     virtual ~DeviceTabLink() = default;
@@ -158,23 +162,6 @@ public:
         `instrumentMs`: that pause, unless the device link's timing says the instrument needs
         none (a simulated one), when it is 1 ms. */
     virtual int transferPauseMs (int instrumentMs) const { return instrumentMs; }
-
-    //==============================================================================
-    /** Shows the editor's one alert window, replacing the one before (see the editor's showAlert).
-        The window may be deleted by the next alert at any time: hold it in a SafePointer. */
-    virtual WexenAlertWindowComponent* showAlert (WexenAlertWindowComponent::Listener* listener, int alertId,
-                                                  const juce::String& title, const juce::String& message,
-                                                  const juce::String& button1, const juce::String& button2,
-                                                  const juce::String& button3, bool notDismissable, bool largeLogo,
-                                                  bool showLoadingBar, juce::LookAndFeel* lookAndFeel) = 0;
-
-    /** Ends (false) or starts the editor's overlay state around an alert. */
-    virtual void setOverlayActive (bool active) = 0;
-
-    /** The instrument says its connection was made anew: the editor binds its tabs to the device
-        list again, once the message that said so has been handled. Nothing where there is no
-        editor. */
-    virtual void rebindDeviceTabs() {}
 
 protected:
     /** What send() does before the observer: write, then keep the host parameters in step. */

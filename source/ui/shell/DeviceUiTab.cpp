@@ -20,9 +20,8 @@ bool readDevice (const juce::WeakReference<MidiDevice>& ref, int& index, int& ch
 }
 } // namespace
 
-DeviceUiTab::DeviceUiTab (KorvanePluginAudioProcessorEditor& owner, std::unique_ptr<DeviceTabLink> tabLink)
-    : editor (owner),
-      link (std::move (tabLink)),
+DeviceUiTab::DeviceUiTab (KorvanePluginAudioProcessorEditor&, std::unique_ptr<DeviceTabLink> tabLink)
+    : link (std::move (tabLink)),
       inbox (new DeviceInbox())
 {
     inbox->setReceiver (this);

@@ -24,8 +24,8 @@ class DeviceUiTab : public juce::Timer,
                     private DeviceInbox::Receiver
 {
 public:
-    /** The tab reaches its instrument, the processor and the editor's alert only through the
-        link (a tab built without one sends nothing and shows no alert). */
+    /** The tab is built for the editor, but reaches its instrument, the processor and the editor's
+        alert only through the link (a tab built without one sends nothing and shows no alert). */
     explicit DeviceUiTab (KorvanePluginAudioProcessorEditor& owner, std::unique_ptr<DeviceTabLink> link = {});
     ~DeviceUiTab() override;
 
@@ -78,24 +78,38 @@ public:
         channel (below 1 counts as 1, above 16 as 16), both data bytes masked to 7 bits. */
     static juce::MidiMessage makeControllerMessage (int channel, int controller, int value);
 
+    /** The index of the bound device in the device list; -1 before the first. The tab's pages
+        are built with it. */
     int deviceIndex = -1;
-    int modelCode = 0;
-    int sessionId = 0;
-    juce::Component* content = nullptr;
-    KorvanePluginAudioProcessorEditor& editor;
-    /** The bound device; empty until bindDevice, and again once the device is deleted. */
-    juce::WeakReference<MidiDevice> device;
+
+    /** The model the tab is of. */
+    int getModelCode() const noexcept { return modelCode; }
+    /** The component the editor shows for the tab (often the tab itself); null until the tab sets it. */
+    juce::Component* getContent() const noexcept { return content; }
+    /** The bound device; null until bindDevice, and again once the device is deleted. */
+    MidiDevice* getDevice() const noexcept { return device.get(); }
+
+    /** The session the instrument was given when the tab was built (0 for none). */
+    int getSessionId() const noexcept { return sessionId; }
+    void setSessionId (int id) noexcept { sessionId = id; }
 
 protected:
     /** Ends the link's calls of storeControllerValue: a tab's destructor calls it first, before its
         own parts go while a panel may still send. */
     void stopStoringSends() noexcept;
 
+    // What a tab sets up as it is built (model and content) and what binding writes.
+    int modelCode = 0;
+    juce::Component* content = nullptr;
+    /** The bound device; empty until bindDevice, and again once the device is deleted. */
+    juce::WeakReference<MidiDevice> device;
+
 private:
     void inboxMessage (const juce::MidiMessage& message, int numBytes) override;
     void inboxFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,
                                bool updateAvailable) override;
 
+    int sessionId = 0;
     std::unique_ptr<DeviceTabLink> link;
     DeviceInbox::Ptr inbox;
     juce::Array<juce::CommandID> commandIds;

@@ -2,16 +2,21 @@
 
 #include <BinaryData.h>
 
+EmbeddedBytes embeddedBytes (const char* resourceName)
+{
+    EmbeddedBytes bytes;
+    bytes.data = BinaryData::getNamedResource (resourceName, bytes.size);
+    return bytes;
+}
+
 juce::Image embeddedImage (const char* resourceName)
 {
-    int size = 0;
-    const char* data = BinaryData::getNamedResource (resourceName, size);
-    return data != nullptr ? juce::ImageCache::getFromMemory (data, size) : juce::Image();
+    const auto bytes = embeddedBytes (resourceName);
+    return bytes.data != nullptr ? juce::ImageCache::getFromMemory (bytes.data, bytes.size) : juce::Image();
 }
 
 std::unique_ptr<juce::Drawable> embeddedDrawable (const char* resourceName)
 {
-    int size = 0;
-    const char* data = BinaryData::getNamedResource (resourceName, size);
-    return data != nullptr ? juce::Drawable::createFromImageData (data, (size_t) size) : nullptr;
+    const auto bytes = embeddedBytes (resourceName);
+    return bytes.data != nullptr ? juce::Drawable::createFromImageData (bytes.data, (size_t) bytes.size) : nullptr;
 }

@@ -1,6 +1,5 @@
 #include "WexenAlertWindowComponent.h"
-
-#include <BinaryData.h>
+#include "EmbeddedResources.h"
 
 namespace
 {
@@ -11,8 +10,7 @@ const juce::Colour lineColour{ 0xff505050 };
 /** The logo picture drawn as a silhouette in the panel: 451 x 439 for the large one, else 400 x 400. */
 juce::Image loadLogo (bool large)
 {
-    return large ? juce::ImageCache::getFromMemory (BinaryData::logo_png, BinaryData::logo_pngSize)
-                 : juce::ImageCache::getFromMemory (BinaryData::alertLogo_png, BinaryData::alertLogo_pngSize);
+    return embeddedImage (large ? "logo_png" : "alertLogo_png");
 }
 } // namespace
 

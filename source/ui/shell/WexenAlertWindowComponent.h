@@ -54,22 +54,35 @@ public:
     int getButtonCount() const noexcept { return buttonCount; }
     juce::TextButton* getButton (int index) const noexcept { return buttons[index]; }
 
+    /** The title as the window shows it (upper-cased). */
+    const juce::Label& getTitleLabel() const noexcept { return titleLabel; }
+
+    /** The logo drawn in the panel: the large one or the alert's own. */
+    const juce::Image& getLogo() const noexcept { return logo; }
+
+    /** The style the window draws with, its own whatever the editor's. */
+    const WexenGlobalLookAndFeel& getOwnLookAndFeel() const noexcept { return globalLookAndFeel; }
+
+    /** Called with true when the window is shown and with false when it hides itself; the editor
+        lowers or restores its global controls with it. */
+    void setOverlayCallback (std::function<void (bool active)> callback) { onOverlayChange = std::move (callback); }
+
+    // What a tab's transfer writes while the window is up: the first button's result, the
+    // progress steps and bar, and the message in the case it was built in.
     int firstButtonResult = 1;
     int totalSteps = 0;
     int remainingSteps = 0;
     std::unique_ptr<LoadingBar> loadingBar;
-
-    /** Called with true when the window is shown and with false when it hides itself; the editor
-        lowers or restores its global controls with it. */
-    std::function<void (bool active)> onOverlayChange;
-
-    WexenGlobalLookAndFeel globalLookAndFeel;
-    juce::Image logo;
-    juce::Label titleLabel, messageLabel;
+    juce::Label messageLabel;
 
 private:
     void closeAndReport (int result, bool hideFirst);
     void setOverlayActive (bool active);
+
+    std::function<void (bool active)> onOverlayChange;
+    WexenGlobalLookAndFeel globalLookAndFeel;
+    juce::Image logo;
+    juce::Label titleLabel;
 
     juce::OwnedArray<juce::TextButton> buttons;
     juce::Rectangle<int> panelBounds;

@@ -47,6 +47,12 @@ public:
     static void allowOrientations (int orientations);
     static constexpr int fallbackDisplayWidth = 1920, fallbackDisplayHeight = 1080;
 
+    /** The size of the display the decision was taken from; 0 before the first. */
+    int getDisplayWidth() const noexcept { return displayWidth; }
+    int getDisplayHeight() const noexcept { return displayHeight; }
+
+    // What follows is what the editor, the tabs and their panels share and read all over.
+
     // Shared by every tab of a family for the life of the process, built in this order.
     TrumilLookAndFeel trumilLookAndFeel;
     WexenGlobalLookAndFeel globalLookAndFeel;
@@ -54,7 +60,6 @@ public:
     ZarnelLookAndFeel zarnelLookAndFeel;
     OstralLookAndFeel ostralLookAndFeel;
 
-    int displayWidth = 0, displayHeight = 0;
     int orientations = allOrientations;
     bool compactLayout = false;
     /** Mirrors the orientation choice: true while the landscape orientations are allowed. */
@@ -73,6 +78,7 @@ private:
     WexenAppLayoutHelper();
     void applyDisplaySize (int width, int height);
 
+    int displayWidth = 0, displayHeight = 0;
     juce::Array<Listener*> listeners;
     static WexenAppLayoutHelper* instance;
 

@@ -39,8 +39,14 @@ public:
                                      float minSliderPos, float maxSliderPos, juce::Slider::SliderStyle,
                                      juce::Slider&) override;
 
-    juce::Typeface::Ptr displayTypeface, condensedTypeface, lightTypeface;
+    /** The three embedded faces the style maps font names to: the display face (the default
+        sans-serif), the condensed face and the light face. */
+    juce::Typeface::Ptr getDisplayTypeface() const { return displayTypeface; }
+    juce::Typeface::Ptr getCondensedTypeface() const { return condensedTypeface; }
+    juce::Typeface::Ptr getLightTypeface() const { return lightTypeface; }
 
 private:
+    juce::Typeface::Ptr displayTypeface, condensedTypeface, lightTypeface;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenGlobalLookAndFeel)
 };

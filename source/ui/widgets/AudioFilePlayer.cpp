@@ -5,11 +5,13 @@
 
 AudioFilePlayer::AudioFilePlayer (bool useDefaultAudioOutput) : useDefaultOutput (useDefaultAudioOutput)
 {
+    playButton.setComponentID ("Play");
     playButton.setEnabled (false);
     playButton.setConnectedEdges (juce::Button::ConnectedOnRight);
     playButton.addListener (this);
     addAndMakeVisible (playButton);
 
+    loopButton.setComponentID ("Loop");
     loopButton.setClickingTogglesState (true);
     loopButton.setConnectedEdges (juce::Button::ConnectedOnLeft);
     loopButton.addListener (this);

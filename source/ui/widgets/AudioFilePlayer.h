@@ -67,6 +67,18 @@ public:
         and milliseconds, "%02d:%02d:%03d". */
     static juce::String formatPosition (double seconds);
 
+    /** The play button (component ID "Play"), the loop toggle ("Loop") and the position label. */
+    const juce::TextButton& getPlayButton() const noexcept { return playButton; }
+    const juce::TextButton& getLoopButton() const noexcept { return loopButton; }
+    const juce::Label& getPositionLabel() const noexcept { return positionLabel; }
+    /** The transport the preview plays through. */
+    const juce::AudioTransportSource& getTransport() const noexcept { return transportSource; }
+
+    /** An output that has pulled audio this recently is taken to be running: a stop lets it fade
+        the sound out over its next block. Otherwise the stop is made at once. */
+    static constexpr double audioCallbackTimeoutSeconds = 0.25;
+
+private:
     juce::TextButton playButton{ "Play" };
     juce::TextButton loopButton{ "Loop" };
     juce::Label positionLabel;
@@ -74,11 +86,6 @@ public:
     juce::AudioFormatManager formatManager;
     juce::AudioTransportSource transportSource;
 
-    /** An output that has pulled audio this recently is taken to be running: a stop lets it fade
-        the sound out over its next block. Otherwise the stop is made at once. */
-    static constexpr double audioCallbackTimeoutSeconds = 0.25;
-
-private:
     void applyLoopToggle();
     void requestStart();
     void ensureOutputOpen();

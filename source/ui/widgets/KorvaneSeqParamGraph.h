@@ -53,21 +53,37 @@ public:
     /** The value a press at the height y sets, limited to the range. */
     int valueAt (int y) const;
 
-    RowGraphSection* const ownerSection;
+    /** The range the graph spans and a press sets values in, both ends included; the owner
+        calls resized after changing it. */
+    void setRange (int minimum, int maximum) noexcept
+    {
+        minValue = minimum;
+        maxValue = maximum;
+    }
+    int getMinimum() const noexcept { return minValue; }
+
+    /** The y of each step's value, with the same closing entry as the values. */
+    const juce::Array<int>& getStepLevels() const noexcept { return stepLevels; }
+    /** Each column's rectangle. */
+    const juce::Array<juce::Rectangle<int>>& getStepCells() const noexcept { return stepCells; }
+    /** The label that shows a step's value while the button is held over its column. */
+    const juce::Label* getValueLabel (int step) const noexcept { return valueLabels[step]; }
+
     /** The number of columns; the owner writes it, then calls resized (which keeps it 1 to 64). */
     int numSteps = 16;
     /** One value per step and the closing entry at numSteps. */
     juce::Array<int> stepValues;
-    /** The y of each step's value, with the same closing entry. */
+    /** The steps that get stems, both included; the step after loopEnd returns to loopStart's level. */
+    int loopStart = 0, loopEnd = 15;
+
+private:
+    RowGraphSection* const ownerSection;
     juce::Array<int> stepLevels;
     juce::Array<juce::Rectangle<int>> stepCells;
     juce::OwnedArray<juce::Label> valueLabels;
-    /** The steps that get stems, both included; the step after loopEnd returns to loopStart's level. */
-    int loopStart = 0, loopEnd = 15;
     int minValue = 0, maxValue = 127;
     juce::Path barsPath, stepLinePath, stemsPath;
 
-private:
     void rebuildPaths();
     /** The zero line's y, unrounded. */
     float zeroLine() const;

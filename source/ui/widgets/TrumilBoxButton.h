@@ -12,12 +12,17 @@ public:
     void resized() override;
     void paintButton (juce::Graphics&, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
+    /** The state word (which paintButton keeps up to date). */
+    const juce::Label& getStateLabel() const noexcept { return stateLabel; }
+
     /** Owners set the title through this label. */
-    juce::Label titleLabel, stateLabel;
+    juce::Label titleLabel;
+
+private:
+    juce::Label stateLabel;
     juce::String offText, onText;
     /** Font height of the state word as a share of the button height. */
     double stateTextHeightFactor = 0.25;
 
-private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TrumilBoxButton)
 };

@@ -13,12 +13,14 @@ public:
     void resized() override;
     void paintButton (juce::Graphics&, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
+    /** The caption; owners set its text. */
     juce::Label label;
-    /** Font height as a share of the button height; owners call resized() after changing it. */
+
+private:
+    /** Font height as a share of the button height. */
     float textHeightFactor = 0.4f;
     /** The disc: clickable area and fill shape. */
     juce::Path hitPath;
 
-private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TrumilCircleButton)
 };

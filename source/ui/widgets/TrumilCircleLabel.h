@@ -12,10 +12,12 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
+    /** The badge's text; owners set it. */
     juce::Label label;
-    /** Font height as a share of the badge height; owners call resized() after changing it. */
-    float textHeightFactor = 0.4f;
 
 private:
+    /** Font height as a share of the badge height. */
+    float textHeightFactor = 0.4f;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TrumilCircleLabel)
 };

@@ -22,14 +22,14 @@ public:
 
     static constexpr int middleStep = 24;
 
-    /** The six interval words of each number, in step order. */
-    juce::StringArray intervalSteps;
-
 protected:
     void resetByAltClick() override;
 
 private:
     juce::Rectangle<int> knobBox() const;
+
+    /** The six interval words of each number, in step order. */
+    juce::StringArray intervalSteps;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TrumilDetuneSlider)
 };

@@ -14,13 +14,14 @@ public:
     /** Sets the value with the given notification and shows its name (the value rounded). */
     void setValueAndText (double value, juce::NotificationType notification);
 
-    /** The resource name of each whole value's picture. */
-    juce::StringArray imageNames;
-
 protected:
     juce::String pictureName (int value) const override;
     bool largeKnob() const override { return waveSet == 2; }
     juce::RectanglePlacement picturePlacement() const override { return juce::RectanglePlacement::centred; }
+
+private:
+    /** The resource name of each whole value's picture. */
+    juce::StringArray imageNames;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TrumilWaveformSlider)
 };

@@ -23,14 +23,6 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
-    /** Right click zone: a click there steps up by 1. */
-    juce::Path rightHalf;
-    /** Left click zone: a click there steps down by 1. */
-    juce::Path leftHalf;
-    /** Where a double-click opens typed entry. */
-    juce::Path editArea;
-    /** The value digits' height as a share of the box's height. */
-    double textHeightFactor;
     /** Caption hidden, the digits and click zones fill the box; owners set it and call resized. */
     bool valueOnly = false;
 
@@ -58,8 +50,18 @@ protected:
     /** Gives the value label and the editor fonts of height × textHeightFactor. */
     void applyValueFont();
 
+    /** The value digits' height as a share of the box's height; a family may change it as it is
+        built. */
+    double textHeightFactor;
+
 private:
     const bool releaseToSlider;
+    /** Right click zone: a click there steps up by 1. */
+    juce::Path rightHalf;
+    /** Left click zone: a click there steps down by 1. */
+    juce::Path leftHalf;
+    /** Where a double-click opens typed entry. */
+    juce::Path editArea;
 
     JUCE_DECLARE_NON_COPYABLE (ValueBox)
 };

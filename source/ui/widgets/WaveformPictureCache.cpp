@@ -1,6 +1,5 @@
 #include "ui/widgets/WaveformPictureCache.h"
-
-#include <BinaryData.h>
+#include "ui/shell/EmbeddedResources.h"
 
 namespace
 {
@@ -96,12 +95,11 @@ juce::String WaveformPictureCache::keyOf (const juce::String& resourceName, juce
 juce::Image WaveformPictureCache::decodeScaled (const juce::String& resourceName, juce::Rectangle<int> area,
                                                 juce::RectanglePlacement placement, juce::Point<int>& position)
 {
-    int size = 0;
-    const char* data = BinaryData::getNamedResource (resourceName.toRawUTF8(), size);
-    if (data == nullptr || size <= 0)
+    const auto bytes = embeddedBytes (resourceName.toRawUTF8());
+    if (bytes.isEmpty())
         return {};
 
-    const auto picture = juce::ImageFileFormat::loadFrom (data, (size_t) size);
+    const auto picture = juce::ImageFileFormat::loadFrom (bytes.data, (size_t) bytes.size);
     if (! picture.isValid())
         return {};
 

@@ -57,11 +57,10 @@ public:
     /** Drops every picture and everything asked for. */
     void clear();
 
-    /** Past this many bytes the pictures drawn longest ago are dropped. The budget fits every
-        picture of a Trumil and a WS2 tab at their drawn sizes in both layouts. */
-    size_t budgetBytes = 24u * 1024u * 1024u;
-    /** And past this many pictures (names with no picture count too). */
-    int maxPictures = 6144;
+    /** Past this many bytes the pictures drawn longest ago are dropped. */
+    size_t getBudgetBytes() const noexcept { return budgetBytes; }
+    /** Takes a budget for the next pictures kept; nothing held is dropped at once. */
+    void setBudgetBytes (size_t bytes) noexcept { budgetBytes = bytes; }
 
     /** Holds the process's shared cache until the framework shuts down. Message thread. */
     static void keepForProcess();
@@ -100,6 +99,13 @@ private:
     void finishJob (const Job& job, const Placed& picture, int decoder, juce::uint32 generationAtStart);
     juce::uint32 currentGeneration() const;
     void startDecoders();
+
+    /** The budget fits every picture of a Trumil and a WS2 tab at their drawn sizes in both
+        layouts. */
+    size_t budgetBytes = 24u * 1024u * 1024u;
+    /** And past this many pictures the ones drawn longest ago are dropped too (names with no
+        picture count). */
+    int maxPictures = 6144;
 
     juce::CriticalSection lock;
     std::list<Entry> entries; // most recently drawn first

@@ -199,10 +199,10 @@ void WexenAHDEnvelopeGraph::paint (juce::Graphics& g)
 
     juce::Path fill (envelopePath);
     fill.closeSubPath();
-    g.setColour (fillColour);
+    g.setColour (getFillColour());
     g.fillPath (fill);
 
-    g.setColour (lineColour);
+    g.setColour (getLineColour());
     g.strokePath (envelopePath, graph::outlineStroke());
 
     const auto x = hoveredX (n);
@@ -219,7 +219,7 @@ void WexenAHDEnvelopeGraph::paint (juce::Graphics& g)
         g.fillRect (*x - 8.0f, ay, 16.0f, h);
     }
 
-    g.setColour (lineColour);
+    g.setColour (getLineColour());
     const juce::Point<float> nodes[] = { juce::Point<float> (n.attackX, ay), { n.holdX, ay }, { n.decayX, bottom } };
     for (auto node : nodes)
         graph::fillCircle (g, node, 8.0f);

@@ -53,6 +53,19 @@ public:
     /** The share of the width each segment takes at most. */
     static constexpr float segmentShare = 0.333f;
 
+    /** The attached decay slider; null before one is attached and once it is gone. */
+    juce::Slider* getDecaySlider() const noexcept { return decaySlider.get(); }
+    /** The outline as last rebuilt. */
+    const juce::Path& getEnvelopePath() const noexcept { return envelopePath; }
+
+    /** Which handles the pointer is over: the time lines and the two nodes. */
+    bool isAttackTimeHovered() const noexcept { return attackTimeHovered; }
+    bool isHoldTimeHovered() const noexcept { return holdTimeHovered; }
+    bool isDecayTimeHovered() const noexcept { return decayTimeHovered; }
+    bool isAttackNodeHovered() const noexcept { return attackNodeHovered; }
+    bool isHoldNodeHovered() const noexcept { return holdNodeHovered; }
+
+private:
     AttachedSlider<juce::Slider> attackSlider{ *this }, holdSlider{ *this }, decaySlider{ *this };
     juce::Path envelopePath, hitArea;
     juce::Rectangle<float> graphArea;
@@ -61,7 +74,6 @@ public:
          holdNodeHovered = false;
     bool mouseIsDown = false;
 
-private:
     void sliderValueChanged (juce::Slider*) override;
     void attach (AttachedSlider<juce::Slider>& role, juce::Slider* slider);
     bool anyHandleHovered() const noexcept;

@@ -12,12 +12,18 @@ public:
     void resized() override;
     void paintButton (juce::Graphics&, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
-    /** Owners set the title through this label. */
+    /** Shows the title above the state word. */
+    void setTitle (const juce::String& title) { titleLabel.setText (title, juce::dontSendNotification); }
+
+    /** The title and the state word (which paintButton keeps up to date). */
+    const juce::Label& getTitleLabel() const noexcept { return titleLabel; }
+    const juce::Label& getStateLabel() const noexcept { return stateLabel; }
+
+private:
     juce::Label titleLabel, stateLabel;
     juce::String onText, offText;
     /** Font height of the state word as a share of the button height. */
     double stateTextHeightFactor = 0.3;
 
-private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenBoxButton)
 };

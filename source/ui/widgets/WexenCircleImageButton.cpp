@@ -41,3 +41,19 @@ void WexenCircleImageButton::paintButton (juce::Graphics& g, bool highlighted, b
     g.setColour (frameColour);
     g.drawRect (getLocalBounds().toFloat(), 1.0f);
 }
+
+void WexenCircleImageButton::setFillColours (juce::Colour off, juce::Colour highlight, juce::Colour on)
+{
+    offFillColour = off;
+    highlightFillColour = highlight;
+    onFillColour = on;
+    repaint();
+}
+
+void WexenCircleImageButton::setSymbolColours (juce::Colour off, juce::Colour highlight, juce::Colour on)
+{
+    offSymbolColour = off;
+    highlightSymbolColour = highlight;
+    onSymbolColour = on;
+    repaint();
+}

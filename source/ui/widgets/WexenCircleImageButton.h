@@ -11,15 +11,21 @@ public:
 
     void paintButton (juce::Graphics&, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
-    juce::Image image;
-    juce::Colour offFillColour{ 0xFF04283D }, highlightFillColour{ 0xFF001C2D }, onFillColour{ 0xFFFFFFFF };
-    /** Ring and icon colours. */
-    juce::Colour offSymbolColour{ 0xFFFFFFFF }, highlightSymbolColour{ 0xFFFFFFFF }, onSymbolColour{ 0xFF04283D };
-    juce::Colour frameColour{ 0xFF005586 };
-    float ringThickness = 2.0f;
+    /** The fill while off, under the mouse and on. */
+    void setFillColours (juce::Colour off, juce::Colour highlight, juce::Colour on);
+    /** The ring's and the icon's colour while off, under the mouse and on. */
+    void setSymbolColours (juce::Colour off, juce::Colour highlight, juce::Colour on);
+    juce::Colour getOffSymbolColour() const noexcept { return offSymbolColour; }
+
     /** Draws the icon mirrored top to bottom (an inverted wave). Owners repaint after changing it. */
     bool flipVertically = false;
 
 private:
+    juce::Image image;
+    juce::Colour offFillColour{ 0xFF04283D }, highlightFillColour{ 0xFF001C2D }, onFillColour{ 0xFFFFFFFF };
+    juce::Colour offSymbolColour{ 0xFFFFFFFF }, highlightSymbolColour{ 0xFFFFFFFF }, onSymbolColour{ 0xFF04283D };
+    juce::Colour frameColour{ 0xFF005586 };
+    float ringThickness = 2.0f;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenCircleImageButton)
 };

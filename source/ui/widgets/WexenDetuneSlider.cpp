@@ -57,7 +57,7 @@ WexenDetuneSlider::WexenDetuneSlider()
     altClickResets = false;
 
     for (auto* label : { valueLabel.get(), intervalLabel.get(), nameLabel.get() })
-        label->setColour (juce::Label::textColourId, textColour);
+        label->setColour (juce::Label::textColourId, palette.text);
 
     for (int value = 0; value < 128; ++value)
     {
@@ -108,11 +108,11 @@ void WexenDetuneSlider::mouseUp (const juce::MouseEvent& e) { stepOnRelease (e, 
 
 void WexenDetuneSlider::paint (juce::Graphics& g)
 {
-    auto body = bodyColour, text = textColour;
+    auto body = palette.body, text = palette.text;
     if (hoverState == 1.0)
     {
-        body = activeState == 1.0 ? bodyActiveColour : bodyHoverColour;
-        text = activeState == 1.0 ? textActiveColour : textHoverColour;
+        body = activeState == 1.0 ? palette.bodyActive : palette.bodyHover;
+        text = activeState == 1.0 ? palette.textActive : palette.textHover;
     }
 
     g.setColour (body);
@@ -122,6 +122,6 @@ void WexenDetuneSlider::paint (juce::Graphics& g)
     for (auto* label : { valueLabel.get(), intervalLabel.get(), nameLabel.get() })
         label->setColour (juce::Label::textColourId, text);
 
-    g.setColour (outlineColour);
+    g.setColour (palette.outline);
     g.drawRect (0, 0, getWidth(), getHeight(), 1);
 }

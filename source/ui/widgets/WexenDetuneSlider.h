@@ -24,13 +24,15 @@ public:
 
     static constexpr int clickStep = 4;
 
-    juce::Colour bodyColour{ 0xFF04283D };
-    juce::Colour bodyHoverColour{ 0xFF001C2D };
-    juce::Colour bodyActiveColour{ 0xFFFFFFFF };
-    juce::Colour textColour{ 0xFFFFFFFF };
-    juce::Colour textHoverColour{ 0xFFFFFFFF };
-    juce::Colour textActiveColour{ 0xFF04283D };
-    juce::Colour outlineColour{ 0xFF005586 };
+    /** The slider's own colours: the body and the text idle, under the mouse and while dragged,
+        and the outline. */
+    struct Palette
+    {
+        juce::Colour body{ 0xFF04283D }, bodyHover{ 0xFF001C2D }, bodyActive{ 0xFFFFFFFF };
+        juce::Colour text{ 0xFFFFFFFF }, textHover{ 0xFFFFFFFF }, textActive{ 0xFF04283D };
+        juce::Colour outline{ 0xFF005586 };
+    };
+    const Palette& getPalette() const noexcept { return palette; }
 
 protected:
     void resetByAltClick() override {}
@@ -39,6 +41,8 @@ private:
     /** The value label's font and bounds for the current value: a word alone is smaller, and the
         number rises when an interval word goes below it. */
     void layOutValueLabel();
+
+    Palette palette;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenDetuneSlider)
 };

@@ -11,10 +11,13 @@ public:
 
     void paintButton (juce::Graphics&, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
-    /** The on colour is painted over a dark base, so a translucent one shows at part strength. */
-    juce::Colour offFillColour{ 0xFF000000 }, onFillColour{ 0xFFF47B20 };
-    juce::Colour offFrameColour{ 0xFF202020 }, onFrameColour{ 0xFF202020 };
+    /** The on colour is painted over a dark base, so a translucent one shows at part strength;
+        the page sets it. */
+    juce::Colour onFillColour{ 0xFFF47B20 };
 
 private:
+    juce::Colour offFillColour{ 0xFF000000 };
+    juce::Colour offFrameColour{ 0xFF202020 }, onFrameColour{ 0xFF202020 };
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenDrumGridButton)
 };

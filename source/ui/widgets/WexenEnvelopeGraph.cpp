@@ -25,10 +25,10 @@ void WexenEnvelopeGraph::paint (juce::Graphics& g)
     if (releaseToBottom)
         fill.lineTo (ax, ay + h);
     fill.closeSubPath();
-    g.setColour (fillColour);
+    g.setColour (getFillColour());
     g.fillPath (fill);
 
-    g.setColour (lineColour);
+    g.setColour (getLineColour());
     g.strokePath (envelopePath, graph::outlineStroke());
 
     const auto hoveredX = hoveredTimeX (n);
@@ -51,7 +51,7 @@ void WexenEnvelopeGraph::paint (juce::Graphics& g)
             g.fillRect (ax, n.sustainY - 8.0f, w, 16.0f);
     }
 
-    g.setColour (lineColour);
+    g.setColour (getLineColour());
     const juce::Point<float> nodes[] = { juce::Point<float> (n.attackX, n.peakY), { n.releaseX, n.releaseEndY }, { n.decayX, n.sustainY }, { n.sustainEndX, n.sustainY } };
     for (auto node : nodes)
         graph::fillCircle (g, node, 8.0f);

@@ -2,15 +2,14 @@
 
 #include "core/AppPaths.h"
 #include "core/DeviceLog.h"
+#include "ui/shell/EmbeddedResources.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
-
-#include <BinaryData.h>
 
 #include <atomic>
 
 namespace
 {
-juce::Image upArrowPicture() { return juce::ImageCache::getFromMemory (BinaryData::upArrow_png, BinaryData::upArrow_pngSize); }
+juce::Image upArrowPicture() { return embeddedImage ("upArrow_png"); }
 
 /** Each browser marks its drags with its own number, so a drop can tell its drags apart from
     another browser's (another plug-in instance's page) and from any other drag. */
@@ -66,6 +65,7 @@ WexenFileBrowser::WexenFileBrowser (const juce::FileFilter* filter, std::unique_
     goUpButton.addListener (this);
     addAndMakeVisible (goUpButton);
 
+    folderButton.setComponentID ("Folder");
     folderButton.addListener (this);
     addAndMakeVisible (folderButton);
 

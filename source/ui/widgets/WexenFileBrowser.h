@@ -122,23 +122,31 @@ public:
 
     SampleFileList& getDisplay() noexcept { return *display; }
 
+    /** The folder button ("SELECT SAMPLE FOLDER", component ID "Folder"). */
+    const juce::TextButton& getFolderButton() const noexcept { return folderButton; }
+    /** The orange frame over the list while the multi-select mode is on. */
+    const juce::Label& getMultiSelectFrame() const noexcept { return multiSelectFrame; }
+
+    /** Replaces how the browser tells whether this application is the one the user works in
+        (the refresh timer rescans when it becomes so again); by default the framework's answer. */
+    void setApplicationActiveCheck (std::function<bool()> check) { isApplicationActive = std::move (check); }
+
+    // What the sample page reads of a drag the browser prepared, and clears once it started it.
     /** Set while a row press has moved far enough to be a drag, until the release. */
     bool dragReady = false;
     /** The picture of the rows a drag would carry. */
     juce::ScaledImage dragImage;
 
+    /** The up button; the page tells its clicks from the list's. */
     WexenImageButton goUpButton;
-    juce::TextButton folderButton{ "SELECT SAMPLE FOLDER" };
-    /** The orange frame over the list while the multi-select mode is on. */
-    juce::Label multiSelectFrame;
-
-    /** Whether this application is the one the user works in; the refresh timer rescans when
-        it becomes so again. */
-    std::function<bool()> isApplicationActive;
 
     static constexpr juce::uint32 frameColour = 0xFFF47B20;
 
 private:
+    juce::TextButton folderButton{ "SELECT SAMPLE FOLDER" };
+    juce::Label multiSelectFrame;
+    std::function<bool()> isApplicationActive;
+
     enum Flags
     {
         openMode = juce::FileBrowserComponent::openMode,

@@ -237,8 +237,8 @@ void WexenFilterGraph::paint (juce::Graphics& g)
         g.fillPath (handlePath);
     }
 
-    g.setColour (fillColour);
+    g.setColour (getFillColour());
     g.fillPath (fillPath);
-    g.setColour (lineColour);
+    g.setColour (getLineColour());
     g.strokePath (responsePath, graph::outlineStroke());
 }

@@ -62,14 +62,22 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
-    AttachedSlider<BoxSlider> cutoffSlider{ *this }, resonanceSlider{ *this }, morphSlider{ *this };
+    /** The attached cutoff knob; null before one is attached. */
+    BoxSlider* getCutoffSlider() const noexcept { return cutoffSlider.get(); }
+    /** Whether the pointer is over the peak's handle. */
+    bool isHandleHovered() const noexcept { return handleHovered; }
+
     /** The values the curve is drawn from, 0 to 127. */
     int cutoff = 0, resonance = 0;
+    /** The area the curve is drawn in, and the curve. */
     juce::Rectangle<float> graphArea;
-    juce::Path responsePath, fillPath, guidePath, handlePath;
-    bool mouseIsDown = false, handleHovered = false;
+    juce::Path responsePath;
 
 private:
+    AttachedSlider<BoxSlider> cutoffSlider{ *this }, resonanceSlider{ *this }, morphSlider{ *this };
+    juce::Path fillPath, guidePath, handlePath;
+    bool mouseIsDown = false, handleHovered = false;
+
     void sliderValueChanged (juce::Slider*) override;
     void attach (AttachedSlider<BoxSlider>& role, BoxSlider* slider);
     bool hasBothKnobs() const noexcept { return cutoffSlider != nullptr && resonanceSlider != nullptr; }

@@ -46,14 +46,14 @@ const juce::PathStrokeType& thinStroke()
 
 juce::Colour highlightColour (const WexenGraphColours& colours, bool mouseIsDown)
 {
-    return mouseIsDown ? colours.fillColour : colours.gridColour.withAlpha ((juce::uint8) 0x80);
+    return mouseIsDown ? colours.getFillColour() : colours.getGridColour().withAlpha ((juce::uint8) 0x80);
 }
 
 void paintArea (juce::Graphics& g, juce::Rectangle<float> area, const WexenGraphColours& colours)
 {
-    g.setColour (colours.areaColour);
+    g.setColour (colours.getAreaColour());
     g.fillRect (area);
-    g.setColour (colours.gridColour);
+    g.setColour (colours.getGridColour());
     g.drawRect (area, 1.0f);
 }
 
@@ -66,7 +66,7 @@ void paintHandleHighlight (juce::Graphics& g, juce::Point<float> centre, const W
 {
     g.setColour (highlightColour (colours, mouseIsDown));
     fillCircle (g, centre, 32.0f);
-    g.setColour (colours.lineColour);
+    g.setColour (colours.getLineColour());
     g.drawEllipse (juce::Rectangle<float> (14.0f, 14.0f).withCentre (centre), 1.0f);
 }
 } // namespace korvane::widgets::graph

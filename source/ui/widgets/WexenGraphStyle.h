@@ -15,6 +15,12 @@ public:
     /** The line colour and the fill colour (the pages pass the line colour at alpha 0x30). */
     void setLineColours (juce::Colour line, juce::Colour fill);
 
+    juce::Colour getAreaColour() const noexcept { return areaColour; }
+    juce::Colour getGridColour() const noexcept { return gridColour; }
+    juce::Colour getLineColour() const noexcept { return lineColour; }
+    juce::Colour getFillColour() const noexcept { return fillColour; }
+
+private:
     /** Fill of the graph area. */
     juce::Colour areaColour{ 0x00000000 };
     /** Frame and guide lines; the base of the dimmed highlight. */
@@ -24,7 +30,6 @@ public:
     /** Filled shape; the highlight while the mouse is down. */
     juce::Colour fillColour{ 0x10FFFFFF };
 
-private:
     juce::Component& owner;
 };
 

@@ -161,3 +161,11 @@ void WexenLivePageSlider::paint (juce::Graphics& g)
     g.setColour (frameColour);
     g.drawRect (getLocalBounds().toFloat(), 1.0f);
 }
+
+void WexenLivePageSlider::setBackgroundColours (juce::Colour normal, juce::Colour hover, juce::Colour active)
+{
+    backgroundColour = normal;
+    hoverBackgroundColour = hover;
+    activeBackgroundColour = active;
+    repaint();
+}

@@ -28,14 +28,32 @@ public:
     void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
 
+    /** The stored values of the two parameters. */
+    double getFirstValue() const noexcept { return firstValue; }
+    double getSecondValue() const noexcept { return secondValue; }
+    /** Whether the value changed since the last mouse event. */
+    bool isValueChanging() const noexcept { return valueChanging; }
+    /** The value as the knob shows it. */
+    const juce::Label& getValueLabel() const noexcept { return valueLabel; }
+
+    /** The body's fill while idle, under the mouse and while dragged. */
+    void setBackgroundColours (juce::Colour normal, juce::Colour hover, juce::Colour active);
+    juce::Colour getBackgroundColour() const noexcept { return backgroundColour; }
+    juce::Colour getHoverBackgroundColour() const noexcept { return hoverBackgroundColour; }
+    juce::Colour getActiveBackgroundColour() const noexcept { return activeBackgroundColour; }
+
+    // The two parameters' names and pictures, which parameter is shown and its caption: the page
+    // renames the first parameter and changes its picture as the instrument's wave changes.
     juce::String firstName, secondName;
     juce::Image firstImage, secondImage;
-    double firstValue = 0.0, secondValue = 0.0;
     bool secondShown = false;
-    juce::Label nameLabel, valueLabel;
+    juce::Label nameLabel;
+
+private:
+    double firstValue = 0.0, secondValue = 0.0;
+    juce::Label valueLabel;
     double valueTextHeightFactor = 0.15;
     bool mouseOver = false;
-    /** The value changed since the last mouse event. */
     bool valueChanging = false;
 
     juce::Colour backgroundColour{ 0xFF04283D }, hoverBackgroundColour{ 0xFF001C2D }, activeBackgroundColour{ 0xFF001C2D };
@@ -44,7 +62,6 @@ public:
     juce::Colour inactiveArcColour{ 0x50FFFFFF };
     juce::Colour frameColour{ 0xFF005586 };
 
-private:
     void sliderValueChanged (juce::Slider*) override;
     void showValue (double value);
 

@@ -13,11 +13,15 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override {}
 
-    juce::Colour pulseColour{ 0xFFFFFFFF };
     /** The symbol as last painted. */
-    juce::Path pulsePath;
+    const juce::Path& getPulsePath() const noexcept { return pulsePath; }
+
+    /** The symbol's colour; the page sets it. */
+    juce::Colour pulseColour{ 0xFFFFFFFF };
 
 private:
+    juce::Path pulsePath;
+
     void sliderValueChanged (juce::Slider*) override { repaint(); }
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenPWSlider)

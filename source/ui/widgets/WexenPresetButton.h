@@ -18,15 +18,15 @@ public:
     void resized() override;
     void paintButton (juce::Graphics&, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
-    int number = 0;
-    juce::String name{ "BANK 1" };
-    juce::String mainText{ "0" };
+    /** The main line as shown. */
+    const juce::Label& getMainLabel() const noexcept { return mainLabel; }
+
     /** The main line reads name + " - " + number (the user-list look); set before the texts. */
     bool showName = false;
     /** Toggled on, the button is painted white with dark text (the save-target look). */
     bool invertedWhenOn = false;
-
-    juce::Label mainLabel, secondLabel;
+    /** The second line. */
+    juce::Label secondLabel;
 
     static constexpr juce::uint32 backgroundNormal = 0xFF04283D, backgroundActive = 0xFF001C2D,
                                   backgroundInverted = 0xFFFFFFFF, textNormal = 0xFFFFFFFF,
@@ -34,6 +34,11 @@ public:
 
 private:
     void rebuildMainText();
+
+    int number = 0;
+    juce::String name{ "BANK 1" };
+    juce::String mainText{ "0" };
+    juce::Label mainLabel;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenPresetButton)
 };

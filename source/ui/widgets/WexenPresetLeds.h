@@ -16,8 +16,9 @@ public:
     /** Bit 0 lights the top LED, bit 1 the right, bit 2 the bottom, bit 3 the left; higher bits
         are ignored. Owners repaint after writing it. */
     int ledMask = 0;
-    juce::Path hitPath;
 
 private:
+    juce::Path hitPath;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenPresetLeds)
 };

@@ -18,9 +18,10 @@ public:
     /** Font height as a share of the label height; owners call resized() after changing it. */
     float textHeightFactor = 0.15f;
     juce::Colour ringColour{ 0xFFFFFFFF }, glowColour{ 0x10FFFFFF }, activeTextColour{ 0xFF04283D };
+
+private:
     /** The clickable disc. */
     juce::Path hitPath;
 
-private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenTouchPad)
 };

@@ -33,3 +33,10 @@ void WexenWaveformGraph::paint (juce::Graphics& g)
     const juce::Rectangle<int> area (2, 2, juce::jmax (getWidth() - 4, 0), juce::jmax (getHeight() - 4, 0));
     thumbnail.drawChannels (g, area, startTime, endTime, 1.0f);
 }
+
+void WexenWaveformGraph::setTimeWindow (double start, double end)
+{
+    startTime = start;
+    endTime = end;
+    repaint();
+}

@@ -20,15 +20,27 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void paint (juce::Graphics&) override;
 
-    juce::AudioFormatManager formatManager;
-    juce::AudioThumbnailCache thumbnailCache{ 5 };
-    juce::AudioThumbnail thumbnail{ 512, formatManager, thumbnailCache };
+    /** The shown time window, in seconds; showFile sets the whole file. */
+    double getStartTime() const noexcept { return startTime; }
+    double getEndTime() const noexcept { return endTime; }
+    /** Shows this part of the file from now on; an empty window draws nothing. */
+    void setTimeWindow (double start, double end);
 
-    /** The shown time window, in seconds. */
-    double startTime = 0.0, endTime = 0.0;
+    /** Forgets the files read so far, so that the next showFile reads its file anew. */
+    void forgetReadFiles() { thumbnailCache.clear(); }
 
     static constexpr juce::uint32 waveColour = 0xFFFFFFFF;
 
 private:
+    juce::AudioFormatManager formatManager;
+    juce::AudioThumbnailCache thumbnailCache{ 5 };
+
+public:
+    /** The file's thumbnail, built from the two above; the sample pages wait until it is read. */
+    juce::AudioThumbnail thumbnail{ 512, formatManager, thumbnailCache };
+
+private:
+    double startTime = 0.0, endTime = 0.0;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenWaveformGraph)
 };

@@ -136,19 +136,19 @@ void WexenXYPad::paint (juce::Graphics& g)
     const float middleX = graphArea.getCentreX();
     g.drawLine (middleX, graphArea.getY(), middleX, graphArea.getBottom(), 1.0f);
 
-    g.setColour (lineColour);
+    g.setColour (getLineColour());
     g.strokePath (crosshairPath, graph::outlineStroke());
 
     if (handleHovered)
     {
         g.setColour (graph::highlightColour (*this, mouseIsDown));
         g.fillPath (ringPath);
-        g.setColour (lineColour);
+        g.setColour (getLineColour());
         g.strokePath (innerRingPath, graph::thinStroke());
     }
 
-    g.setColour (fillColour);
+    g.setColour (getFillColour());
     g.fillPath (levelPath);
-    g.setColour (lineColour);
+    g.setColour (getLineColour());
     g.fillPath (dotPath);
 }

@@ -39,12 +39,20 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
+    /** The attached X slider; null before one is attached and once it is gone. */
+    juce::Slider* getXSlider() const noexcept { return xSlider.get(); }
+    /** The filled level below the handle and the handle's dot, as last rebuilt. */
+    const juce::Path& getLevelPath() const noexcept { return levelPath; }
+    const juce::Path& getDotPath() const noexcept { return dotPath; }
+    /** Whether the pointer is over the handle. */
+    bool isHandleHovered() const noexcept { return handleHovered; }
+
+private:
     AttachedSlider<juce::Slider> xSlider{ *this }, ySlider{ *this };
     juce::Rectangle<float> graphArea;
     juce::Path crosshairPath, levelPath, ringPath, innerRingPath, dotPath;
     bool mouseIsDown = false, handleHovered = false;
 
-private:
     void sliderValueChanged (juce::Slider*) override;
     void setSlidersFrom (juce::Point<int> position);
 

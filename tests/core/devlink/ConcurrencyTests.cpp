@@ -9,7 +9,7 @@ namespace korvane::test
 // Threads other than the message thread keep sending to "the connected device" while the message
 // thread opens and closes port pairs under them; the sanitizer builds catch a wrapper used after
 // its deletion or an unguarded member.
-TEST_F (DeviceLinkTest, SendsFromOtherThreadsNeverUseAClosedPortWrapper)
+TEST_F (DeviceLinkTest, sendsFromOtherThreadsNeverUseAClosedPortWrapper)
 {
     auto& first = addInstrument ("First", 24);
     auto& second = addInstrument ("Second", 120);

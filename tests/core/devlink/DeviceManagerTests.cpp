@@ -2,7 +2,7 @@
 
 namespace korvane::test
 {
-TEST_F (DeviceLinkTest, PortNamesAreMadeUniqueInListOrder)
+TEST_F (DeviceLinkTest, portNamesAreMadeUniqueInListOrder)
 {
     struct Case
     {
@@ -29,7 +29,7 @@ TEST_F (DeviceLinkTest, PortNamesAreMadeUniqueInListOrder)
     }
 }
 
-TEST_F (DeviceLinkTest, ARenameThatKeepsThePortCountIsNotSeen)
+TEST_F (DeviceLinkTest, aRenameThatKeepsThePortCountIsNotSeen)
 {
     const auto first = ports.addPortPair ("One");
     makeProcessor();
@@ -44,7 +44,7 @@ TEST_F (DeviceLinkTest, ARenameThatKeepsThePortCountIsNotSeen)
     EXPECT_TRUE (processor->portsChanged.load());
 }
 
-TEST_F (DeviceLinkTest, OpeningByNameOpensBothPortsAndClosesTheOpenPair)
+TEST_F (DeviceLinkTest, openingByNameOpensBothPortsAndClosesTheOpenPair)
 {
     const auto a = ports.addPortPair ("Alpha");
     const auto b = ports.addPortPair ("Beta");
@@ -66,7 +66,7 @@ TEST_F (DeviceLinkTest, OpeningByNameOpensBothPortsAndClosesTheOpenPair)
     EXPECT_EQ (processor->removedIndices, std::vector<int> ({ 0, 0 }));
 }
 
-TEST_F (DeviceLinkTest, EntriesWithoutADeviceOnlyCloseAndKeepTheRememberedPort)
+TEST_F (DeviceLinkTest, entriesWithoutADeviceOnlyCloseAndKeepTheRememberedPort)
 {
     const auto a = ports.addPortPair ("Alpha");
     makeProcessor();
@@ -88,7 +88,7 @@ TEST_F (DeviceLinkTest, EntriesWithoutADeviceOnlyCloseAndKeepTheRememberedPort)
     }
 }
 
-TEST_F (DeviceLinkTest, AFailedOpeningIsReportedAndTheLostPairIsRemembered)
+TEST_F (DeviceLinkTest, aFailedOpeningIsReportedAndTheLostPairIsRemembered)
 {
     struct Editor : KorvanePluginAudioProcessor::Listener
     {
@@ -116,7 +116,7 @@ TEST_F (DeviceLinkTest, AFailedOpeningIsReportedAndTheLostPairIsRemembered)
     processor->listener = nullptr;
 }
 
-TEST_F (DeviceLinkTest, APairWithAnInputButNoOutputStaysOpenAndIsSentNothing)
+TEST_F (DeviceLinkTest, aPairWithAnInputButNoOutputStaysOpenAndIsSentNothing)
 {
     const auto key = ports.addPortPair ("InOnly", nullptr, true, false);
     makeProcessor();
@@ -128,7 +128,7 @@ TEST_F (DeviceLinkTest, APairWithAnInputButNoOutputStaysOpenAndIsSentNothing)
     EXPECT_TRUE (ports.writtenBy (key).isEmpty());
 }
 
-TEST_F (DeviceLinkTest, TheCompanionAppPortIsOpenedButNeverGreeted)
+TEST_F (DeviceLinkTest, theCompanionAppPortIsOpenedButNeverGreeted)
 {
     const auto key = ports.addPortPair ("WexenApp");
     makeProcessor();
@@ -139,7 +139,7 @@ TEST_F (DeviceLinkTest, TheCompanionAppPortIsOpenedButNeverGreeted)
     EXPECT_TRUE (ports.writtenBy (key).isEmpty());
 }
 
-TEST_F (DeviceLinkTest, APortThatVanishesIsRememberedAndReopenedWhenItComesBack)
+TEST_F (DeviceLinkTest, aPortThatVanishesIsRememberedAndReopenedWhenItComesBack)
 {
     auto& synth = addInstrument ("Synth", 24);
     ports.addPortPair ("Other");
@@ -165,7 +165,7 @@ TEST_F (DeviceLinkTest, APortThatVanishesIsRememberedAndReopenedWhenItComesBack)
     ASSERT_TRUE (pumpUntil ([&] { return synth.handshakeRequests() == 2; }));
 }
 
-TEST_F (DeviceLinkTest, BeforeTheFirstReplyTheRememberedPortIsFoundByNameOnly)
+TEST_F (DeviceLinkTest, beforeTheFirstReplyTheRememberedPortIsFoundByNameOnly)
 {
     makeProcessor();
     // A port is only remembered once an instrument was open, which started the scan.
@@ -179,7 +179,7 @@ TEST_F (DeviceLinkTest, BeforeTheFirstReplyTheRememberedPortIsFoundByNameOnly)
     ASSERT_TRUE (pumpUntil ([&] { return synth.heldSession() == 126; }));
 }
 
-TEST_F (DeviceLinkTest, AfterTheFirstReplyTheRememberedPortIsFoundByIdentifierOnly)
+TEST_F (DeviceLinkTest, afterTheFirstReplyTheRememberedPortIsFoundByIdentifierOnly)
 {
     makeProcessor();
     processor->startPortScan();
@@ -195,7 +195,7 @@ TEST_F (DeviceLinkTest, AfterTheFirstReplyTheRememberedPortIsFoundByIdentifierOn
 
 namespace korvane::test
 {
-TEST_F (DeviceLinkTest, AScheduledHandshakeGoesToWhicheverPairIsOpenWhenItIsDue)
+TEST_F (DeviceLinkTest, aScheduledHandshakeGoesToWhicheverPairIsOpenWhenItIsDue)
 {
     auto timing = fastTiming();
     timing.handshakeDelayMs = 150;

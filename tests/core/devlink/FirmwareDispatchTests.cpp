@@ -30,7 +30,7 @@ protected:
     LoopbackHttpServer server;
 };
 
-TEST_F (FirmwareDispatchTest, AVersionCheckReachesTheUpdaterOfTheModel)
+TEST_F (FirmwareDispatchTest, aVersionCheckReachesTheUpdaterOfTheModel)
 {
     processor->startFirmwareUpdate (0, 102, "3.1");
     ASSERT_TRUE (pumpUntil ([&] { return processor->firmwareReports.size() == 1; }));
@@ -45,7 +45,7 @@ TEST_F (FirmwareDispatchTest, AVersionCheckReachesTheUpdaterOfTheModel)
     EXPECT_TRUE (processor->isFirmwareUpdateAvailable (120, "1.9"));
 }
 
-TEST_F (FirmwareDispatchTest, TheZarnelHasNoFirmwareCheck)
+TEST_F (FirmwareDispatchTest, theZarnelHasNoFirmwareCheck)
 {
     processor->startFirmwareUpdate (0, 24, "1.0");
     pumpFor (200);

@@ -41,7 +41,7 @@ int sessionArrayTotal (WexenManager& m)
 class SessionModelTest : public DeviceLinkTest, public ::testing::WithParamInterface<SessionModel>
 {};
 
-TEST_P (SessionModelTest, AnInstrumentWithoutASessionIsGivenSession126AndReleasedOnClose)
+TEST_P (SessionModelTest, anInstrumentWithoutASessionIsGivenSession126AndReleasedOnClose)
 {
     const auto model = GetParam();
     auto& synth = addInstrument ("Synth", model.code);
@@ -80,7 +80,7 @@ TEST_P (SessionModelTest, AnInstrumentWithoutASessionIsGivenSession126AndRelease
     EXPECT_EQ (sessionArrayTotal (*processor), 1);
 }
 
-TEST_P (SessionModelTest, AnInstrumentHoldingAnotherSessionIsRefusedAndEveryWrapperDropped)
+TEST_P (SessionModelTest, anInstrumentHoldingAnotherSessionIsRefusedAndEveryWrapperDropped)
 {
     const auto model = GetParam();
     auto& synth = addInstrument ("Synth", model.code);
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P (EveryModelWithASession, SessionModelTest, ::testing::V
                           [] (const auto& info) { return "Model" + std::to_string (info.param.code); });
 
 //==============================================================================
-TEST_F (DeviceLinkTest, AReplyWithSession127CountsAsNoSession)
+TEST_F (DeviceLinkTest, aReplyWithSession127CountsAsNoSession)
 {
     const auto key = ports.addPortPair ("Bare");
     makeProcessor();
@@ -127,7 +127,7 @@ TEST_F (DeviceLinkTest, AReplyWithSession127CountsAsNoSession)
     EXPECT_EQ (written, texts ({ "F0 00 21 07 18 01 04 7E F7", "F0 00 21 07 64 01 03 F7" }));
 }
 
-TEST_F (DeviceLinkTest, VariantNamesFollowTheVariantByte)
+TEST_F (DeviceLinkTest, variantNamesFollowTheVariantByte)
 {
     struct Case
     {
@@ -154,7 +154,7 @@ TEST_F (DeviceLinkTest, VariantNamesFollowTheVariantByte)
     }
 }
 
-TEST_F (DeviceLinkTest, ALaterHandshakeReplyOnlyWritesTheHandshakeLine)
+TEST_F (DeviceLinkTest, aLaterHandshakeReplyOnlyWritesTheHandshakeLine)
 {
     auto& synth = addInstrument ("Synth", 120);
     auto data = SimulatedInstrument::defaultDeviceData (120, 1);
@@ -176,7 +176,7 @@ TEST_F (DeviceLinkTest, ALaterHandshakeReplyOnlyWritesTheHandshakeLine)
     EXPECT_FALSE (log.text().contains ("Discovered"));
 }
 
-TEST_F (DeviceLinkTest, ARefusalEndsTheBatchItArrivedInAndLeavesTheSessionAlone)
+TEST_F (DeviceLinkTest, aRefusalEndsTheBatchItArrivedInAndLeavesTheSessionAlone)
 {
     const auto key = ports.addPortPair ("Synth");
     makeProcessor();
@@ -197,7 +197,7 @@ TEST_F (DeviceLinkTest, ARefusalEndsTheBatchItArrivedInAndLeavesTheSessionAlone)
     EXPECT_TRUE (ports.writtenBy (key).isEmpty());
 }
 
-TEST_F (DeviceLinkTest, ClosingARefusedPairBeforeItsRemovalReleasesNoSession)
+TEST_F (DeviceLinkTest, closingARefusedPairBeforeItsRemovalReleasesNoSession)
 {
     const auto key = ports.addPortPair ("Synth");
     makeProcessor();
@@ -211,7 +211,7 @@ TEST_F (DeviceLinkTest, ClosingARefusedPairBeforeItsRemovalReleasesNoSession)
     EXPECT_EQ (processor->midiDevices.size(), 1); // the deferred removal leaves the new pair alone
 }
 
-TEST_F (DeviceLinkTest, AnOstralAnsweringFromItsBootLoaderGetsABootLoaderObjectAndNoMessages)
+TEST_F (DeviceLinkTest, anOstralAnsweringFromItsBootLoaderGetsABootLoaderObjectAndNoMessages)
 {
     struct Case
     {
@@ -244,7 +244,7 @@ TEST_F (DeviceLinkTest, AnOstralAnsweringFromItsBootLoaderGetsABootLoaderObjectA
     }
 }
 
-TEST_F (DeviceLinkTest, AReplyOfAnotherModelThanTheSavedOneSkipsTheRestore)
+TEST_F (DeviceLinkTest, aReplyOfAnotherModelThanTheSavedOneSkipsTheRestore)
 {
     auto& synth = addInstrument ("Synth", 24);
     makeProcessor();
@@ -254,7 +254,7 @@ TEST_F (DeviceLinkTest, AReplyOfAnotherModelThanTheSavedOneSkipsTheRestore)
     EXPECT_EQ (processor->restoreState.load(), (int) WexenManager::restoreDone);
 }
 
-TEST_F (DeviceLinkTest, ASilentInstrumentTimesOutOnce)
+TEST_F (DeviceLinkTest, aSilentInstrumentTimesOutOnce)
 {
     auto& synth = addInstrument ("Quiet", 24);
     synth.setSilent (true);
@@ -270,7 +270,7 @@ TEST_F (DeviceLinkTest, ASilentInstrumentTimesOutOnce)
 }
 
 //==============================================================================
-TEST_F (DeviceLinkTest, FirstGenerationInstrumentsAreIdentifiedWithoutASession)
+TEST_F (DeviceLinkTest, firstGenerationInstrumentsAreIdentifiedWithoutASession)
 {
     for (int model : { 100, 102 })
     {

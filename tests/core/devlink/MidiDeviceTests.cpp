@@ -4,7 +4,7 @@
 
 namespace korvane::test
 {
-TEST (SysExHeader, WritesTheMakerIdAndModelOverTheHeadOfTheArray)
+TEST (SysExHeader, writesTheMakerIdAndModelOverTheHeadOfTheArray)
 {
     struct Case
     {
@@ -49,7 +49,7 @@ protected:
     juce::String key;
 };
 
-TEST_F (MidiDeviceSendTest, ChannelMessagesGetTheInstrumentsChannelAndSystemMessagesStayAsTheyAre)
+TEST_F (MidiDeviceSendTest, channelMessagesGetTheInstrumentsChannelAndSystemMessagesStayAsTheyAre)
 {
     auto* d = device();
     d->midiChannel = 10;
@@ -66,7 +66,7 @@ TEST_F (MidiDeviceSendTest, ChannelMessagesGetTheInstrumentsChannelAndSystemMess
     EXPECT_EQ (sent ({ 0x92, 0x3c, 0x64 }), "92 3C 64");
 }
 
-TEST_F (MidiDeviceSendTest, AChannelReportOutsideOneToSixteenIsRefused)
+TEST_F (MidiDeviceSendTest, aChannelReportOutsideOneToSixteenIsRefused)
 {
     auto* d = device();
     EXPECT_TRUE (d->setReportedChannel (15));
@@ -84,7 +84,7 @@ TEST_F (MidiDeviceSendTest, AChannelReportOutsideOneToSixteenIsRefused)
     EXPECT_EQ (sent ({ 0x95, 0x3c, 0x64 }), "9F 3C 64");
 }
 
-TEST_F (MidiDeviceSendTest, AWrapperWithoutOutputSendsNothing)
+TEST_F (MidiDeviceSendTest, aWrapperWithoutOutputSendsNothing)
 {
     processor->closeCurrentDevice();
     EXPECT_EQ (sent ({ 0x90, 0x3c, 0x64 }), "<0 messages>");
@@ -93,7 +93,7 @@ TEST_F (MidiDeviceSendTest, AWrapperWithoutOutputSendsNothing)
 }
 
 //==============================================================================
-TEST_F (DeviceLinkTest, AnUnidentifiedDevicesMessagesReachNeitherTheTabNorTheHostParameters)
+TEST_F (DeviceLinkTest, anUnidentifiedDevicesMessagesReachNeitherTheTabNorTheHostParameters)
 {
     auto& synth = addInstrument ("Synth", 24);
     synth.setSilent (true);
@@ -117,7 +117,7 @@ TEST_F (DeviceLinkTest, AnUnidentifiedDevicesMessagesReachNeitherTheTabNorTheHos
     EXPECT_TRUE (device()->unidentified);
 }
 
-TEST_F (DeviceLinkTest, ShortOrMalformedSysExIsIgnoredByEveryHandler)
+TEST_F (DeviceLinkTest, shortOrMalformedSysExIsIgnoredByEveryHandler)
 {
     const auto key = ports.addPortPair ("Bare");
     makeProcessor();
@@ -191,7 +191,7 @@ protected:
     RecordingInbox tab;
 };
 
-TEST_F (NrpnTest, AnAssembledZarnelNrpnUpdatesItsInternalParameterAndReachesTheTabWhole)
+TEST_F (NrpnTest, anAssembledZarnelNrpnUpdatesItsInternalParameterAndReachesTheTabWhole)
 {
     connectModel (24);
     processor->restoreState = WexenManager::restoreDone;
@@ -205,7 +205,7 @@ TEST_F (NrpnTest, AnAssembledZarnelNrpnUpdatesItsInternalParameterAndReachesTheT
     EXPECT_EQ (tab.deliveredHex(), texts ({ "B0 63 24", "B0 62 09", "B0 26 4D", "B0 06 00" }));
 }
 
-TEST_F (NrpnTest, NrpnAddressesMapToInternalNumbersPerModel)
+TEST_F (NrpnTest, nrpnAddressesMapToInternalNumbersPerModel)
 {
     struct Case
     {
@@ -242,7 +242,7 @@ TEST_F (NrpnTest, NrpnAddressesMapToInternalNumbersPerModel)
     }
 }
 
-TEST_F (NrpnTest, UnmappedNrpnsChangeNoParameter)
+TEST_F (NrpnTest, unmappedNrpnsChangeNoParameter)
 {
     connectModel (24);
     processor->restoreState = WexenManager::restoreDone;
@@ -254,7 +254,7 @@ TEST_F (NrpnTest, UnmappedNrpnsChangeNoParameter)
     EXPECT_TRUE (processor->parameterUpdates.empty());
 }
 
-TEST_F (NrpnTest, PlainControllersUpdateHostParametersOnlyOnceTheRestoreIsDone)
+TEST_F (NrpnTest, plainControllersUpdateHostParametersOnlyOnceTheRestoreIsDone)
 {
     connectModel (24);
 

@@ -25,7 +25,7 @@ protected:
     juce::String key;
 };
 
-TEST_F (RoutingTest, SendToDeviceRechannelsOnlyIdentifiedDevices)
+TEST_F (RoutingTest, sendToDeviceRechannelsOnlyIdentifiedDevices)
 {
     const auto cc = juce::MidiMessage (0xb3, 0x07, 0x64);
     const auto sysEx = SimulatedInstrument::makerSysEx (24, { 0x30, 0x01 });
@@ -44,7 +44,7 @@ TEST_F (RoutingTest, SendToDeviceRechannelsOnlyIdentifiedDevices)
         EXPECT_TRUE (sentThrough ([&] { processor->sendToDevice (index, cc); }).isEmpty());
 }
 
-TEST_F (RoutingTest, AllNotesOffReachesEveryIdentifiedInstrumentOnItsChannel)
+TEST_F (RoutingTest, allNotesOffReachesEveryIdentifiedInstrumentOnItsChannel)
 {
     struct Case
     {

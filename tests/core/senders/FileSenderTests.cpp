@@ -65,7 +65,7 @@ protected:
     CapturedLink link;
 };
 
-TEST_F (FileSenderTest, StereoAt44100IsSummedAndNormalisedToTheSamePositions)
+TEST_F (FileSenderTest, stereoAt44100IsSummedAndNormalisedToTheSamePositions)
 {
     const float left[] = { 0.5f, -0.5f, 0.25f, 0.0f, 0.1f };
     const float right[] = { 0.5f, -0.5f, 0.25f, 0.0f, -0.1f };
@@ -81,7 +81,7 @@ TEST_F (FileSenderTest, StereoAt44100IsSummedAndNormalisedToTheSamePositions)
     EXPECT_TRUE (sender.readyToSend.load());
 }
 
-TEST_F (FileSenderTest, AHeaderClaimingMoreFramesThanTheFileHoldsSendsOnlyTheFramesItHolds)
+TEST_F (FileSenderTest, aHeaderClaimingMoreFramesThanTheFileHoldsSendsOnlyTheFramesItHolds)
 {
     auto tone = [] (int, int i) { return (float) (i % 10) / 20.0f; };
     const auto whole = file ("whole.wav"), claimed = file ("claimed.wav");
@@ -114,7 +114,7 @@ TEST_F (FileSenderTest, AHeaderClaimingMoreFramesThanTheFileHoldsSendsOnlyTheFra
     EXPECT_EQ (link.snapshot().back(), bytesOf (FileSender::makeOpeningMessage ((juce::uint32) data.getSize(), 0)));
 }
 
-TEST_F (FileSenderTest, AFloatFileOfSamplesThatAreNoNumberOrTinyStillGivesWholeSamples)
+TEST_F (FileSenderTest, aFloatFileOfSamplesThatAreNoNumberOrTinyStillGivesWholeSamples)
 {
     const struct
     {
@@ -137,7 +137,7 @@ TEST_F (FileSenderTest, AFloatFileOfSamplesThatAreNoNumberOrTinyStillGivesWholeS
     }
 }
 
-TEST_F (FileSenderTest, MonoFileEqualsStereoWithTwoEqualChannels)
+TEST_F (FileSenderTest, monoFileEqualsStereoWithTwoEqualChannels)
 {
     auto wave = [] (int, int i) { return 0.3f * std::sin ((float) i * 0.01f); };
     ASSERT_TRUE (writeAudioFile (file ("mono.aiff"), 48000, 1, 24, 4800, wave));
@@ -150,7 +150,7 @@ TEST_F (FileSenderTest, MonoFileEqualsStereoWithTwoEqualChannels)
     EXPECT_EQ (samplesOf (mono).size(), 4410);
 }
 
-TEST_F (FileSenderTest, OneSecondAt48000AnnouncesTheResampledLength)
+TEST_F (FileSenderTest, oneSecondAt48000AnnouncesTheResampledLength)
 {
     ASSERT_TRUE (writeAudioFile (file ("48k.wav"), 48000, 2, 16, 48000, [] (int, int i) { return (i % 100) / 200.0f; }));
     ASSERT_TRUE (sender.sendSampleFile (file ("48k.wav"), link.sender(), 63));
@@ -167,7 +167,7 @@ TEST_F (FileSenderTest, OneSecondAt48000AnnouncesTheResampledLength)
     EXPECT_EQ (largest, 32111);
 }
 
-TEST_F (FileSenderTest, SilentFileGivesZeroSamplesAndStillArms)
+TEST_F (FileSenderTest, silentFileGivesZeroSamplesAndStillArms)
 {
     ASSERT_TRUE (writeAudioFile (file ("silent.wav"), 44100, 2, 16, 1000, [] (int, int) { return 0.0f; }));
     ASSERT_TRUE (sender.sendSampleFile (file ("silent.wav"), link.sender(), 1));
@@ -176,7 +176,7 @@ TEST_F (FileSenderTest, SilentFileGivesZeroSamplesAndStillArms)
     EXPECT_TRUE (std::all_of (samples.begin(), samples.end(), [] (int s) { return s == 0; }));
 }
 
-TEST_F (FileSenderTest, FilesTheInstrumentCannotTakeAreRefusedWithNothingSent)
+TEST_F (FileSenderTest, filesTheInstrumentCannotTakeAreRefusedWithNothingSent)
 {
     auto tone = [] (int, int i) { return (i % 2) ? 0.5f : -0.5f; };
     ASSERT_TRUE (writeAudioFile (file ("six.wav"), 44100, 6, 16, 100, tone));
@@ -222,7 +222,7 @@ TEST_F (FileSenderTest, FilesTheInstrumentCannotTakeAreRefusedWithNothingSent)
     EXPECT_FALSE (sender.sendSampleFile (file ("ok.wav"), nullptr, 0));
 }
 
-TEST (FileSenderPacket, PacksGroupsWithTheirTopBitsAndFillsTheLastGroup)
+TEST (FileSenderPacket, packsGroupsWithTheirTopBitsAndFillsTheLastGroup)
 {
     const juce::uint8 full[] = { 0x81, 0x02, 0x03, 0x04, 0x05, 0x06, 0x87 };
     EXPECT_EQ (bytesOf (FileSender::makeDataPacket (full, 7)),
@@ -250,7 +250,7 @@ Bytes unpackUpload (const std::vector<Bytes>& packets)
     return Bytes (data.begin(), data.end());
 }
 
-TEST_F (FileSenderTest, UploadSendsEveryByteInFullPacketsThenTheClosingMessage)
+TEST_F (FileSenderTest, uploadSendsEveryByteInFullPacketsThenTheClosingMessage)
 {
     // 250 samples: 4 + 500 = 504 = 3 x 168 bytes of sample data, so exactly three full packets.
     ASSERT_TRUE (writeAudioFile (file ("three.wav"), 44100, 1, 16, 250, [] (int, int i) { return (float) (i - 125) / 130.0f; }));
@@ -279,7 +279,7 @@ TEST_F (FileSenderTest, UploadSendsEveryByteInFullPacketsThenTheClosingMessage)
     sender.removeListener (&progress);
 }
 
-TEST_F (FileSenderTest, ProgressRisesOncePerPercentUpTo100OnALongUpload)
+TEST_F (FileSenderTest, progressRisesOncePerPercentUpTo100OnALongUpload)
 {
     ASSERT_TRUE (writeAudioFile (file ("long.wav"), 44100, 1, 16, 44100, [] (int, int i) { return std::sin ((float) i); }));
     ProgressLog progress;
@@ -299,7 +299,7 @@ TEST_F (FileSenderTest, ProgressRisesOncePerPercentUpTo100OnALongUpload)
     sender.removeListener (&progress);
 }
 
-TEST_F (FileSenderTest, DeviceClosedDuringUploadEndsItWithoutClosingMessage)
+TEST_F (FileSenderTest, deviceClosedDuringUploadEndsItWithoutClosingMessage)
 {
     ASSERT_TRUE (writeAudioFile (file ("one.wav"), 44100, 1, 16, 44100, [] (int, int i) { return std::sin ((float) i); }));
     link.acceptBeforeGone = 1 + 10; // the opening message and ten packets
@@ -315,7 +315,7 @@ TEST_F (FileSenderTest, DeviceClosedDuringUploadEndsItWithoutClosingMessage)
     EXPECT_TRUE (log.lines().contains ("[FILE_SEND] Error: Midi Port dissapeared!"));
 }
 
-TEST_F (FileSenderTest, CancellingOrDestroyingARunningUploadStopsItPromptly)
+TEST_F (FileSenderTest, cancellingOrDestroyingARunningUploadStopsItPromptly)
 {
     ASSERT_TRUE (writeAudioFile (file ("one.wav"), 44100, 2, 16, 44100, [] (int, int i) { return std::sin ((float) i); }));
     auto doomed = std::make_unique<FileSender>();

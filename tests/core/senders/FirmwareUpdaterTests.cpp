@@ -35,7 +35,7 @@ protected:
     RecordingManager manager;
 };
 
-TEST_F (FirmwareUpdaterTest, FirstCheckFetchesTheFamilyThenAnswersTheCheck)
+TEST_F (FirmwareUpdaterTest, firstCheckFetchesTheFamilyThenAnswersTheCheck)
 {
     LoopbackHttpServer server;
     server.setFile ("/Wexen/Synth/VERSION", "1.10\r\n");
@@ -67,7 +67,7 @@ TEST_F (FirmwareUpdaterTest, FirstCheckFetchesTheFamilyThenAnswersTheCheck)
     EXPECT_TRUE (lines.contains ("[UPDATER] Latest rhythm firmware version: 3.2"));
 }
 
-TEST_F (FirmwareUpdaterTest, ReportsNewerSameAndOlderDeviceVersions)
+TEST_F (FirmwareUpdaterTest, reportsNewerSameAndOlderDeviceVersions)
 {
     LoopbackHttpServer server;
     server.setFile ("/Trumil/Synth/VERSION", "1.10\n");
@@ -90,7 +90,7 @@ TEST_F (FirmwareUpdaterTest, ReportsNewerSameAndOlderDeviceVersions)
     }
 }
 
-TEST_F (FirmwareUpdaterTest, EachFamilyReadsItsOwnVersionPath)
+TEST_F (FirmwareUpdaterTest, eachFamilyReadsItsOwnVersionPath)
 {
     const struct
     {
@@ -122,7 +122,7 @@ TEST_F (FirmwareUpdaterTest, EachFamilyReadsItsOwnVersionPath)
     }
 }
 
-TEST_F (FirmwareUpdaterTest, SequencerCheckIsFetchedButNeverReported)
+TEST_F (FirmwareUpdaterTest, sequencerCheckIsFetchedButNeverReported)
 {
     LoopbackHttpServer server;
     server.setFile ("/Wexen/Sequencer/VERSION", "0.9");
@@ -139,7 +139,7 @@ TEST_F (FirmwareUpdaterTest, SequencerCheckIsFetchedButNeverReported)
     EXPECT_TRUE (manager.reports.isEmpty());
 }
 
-TEST_F (FirmwareUpdaterTest, MissingOrUnreadableVersionTextKeepsTheLastVersion)
+TEST_F (FirmwareUpdaterTest, missingOrUnreadableVersionTextKeepsTheLastVersion)
 {
     LoopbackHttpServer server;
     server.setFile ("/Trumil/Synth/VERSION", "2.0");
@@ -161,7 +161,7 @@ TEST_F (FirmwareUpdaterTest, MissingOrUnreadableVersionTextKeepsTheLastVersion)
     }
 }
 
-TEST_F (FirmwareUpdaterTest, UnreachableServersEndTheCheckWithoutAReport)
+TEST_F (FirmwareUpdaterTest, unreachableServersEndTheCheckWithoutAReport)
 {
     const struct
     {
@@ -193,7 +193,7 @@ TEST_F (FirmwareUpdaterTest, UnreachableServersEndTheCheckWithoutAReport)
     }
 }
 
-TEST_F (FirmwareUpdaterTest, RedirectOrNotModifiedAnswerKeepsThePreviousReachability)
+TEST_F (FirmwareUpdaterTest, redirectOrNotModifiedAnswerKeepsThePreviousReachability)
 {
     LoopbackHttpServer server;
     server.setFile ("/Wexen/Synth/VERSION", "1.5");
@@ -207,7 +207,7 @@ TEST_F (FirmwareUpdaterTest, RedirectOrNotModifiedAnswerKeepsThePreviousReachabi
     EXPECT_FALSE (manager.reports[0].updateAvailable);
 }
 
-TEST_F (FirmwareUpdaterTest, DestroyingTheUpdaterDuringAHangingRequestReturnsPromptly)
+TEST_F (FirmwareUpdaterTest, destroyingTheUpdaterDuringAHangingRequestReturnsPromptly)
 {
     LoopbackHttpServer server (LoopbackHttpServer::Mode::hang);
     useServer (server.root());
@@ -225,7 +225,7 @@ TEST_F (FirmwareUpdaterTest, DestroyingTheUpdaterDuringAHangingRequestReturnsPro
     EXPECT_TRUE (manager.reports.isEmpty());
 }
 
-TEST_F (FirmwareUpdaterTest, ChecksAskedForWhileAJobRunsAreAllAnswered)
+TEST_F (FirmwareUpdaterTest, checksAskedForWhileAJobRunsAreAllAnswered)
 {
     LoopbackHttpServer server;
     server.setFile ("/Wexen/Synth/VERSION", "2.0");

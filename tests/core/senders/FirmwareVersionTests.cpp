@@ -10,7 +10,7 @@ struct VersionCase
     bool newer;
 };
 
-TEST (FirmwareVersion, ComparesWholeNumberComponentsAfterTrimming)
+TEST (FirmwareVersion, comparesWholeNumberComponentsAfterTrimming)
 {
     const VersionCase cases[] = {
         { "1.10", "1.9", true }, // not read as decimals: 1.10 is the later release
@@ -34,7 +34,7 @@ TEST (FirmwareVersion, ComparesWholeNumberComponentsAfterTrimming)
             << "latest '" << c.latest << "' against device '" << c.device << "'";
 }
 
-TEST (FirmwareVersion, CleanedTextLosesSurroundingWhiteSpaceAndLineEnds)
+TEST (FirmwareVersion, cleanedTextLosesSurroundingWhiteSpaceAndLineEnds)
 {
     EXPECT_EQ (FirmwareVersion::clean ("1.21\r\n"), "1.21");
     EXPECT_EQ (FirmwareVersion::clean ("\t 3.0 \n"), "3.0");

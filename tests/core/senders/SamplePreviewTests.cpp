@@ -17,7 +17,7 @@ protected:
     juce::File file (const juce::String& name) const { return tempHome.home().getChildFile (name); }
 };
 
-TEST_F (WavFileFilterTest, AdmitsOnlyFilesTheDrumMachineCanTake)
+TEST_F (WavFileFilterTest, admitsOnlyFilesTheDrumMachineCanTake)
 {
     auto tone = [] (int, int i) { return (i % 50) / 100.0f; };
     // The writer's header size, so that the limit cases land on the exact byte counts.
@@ -75,7 +75,7 @@ TEST_F (WavFileFilterTest, AdmitsOnlyFilesTheDrumMachineCanTake)
     EXPECT_FALSE (filter.isFileSuitable (file ("absent.wav")));
 }
 
-TEST_F (WavFileFilterTest, AnAiffWhoseMarkersOrCommentsClaimMoreThanTheirChunkHoldsIsNeitherListedNorSent)
+TEST_F (WavFileFilterTest, anAiffWhoseMarkersOrCommentsClaimMoreThanTheirChunkHoldsIsNeitherListedNorSent)
 {
     auto tone = [] (int, int i) { return (i % 50) / 100.0f; };
     ASSERT_TRUE (writeAudioFile (file ("plain.aiff"), 44100, 1, 16, 100, tone));
@@ -130,7 +130,7 @@ TEST_F (WavFileFilterTest, AnAiffWhoseMarkersOrCommentsClaimMoreThanTheirChunkHo
     }
 }
 
-TEST (AudioFilePlayerLabel, ShowsMinutesSecondsAndMillisecondsWithoutHours)
+TEST (AudioFilePlayerLabel, showsMinutesSecondsAndMillisecondsWithoutHours)
 {
     const struct
     {
@@ -146,17 +146,17 @@ TEST (AudioFilePlayerLabel, ShowsMinutesSecondsAndMillisecondsWithoutHours)
         EXPECT_EQ (AudioFilePlayer::formatPosition (c.t), c.text) << c.t;
 }
 
-TEST (AudioFilePlayerLayout, SplitsTheStripIntoTwoEvenHalves)
+TEST (AudioFilePlayerLayout, splitsTheStripIntoTwoEvenHalves)
 {
     AudioFilePlayer player (false);
     player.setSize (101, 30);
-    EXPECT_EQ (player.playButton.getBounds(), juce::Rectangle<int> (0, 0, 50, 30));
-    EXPECT_EQ (player.loopButton.getBounds(), juce::Rectangle<int> (50, 0, 50, 30));
+    EXPECT_EQ (player.getPlayButton().getBounds(), juce::Rectangle<int> (0, 0, 50, 30));
+    EXPECT_EQ (player.getLoopButton().getBounds(), juce::Rectangle<int> (50, 0, 50, 30));
     player.setSize (200, 20);
-    EXPECT_EQ (player.loopButton.getBounds(), juce::Rectangle<int> (100, 0, 100, 20));
-    EXPECT_EQ (player.playButton.getButtonText(), "Play");
-    EXPECT_FALSE (player.playButton.isEnabled());
-    EXPECT_EQ (player.positionLabel.getText(), "Stopped");
+    EXPECT_EQ (player.getLoopButton().getBounds(), juce::Rectangle<int> (100, 0, 100, 20));
+    EXPECT_EQ (player.getPlayButton().getButtonText(), "Play");
+    EXPECT_FALSE (player.getPlayButton().isEnabled());
+    EXPECT_EQ (player.getPositionLabel().getText(), "Stopped");
 }
 
 class AudioFilePlayerTest : public korvane::test::TempHomeTest
@@ -185,7 +185,7 @@ protected:
     AudioFilePlayer player{ false };
 };
 
-TEST_F (AudioFilePlayerTest, WithoutAFileOnlyTheRequestedRegionIsCleared)
+TEST_F (AudioFilePlayerTest, withoutAFileOnlyTheRequestedRegionIsCleared)
 {
     const auto b = pull (0.5f);
     EXPECT_EQ (b.getSample (0, 15), 0.5f);
@@ -194,12 +194,12 @@ TEST_F (AudioFilePlayerTest, WithoutAFileOnlyTheRequestedRegionIsCleared)
     EXPECT_EQ (b.getSample (1, 48), 0.5f);
 }
 
-TEST_F (AudioFilePlayerTest, PlaysTheLoadedFileAtThePreviewGain)
+TEST_F (AudioFilePlayerTest, playsTheLoadedFileAtThePreviewGain)
 {
     ASSERT_TRUE (player.loadAndPlay (writeConstant (0.5f)));
     EXPECT_EQ (player.getState(), AudioFilePlayer::starting);
-    EXPECT_EQ (player.playButton.getButtonText(), "Stop");
-    EXPECT_TRUE (player.playButton.isEnabled());
+    EXPECT_EQ (player.getPlayButton().getButtonText(), "Stop");
+    EXPECT_TRUE (player.getPlayButton().isEnabled());
     ASSERT_TRUE (pumpUntil ([&] { return player.getState() == AudioFilePlayer::playing; }));
 
     player.setPreviewGain (0.25f);
@@ -212,10 +212,10 @@ TEST_F (AudioFilePlayerTest, PlaysTheLoadedFileAtThePreviewGain)
     EXPECT_EQ (b.getSample (0, 48), 0.9f);
 
     player.timerCallback();
-    EXPECT_EQ (player.positionLabel.getText(), "00:00:001"); // 64 samples played
+    EXPECT_EQ (player.getPositionLabel().getText(), "00:00:001"); // 64 samples played
 }
 
-TEST_F (AudioFilePlayerTest, StopAskedWhileStartingEndsStoppedAtTheStart)
+TEST_F (AudioFilePlayerTest, stopAskedWhileStartingEndsStoppedAtTheStart)
 {
     ASSERT_TRUE (player.loadAndPlay (writeConstant (0.1f)));
     // The audio side keeps pulling, so the stop is acknowledged at once.
@@ -231,13 +231,13 @@ TEST_F (AudioFilePlayerTest, StopAskedWhileStartingEndsStoppedAtTheStart)
     pulling = false;
     audio.join();
 
-    EXPECT_EQ (player.playButton.getButtonText(), "Play");
-    EXPECT_EQ (player.transportSource.getCurrentPosition(), 0.0);
+    EXPECT_EQ (player.getPlayButton().getButtonText(), "Play");
+    EXPECT_EQ (player.getTransport().getCurrentPosition(), 0.0);
     player.timerCallback();
-    EXPECT_EQ (player.positionLabel.getText(), "Stopped");
+    EXPECT_EQ (player.getPositionLabel().getText(), "Stopped");
 }
 
-TEST_F (AudioFilePlayerTest, WithoutAnAudioOutputAStopIsMadeAtOnceAndLeavesNothingToPlay)
+TEST_F (AudioFilePlayerTest, withoutAnAudioOutputAStopIsMadeAtOnceAndLeavesNothingToPlay)
 {
     ASSERT_TRUE (player.loadAndPlay (writeConstant (0.5f)));
     ASSERT_TRUE (pumpUntil ([&] { return player.getState() == AudioFilePlayer::playing; }));
@@ -246,11 +246,11 @@ TEST_F (AudioFilePlayerTest, WithoutAnAudioOutputAStopIsMadeAtOnceAndLeavesNothi
     // and leave the player "stopping".
     player.stopIfPlaying();
     EXPECT_EQ (player.getState(), AudioFilePlayer::stopped);
-    EXPECT_EQ (player.playButton.getButtonText(), "Play");
-    EXPECT_TRUE (player.playButton.isEnabled());
-    EXPECT_FALSE (player.transportSource.isPlaying());
+    EXPECT_EQ (player.getPlayButton().getButtonText(), "Play");
+    EXPECT_TRUE (player.getPlayButton().isEnabled());
+    EXPECT_FALSE (player.getTransport().isPlaying());
     player.timerCallback();
-    EXPECT_EQ (player.positionLabel.getText(), "Stopped");
+    EXPECT_EQ (player.getPositionLabel().getText(), "Stopped");
 
     // Stopped while starting, it stops at once too, and the transport's late reports change
     // nothing.
@@ -269,7 +269,7 @@ TEST_F (AudioFilePlayerTest, WithoutAnAudioOutputAStopIsMadeAtOnceAndLeavesNothi
     EXPECT_FLOAT_EQ (pull (0.0f).getSample (0, 20), 0.5f);
 }
 
-TEST_F (AudioFilePlayerTest, WithAnOutputRunningAStopReturnsAtOnceAndTheNextBlockFadesOut)
+TEST_F (AudioFilePlayerTest, withAnOutputRunningAStopReturnsAtOnceAndTheNextBlockFadesOut)
 {
     ASSERT_TRUE (player.loadAndPlay (writeConstant (0.5f)));
     player.setPreviewGain (1.0f);
@@ -287,8 +287,8 @@ TEST_F (AudioFilePlayerTest, WithAnOutputRunningAStopReturnsAtOnceAndTheNextBloc
 
     player.timerCallback();
     EXPECT_EQ (player.getState(), AudioFilePlayer::stopped);
-    EXPECT_EQ (player.playButton.getButtonText(), "Play");
-    EXPECT_EQ (player.transportSource.getCurrentPosition(), 0.0);
+    EXPECT_EQ (player.getPlayButton().getButtonText(), "Play");
+    EXPECT_EQ (player.getTransport().getCurrentPosition(), 0.0);
 
     // Played again while a stop is still fading, it plays on at once.
     player.playButtonClicked();
@@ -301,7 +301,7 @@ TEST_F (AudioFilePlayerTest, WithAnOutputRunningAStopReturnsAtOnceAndTheNextBloc
     ASSERT_TRUE (pumpUntil ([&] { return player.getState() == AudioFilePlayer::playing; }));
 }
 
-TEST_F (AudioFilePlayerTest, UnreadableFileKeepsThePreviousOneAndLoopFollowsTheToggle)
+TEST_F (AudioFilePlayerTest, unreadableFileKeepsThePreviousOneAndLoopFollowsTheToggle)
 {
     ASSERT_TRUE (player.loadAndPlay (writeConstant (0.5f, 100)));
     auto junk = tempHome.home().getChildFile ("junk.wav");
@@ -309,8 +309,8 @@ TEST_F (AudioFilePlayerTest, UnreadableFileKeepsThePreviousOneAndLoopFollowsTheT
     EXPECT_FALSE (player.loadAndPlay (junk));
     EXPECT_FALSE (player.loadAndPlay (tempHome.home()));
 
-    player.loopButton.triggerClick();
-    ASSERT_TRUE (pumpUntil ([&] { return player.loopButton.getToggleState(); }));
+    dynamic_cast<juce::Button&> (*player.findChildWithID ("Loop")).triggerClick();
+    ASSERT_TRUE (pumpUntil ([&] { return player.getLoopButton().getToggleState(); }));
     ASSERT_TRUE (pumpUntil ([&] { return player.getState() == AudioFilePlayer::playing; }));
     player.setPreviewGain (1.0f);
     // The 100-sample file loops: well past its end the preview still plays it.

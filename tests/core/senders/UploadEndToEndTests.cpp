@@ -58,7 +58,7 @@ protected:
     Trumil::Ptr trumil;
 };
 
-TEST_F (TrumilSequenceUploadTest, InstrumentReceivesElevenPacketsByteForByte)
+TEST_F (TrumilSequenceUploadTest, instrumentReceivesElevenPacketsByteForByte)
 {
     juce::Array<juce::uint8> block;
     for (int i = 0; i < 1806; ++i)
@@ -94,7 +94,7 @@ TEST_F (TrumilSequenceUploadTest, InstrumentReceivesElevenPacketsByteForByte)
     EXPECT_TRUE (trumil->sequenceSender.sequenceUploadBuffer.isEmpty());
 }
 
-TEST_F (TrumilSequenceUploadTest, ShortBlockIsFilledWithZerosAndASecondRequestIsRefused)
+TEST_F (TrumilSequenceUploadTest, shortBlockIsFilledWithZerosAndASecondRequestIsRefused)
 {
     const juce::Array<juce::uint8> shortBlock{ 0xff, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
     juce::Array<juce::uint8> other;
@@ -123,7 +123,7 @@ TEST_F (TrumilSequenceUploadTest, ShortBlockIsFilledWithZerosAndASecondRequestIs
     EXPECT_FALSE (trumil->sendSequenceData (other, 8, 1)); // no other mode empties a location
 }
 
-TEST_F (TrumilSequenceUploadTest, ClosingOrUnloadingDuringTheUploadEndsItCleanly)
+TEST_F (TrumilSequenceUploadTest, closingOrUnloadingDuringTheUploadEndsItCleanly)
 {
     juce::Array<juce::uint8> block;
     block.insertMultiple (0, 0x11, 1806);
@@ -198,7 +198,7 @@ protected:
     juce::Array<int> progress;
 };
 
-TEST_F (SampleUploadTest, InstrumentReceivesOpeningPacketsAndClosingByteForByte)
+TEST_F (SampleUploadTest, instrumentReceivesOpeningPacketsAndClosingByteForByte)
 {
     // 1000 samples at 48 kHz: 918 samples at 44.1 kHz, 1840 bytes of sample data.
     const auto file = tempHome.home().getChildFile ("kick.wav");
@@ -233,7 +233,7 @@ TEST_F (SampleUploadTest, InstrumentReceivesOpeningPacketsAndClosingByteForByte)
     EXPECT_EQ (progress.getLast(), 100);
 }
 
-TEST_F (SampleUploadTest, ClosingTheDeviceStopsARunningUploadWithoutClosingMessage)
+TEST_F (SampleUploadTest, closingTheDeviceStopsARunningUploadWithoutClosingMessage)
 {
     const auto file = tempHome.home().getChildFile ("long.wav");
     ASSERT_TRUE (writeAudioFile (file, 44100, 1, 16, 44100, [] (int, int i) { return std::sin ((float) i * 0.01f); }));
@@ -248,7 +248,7 @@ TEST_F (SampleUploadTest, ClosingTheDeviceStopsARunningUploadWithoutClosingMessa
     EXPECT_TRUE (received (*instrument, 0x66, 0x64, 0x04).empty());
 }
 
-TEST_F (SampleUploadTest, UnloadingDuringAnUploadNeitherHangsNorCrashes)
+TEST_F (SampleUploadTest, unloadingDuringAnUploadNeitherHangsNorCrashes)
 {
     const auto file = tempHome.home().getChildFile ("long.wav");
     ASSERT_TRUE (writeAudioFile (file, 44100, 2, 16, 44100, [] (int, int i) { return std::sin ((float) i * 0.01f); }));

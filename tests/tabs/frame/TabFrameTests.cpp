@@ -137,9 +137,9 @@ protected:
 
 TEST_F (FamilyFrameTest, buildsEverySlotOfItsTableWithAPlaceholderWhereNoPageExistsYet)
 {
-    EXPECT_EQ (tab->modelCode, 120);
+    EXPECT_EQ (tab->getModelCode(), 120);
     EXPECT_EQ (tab->deviceIndex, 3) << "the link's device index";
-    EXPECT_EQ (tab->content, tab.get());
+    EXPECT_EQ (tab->getContent(), tab.get());
 
     for (auto slot : { Slot::osc, Slot::filter })
     {

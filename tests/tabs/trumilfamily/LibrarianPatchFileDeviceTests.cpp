@@ -115,7 +115,7 @@ protected:
     }
     WexenAlertWindowComponent* alert() const
     {
-        auto* shown = editor->alertWindow.get();
+        auto* shown = editor->getAlertWindow();
         return shown != nullptr && shown->isVisible() ? shown : nullptr;
     }
     juce::String shownMessage() const { return alert() != nullptr ? alert()->messageLabel.getText() : juce::String(); }
@@ -211,7 +211,7 @@ TEST_F (LibrarianPatchFileDevice, filesImportedIntoDeviceSlotsAndBanksReachTheIn
     choose (*page->kinds[0].deviceBankButtons[2], LibrarianFileAction::importBank, files);
     ASSERT_NE (alert(), nullptr);
     EXPECT_EQ (alert()->getAlertId(), 9);
-    EXPECT_EQ (alert()->titleLabel.getText(), juce::String ("Patch Import Error").toUpperCase());
+    EXPECT_EQ (alert()->getTitleLabel().getText(), juce::String ("Patch Import Error").toUpperCase());
     EXPECT_EQ (shownMessage(), juce::String ("Not a TRUMIL synthesiser patch.").toUpperCase());
     settle (200);
     EXPECT_EQ (memory->transferLog().size(), before);

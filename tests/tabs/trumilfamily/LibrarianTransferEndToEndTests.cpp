@@ -85,7 +85,7 @@ protected:
     {
         return waitFor ([&] { return page->transfers.isIdle(); }, 20000);
     }
-    WexenAlertWindowComponent* alert() const { return editor->alertWindow.get(); }
+    WexenAlertWindowComponent* alert() const { return editor->getAlertWindow(); }
     /** The alert's message as shown (the window shows its texts in capitals). */
     juce::String shown() const { return alert() != nullptr ? alert()->messageLabel.getText() : juce::String(); }
     static juce::String asShown (const juce::String& text) { return text.toUpperCase(); }
@@ -482,7 +482,7 @@ TYPED_TEST (LibrarianTransfers, commandsAtTheirLimits)
     this->click (clear);
     this->click (clear);
     EXPECT_FALSE (clear.getToggleState());
-    EXPECT_TRUE (this->editor->alertWindow == nullptr || ! this->editor->alertWindow->isShowing());
+    EXPECT_TRUE (this->editor->getAlertWindow() == nullptr || ! this->editor->getAlertWindow()->isShowing());
     k.toolboxNames.set (2, "Kept");
     k.toolboxNames.set (5, "Gone");
     this->click (clear);

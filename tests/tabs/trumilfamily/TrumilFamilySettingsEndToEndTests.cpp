@@ -405,9 +405,9 @@ TEST_P (TrumilFamilySettingsEndToEnd, aKnownNewerFirmwareAsksForAnUpdateAndEithe
             break;
         }
         EXPECT_FALSE (tab->isEnabled());
-        ASSERT_NE (editor->alertWindow, nullptr);
-        auto& alert = *editor->alertWindow;
-        EXPECT_EQ (alert.titleLabel.getText().toUpperCase(), "UPDATE REQUIRED");
+        ASSERT_NE (editor->getAlertWindow(), nullptr);
+        auto& alert = *editor->getAlertWindow();
+        EXPECT_EQ (alert.getTitleLabel().getText().toUpperCase(), "UPDATE REQUIRED");
         EXPECT_TRUE (alert.messageLabel.getText().containsIgnoreCase ("You must update Trumil to v1.6 in order"))
             << alert.messageLabel.getText();
         ASSERT_NE (alert.getButton (answer), nullptr);

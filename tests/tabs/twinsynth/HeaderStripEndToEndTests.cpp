@@ -506,9 +506,9 @@ TEST_P (HeaderStripEndToEnd, theInstrumentsFirmwareReportPrintsTheStatusLineAndT
     {
         tab->showFirmwareVersion ("3.0", "3.1", true);
         EXPECT_FALSE (tab->isEnabled());
-        ASSERT_NE (editor->alertWindow, nullptr);
-        auto& alert = *editor->alertWindow;
-        EXPECT_EQ (alert.titleLabel.getText(), "UPDATE RECOMMENDED");
+        ASSERT_NE (editor->getAlertWindow(), nullptr);
+        auto& alert = *editor->getAlertWindow();
+        EXPECT_EQ (alert.getTitleLabel().getText(), "UPDATE RECOMMENDED");
         EXPECT_EQ (alert.messageLabel.getText(), juce::String ("Please update ") + ModelTable::get (model()).displayName + " to v3.1 before continuing.");
         ASSERT_NE (alert.getButton (answer), nullptr);
         EXPECT_EQ (alert.getButton (answer)->getButtonText().toUpperCase(), answer == 0 ? "UPDATE" : "LATER");

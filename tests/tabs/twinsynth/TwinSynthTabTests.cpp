@@ -63,8 +63,8 @@ TEST_P (TwinSynthTabTest, theModelGetsItsOwnTabWithEveryPanelAndPageAndBuildingI
         case 25: EXPECT_NE (dynamic_cast<OstralSection*> (&tab), nullptr); break;
         default: EXPECT_NE (dynamic_cast<Ostral5Section*> (&tab), nullptr); break;
     }
-    EXPECT_EQ (tab.modelCode, model());
-    EXPECT_EQ (tab.content, &tab);
+    EXPECT_EQ (tab.getModelCode(), model());
+    EXPECT_EQ (tab.getContent(), &tab);
     EXPECT_TRUE (tab.isVisible());
     EXPECT_EQ (tab.getBounds(), editor->getLocalBounds());
 
@@ -241,7 +241,7 @@ TEST_P (TwinSynthTabTest, nothingOfAnyPageLiesUnderTheEditorsDeviceButtons)
 
     auto expectClear = [&] (const juce::String& where) {
         editor->resized();
-        const auto bar = editor->buttonBarViewport.getBounds();
+        const auto bar = control<juce::Viewport> (*editor, "Device bar").getBounds();
         ASSERT_FALSE (bar.isEmpty()) << "the connected instrument has its button";
         for (auto* child : tab.getChildren())
             if (child->isVisible())

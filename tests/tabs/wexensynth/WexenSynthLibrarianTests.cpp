@@ -222,8 +222,8 @@ TEST_F (WexenLibrarianTest, aBankSendStoresAllSixteenSlotsFromSlotZeroAlsoAfterA
     ASSERT_TRUE (core().isWatching (FirstGenLibrarian::Request::bankSend));
     lib().expire (FirstGenLibrarian::Request::bankSend);
     EXPECT_FALSE (core().isBankSendArmed());
-    ASSERT_NE (editor->alertWindow, nullptr);
-    EXPECT_TRUE (editor->alertWindow->messageLabel.getText().equalsIgnoreCase ("Operation timed out"));
+    ASSERT_NE (editor->getAlertWindow(), nullptr);
+    EXPECT_TRUE (editor->getAlertWindow()->messageLabel.getText().equalsIgnoreCase ("Operation timed out"));
 
     instrument().setSilent (false);
     const int before = instrument().librarianMessages().size();
@@ -447,8 +447,8 @@ TEST_F (WexenLibrarianTest, eachRequestASilentInstrumentLeavesEndsAfterItsWatchd
     EXPECT_FALSE (record().dumpActive);
     EXPECT_FALSE (core().isBankReceiveArmed());
     EXPECT_TRUE (button ("BANK>>").isEnabled());
-    ASSERT_NE (editor->alertWindow, nullptr);
-    EXPECT_TRUE (editor->alertWindow->messageLabel.getText().equalsIgnoreCase ("Operation timed out"));
+    ASSERT_NE (editor->getAlertWindow(), nullptr);
+    EXPECT_TRUE (editor->getAlertWindow()->messageLabel.getText().equalsIgnoreCase ("Operation timed out"));
 }
 
 TEST_F (WexenLibrarianTest, aNameListThatAnswersAfterItsRequestTimedOutIsDroppedAndRenamesNothing)
@@ -499,15 +499,15 @@ TEST_F (WexenLibrarianTest, aLibraryThatRefusesAStoreOrARenameKeepsTheListsAndSa
     EXPECT_TRUE (core().isInSaveMoveMode()) << "nothing was stored";
     EXPECT_EQ (userList().getPatchNames(), names);
     EXPECT_EQ (commands().getLoadedBank(), -1);
-    ASSERT_NE (editor->alertWindow, nullptr);
-    EXPECT_TRUE (editor->alertWindow->messageLabel.getText().containsIgnoreCase ("could not be stored"));
+    ASSERT_NE (editor->getAlertWindow(), nullptr);
+    EXPECT_TRUE (editor->getAlertWindow()->messageLabel.getText().containsIgnoreCase ("could not be stored"));
     clickButton (button ("EXIT"));
 
     const auto bankName = commands().getBankName();
     label ("BANK NAME").setText ("RENAMED", juce::sendNotificationSync);
     EXPECT_EQ (commands().getBankName(), bankName);
     EXPECT_EQ (label ("BANK NAME").getText(), bankName);
-    EXPECT_TRUE (editor->alertWindow->messageLabel.getText().containsIgnoreCase ("could not be renamed"));
+    EXPECT_TRUE (editor->getAlertWindow()->messageLabel.getText().containsIgnoreCase ("could not be renamed"));
 }
 
 TEST_F (WexenLibrarianTest, aSaveByAnotherInstanceRefreshesTheShownBank)

@@ -59,7 +59,7 @@ protected:
 TEST_F (SequencerHandOverTest, closingWhileBusyStillDeliversEveryQueuedEditAndThenReady)
 {
     connect();
-    auto* tab = editor->tabs.getFirst();
+    auto* tab = editor->getDeviceTabs().getFirst();
     auto queue = std::make_unique<SequencerInterface>();
     TabSendPath path (*tab->getLink());
     queue->listener = &path;
@@ -91,7 +91,7 @@ TEST_F (SequencerHandOverTest, closingWhileBusyStillDeliversEveryQueuedEditAndTh
 TEST_F (SequencerHandOverTest, onceThePortIsClosedNothingOfTheQueueIsWrittenOrLeftWaiting)
 {
     connect();
-    auto* tab = editor->tabs.getFirst();
+    auto* tab = editor->getDeviceTabs().getFirst();
     SequencerInterface queue;
     TabSendPath path (*tab->getLink());
     queue.listener = &path;

@@ -33,7 +33,7 @@ protected:
 TEST_F (DeviceUiTabTest, aNewTabIsUnboundWithNoCommandsAndDeclinesToPerform)
 {
     EXPECT_EQ (tab->deviceIndex, -1);
-    EXPECT_EQ (tab->content, nullptr);
+    EXPECT_EQ (tab->getContent(), nullptr);
     EXPECT_TRUE (tab->isTimerRunning());
     EXPECT_EQ (tab->getTimerInterval(), 33);
     EXPECT_EQ (tab->getNextCommandTarget(), nullptr);
@@ -117,7 +117,7 @@ TEST_F (BoundTabTest, bindingTakesTheDevicesIndexAndTellsTheTab)
 {
     EXPECT_EQ (tab->deviceIndex, 3);
     EXPECT_EQ (tab->setDeviceCalls, 1);
-    EXPECT_EQ (tab->device.get(), device.get());
+    EXPECT_EQ (tab->getDevice(), device.get());
 }
 
 TEST_F (BoundTabTest, oneTickShowsTheLatestValueOfEachControllerOnTheDevicesChannelBeforeTheNotes)
@@ -167,7 +167,7 @@ TEST_F (BoundTabTest, onceTheDeviceIsGonePendingControllersAreNotShownButNotesAr
     tab->timerCallback();
 
     EXPECT_EQ (receivedBytes().joinIntoString (" "), "813c00");
-    EXPECT_EQ (tab->device.get(), nullptr);
+    EXPECT_EQ (tab->getDevice(), nullptr);
 }
 
 struct ChannelCase

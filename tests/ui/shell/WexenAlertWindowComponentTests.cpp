@@ -40,7 +40,7 @@ juce::MouseEvent pressAt (WexenAlertWindowComponent& alert, int x, int y)
 TEST (WexenAlertWindowComponent, textsAreShownUpperCasedAndOnlyNamedButtonsBeyondTheFirstAppear)
 {
     auto alert = makeAlert ("", "", "");
-    EXPECT_EQ (alert->titleLabel.getText(), "ERROR");
+    EXPECT_EQ (alert->getTitleLabel().getText(), "ERROR");
     EXPECT_EQ (alert->messageLabel.getText(), "SOMETHING HAPPENED");
     EXPECT_EQ (alert->getAlertId(), 42);
     EXPECT_EQ (alert->getButtonCount(), 1);
@@ -51,15 +51,15 @@ TEST (WexenAlertWindowComponent, textsAreShownUpperCasedAndOnlyNamedButtonsBeyon
     auto three = makeAlert ("Ok", "Cancel", "Retry");
     EXPECT_EQ (three->getButtonCount(), 3);
     EXPECT_EQ (three->getButton (2)->getButtonText(), "RETRY");
-    EXPECT_EQ (&three->getLookAndFeel(), &three->globalLookAndFeel);
+    EXPECT_EQ (&three->getLookAndFeel(), &three->getOwnLookAndFeel());
 }
 
 TEST (WexenAlertWindowComponent, theLogoIsTheLargePictureOnlyWhenAskedFor)
 {
     WexenAlertWindowComponent small (1, "t", "m", "Ok", "", "", false, false, false);
     WexenAlertWindowComponent large (1, "t", "m", "Ok", "", "", false, true, false);
-    EXPECT_EQ (small.logo.getBounds(), juce::Rectangle<int> (0, 0, 400, 400));
-    EXPECT_EQ (large.logo.getBounds(), juce::Rectangle<int> (0, 0, 451, 439));
+    EXPECT_EQ (small.getLogo().getBounds(), juce::Rectangle<int> (0, 0, 400, 400));
+    EXPECT_EQ (large.getLogo().getBounds(), juce::Rectangle<int> (0, 0, 451, 439));
 }
 
 struct FactorCase
@@ -108,7 +108,7 @@ TEST (WexenAlertWindowComponent, aButtonHidesTheAlertLiftsTheOverlayAndReportsIt
     RecordingAlertListener first ("first", log), second ("second", log);
     auto alert = makeAlert ("Ok", "Cancel", "Retry", true);
     juce::Array<bool> overlay;
-    alert->onOverlayChange = [&] (bool active) { overlay.add (active); log.add ("overlay"); };
+    alert->setOverlayCallback ([&] (bool active) { overlay.add (active); log.add ("overlay"); });
 
     alert->addListener (&first);
     alert->addListener (&second);
@@ -143,7 +143,7 @@ TEST (WexenAlertWindowComponent, aClickBesideTheDismissablePanelReportsZeroThenH
     juce::StringArray log;
     RecordingAlertListener listener ("l", log);
     auto alert = makeAlert ("Ok", "", "");
-    alert->onOverlayChange = [&] (bool) { log.add ("overlay"); };
+    alert->setOverlayCallback ([&] (bool) { log.add ("overlay"); });
     alert->addListener (&listener);
     alert->setVisible (true);
 

@@ -75,8 +75,8 @@ TEST_P (LayoutThreshold, aDisplayBelow501PixelsEitherWayGivesTheCompactPortraitL
     const auto& c = GetParam();
     setDisplay (c.width, c.height);
 
-    EXPECT_EQ (helper.displayWidth, c.width);
-    EXPECT_EQ (helper.displayHeight, c.height);
+    EXPECT_EQ (helper.getDisplayWidth(), c.width);
+    EXPECT_EQ (helper.getDisplayHeight(), c.height);
     EXPECT_EQ (helper.compactLayout, c.compact);
     EXPECT_EQ (helper.landscapeLayout, ! c.compact);
     EXPECT_EQ (helper.orientations, c.orientations);
@@ -89,12 +89,12 @@ TEST_F (LayoutHelperTest, withoutAPrimaryDisplayTheLastKnownSizeIsKept)
 {
     setDisplay (400, 800);
     helper.updateLayoutFor (nullptr);
-    EXPECT_EQ (helper.displayWidth, 400);
+    EXPECT_EQ (helper.getDisplayWidth(), 400);
     EXPECT_TRUE (helper.compactLayout);
 
     setDisplay (1280, 1024);
     helper.updateLayoutFor (nullptr);
-    EXPECT_EQ (helper.displayWidth, 1280);
+    EXPECT_EQ (helper.getDisplayWidth(), 1280);
     EXPECT_FALSE (helper.compactLayout);
 }
 

@@ -13,19 +13,19 @@ protected:
 
 TEST_F (GlobalLookAndFeelTest, theThreeTypefacesAreDistinct)
 {
-    ASSERT_NE (lookAndFeel.displayTypeface, nullptr);
-    ASSERT_NE (lookAndFeel.condensedTypeface, nullptr);
-    ASSERT_NE (lookAndFeel.lightTypeface, nullptr);
-    EXPECT_NE (lookAndFeel.displayTypeface, lookAndFeel.condensedTypeface);
-    EXPECT_NE (lookAndFeel.displayTypeface, lookAndFeel.lightTypeface);
-    EXPECT_NE (lookAndFeel.condensedTypeface, lookAndFeel.lightTypeface);
+    ASSERT_NE (lookAndFeel.getDisplayTypeface(), nullptr);
+    ASSERT_NE (lookAndFeel.getCondensedTypeface(), nullptr);
+    ASSERT_NE (lookAndFeel.getLightTypeface(), nullptr);
+    EXPECT_NE (lookAndFeel.getDisplayTypeface(), lookAndFeel.getCondensedTypeface());
+    EXPECT_NE (lookAndFeel.getDisplayTypeface(), lookAndFeel.getLightTypeface());
+    EXPECT_NE (lookAndFeel.getCondensedTypeface(), lookAndFeel.getLightTypeface());
 }
 
 TEST_F (GlobalLookAndFeelTest, theFacesAreTheOnesBuiltIntoThePlugIn)
 {
-    EXPECT_EQ (lookAndFeel.displayTypeface->getName(), "Play");
-    EXPECT_EQ (lookAndFeel.condensedTypeface->getName(), "Roboto Condensed");
-    EXPECT_EQ (lookAndFeel.lightTypeface->getName(), "Cantarell");
+    EXPECT_EQ (lookAndFeel.getDisplayTypeface()->getName(), "Play");
+    EXPECT_EQ (lookAndFeel.getCondensedTypeface()->getName(), "Roboto Condensed");
+    EXPECT_EQ (lookAndFeel.getLightTypeface()->getName(), "Cantarell");
 }
 
 struct FaceCase
@@ -42,7 +42,7 @@ TEST_P (TypefaceMap, fontNamesMapExactlyToTheirFace)
 {
     const auto& c = GetParam();
     const juce::String name = c.name[0] != 0 ? juce::String (c.name) : juce::Font::getDefaultSansSerifFontName();
-    const juce::Typeface::Ptr faces[] = { lookAndFeel.displayTypeface, lookAndFeel.condensedTypeface, lookAndFeel.lightTypeface };
+    const juce::Typeface::Ptr faces[] = { lookAndFeel.getDisplayTypeface(), lookAndFeel.getCondensedTypeface(), lookAndFeel.getLightTypeface() };
 
     EXPECT_EQ (lookAndFeel.getTypefaceForFont (juce::Font (name, 14.0f, c.style)), faces[c.face]) << name;
 }
@@ -54,9 +54,9 @@ TEST_F (GlobalLookAndFeelTest, asTheDefaultItDecidesTheTypefaceOfEveryFontDrawn)
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     juce::Typeface::clearTypefaceCache();
 
-    EXPECT_EQ (juce::Font ("TrumilFont", 12.0f, juce::Font::bold).getTypefacePtr(), lookAndFeel.condensedTypeface);
-    EXPECT_EQ (juce::Font ("ZarnelFont", 12.0f, juce::Font::plain).getTypefacePtr(), lookAndFeel.lightTypeface);
-    EXPECT_EQ (juce::Font (12.0f).getTypefacePtr(), lookAndFeel.displayTypeface);
+    EXPECT_EQ (juce::Font ("TrumilFont", 12.0f, juce::Font::bold).getTypefacePtr(), lookAndFeel.getCondensedTypeface());
+    EXPECT_EQ (juce::Font ("ZarnelFont", 12.0f, juce::Font::plain).getTypefacePtr(), lookAndFeel.getLightTypeface());
+    EXPECT_EQ (juce::Font (12.0f).getTypefacePtr(), lookAndFeel.getDisplayTypeface());
 
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
     juce::Typeface::clearTypefaceCache();

@@ -190,13 +190,13 @@ TEST (WexenDetuneSlider, itsOwnColoursFollowTheMouseAndAChangedValue)
     slider.setBounds (0, 0, 60, 60);
     const juce::Point<float> inside{ 45.0f, 30.0f };
 
-    EXPECT_EQ (paintControl (slider).getPixelAt (2, 30), slider.bodyColour);
-    EXPECT_EQ (paintControl (slider).getPixelAt (0, 30), slider.outlineColour);
+    EXPECT_EQ (paintControl (slider).getPixelAt (2, 30), slider.getPalette().body);
+    EXPECT_EQ (paintControl (slider).getPixelAt (0, 30), slider.getPalette().outline);
     slider.mouseEnter (mouseEventAt (slider, inside, {}, inside));
-    EXPECT_EQ (paintControl (slider).getPixelAt (2, 30), slider.bodyHoverColour);
+    EXPECT_EQ (paintControl (slider).getPixelAt (2, 30), slider.getPalette().bodyHover);
     click (slider, inside);
     settle();
-    EXPECT_EQ (paintControl (slider).getPixelAt (2, 30), slider.bodyActiveColour);
-    EXPECT_EQ (slider.getNameLabel().findColour (juce::Label::textColourId), slider.textActiveColour);
+    EXPECT_EQ (paintControl (slider).getPixelAt (2, 30), slider.getPalette().bodyActive);
+    EXPECT_EQ (slider.getNameLabel().findColour (juce::Label::textColourId), slider.getPalette().textActive);
 }
 } // namespace

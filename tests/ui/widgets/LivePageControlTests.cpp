@@ -44,18 +44,18 @@ TEST_F (LivePageSliderTest, switchingParametersRestoresEachStoredValueWithoutTel
     ValueRecorder owner (slider);
 
     EXPECT_EQ (slider.getValue(), 40.0) << "the second value waits while the first is shown";
-    EXPECT_EQ (slider.valueLabel.getText(), "40");
+    EXPECT_EQ (slider.getValueLabel().getText(), "40");
 
     slider.setSecondShown (1);
     EXPECT_EQ (slider.getValue(), 100.0);
-    EXPECT_EQ (slider.valueLabel.getText(), "100");
+    EXPECT_EQ (slider.getValueLabel().getText(), "100");
     EXPECT_EQ (slider.nameLabel.getText(), "RESO");
 
     slider.setSecondShown (0);
     EXPECT_EQ (slider.getValue(), 40.0);
-    EXPECT_EQ (slider.valueLabel.getText(), "40");
+    EXPECT_EQ (slider.getValueLabel().getText(), "40");
     EXPECT_EQ (slider.nameLabel.getText(), "CUTOFF");
-    EXPECT_EQ (slider.secondValue, 100.0);
+    EXPECT_EQ (slider.getSecondValue(), 100.0);
     EXPECT_TRUE (owner.values.empty());
 }
 
@@ -67,8 +67,8 @@ TEST_F (LivePageSliderTest, settingTheHiddenParameterChangesNeitherKnobNorNumber
 
     slider.setFirstValue (64.0);
     EXPECT_EQ (slider.getValue(), 90.0);
-    EXPECT_EQ (slider.valueLabel.getText(), "90");
-    EXPECT_EQ (slider.firstValue, 64.0);
+    EXPECT_EQ (slider.getValueLabel().getText(), "90");
+    EXPECT_EQ (slider.getFirstValue(), 64.0);
 }
 
 TEST_F (LivePageSliderTest, theValueShowsInTheDefaultNumberFormat)
@@ -77,7 +77,7 @@ TEST_F (LivePageSliderTest, theValueShowsInTheDefaultNumberFormat)
     for (auto [value, text] : { std::pair<double, const char*>{ 64.0, "64" }, { 64.5, "64.5" }, { 0.25, "0.25" }, { 0.0, "0" } })
     {
         slider.setFirstValue (value);
-        EXPECT_EQ (slider.valueLabel.getText(), text) << value;
+        EXPECT_EQ (slider.getValueLabel().getText(), text) << value;
     }
 }
 
@@ -90,36 +90,34 @@ TEST_F (LivePageSliderTest, aDragEditsOnlyTheShownParameterAndTellsTheOwner)
 
     SyntheticMouse mouse (slider);
     mouse.press (50.0f, 50.0f);
-    EXPECT_FALSE (slider.valueChanging);
+    EXPECT_FALSE (slider.isValueChanging());
     mouse.drag (50.0f, 10.0f);
-    EXPECT_TRUE (slider.valueChanging);
+    EXPECT_TRUE (slider.isValueChanging());
     mouse.release();
 
     EXPECT_GT (slider.getValue(), 50.0);
-    EXPECT_EQ (slider.secondValue, slider.getValue());
-    EXPECT_EQ (slider.firstValue, 20.0);
-    EXPECT_EQ (slider.valueLabel.getText(), juce::String (slider.getValue()));
+    EXPECT_EQ (slider.getSecondValue(), slider.getValue());
+    EXPECT_EQ (slider.getFirstValue(), 20.0);
+    EXPECT_EQ (slider.getValueLabel().getText(), juce::String (slider.getValue()));
     EXPECT_FALSE (owner.values.empty());
-    EXPECT_FALSE (slider.valueChanging);
+    EXPECT_FALSE (slider.isValueChanging());
 }
 
 TEST_F (LivePageSliderTest, hoverAndChangeChooseTheColours)
 {
-    slider.backgroundColour = juce::Colour (0xFF000011);
-    slider.hoverBackgroundColour = juce::Colour (0xFF000022);
-    slider.activeBackgroundColour = juce::Colour (0xFF000033);
+    slider.setBackgroundColours (juce::Colour (0xFF000011), juce::Colour (0xFF000022), juce::Colour (0xFF000033));
     SyntheticMouse mouse (slider);
 
-    EXPECT_EQ (paintOver (slider).getPixelAt (3, 3), slider.backgroundColour);
+    EXPECT_EQ (paintOver (slider).getPixelAt (3, 3), slider.getBackgroundColour());
     mouse.move (50.0f, 50.0f);
     slider.mouseEnter (mouse.eventAt ({ 50.0f, 50.0f }, false, false));
-    EXPECT_EQ (paintOver (slider).getPixelAt (3, 3), slider.hoverBackgroundColour);
+    EXPECT_EQ (paintOver (slider).getPixelAt (3, 3), slider.getHoverBackgroundColour());
     mouse.press (50.0f, 50.0f);
     mouse.drag (50.0f, 0.0f);
-    EXPECT_EQ (paintOver (slider).getPixelAt (3, 3), slider.activeBackgroundColour);
+    EXPECT_EQ (paintOver (slider).getPixelAt (3, 3), slider.getActiveBackgroundColour());
     mouse.release();
     mouse.exit();
-    EXPECT_EQ (paintOver (slider).getPixelAt (3, 3), slider.backgroundColour);
+    EXPECT_EQ (paintOver (slider).getPixelAt (3, 3), slider.getBackgroundColour());
 }
 
 class PitchBendTest : public ::testing::Test
@@ -206,7 +204,7 @@ TEST (WexenPWSlider, theHighPartTakesItsShareOfThePeriodFromANeedleToASquareWave
     {
         symbol.setValue (value, juce::dontSendNotification);
         paintOver (symbol);
-        const auto points = pulsePoints (symbol.pulsePath);
+        const auto points = pulsePoints (symbol.getPulsePath());
         ASSERT_EQ (points.size(), 5u);
         EXPECT_FLOAT_EQ (points[0].x, left);
         EXPECT_FLOAT_EQ (points[1].y, 37.0f);

@@ -52,7 +52,7 @@ TEST_F (StepGraphTest, aNewGraphHoldsSixtyOnEveryStepAndItsClosingEntry)
     EXPECT_EQ (graph.stepValues.size(), 65);
     for (int v : graph.stepValues)
         EXPECT_EQ (v, 60);
-    EXPECT_EQ (graph.stepLevels[3], graph.levelOf (60));
+    EXPECT_EQ (graph.getStepLevels()[3], graph.levelOf (60));
 }
 
 TEST_F (StepGraphTest, aPressSetsTheStepFromItsHeightThroughTheOwnerFirstThenTheListeners)
@@ -68,13 +68,13 @@ TEST_F (StepGraphTest, aPressSetsTheStepFromItsHeightThroughTheOwnerFirstThenThe
         page.log.clear();
         graph.mouseDown (mouseEventAt (graph, { 35.0f, c.y }, leftButton(), { 35.0f, c.y }));
         EXPECT_EQ (graph.stepValues[3], c.value) << c.y;
-        EXPECT_TRUE (graph.valueLabels[3]->isVisible());
-        EXPECT_EQ (graph.valueLabels[3]->getText(), juce::String (c.value));
+        EXPECT_TRUE (graph.getValueLabel (3)->isVisible());
+        EXPECT_EQ (graph.getValueLabel (3)->getText(), juce::String (c.value));
         ASSERT_EQ (page.log.size(), 2u);
         EXPECT_EQ (page.log[0], "owner 3=" + juce::String (c.value));
         EXPECT_EQ (page.log[1], "listener 3=" + juce::String (c.value)) << "heard once";
         graph.mouseUp (mouseEventAt (graph, { 35.0f, c.y }, {}, { 35.0f, c.y }));
-        EXPECT_FALSE (graph.valueLabels[3]->isVisible());
+        EXPECT_FALSE (graph.getValueLabel (3)->isVisible());
     }
 }
 
@@ -116,13 +116,13 @@ TEST_F (StepGraphTest, theColumnCountIsLimitedAndEveryEighthColumnStartsASeparat
         graph.resized();
         const int expected = juce::jlimit (1, 64, requested);
         EXPECT_EQ (graph.numSteps, expected);
-        EXPECT_EQ (graph.stepCells.size(), expected);
-        EXPECT_EQ (graph.stepCells.getLast().getRight(), 640);
+        EXPECT_EQ (graph.getStepCells().size(), expected);
+        EXPECT_EQ (graph.getStepCells().getLast().getRight(), 640);
     }
 
     graph.numSteps = 64;
     graph.resized();
-    EXPECT_EQ (graph.stepCells[8].getX(), 80);
+    EXPECT_EQ (graph.getStepCells()[8].getX(), 80);
 
     juce::Image picture (juce::Image::ARGB, 640, 128, true);
     {
@@ -142,15 +142,15 @@ TEST_F (StepGraphTest, tinyHeightsAndAnEmptyRangeNeverDivideByZero)
         if (height > 0)
         {
             ASSERT_EQ (page.log.size(), 2u) << height;
-            EXPECT_EQ (graph.stepValues[1], graph.minValue) << height;
+            EXPECT_EQ (graph.stepValues[1], graph.getMinimum()) << height;
         }
     }
 
     graph.setSize (160, 128);
-    graph.minValue = graph.maxValue = 64;
+    graph.setRange (64, 64);
     graph.setStepValue (2, 100);
     graph.resized();
-    EXPECT_EQ (graph.stepLevels[2], 127) << "flat on the bottom row";
+    EXPECT_EQ (graph.getStepLevels()[2], 127) << "flat on the bottom row";
     EXPECT_EQ (graph.valueAt (10), 64);
 }
 

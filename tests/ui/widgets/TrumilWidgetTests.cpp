@@ -52,11 +52,11 @@ TEST_P (TrumilButtonStates, boxButtonFillFollowsThePressWhileWordAndRingFollowTh
 
     // The ring: centre (50, 58), outer radius 28.5, 3 pixels thick.
     const auto image = paintButtonState (button, c.over, c.down);
-    EXPECT_EQ (button.stateLabel.getText(), c.onLook ? "ON" : "OFF");
+    EXPECT_EQ (button.getStateLabel().getText(), c.onLook ? "ON" : "OFF");
     EXPECT_EQ (image.getPixelAt (4, 50), Colours::programColour (c.fill));
     EXPECT_EQ (image.getPixelAt (50, 31), ringOf (c.onLook));
     EXPECT_EQ (image.getPixelAt (0, 50), Colours::programColour (0x09));
-    EXPECT_EQ (button.stateLabel.findColour (juce::Label::textColourId), textOf (c.onLook));
+    EXPECT_EQ (button.getStateLabel().findColour (juce::Label::textColourId), textOf (c.onLook));
     EXPECT_EQ (button.titleLabel.findColour (juce::Label::textColourId), Colours::programColour (0x07));
     button.setLookAndFeel (nullptr);
 }
@@ -82,15 +82,14 @@ INSTANTIATE_TEST_SUITE_P (AllStates, TrumilButtonStates, ::testing::ValuesIn (tr
 TEST (TrumilBoxButton, theRingStaysInsideItsAreaAndNeverThickerThanThreePixels)
 {
     Colours lookAndFeel;
-    TrumilBoxButton button ("OFF", "ON");
+    // On, with no word to show.
+    TrumilBoxButton button ("OFF", {});
     button.setLookAndFeel (&lookAndFeel);
     button.setToggleState (true, juce::dontSendNotification);
-    button.stateLabel.setText ({}, juce::dontSendNotification);
     const auto ring = Colours::programColour (0x03);
 
     // Large: the ring's band on the centre column above the word is at most 3 pixels.
     button.setSize (400, 400);
-    button.onText = {};
     auto image = paintOver (button);
     int band = 0;
     for (int y = 120; y < 232; ++y)
@@ -104,8 +103,8 @@ TEST (TrumilBoxButton, theRingStaysInsideItsAreaAndNeverThickerThanThreePixels)
         button.setSize (size.x, size.y);
         image = paintOver (button);
         EXPECT_EQ (image.getWidth(), size.x);
-        EXPECT_GE (button.stateLabel.getWidth(), 0);
-        EXPECT_GE (button.stateLabel.getHeight(), 0);
+        EXPECT_GE (button.getStateLabel().getWidth(), 0);
+        EXPECT_GE (button.getStateLabel().getHeight(), 0);
     }
     button.setLookAndFeel (nullptr);
 }

@@ -205,10 +205,10 @@ TEST (WaveformPictureCache, holdsEachPictureAtItsDrawnSizeWithinItsBudget)
     EXPECT_FALSE (cache.get ("wf1128_png", square, juce::RectanglePlacement::centred).image.isValid());
     EXPECT_FALSE (cache.get ("wf10_png", {}, juce::RectanglePlacement::centred).image.isValid());
 
-    cache.budgetBytes = 20000;
+    cache.setBudgetBytes (20000);
     for (int i = 0; i < 128; ++i)
         cache.get ("wf1" + juce::String (i) + "_png", square, juce::RectanglePlacement::centred);
-    EXPECT_LE (cache.bytesHeld(), cache.budgetBytes);
+    EXPECT_LE (cache.bytesHeld(), cache.getBudgetBytes());
     EXPECT_GT (cache.numPictures(), 4);
 }
 } // namespace
@@ -261,10 +261,10 @@ TEST (WaveformPictureCache, preparedPicturesAreTheOnesAPaintDecodesAndPreparingN
     // Room for three pictures: one drawn, then a set prepared beside it.
     WaveformPictureCache small;
     const auto drawn = small.get ("wf1100_png", square, centred);
-    small.budgetBytes = 3 * small.bytesHeld();
+    small.setBudgetBytes (3 * small.bytesHeld());
     small.prepare (&small, trumilWaves (20), square, centred);
     ASSERT_TRUE (small.waitUntilPrepared (60000));
-    EXPECT_LE (small.bytesHeld(), small.budgetBytes);
+    EXPECT_LE (small.bytesHeld(), small.getBudgetBytes());
     EXPECT_EQ (small.numPictures(), 3);
     EXPECT_EQ (small.get ("wf1100_png", square, centred).image, drawn.image) << "the drawn picture stays, decoded once";
 }

@@ -137,7 +137,7 @@ TEST (WexenGraphs, aGraphDestroyedWithADragStillOnItsWayLeavesTheSlidersUsable)
     attack.setValue (63.5, juce::dontSendNotification); // attack node at 53.3
     hold.setValue (63.5, juce::dontSendNotification); // hold node at 86.6
     move (*ahd, { 53.0f, 60.0f });
-    ASSERT_TRUE (ahd->attackTimeHovered);
+    ASSERT_TRUE (ahd->isAttackTimeHovered());
     dragThrough (*ahd, { 53.0f, 60.0f }, { { 70.0f, 60.0f } });
     ahd.reset(); // the change is still on its way to the listeners
     settle();
@@ -151,7 +151,7 @@ TEST (WexenGraphs, aGraphDestroyedWithADragStillOnItsWayLeavesTheSlidersUsable)
         juce::Slider shortLived;
         graph->setDecaySlider (&shortLived);
     }
-    EXPECT_EQ (graph->decaySlider.get(), nullptr);
+    EXPECT_EQ (graph->getDecaySlider(), nullptr);
     EXPECT_EQ (graph->decayEndX(), 0.0f);
     attack.removeListener (&reports);
 }
@@ -203,7 +203,7 @@ TEST_F (AhdGraphTest, theNodesSitAtAThirdOfTheWidthPerSegmentAndAZeroSegmentVani
     EXPECT_EQ (n.holdX, n.attackX);
     EXPECT_EQ (n.decayX, n.holdX) << "the decay drops straight down";
 
-    juce::Path::Iterator it (graph.envelopePath);
+    juce::Path::Iterator it (graph.getEnvelopePath());
     ASSERT_TRUE (it.next());
     EXPECT_EQ (juce::Point<float> (it.x1, it.y1), juce::Point<float> (20.0f, 120.0f)) << "from the bottom-left corner";
 }
@@ -239,13 +239,13 @@ TEST_F (AhdGraphTest, equalDistancesGoToTheLaterLineAndTwoCloseNodesShareTheirHi
 {
     set (0.3, 0.0, 1.0); // no hold: both lines at x = 40
     move (graph, { 45.0f, 80.0f });
-    EXPECT_FALSE (graph.attackTimeHovered) << "dA equal to dH is not the attack's";
-    EXPECT_TRUE (graph.holdTimeHovered);
+    EXPECT_FALSE (graph.isAttackTimeHovered()) << "dA equal to dH is not the attack's";
+    EXPECT_TRUE (graph.isHoldTimeHovered());
 
     set (0.3, 0.15, 1.0); // attack node at 40, hold node at 50
     move (graph, { 45.0f, 22.0f });
-    EXPECT_TRUE (graph.attackNodeHovered);
-    EXPECT_TRUE (graph.holdNodeHovered);
+    EXPECT_TRUE (graph.isAttackNodeHovered());
+    EXPECT_TRUE (graph.isHoldNodeHovered());
 
     graph.setLineColours (juce::Colours::white, juce::Colour (0x30FFFFFF));
     graph.setGridColour (juce::Colour (0xFF0000FF));
@@ -260,7 +260,7 @@ TEST_F (AhdGraphTest, aDisabledGraphNeitherHoversNorDrags)
     set (0.5, 0.5, 0.5);
     graph.setEnabled (false);
     dragHandle ({ 53.0f, 21.0f }, { 150.0f, 21.0f });
-    EXPECT_FALSE (graph.attackNodeHovered);
+    EXPECT_FALSE (graph.isAttackNodeHovered());
     EXPECT_NEAR (proportion (attack), 0.5, 1e-6);
 }
 } // namespace

@@ -78,7 +78,7 @@ protected:
     {
         const int before = chooser->requests();
         chooser->answer (folder);
-        browser.folderButton.triggerClick();
+        dynamic_cast<juce::Button&> (*browser.findChildWithID ("Folder")).triggerClick();
         ASSERT_TRUE (pumpUntil ([&] { return chooser->requests() == before + 1; }));
         pumpFor (30);
     }
@@ -400,7 +400,7 @@ TEST_F (SampleBrowser, theRefreshTimerRescansOnlyWhenTheApplicationBecomesActive
     writeFolders (samples(), samples());
     auto browser = makeBrowser();
     bool active = true;
-    browser->isApplicationActive = [&] { return active; };
+    browser->setApplicationActiveCheck ([&] { return active; });
     ASSERT_TRUE (listed (*browser));
     EXPECT_TRUE (browser->isTimerRunning (WexenFileBrowser::refreshTimer));
 
@@ -443,14 +443,14 @@ TEST_F (SampleBrowser, theTopBarTakesAnEleventhOfTheHeightOrAFifthInTheCompactLa
         browser->resized();
         const int t = compact ? 88 : 40;
         EXPECT_EQ (browser->goUpButton.getBounds(), juce::Rectangle<int> (0, 0, 50, t));
-        EXPECT_EQ (browser->folderButton.getBounds(), juce::Rectangle<int> (50, 0, 350, t));
+        EXPECT_EQ (browser->getFolderButton().getBounds(), juce::Rectangle<int> (50, 0, 350, t));
         EXPECT_EQ (browser->getDisplay().getBounds(), juce::Rectangle<int> (0, t, 400, 440 - t));
-        EXPECT_EQ (browser->multiSelectFrame.getBounds(), browser->getDisplay().getBounds());
+        EXPECT_EQ (browser->getMultiSelectFrame().getBounds(), browser->getDisplay().getBounds());
     }
     layout.compactLayout = wasCompact;
     EXPECT_EQ (browser->goUpButton.imageInset, 5.0f);
     EXPECT_EQ (browser->goUpButton.getTooltip(), "Go up to parent directory");
-    EXPECT_EQ (browser->folderButton.getButtonText(), "SELECT SAMPLE FOLDER");
+    EXPECT_EQ (browser->getFolderButton().getButtonText(), "SELECT SAMPLE FOLDER");
 }
 
 //==============================================================================
@@ -546,7 +546,7 @@ TEST_F (SampleBrowserPointer, aLongPressTogglesMultiSelectInWhichClicksAddRowsAn
     press (rowCentre (1));
     browser->timerCallback (WexenFileBrowser::longPressTimer);
     EXPECT_TRUE (browser->isMultiSelectMode());
-    EXPECT_TRUE (browser->multiSelectFrame.isVisible());
+    EXPECT_TRUE (browser->getMultiSelectFrame().isVisible());
     EXPECT_FALSE (timerRunning (WexenFileBrowser::longPressTimer));
     release();
 
@@ -570,7 +570,7 @@ TEST_F (SampleBrowserPointer, aLongPressTogglesMultiSelectInWhichClicksAddRowsAn
     browser->getDisplay().selectRangeOfRows (1, 3);
     browser->setMultiSelectMode (false);
     EXPECT_EQ (browser->getChosenFiles(), juce::Array<juce::File> ({ file (1) }));
-    EXPECT_FALSE (browser->multiSelectFrame.isVisible());
+    EXPECT_FALSE (browser->getMultiSelectFrame().isVisible());
     press (rowCentre (0));
     browser->timerCallback (WexenFileBrowser::longPressTimer);
     EXPECT_TRUE (browser->isMultiSelectMode());

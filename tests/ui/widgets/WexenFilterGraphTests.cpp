@@ -198,9 +198,9 @@ TEST (WexenFilterGraph, theHandleShowsUnderTheMouseNearThePeak)
     rig.graph.refreshFromSliders(); // peak at (200, 70)
 
     move (rig.graph, { 190.0f, 60.0f });
-    EXPECT_TRUE (rig.graph.handleHovered);
+    EXPECT_TRUE (rig.graph.isHandleHovered());
     move (rig.graph, { 180.0f, 60.0f });
-    EXPECT_FALSE (rig.graph.handleHovered);
+    EXPECT_FALSE (rig.graph.isHandleHovered());
 }
 
 TEST (WexenFilterGraph, aKnobDestroyedFirstLeavesItsRoleEmpty)
@@ -214,7 +214,7 @@ TEST (WexenFilterGraph, aKnobDestroyedFirstLeavesItsRoleEmpty)
     graph.setSize (200, 140);
     cutoff.reset();
 
-    EXPECT_EQ (graph.cutoffSlider.get(), nullptr);
+    EXPECT_EQ (graph.getCutoffSlider(), nullptr);
     click (graph, { 100.0f, 30.0f });
     graph.refreshFromSliders();
     EXPECT_TRUE (log.edits.empty());

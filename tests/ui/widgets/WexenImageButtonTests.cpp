@@ -88,10 +88,10 @@ TEST_P (WexenButtonStates, boxButtonShowsTheWordAReleaseWouldGive)
     button.setToggleState (c.on, juce::dontSendNotification);
 
     const auto image = paintButtonState (button, c.over, c.down);
-    EXPECT_EQ (button.stateLabel.getText(), c.boxShowsOnText ? "ON" : "OFF");
+    EXPECT_EQ (button.getStateLabel().getText(), c.boxShowsOnText ? "ON" : "OFF");
     EXPECT_EQ (image.getPixelAt (2, 2), Colours::programColour (c.fill));
-    EXPECT_EQ (button.titleLabel.findColour (juce::Label::textColourId), Colours::programColour (c.text));
-    EXPECT_EQ (button.stateLabel.findColour (juce::Label::textColourId), Colours::programColour (c.text));
+    EXPECT_EQ (button.getTitleLabel().findColour (juce::Label::textColourId), Colours::programColour (c.text));
+    EXPECT_EQ (button.getStateLabel().findColour (juce::Label::textColourId), Colours::programColour (c.text));
     button.setLookAndFeel (nullptr);
 }
 
@@ -147,7 +147,7 @@ TEST (WexenCircleImageButton, flippingMirrorsTheIconButNotTheRingOrFrame)
 {
     WexenCircleImageButton button (triangleIcon());
     button.setSize (100, 100);
-    const auto symbol = button.offSymbolColour;
+    const auto symbol = button.getOffSymbolColour();
 
     // The icon square is (33, 33, 35, 35); an upward triangle is wide at its foot only.
     const auto upright = paintOver (button);
@@ -167,12 +167,8 @@ TEST (WexenCircleImageButton, eachStateTakesItsFillAndSymbolColours)
 {
     WexenCircleImageButton button (solidIcon());
     button.setSize (100, 100);
-    button.offFillColour = juce::Colour (0xFF000001);
-    button.highlightFillColour = juce::Colour (0xFF000002);
-    button.onFillColour = juce::Colour (0xFF000003);
-    button.offSymbolColour = juce::Colour (0xFF000100);
-    button.highlightSymbolColour = juce::Colour (0xFF000200);
-    button.onSymbolColour = juce::Colour (0xFF000300);
+    button.setFillColours (juce::Colour (0xFF000001), juce::Colour (0xFF000002), juce::Colour (0xFF000003));
+    button.setSymbolColours (juce::Colour (0xFF000100), juce::Colour (0xFF000200), juce::Colour (0xFF000300));
 
     struct Case
     {

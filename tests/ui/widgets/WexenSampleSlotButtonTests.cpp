@@ -166,17 +166,17 @@ TEST (WexenPresetButton, theMainLineShowsTheNumberOrTheNameAndNumberAndTheSecond
 {
     WexenPresetButton button;
     EXPECT_EQ (button.getName(), "WexenPresetButton");
-    EXPECT_EQ (button.mainLabel.getText(), "0");
+    EXPECT_EQ (button.getMainLabel().getText(), "0");
     EXPECT_EQ (button.secondLabel.getText(), "PATCH0");
 
     button.setPresetNumber (5, "PATCH5");
-    EXPECT_EQ (button.mainLabel.getText(), "5");
+    EXPECT_EQ (button.getMainLabel().getText(), "5");
 
     button.showName = true;
     button.setPresetNumber (5, "PATCH5");
-    EXPECT_EQ (button.mainLabel.getText(), "BANK 1 - 5");
+    EXPECT_EQ (button.getMainLabel().getText(), "BANK 1 - 5");
     button.setPresetName ("Warm Pad");
-    EXPECT_EQ (button.mainLabel.getText(), "Warm Pad - 5");
+    EXPECT_EQ (button.getMainLabel().getText(), "Warm Pad - 5");
     EXPECT_EQ (button.secondLabel.getText(), "PATCH5");
 }
 
@@ -196,7 +196,7 @@ TEST (WexenPresetButton, theEmblemShowsTheFourLowBitsAndTheStateColours)
         EXPECT_EQ (image.getPixelAt (5, 70), background);
         EXPECT_EQ (image.getPixelAt (0, 70), juce::Colour (WexenPresetButton::outline));
         EXPECT_EQ (image.getPixelAt (160, 70), text) << "the dot beside the emblem";
-        EXPECT_EQ (button.mainLabel.findColour (juce::Label::textColourId), text);
+        EXPECT_EQ (button.getMainLabel().findColour (juce::Label::textColourId), text);
     };
 
     check (paintButtonState (button, false, false), juce::Colour (WexenPresetButton::backgroundNormal), juce::Colour (WexenPresetButton::textNormal));
@@ -219,10 +219,10 @@ TEST (WexenPresetButton, theLinesAreLaidOutInSeventhsOfTheHeight)
     WexenPresetButton button;
     button.setBounds (0, 0, 200, 70); // u = 10
     EXPECT_EQ (button.secondLabel.getBounds(), juce::Rectangle<int> (0, 50, 200, 25));
-    EXPECT_EQ (button.mainLabel.getBounds(), juce::Rectangle<int> (0, 0, 200, 20));
+    EXPECT_EQ (button.getMainLabel().getBounds(), juce::Rectangle<int> (0, 0, 200, 20));
     button.invertedWhenOn = true;
     button.resized();
-    EXPECT_EQ (button.mainLabel.getBounds(), juce::Rectangle<int> (0, 0, 200, 15));
-    EXPECT_FLOAT_EQ (button.mainLabel.getFont().getHeight(), 5.6f);
+    EXPECT_EQ (button.getMainLabel().getBounds(), juce::Rectangle<int> (0, 0, 200, 15));
+    EXPECT_FLOAT_EQ (button.getMainLabel().getFont().getHeight(), 5.6f);
 }
 } // namespace

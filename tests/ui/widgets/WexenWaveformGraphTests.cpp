@@ -50,8 +50,8 @@ TEST_F (WaveformGraph, drawsTheWholeFileInWhiteInsideItsMarginOnceRead)
 {
     const auto file = loudFile();
     graph.showFile (file);
-    EXPECT_DOUBLE_EQ (graph.startTime, 0.0);
-    EXPECT_DOUBLE_EQ (graph.endTime, 1.0);
+    EXPECT_DOUBLE_EQ (graph.getStartTime(), 0.0);
+    EXPECT_DOUBLE_EQ (graph.getEndTime(), 1.0);
     ASSERT_TRUE (pumpUntil ([&] { return graph.thumbnail.isFullyLoaded(); }));
 
     const auto image = paint();
@@ -68,12 +68,12 @@ TEST_F (WaveformGraph, drawsNothingWithoutAReadableFileOrWithAnEmptyWindow)
     junk.replaceWithText ("not audio");
     graph.showFile (junk);
     pumpFor (50);
-    EXPECT_DOUBLE_EQ (graph.endTime, 0.0);
+    EXPECT_DOUBLE_EQ (graph.getEndTime(), 0.0);
     EXPECT_EQ (whiteColumns (paint()), 0);
 
     graph.showFile (loudFile());
     ASSERT_TRUE (pumpUntil ([&] { return graph.thumbnail.isFullyLoaded(); }));
-    graph.endTime = 0.0;
+    graph.setTimeWindow (graph.getStartTime(), 0.0);
     EXPECT_EQ (whiteColumns (paint()), 0);
 
     // Showing another file lets go of the first.

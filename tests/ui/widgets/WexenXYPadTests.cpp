@@ -57,8 +57,8 @@ TEST_F (XYPadTest, theHandleSitsWhereThePanAndLevelPutIt)
         level.setValue (c.level, juce::dontSendNotification);
         pad.updateFromSliders();
         EXPECT_EQ (pad.handlePosition(), c.handle) << c.pan;
-        EXPECT_NEAR (pad.levelPath.getBounds().getHeight(), c.levelHeight, 1e-3f) << c.level;
-        EXPECT_EQ (pad.dotPath.getBounds().getCentre(), c.handle);
+        EXPECT_NEAR (pad.getLevelPath().getBounds().getHeight(), c.levelHeight, 1e-3f) << c.level;
+        EXPECT_EQ (pad.getDotPath().getBounds().getCentre(), c.handle);
     }
 }
 
@@ -100,9 +100,9 @@ TEST_F (XYPadTest, theRingShowsNearTheHandleAndAPadOutlivesItsSliders)
     pad.setLineColours (juce::Colours::white, juce::Colour (0x30FFFFFF));
     // The handle starts at (83, 147): pan 0, level 0.
     move (pad, { 120.0f, 147.0f });
-    EXPECT_FALSE (pad.handleHovered);
+    EXPECT_FALSE (pad.isHandleHovered());
     move (pad, { 75.0f, 140.0f });
-    EXPECT_TRUE (pad.handleHovered);
+    EXPECT_TRUE (pad.isHandleHovered());
 
     auto shortLived = std::make_unique<juce::Slider>();
     shortLived->setRange (-63.0, 63.0, 1.0);
@@ -110,7 +110,7 @@ TEST_F (XYPadTest, theRingShowsNearTheHandleAndAPadOutlivesItsSliders)
     click (pad, { 50.0f, 50.0f });
     shortLived.reset(); // its change is still on its way
     settle();
-    EXPECT_EQ (pad.xSlider.get(), nullptr);
+    EXPECT_EQ (pad.getXSlider(), nullptr);
     click (pad, { 60.0f, 60.0f });
     settle();
     EXPECT_EQ (level.getValue(), 87.0) << "the other axis still works";

@@ -57,8 +57,8 @@ WidgetGallery::WidgetGallery()
 
     circleFlipped.flipVertically = true;
     gridLive.onFillColour = juce::Colour (0x7FF47B20);
-    boxOff.titleLabel.setText ("MIDI SYNC", juce::dontSendNotification);
-    boxOn.titleLabel.setText ("MIDI SYNC", juce::dontSendNotification);
+    boxOff.setTitle ("MIDI SYNC");
+    boxOn.setTitle ("MIDI SYNC");
     trumilBoxOff.titleLabel.setText ("CHORD", juce::dontSendNotification);
     trumilBoxOn.titleLabel.setText ("CHORD", juce::dontSendNotification);
     padDown.label.setText ("TEST", juce::dontSendNotification);

@@ -1,6 +1,5 @@
 #include "ui/shell/lookandfeel/FamilyAssets.h"
-
-#include <BinaryData.h>
+#include "ui/shell/EmbeddedResources.h"
 
 #include <array>
 
@@ -8,28 +7,22 @@ namespace korvane::lookandfeel::assets
 {
 namespace
 {
-struct Resource
-{
-    const void* data = nullptr;
-    int size = 0;
-};
-
-Resource resourceOf (EmbeddedFace face)
+const char* resourceOf (EmbeddedFace face)
 {
     switch (face)
     {
-        case EmbeddedFace::display: return { BinaryData::PlayBold_ttf, BinaryData::PlayBold_ttfSize };
-        case EmbeddedFace::condensed: return { BinaryData::RobotoCondensedBold_ttf, BinaryData::RobotoCondensedBold_ttfSize };
+        case EmbeddedFace::display: return "PlayBold_ttf";
+        case EmbeddedFace::condensed: return "RobotoCondensedBold_ttf";
         case EmbeddedFace::light: break;
     }
-    return { BinaryData::CantarellLight_otf, BinaryData::CantarellLight_otfSize };
+    return "CantarellLight_otf";
 }
 
 juce::Typeface::Ptr loadFace (EmbeddedFace face)
 {
-    const auto resource = resourceOf (face);
-    if (resource.data != nullptr && resource.size > 0)
-        return juce::Typeface::createSystemTypefaceFor (resource.data, (size_t) resource.size);
+    const auto bytes = embeddedBytes (resourceOf (face));
+    if (! bytes.isEmpty())
+        return juce::Typeface::createSystemTypefaceFor (bytes.data, (size_t) bytes.size);
     return {};
 }
 
@@ -65,17 +58,10 @@ private:
 
 JUCE_IMPLEMENT_SINGLETON (SharedFaces)
 
-juce::Image imageFrom (const Resource& resource, juce::Image (*fallback)())
+juce::Image imageFrom (const char* resourceName, juce::Image (*fallback)())
 {
-    if (resource.data != nullptr && resource.size > 0)
-    {
-        auto image = juce::ImageCache::getFromMemory (resource.data, resource.size);
-
-        if (image.isValid())
-            return image;
-    }
-
-    return fallback();
+    auto image = embeddedImage (resourceName);
+    return image.isValid() ? image : fallback();
 }
 
 /** Keeps one drawn picture per kind in the framework's image cache, so every look-and-feel
@@ -163,9 +149,9 @@ juce::Image drawnFileIcon() { return cachedDrawing (0x4b7f0003, renderFile); }
 
 juce::Image keyboardPicture()
 {
-    return imageFrom ({ BinaryData::keyboardStrip_png, BinaryData::keyboardStrip_pngSize }, drawnKeyboardPicture);
+    return imageFrom ("keyboardStrip_png", drawnKeyboardPicture);
 }
 
-juce::Image folderIcon() { return imageFrom ({ BinaryData::folderIcon_png, BinaryData::folderIcon_pngSize }, drawnFolderIcon); }
-juce::Image fileIcon() { return imageFrom ({ BinaryData::fileIcon_png, BinaryData::fileIcon_pngSize }, drawnFileIcon); }
+juce::Image folderIcon() { return imageFrom ("folderIcon_png", drawnFolderIcon); }
+juce::Image fileIcon() { return imageFrom ("fileIcon_png", drawnFileIcon); }
 } // namespace korvane::lookandfeel::assets

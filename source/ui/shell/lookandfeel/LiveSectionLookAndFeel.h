@@ -17,9 +17,8 @@ public:
         return juce::Font (typefaceName, labelFontHeight, juce::Font::plain);
     }
 
-    /** Height of the label font. */
-    float labelFontHeight = 15.0f;
-
 private:
     const juce::String typefaceName;
+    /** Height of the label font. */
+    float labelFontHeight = 15.0f;
 };

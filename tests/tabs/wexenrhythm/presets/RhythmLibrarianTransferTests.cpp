@@ -249,7 +249,7 @@ TEST_F (RhythmLibrarianTest, aSilentInstrumentEndsEveryRequestAfterItsWatchdog)
     p.expireRequest (R::names);
     EXPECT_FALSE (p.getCore().areNamesRequested());
     EXPECT_EQ (alertText(), "operation timed out");
-    editor->alertWindow = nullptr;
+    editor->dismissAlert();
     // Its late answer is dropped: it neither selects nor asks again.
     clearAll();
     rhythm->sendName (false, 9, "LATE");
@@ -270,7 +270,7 @@ TEST_F (RhythmLibrarianTest, aSilentInstrumentEndsEveryRequestAfterItsWatchdog)
     EXPECT_EQ (deviceList (k).getSlotName (2), "KIT 2");
     EXPECT_FALSE (k.isSaveMode());
     EXPECT_EQ (alertText(), "operation timed out");
-    editor->alertWindow = nullptr;
+    editor->dismissAlert();
 
     // A bank receive: the flag on the instrument's state clears and the user list is the library's.
     hit (button (k, "SAVE/MOVE"));
@@ -284,7 +284,7 @@ TEST_F (RhythmLibrarianTest, aSilentInstrumentEndsEveryRequestAfterItsWatchdog)
     EXPECT_EQ (userList (k).getSlotName (0), LocalRhythmFileManager::getKitNames (library().kitDoc.get(), k.getSelection().currentBank)[0]);
     EXPECT_TRUE (button (k, "BANK>>").isEnabled());
     EXPECT_EQ (alertText(), "operation timed out");
-    editor->alertWindow = nullptr;
+    editor->dismissAlert();
 
     // A bank send step: the unsent slots keep their names.
     hit (button (k, "SAVE/MOVE"));
