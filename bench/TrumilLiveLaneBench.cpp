@@ -9,7 +9,7 @@
 #include "support/RecordingPageLink.h"
 #include "support/RecordingTabLink.h"
 #include "support/SyntheticMouse.h"
-#include "tabs/trumil/TrumilLiveSection.h"
+#include "tabs/trumilfamily/live/TrumilLiveSection.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 namespace

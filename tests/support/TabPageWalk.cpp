@@ -1,9 +1,9 @@
 #include "support/TabPageWalk.h"
 
 #include "support/SyntheticMouse.h"
-#include "tabs/trumil/TrumilPresetSection.h"
-#include "tabs/trumil/TrumilSection.h"
-#include "tabs/trumilfamily/TrumilFamilySettingsPage.h"
+#include "tabs/trumilfamily/librarian/TrumilPresetSection.h"
+#include "tabs/trumilfamily/TrumilSection.h"
+#include "tabs/trumilfamily/settings/TrumilFamilySettingsPage.h"
 #include "tabs/twinsynth/TwinSynthTab.h"
 #include "tabs/wexenrhythm/kit/WexenRhythmChannelSection.h"
 #include "tabs/wexenrhythm/kit/WexenRhythmParamSection.h"
@@ -12,8 +12,8 @@
 #include "tabs/wexenrhythm/presets/WexenRhythmPresetPageSection.h"
 #include "tabs/wexenrhythm/WexenRhythmSection.h"
 #include "tabs/wexensynth/WexenSynthSection.h"
-#include "tabs/ws2/WexenSynth2PresetSection.h"
-#include "tabs/ws2/WexenSynth2Section.h"
+#include "tabs/trumilfamily/librarian/WexenSynth2PresetSection.h"
+#include "tabs/trumilfamily/WexenSynth2Section.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 namespace korvane::test

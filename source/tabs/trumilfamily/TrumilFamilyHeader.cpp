@@ -1,7 +1,7 @@
 // The header strip: its controls, their binding and what its buttons do.
 
 #include "TrumilFamilyHeader.h"
-#include "TrumilFamilyMessages.h"
+#include "tabs/trumilfamily/common/TrumilFamilyMessages.h"
 #include "core/NumberText.h"
 #include "ui/shell/DeviceTabLink.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TrumilFamilyPage.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPage.h"
 #include "tabs/frame/RequestWatchdog.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

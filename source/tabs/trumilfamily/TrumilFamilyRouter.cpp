@@ -1,5 +1,5 @@
 #include "TrumilFamilyRouter.h"
-#include "TrumilFamilyMessages.h"
+#include "tabs/trumilfamily/common/TrumilFamilyMessages.h"
 
 #include <iostream>
 

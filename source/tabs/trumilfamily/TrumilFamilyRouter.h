@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TrumilFamilyPage.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPage.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 

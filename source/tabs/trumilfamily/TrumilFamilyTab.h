@@ -1,9 +1,9 @@
 #pragma once
 
 #include "TrumilFamilyHeader.h"
-#include "TrumilFamilyLayout.h"
-#include "TrumilFamilyPage.h"
-#include "TrumilFamilyPageLink.h"
+#include "tabs/trumilfamily/common/TrumilFamilyLayout.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPage.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPageLink.h"
 #include "TrumilFamilyRouter.h"
 #include "tabs/frame/TabFrame.h"
 #include "ui/shell/WexenAlertWindowComponent.h"

@@ -1,13 +1,13 @@
 #include "TrumilSection.h"
-#include "TrumilLiveSection.h"
-#include "TrumilPresetSection.h"
-#include "TrumilSettingsSection.h"
-#include "TrumilSoundPages.h"
+#include "tabs/trumilfamily/live/TrumilLiveSection.h"
+#include "tabs/trumilfamily/librarian/TrumilPresetSection.h"
+#include "tabs/trumilfamily/settings/TrumilSettingsSection.h"
+#include "tabs/trumilfamily/sound/TrumilSoundPages.h"
 
-#include "tabs/trumilfamily/TrumilFamilyEnvelopePage.h"
-#include "tabs/trumilfamily/TrumilFamilyFxPage.h"
-#include "tabs/trumilfamily/TrumilFamilyKeyboardPage.h"
-#include "tabs/trumilfamily/TrumilFamilyModPage.h"
+#include "tabs/trumilfamily/sound/TrumilFamilyEnvelopePage.h"
+#include "tabs/trumilfamily/sound/TrumilFamilyFxPage.h"
+#include "tabs/trumilfamily/sound/TrumilFamilyKeyboardPage.h"
+#include "tabs/trumilfamily/sound/TrumilFamilyModPage.h"
 
 using namespace TrumilFamily;
 

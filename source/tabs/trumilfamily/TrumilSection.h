@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs/trumilfamily/TrumilFamilyTab.h"
+#include "TrumilFamilyTab.h"
 
 /** The Trumil's tab (model code 120): the family tab with the Trumil's tables and pages, its
     sequence half and its CONTROLLER and SEQUENCER views. */

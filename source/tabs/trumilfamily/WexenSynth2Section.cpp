@@ -1,13 +1,13 @@
 #include "WexenSynth2Section.h"
-#include "WexenSynth2LiveSection.h"
-#include "WexenSynth2PresetSection.h"
-#include "WexenSynth2SettingsSection.h"
-#include "WexenSynth2SoundPages.h"
+#include "tabs/trumilfamily/live/WexenSynth2LiveSection.h"
+#include "tabs/trumilfamily/librarian/WexenSynth2PresetSection.h"
+#include "tabs/trumilfamily/settings/WexenSynth2SettingsSection.h"
+#include "tabs/trumilfamily/sound/WexenSynth2SoundPages.h"
 
-#include "tabs/trumilfamily/TrumilFamilyEnvelopePage.h"
-#include "tabs/trumilfamily/TrumilFamilyFxPage.h"
-#include "tabs/trumilfamily/TrumilFamilyKeyboardPage.h"
-#include "tabs/trumilfamily/TrumilFamilyModPage.h"
+#include "tabs/trumilfamily/sound/TrumilFamilyEnvelopePage.h"
+#include "tabs/trumilfamily/sound/TrumilFamilyFxPage.h"
+#include "tabs/trumilfamily/sound/TrumilFamilyKeyboardPage.h"
+#include "tabs/trumilfamily/sound/TrumilFamilyModPage.h"
 
 using namespace TrumilFamily;
 

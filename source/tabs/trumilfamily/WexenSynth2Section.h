@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs/trumilfamily/TrumilFamilyTab.h"
+#include "TrumilFamilyTab.h"
 
 /** The WS2's tab (model code 104): the family tab with the WS2's tables and pages, its note and
     scale selectors, PROGRAM and its one LIVE view. */

@@ -5,8 +5,8 @@
 #include "support/ModelTabFixture.h"
 #include "support/RecordingPageLink.h"
 #include "support/RecordingTabLink.h"
-#include "tabs/trumil/TrumilSection.h"
-#include "tabs/ws2/WexenSynth2Section.h"
+#include "tabs/trumilfamily/TrumilSection.h"
+#include "tabs/trumilfamily/WexenSynth2Section.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 #include <memory>

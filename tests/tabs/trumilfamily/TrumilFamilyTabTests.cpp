@@ -4,8 +4,8 @@
 
 #include "TrumilFamilyTabTestSupport.h"
 #include "core/devices/PatchMaps.h"
-#include "tabs/trumilfamily/TrumilFamilyMessages.h"
-#include "tabs/trumilfamily/TrumilFamilyFilterPage.h"
+#include "tabs/trumilfamily/common/TrumilFamilyMessages.h"
+#include "tabs/trumilfamily/sound/TrumilFamilyFilterPage.h"
 
 #include <iostream>
 #include <sstream>

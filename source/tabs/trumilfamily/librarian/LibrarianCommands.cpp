@@ -2,8 +2,8 @@
 
 #include "LibrarianPage.h"
 #include "LibrarianSelection.h"
-#include "TrumilFamilyMessages.h"
-#include "TrumilFamilyPageLink.h"
+#include "tabs/trumilfamily/common/TrumilFamilyMessages.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPageLink.h"
 #include "core/NumberText.h"
 #include "library/LibraryFile.h"
 #include "library/LocalLibraries.h"

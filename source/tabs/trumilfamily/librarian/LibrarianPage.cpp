@@ -2,8 +2,8 @@
 
 #include "LibrarianCommands.h"
 #include "LibrarianSelection.h"
-#include "TrumilFamilyMessages.h"
-#include "TrumilFamilyPageLink.h"
+#include "tabs/trumilfamily/common/TrumilFamilyMessages.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPageLink.h"
 #include "LibrarianFileActions.h"
 #include "core/devices/PatchMaps.h"
 #include "core/devices/Trumil.h"

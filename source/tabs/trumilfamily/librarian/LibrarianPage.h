@@ -7,7 +7,7 @@
 #include "LibrarianPlaces.h"
 #include "LibrarianTransferQueue.h"
 #include "TransferJob.h"
-#include "TrumilFamilyPage.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPage.h"
 #include "ui/shell/WexenAlertWindowComponent.h"
 #include "ui/widgets/DragDropPresetButton.h"
 #include "ui/widgets/TrumilRoundRectangleMask.h"

@@ -1,7 +1,7 @@
 #include "LibrarianPlaces.h"
 
 #include "LibrarianPage.h"
-#include "TrumilFamilyPageLink.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPageLink.h"
 #include "core/NumberText.h"
 #include "library/LibraryFile.h"
 #include "library/LocalLibraries.h"

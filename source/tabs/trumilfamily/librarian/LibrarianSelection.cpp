@@ -1,8 +1,8 @@
 #include "LibrarianSelection.h"
 
 #include "LibrarianPage.h"
-#include "TrumilFamilyMessages.h"
-#include "TrumilFamilyPageLink.h"
+#include "tabs/trumilfamily/common/TrumilFamilyMessages.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPageLink.h"
 #include "core/devices/PatchMaps.h"
 #include "core/devices/Trumil.h"
 #include "parameters/NrpnMap.h"

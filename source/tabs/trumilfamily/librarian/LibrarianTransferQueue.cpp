@@ -1,7 +1,7 @@
 #include "LibrarianTransferQueue.h"
 
-#include "TrumilFamilyMessages.h"
-#include "TrumilFamilyPageLink.h"
+#include "tabs/trumilfamily/common/TrumilFamilyMessages.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPageLink.h"
 #include "core/devices/Trumil.h"
 #include "core/devices/TrumilFamilyDevice.h"
 #include "ui/shell/DeviceTabLink.h"

@@ -2,7 +2,7 @@
 
 #include "LibrarianModel.h"
 #include "TransferJob.h"
-#include "TrumilFamilyPage.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPage.h"
 #include "ui/shell/WexenAlertWindowComponent.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs/trumilfamily/LibrarianPage.h"
+#include "LibrarianPage.h"
 
 /** The WS2's librarian page: 8 banks of 8 patches on the instrument, a toolbox of 8 patches and
     the local patch banks. */

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TrumilFamilyModel.h"
+#include "tabs/trumilfamily/common/TrumilFamilyModel.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,6 +1,6 @@
 #include "TrumilFamilyLivePage.h"
 #include "TrumilFamilyLiveLayout.h"
-#include "TrumilFamilyPageLink.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPageLink.h"
 #include "core/DeviceLog.h"
 #include "core/devices/PatchMaps.h"
 #include "core/devices/TrumilFamilyDevice.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TrumilFamilyLive.h"
-#include "TrumilFamilyPage.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPage.h"
 #include "tabs/frame/TapTempo.h"
 #include "ui/widgets/TrumilBoxButton.h"
 #include "ui/widgets/TrumilBoxSlider.h"

@@ -1,6 +1,6 @@
 #include "TrumilLiveLanes.h"
 #include "core/devices/Trumil.h"
-#include "tabs/trumilfamily/TrumilFamilyMessages.h"
+#include "tabs/trumilfamily/common/TrumilFamilyMessages.h"
 #include "tabs/frame/PageSendPath.h"
 #include "ui/shell/DeviceTabLink.h"
 

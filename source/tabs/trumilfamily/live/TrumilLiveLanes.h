@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs/trumilfamily/TrumilFamilyLive.h"
+#include "TrumilFamilyLive.h"
 #include "ui/widgets/KorvaneSeqParamGraph.h"
 #include "ui/widgets/RowGraphSection.h"
 #include "ui/widgets/TrumilTextSlider.h"

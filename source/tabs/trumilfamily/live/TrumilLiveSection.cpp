@@ -1,5 +1,5 @@
 #include "TrumilLiveSection.h"
-#include "tabs/trumilfamily/TrumilFamilyPageLink.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPageLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 using namespace TrumilFamily;

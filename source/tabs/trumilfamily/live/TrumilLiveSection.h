@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TrumilLiveLanes.h"
-#include "tabs/trumilfamily/TrumilFamilyLivePage.h"
+#include "TrumilFamilyLivePage.h"
 
 /** The Trumil's live page. In controller mode it plays the instrument: besides what every live
     page of the family has (TrumilFamilyLivePage), transpose, CHORD and SET CHORD, swing (Alt-click

@@ -1,7 +1,7 @@
 #include "WexenSynth2LiveSection.h"
 #include "core/SysExHeader.h"
-#include "tabs/trumilfamily/TrumilFamilyMessages.h"
-#include "tabs/trumilfamily/TrumilFamilyPageLink.h"
+#include "tabs/trumilfamily/common/TrumilFamilyMessages.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPageLink.h"
 
 using namespace TrumilFamily;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs/trumilfamily/TrumilFamilyLivePage.h"
+#include "TrumilFamilyLivePage.h"
 
 #include <array>
 

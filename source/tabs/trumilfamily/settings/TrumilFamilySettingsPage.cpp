@@ -1,5 +1,5 @@
 #include "TrumilFamilySettingsPage.h"
-#include "TrumilFamilyPageLink.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPageLink.h"
 #include "core/devices/Trumil.h"
 #include "core/devices/TrumilFamilyDevice.h"
 #include "tabs/frame/VersionGate.h"

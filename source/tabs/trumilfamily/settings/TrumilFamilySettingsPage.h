@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TrumilFamilyPage.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPage.h"
 #include "TrumilFamilySettingsLayout.h"
 #include "TrumilFamilySettingsModel.h"
 #include "ui/widgets/TrumilRoundRectangleMask.h"

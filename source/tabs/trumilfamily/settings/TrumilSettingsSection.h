@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs/trumilfamily/TrumilFamilySettingsPage.h"
+#include "TrumilFamilySettingsPage.h"
 
 /** The Trumil's settings page: its rows in pages of a grid, PAGE 1 to PAGE 3. */
 class TrumilSettingsSection : public TrumilFamilySettingsPage

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs/trumilfamily/TrumilFamilySettingsPage.h"
+#include "TrumilFamilySettingsPage.h"
 
 /** The WS2's settings page: its rows in a scrolling view; BREATH needs firmware 1.4. */
 class WexenSynth2SettingsSection : public TrumilFamilySettingsPage

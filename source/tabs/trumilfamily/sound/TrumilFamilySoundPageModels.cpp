@@ -1,7 +1,7 @@
 // The oscillator, filter and LFO pages of the Trumil and the WS2 as data.
 
 #include "TrumilFamilySoundPageModels.h"
-#include "TrumilFamilyModel.h"
+#include "tabs/trumilfamily/common/TrumilFamilyModel.h"
 #include "TrumilFamilySynthPage.h"
 
 namespace TrumilFamily

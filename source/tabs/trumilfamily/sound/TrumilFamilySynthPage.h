@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TrumilFamilyPage.h"
-#include "TrumilFamilyPageLink.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPage.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPageLink.h"
 #include "tabs/frame/ControlBinding.h"
 
 #include <memory>

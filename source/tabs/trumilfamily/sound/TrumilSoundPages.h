@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tabs/trumilfamily/TrumilFamilyFilterPage.h"
-#include "tabs/trumilfamily/TrumilFamilyLfoPage.h"
-#include "tabs/trumilfamily/TrumilFamilyOscPage.h"
+#include "TrumilFamilyFilterPage.h"
+#include "TrumilFamilyLfoPage.h"
+#include "TrumilFamilyOscPage.h"
 
 // The Trumil's oscillator, filter and LFO pages: the family's pages bound to the Trumil's rows.
 using TrumilOscSection = TrumilFamily::PageOf<TrumilFamilyOscPage, TrumilFamily::trumilOscPage>;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tabs/trumilfamily/TrumilFamilyFilterPage.h"
-#include "tabs/trumilfamily/TrumilFamilyLfoPage.h"
-#include "tabs/trumilfamily/TrumilFamilyOscPage.h"
+#include "TrumilFamilyFilterPage.h"
+#include "TrumilFamilyLfoPage.h"
+#include "TrumilFamilyOscPage.h"
 
 // The WS2's oscillator, filter and LFO pages: the family's pages bound to the WS2's rows.
 using WexenSynth2OscSection = TrumilFamily::PageOf<TrumilFamilyOscPage, TrumilFamily::ws2OscPage>;

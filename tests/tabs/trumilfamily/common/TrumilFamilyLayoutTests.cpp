@@ -1,7 +1,7 @@
 // The three layouts of the Trumil and WS2 tabs as data: the bounds a tab of a given size gives
 // its children, without a component.
 
-#include "tabs/trumilfamily/TrumilFamilyLayout.h"
+#include "tabs/trumilfamily/common/TrumilFamilyLayout.h"
 
 #include <gtest/gtest.h>
 

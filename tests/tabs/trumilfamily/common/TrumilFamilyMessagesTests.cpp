@@ -1,7 +1,7 @@
 // How the Trumil and WS2 tabs read the instrument's messages and build their own, apart from any
 // component.
 
-#include "tabs/trumilfamily/TrumilFamilyMessages.h"
+#include "tabs/trumilfamily/common/TrumilFamilyMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "TrumilFamilyTabTestSupport.h"
+#include "tabs/trumilfamily/TrumilFamilyTabTestSupport.h"
 #include "library/LibraryFile.h"
 #include "library/LocalLibraries.h"
 #include "library/SharedLocalLibraries.h"
-#include "tabs/trumil/TrumilPresetSection.h"
-#include "tabs/ws2/WexenSynth2PresetSection.h"
+#include "tabs/trumilfamily/librarian/TrumilPresetSection.h"
+#include "tabs/trumilfamily/librarian/WexenSynth2PresetSection.h"
 
 namespace korvane::test
 {

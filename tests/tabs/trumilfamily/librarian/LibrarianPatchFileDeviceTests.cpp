@@ -7,8 +7,8 @@
 #include "support/ScriptedPresetFileDialogs.h"
 #include "support/SyntheticMouse.h"
 #include "support/sim/SimulatedTrumilFamilyMemory.h"
-#include "tabs/trumilfamily/LibrarianFileActions.h"
-#include "tabs/trumilfamily/LibrarianPatchFiles.h"
+#include "tabs/trumilfamily/librarian/LibrarianFileActions.h"
+#include "tabs/trumilfamily/librarian/LibrarianPatchFiles.h"
 #include "ui/shell/MenuLauncher.h"
 #include "ui/widgets/WidgetTestSupport.h"
 

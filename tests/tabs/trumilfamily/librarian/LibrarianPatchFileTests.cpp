@@ -6,8 +6,8 @@
 #include "support/ScriptedPresetFileDialogs.h"
 #include "support/SyntheticMouse.h"
 #include "ui/shell/MenuLauncher.h"
-#include "tabs/trumilfamily/LibrarianFileActions.h"
-#include "tabs/trumilfamily/LibrarianPatchFiles.h"
+#include "tabs/trumilfamily/librarian/LibrarianFileActions.h"
+#include "tabs/trumilfamily/librarian/LibrarianPatchFiles.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
 namespace korvane::test

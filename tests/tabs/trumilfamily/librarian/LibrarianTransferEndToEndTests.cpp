@@ -5,7 +5,7 @@
 
 #include "LibrarianPageTestSupport.h"
 #include "library/RecordLibrary.h"
-#include "tabs/trumilfamily/TrumilFamilyMessages.h"
+#include "tabs/trumilfamily/common/TrumilFamilyMessages.h"
 #include "support/sim/InstrumentDumps.h"
 #include "support/sim/SimulatedTrumilFamilyMemory.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "TrumilFamilyTabTestSupport.h"
+#include "tabs/trumilfamily/TrumilFamilyTabTestSupport.h"
 #include "support/SyntheticMouse.h"
-#include "tabs/trumil/TrumilLiveSection.h"
-#include "tabs/ws2/WexenSynth2LiveSection.h"
+#include "tabs/trumilfamily/live/TrumilLiveSection.h"
+#include "tabs/trumilfamily/live/WexenSynth2LiveSection.h"
 
 namespace korvane::test
 {

@@ -4,7 +4,7 @@
 
 #include "LivePageTestSupport.h"
 #include "core/devices/PatchMaps.h"
-#include "tabs/trumilfamily/TrumilFamilyLiveLayout.h"
+#include "tabs/trumilfamily/live/TrumilFamilyLiveLayout.h"
 
 #include <iostream>
 

@@ -3,11 +3,11 @@
 // instrument as its own message, on the instrument's channel; the instrument's reports set the
 // controls and nothing goes back; the channel and MPE choices move the later channel messages.
 
-#include "TrumilFamilyTabTestSupport.h"
+#include "tabs/trumilfamily/TrumilFamilyTabTestSupport.h"
 #include "core/MidiDevice.h"
 #include "support/StdoutCapture.h"
-#include "tabs/trumil/TrumilSettingsSection.h"
-#include "tabs/ws2/WexenSynth2SettingsSection.h"
+#include "tabs/trumilfamily/settings/TrumilSettingsSection.h"
+#include "tabs/trumilfamily/settings/WexenSynth2SettingsSection.h"
 
 namespace korvane::test
 {

@@ -2,9 +2,9 @@
 // layout chooses, where each layout puts the rows, which rows each page shows, and pictures of
 // every page in both layouts (build-tests/snapshots/tabs/<model>-settings-<layout>-<page>.png).
 
-#include "TrumilFamilyTabTestSupport.h"
-#include "tabs/trumil/TrumilSettingsSection.h"
-#include "tabs/ws2/WexenSynth2SettingsSection.h"
+#include "tabs/trumilfamily/TrumilFamilyTabTestSupport.h"
+#include "tabs/trumilfamily/settings/TrumilSettingsSection.h"
+#include "tabs/trumilfamily/settings/WexenSynth2SettingsSection.h"
 #include "ui/shell/lookandfeel/TrumilLookAndFeel.h"
 #include "ui/shell/lookandfeel/WexenSynth2LookAndFeel.h"
 #include "ui/widgets/WidgetTestSupport.h"

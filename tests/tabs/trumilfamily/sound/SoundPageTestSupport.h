@@ -3,9 +3,9 @@
 #include "support/RecordingPageLink.h"
 #include "support/TestSupport.h"
 #include "support/sim/SimulatedInstrument.h"
-#include "tabs/trumil/TrumilSoundPages.h"
-#include "tabs/trumilfamily/TrumilFamilyModel.h"
-#include "tabs/ws2/WexenSynth2SoundPages.h"
+#include "tabs/trumilfamily/sound/TrumilSoundPages.h"
+#include "tabs/trumilfamily/common/TrumilFamilyModel.h"
+#include "tabs/trumilfamily/sound/WexenSynth2SoundPages.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 

@@ -2,12 +2,12 @@
 // in-process ports: a patch the instrument dumps sets every control of them and the pictures
 // follow, a bank the WS2 reports switches its wave pictures, and an edit reaches the instrument.
 
-#include "TrumilFamilyTabTestSupport.h"
+#include "tabs/trumilfamily/TrumilFamilyTabTestSupport.h"
 #include "core/devices/PatchMaps.h"
 #include "parameters/TuningOffsetConverters.h"
 #include "support/sim/SimulatedTrumilFamilyMemory.h"
-#include "tabs/trumil/TrumilSoundPages.h"
-#include "tabs/ws2/WexenSynth2SoundPages.h"
+#include "tabs/trumilfamily/sound/TrumilSoundPages.h"
+#include "tabs/trumilfamily/sound/WexenSynth2SoundPages.h"
 
 namespace korvane::test
 {

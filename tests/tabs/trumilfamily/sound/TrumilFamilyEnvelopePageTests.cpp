@@ -1,7 +1,7 @@
 // The amp, filter and modulation envelope pages of both tabs, each built against a recording tab.
 
 #include "TrumilFamilyPageTestSupport.h"
-#include "tabs/trumilfamily/TrumilFamilyEnvelopePage.h"
+#include "tabs/trumilfamily/sound/TrumilFamilyEnvelopePage.h"
 
 namespace korvane::test
 {

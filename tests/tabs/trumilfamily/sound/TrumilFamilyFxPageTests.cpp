@@ -2,7 +2,7 @@
 // DELAY clock sync.
 
 #include "TrumilFamilyPageTestSupport.h"
-#include "tabs/trumilfamily/TrumilFamilyFxPage.h"
+#include "tabs/trumilfamily/sound/TrumilFamilyFxPage.h"
 
 namespace korvane::test
 {

@@ -2,7 +2,7 @@
 // voice mode.
 
 #include "TrumilFamilyPageTestSupport.h"
-#include "tabs/trumilfamily/TrumilFamilyKeyboardPage.h"
+#include "tabs/trumilfamily/sound/TrumilFamilyKeyboardPage.h"
 
 namespace korvane::test
 {

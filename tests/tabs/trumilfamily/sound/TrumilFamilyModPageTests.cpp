@@ -2,7 +2,7 @@
 // each slot offers, slot states as NRPNs, the instrument's error reports and the three views.
 
 #include "TrumilFamilyPageTestSupport.h"
-#include "tabs/trumilfamily/TrumilFamilyModPage.h"
+#include "tabs/trumilfamily/sound/TrumilFamilyModPage.h"
 
 namespace korvane::test
 {

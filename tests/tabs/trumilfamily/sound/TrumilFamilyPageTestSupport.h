@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TrumilFamilyTabTestSupport.h"
+#include "tabs/trumilfamily/TrumilFamilyTabTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace korvane::test

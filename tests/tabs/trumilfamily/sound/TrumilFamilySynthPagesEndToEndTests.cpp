@@ -2,12 +2,12 @@
 // simulated instrument: a patch dump, through the tab's inbox, sets every control of the pages,
 // and an edit on a page reaches the instrument on its channel.
 
-#include "TrumilFamilyTabTestSupport.h"
+#include "tabs/trumilfamily/TrumilFamilyTabTestSupport.h"
 #include "core/devices/PatchMaps.h"
-#include "tabs/trumilfamily/TrumilFamilyEnvelopePage.h"
-#include "tabs/trumilfamily/TrumilFamilyFxPage.h"
-#include "tabs/trumilfamily/TrumilFamilyKeyboardPage.h"
-#include "tabs/trumilfamily/TrumilFamilyModPage.h"
+#include "tabs/trumilfamily/sound/TrumilFamilyEnvelopePage.h"
+#include "tabs/trumilfamily/sound/TrumilFamilyFxPage.h"
+#include "tabs/trumilfamily/sound/TrumilFamilyKeyboardPage.h"
+#include "tabs/trumilfamily/sound/TrumilFamilyModPage.h"
 
 #include <map>
 
