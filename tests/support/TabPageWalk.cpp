@@ -130,17 +130,18 @@ void TabPageWalk::walkTrumilFamily()
     auto* tab = tabAs<TrumilFamilyTab>();
     ASSERT_NE (tab, nullptr);
     const bool trumil = tab->getModel().hasSequences;
-    auto press = [&] (C control) { click (tab->header.get (control)); };
+    auto press = [&] (C control) { click (tab->getHeader().get (control)); };
 
     press (C::editorButton);
     if (GetParam().compact)
     {
-        for (auto* pageButton : tab->pageButtons)
+        auto pageButton = [&] (int i) -> juce::Component& { return *tab->getComponent (TrumilFamily::pageButton (i)); };
+        for (int i = 0; i < TrumilFamily::numPageButtons; ++i)
         {
-            click (*pageButton);
-            show ("editor " + pageButton->getButtonText());
+            click (pageButton (i));
+            show ("editor " + dynamic_cast<juce::Button&> (pageButton (i)).getButtonText());
         }
-        click (*tab->pageButtons.getFirst());
+        click (pageButton (0));
     }
     else
     {

@@ -119,16 +119,16 @@ TEST_P (TrumilFamilyTabTest, theTabAssemblesEachNrpnOnceAndHandsItToThePagesThat
 
 TEST_P (TrumilFamilyTabTest, theHeaderFollowsItsControllersAndSwitchesThePagesThatFollowIt)
 {
-    auto& h = t.tab->header;
+    const auto h = header (*t.tab);
     t.receive (cc (7, 90));
-    EXPECT_EQ (h.volumeSlider.getValue(), 90.0);
+    EXPECT_EQ (h.slider ("Volume").getValue(), 90.0);
 
     t.receive (cc (52, 100));
-    EXPECT_TRUE (h.lfo1SyncButton.getToggleState());
+    EXPECT_TRUE (h.button ("Lfo1Sync").getToggleState());
     t.receive (cc (55, 64));
-    EXPECT_TRUE (h.delaySyncButton.getToggleState());
+    EXPECT_TRUE (h.button ("DelaySync").getToggleState());
     t.receive (cc (52, 0));
-    EXPECT_FALSE (h.lfo1SyncButton.getToggleState());
+    EXPECT_FALSE (h.button ("Lfo1Sync").getToggleState());
     EXPECT_EQ (joined (t.log.lines), "lfo1 clock sync on, fx delay sync on, lfo1 clock sync off");
 
     // Sustain and the sync toggles are on from 64; ARP from any value but 0.
@@ -138,12 +138,12 @@ TEST_P (TrumilFamilyTabTest, theHeaderFollowsItsControllersAndSwitchesThePagesTh
         juce::Button* button;
         bool on;
     } toggles[] = {
-        { 64, 64, &h.sustainButton, true },
-        { 64, 63, &h.sustainButton, false },
-        { 58, 1, &h.arpButton, true },
-        { 58, 0, &h.arpButton, false },
-        { 54, 63, &h.lfo2SyncButton, false },
-        { 54, 127, &h.lfo2SyncButton, true },
+        { 64, 64, &h.button ("Sustain"), true },
+        { 64, 63, &h.button ("Sustain"), false },
+        { 58, 1, &h.button ("Arp"), true },
+        { 58, 0, &h.button ("Arp"), false },
+        { 54, 63, &h.button ("Lfo2Sync"), false },
+        { 54, 127, &h.button ("Lfo2Sync"), true },
     };
     for (const auto& toggle : toggles)
     {
@@ -157,19 +157,19 @@ TEST_P (TrumilFamilyTabTest, theHeaderFollowsItsControllersAndSwitchesThePagesTh
         for (auto [value, entry] : { std::pair{ 63, 3 }, { 64, 3 }, { 105, 4 }, { 106, 5 }, { 127, 5 } })
         {
             t.receive (cc (60, value));
-            EXPECT_EQ ((int) h.arpDirectionSlider.getValue(), entry) << value;
+            EXPECT_EQ ((int) h.textSlider ("ArpDirection").getValue(), entry) << value;
         }
         t.receive (cc (59, 127));
-        EXPECT_EQ ((int) h.arpOctaveSlider.getValue(), 3);
+        EXPECT_EQ ((int) h.textSlider ("ArpOctave").getValue(), 3);
         t.receive (cc (61, 127));
-        EXPECT_EQ ((int) h.arpDivisionSlider.getValue(), 7);
+        EXPECT_EQ ((int) h.textSlider ("ArpDivision").getValue(), 7);
     }
     else
     {
         t.receive (cc (73, 37));
-        EXPECT_EQ ((int) h.scaleSlider.getValue(), 2);
+        EXPECT_EQ ((int) h.textSlider ("Scale").getValue(), 2);
         t.receive (cc (79, 64));
-        EXPECT_EQ ((int) h.noteSlider.getValue(), 64);
+        EXPECT_EQ ((int) h.textSlider ("Note").getValue(), 64);
     }
     EXPECT_TRUE (t.link->sent.empty()) << "nothing the instrument sends is sent back";
 }
@@ -213,9 +213,9 @@ TEST_P (TrumilFamilyTabTest, eachSysExGoesByItsCommandAndLastToTheLibrarian)
     if (! trumil())
     {
         t.receive (t.sysEx ({ 0x1a, 0x01 }));
-        EXPECT_TRUE (t.tab->header.programButton.getToggleState());
+        EXPECT_TRUE (header (*t.tab).button ("Program").getToggleState());
         t.receive (t.sysEx ({ 0x1a, 0x00 }));
-        EXPECT_FALSE (t.tab->header.programButton.getToggleState());
+        EXPECT_FALSE (header (*t.tab).button ("Program").getToggleState());
 
         // MIDI start and stop from the instrument reach its live page.
         t.log.clear();
@@ -227,17 +227,17 @@ TEST_P (TrumilFamilyTabTest, eachSysExGoesByItsCommandAndLastToTheLibrarian)
 
 TEST_P (TrumilFamilyTabTest, theHeaderShowsTheReportedNameUnlessALibrarianListingOrTransferRuns)
 {
-    auto& h = t.tab->header;
+    const auto h = header (*t.tab);
     t.receive (t.sysEx ({ 0x03, 0x05, 0x00, 'B', 'a', 's', 's' }));
-    EXPECT_EQ (h.patchNameLabel.getText(), "Bass");
-    EXPECT_EQ (h.patchNumberLabel.getText(), "005");
+    EXPECT_EQ (h.label ("PatchName").getText(), "Bass");
+    EXPECT_EQ (h.label ("PatchNumber").getText(), "005");
     EXPECT_EQ (joined (t.log.of ("librarian")).upToFirstOccurrenceOf (",", false, false), "highlight patch");
     EXPECT_TRUE (t.log.of ("mod").contains ("overlays on"));
 
     // A report with its F7 right after byte 7 names the patch with nothing.
     t.receive (t.sysEx ({ 0x03, 0x06, 0x00 }));
-    EXPECT_EQ (h.patchNameLabel.getText(), "");
-    EXPECT_EQ (h.patchNumberLabel.getText(), "006");
+    EXPECT_EQ (h.label ("PatchName").getText(), "");
+    EXPECT_EQ (h.label ("PatchNumber").getText(), "006");
 
     struct Blocked
     {
@@ -249,26 +249,26 @@ TEST_P (TrumilFamilyTabTest, theHeaderShowsTheReportedNameUnlessALibrarianListin
     {
         t.state().*b.mark = true;
         t.receive (t.sysEx ({ 0x03, 0x09, 0x00, 'X' }));
-        EXPECT_EQ (h.patchNumberLabel.getText(), "006") << b.why;
+        EXPECT_EQ (h.label ("PatchNumber").getText(), "006") << b.why;
         t.state().*b.mark = false;
     }
 
     if (trumil())
     {
         t.receive (t.sysEx ({ 0x11, 0x05, 0x00, 'A', 'r', 'p' }));
-        EXPECT_EQ (h.sequenceNameLabel.getText(), "Arp");
-        EXPECT_EQ (h.sequenceNumberLabel.getText(), "05");
+        EXPECT_EQ (h.label ("SequenceName").getText(), "Arp");
+        EXPECT_EQ (h.label ("SequenceNumber").getText(), "05");
         t.trumilState()->sequenceRequestPending = true;
         t.receive (t.sysEx ({ 0x11, 0x07, 0x00, 'Z' }));
-        EXPECT_EQ (h.sequenceNumberLabel.getText(), "05");
+        EXPECT_EQ (h.label ("SequenceNumber").getText(), "05");
     }
 }
 
 TEST_P (TrumilFamilyTabTest, aHostileReportChangesNothingItDoesNotCarry)
 {
-    auto& h = t.tab->header;
+    const auto h = header (*t.tab);
     t.receive (t.sysEx ({ 0x03, 0x02, 0x00, 'O', 'k' }));
-    ASSERT_EQ (h.patchNameLabel.getText(), "Ok");
+    ASSERT_EQ (h.label ("PatchName").getText(), "Ok");
 
     const int model = GetParam().code;
     std::initializer_list<int> hostile[] = {
@@ -282,19 +282,19 @@ TEST_P (TrumilFamilyTabTest, aHostileReportChangesNothingItDoesNotCarry)
     };
     for (const auto& bytes : hostile)
         t.receive (bytes);
-    EXPECT_EQ (h.patchNameLabel.getText(), trumil() ? "X" : "Ok") << "the Trumil has 128 patches, the WS2 64";
+    EXPECT_EQ (h.label ("PatchName").getText(), trumil() ? "X" : "Ok") << "the Trumil has 128 patches, the WS2 64";
     if (trumil())
     {
-        EXPECT_EQ (h.sequenceNumberLabel.getText(), "00");
+        EXPECT_EQ (h.label ("SequenceNumber").getText(), "00");
     }
 
     // A scale list names only the scales it carries, and nothing past the table of scales.
     if (! trumil())
     {
         t.receive (t.sysEx ({ 0x24, 0x01, 40, 2 }));
-        EXPECT_EQ (h.scaleSlider.valueNames[1], "2 - ");
-        EXPECT_EQ (h.scaleSlider.valueNames[2], "3 - " + reportedScaleName (2));
-        EXPECT_EQ (h.scaleSlider.valueNames[3], "4 - DIMINISHED") << "an entry the list does not reach stays";
+        EXPECT_EQ (h.textSlider ("Scale").valueNames[1], "2 - ");
+        EXPECT_EQ (h.textSlider ("Scale").valueNames[2], "3 - " + reportedScaleName (2));
+        EXPECT_EQ (h.textSlider ("Scale").valueNames[3], "4 - DIMINISHED") << "an entry the list does not reach stays";
     }
     EXPECT_TRUE (t.link->sent.empty());
 }
@@ -335,7 +335,7 @@ TEST_P (TrumilFamilyTabTest, thePagesSendPathCopiesToTheLivePageAndMirrorsBySend
     if (! trumil())
     {
         t.tab->sendMidiMessage (Sender::live, cc (79, 64));
-        EXPECT_EQ ((int) t.tab->header.noteSlider.getValue(), 64);
+        EXPECT_EQ ((int) header (*t.tab).textSlider ("Note").getValue(), 64);
     }
 
     // A SysEx goes out and nowhere else.
@@ -346,7 +346,7 @@ TEST_P (TrumilFamilyTabTest, thePagesSendPathCopiesToTheLivePageAndMirrorsBySend
 
 TEST_P (TrumilFamilyTabTest, sustainFollowsWhatThePagesSendFromSixtyFourButNotTheModulationPage)
 {
-    auto& sustain = t.tab->header.sustainButton;
+    auto& sustain = header (*t.tab).button ("Sustain");
     for (auto [sender, value, on] : { std::tuple{ Sender::keyboard, 64, true }, { Sender::keyboard, 1, false }, { Sender::live, 127, true }, { Sender::live, 63, false } })
     {
         t.tab->sendMidiMessage (sender, cc (64, value));
@@ -417,9 +417,9 @@ TEST_P (TrumilFamilyTabTest, whatIsSentIsStoredAtEveryPatchIndexItsControllerCar
 //==============================================================================
 TEST_P (TrumilFamilyTabTest, theHeaderSlidersGoToTheLivePageAndTheInstrumentOnItsChannel)
 {
-    auto& h = t.tab->header;
+    const auto h = header (*t.tab);
     t.link->channel = 10;
-    h.volumeSlider.setValue (90, juce::sendNotificationSync);
+    h.slider ("Volume").setValue (90, juce::sendNotificationSync);
     EXPECT_EQ (t.sentHex(), "B9 07 5A");
     EXPECT_TRUE (t.log.lines.isEmpty()) << "no page follows the volume";
 
@@ -431,9 +431,9 @@ TEST_P (TrumilFamilyTabTest, theHeaderSlidersGoToTheLivePageAndTheInstrumentOnIt
     };
     std::vector<Case> cases;
     if (trumil())
-        cases = { { &h.arpOctaveSlider, 3, "B9 3B 60" }, { &h.arpDirectionSlider, 5, "B9 3C 69" }, { &h.arpDivisionSlider, 7, "B9 3D 70" } };
+        cases = { { &h.textSlider ("ArpOctave"), 3, "B9 3B 60" }, { &h.textSlider ("ArpDirection"), 5, "B9 3C 69" }, { &h.textSlider ("ArpDivision"), 7, "B9 3D 70" } };
     else
-        cases = { { &h.noteSlider, 64, "B9 4F 40" }, { &h.scaleSlider, 3, "B9 49 30" } };
+        cases = { { &h.textSlider ("Note"), 64, "B9 4F 40" }, { &h.textSlider ("Scale"), 3, "B9 49 30" } };
 
     for (const auto& c : cases)
     {
@@ -448,16 +448,16 @@ TEST_P (TrumilFamilyTabTest, theHeaderSlidersGoToTheLivePageAndTheInstrumentOnIt
     // parameters (the link writes nothing without a port).
     t.link->connected = false;
     t.link->clear();
-    h.volumeSlider.setValue (50, juce::sendNotificationSync);
+    h.slider ("Volume").setValue (50, juce::sendNotificationSync);
     EXPECT_EQ (t.link->sent.size(), trumil() ? 0u : 1u);
 }
 
 TEST_P (TrumilFamilyTabTest, aHeaderEditLeavesItsControlAsChosenAndOnlyTheInstrumentMovesIt)
 {
-    auto& h = t.tab->header;
+    const auto h = header (*t.tab);
     // The Trumil's last direction goes out as 105, which the instrument's own 105 shows as the
     // one before it.
-    auto& slider = trumil() ? h.arpDirectionSlider : h.scaleSlider;
+    auto& slider = trumil() ? h.textSlider ("ArpDirection") : h.textSlider ("Scale");
     const int chosen = trumil() ? 5 : 3, controller = trumil() ? 60 : 73, reported = trumil() ? 4 : 3;
     slider.setValue (chosen, juce::sendNotificationSync);
     EXPECT_EQ ((int) slider.getValue(), chosen);
@@ -474,7 +474,7 @@ TEST_P (TrumilFamilyTabTest, aHeaderEditLeavesItsControlAsChosenAndOnlyTheInstru
     t.link->clear();
     t.receive (cc (54, 0));
     t.receive (cc (54, 0));
-    EXPECT_FALSE (h.lfo2SyncButton.getToggleState());
+    EXPECT_FALSE (h.button ("Lfo2Sync").getToggleState());
     EXPECT_EQ (joined (t.log.lines), "live B0 36 7F, lfo2 clock sync on, lfo2 clock sync off, lfo2 clock sync off")
         << "every value of the instrument is shown, also the one the header holds";
     EXPECT_TRUE (t.link->sent.empty());
@@ -517,7 +517,7 @@ TEST_P (TrumilFamilyTabTest, headerButtonsSendThroughThePathWithTheHeadersCode)
             EXPECT_TRUE (t.log.lines.contains (c.page)) << joined (t.log.lines);
         }
     }
-    EXPECT_FALSE (t.tab->header.randomButton.getToggleState());
+    EXPECT_FALSE (header (*t.tab).button ("Rand").getToggleState());
     EXPECT_TRUE (t.link->direct.empty());
 }
 
@@ -539,7 +539,7 @@ TEST_P (TrumilFamilyTabTest, steppingWritesTheNewNumberDirectlyAndWrapsAtBothEnd
     EXPECT_EQ (s.currentBank, last / patches.perBank);
     EXPECT_EQ (s.currentProgram, last % patches.perBank);
     EXPECT_TRUE (t.link->sent.empty()) << "a selection passes by the send path";
-    EXPECT_EQ (t.tab->header.patchNumberLabel.getText(), "000") << "the label waits for the report";
+    EXPECT_EQ (header (*t.tab).label ("PatchNumber").getText(), "000") << "the label waits for the report";
 
     if (trumil())
     {
@@ -566,21 +566,21 @@ TEST_P (TrumilFamilyTabTest, steppingWritesTheNewNumberDirectlyAndWrapsAtBothEnd
 
 TEST_P (TrumilFamilyTabTest, saveModeChoosesATargetRenumbersDefaultNamesAndWritesTheSave)
 {
-    auto& h = t.tab->header;
+    const auto h = header (*t.tab);
     const int model = GetParam().code;
     t.state().currentBank = 0;
     t.state().currentProgram = 5;
     t.receive (t.sysEx ({ 0x03, 0x05, 0x00, 'I', 'n', 'i', 't', ' ', 'P', 'a', 't', 'c', 'h', ' ', '0', '0', '5' }));
 
     t.click (C::saveButton);
-    EXPECT_TRUE (t.tab->header.numbers.saveMode);
-    EXPECT_TRUE (h.exitButton.isVisible());
+    EXPECT_TRUE (t.tab->getHeader().getNumbers().isInSaveMode());
+    EXPECT_TRUE (h.button ("Exit").isVisible());
     EXPECT_FALSE (t.tab->getPage (PageSlot::librarian)->isEnabled());
 
     t.link->clear();
     t.click (C::patchUpButton);
-    EXPECT_EQ (h.patchNumberLabel.getText(), "006");
-    EXPECT_EQ (h.patchNameLabel.getText(), "Init Patch 006");
+    EXPECT_EQ (h.label ("PatchNumber").getText(), "006");
+    EXPECT_EQ (h.label ("PatchName").getText(), "Init Patch 006");
     EXPECT_TRUE (t.link->direct.empty() && t.link->sent.empty()) << "choosing sends nothing";
 
     t.log.clear();
@@ -588,7 +588,7 @@ TEST_P (TrumilFamilyTabTest, saveModeChoosesATargetRenumbersDefaultNamesAndWrite
     EXPECT_EQ (t.directHex(), "F0 00 21 07 " + juce::String::toHexString (model).toUpperCase() + " 08 41 06 49 6E 69 74 20 50 61 74 63 68 20 30 30 36 F7");
     EXPECT_TRUE (t.log.lines.contains ("librarian highlight patch"));
     EXPECT_TRUE (t.tab->getPage (PageSlot::librarian)->isEnabled());
-    EXPECT_FALSE (h.exitButton.isVisible());
+    EXPECT_FALSE (h.button ("Exit").isVisible());
 
     // EXIT leaves without a save and shows the instrument's patch again.
     t.state().currentBank = 2;
@@ -599,35 +599,35 @@ TEST_P (TrumilFamilyTabTest, saveModeChoosesATargetRenumbersDefaultNamesAndWrite
     t.link->clear();
     t.click (C::exitButton);
     EXPECT_TRUE (t.link->direct.empty());
-    EXPECT_FALSE (h.saveButton.getToggleState());
-    EXPECT_EQ (h.patchNameLabel.getText(), "Organ");
-    EXPECT_EQ (h.patchNumberLabel.getText(), trumil() ? "035" : "019");
+    EXPECT_FALSE (h.button ("Save").getToggleState());
+    EXPECT_EQ (h.label ("PatchName").getText(), "Organ");
+    EXPECT_EQ (h.label ("PatchNumber").getText(), trumil() ? "035" : "019");
 
     // At either end the target wraps; a name that is not a default one stays.
     t.state().currentBank = 0;
     t.state().currentProgram = 0;
     t.click (C::saveButton);
     t.click (C::patchDownButton);
-    EXPECT_EQ (h.patchNumberLabel.getText(), trumil() ? "127" : "063");
-    EXPECT_EQ (h.patchNameLabel.getText(), "Organ");
+    EXPECT_EQ (h.label ("PatchNumber").getText(), trumil() ? "127" : "063");
+    EXPECT_EQ (h.label ("PatchName").getText(), "Organ");
     t.click (C::patchUpButton);
-    EXPECT_EQ (h.patchNumberLabel.getText(), "000");
+    EXPECT_EQ (h.label ("PatchNumber").getText(), "000");
     t.click (C::exitButton);
 }
 
 TEST_P (TrumilFamilyTabTest, aSavedNameKeepsSixteenCharactersOfTheInstrumentsSet)
 {
-    auto& h = t.tab->header;
+    const auto h = header (*t.tab);
     t.click (C::saveButton);
 
     // A typed name keeps its first sixteen characters, however long.
-    h.patchNameLabel.setText (juce::String::repeatedString ("n", 150), juce::sendNotificationSync);
-    EXPECT_EQ (t.tab->header.numbers.editedName.length(), 16);
-    EXPECT_EQ (h.patchNameLabel.getText().length(), 16);
+    h.label ("PatchName").setText (juce::String::repeatedString ("n", 150), juce::sendNotificationSync);
+    EXPECT_EQ (t.tab->getHeader().getNumbers().getEditedName().length(), 16);
+    EXPECT_EQ (h.label ("PatchName").getText().length(), 16);
 
-    h.patchNameLabel.setText (juce::String::fromUTF8 ("Caf\xc3\xa9 \x7f"
-                                                      "Lead$"),
-                              juce::sendNotificationSync);
+    h.label ("PatchName").setText (juce::String::fromUTF8 ("Caf\xc3\xa9 \x7f"
+                                                           "Lead$"),
+                                   juce::sendNotificationSync);
     t.link->clear();
     t.click (C::saveButton);
     ASSERT_EQ (t.link->direct.size(), 1u);
@@ -637,14 +637,14 @@ TEST_P (TrumilFamilyTabTest, aSavedNameKeepsSixteenCharactersOfTheInstrumentsSet
     const auto name = juce::String ((const char*) save.getRawData() + 8, (size_t) save.getRawDataSize() - 9);
     // The Trumil's set has no dollar sign; the WS2 takes printable ASCII.
     EXPECT_EQ (name, trumil() ? "Caf Lead" : "Caf Lead$");
-    EXPECT_EQ (h.patchNameLabel.getText(), name) << "the label shows what the instrument was given";
+    EXPECT_EQ (h.label ("PatchName").getText(), name) << "the label shows what the instrument was given";
 }
 
 TEST_P (TrumilFamilyTabTest, bankNamesAreRequestedOnceOnFirstUseAndTheMarkIsWatched)
 {
     const int model = GetParam().code;
     t.click (C::patchNameButton);
-    EXPECT_TRUE (t.tab->librarianShown);
+    EXPECT_TRUE (t.tab->isLibrarianShown());
     EXPECT_EQ (t.sentHex(), "F0 00 21 07 " + juce::String::toHexString (model).toUpperCase() + " 07 00 F7");
     ASSERT_EQ (t.link->sent.size(), 1u);
     EXPECT_EQ (t.link->sent[0].senderCode, Sender::librarian);
@@ -665,13 +665,13 @@ TEST_P (TrumilFamilyTabTest, bankNamesAreRequestedOnceOnFirstUseAndTheMarkIsWatc
     t.tab->requestPatchBankNames (200);
     EXPECT_EQ (t.sentHex(), "F0 00 21 07 " + juce::String::toHexString (model).toUpperCase() + (trumil() ? " 07 07 F7" : " 07 07 F7"));
     t.receive (t.sysEx ({ 0x03, 0x01, 0x00, 'Q' }));
-    EXPECT_NE (t.tab->header.patchNameLabel.getText(), "Q");
-    auto& watchdog = t.tab->header.numbers.getNameRequest (false);
+    EXPECT_NE (header (*t.tab).label ("PatchName").getText(), "Q");
+    auto& watchdog = t.tab->getHeader().getNumbers().getNameRequest (false);
     EXPECT_TRUE (watchdog.isWatching());
     watchdog.timerCallback();
     EXPECT_FALSE (t.state().presetRequestPending);
     t.receive (t.sysEx ({ 0x03, 0x01, 0x00, 'Q' }));
-    EXPECT_EQ (t.tab->header.patchNameLabel.getText(), "Q");
+    EXPECT_EQ (header (*t.tab).label ("PatchName").getText(), "Q");
 
     if (trumil())
     {
@@ -681,7 +681,7 @@ TEST_P (TrumilFamilyTabTest, bankNamesAreRequestedOnceOnFirstUseAndTheMarkIsWatc
         t.click (C::sequenceModeButton);
         EXPECT_EQ (t.sentHex(), "F0 00 21 07 78 12 00 F7");
         EXPECT_TRUE (t.trumilState()->sequenceRequestPending);
-        t.tab->header.numbers.getNameRequest (true).timerCallback();
+        t.tab->getHeader().getNumbers().getNameRequest (true).timerCallback();
         EXPECT_FALSE (t.trumilState()->sequenceRequestPending);
     }
 }
@@ -695,25 +695,25 @@ TEST_P (TrumilFamilyTabTest, choosingTheSequenceHalfAsksForSequenceNamesAlone)
     t.click (C::sequenceModeButton);
     EXPECT_EQ (t.sentHex(), "F0 00 21 07 78 12 00 F7");
     EXPECT_EQ (joined (t.log.of ("librarian")), "local sequence names");
-    EXPECT_TRUE (t.tab->sequenceMode);
+    EXPECT_TRUE (t.tab->showsSequenceHalf());
     EXPECT_FALSE (t.state().presetRequestPending);
 }
 
 //==============================================================================
 TEST_P (TrumilFamilyTabTest, theViewButtonsShowOneViewAtATime)
 {
-    auto& h = t.tab->header;
+    const auto h = header (*t.tab);
     t.tab->setSize (1200, 800);
     auto* live = t.tab->getPage (PageSlot::live);
     auto* librarian = t.tab->getPage (PageSlot::librarian);
     auto* settings = t.tab->getPage (PageSlot::settings);
-    ASSERT_TRUE (h.editorButton.getToggleState());
+    ASSERT_TRUE (h.button ("Editor").getToggleState());
     EXPECT_FALSE (live->isVisible() || librarian->isVisible() || settings->isVisible());
 
     t.click (C::controllerButton);
     EXPECT_TRUE (live->isVisible());
-    EXPECT_TRUE (h.controllerButton.getToggleState());
-    EXPECT_FALSE (h.editorButton.getToggleState());
+    EXPECT_TRUE (h.button ("Controller").getToggleState());
+    EXPECT_FALSE (h.button ("Editor").getToggleState());
     EXPECT_TRUE (t.log.lines.contains (trumil() ? "live sequencer off" : "live performance view"));
 
     if (trumil())
@@ -722,31 +722,31 @@ TEST_P (TrumilFamilyTabTest, theViewButtonsShowOneViewAtATime)
         t.tab->setLibrarianMode (true, true);
         EXPECT_FALSE (live->isVisible());
         EXPECT_TRUE (librarian->isVisible());
-        EXPECT_FALSE (h.controllerButton.getToggleState() || h.sequencerButton.getToggleState());
-        EXPECT_TRUE (h.sequenceNumberLabel.isVisible() && h.clearSequenceButton.isVisible());
-        EXPECT_FALSE (h.patchNumberLabel.isVisible() || h.initButton.isVisible());
-        EXPECT_FALSE (h.arpButton.isVisible() || t.tab->masks[7]->isVisible());
+        EXPECT_FALSE (h.button ("Controller").getToggleState() || h.button ("Sequencer").getToggleState());
+        EXPECT_TRUE (h.label ("SequenceNumber").isVisible() && h.button ("ClearSeq").isVisible());
+        EXPECT_FALSE (h.label ("PatchNumber").isVisible() || h.button ("Init").isVisible());
+        EXPECT_FALSE (h.button ("Arp").isVisible() || t.tab->masks[7]->isVisible());
         EXPECT_TRUE (t.log.lines.contains ("librarian shows sequences"));
 
         // The editor view brings back the patch half only through PATCH.
         t.click (C::editorButton);
         EXPECT_FALSE (librarian->isVisible());
-        EXPECT_TRUE (h.sequenceNumberLabel.isVisible());
+        EXPECT_TRUE (h.label ("SequenceNumber").isVisible());
         t.click (C::patchModeButton);
-        EXPECT_TRUE (h.patchNumberLabel.isVisible());
+        EXPECT_TRUE (h.label ("PatchNumber").isVisible());
     }
 
     t.click (C::settingsButton);
     EXPECT_TRUE (settings->isVisible());
     EXPECT_FALSE (live->isVisible() || librarian->isVisible());
-    EXPECT_FALSE (h.arpButton.isVisible() || h.sustainButton.isVisible() || t.tab->masks[7]->isVisible());
+    EXPECT_FALSE (h.button ("Arp").isVisible() || h.button ("Sustain").isVisible() || t.tab->masks[7]->isVisible());
     t.click (C::settingsButton);
-    EXPECT_TRUE (settings->isVisible() && h.settingsButton.getToggleState()) << "a second click keeps it open";
+    EXPECT_TRUE (settings->isVisible() && h.button ("Settings").getToggleState()) << "a second click keeps it open";
 
     t.click (C::editorButton);
     EXPECT_FALSE (settings->isVisible());
-    EXPECT_TRUE (h.editorButton.getToggleState());
-    EXPECT_TRUE (h.arpButton.isVisible());
+    EXPECT_TRUE (h.button ("Editor").getToggleState());
+    EXPECT_TRUE (h.button ("Arp").isVisible());
     for (int i = 0; i < numSynthesisPages; ++i)
         EXPECT_TRUE (t.tab->getPage ((PageSlot) i)->isVisible()) << i;
 }
@@ -766,10 +766,10 @@ TEST_P (TrumilFamilyTabTest, theCompactLayoutShowsThePageGroupOfTheChosenButton)
     auto& service = *WexenAppLayoutHelper::getInstance();
     service.compactLayout = true;
     t.tab->setSize (600, 1000);
-    auto& h = t.tab->header;
+    const auto h = header (*t.tab);
 
     for (int i = 0; i < numPageButtons; ++i)
-        EXPECT_TRUE (t.tab->pageButtons[i]->isVisible()) << i;
+        EXPECT_TRUE (compactPageButton (*t.tab, i).isVisible()) << i;
     auto shownPages = [&] {
         juce::StringArray shown;
         for (int i = 0; i < numSynthesisPages; ++i)
@@ -779,26 +779,26 @@ TEST_P (TrumilFamilyTabTest, theCompactLayoutShowsThePageGroupOfTheChosenButton)
     };
     EXPECT_EQ (shownPages(), "osc");
 
-    t.tab->pageButtons[6]->triggerClick();
+    compactPageButton (*t.tab, 6).triggerClick();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
     EXPECT_EQ (shownPages(), "lfo1, lfo2");
-    EXPECT_TRUE (h.lfo1SyncButton.isVisible() && h.syncLabel.isVisible());
-    EXPECT_FALSE (h.assignButton.isVisible());
+    EXPECT_TRUE (h.button ("Lfo1Sync").isVisible() && h.label ("Sync").isVisible());
+    EXPECT_FALSE (h.button ("Assign").isVisible());
 
     t.tab->showCompactPage (1);
     EXPECT_EQ (shownPages(), "keyboard");
-    EXPECT_TRUE (h.arpButton.isVisible());
-    EXPECT_EQ ((trumil() ? h.arpDivisionSlider : h.noteSlider).isVisible(), true);
+    EXPECT_TRUE (h.button ("Arp").isVisible());
+    EXPECT_EQ ((trumil() ? h.textSlider ("ArpDivision") : h.textSlider ("Note")).isVisible(), true);
 
     t.tab->showCompactPage (9);
     EXPECT_EQ (shownPages(), "");
-    EXPECT_FALSE (h.arpButton.isVisible() || h.lfo1SyncButton.isVisible() || h.assignButton.isVisible());
+    EXPECT_FALSE (h.button ("Arp").isVisible() || h.button ("Lfo1Sync").isVisible() || h.button ("Assign").isVisible());
 
     // The live view in the compact layout turns the display and hides every page button.
     t.click (C::controllerButton);
     EXPECT_EQ (juce::Desktop::getInstance().getOrientationsEnabled(), 12);
     for (int i = 0; i < numPageButtons; ++i)
-        EXPECT_FALSE (t.tab->pageButtons[i]->isVisible()) << i;
+        EXPECT_FALSE (compactPageButton (*t.tab, i).isVisible()) << i;
     EXPECT_EQ (shownPages(), "");
     t.click (C::editorButton);
     EXPECT_EQ (juce::Desktop::getInstance().getOrientationsEnabled(), service.orientations);
@@ -807,9 +807,9 @@ TEST_P (TrumilFamilyTabTest, theCompactLayoutShowsThePageGroupOfTheChosenButton)
     service.compactLayout = false;
     t.tab->setSize (1200, 800);
     EXPECT_EQ (shownPages(), "osc, filter, feg, aeg, meg, lfo1, lfo2, fx, mod, keyboard");
-    EXPECT_TRUE (h.lfo1SyncButton.isVisible() && h.assignButton.isVisible() && h.arpButton.isVisible());
+    EXPECT_TRUE (h.button ("Lfo1Sync").isVisible() && h.button ("Assign").isVisible() && h.button ("Arp").isVisible());
     for (int i = 0; i < numPageButtons; ++i)
-        EXPECT_FALSE (t.tab->pageButtons[i]->isVisible()) << i;
+        EXPECT_FALSE (compactPageButton (*t.tab, i).isVisible()) << i;
 }
 
 TEST_P (TrumilFamilyTabTest, theTabPublishesItsMeasuresAndPlacesItsChildrenAsItsLayoutSays)
@@ -839,10 +839,10 @@ TEST_P (TrumilFamilyTabTest, theTabPublishesItsMeasuresAndPlacesItsChildrenAsIts
     t.tab->resized();
     if (trumil())
     {
-        EXPECT_EQ (t.tab->header.saveButton.getBounds(), juce::Rectangle<int> (545, 94, 110, 47));
+        EXPECT_EQ (header (*t.tab).button ("Save").getBounds(), juce::Rectangle<int> (545, 94, 110, 47));
     }
     t.tab->resized();
-    EXPECT_EQ (t.tab->header.patchNumberLabel.getY(), 99);
+    EXPECT_EQ (header (*t.tab).label ("PatchNumber").getY(), 99);
 }
 
 TEST_P (TrumilFamilyTabTest, eitherAnswerToTheFirmwareAlertEnablesTheTabAgain)

@@ -367,10 +367,7 @@ void LibrarianTransferQueue::timerCallback (int id)
             stopTimer (pumpTimer);
             pump();
             break;
-        case watchdogTimer:
-            stopTimer (watchdogTimer);
-            fail (timedOutText);
-            break;
+        case watchdogTimer: watchdogExpired(); break;
         case dataTimer: sendPatchData(); break;
         case confirmationTimer:
             // The editor's next alert replaced the question: no answer counts as no.
@@ -379,6 +376,12 @@ void LibrarianTransferQueue::timerCallback (int id)
             break;
         default: break;
     }
+}
+
+void LibrarianTransferQueue::watchdogExpired()
+{
+    stopTimer (watchdogTimer);
+    fail (timedOutText);
 }
 
 void LibrarianTransferQueue::complete (TransferJob& job, int nextAfterMs)

@@ -71,6 +71,10 @@ public:
     void handleSequenceEnd();
 
     bool isIdle() const noexcept { return jobs.isEmpty(); }
+    /** A request or write of the instrument is being watched. */
+    bool isWatching() const { return isTimerRunning (watchdogTimer); }
+    /** What the watchdog does when it expires (public so that tests need not wait for it). */
+    void watchdogExpired();
     bool hasHeldBank() const noexcept { return held != nullptr; }
     const juce::OwnedArray<TransferJob>& getJobs() const noexcept { return jobs; }
 

@@ -166,7 +166,7 @@ TYPED_TEST (LibrarianTransfers, selectionSendsTheProgramAndTheAuditionPlaysTheLo
     // Its values went to the pages as if the instrument had sent them, never to the instrument.
     this->settle (100);
     EXPECT_TRUE (this->heardOther().isEmpty()) << this->heardOther().joinIntoString (", ");
-    EXPECT_EQ (this->tab->header.patchNameLabel.getText(), this->localName (0, 0, 5));
+    EXPECT_EQ (header (*this->tab).label ("PatchName").getText(), this->localName (0, 0, 5));
     EXPECT_EQ (page.kinds[0].loadedLocalSlot, 5);
 
     // A location past the instrument's banks is no place to audition.
@@ -343,6 +343,11 @@ TYPED_TEST (LibrarianTransfers, aSilentInstrumentMidBankTimesOutAndEverythingIsR
     this->click (this->alert()->getButton (1));
     ASSERT_TRUE (this->waitFor ([&] { return this->localName (0, 0, 2) == "P" + juce::String (n + 2); }));
 
+    // The fourth request goes unanswered: its watchdog's time is another test's.
+    ASSERT_TRUE (this->waitFor ([&] {
+        return this->memory->transferLog().contains ("request " + juce::String (n + 3)) && page.transfers.isWatching();
+    }));
+    page.transfers.watchdogExpired();
     ASSERT_TRUE (this->waitFor ([&] { return page.transfers.isIdle(); }, 6000));
     ASSERT_NE (this->alert(), nullptr);
     EXPECT_EQ (this->shown(), this->asShown ("Operation timed out"));
@@ -392,6 +397,8 @@ TYPED_TEST (LibrarianTransfers, hostileRepliesAreIgnored)
     this->settle (200);
     EXPECT_EQ (*k.toolboxData[4], toolbox);
     EXPECT_FALSE (page.transfers.isIdle());
+    ASSERT_TRUE (page.transfers.isWatching());
+    page.transfers.watchdogExpired();
     ASSERT_TRUE (this->waitFor ([&] { return page.transfers.isIdle(); }, 5000));
 
     // Idle, a name for a slot past the instrument's changes nothing.
@@ -445,8 +452,8 @@ TYPED_TEST (LibrarianTransfers, renamesGoToTheInstrumentOrTheLibraryFile)
 TYPED_TEST (LibrarianTransfers, aRenamedSlotNamesTheHeaderOfItsOwnHalfOnly)
 {
     auto& page = *this->page;
-    auto& header = this->tab->header;
-    const juce::String before[] = { header.patchNameLabel.getText(), header.sequenceNameLabel.getText() };
+    const auto strip = header (*this->tab);
+    const juce::String before[] = { strip.label ("PatchName").getText(), strip.label ("SequenceName").getText() };
 
     struct Case
     {
@@ -463,8 +470,8 @@ TYPED_TEST (LibrarianTransfers, aRenamedSlotNamesTheHeaderOfItsOwnHalfOnly)
         auto* slot = c.device ? k.deviceSlots[2] : k.localSlots[2];
         slot->setPresetName (c.name);
         page.presetButtonRenamed (slot, c.name);
-        EXPECT_EQ ((c.kind == 0 ? header.patchNameLabel : header.sequenceNameLabel).getText(), c.name) << c.name;
-        EXPECT_EQ ((c.kind == 0 ? header.sequenceNameLabel : header.patchNameLabel).getText(),
+        EXPECT_EQ ((c.kind == 0 ? strip.label ("PatchName") : strip.label ("SequenceName")).getText(), c.name) << c.name;
+        EXPECT_EQ ((c.kind == 0 ? strip.label ("SequenceName") : strip.label ("PatchName")).getText(),
                    c.kind == 0 ? before[1] : "Loc Patch")
             << c.name << ": the other half keeps its name";
     }
@@ -564,6 +571,18 @@ TEST_F (LibrarianSequenceTransfers, aSequenceBankGoesToTheInstrumentEachUploadDo
         EXPECT_EQ (log[i].upToFirstOccurrenceOf (" ", false, false), i % 12 == 0 ? "name" : "packet") << i;
 }
 
+TEST_F (LibrarianSequenceTransfers, aSilentInstrumentIsGivenUpTwoSecondsAfterTheRequestAndNotBefore)
+{
+    auto& page = *this->page;
+    memory->setAnsweringTransfers (false);
+    const auto start = juce::Time::getMillisecondCounter();
+    ASSERT_TRUE (page.handleItemDropped ("TRUMIL PATCH 1", "TOOLBOX PATCH 4"));
+    ASSERT_TRUE (waitFor ([&] { return page.transfers.isIdle(); }, 5000));
+    EXPECT_GE (juce::Time::getMillisecondCounter() - start, 1800u) << "the watchdog waits 2000 ms";
+    EXPECT_EQ (this->shown(), this->asShown ("Operation timed out"));
+    EXPECT_TRUE (this->tabEnabled());
+}
+
 TEST_F (LibrarianSequenceTransfers, aSequenceFromTheInstrumentCompletesOnlyOnTheDumpItAskedFor)
 {
     auto& page = *this->page;
@@ -577,6 +596,8 @@ TEST_F (LibrarianSequenceTransfers, aSequenceFromTheInstrumentCompletesOnlyOnThe
     page.localSlotClicked (1, 0);
     settle (200);
     EXPECT_FALSE (page.transfers.isIdle());
+    ASSERT_TRUE (page.transfers.isWatching());
+    page.transfers.watchdogExpired();
     ASSERT_TRUE (waitFor ([&] { return page.transfers.isIdle(); }, 5000));
     EXPECT_EQ (this->shown(), this->asShown ("Operation timed out"));
 
@@ -592,8 +613,8 @@ TEST_F (LibrarianSequenceTransfers, theSequenceAuditionWaitsForTheRunningUpload)
 {
     auto& page = *this->page;
     auto& t = trumilState();
-    auto& label = tab->header.sequenceNameLabel;
-    const auto patchName = tab->header.patchNameLabel.getText();
+    auto& label = header (*tab).label ("SequenceName");
+    const auto patchName = header (*tab).label ("PatchName").getText();
     t.currentSequenceBank = 2;
     t.currentSequenceSlot = 1;
     page.localSlotClicked (1, 0);
@@ -604,7 +625,7 @@ TEST_F (LibrarianSequenceTransfers, theSequenceAuditionWaitsForTheRunningUpload)
     EXPECT_EQ (memory->auditions(), juce::StringArray ({ "sequence 33", "sequence 33" }));
     EXPECT_EQ (memory->transferLog().size(), 22) << "two whole uploads, one after the other";
     EXPECT_EQ (label.getText(), localName (1, 0, 1));
-    EXPECT_EQ (tab->header.patchNameLabel.getText(), patchName);
+    EXPECT_EQ (header (*tab).label ("PatchName").getText(), patchName);
 
     // A location the instrument does not have plays nothing and names nothing.
     t.currentSequenceBank = 7;

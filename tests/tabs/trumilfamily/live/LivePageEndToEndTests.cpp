@@ -27,7 +27,7 @@ protected:
         tab = trumil() ? (TrumilFamilyTab*) connectTab<TrumilSection>() : (TrumilFamilyTab*) connectTab<WexenSynth2Section>();
         if (tab == nullptr)
             return nullptr;
-        dynamic_cast<juce::Button&> (tab->header.get (Control::controllerButton)).triggerClick();
+        dynamic_cast<juce::Button&> (tab->getHeader().get (Control::controllerButton)).triggerClick();
         settle (50);
         memory = synth->modelState<SimulatedTrumilFamilyMemory>();
         synth->clearReceived();
@@ -92,7 +92,7 @@ TEST_P (LivePageEndToEndTest, thePlayStateAndTheScalesRoundTripWithTheInstrument
 
     if (auto* live = dynamic_cast<TrumilLiveSection*> (page))
     {
-        dynamic_cast<juce::Button&> (tab->header.get (Control::sequencerButton)).triggerClick();
+        dynamic_cast<juce::Button&> (tab->getHeader().get (Control::sequencerButton)).triggerClick();
         settle (50);
         live->lanes.playButton.triggerClick();
         ASSERT_TRUE (waitFor ([&] { return memory->liveMessages().contains ("F0 00 21 07 78 24 01 F7"); }));
@@ -109,7 +109,7 @@ TEST_P (LivePageEndToEndTest, thePlayStateAndTheScalesRoundTripWithTheInstrument
 
         synth->send (SimulatedInstrument::makerSysEx (104, { 0x24, 0x01, 8, 9, 10, 11, 12, 13, 14 }));
         ASSERT_TRUE (waitFor ([&] { return ws2->scaleSlotButtons[1]->getButtonText() == "MAJOR PENTATONIC"; }));
-        EXPECT_TRUE (tab->header.scaleSlider.valueNames[7].endsWith ("CHINESE")) << tab->header.scaleSlider.valueNames[7];
+        EXPECT_TRUE (header (*tab).textSlider ("Scale").valueNames[7].endsWith ("CHINESE")) << header (*tab).textSlider ("Scale").valueNames[7];
     }
 }
 

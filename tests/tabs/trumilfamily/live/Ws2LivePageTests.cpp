@@ -33,7 +33,7 @@ protected:
         return t.sentJoined();
     }
 
-    juce::String headerScaleEntry (int entry) const { return t.tab->header.scaleSlider.valueNames[entry]; }
+    juce::String headerScaleEntry (int entry) const { return header (*t.tab).textSlider ("Scale").valueNames[entry]; }
 };
 } // namespace
 

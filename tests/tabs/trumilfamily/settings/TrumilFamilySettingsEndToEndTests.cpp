@@ -149,7 +149,7 @@ protected:
         ASSERT_NE (tab, nullptr);
         page = dynamic_cast<TrumilFamilySettingsPage*> (tab->getPage (PageSlot::settings));
         ASSERT_NE (page, nullptr);
-        dynamic_cast<juce::Button&> (tab->header.get (Control::settingsButton)).triggerClick();
+        dynamic_cast<juce::Button&> (tab->getHeader().get (Control::settingsButton)).triggerClick();
         settle (50);
         synth->clearReceived();
     }

@@ -67,7 +67,7 @@ TEST_P (SoundPagesEndToEndTest, aDumpedPatchSetsEveryControlOfThePagesAndThePict
 {
     ASSERT_NE (open(), nullptr);
     memory->answerSelections();
-    dynamic_cast<juce::Button&> (tab->header.get (C::patchUpButton)).triggerClick();
+    dynamic_cast<juce::Button&> (tab->getHeader().get (C::patchUpButton)).triggerClick();
 
     auto& osc = page<TrumilFamilyOscPage> (PageSlot::osc);
     auto& filter = page<TrumilFamilyFilterPage> (PageSlot::filter);

@@ -227,7 +227,7 @@ TEST_P (SynthPagesEndToEndTest, theHeaderSwitchesReachThePages)
     auto& fx = page<TrumilFamilyFxPage> (PageSlot::fx);
     auto& mod = page<TrumilFamilyModPage> (PageSlot::mod);
     const auto click = [&] (Control control) {
-        dynamic_cast<juce::Button&> (tab->header.get (control)).triggerClick();
+        dynamic_cast<juce::Button&> (tab->getHeader().get (control)).triggerClick();
         settle (30);
     };
 
