@@ -1,5 +1,6 @@
 #include "support/TabPageWalk.h"
 
+#include "support/FindControl.h"
 #include "support/SyntheticMouse.h"
 #include "tabs/trumilfamily/librarian/TrumilPresetSection.h"
 #include "tabs/trumilfamily/TrumilSection.h"
@@ -191,9 +192,9 @@ void TabPageWalk::lookAtLibrarian (TrumilFamilyTab& tab, const juce::String& vie
     if (! GetParam().compact)
         return;
     auto sides = [&] (auto& librarian) {
-        click (librarian.localViewButton);
+        click (control<juce::TextButton> (librarian, "LocalView"));
         show (view + " local");
-        click (librarian.deviceViewButton);
+        click (control<juce::TextButton> (librarian, "DeviceView"));
     };
     if (auto* trumilLibrarian = dynamic_cast<TrumilPresetSection*> (page))
         sides (*trumilLibrarian);

@@ -1,7 +1,8 @@
 #include "LibrarianCommands.h"
 
-#include "LibrarianPage.h"
-#include "LibrarianSelection.h"
+#include "LibrarianPlaces.h"
+#include "LibrarianTransferQueue.h"
+#include "LibrarianView.h"
 #include "tabs/trumilfamily/common/TrumilFamilyMessages.h"
 #include "tabs/trumilfamily/common/TrumilFamilyPageLink.h"
 #include "core/NumberText.h"
@@ -28,8 +29,8 @@ void logFlushed (const juce::String& line)
 } // namespace
 
 template <typename Model>
-LibrarianCommandsOf<Model>::LibrarianCommandsOf (LibrarianPageOf<Model>& p)
-    : page (p)
+LibrarianCommandsOf<Model>::LibrarianCommandsOf (LibrarianViewOf<Model>& pageView)
+    : view (pageView)
 {
 }
 
@@ -38,16 +39,16 @@ template <typename Model>
 bool LibrarianCommandsOf<Model>::buttonClicked (juce::Button* button)
 {
     using Action = TrumilFamily::LibrarianLayout::Action;
-    const auto& model = page.librarianModel;
+    const auto& model = view.getLibrarianModel();
     for (int k = 0; k < model.numKinds; ++k)
     {
-        auto& kind = page.kinds[k];
+        auto& kind = view.kind (k);
         const juce::String word (model.kind (k).word);
         auto is = [&] (Action a) { return button == kind.actions[(int) a]; };
         auto bankValue = [&] (Action a) { return juce::String ((int) kind.selector (a).getValue()); };
 
         if (is (Action::clearToolbox))
-            page.transfers.whenIdle ([this, k] { page.places.initialiseToolbox (k == 0, k == 1); });
+            view.getTransfers().whenIdle ([this, k] { view.getPlaces().initialiseToolbox (k == 0, k == 1); });
         else if (is (Action::clearSlots))
             clearSlots (k);
         else if (is (Action::newLocalBank))
@@ -55,9 +56,9 @@ bool LibrarianCommandsOf<Model>::buttonClicked (juce::Button* button)
         else if (is (Action::deleteLocalBank))
             askToDeleteLocalBank (k);
         else if (is (Action::saveToLocal))
-            page.handleItemDropped ("TOOLBOX " + word + " BANK 0", "LOCAL " + word + " BANK " + bankValue (Action::localSelector));
+            view.handleItemDropped ("TOOLBOX " + word + " BANK 0", "LOCAL " + word + " BANK " + bankValue (Action::localSelector));
         else if (is (Action::saveTo))
-            page.handleItemDropped ("TOOLBOX " + word + " BANK 0",
+            view.handleItemDropped ("TOOLBOX " + word + " BANK 0",
                                     juce::String (model.deviceWord) + " " + word + " BANK " + bankValue (Action::deviceSelector));
         else
             continue;
@@ -70,9 +71,9 @@ bool LibrarianCommandsOf<Model>::buttonClicked (juce::Button* button)
 template <typename Model>
 bool LibrarianCommandsOf<Model>::dropped (int kindIndex, const juce::String& source, const juce::String& target)
 {
-    const auto& model = page.librarianModel;
+    const auto& model = view.getLibrarianModel();
     const auto& row = model.kind (kindIndex);
-    auto& k = page.kinds[kindIndex];
+    auto& k = view.kind (kindIndex);
     const int sourcePlace = TransferJob::placeOf (source, model.deviceWord);
     const int targetPlace = TransferJob::placeOf (target, model.deviceWord);
     const bool bank = source.contains ("BANK");
@@ -85,7 +86,7 @@ bool LibrarianCommandsOf<Model>::dropped (int kindIndex, const juce::String& sou
     };
     auto banksAt = [&] (int place) {
         return place == (int) TransferPlace::device ? row.deviceBanks
-            : place == (int) TransferPlace::local   ? page.places.localBankCount (kindIndex)
+            : place == (int) TransferPlace::local   ? view.getPlaces().localBankCount (kindIndex)
                                                     : 1;
     };
 
@@ -104,7 +105,7 @@ bool LibrarianCommandsOf<Model>::dropped (int kindIndex, const juce::String& sou
         job->targetBank = bankOf (targetPlace);
         job->sourceSlot = s;
         job->targetSlot = t;
-        page.transfers.add (std::move (job));
+        view.getTransfers().add (std::move (job));
         return true;
     }
 
@@ -150,8 +151,8 @@ bool LibrarianCommandsOf<Model>::dropped (int kindIndex, const juce::String& sou
     }
 
     // The bank waits behind whatever runs; its question is asked now.
-    auto* alert = page.context.link.showAlert (&page, alertId, title, message, "Cancel", "OK", {}, true, true, false, nullptr);
-    page.transfers.addHeldBank (std::move (jobs), alert);
+    auto* alert = view.getContext().link.showAlert (&view.alertListener(), alertId, title, message, "Cancel", "OK", {}, true, true, false, nullptr);
+    view.getTransfers().addHeldBank (std::move (jobs), alert);
     return true;
 }
 
@@ -160,49 +161,49 @@ template <typename Model>
 void LibrarianCommandsOf<Model>::clearSlots (int kindIndex)
 {
     using Action = TrumilFamily::LibrarianLayout::Action;
-    auto& k = page.kinds[kindIndex];
-    if (page.clearSlotsKind != kindIndex)
+    auto& k = view.kind (kindIndex);
+    if (clearSlotsKind != kindIndex)
     {
         // Opening one kind's selection ends the other's.
-        if (page.clearSlotsKind >= 0)
+        if (clearSlotsKind >= 0)
             endClearSelection (false);
-        page.clearSlotsKind = kindIndex;
-        page.selectedSlotCount = 0;
+        clearSlotsKind = kindIndex;
+        selectedSlotCount = 0;
         k.button (Action::clearSlots).setToggleState (true, juce::dontSendNotification);
         for (auto* slot : k.toolboxSlots)
             slot->setSelectable (true);
         return;
     }
-    if (page.selectedSlotCount < 1)
+    if (selectedSlotCount < 1)
         return endClearSelection (false);
 
-    const auto& row = page.librarianModel.kind (kindIndex);
-    page.context.link.showAlert (&page, row.clearSlotsAlert, row.clearSlotsTitle,
-                                 "Are you sure you want to clear " + juce::String (page.selectedSlotCount) + " toolbox "
-                                     + row.itemText + " slots?",
-                                 "Cancel", "Clear", {}, true, true, false, nullptr);
+    const auto& row = view.getLibrarianModel().kind (kindIndex);
+    view.getContext().link.showAlert (&view.alertListener(), row.clearSlotsAlert, row.clearSlotsTitle,
+                                      "Are you sure you want to clear " + juce::String (selectedSlotCount) + " toolbox "
+                                          + row.itemText + " slots?",
+                                      "Cancel", "Clear", {}, true, true, false, nullptr);
 }
 
 template <typename Model>
 void LibrarianCommandsOf<Model>::toolboxSlotClicked (int kindIndex, int)
 {
-    if (page.clearSlotsKind != kindIndex)
+    if (clearSlotsKind != kindIndex)
         return;
     // The marked slots of the open selection, whatever order the clicks came in.
     int marked = 0;
-    for (auto* slot : page.kinds[kindIndex].toolboxSlots)
+    for (auto* slot : view.kind (kindIndex).toolboxSlots)
         marked += slot->innerButton.getToggleState() ? 1 : 0;
-    page.selectedSlotCount = marked;
+    selectedSlotCount = marked;
 }
 
 template <typename Model>
 void LibrarianCommandsOf<Model>::endClearSelection (bool clearMarked)
 {
     using Action = TrumilFamily::LibrarianLayout::Action;
-    const int kindIndex = page.clearSlotsKind;
+    const int kindIndex = clearSlotsKind;
     if (kindIndex < 0)
         return;
-    auto& k = page.kinds[kindIndex];
+    auto& k = view.kind (kindIndex);
     juce::Array<int> marked;
     for (int i = 0; i < k.toolboxSlots.size(); ++i)
     {
@@ -212,13 +213,13 @@ void LibrarianCommandsOf<Model>::endClearSelection (bool clearMarked)
         k.toolboxSlots[i]->setSelectable (false);
     }
     k.button (Action::clearSlots).setToggleState (false, juce::dontSendNotification);
-    page.clearSlotsKind = -1;
-    page.selectedSlotCount = 0;
+    clearSlotsKind = -1;
+    selectedSlotCount = 0;
 
     if (clearMarked)
-        page.transfers.whenIdle ([this, kindIndex, marked] {
+        view.getTransfers().whenIdle ([this, kindIndex, marked] {
             for (int slot : marked)
-                page.places.initialiseToolboxSlot (slot, kindIndex == 0, kindIndex == 1);
+                view.getPlaces().initialiseToolboxSlot (slot, kindIndex == 0, kindIndex == 1);
         });
 }
 
@@ -226,24 +227,24 @@ void LibrarianCommandsOf<Model>::endClearSelection (bool clearMarked)
 template <typename Model>
 void LibrarianCommandsOf<Model>::relayout (int kindIndex, const std::function<void()>& change)
 {
-    auto& viewport = page.kinds[kindIndex].localBankViewport;
+    auto& viewport = view.kind (kindIndex).localBankViewport;
     const auto position = viewport.getViewPosition();
     change();
-    page.places.syncLocalBanks (kindIndex);
-    page.refreshLocalNames (kindIndex == 1);
-    page.resized();
+    view.getPlaces().syncLocalBanks (kindIndex);
+    view.refreshLocalNames (kindIndex == 1);
+    view.getComponent().resized();
     viewport.setViewPosition (position);
 }
 
 template <typename Model>
 void LibrarianCommandsOf<Model>::addLocalBank (int kindIndex)
 {
-    page.transfers.whenIdle ([this, kindIndex] {
-        auto* doc = page.places.localDocument (kindIndex);
-        auto* libraries = page.context.libraries;
-        const auto& model = page.librarianModel;
+    view.getTransfers().whenIdle ([this, kindIndex] {
+        auto* doc = view.getPlaces().localDocument (kindIndex);
+        auto* libraries = view.getContext().libraries;
+        const auto& model = view.getLibrarianModel();
         const auto& row = model.kind (kindIndex);
-        if (doc == nullptr || libraries == nullptr || page.places.localBankCount (kindIndex) >= row.localBankLimit)
+        if (doc == nullptr || libraries == nullptr || view.getPlaces().localBankCount (kindIndex) >= row.localBankLimit)
             return;
 
         const int n = doc->getNumChildElements();
@@ -271,22 +272,22 @@ void LibrarianCommandsOf<Model>::addLocalBank (int kindIndex)
 template <typename Model>
 void LibrarianCommandsOf<Model>::askToDeleteLocalBank (int kindIndex)
 {
-    const auto& row = page.librarianModel.kind (kindIndex);
+    const auto& row = view.getLibrarianModel().kind (kindIndex);
     deleteKind = kindIndex;
-    page.context.link.showAlert (&page, row.deleteBankAlert, row.deleteBankTitle,
-                                 "Are you sure you want to delete bank " + juce::String (page.kinds[kindIndex].localBank + 1)
-                                     + "?\nAll " + row.itemText + " data in this bank will be permanently deleted. ",
-                                 "Cancel", "Delete", {}, true, true, false, nullptr);
+    view.getContext().link.showAlert (&view.alertListener(), row.deleteBankAlert, row.deleteBankTitle,
+                                      "Are you sure you want to delete bank " + juce::String (view.kind (kindIndex).localBank + 1)
+                                          + "?\nAll " + row.itemText + " data in this bank will be permanently deleted. ",
+                                      "Cancel", "Delete", {}, true, true, false, nullptr);
 }
 
 template <typename Model>
 void LibrarianCommandsOf<Model>::deleteLocalBank (int kindIndex)
 {
-    page.transfers.whenIdle ([this, kindIndex] {
-        auto* doc = page.places.localDocument (kindIndex);
-        auto* libraries = page.context.libraries;
-        auto& k = page.kinds[kindIndex];
-        if (doc == nullptr || libraries == nullptr || page.places.localBankCount (kindIndex) < 2)
+    view.getTransfers().whenIdle ([this, kindIndex] {
+        auto* doc = view.getPlaces().localDocument (kindIndex);
+        auto* libraries = view.getContext().libraries;
+        auto& k = view.kind (kindIndex);
+        if (doc == nullptr || libraries == nullptr || view.getPlaces().localBankCount (kindIndex) < 2)
             return;
 
         // The document as it was, should the file refuse the change.
@@ -301,7 +302,7 @@ void LibrarianCommandsOf<Model>::deleteLocalBank (int kindIndex)
         }
 
         relayout (kindIndex, [&] {
-            if (! page.librarianModel.saveLocal (*libraries, kindIndex))
+            if (! view.getLibrarianModel().saveLocal (*libraries, kindIndex))
             {
                 *doc = before;
                 showFailure ("The local bank could not be deleted: the library could not be saved.");
@@ -318,45 +319,45 @@ template <typename Model>
 void LibrarianCommandsOf<Model>::renamed (juce::Component* button, const juce::String& newName)
 {
     logFlushed ("preset label changed");
-    const auto& model = page.librarianModel;
+    const auto& model = view.getLibrarianModel();
     for (int kindIndex = 0; kindIndex < model.numKinds; ++kindIndex)
     {
-        auto& k = page.kinds[kindIndex];
+        auto& k = view.kind (kindIndex);
         const auto& row = model.kind (kindIndex);
         for (int slot = 0; slot < model.slotsPerBank; ++slot)
         {
             if (button == k.localSlots[slot])
             {
-                auto* entry = library::child (library::child (page.places.localDocument (kindIndex), k.localBank), slot);
-                if (entry == nullptr || page.context.libraries == nullptr)
+                auto* entry = library::child (library::child (view.getPlaces().localDocument (kindIndex), k.localBank), slot);
+                if (entry == nullptr || view.getContext().libraries == nullptr)
                     return;
                 const auto previous = entry->getStringAttribute ("name");
                 entry->setAttribute ("name", newName);
-                if (! model.saveLocal (*page.context.libraries, kindIndex))
+                if (! model.saveLocal (*view.getContext().libraries, kindIndex))
                 {
                     entry->setAttribute ("name", previous);
                     k.localSlots[slot]->setPresetName (previous);
                     return showFailure ("The new name could not be saved.");
                 }
                 logFlushed ((kindIndex == 0 ? "Patch name: " : "Sequence name: ") + newName + " saved to file!");
-                page.selection->showPlayingName (kindIndex, newName);
+                view.showPlayingName (kindIndex, newName);
                 return;
             }
             if (button == k.deviceSlots[slot])
             {
                 const int bank = k.deviceBank;
-                const auto name = saveName (newName, page.context.model.nameCharacters);
+                const auto name = saveName (newName, view.getContext().model.nameCharacters);
                 k.deviceNames.getReference (bank).set (slot, name);
-                page.selection->showPlayingName (kindIndex, name);
+                view.showPlayingName (kindIndex, name);
                 // A rename waits for the transfer in progress: its acknowledgement is the queue's.
-                page.transfers.whenIdle ([this, row, bank, slot, name] {
-                    juce::Array<juce::uint8> body{ 0x00, 0x21, 0x07, (juce::uint8) page.librarianModel.modelCode,
+                view.getTransfers().whenIdle ([this, row, bank, slot, name] {
+                    juce::Array<juce::uint8> body{ 0x00, 0x21, 0x07, (juce::uint8) view.getLibrarianModel().modelCode,
                                                    (juce::uint8) row.nameWriteCommand, 0x01,
-                                                   (juce::uint8) (bank * page.librarianModel.slotsPerBank + slot) };
+                                                   (juce::uint8) (bank * view.getLibrarianModel().slotsPerBank + slot) };
                     for (auto c : name)
                         body.add ((juce::uint8) (c & 0x7f));
-                    page.context.tab.sendMidiMessage (Sender::librarian,
-                                                      juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size()));
+                    view.getContext().tab.sendMidiMessage (Sender::librarian,
+                                                           juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size()));
                 });
                 return;
             }
@@ -369,17 +370,17 @@ template <typename Model>
 void LibrarianCommandsOf<Model>::alertAnswered (int alertId, int result)
 {
     logFlushed ("Alert Window " + juce::String (alertId) + " - Result: " + juce::String (result));
-    const auto& model = page.librarianModel;
+    const auto& model = view.getLibrarianModel();
 
     const bool overwrite = alertId == model.toolboxOverwriteAlert || alertId == model.localOverwriteAlert
         || alertId == model.deviceOverwriteAlert;
-    if (overwrite && page.transfers.hasHeldBank())
-        return page.transfers.confirm (result == 2);
+    if (overwrite && view.getTransfers().hasHeldBank())
+        return view.getTransfers().confirm (result == 2);
 
     for (int k = 0; k < model.numKinds; ++k)
     {
         const auto& row = model.kind (k);
-        if (alertId == row.clearSlotsAlert && page.clearSlotsKind == k)
+        if (alertId == row.clearSlotsAlert && clearSlotsKind == k)
             return endClearSelection (result == 2);
         if (alertId == row.deleteBankAlert && deleteKind == k)
         {
@@ -388,15 +389,13 @@ void LibrarianCommandsOf<Model>::alertAnswered (int alertId, int result)
             return;
         }
     }
-    if (alertId != LibrarianPlacesOf<Model>::transferFailedAlert && onOtherAlert != nullptr)
-        onOtherAlert (alertId, result);
 }
 
 template <typename Model>
 void LibrarianCommandsOf<Model>::showFailure (const juce::String& message)
 {
-    page.context.link.showAlert (&page, LibrarianPlacesOf<Model>::transferFailedAlert, "Library Error", message, "OK", {},
-                                 {}, true, true, false, nullptr);
+    view.getContext().link.showAlert (&view.alertListener(), LibrarianPlacesOf<Model>::transferFailedAlert, "Library Error", message, "OK", {},
+                                      {}, true, true, false, nullptr);
 }
 
 template class LibrarianCommandsOf<librarian::TrumilModel>;

@@ -3,7 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 template <typename Model>
-class LibrarianPageOf;
+class LibrarianViewOf;
 
 /** What the librarian page's user starts beyond a click on a slot: drops (the grammar of the
     buttons' names: one slot, or a whole bank after a confirmation), the command buttons (CLEAR
@@ -19,7 +19,7 @@ template <typename Model>
 class LibrarianCommandsOf
 {
 public:
-    explicit LibrarianCommandsOf (LibrarianPageOf<Model>& page);
+    explicit LibrarianCommandsOf (LibrarianViewOf<Model>& view);
 
     /** True when the button was one of the command buttons. */
     bool buttonClicked (juce::Button* button);
@@ -30,8 +30,8 @@ public:
     void renamed (juce::Component* slotButton, const juce::String& name);
     void alertAnswered (int alertId, int result);
 
-    /** Alerts the page does not know (for instance those of the patch files). */
-    std::function<void (int alertId, int result)> onOtherAlert;
+    /** Toolbox slots marked while a CLEAR SLOTS selection is open. */
+    int markedSlotCount() const noexcept { return selectedSlotCount; }
 
 private:
     void clearSlots (int kind);
@@ -42,7 +42,11 @@ private:
     void showFailure (const juce::String& message);
     void relayout (int kind, const std::function<void()>& change);
 
-    LibrarianPageOf<Model>& page;
+    LibrarianViewOf<Model>& view;
     /** The kind whose DELETE LOCAL BANK asked last. */
     int deleteKind = 0;
+    /** Toolbox slots marked while a CLEAR SLOTS selection is open, and the kind it is open for
+        (-1: none). */
+    int selectedSlotCount = 0;
+    int clearSlotsKind = -1;
 };

@@ -1,6 +1,8 @@
 #include "LibrarianFileActions.h"
 
-#include "LibrarianPage.h"
+#include "LibrarianPlaces.h"
+#include "LibrarianTransferQueue.h"
+#include "LibrarianView.h"
 #include "library/LocalLibraries.h"
 #include "ui/shell/DeviceTabLink.h"
 
@@ -13,14 +15,15 @@ using Chooser = PresetFileDialogs::Chooser;
 } // namespace
 
 template <typename Model>
-LibrarianFileActionsOf<Model>::LibrarianFileActionsOf (Page& p, DeviceTabLink& l, LocalLibraries* libs, int modelCode)
-    : page (p),
+LibrarianFileActionsOf<Model>::LibrarianFileActionsOf (LibrarianViewOf<Model>& pageView, DeviceTabLink& l, LocalLibraries* libs,
+                                                       int modelCode)
+    : view (pageView),
       link (l),
       libraries (libs),
       row (LibrarianPatchFiles::rowFor (modelCode))
 {
     if (row != nullptr && row->deviceFiles)
-        page.transfers.writeFile = [this] (const TransferJob& job) { return writeQueuedFile (job); };
+        view.getTransfers().writeFile = [this] (const TransferJob& job) { return writeQueuedFile (job); };
 }
 
 template <typename Model>
@@ -28,7 +31,7 @@ LibrarianFileActionsOf<Model>::~LibrarianFileActionsOf()
 {
     *alive = false;
     if (row != nullptr && row->deviceFiles)
-        page.transfers.writeFile = nullptr;
+        view.getTransfers().writeFile = nullptr;
 }
 
 template <typename Model>
@@ -48,15 +51,15 @@ PresetFileDialogs& LibrarianFileActionsOf<Model>::dialogs()
 template <typename Model>
 juce::File LibrarianFileActionsOf<Model>::startFolder() const
 {
-    return page.lastFolder.isEmpty() ? juce::File::getSpecialLocation (juce::File::userHomeDirectory)
-                                     : juce::File (page.lastFolder);
+    return lastFolder.isEmpty() ? juce::File::getSpecialLocation (juce::File::userHomeDirectory)
+                                : juce::File (lastFolder);
 }
 
 template <typename Model>
 void LibrarianFileActionsOf<Model>::open (const juce::String& title, const juce::File& start, Chooser chooser,
                                           const Target& target, Answered answered)
 {
-    dialogs().choose ({ title, start, chooser, &page },
+    dialogs().choose ({ title, start, chooser, &view.getComponent() },
                       [this, token = std::weak_ptr<bool> (alive), target, answered] (const juce::Array<juce::File>& chosen) {
                           const auto living = token.lock();
                           if (living != nullptr && *living && ! chosen.isEmpty())
@@ -80,7 +83,7 @@ void LibrarianFileActionsOf<Model>::perform (LibrarianFileAction action, Transfe
     {
         case LibrarianFileAction::exportSlot:
             if (! bankMenu)
-                open ("Export Patch", startFolder().getChildFile (LibrarianPatchFiles::proposedFileName (page.lastMenu().patchName)),
+                open ("Export Patch", startFolder().getChildFile (LibrarianPatchFiles::proposedFileName (view.lastMenu().patchName)),
                       Chooser::saveFile, target, &LibrarianFileActionsOf::exportSlotTo);
             break;
         case LibrarianFileAction::importSlot:
@@ -105,8 +108,8 @@ void LibrarianFileActionsOf<Model>::exportSlotTo (const Target& target, const ju
     const auto file = chosen.getFirst();
     if (! file.getParentDirectory().isDirectory())
         return;
-    page.exportFile = file;
-    page.lastFolder = file.getParentDirectory().getFullPathName();
+    exportFile = file;
+    lastFolder = file.getParentDirectory().getFullPathName();
 
     const int slot = target.slot % row->slotsPerBank;
     if (! target.local)
@@ -124,7 +127,7 @@ void LibrarianFileActionsOf<Model>::importSlotFrom (const Target& target, const 
     const auto file = chosen.getFirst();
     if (! file.exists())
         return;
-    page.lastFolder = file.getParentDirectory().getFullPathName();
+    lastFolder = file.getParentDirectory().getFullPathName();
 
     const auto decoded = LibrarianPatchFiles::decode (*row, file, false);
     if (! decoded.isAccepted())
@@ -135,16 +138,16 @@ void LibrarianFileActionsOf<Model>::importSlotFrom (const Target& target, const 
 
     const int slot = target.slot % row->slotsPerBank;
     if (! target.local)
-        return page.queueTransfer (importJob (target, slot, decoded));
+        return view.queueTransfer (importJob (target, slot, decoded));
 
     if (! row->storeLocal (*libraries, target.bank, slot, decoded.data, decoded.name))
     {
         showError (importErrorTitle, storeFailedText);
         return;
     }
-    if (target.bank != page.kinds[0].localBank)
+    if (target.bank != view.kind (0).localBank)
         return;
-    auto* button = page.kinds[0].localSlots[slot];
+    auto* button = view.kind (0).localSlots[slot];
     button->setPresetName (decoded.name);
     if (row->importClicksSlot)
         button->innerButton.triggerClick();
@@ -156,12 +159,12 @@ void LibrarianFileActionsOf<Model>::exportBankTo (const Target& target, const ju
     const auto folder = chosen.getFirst();
     if (! folder.isDirectory())
         return;
-    page.bankExportFolder = page.lastFolder = folder.getFullPathName();
+    bankExportFolder = lastFolder = folder.getFullPathName();
 
     const int bank = target.bank;
     if (! target.local)
     {
-        if (! juce::isPositiveAndBelow (bank, page.librarianModel.kind (0).deviceBanks))
+        if (! juce::isPositiveAndBelow (bank, view.getLibrarianModel().kind (0).deviceBanks))
             return;
         for (int slot = 0; slot < row->slotsPerBank; ++slot)
             queueDeviceExport (bank, slot, folder, true);
@@ -176,7 +179,7 @@ void LibrarianFileActionsOf<Model>::exportBankTo (const Target& target, const ju
     const auto files = LibrarianPatchFiles::bankExportFiles (*row, folder, bank, names);
     for (int slot = 0; slot < files.size(); ++slot)
     {
-        page.exportFile = files[slot];
+        exportFile = files[slot];
         const auto message = LibrarianPatchFiles::encode (*row, bank, slot, row->localData (*libraries, bank, slot));
         const auto error = PresetFiles::writeFile (files[slot], { message });
         if (error.isNotEmpty())
@@ -192,7 +195,7 @@ void LibrarianFileActionsOf<Model>::queueDeviceExport (int bank, int slot, const
 {
     // Entries of jobs the queue has dropped go first, so that no new job inherits one.
     for (auto it = fileTargets.begin(); it != fileTargets.end();)
-        it = page.transfers.getJobs().contains (const_cast<TransferJob*> (it->first)) ? std::next (it) : fileTargets.erase (it);
+        it = view.getTransfers().getJobs().contains (const_cast<TransferJob*> (it->first)) ? std::next (it) : fileTargets.erase (it);
 
     auto job = std::make_unique<TransferJob>();
     job->sourceKind = (int) TransferPlace::device;
@@ -201,7 +204,7 @@ void LibrarianFileActionsOf<Model>::queueDeviceExport (int bank, int slot, const
     job->sourceSlot = job->targetSlot = slot;
     job->contentType = TransferJob::patchContent;
     fileTargets[job.get()] = { file, intoFolder };
-    page.queueTransfer (std::move (job));
+    view.queueTransfer (std::move (job));
 }
 
 template <typename Model>
@@ -217,7 +220,7 @@ juce::String LibrarianFileActionsOf<Model>::writeQueuedFile (const TransferJob& 
     // bank the patch came from.
     const auto file = target.intoFolder ? LibrarianPatchFiles::bankExportFile (*row, target.file, job.sourceBank, job.sourceSlot, job.name)
                                         : target.file;
-    page.exportFile = file;
+    exportFile = file;
     return PresetFiles::writeFile (file, { LibrarianPatchFiles::encode (*row, job.sourceBank, job.sourceSlot, job.data) });
 }
 
@@ -239,7 +242,7 @@ std::unique_ptr<TransferJob> LibrarianFileActionsOf<Model>::importJob (const Tar
 template <typename Model>
 void LibrarianFileActionsOf<Model>::importBankFrom (const Target& target, const juce::Array<juce::File>& chosen)
 {
-    page.lastFolder = chosen.getFirst().getParentDirectory().getFullPathName();
+    lastFolder = chosen.getFirst().getParentDirectory().getFullPathName();
     pendingImport.clear();
 
     // Every file is checked before anything is kept: the first refusal ends the import.
@@ -261,12 +264,12 @@ void LibrarianFileActionsOf<Model>::importBankFrom (const Target& target, const 
         + juce::String (first + (int) jobs.size() - 1) + " on this device\n Do you wish to continue?";
     if (! target.local)
     {
-        if (! juce::isPositiveAndBelow (target.bank, page.librarianModel.kind (0).deviceBanks))
+        if (! juce::isPositiveAndBelow (target.bank, view.getLibrarianModel().kind (0).deviceBanks))
             return;
         // The queue holds the bank until the page's alert answer confirms it.
-        auto* alert = link.showAlert (&page, page.librarianModel.deviceOverwriteAlert, "Overwrite Bank", question,
+        auto* alert = link.showAlert (&view.alertListener(), view.getLibrarianModel().deviceOverwriteAlert, "Overwrite Bank", question,
                                       "Cancel", "OK", {}, true, true, false, nullptr);
-        page.transfers.addHeldBank (std::move (jobs), alert);
+        view.getTransfers().addHeldBank (std::move (jobs), alert);
         return;
     }
 
@@ -291,7 +294,7 @@ void LibrarianFileActionsOf<Model>::storeLocalBank()
         stored = row->storeLocal (*libraries, job->targetBank, job->targetSlot, job->data, job->name) && stored;
     pendingImport.clear();
     pendingBank = -1;
-    page.refreshLocalPatchNames();
+    view.refreshLocalNames (false);
     if (! stored)
         showError (importErrorTitle, storeFailedText);
 }

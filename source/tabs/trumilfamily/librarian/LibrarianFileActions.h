@@ -12,7 +12,7 @@
 class DeviceTabLink;
 struct LocalLibraries;
 template <typename Model>
-class LibrarianPageOf;
+class LibrarianViewOf;
 
 /** The four file items of a librarian page's slot and bank menus (the page's onFileAction): export
     a slot to a file, import a file into a slot, export a bank as one file a slot into a folder,
@@ -31,9 +31,7 @@ template <typename Model>
 class LibrarianFileActionsOf : public WexenAlertWindowComponent::Listener
 {
 public:
-    using Page = LibrarianPageOf<Model>;
-
-    LibrarianFileActionsOf (Page& page, DeviceTabLink& link, LocalLibraries* libraries, int modelCode);
+    LibrarianFileActionsOf (LibrarianViewOf<Model>& view, DeviceTabLink& link, LocalLibraries* libraries, int modelCode);
     ~LibrarianFileActionsOf() override;
 
     /** Tests put scripted choosers in place of the platform's; shared, so that a test can keep
@@ -48,6 +46,13 @@ public:
 
     /** The "Overwrite Bank" question of a local bank import. */
     static constexpr int overwriteLocalBankAlertId = 4;
+
+    /** The folder of the last answer (empty before the first), where the next chooser starts. */
+    const juce::String& getLastFolder() const noexcept { return lastFolder; }
+    /** The folder the last bank export wrote into. */
+    const juce::String& getBankExportFolder() const noexcept { return bankExportFolder; }
+    /** The file the last export wrote (or writes). */
+    const juce::File& getExportFile() const noexcept { return exportFile; }
 
 private:
     /** Where a menu's item acts: a local or device bank, and a slot in it (-1: the bank). */
@@ -79,7 +84,7 @@ private:
 
     void showError (const juce::String& title, const juce::String& message);
 
-    Page& page;
+    LibrarianViewOf<Model>& view;
     DeviceTabLink& link;
     LocalLibraries* const libraries;
     const LibrarianPatchFiles::Row* const row;
@@ -94,6 +99,8 @@ private:
         bool intoFolder;
     };
     std::map<const TransferJob*, FileTarget> fileTargets;
+    juce::String lastFolder, bankExportFolder;
+    juce::File exportFile;
     std::shared_ptr<bool> alive = std::make_shared<bool> (true);
 
     JUCE_DECLARE_NON_COPYABLE (LibrarianFileActionsOf)

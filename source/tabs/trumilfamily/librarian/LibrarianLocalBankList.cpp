@@ -1,10 +1,13 @@
 #include "LibrarianLocalBankList.h"
 
-#include "LibrarianPage.h"
+#include "tabs/frame/ControlName.h"
 
 template <typename Model>
-LocalBankListOf<Model>::LocalBankListOf (Page* page, int count)
-    : librarianPage (page)
+LocalBankListOf<Model>::LocalBankListOf (juce::Component& owner, juce::Button::Listener& clickListener,
+                                         typename Bank::Listener& bankListener, int count)
+    : dragOwner (owner),
+      clicks (clickListener),
+      bankEvents (bankListener)
 {
     setNumBanks (count);
 }
@@ -27,10 +30,10 @@ void LocalBankListOf<Model>::setNumBanks (int count)
     }
     while (bankButtons.size() < numBanks)
     {
-        auto* button = bankButtons.add (new Bank ("BANK " + juce::String (bankButtons.size() + 1), librarianPage));
+        auto* button = bankButtons.add (new Bank ("BANK " + juce::String (bankButtons.size() + 1), &dragOwner));
         addAndMakeVisible (button);
-        button->innerButton.addListener (librarianPage);
-        button->addListener (librarianPage);
+        button->innerButton.addListener (&clicks);
+        button->addListener (&bankEvents);
     }
 }
 
@@ -42,6 +45,7 @@ void LocalBankListOf<Model>::setBankNamePrefix (const juce::String& prefix)
         const auto name = prefix + " " + juce::String (i);
         bankButtons[i]->setName (name);
         bankButtons[i]->innerButton.setName (name);
+        ControlName::give (*bankButtons[i], name);
     }
 }
 

@@ -2,23 +2,21 @@
 
 #include "ui/widgets/DragDropBankButton.h"
 
-template <typename Model>
-class LibrarianPageOf;
-
 /** The column of a librarian page's local banks: one bank button a bank, "BANK 1" at the top,
     shown through the page's viewport. The list only owns, adds, removes, names and places its
     buttons; every button reports its presses, drops, drags and menu requests straight to the
-    page, which tells the banks apart by the buttons' names or places. */
+    page (the drag owner and the listeners it is handed), which tells the banks apart by the
+    buttons' names or places. */
 template <typename Model>
 class LocalBankListOf : public juce::Component,
                         public juce::Button::Listener
 {
 public:
     using Bank = DragDropBankButtonOf<Model>;
-    using Page = LibrarianPageOf<Model>;
 
     /** A count below 1 makes an empty list. */
-    LocalBankListOf (Page* page, int count);
+    LocalBankListOf (juce::Component& dragOwner, juce::Button::Listener& clicks, typename Bank::Listener& bankEvents,
+                     int count);
     ~LocalBankListOf() override;
 
     /** Adds buttons at the end ("BANK " and their place from 1, wired to the page, menus off and
@@ -40,7 +38,9 @@ public:
     static constexpr juce::uint32 fillColour = 0xFFFF69B4;
 
 private:
-    Page* const librarianPage;
+    juce::Component& dragOwner;
+    juce::Button::Listener& clicks;
+    typename Bank::Listener& bankEvents;
     juce::OwnedArray<Bank> bankButtons;
     int numBanks = 0;
 

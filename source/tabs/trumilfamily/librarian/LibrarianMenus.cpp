@@ -1,9 +1,11 @@
 #include "LibrarianMenus.h"
 
-#include "LibrarianPage.h"
+#include "LibrarianPlaces.h"
+#include "LibrarianTransferQueue.h"
+#include "LibrarianView.h"
 
 template <typename Model>
-LibrarianMenusOf<Model>::LibrarianMenusOf (LibrarianPageOf<Model>& p) : page (p)
+LibrarianMenusOf<Model>::LibrarianMenusOf (LibrarianViewOf<Model>& pageView) : view (pageView)
 {
 }
 
@@ -12,8 +14,8 @@ void LibrarianMenusOf<Model>::slotMenuRequested (juce::Component* button, int sl
 {
     // The WS2's slots name their inner button, which carries no name of its own.
     last.buttonName = button->getName();
-    for (int k = 0; k < page.librarianModel.numKinds; ++k)
-        for (auto* list : { &page.kinds[k].deviceSlots, &page.kinds[k].toolboxSlots, &page.kinds[k].localSlots })
+    for (int k = 0; k < view.getLibrarianModel().numKinds; ++k)
+        for (auto* list : { &view.kind (k).deviceSlots, &view.kind (k).toolboxSlots, &view.kind (k).localSlots })
             for (auto* slot : *list)
                 if (static_cast<juce::Component*> (slot) == button
                     || static_cast<juce::Component*> (&slot->innerButton) == button)
@@ -31,18 +33,18 @@ void LibrarianMenusOf<Model>::bankMenuRequested (juce::Component* button)
     last.patchName = "-";
     last.bank = -1;
 
-    using Bank = typename LibrarianPageOf<Model>::Bank;
+    using Bank = typename LibrarianKindOf<Model>::Bank;
     auto matches = [button] (Bank* bank) {
         return bank != nullptr && (static_cast<juce::Component*> (bank) == button || &bank->innerButton == button);
     };
-    for (int k = 0; k < page.librarianModel.numKinds && last.bank < 0; ++k)
+    for (int k = 0; k < view.getLibrarianModel().numKinds && last.bank < 0; ++k)
     {
-        const auto& list = *page.kinds[k].localBankList;
+        const auto& list = *view.kind (k).localBankList;
         for (int b = 0; b < list.getNumBanks() && last.bank < 0; ++b)
             if (matches (list.getButton (b)))
                 last.bank = b;
-        for (int b = 0; b < page.kinds[k].deviceBankButtons.size() && last.bank < 0; ++b)
-            if (matches (page.kinds[k].deviceBankButtons[b]))
+        for (int b = 0; b < view.kind (k).deviceBankButtons.size() && last.bank < 0; ++b)
+            if (matches (view.kind (k).deviceBankButtons[b]))
                 last.bank = b;
     }
     // A bank that is none of the page's offers nothing.
@@ -53,52 +55,51 @@ void LibrarianMenusOf<Model>::bankMenuRequested (juce::Component* button)
 template <typename Model>
 void LibrarianMenusOf<Model>::show (juce::Component* target, bool bankMenu)
 {
-    using Page = LibrarianPageOf<Model>;
     juce::PopupMenu menu;
     if (bankMenu)
     {
-        menu.addItem (Page::exportBankItem, "Export Patch Bank");
-        menu.addItem (Page::importBankItem, "Import Patches");
+        menu.addItem (exportBankItem, "Export Patch Bank");
+        menu.addItem (importBankItem, "Import Patches");
     }
     else
     {
-        menu.addItem (Page::exportSlotItem, "Export Patch");
-        menu.addItem (Page::importSlotItem, "Import Patch");
+        menu.addItem (exportSlotItem, "Export Patch");
+        menu.addItem (importSlotItem, "Import Patch");
     }
-    menu.setLookAndFeel (&page.getLookAndFeel());
+    menu.setLookAndFeel (&view.getComponent().getLookAndFeel());
     if (target == nullptr)
-        target = &page;
+        target = &view.getComponent();
     menuLauncher->show (menu,
                         juce::PopupMenu::Options().withTargetComponent (target).withStandardItemHeight (30),
-                        [safePage = juce::Component::SafePointer<Page> (&page)] (int result) {
+                        [this, safePage = juce::Component::SafePointer<juce::Component> (&view.getComponent())] (int result) {
+                            // The menus live as long as their page.
                             if (safePage != nullptr)
-                                safePage->menuItemChosen (result);
+                                itemChosen (result);
                         });
 }
 
 template <typename Model>
 void LibrarianMenusOf<Model>::itemChosen (int result)
 {
-    using Page = LibrarianPageOf<Model>;
-    if (result < Page::exportSlotItem || result > Page::importBankItem || page.onFileAction == nullptr)
+    if (result < exportSlotItem || result > importBankItem)
         return;
-    const auto& model = page.librarianModel;
+    const auto& model = view.getLibrarianModel();
     const int place = TransferJob::placeOf (last.buttonName, model.deviceWord);
-    const int kindIndex = juce::jmax (0, page.kindOf (last.buttonName));
+    const int kindIndex = juce::jmax (0, view.kindOf (last.buttonName));
     if (place < 0)
         return;
 
-    const auto& k = page.kinds[kindIndex];
+    const auto& k = view.kind (kindIndex);
     const int contentType = model.kind (kindIndex).contentType;
     constexpr LibrarianFileAction actions[] = { LibrarianFileAction::exportSlot, LibrarianFileAction::importSlot,
                                                 LibrarianFileAction::exportBank, LibrarianFileAction::importBank };
-    const auto action = actions[result - Page::exportSlotItem];
-    if (result >= Page::exportBankItem)
-        page.onFileAction (action, (TransferPlace) place, contentType, last.bank, -1);
+    const auto action = actions[result - exportSlotItem];
+    if (result >= exportBankItem)
+        view.fileActionChosen (action, (TransferPlace) place, contentType, last.bank, -1);
     else
-        page.onFileAction (action, (TransferPlace) place, contentType,
-                           place == (int) TransferPlace::device ? k.deviceBank : k.localBank,
-                           last.slot % model.slotsPerBank);
+        view.fileActionChosen (action, (TransferPlace) place, contentType,
+                               place == (int) TransferPlace::device ? k.deviceBank : k.localBank,
+                               last.slot % model.slotsPerBank);
 }
 
 template class LibrarianMenusOf<librarian::TrumilModel>;

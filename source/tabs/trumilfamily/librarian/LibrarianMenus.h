@@ -5,7 +5,7 @@
 #include <memory>
 
 template <typename Model>
-class LibrarianPageOf;
+class LibrarianViewOf;
 
 /** The slot and bank menus of the librarian page. A slot menu offers "Export Patch" and "Import
     Patch", a bank menu "Export Patch Bank" and "Import Patches"; the button a menu was opened on
@@ -24,7 +24,10 @@ public:
         int slot = 0, bank = 0;
     };
 
-    explicit LibrarianMenusOf (LibrarianPageOf<Model>& page);
+    /** The items of the menus. */
+    static constexpr int exportSlotItem = 1, importSlotItem = 2, exportBankItem = 3, importBankItem = 4;
+
+    explicit LibrarianMenusOf (LibrarianViewOf<Model>& view);
 
     void slotMenuRequested (juce::Component* button, int slotNumber, const juce::String& patchName);
     void bankMenuRequested (juce::Component* button);
@@ -37,7 +40,7 @@ public:
 private:
     void show (juce::Component* target, bool bankMenu);
 
-    LibrarianPageOf<Model>& page;
+    LibrarianViewOf<Model>& view;
     LastMenu last;
     std::unique_ptr<MenuLauncher> menuLauncher = std::make_unique<MenuLauncher>();
 };

@@ -13,6 +13,7 @@
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/EmbeddedResources.h"
+#include "tabs/frame/ControlName.h"
 
 using namespace TrumilFamily;
 
@@ -38,15 +39,16 @@ juce::StringArray bankNames (int count)
 template <typename Model>
 LibrarianPageOf<Model>::LibrarianPageOf (const PageContext& c, const LibrarianModel& model)
     : librarianModel (model),
+      context (c),
       deviceViewButton (model.deviceAreaText),
       localViewButton (model.localAreaText),
       places (*this, c),
-      transfers (model, c, places),
-      context (c)
+      transfers (model, c, places)
 {
-    commands = std::make_unique<LibrarianCommandsOf<Model>> (*this);
-    selection = std::make_unique<LibrarianSelectionOf<Model>> (*this);
-    menus = std::make_unique<LibrarianMenusOf<Model>> (*this);
+    LibrarianViewOf<Model>& view = *this;
+    commands = std::make_unique<LibrarianCommandsOf<Model>> (view);
+    selection = std::make_unique<LibrarianSelectionOf<Model>> (view);
+    menus = std::make_unique<LibrarianMenusOf<Model>> (view);
     for (int k = 0; k < librarianModel.numKinds; ++k)
         buildKind (k);
     for (int k = 0; k < librarianModel.numKinds; ++k)
@@ -60,6 +62,8 @@ LibrarianPageOf<Model>::LibrarianPageOf (const PageContext& c, const LibrarianMo
         b->addListener (this);
     }
     deviceViewButton.setToggleState (true, juce::dontSendNotification);
+    ControlName::give (deviceViewButton, "DeviceView");
+    ControlName::give (localViewButton, "LocalView");
 
     // Last, so that they lie over every control; they take no clicks.
     for (int i = 0; i < librarianModel.numMasks(); ++i)
@@ -69,10 +73,7 @@ LibrarianPageOf<Model>::LibrarianPageOf (const PageContext& c, const LibrarianMo
         addAndMakeVisible (mask);
     }
 
-    fileActions = std::make_unique<LibrarianFileActionsOf<Model>> (*this, context.link, context.libraries, context.model.modelCode);
-    onFileAction = [this] (LibrarianFileAction action, TransferPlace place, int contentType, int bank, int slot) {
-        fileActions->perform (action, place, contentType, bank, slot);
-    };
+    fileActions = std::make_unique<LibrarianFileActionsOf<Model>> (view, context.link, context.libraries, context.model.modelCode);
     logo = embeddedDrawable (librarianModel.logoResource);
     places.initialiseToolbox (true, true);
 
@@ -103,6 +104,7 @@ void LibrarianPageOf<Model>::buildKind (int kindIndex)
     auto makeSlot = [&] (juce::OwnedArray<Slot>& list, int i, const juce::String& prefix, bool menu, bool rename) {
         auto* slot = list.add (new Slot (i, "USER " + juce::String (i), this));
         slot->setName (prefix + " " + juce::String (i));
+        ControlName::give (*slot, slot->getName());
         slot->menuEnabled = menu;
         slot->renameEnabled = rename;
         slot->innerButton.addListener (this);
@@ -115,6 +117,7 @@ void LibrarianPageOf<Model>::buildKind (int kindIndex)
         const auto name = device + " BANK " + juce::String (b);
         bank->setName (name);
         bank->innerButton.setName (name);
+        ControlName::give (*bank, name);
         bank->menuEnabled = row.deviceBankMenu;
         bank->innerButton.addListener (this);
         bank->addListener (this);
@@ -133,7 +136,7 @@ void LibrarianPageOf<Model>::buildKind (int kindIndex)
         makeSlot (k.localSlots, i, "LOCAL " + word, row.localSlotMenu, row.localRename);
 
     addChildComponent (k.localBankViewport);
-    k.localBankList = std::make_unique<BankList> (this, places.localBankCount (kindIndex));
+    k.localBankList = std::make_unique<BankList> (*this, *this, *this, places.localBankCount (kindIndex));
     k.localBankViewport.setViewedComponent (k.localBankList.get(), false);
     k.localBankViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
     k.localBankViewport.setScrollBarsShown (false, false, true, true);
@@ -408,7 +411,7 @@ void LibrarianPageOf<Model>::localSlotClicked (int kind, int slot)
 template <typename Model>
 void LibrarianPageOf<Model>::handleIncomingNrpn (const juce::MidiRPNMessage& nrpn)
 {
-    if (nrpn.isNRPN && nrpn.parameterNumber == 4351 && (nrpn.value & 0x7f) == 1 && ! feedingTab)
+    if (nrpn.isNRPN && nrpn.parameterNumber == 4351 && (nrpn.value & 0x7f) == 1 && ! selection->isFeedingTab())
         transfers.handleSequenceEnd();
 }
 
@@ -490,6 +493,31 @@ template <typename Model>
 const typename LibrarianMenusOf<Model>::LastMenu& LibrarianPageOf<Model>::lastMenu() const noexcept
 {
     return menus->lastMenu();
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::fileActionChosen (LibrarianFileAction action, TransferPlace place, int contentType, int bank,
+                                               int slot)
+{
+    fileActions->perform (action, place, contentType, bank, slot);
+}
+
+template <typename Model>
+int LibrarianPageOf<Model>::markedSlotCount() const noexcept
+{
+    return commands->markedSlotCount();
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::showPlayingName (int kind, const juce::String& name)
+{
+    selection->showPlayingName (kind, name);
+}
+
+template <typename Model>
+void LibrarianPageOf<Model>::retryAuditionSoon()
+{
+    startTimer (LibrarianTransferQueue::uploadPollMs);
 }
 
 //==============================================================================

@@ -1,17 +1,9 @@
 #pragma once
 
-#include "LibrarianFileAction.h"
-#include "LibrarianLayout.h"
-#include "LibrarianLocalBankList.h"
-#include "LibrarianMenus.h"
 #include "LibrarianPlaces.h"
 #include "LibrarianTransferQueue.h"
-#include "TransferJob.h"
-#include "tabs/trumilfamily/common/TrumilFamilyPage.h"
-#include "ui/shell/WexenAlertWindowComponent.h"
-#include "ui/widgets/DragDropPresetButton.h"
+#include "LibrarianView.h"
 #include "ui/widgets/TrumilRoundRectangleMask.h"
-#include "ui/widgets/TrumilTextSlider.h"
 
 #include <functional>
 #include <memory>
@@ -28,14 +20,16 @@ class LibrarianFileActionsOf;
     "TOOLBOX SEQ 3", "LOCAL PATCH BANK 2"): a drag carries its button's name, and drops, menus
     and renames are read from those names. The page starts every drag itself, from the long
     drags its buttons hand over, and refuses a drop of one kind of item onto another before
-    anything is queued. Moves become jobs of the page's transfer queue (`transfers`, a
-    LibrarianTransferQueue that owns them and runs one at a time); the drop grammar, the
-    confirmations, renames, alert answers and command buttons are the page's LibrarianCommandsOf.
+    anything is queued. Moves become jobs of the page's transfer queue (a LibrarianTransferQueue
+    that owns them and runs one at a time); the drop grammar, the confirmations, renames, alert
+    answers and command buttons are the page's LibrarianCommandsOf. Each collaborator is handed
+    the page's LibrarianViewOf, and none of them the page.
 
-    What the patch files build on: the menus' four file items reach onFileAction (place, content
-    type, bank, slot); queueTransfer appends a job (a .syx source carries its data and name, a .syx
-    target is written by transfers.writeFile) and starts the queue when idle;
-    transfers.onJobFinished reports each job's end (an empty text when done, else the failure shown to the user).
+    What the patch files build on: the menus' four file items reach the file actions (place,
+    content type, bank, slot); queueTransfer appends a job (a .syx source carries its data and
+    name, a .syx target is written by the queue's writeFile) and starts the queue when idle; the
+    queue's onJobFinished reports each job's end (an empty text when done, else the failure shown
+    to the user).
 
     A click on an instrument slot selects it there (Program Change, or CC 0 for a Trumil
     sequence); a click on a local slot auditions it: the item is written to the location the
@@ -59,15 +53,14 @@ class LibrarianPageOf : public TrumilFamilyPage,
                         public DragDropBankButtonOf<Model>::Listener,
                         public DragDropPresetButtonOf<Model>::Listener,
                         public WexenAlertWindowComponent::Listener,
-                        public juce::Timer
+                        public juce::Timer,
+                        private LibrarianViewOf<Model>
 {
 public:
-    friend class LibrarianCommandsOf<Model>;
-    friend class LibrarianSelectionOf<Model>;
-    friend class LibrarianPlacesOf<Model>;
-    using Bank = DragDropBankButtonOf<Model>;
-    using Slot = DragDropPresetButtonOf<Model>;
-    using BankList = LocalBankListOf<Model>;
+    using Kind = LibrarianKindOf<Model>;
+    using Bank = typename Kind::Bank;
+    using Slot = typename Kind::Slot;
+    using BankList = typename Kind::BankList;
     using Action = TrumilFamily::LibrarianLayout::Action;
 
     LibrarianPageOf (const TrumilFamily::PageContext& context, const TrumilFamily::LibrarianModel& model);
@@ -113,10 +106,10 @@ public:
     /** A drop of the source's item onto the target: refused (false) when their kinds differ,
         either is no slot or bank of this page, or a slot meets a bank button; else one job, or a
         bank's jobs after the user's confirmation, join the queue. */
-    bool handleItemDropped (const juce::String& sourceDescription, const juce::String& targetDescription);
+    bool handleItemDropped (const juce::String& sourceDescription, const juce::String& targetDescription) override;
 
     /** Appends a job to the queue and starts it when nothing else runs. */
-    void queueTransfer (std::unique_ptr<TransferJob> job) { transfers.add (std::move (job)); }
+    void queueTransfer (std::unique_ptr<TransferJob> job) override { transfers.add (std::move (job)); }
 
     /** A click on a slot or bank button (what buttonClicked does for one). */
     void deviceSlotClicked (int kind, int slot);
@@ -125,97 +118,83 @@ public:
     void localBankClicked (int kind, int bank);
 
     //==============================================================================
-    // Menus (the page's LibrarianMenusOf). A chosen item goes to onFileAction with the place,
-    // content type, bank and slot of the button whose menu it was; nothing happens while it is unset.
-    std::function<void (LibrarianFileAction, TransferPlace place, int contentType, int bank, int slot)> onFileAction;
+    // Menus (the page's LibrarianMenusOf). A chosen item goes to the file actions with the place,
+    // content type, bank and slot of the button whose menu it was.
     /** Replaces the platform's menus (tests). */
     void setMenuLauncher (std::unique_ptr<MenuLauncher> launcher);
     /** The answer of the last menu opened (0: dismissed). */
     void menuItemChosen (int result);
     /** The button whose menu opened last. */
-    const typename LibrarianMenusOf<Model>::LastMenu& lastMenu() const noexcept;
-    static constexpr int exportSlotItem = 1, importSlotItem = 2, exportBankItem = 3, importBankItem = 4;
+    const typename LibrarianMenusOf<Model>::LastMenu& lastMenu() const noexcept override;
+    static constexpr int exportSlotItem = LibrarianMenusOf<Model>::exportSlotItem,
+                         importSlotItem = LibrarianMenusOf<Model>::importSlotItem,
+                         exportBankItem = LibrarianMenusOf<Model>::exportBankItem,
+                         importBankItem = LibrarianMenusOf<Model>::importBankItem;
+    /** The four file items of the menus. */
+    LibrarianFileActionsOf<Model>& getFileActions() noexcept { return *fileActions; }
 
     //==============================================================================
-    /** The controls of one kind of item. */
-    struct KindControls
-    {
-        juce::OwnedArray<Bank> deviceBankButtons;
-        juce::OwnedArray<Slot> deviceSlots, toolboxSlots, localSlots;
-        std::unique_ptr<BankList> localBankList;
-        juce::Viewport localBankViewport;
-        juce::OwnedArray<juce::Component> actions; // in LibrarianLayout::Action order
-        /** The instrument's bank shown and the local bank selected. */
-        int deviceBank = 0, localBank = 0;
-        /** The local item last sent to the instrument by a click; -1 for none. */
-        int loadedLocalBank = -1, loadedLocalSlot = -1;
-        /** The names of each instrument bank's slots as last received. */
-        juce::Array<juce::StringArray> deviceNames;
-        juce::OwnedArray<juce::Array<juce::uint8>> toolboxData;
-        juce::StringArray toolboxNames;
-
-        juce::TextButton& button (Action a) const { return *static_cast<juce::TextButton*> (actions[(int) a]); }
-        TrumilTextSlider& selector (Action a) const { return *static_cast<TrumilTextSlider*> (actions[(int) a]); }
-    };
-
-    const TrumilFamily::LibrarianModel& librarianModel;
-    KindControls kinds[2];
-    /** "TRUMIL" or "SYNTH", and "LOCAL": the compact layout's two sides. */
-    juce::TextButton deviceViewButton, localViewButton;
-    juce::OwnedArray<TrumilRoundRectangleMask> masks;
-    std::unique_ptr<juce::Drawable> logo;
-
-    bool sequenceMode = false;
-    /** Compact layout: the local side is shown instead of the instrument's. */
-    bool localView = false;
-
-private:
-    /** The toolbox, the local library and the instrument's names, as the queue reads and writes
-        them (before the queue, which is handed them). */
-    LibrarianPlacesOf<Model> places;
-
-public:
+    const TrumilFamily::LibrarianModel& getLibrarianModel() const noexcept override { return librarianModel; }
+    /** The controls and what the page knows of a kind of item (0 patches, 1 sequences). */
+    const Kind& getKind (int index) const noexcept { return kinds[index]; }
     /** The jobs waiting to run, head first (the queue owns them). */
-    LibrarianTransferQueue transfers;
-    /** The commands, drops, renames and alert answers. */
-    std::unique_ptr<LibrarianCommandsOf<Model>> commands;
-    /** The clicks on instrument and local slots and banks, and the instrument's names. */
-    std::unique_ptr<LibrarianSelectionOf<Model>> selection;
-    /** Toolbox slots marked while a CLEAR SLOTS selection is open, and the kind it is open for
-        (-1: none). */
-    int selectedSlotCount = 0;
-    int clearSlotsKind = -1;
-    std::unique_ptr<juce::FileChooser> fileChooser;
-    juce::String lastFolder, bankExportFolder;
-    juce::File exportFile;
-    /** The slot and bank menus. */
-    std::unique_ptr<LibrarianMenusOf<Model>> menus;
-    /** The four file items of the menus. */
-    std::unique_ptr<LibrarianFileActionsOf<Model>> fileActions;
+    LibrarianTransferQueue& getTransfers() noexcept override { return transfers; }
+    const juce::OwnedArray<TrumilRoundRectangleMask>& getMasks() const noexcept { return masks; }
+    /** Toolbox slots marked while a CLEAR SLOTS selection is open. */
+    int markedSlotCount() const noexcept;
+    /** Compact layout: the local side is shown instead of the instrument's. */
+    bool showsLocalSide() const noexcept { return localView; }
 
     /** The kind of item shown (0 patches, 1 sequences). */
     int shownKind() const noexcept { return sequenceMode ? 1 : 0; }
     /** The layout last applied. */
     const TrumilFamily::LibrarianLayout& getLastLayout() const noexcept { return lastLayout; }
     /** The kind of item (0, 1) a button name or description stands for; -1 for none. */
-    int kindOf (const juce::String& name) const;
-    void showSlotNumbers (int kind);
+    int kindOf (const juce::String& name) const override;
+    void showSlotNumbers (int kind) override;
     /** The device object while the tab is connected (null otherwise). */
-    TrumilFamilyDevice* deviceObject() const;
+    TrumilFamilyDevice* deviceObject() const override;
 
 private:
+    // The collaborators' view of the page.
+    const TrumilFamily::PageContext& getContext() const noexcept override { return context; }
+    juce::Component& getComponent() noexcept override { return *this; }
+    WexenAlertWindowComponent::Listener& alertListener() noexcept override { return *this; }
+    Kind& kind (int index) noexcept override { return kinds[index]; }
+    LibrarianPlacesOf<Model>& getPlaces() noexcept override { return places; }
+    void showPlayingName (int kind, const juce::String& name) override;
+    void retryAuditionSoon() override;
+    void fileActionChosen (LibrarianFileAction action, TransferPlace place, int contentType, int bank, int slot) override;
+
     void buildKind (int kind);
     void buildActions (int kind);
     bool isActionControl (const juce::Component* c) const;
     void setKindVisible (int kind, bool deviceSide, bool localSide, bool actionsShown);
 
+    const TrumilFamily::LibrarianModel& librarianModel;
     const TrumilFamily::PageContext context;
+    Kind kinds[2];
+    /** "TRUMIL" or "SYNTH", and "LOCAL": the compact layout's two sides. */
+    juce::TextButton deviceViewButton, localViewButton;
+    juce::OwnedArray<TrumilRoundRectangleMask> masks;
+    std::unique_ptr<juce::Drawable> logo;
+
+    bool sequenceMode = false;
+    bool localView = false;
+
+    /** The toolbox, the local library and the instrument's names, as the queue reads and writes
+        them (before the queue, which is handed them). */
+    LibrarianPlacesOf<Model> places;
+    LibrarianTransferQueue transfers;
+    /** The commands, drops, renames and alert answers. */
+    std::unique_ptr<LibrarianCommandsOf<Model>> commands;
+    /** The clicks on instrument and local slots and banks, and the instrument's names. */
+    std::unique_ptr<LibrarianSelectionOf<Model>> selection;
+    /** The slot and bank menus. */
+    std::unique_ptr<LibrarianMenusOf<Model>> menus;
+    std::unique_ptr<LibrarianFileActionsOf<Model>> fileActions;
+
     TrumilFamily::LibrarianLayout lastLayout;
-    /** While set, the controllers the page hands the tab are its own audition, not the instrument's. */
-    bool feedingTab = false;
-    /** The local sequence waiting for the running upload to finish, and its name. */
-    juce::Array<juce::uint8> pendingAudition;
-    juce::String pendingAuditionName;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibrarianPageOf)
 };

@@ -1,6 +1,6 @@
 #include "LibrarianPlaces.h"
 
-#include "LibrarianPage.h"
+#include "LibrarianView.h"
 #include "tabs/trumilfamily/common/TrumilFamilyPageLink.h"
 #include "core/NumberText.h"
 #include "library/LibraryFile.h"
@@ -11,10 +11,10 @@
 using namespace TrumilFamily;
 
 template <typename Model>
-LibrarianPlacesOf<Model>::LibrarianPlacesOf (LibrarianPageOf<Model>& p, const PageContext& c)
-    : page (p),
+LibrarianPlacesOf<Model>::LibrarianPlacesOf (LibrarianViewOf<Model>& pageView, const PageContext& c)
+    : view (pageView),
       context (c),
-      librarianModel (p.librarianModel)
+      librarianModel (pageView.getLibrarianModel())
 {
     if (context.libraries != nullptr)
         if (auto* broadcaster = librarianModel.localBroadcaster (*context.libraries))
@@ -46,7 +46,7 @@ int LibrarianPlacesOf<Model>::localBankCount (int kind) const
 template <typename Model>
 void LibrarianPlacesOf<Model>::syncLocalBanks (int kindIndex)
 {
-    auto& k = page.kinds[kindIndex];
+    auto& k = view.kind (kindIndex);
     const auto& row = librarianModel.kind (kindIndex);
     const int banks = localBankCount (kindIndex);
 
@@ -72,7 +72,7 @@ void LibrarianPlacesOf<Model>::syncLocalBanks (int kindIndex)
     k.button (LibrarianLayout::Action::saveToLocal).setEnabled (banks >= 1);
     k.button (LibrarianLayout::Action::newLocalBank).setEnabled (banks < row.localBankLimit);
     k.button (LibrarianLayout::Action::deleteLocalBank).setEnabled (banks > 1);
-    page.showSlotNumbers (kindIndex);
+    view.showSlotNumbers (kindIndex);
 }
 
 template <typename Model>
@@ -81,7 +81,7 @@ void LibrarianPlacesOf<Model>::refreshLocalNames (bool sequence)
     const int kindIndex = sequence ? 1 : 0;
     if (kindIndex >= librarianModel.numKinds)
         return;
-    auto& k = page.kinds[kindIndex];
+    auto& k = view.kind (kindIndex);
     const auto* bank = library::child (localDocument (kindIndex), k.localBank);
     for (int i = 0; i < k.localSlots.size(); ++i)
     {
@@ -100,7 +100,7 @@ void LibrarianPlacesOf<Model>::changeListenerCallback (juce::ChangeBroadcaster*)
         syncLocalBanks (k);
         refreshLocalNames (k == 1);
     }
-    page.resized();
+    view.getComponent().resized();
 }
 
 //==============================================================================
@@ -120,7 +120,7 @@ void LibrarianPlacesOf<Model>::initialiseToolboxSlot (int slot, bool patch, bool
     {
         if (! (kindIndex == 0 ? patch : sequence))
             continue;
-        auto& k = page.kinds[kindIndex];
+        auto& k = view.kind (kindIndex);
         const auto& row = librarianModel.kind (kindIndex);
         k.toolboxData.set (slot, new juce::Array<juce::uint8> (librarianModel.toolboxTemplate (context.libraries, kindIndex)), true);
         k.toolboxNames.set (slot, row.toolboxName + toZeroPaddedString (slot, row.toolboxNameDigits));
@@ -137,7 +137,7 @@ bool LibrarianPlacesOf<Model>::readItem (TransferJob& job)
         const auto& row = librarianModel.kind (kindIndex);
         if (row.contentType != job.contentType)
             continue;
-        auto& k = page.kinds[kindIndex];
+        auto& k = view.kind (kindIndex);
         if (job.sourceKind == (int) TransferPlace::toolbox)
         {
             if (! juce::isPositiveAndBelow (job.sourceSlot, k.toolboxData.size()))
@@ -165,7 +165,7 @@ bool LibrarianPlacesOf<Model>::writeItem (const TransferJob& job)
         const auto& row = librarianModel.kind (kindIndex);
         if (row.contentType != job.contentType)
             continue;
-        auto& k = page.kinds[kindIndex];
+        auto& k = view.kind (kindIndex);
         if (job.targetKind == (int) TransferPlace::toolbox)
         {
             if (! juce::isPositiveAndBelow (job.targetSlot, k.toolboxData.size()))
@@ -192,7 +192,7 @@ bool LibrarianPlacesOf<Model>::writeItem (const TransferJob& job)
 template <typename Model>
 void LibrarianPlacesOf<Model>::deviceSlotNamed (int kindIndex, int bank, int slot, const juce::String& name)
 {
-    auto& k = page.kinds[kindIndex];
+    auto& k = view.kind (kindIndex);
     if (! juce::isPositiveAndBelow (bank, k.deviceNames.size()))
         return;
     k.deviceNames.getReference (bank).set (slot, name);
@@ -203,16 +203,16 @@ void LibrarianPlacesOf<Model>::deviceSlotNamed (int kindIndex, int bank, int slo
 template <typename Model>
 void LibrarianPlacesOf<Model>::setTabEnabled (bool enabled)
 {
-    if (auto* tab = page.getParentComponent())
+    if (auto* tab = view.getComponent().getParentComponent())
         tab->setEnabled (enabled);
     else
-        page.setEnabled (enabled);
+        view.getComponent().setEnabled (enabled);
 }
 
 template <typename Model>
 void LibrarianPlacesOf<Model>::showFailure (const juce::String& message)
 {
-    context.link.showAlert (&page, transferFailedAlert, "Transfer Failed", message, "OK", {}, {}, true, true, false, nullptr);
+    context.link.showAlert (&view.alertListener(), transferFailedAlert, "Transfer Failed", message, "OK", {}, {}, true, true, false, nullptr);
 }
 
 template class LibrarianPlacesOf<librarian::TrumilModel>;

@@ -5,7 +5,7 @@
 #include <juce_events/juce_events.h>
 
 template <typename Model>
-class LibrarianPageOf;
+class LibrarianViewOf;
 
 /** The three places a librarian item lives in while the page is open: the toolbox (held only by
     the page, lost when it closes), the local library and the instrument's slot names. The
@@ -20,7 +20,7 @@ class LibrarianPlacesOf : public LibrarianTransferQueue::Places,
                           private juce::ChangeListener
 {
 public:
-    LibrarianPlacesOf (LibrarianPageOf<Model>& page, const TrumilFamily::PageContext& context);
+    LibrarianPlacesOf (LibrarianViewOf<Model>& view, const TrumilFamily::PageContext& context);
     ~LibrarianPlacesOf() override;
 
     /** Resets every toolbox slot of the chosen kinds, slot 0 first. */
@@ -48,7 +48,7 @@ public:
 private:
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
-    LibrarianPageOf<Model>& page;
+    LibrarianViewOf<Model>& view;
     const TrumilFamily::PageContext context;
     const TrumilFamily::LibrarianModel& librarianModel;
 };

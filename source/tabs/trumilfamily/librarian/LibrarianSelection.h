@@ -3,7 +3,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 template <typename Model>
-class LibrarianPageOf;
+class LibrarianViewOf;
 
 /** What a click on one of the librarian page's instrument or local buttons does, and what the
     instrument's name reports fill in while no transfer runs.
@@ -19,7 +19,7 @@ template <typename Model>
 class LibrarianSelectionOf
 {
 public:
-    explicit LibrarianSelectionOf (LibrarianPageOf<Model>& page);
+    explicit LibrarianSelectionOf (LibrarianViewOf<Model>& view);
 
     void deviceBankClicked (int kind, int bank);
     void localBankClicked (int kind, int bank);
@@ -33,8 +33,16 @@ public:
         auditioned or a renamed one. */
     void showPlayingName (int kind, const juce::String& name);
 
+    /** While true, the controllers the page hands the tab are its own audition, not the
+        instrument's. */
+    bool isFeedingTab() const noexcept { return feedingTab; }
+
 private:
     void showDeviceNames (int kind);
 
-    LibrarianPageOf<Model>& page;
+    LibrarianViewOf<Model>& view;
+    bool feedingTab = false;
+    /** The local sequence waiting for the running upload to finish, and its name. */
+    juce::Array<juce::uint8> pendingAudition;
+    juce::String pendingAuditionName;
 };

@@ -59,6 +59,7 @@ public:
     const TrumilFamily::LiveParameter& parameterOf (int knob) const;
     /** The components a part of the arrangements stands for (empty for a part the page lacks). */
     virtual juce::Array<juce::Component*> componentsOf (TrumilFamily::LivePart part, int index);
+    const juce::OwnedArray<TrumilRoundRectangleMask>& getMasks() const noexcept { return masks; }
 
     const TrumilFamily::LiveModel& liveModel;
     int deviceIndex;

@@ -9,6 +9,28 @@
 
 namespace korvane::test
 {
+/** Puts an item into a toolbox slot as an import from a file does: through the page's queue,
+    which stores it at once. */
+template <typename Page>
+void putInToolbox (Page& page, int kind, int slot, const juce::Array<juce::uint8>& data, const juce::String& name)
+{
+    auto job = std::make_unique<TransferJob>();
+    job->sourceKind = (int) TransferPlace::file;
+    job->targetKind = (int) TransferPlace::toolbox;
+    job->targetSlot = slot;
+    job->contentType = page.getLibrarianModel().kind (kind).contentType;
+    job->data = data;
+    job->name = name;
+    page.queueTransfer (std::move (job));
+}
+
+/** A toolbox slot renamed, its item kept. */
+template <typename Page>
+void nameToolboxSlot (Page& page, int kind, int slot, const juce::String& name)
+{
+    putInToolbox (page, kind, slot, *page.getKind (kind).toolboxData[slot], name);
+}
+
 /** What a suite run over both librarian pages needs to know of each. */
 struct TrumilLibrarianPage
 {

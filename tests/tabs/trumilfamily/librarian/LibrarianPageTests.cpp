@@ -33,7 +33,7 @@ TYPED_TEST (LibrarianPage, isBuiltWithNamedNumberedSlotsBanksAndAFreshToolboxOfE
     {
         const auto& row = model.kind (kind);
         const juce::String word (row.word);
-        auto& k = page.kinds[kind];
+        const auto& k = page.getKind (kind);
         ASSERT_EQ (k.deviceSlots.size(), slots);
         ASSERT_EQ (k.toolboxSlots.size(), slots);
         ASSERT_EQ (k.localSlots.size(), slots);
@@ -89,16 +89,16 @@ TYPED_TEST (LibrarianPage, theToolboxStartsFromItsOwnTemplatesAndClearingOneKind
     const auto& model = TypeParam::librarian();
 
     for (int kind = 0; kind < model.numKinds; ++kind)
-        EXPECT_EQ (*page.kinds[kind].toolboxData[3], model.toolboxTemplate (&this->library(), kind)) << kind;
+        EXPECT_EQ (*page.getKind (kind).toolboxData[3], model.toolboxTemplate (&this->library(), kind)) << kind;
     if constexpr (TypeParam::code == 120)
     {
-        EXPECT_EQ (*page.kinds[0].toolboxData[0], this->library().localTrumilFileManager->initPatchData);
-        EXPECT_EQ (*page.kinds[1].toolboxData[15], this->library().localTrumilFileManager->initSequenceData);
+        EXPECT_EQ (*page.getKind (0).toolboxData[0], this->library().localTrumilFileManager->initPatchData);
+        EXPECT_EQ (*page.getKind (1).toolboxData[15], this->library().localTrumilFileManager->initSequenceData);
     }
     else
     {
         // The toolbox's fresh patch is its own, not the one a new local bank is filled with.
-        const auto& data = *page.kinds[0].toolboxData[0];
+        const auto& data = *page.getKind (0).toolboxData[0];
         EXPECT_EQ (data[13], 10);
         EXPECT_EQ (data[70], 127);
         EXPECT_EQ (data[48], 32);
@@ -106,17 +106,18 @@ TYPED_TEST (LibrarianPage, theToolboxStartsFromItsOwnTemplatesAndClearingOneKind
 
     for (int kind = 0; kind < model.numKinds; ++kind)
     {
-        page.kinds[kind].toolboxData[5]->set (0, 99);
-        page.kinds[kind].toolboxSlots[5]->setEmpty (false);
+        auto data = *page.getKind (kind).toolboxData[5];
+        data.set (0, 99);
+        putInToolbox (page, kind, 5, data, page.getKind (kind).toolboxNames[5]);
     }
-    page.kinds[0].button (A::clearToolbox).triggerClick();
+    page.getKind (0).button (A::clearToolbox).triggerClick();
     pumpFor (20);
-    EXPECT_NE ((*page.kinds[0].toolboxData[5])[0], 99);
-    EXPECT_TRUE (page.kinds[0].toolboxSlots[5]->isEmpty());
+    EXPECT_NE ((*page.getKind (0).toolboxData[5])[0], 99);
+    EXPECT_TRUE (page.getKind (0).toolboxSlots[5]->isEmpty());
     if (model.numKinds > 1)
     {
-        EXPECT_EQ ((*page.kinds[1].toolboxData[5])[0], 99);
-        EXPECT_FALSE (page.kinds[1].toolboxSlots[5]->isEmpty());
+        EXPECT_EQ ((*page.getKind (1).toolboxData[5])[0], 99);
+        EXPECT_FALSE (page.getKind (1).toolboxSlots[5]->isEmpty());
     }
 }
 
@@ -141,7 +142,7 @@ TYPED_TEST (LibrarianPage, localSelectorsAndBankButtonsFollowTheNumberOfLocalBan
     {
         setBankCount (this->document(), c.banks);
         auto t = this->makeTab();
-        auto& k = t->page->kinds[0];
+        const auto& k = t->page->getKind (0);
         auto& selector = k.selector (A::localSelector);
         EXPECT_EQ (selector.getMinimum(), 0.0) << c.banks;
         EXPECT_EQ (selector.getMaximum(), c.selectorMax) << c.banks;
@@ -159,7 +160,7 @@ TYPED_TEST (LibrarianPage, localSelectorsAndBankButtonsFollowTheNumberOfLocalBan
         // Sequences have their own limits: 16 banks, names up to BANK 16.
         setBankCount (this->document (1), 17);
         auto t = this->makeTab();
-        auto& k = t->page->kinds[1];
+        const auto& k = t->page->getKind (1);
         EXPECT_EQ (k.selector (A::localSelector).getMaximum(), 15);
         EXPECT_FALSE (k.button (A::newLocalBank).isEnabled());
     }
@@ -173,7 +174,7 @@ TYPED_TEST (LibrarianPage, theLocalBankListHasOneNamedButtonABankAndItsMaskCover
         auto t = this->makeTab();
         t->layOut (1100, 600, false);
         auto& page = *t->page;
-        auto& list = *page.kinds[0].localBankList;
+        auto& list = *page.getKind (0).localBankList;
         ASSERT_EQ (list.getNumBanks(), banks);
         EXPECT_EQ (list.getHeight(), banks * 40) << banks;
         EXPECT_EQ (list.getWidth(), 150);
@@ -187,8 +188,8 @@ TYPED_TEST (LibrarianPage, theLocalBankListHasOneNamedButtonABankAndItsMaskCover
             EXPECT_TRUE (list.getButton (b)->menuEnabled);
             EXPECT_EQ (list.getButton (b)->innerButton.getToggleState(), b == 0);
         }
-        EXPECT_EQ (page.masks[0]->getBounds(), juce::Rectangle<int> (0, 80, 150, juce::jmin (banks, 8) * 40)) << banks;
-        EXPECT_EQ (page.kinds[0].localBankViewport.getBounds(), juce::Rectangle<int> (0, 80, 150, 320));
+        EXPECT_EQ (page.getMasks()[0]->getBounds(), juce::Rectangle<int> (0, 80, 150, juce::jmin (banks, 8) * 40)) << banks;
+        EXPECT_EQ (page.getKind (0).localBankViewport.getBounds(), juce::Rectangle<int> (0, 80, 150, 320));
     }
 }
 
@@ -200,7 +201,7 @@ TYPED_TEST (LibrarianPage, localNamesComeFromTheLibraryAndFollowASaveThroughAnot
     page.refreshLocalPatchNames();
     const auto names = library::namesOf (library::child (&this->document(), 0), TypeParam::librarian().slotsPerBank);
     for (int i = 0; i < names.size(); ++i)
-        EXPECT_EQ (page.kinds[0].localSlots[i]->nameLabel.getText(), names[i]);
+        EXPECT_EQ (page.getKind (0).localSlots[i]->nameLabel.getText(), names[i]);
 
     // Another instance stores a patch: every page sharing the library shows it.
     juce::Array<juce::uint8> data;
@@ -210,9 +211,9 @@ TYPED_TEST (LibrarianPage, localNamesComeFromTheLibraryAndFollowASaveThroughAnot
     else
         ASSERT_TRUE (this->library().localWexenSynth2FileManager->setPatch (0, 2, data, "Glass Keys"));
     deliverBroadcasts();
-    EXPECT_EQ (page.kinds[0].localSlots[2]->nameLabel.getText(), "Glass Keys");
-    EXPECT_EQ (second->page->kinds[0].localSlots[2]->getPresetName(), "Glass Keys");
-    EXPECT_EQ (page.kinds[0].localSlots[3]->nameLabel.getText(), names[3]);
+    EXPECT_EQ (page.getKind (0).localSlots[2]->nameLabel.getText(), "Glass Keys");
+    EXPECT_EQ (second->page->getKind (0).localSlots[2]->getPresetName(), "Glass Keys");
+    EXPECT_EQ (page.getKind (0).localSlots[3]->nameLabel.getText(), names[3]);
 }
 
 TYPED_TEST (LibrarianPage, aDamagedLibraryShowsMissingNamesEmptySlotsAndNoBanksWithoutReadingPastThem)
@@ -230,7 +231,7 @@ TYPED_TEST (LibrarianPage, aDamagedLibraryShowsMissingNamesEmptySlotsAndNoBanksW
     bank->removeChildElement (bank->getChildElement (slots - 2), true);
     TypeParam::save (this->library(), 0);
     deliverBroadcasts();
-    auto& s = page.kinds[0].localSlots;
+    auto& s = page.getKind (0).localSlots;
     EXPECT_EQ (s[0]->nameLabel.getText(), "NAME ERROR");
     EXPECT_EQ (s[1]->nameLabel.getText(), "");
     EXPECT_FALSE (s[1]->isEmpty());
@@ -243,26 +244,26 @@ TYPED_TEST (LibrarianPage, aDamagedLibraryShowsMissingNamesEmptySlotsAndNoBanksW
     setBankCount (doc, 5);
     TypeParam::save (this->library(), 0);
     deliverBroadcasts();
-    page.kinds[0].localBank = 4;
+    page.localBankClicked (0, 4);
     setBankCount (doc, 2);
     TypeParam::save (this->library(), 0);
     deliverBroadcasts();
-    EXPECT_EQ (page.kinds[0].localBank, 1);
-    EXPECT_EQ (page.kinds[0].localBankList->getNumBanks(), 2);
-    EXPECT_TRUE (page.kinds[0].localBankList->getButton (1)->innerButton.getToggleState());
+    EXPECT_EQ (page.getKind (0).localBank, 1);
+    EXPECT_EQ (page.getKind (0).localBankList->getNumBanks(), 2);
+    EXPECT_TRUE (page.getKind (0).localBankList->getButton (1)->innerButton.getToggleState());
     EXPECT_EQ (s[0]->numberLabel.getText(), juce::String (slots).paddedLeft ('0', 3));
 
     // No bank at all: nothing to show, nothing to save to.
     setBankCount (doc, 0);
     TypeParam::save (this->library(), 0);
     deliverBroadcasts();
-    EXPECT_EQ (page.kinds[0].localBank, 0);
-    EXPECT_EQ (page.kinds[0].localBankList->getNumBanks(), 0);
+    EXPECT_EQ (page.getKind (0).localBank, 0);
+    EXPECT_EQ (page.getKind (0).localBankList->getNumBanks(), 0);
     for (auto* slot : s)
         EXPECT_TRUE (slot->isEmpty());
-    EXPECT_FALSE (page.kinds[0].button (A::saveToLocal).isEnabled());
-    EXPECT_FALSE (page.kinds[0].selector (A::localSelector).isEnabled());
-    EXPECT_TRUE (page.kinds[0].button (A::newLocalBank).isEnabled());
+    EXPECT_FALSE (page.getKind (0).button (A::saveToLocal).isEnabled());
+    EXPECT_FALSE (page.getKind (0).selector (A::localSelector).isEnabled());
+    EXPECT_TRUE (page.getKind (0).button (A::newLocalBank).isEnabled());
 }
 
 TYPED_TEST (LibrarianPage, aDropOfOneKindOfItemOntoAnotherIsRefusedBeforeAnythingIsQueued)
@@ -297,7 +298,7 @@ TYPED_TEST (LibrarianPage, aDropOfOneKindOfItemOntoAnotherIsRefusedBeforeAnythin
                 EXPECT_EQ (page.handleItemDropped (c.source, c.target), c.accepted) << c.source << " onto " << c.target;
                 if (! accepted)
                 {
-                    EXPECT_TRUE (page.transfers.isIdle()) << c.source << " onto " << c.target;
+                    EXPECT_TRUE (page.getTransfers().isIdle()) << c.source << " onto " << c.target;
                 }
             }
 }
@@ -307,7 +308,7 @@ TYPED_TEST (LibrarianPage, aMenuRequestRecordsTheButtonItsSlotItsNameAndTheBankI
     setBankCount (this->document(), 4);
     auto t = this->makeTab();
     auto& page = *t->page;
-    auto& k = page.kinds[0];
+    const auto& k = page.getKind (0);
     t->layOut (1100, 600, false);
     auto launcher = std::make_unique<ScriptedMenuLauncher>();
     auto& menus = *launcher;
@@ -349,7 +350,7 @@ TYPED_TEST (LibrarianPage, highlightsTheSlotTheInstrumentPlaysOnlyOnTheBankShown
     auto t = this->makeTab();
     auto& page = *t->page;
     auto& state = t->link->trumilFamily->getSharedState();
-    auto& k = page.kinds[0];
+    const auto& k = page.getKind (0);
     auto onSlots = [&k] {
         juce::StringArray on;
         for (auto* list : { &k.deviceSlots, &k.localSlots })
@@ -362,10 +363,10 @@ TYPED_TEST (LibrarianPage, highlightsTheSlotTheInstrumentPlaysOnlyOnTheBankShown
     k.localSlots[1]->innerButton.setToggleState (true, juce::dontSendNotification);
     state.currentBank = 3;
     state.currentProgram = 5;
-    k.deviceBank = 3;
+    page.deviceBankClicked (0, 3);
     page.highlightCurrentPatch();
     EXPECT_EQ (onSlots(), juce::String (TypeParam::device) + " PATCH 5");
-    k.deviceBank = 2;
+    page.deviceBankClicked (0, 2);
     page.highlightCurrentPatch();
     EXPECT_EQ (onSlots(), "");
     state.currentBank = 2;

@@ -67,7 +67,7 @@ protected:
         ASSERT_NE (page, nullptr);
         memory = synth->modelState<SimulatedTrumilFamilyMemory>();
         ASSERT_NE (memory, nullptr);
-        page->fileActions->setFileDialogs (dialogs);
+        page->getFileActions().setFileDialogs (dialogs);
         auto launcher = std::make_unique<DevicePatchFileMenuAnswers>();
         menus = launcher.get();
         page->setMenuLauncher (std::move (launcher));
@@ -90,7 +90,7 @@ protected:
     {
         page->deviceBankClicked (0, bank);
         const auto last = "P" + juce::String (bank * slotsPerBank + slotsPerBank - 1);
-        ASSERT_TRUE (waitFor ([&] { return page->kinds[0].deviceSlots[slotsPerBank - 1]->getPresetName() == last; }));
+        ASSERT_TRUE (waitFor ([&] { return page->getKind (0).deviceSlots[slotsPerBank - 1]->getPresetName() == last; }));
     }
 
     void press (juce::Button* button)
@@ -111,7 +111,7 @@ protected:
 
     bool idle()
     {
-        return waitFor ([&] { return page->transfers.isIdle(); }, 20000);
+        return waitFor ([&] { return page->getTransfers().isIdle(); }, 20000);
     }
     WexenAlertWindowComponent* alert() const
     {
@@ -139,7 +139,7 @@ TEST_F (LibrarianPatchFileDevice, aDeviceSlotAndADeviceBankAreFetchedIntoFilesNu
 {
     showDeviceBank (2);
     const auto single = folder.getChildFile ("one.syx");
-    choose (*page->kinds[0].deviceSlots[5], LibrarianFileAction::exportSlot, { single });
+    choose (*page->getKind (0).deviceSlots[5], LibrarianFileAction::exportSlot, { single });
     ASSERT_TRUE (idle());
     EXPECT_EQ (alert(), nullptr) << shownMessage();
     EXPECT_EQ (bytesIn (single), fileImage (2, 5, memory->item (false, 2 * slotsPerBank + 5)));
@@ -149,7 +149,7 @@ TEST_F (LibrarianPatchFileDevice, aDeviceSlotAndADeviceBankAreFetchedIntoFilesNu
     const auto bankFolder = folder.getChildFile ("bank");
     ASSERT_TRUE (bankFolder.createDirectory());
     memory->setName (false, 16 + 3, "A/B..");
-    choose (*page->kinds[0].deviceBankButtons[1], LibrarianFileAction::exportBank, { bankFolder });
+    choose (*page->getKind (0).deviceBankButtons[1], LibrarianFileAction::exportBank, { bankFolder });
     ASSERT_TRUE (idle());
     EXPECT_EQ (alert(), nullptr) << shownMessage();
     const auto files = bankFolder.findChildFiles (juce::File::findFiles, false, "*.syx");
@@ -161,7 +161,7 @@ TEST_F (LibrarianPatchFileDevice, aDeviceSlotAndADeviceBankAreFetchedIntoFilesNu
         const auto file = bankFolder.getChildFile (juce::String (number).paddedLeft ('0', 3) + "-" + name + ".syx");
         EXPECT_EQ (bytesIn (file), fileImage (1, slot, memory->item (false, number))) << file.getFileName();
     }
-    EXPECT_EQ (page->lastFolder, bankFolder.getFullPathName());
+    EXPECT_EQ (page->getFileActions().getLastFolder(), bankFolder.getFullPathName());
 }
 
 TEST_F (LibrarianPatchFileDevice, aFolderRemovedDuringABankExportEndsItWithAnAlertNamingTheFile)
@@ -170,7 +170,7 @@ TEST_F (LibrarianPatchFileDevice, aFolderRemovedDuringABankExportEndsItWithAnAle
     ASSERT_TRUE (bankFolder.createDirectory());
     // The test answers the instrument's part itself, so that the folder goes between two patches.
     memory->setAnsweringTransfers (false);
-    choose (*page->kinds[0].deviceBankButtons[0], LibrarianFileAction::exportBank, { bankFolder });
+    choose (*page->getKind (0).deviceBankButtons[0], LibrarianFileAction::exportBank, { bankFolder });
     ASSERT_TRUE (waitFor ([&] { return memory->transferLog().contains ("request 0"); }));
     answerRequest (0);
     ASSERT_TRUE (waitFor ([&] { return bankFolder.getChildFile ("000-P0.syx").existsAsFile(); }));
@@ -192,12 +192,12 @@ TEST_F (LibrarianPatchFileDevice, filesImportedIntoDeviceSlotsAndBanksReachTheIn
     showDeviceBank (1);
     // Its bank and slot bytes say local bank 3 slot 9; it lands on the slot chosen.
     const auto file = writeFile ("007-Warm Pad.syx", fileImage (3, 9, patchOf (1)));
-    choose (*page->kinds[0].deviceSlots[2], LibrarianFileAction::importSlot, { file });
+    choose (*page->getKind (0).deviceSlots[2], LibrarianFileAction::importSlot, { file });
     ASSERT_TRUE (idle());
     EXPECT_EQ (alert(), nullptr) << shownMessage();
     EXPECT_EQ (memory->item (false, 16 + 2), patchOf (1));
     EXPECT_EQ (memory->writes(), juce::StringArray ("patch 18 Warm Pad"));
-    EXPECT_EQ (page->kinds[0].deviceSlots[2]->getPresetName(), "Warm Pad");
+    EXPECT_EQ (page->getKind (0).deviceSlots[2]->getPresetName(), "Warm Pad");
 
     // Eight files of which the fifth is for another model: its message, nothing sent.
     juce::Array<juce::File> files;
@@ -208,19 +208,19 @@ TEST_F (LibrarianPatchFileDevice, filesImportedIntoDeviceSlotsAndBanksReachTheIn
     writeFile ("In 4.syx", wrongModel);
     const auto before = memory->transferLog().size();
     showDeviceBank (2);
-    choose (*page->kinds[0].deviceBankButtons[2], LibrarianFileAction::importBank, files);
+    choose (*page->getKind (0).deviceBankButtons[2], LibrarianFileAction::importBank, files);
     ASSERT_NE (alert(), nullptr);
     EXPECT_EQ (alert()->getAlertId(), 9);
     EXPECT_EQ (alert()->titleLabel.getText(), juce::String ("Patch Import Error").toUpperCase());
     EXPECT_EQ (shownMessage(), juce::String ("Not a TRUMIL synthesiser patch.").toUpperCase());
     settle (200);
     EXPECT_EQ (memory->transferLog().size(), before);
-    EXPECT_TRUE (page->transfers.isIdle());
+    EXPECT_TRUE (page->getTransfers().isIdle());
     press (alert()->getButton (0));
 
     // Three good files into bank 2: asked first, then slots 32 to 34 change and 35 stays.
     const auto untouched = memory->item (false, 35);
-    choose (*page->kinds[0].deviceBankButtons[2], LibrarianFileAction::importBank, { files[0], files[1], files[2] });
+    choose (*page->getKind (0).deviceBankButtons[2], LibrarianFileAction::importBank, { files[0], files[1], files[2] });
     ASSERT_NE (alert(), nullptr);
     EXPECT_EQ (alert()->getAlertId(), 5);
     EXPECT_EQ (shownMessage(), juce::String ("This will overwrite patches 32 to 34 on this device\n Do you wish to continue?").toUpperCase());
@@ -239,7 +239,7 @@ TEST_F (LibrarianPatchFileDevice, theImportErrorAlertIsPicturedInTheWindow)
     // build-tests/snapshots/tabs/librarian/Trumil-device-import-error-alert.png
     editor->setSize (800, 571);
     const auto file = writeFile ("Bass|Lead.syx", fileImage (0, 0, patchOf (3)));
-    choose (*page->kinds[0].deviceSlots[0], LibrarianFileAction::importSlot, { file });
+    choose (*page->getKind (0).deviceSlots[0], LibrarianFileAction::importSlot, { file });
     ASSERT_NE (alert(), nullptr);
     EXPECT_EQ (alert()->getAlertId(), 9);
     EXPECT_EQ (alert()->getButtonCount(), 1);

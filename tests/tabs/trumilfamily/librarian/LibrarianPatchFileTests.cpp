@@ -308,7 +308,7 @@ protected:
         Twin::save (this->library(), 0);
         tab = this->makeTab();
         ASSERT_NE (tab->page, nullptr);
-        page().fileActions->setFileDialogs (dialogs);
+        page().getFileActions().setFileDialogs (dialogs);
         auto launcher = std::make_unique<PatchFileMenuAnswers>();
         menus = launcher.get();
         page().setMenuLauncher (std::move (launcher));
@@ -330,8 +330,8 @@ protected:
     juce::String storedName (int bank, int slot) { return row().localName (this->library(), bank, slot); }
 
     /** The local slot or bank button whose menu the next item is chosen from. */
-    void openLocalSlotMenu (int slot) { menuButton = page().kinds[0].localSlots[slot]; }
-    void openLocalBankMenu (int bank) { menuButton = page().kinds[0].localBankList->getButton (bank); }
+    void openLocalSlotMenu (int slot) { menuButton = page().getKind (0).localSlots[slot]; }
+    void openLocalBankMenu (int bank) { menuButton = page().getKind (0).localBankList->getButton (bank); }
 
     /** Chooses the item from the button's menu (a right press, as the user opens it) with the
         chooser's answer prepared, and waits until the answer was handled. */
@@ -383,8 +383,8 @@ TYPED_TEST (LibrarianPatchFileActions, aLocalBankTravelsThroughAFolderIntoAnothe
         const auto file = this->folder.getChildFile (expectedName);
         EXPECT_EQ (bytesOf (file), patchImage (row, 0, slot, patchData (row, 0, slot))) << expectedName;
     }
-    EXPECT_EQ (this->page().lastFolder, this->folder.getFullPathName());
-    EXPECT_EQ (this->page().bankExportFolder, this->folder.getFullPathName());
+    EXPECT_EQ (this->page().getFileActions().getLastFolder(), this->folder.getFullPathName());
+    EXPECT_EQ (this->page().getFileActions().getBankExportFolder(), this->folder.getFullPathName());
 
     // Imported into bank 2 in slot order, whatever their bank and slot bytes say.
     juce::Array<juce::File> chosen;
@@ -399,7 +399,7 @@ TYPED_TEST (LibrarianPatchFileActions, aLocalBankTravelsThroughAFolderIntoAnothe
         EXPECT_EQ (this->alerts()[0].title, "Overwrite Bank");
         EXPECT_EQ (this->alerts()[0].message, "This will overwrite patches 32 to 47 on this device\n Do you wish to continue?");
         EXPECT_NE (this->stored (2, 0), patchData (row, 0, 0));
-        this->page().fileActions->wexenAlertWindowCallback (4, 2);
+        this->page().getFileActions().wexenAlertWindowCallback (4, 2);
     }
     else
         EXPECT_TRUE (this->alerts().empty());
@@ -439,11 +439,11 @@ TYPED_TEST (LibrarianPatchFileActions, aBankImportUsesTheFirstFilesAndABadOneSto
         ASSERT_EQ (this->alerts().size(), 1u);
         EXPECT_EQ (this->alerts()[0].message, "This will overwrite patches 16 to 31 on this device\n Do you wish to continue?");
         // Cancelled: nothing of it is written, and a second answer finds nothing waiting.
-        this->page().fileActions->wexenAlertWindowCallback (4, 1);
-        this->page().fileActions->wexenAlertWindowCallback (4, 2);
+        this->page().getFileActions().wexenAlertWindowCallback (4, 1);
+        this->page().getFileActions().wexenAlertWindowCallback (4, 2);
         EXPECT_EQ (this->stored (1, 0), patchData (row, 1, 0));
         this->run (LibrarianFileAction::importBank, files);
-        this->page().fileActions->wexenAlertWindowCallback (4, 2);
+        this->page().getFileActions().wexenAlertWindowCallback (4, 2);
     }
     else
         EXPECT_TRUE (this->alerts().empty());
@@ -459,11 +459,11 @@ TYPED_TEST (LibrarianPatchFileActions, aBankImportUsesTheFirstFilesAndABadOneSto
     {
         ASSERT_EQ (this->alerts().size(), 1u);
         EXPECT_EQ (this->alerts()[0].message, "This will overwrite patches 16 to 18 on this device\n Do you wish to continue?");
-        this->page().fileActions->wexenAlertWindowCallback (4, 2);
+        this->page().getFileActions().wexenAlertWindowCallback (4, 2);
     }
     for (int slot = 0; slot < row.slotsPerBank; ++slot)
         EXPECT_EQ (this->stored (1, slot), slot < 3 ? patchData (row, 2, slot) : patchData (row, 1, slot)) << slot;
-    EXPECT_EQ (this->page().lastFolder, this->folder.getFullPathName());
+    EXPECT_EQ (this->page().getFileActions().getLastFolder(), this->folder.getFullPathName());
 }
 
 TYPED_TEST (LibrarianPatchFileActions, aSingleImportStoresAndNamesTheSlotAndOnlyTheWs2ClicksIt)
@@ -477,7 +477,7 @@ TYPED_TEST (LibrarianPatchFileActions, aSingleImportStoresAndNamesTheSlotAndOnly
         explicit Counter (int& count) : n (count) {}
         void buttonClicked (juce::Button*) override { ++n; }
     } counter (clicks);
-    auto& target = *this->page().kinds[0].localSlots[2];
+    auto& target = *this->page().getKind (0).localSlots[2];
     target.innerButton.addListener (&counter);
 
     // From local bank 3 slot 9 by its bytes, onto local slot 2 of the bank shown.
@@ -503,7 +503,7 @@ TYPED_TEST (LibrarianPatchFileActions, aSingleImportStoresAndNamesTheSlotAndOnly
     EXPECT_EQ (this->alerts()[0].id, row.errorAlertId);
     EXPECT_EQ (this->alerts()[0].message, invalidName);
     EXPECT_EQ (this->stored (0, 4), patchData (row, 0, 4));
-    EXPECT_EQ (this->page().lastFolder, other.getFullPathName());
+    EXPECT_EQ (this->page().getFileActions().getLastFolder(), other.getFullPathName());
 
     // A file gone before the answer: nothing at all.
     this->run (LibrarianFileAction::importSlot, { other.getChildFile ("gone.syx") });
@@ -549,14 +549,14 @@ TYPED_TEST (LibrarianPatchFileActions, theChoosersOpenWithTheirTitlesModesAndThe
         EXPECT_EQ (opened[i].parent, &page) << i;
     }
     // Cancelled choosers change nothing.
-    EXPECT_TRUE (page.lastFolder.isEmpty());
+    EXPECT_TRUE (page.getFileActions().getLastFolder().isEmpty());
 
     // A single export writes the slot and the next choosers start in its folder.
     const auto file = this->folder.getChildFile ("Mine.syx");
     this->openLocalSlotMenu (1);
     this->run (LibrarianFileAction::exportSlot, { file });
     EXPECT_EQ (bytesOf (file), patchImage (this->row(), 0, 1, patchData (this->row(), 0, 1)));
-    EXPECT_EQ (page.exportFile, file);
+    EXPECT_EQ (page.getFileActions().getExportFile(), file);
     this->run (LibrarianFileAction::exportSlot, {});
     EXPECT_EQ (opened.back().startFolder, this->folder.getChildFile ("Name_1.syx"));
     this->openLocalBankMenu (0);
@@ -567,7 +567,7 @@ TYPED_TEST (LibrarianPatchFileActions, theChoosersOpenWithTheirTitlesModesAndThe
     this->openLocalSlotMenu (1);
     this->run (LibrarianFileAction::exportSlot, { home.getChildFile ("gone/x.syx") });
     EXPECT_FALSE (home.getChildFile ("gone").exists());
-    EXPECT_EQ (page.lastFolder, this->folder.getFullPathName());
+    EXPECT_EQ (page.getFileActions().getLastFolder(), this->folder.getFullPathName());
 }
 
 TYPED_TEST (LibrarianPatchFileActions, anExportThatCannotWriteAFileStopsAndNamesIt)
@@ -608,7 +608,7 @@ TYPED_TEST (LibrarianPatchFileActions, anAnswerAfterThePageIsGoneDoesNothing)
         std::vector<Chosen> held;
     };
     auto chooser = std::make_shared<HeldAnswer>();
-    this->page().fileActions->setFileDialogs (chooser);
+    this->page().getFileActions().setFileDialogs (chooser);
     this->openLocalSlotMenu (0);
     this->chooseFromMenu (LibrarianFileAction::importSlot);
     ASSERT_TRUE (pumpUntil ([&] { return chooser->held.size() == 1; }, 5000));

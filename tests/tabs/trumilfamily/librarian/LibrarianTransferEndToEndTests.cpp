@@ -83,7 +83,7 @@ protected:
 
     bool idle()
     {
-        return waitFor ([&] { return page->transfers.isIdle(); }, 20000);
+        return waitFor ([&] { return page->getTransfers().isIdle(); }, 20000);
     }
     WexenAlertWindowComponent* alert() const { return editor->alertWindow.get(); }
     /** The alert's message as shown (the window shows its texts in capitals). */
@@ -112,7 +112,7 @@ juce::String hexOf (std::initializer_list<int> bytes)
 TYPED_TEST (LibrarianTransfers, bankNamesArriveBankByBankAndABankNotShownStillEndsItsRequest)
 {
     auto& page = *this->page;
-    auto& k = page.kinds[0];
+    const auto& k = page.getKind (0);
     const int n = this->slots();
 
     const int requestsBefore = this->memory->requests().size();
@@ -167,7 +167,7 @@ TYPED_TEST (LibrarianTransfers, selectionSendsTheProgramAndTheAuditionPlaysTheLo
     this->settle (100);
     EXPECT_TRUE (this->heardOther().isEmpty()) << this->heardOther().joinIntoString (", ");
     EXPECT_EQ (header (*this->tab).label ("PatchName").getText(), this->localName (0, 0, 5));
-    EXPECT_EQ (page.kinds[0].loadedLocalSlot, 5);
+    EXPECT_EQ (page.getKind (0).loadedLocalSlot, 5);
 
     // A location past the instrument's banks is no place to audition.
     this->state().currentBank = 9;
@@ -180,7 +180,7 @@ TYPED_TEST (LibrarianTransfers, selectionSendsTheProgramAndTheAuditionPlaysTheLo
 TYPED_TEST (LibrarianTransfers, aSingleSlotMovesBetweenEveryPairOfPlacesWholeAndNamed)
 {
     auto& page = *this->page;
-    auto& k = page.kinds[0];
+    const auto& k = page.getKind (0);
     const juce::String d (TypeParam::device);
     const int n = this->slots();
     // Every place shows bank 1 (the instrument's and the local bank), so that a bank mix-up shows.
@@ -247,10 +247,9 @@ TYPED_TEST (LibrarianTransfers, aSingleSlotMovesBetweenEveryPairOfPlacesWholeAnd
 TYPED_TEST (LibrarianTransfers, theInstrumentsWritesCarryTheModelsByteOrderAndOnlyTheNameCharactersItKeeps)
 {
     auto& page = *this->page;
-    auto& k = page.kinds[0];
     page.deviceBankClicked (0, 2);
     this->settle (100);
-    k.toolboxNames.set (0, "Bright/Pad~ with a very long name");
+    nameToolboxSlot (page, 0, 0, "Bright/Pad~ with a very long name");
     this->synth->clearReceived();
 
     ASSERT_TRUE (page.handleItemDropped ("TOOLBOX PATCH 0", juce::String (TypeParam::device) + " PATCH 5"));
@@ -307,7 +306,7 @@ TYPED_TEST (LibrarianTransfers, aDeclinedOrReplacedConfirmationRemovesOnlyItsOwn
 {
     auto& page = *this->page;
     const juce::String d (TypeParam::device);
-    const auto toolboxBefore = page.kinds[0].toolboxNames;
+    const auto toolboxBefore = page.getKind (0).toolboxNames;
 
     ASSERT_TRUE (page.handleItemDropped (d + " PATCH BANK 1", "TOOLBOX PATCH 3"));
     ASSERT_NE (this->alert(), nullptr);
@@ -315,17 +314,17 @@ TYPED_TEST (LibrarianTransfers, aDeclinedOrReplacedConfirmationRemovesOnlyItsOwn
     EXPECT_EQ (this->shown(), this->asShown (juce::String ("This will overwrite Toolbox with \nBank 2 from ") + TypeParam::librarian().deviceSourceText + ".\n Do you wish to continue?"));
     this->click (this->alert()->getButton (0));
     this->settle (50);
-    EXPECT_TRUE (page.transfers.isIdle());
+    EXPECT_TRUE (page.getTransfers().isIdle());
     EXPECT_TRUE (this->tabEnabled());
 
     // Another alert takes the place of the question: no answer counts as no.
     ASSERT_TRUE (page.handleItemDropped ("LOCAL PATCH BANK 0", d + " PATCH BANK 4"));
     this->editor->showLibraryAlert ("Library", "Something else");
-    ASSERT_TRUE (this->waitFor ([&] { return page.transfers.isIdle(); }, 3000));
+    ASSERT_TRUE (this->waitFor ([&] { return page.getTransfers().isIdle(); }, 3000));
     EXPECT_TRUE (this->tabEnabled());
     this->settle (200);
     EXPECT_TRUE (this->heardSysEx().isEmpty());
-    EXPECT_EQ (page.kinds[0].toolboxNames, toolboxBefore);
+    EXPECT_EQ (page.getKind (0).toolboxNames, toolboxBefore);
 
     // A late acknowledgement starts nothing.
     this->synth->send (makerMessage (TypeParam::code, 0x08, { 0x02 }));
@@ -345,10 +344,10 @@ TYPED_TEST (LibrarianTransfers, aSilentInstrumentMidBankTimesOutAndEverythingIsR
 
     // The fourth request goes unanswered: its watchdog's time is another test's.
     ASSERT_TRUE (this->waitFor ([&] {
-        return this->memory->transferLog().contains ("request " + juce::String (n + 3)) && page.transfers.isWatching();
+        return this->memory->transferLog().contains ("request " + juce::String (n + 3)) && page.getTransfers().isWatching();
     }));
-    page.transfers.watchdogExpired();
-    ASSERT_TRUE (this->waitFor ([&] { return page.transfers.isIdle(); }, 6000));
+    page.getTransfers().watchdogExpired();
+    ASSERT_TRUE (this->waitFor ([&] { return page.getTransfers().isIdle(); }, 6000));
     ASSERT_NE (this->alert(), nullptr);
     EXPECT_EQ (this->shown(), this->asShown ("Operation timed out"));
     EXPECT_TRUE (this->tabEnabled());
@@ -376,13 +375,13 @@ TYPED_TEST (LibrarianTransfers, aDropDuringATransferWaitsBehindIt)
     // The request for the dropped slot came after the bank's last write.
     const auto log = this->memory->transferLog();
     EXPECT_EQ (log.indexOf ("request 0"), log.size() - 1);
-    EXPECT_EQ (page.kinds[0].toolboxNames[0], "P0");
+    EXPECT_EQ (page.getKind (0).toolboxNames[0], "P0");
 }
 
 TYPED_TEST (LibrarianTransfers, hostileRepliesAreIgnored)
 {
     auto& page = *this->page;
-    auto& k = page.kinds[0];
+    const auto& k = page.getKind (0);
     const int model = TypeParam::code;
     const auto name0 = k.deviceSlots[0]->getPresetName();
     this->memory->setAnsweringTransfers (false);
@@ -396,10 +395,10 @@ TYPED_TEST (LibrarianTransfers, hostileRepliesAreIgnored)
     this->synth->send (makerMessage (model, 0x02, otherBank));
     this->settle (200);
     EXPECT_EQ (*k.toolboxData[4], toolbox);
-    EXPECT_FALSE (page.transfers.isIdle());
-    ASSERT_TRUE (page.transfers.isWatching());
-    page.transfers.watchdogExpired();
-    ASSERT_TRUE (this->waitFor ([&] { return page.transfers.isIdle(); }, 5000));
+    EXPECT_FALSE (page.getTransfers().isIdle());
+    ASSERT_TRUE (page.getTransfers().isWatching());
+    page.getTransfers().watchdogExpired();
+    ASSERT_TRUE (this->waitFor ([&] { return page.getTransfers().isIdle(); }, 5000));
 
     // Idle, a name for a slot past the instrument's changes nothing.
     this->synth->send (juce::MidiMessage::createSysExMessage (
@@ -409,7 +408,7 @@ TYPED_TEST (LibrarianTransfers, hostileRepliesAreIgnored)
     this->settle (200);
     EXPECT_EQ (k.deviceSlots[0]->getPresetName(), name0);
     for (int kind = 0; kind < TypeParam::librarian().numKinds; ++kind)
-        for (const auto& names : page.kinds[kind].deviceNames)
+        for (const auto& names : page.getKind (kind).deviceNames)
             EXPECT_FALSE (names.contains ("Beyond"));
 }
 
@@ -422,14 +421,14 @@ TYPED_TEST (LibrarianTransfers, theCurrentPatchStaysWhileATransferReadsTheInstru
     ASSERT_TRUE (this->idle());
     EXPECT_EQ (this->state().currentBank, 0);
     EXPECT_EQ (this->state().currentProgram, 1);
-    EXPECT_EQ (page.kinds[0].toolboxNames[0], "P7");
+    EXPECT_EQ (page.getKind (0).toolboxNames[0], "P7");
 }
 
 //==============================================================================
 TYPED_TEST (LibrarianTransfers, renamesGoToTheInstrumentOrTheLibraryFile)
 {
     auto& page = *this->page;
-    auto& k = page.kinds[0];
+    const auto& k = page.getKind (0);
     page.deviceBankClicked (0, 2);
     this->settle (100);
     this->synth->clearReceived();
@@ -466,7 +465,7 @@ TYPED_TEST (LibrarianTransfers, aRenamedSlotNamesTheHeaderOfItsOwnHalfOnly)
     {
         if (c.kind >= TypeParam::librarian().numKinds)
             continue;
-        auto& k = page.kinds[c.kind];
+        const auto& k = page.getKind (c.kind);
         auto* slot = c.device ? k.deviceSlots[2] : k.localSlots[2];
         slot->setPresetName (c.name);
         page.presetButtonRenamed (slot, c.name);
@@ -481,7 +480,7 @@ TYPED_TEST (LibrarianTransfers, aRenamedSlotNamesTheHeaderOfItsOwnHalfOnly)
 TYPED_TEST (LibrarianTransfers, commandsAtTheirLimits)
 {
     auto& page = *this->page;
-    auto& k = page.kinds[0];
+    const auto& k = page.getKind (0);
     const auto& row = TypeParam::librarian().kind (0);
 
     // CLEAR SLOTS: open, close, open; the marked slots and only they are cleared.
@@ -490,14 +489,14 @@ TYPED_TEST (LibrarianTransfers, commandsAtTheirLimits)
     this->click (clear);
     EXPECT_FALSE (clear.getToggleState());
     EXPECT_TRUE (this->editor->alertWindow == nullptr || ! this->editor->alertWindow->isShowing());
-    k.toolboxNames.set (2, "Kept");
-    k.toolboxNames.set (5, "Gone");
+    nameToolboxSlot (page, 0, 2, "Kept");
+    nameToolboxSlot (page, 0, 5, "Gone");
     this->click (clear);
     for (int slot : { 2, 5 })
         this->click (k.toolboxSlots[slot]->innerButton);
     this->click (k.toolboxSlots[2]->innerButton);
     this->settle (50);
-    EXPECT_EQ (page.selectedSlotCount, 1);
+    EXPECT_EQ (page.markedSlotCount(), 1);
     this->click (clear);
     ASSERT_NE (this->alert(), nullptr);
     EXPECT_EQ (this->alert()->getAlertId(), row.clearSlotsAlert);
@@ -558,7 +557,7 @@ TEST_F (LibrarianSequenceTransfers, aSequenceBankGoesToTheInstrumentEachUploadDo
     ASSERT_TRUE (page.handleItemDropped ("LOCAL SEQ BANK 0", "TRUMIL SEQ BANK 3"));
     ASSERT_NE (alert(), nullptr);
     this->click (alert()->getButton (1));
-    ASSERT_TRUE (waitFor ([&] { return page.transfers.isIdle(); }, 30000));
+    ASSERT_TRUE (waitFor ([&] { return page.getTransfers().isIdle(); }, 30000));
     ASSERT_TRUE (waitFor ([&] { return memory->writes().size() == 16; }, 5000));
     EXPECT_TRUE (tabEnabled());
 
@@ -577,7 +576,7 @@ TEST_F (LibrarianSequenceTransfers, aSilentInstrumentIsGivenUpTwoSecondsAfterThe
     memory->setAnsweringTransfers (false);
     const auto start = juce::Time::getMillisecondCounter();
     ASSERT_TRUE (page.handleItemDropped ("TRUMIL PATCH 1", "TOOLBOX PATCH 4"));
-    ASSERT_TRUE (waitFor ([&] { return page.transfers.isIdle(); }, 5000));
+    ASSERT_TRUE (waitFor ([&] { return page.getTransfers().isIdle(); }, 5000));
     EXPECT_GE (juce::Time::getMillisecondCounter() - start, 1800u) << "the watchdog waits 2000 ms";
     EXPECT_EQ (this->shown(), this->asShown ("Operation timed out"));
     EXPECT_TRUE (this->tabEnabled());
@@ -586,7 +585,7 @@ TEST_F (LibrarianSequenceTransfers, aSilentInstrumentIsGivenUpTwoSecondsAfterThe
 TEST_F (LibrarianSequenceTransfers, aSequenceFromTheInstrumentCompletesOnlyOnTheDumpItAskedFor)
 {
     auto& page = *this->page;
-    auto& k = page.kinds[1];
+    const auto& k = page.getKind (1);
     const auto expected = SimulatedTrumilFamilyMemory::sequenceValues (20);
 
     // The page's own audition marker is no end of a dump.
@@ -595,16 +594,16 @@ TEST_F (LibrarianSequenceTransfers, aSequenceFromTheInstrumentCompletesOnlyOnThe
     page.deviceBankClicked (1, 1);
     page.localSlotClicked (1, 0);
     settle (200);
-    EXPECT_FALSE (page.transfers.isIdle());
-    ASSERT_TRUE (page.transfers.isWatching());
-    page.transfers.watchdogExpired();
-    ASSERT_TRUE (waitFor ([&] { return page.transfers.isIdle(); }, 5000));
+    EXPECT_FALSE (page.getTransfers().isIdle());
+    ASSERT_TRUE (page.getTransfers().isWatching());
+    page.getTransfers().watchdogExpired();
+    ASSERT_TRUE (waitFor ([&] { return page.getTransfers().isIdle(); }, 5000));
     EXPECT_EQ (this->shown(), this->asShown ("Operation timed out"));
 
     memory->setAnsweringTransfers (true);
     ASSERT_TRUE (waitFor ([&] { return ! trumilState().sequenceSender.isUploading(); }, 5000));
     ASSERT_TRUE (page.handleItemDropped ("TRUMIL SEQ 4", "TOOLBOX SEQ 2"));
-    ASSERT_TRUE (waitFor ([&] { return page.transfers.isIdle(); }, 5000));
+    ASSERT_TRUE (waitFor ([&] { return page.getTransfers().isIdle(); }, 5000));
     EXPECT_EQ (*k.toolboxData[2], expected);
     EXPECT_EQ (k.toolboxNames[2], "S20");
 }

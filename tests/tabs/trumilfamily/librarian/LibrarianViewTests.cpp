@@ -23,10 +23,10 @@ protected:
     static juce::StringArray visibleParts (typename Twin::Page& page)
     {
         juce::StringArray parts;
-        for (int k = 0; k < page.librarianModel.numKinds; ++k)
+        for (int k = 0; k < page.getLibrarianModel().numKinds; ++k)
         {
-            auto& kind = page.kinds[k];
-            const juce::String word (page.librarianModel.kind (k).word);
+            const auto& kind = page.getKind (k);
+            const juce::String word (page.getLibrarianModel().kind (k).word);
             auto count = [] (auto& list) {
                 int n = 0;
                 for (auto* c : list)
@@ -44,7 +44,7 @@ protected:
             add ("local list", kind.localBankViewport.isVisible() && kind.localBankList->isVisible() ? 1 : 0);
             add ("actions", count (kind.actions));
         }
-        if (page.deviceViewButton.isVisible())
+        if (control<juce::TextButton> (page, "DeviceView").isVisible())
             parts.add ("area buttons");
         return parts;
     }
@@ -58,7 +58,7 @@ TYPED_TEST (LibrarianView, theWideLayoutPlacesTheColumnsRowsAndToolboxOnItsGridA
     auto t = this->makeTab();
     t->layOut (1100, 600, false);
     auto& page = *t->page;
-    auto& k = page.kinds[0];
+    const auto& k = page.getKind (0);
     const int slots = TypeParam::librarian().slotsPerBank;
     // Trumil: two columns of 8 in each area and four toolbox columns of 4; WS2: one and two.
     const int slotWidth = slots == 16 ? 200 : 400;
@@ -76,14 +76,14 @@ TYPED_TEST (LibrarianView, theWideLayoutPlacesTheColumnsRowsAndToolboxOnItsGridA
     EXPECT_EQ (k.actions[A::saveTo]->getBounds(), R (950, 440, 150, 40));
     EXPECT_EQ (k.actions[A::clearToolbox]->getBounds(), R (950, 560, 150, 40));
     EXPECT_EQ (k.localBankViewport.getBounds(), R (0, 80, 150, 320));
-    EXPECT_EQ (page.masks[0]->getBounds(), R (0, 80, 150, 120));
-    EXPECT_EQ (page.masks[1]->getBounds(), R (950, 80, 150, 320));
+    EXPECT_EQ (page.getMasks()[0]->getBounds(), R (0, 80, 150, 120));
+    EXPECT_EQ (page.getMasks()[1]->getBounds(), R (950, 80, 150, 320));
     EXPECT_EQ (page.getLastLayout().toolboxTitle.getY(), 408); // 400 to 440 less a fifth of 40 each side
-    EXPECT_EQ (page.masks.size(), TypeParam::code == 120 ? 57 : 32);
+    EXPECT_EQ (page.getMasks().size(), TypeParam::code == 120 ? 57 : 32);
     if constexpr (TypeParam::code == 120)
     {
-        EXPECT_EQ (page.kinds[1].deviceBankButtons[3]->getBounds(), R (950, 200, 150, 40));
-        EXPECT_EQ (page.masks[56]->getBounds(), R (950, 80, 150, 160));
+        EXPECT_EQ (page.getKind (1).deviceBankButtons[3]->getBounds(), R (950, 200, 150, 40));
+        EXPECT_EQ (page.getMasks()[56]->getBounds(), R (950, 80, 150, 160));
     }
     // Every visible child lies inside the page.
     for (auto* child : page.getChildren())
@@ -98,18 +98,18 @@ TYPED_TEST (LibrarianView, theCompactLayoutPutsTheAreaButtonsOverTheBankColumnAn
     auto t = this->makeTab();
     t->layOut (500, 780, true); // d = 50, u = 30
     auto& page = *t->page;
-    auto& k = page.kinds[0];
+    const auto& k = page.getKind (0);
     const int slots = TypeParam::librarian().slotsPerBank;
-    EXPECT_EQ (page.deviceViewButton.getBounds(), R (0, 120, 250, 60));
-    EXPECT_EQ (page.localViewButton.getBounds(), R (250, 120, 250, 60));
+    EXPECT_EQ (control<juce::TextButton> (page, "DeviceView").getBounds(), R (0, 120, 250, 60));
+    EXPECT_EQ (control<juce::TextButton> (page, "LocalView").getBounds(), R (250, 120, 250, 60));
     EXPECT_EQ (k.deviceBankButtons[0]->getBounds(), R (0, 180, 100, 60));
     EXPECT_EQ (k.deviceBankButtons[7]->getBounds(), R (0, 600, 100, 60));
     EXPECT_EQ (k.deviceSlots[0]->getBounds(), R (100, 180, slots == 16 ? 200 : 400, 60));
     EXPECT_EQ (k.deviceSlots[slots - 1]->getBounds(), slots == 16 ? R (300, 600, 200, 60) : R (100, 600, 400, 60));
     EXPECT_EQ (k.localSlots[0]->getBounds(), k.deviceSlots[0]->getBounds());
     EXPECT_EQ (k.localBankViewport.getBounds(), R (0, 180, 100, 480));
-    EXPECT_EQ (page.masks[1]->getBounds(), R (0, 180, 100, 480));
-    EXPECT_EQ (page.masks[page.librarianModel.firstGroupMask() + 5]->getBounds(), R (0, 120, 500, 60));
+    EXPECT_EQ (page.getMasks()[1]->getBounds(), R (0, 180, 100, 480));
+    EXPECT_EQ (page.getMasks()[page.getLibrarianModel().firstGroupMask() + 5]->getBounds(), R (0, 120, 500, 60));
     // Nothing is painted above a fourteenth of the height.
     EXPECT_EQ (page.getLastLayout().filled.getY(), 56);
     EXPECT_GE (page.getLastLayout().logo.getY(), 56);
@@ -150,7 +150,7 @@ TYPED_TEST (LibrarianView, eachHalfAndSideShowsItsOwnControlsInBothLayouts)
         page.setSequenceMode (c.sequences);
         if (c.compact)
         {
-            (c.localSide ? page.localViewButton : page.deviceViewButton).triggerClick();
+            (c.localSide ? control<juce::TextButton> (page, "LocalView") : control<juce::TextButton> (page, "DeviceView")).triggerClick();
             pumpFor (20);
         }
         const auto label = juce::String (c.compact ? "compact " : "wide ") + (c.sequences ? "sequences " : "patches ")
@@ -158,37 +158,37 @@ TYPED_TEST (LibrarianView, eachHalfAndSideShowsItsOwnControlsInBothLayouts)
         EXPECT_EQ (this->visibleParts (page).joinIntoString (","), c.parts) << label;
         if (c.compact)
         {
-            EXPECT_EQ (page.localViewButton.getToggleState(), c.localSide) << label;
+            EXPECT_EQ (control<juce::TextButton> (page, "LocalView").getToggleState(), c.localSide) << label;
         }
 
         // The masks frame what is shown: the list's and the bank column's, the cells, the groups.
-        const auto& model = page.librarianModel;
-        EXPECT_EQ (page.masks[0]->isVisible(), ! c.compact || c.localSide) << label;
-        EXPECT_EQ (page.masks[model.bankColumnMask (0)]->isVisible(), c.localSide ? true : ! c.sequences) << label;
+        const auto& model = page.getLibrarianModel();
+        EXPECT_EQ (page.getMasks()[0]->isVisible(), ! c.compact || c.localSide) << label;
+        EXPECT_EQ (page.getMasks()[model.bankColumnMask (0)]->isVisible(), c.localSide ? true : ! c.sequences) << label;
         if (trumil)
         {
-            EXPECT_EQ (page.masks[model.bankColumnMask (1)]->isVisible(), c.sequences && ! c.localSide) << label;
+            EXPECT_EQ (page.getMasks()[model.bankColumnMask (1)]->isVisible(), c.sequences && ! c.localSide) << label;
         }
-        EXPECT_EQ (page.masks[model.firstGroupMask()]->isVisible(), ! c.compact) << label;
-        EXPECT_TRUE (page.masks[model.firstGroupMask() + 5]->isVisible()) << label;
+        EXPECT_EQ (page.getMasks()[model.firstGroupMask()]->isVisible(), ! c.compact) << label;
+        EXPECT_TRUE (page.getMasks()[model.firstGroupMask() + 5]->isVisible()) << label;
     }
 
     // The local side stays chosen when the tab opens the page again.
     page.setSequenceMode (false);
-    EXPECT_TRUE (page.kinds[0].localSlots[0]->isVisible());
+    EXPECT_TRUE (page.getKind (0).localSlots[0]->isVisible());
     // The wide layout has no sides: the area buttons do nothing there.
     WexenAppLayoutHelper::getInstance()->compactLayout = false;
     page.setBounds (0, 0, 1100, 600);
     page.updateViewMode();
-    page.deviceViewButton.triggerClick();
+    control<juce::TextButton> (page, "DeviceView").triggerClick();
     pumpFor (20);
-    EXPECT_TRUE (page.localView);
+    EXPECT_TRUE (page.showsLocalSide());
 }
 
 TYPED_TEST (LibrarianView, theLocalBankListStacksItsRowsAndGrowsAndShrinksAtTheEnd)
 {
     auto t = this->makeTab();
-    typename TypeParam::Page::BankList list (t->page, 3);
+    typename TypeParam::Page::BankList list (*t->page, *t->page, *t->page, 3);
     list.setBounds (0, 0, 80, 100);
     for (int b = 0; b < 3; ++b)
         EXPECT_EQ (list.getButton (b)->getBounds(), R (0, b * 33, 80, 33));
@@ -212,7 +212,7 @@ TYPED_TEST (LibrarianView, theLocalBankListStacksItsRowsAndGrowsAndShrinksAtTheE
     list.setNumBanks (-2);
     EXPECT_EQ (list.getNumChildComponents(), 0);
 
-    typename TypeParam::Page::BankList empty (t->page, 0);
+    typename TypeParam::Page::BankList empty (*t->page, *t->page, *t->page, 0);
     empty.setBounds (0, 0, 40, 40);
     EXPECT_EQ (empty.createComponentSnapshot (empty.getLocalBounds()).getPixelAt (20, 20), juce::Colour (0xFFFF69B4));
 }
@@ -236,11 +236,11 @@ TYPED_TEST (LibrarianView, picturesOfEachHalfInBothLayouts)
         page.setSequenceMode (half == 1);
         save ("wide-" + name);
         t->layOut (500, 780, true);
-        page.deviceViewButton.triggerClick();
+        control<juce::TextButton> (page, "DeviceView").triggerClick();
         pumpFor (20);
         page.setSequenceMode (half == 1);
         save ("compact-" + name);
-        page.localViewButton.triggerClick();
+        control<juce::TextButton> (page, "LocalView").triggerClick();
         pumpFor (20);
         save ("compact-" + name + "-local");
     }
@@ -266,7 +266,7 @@ TYPED_TEST (LibrarianDrags, aPointerDragFromASlotOrBankCarriesItsNameAndNoneStar
     tab.setLibrarianMode (true, false);
     ASSERT_TRUE (page.isShowing());
 
-    auto& k = page.kinds[0];
+    const auto& k = page.getKind (0);
     struct Case
     {
         juce::Component* from;
@@ -299,7 +299,7 @@ TYPED_TEST (LibrarianDrags, aPointerDragFromASlotOrBankCarriesItsNameAndNoneStar
     if constexpr (TypeParam::code == 120)
     {
         tab.setLibrarianMode (true, true);
-        window.press (window.centreOf (*page.kinds[1].toolboxSlots[3]));
+        window.press (window.centreOf (*page.getKind (1).toolboxSlots[3]));
         window.dragBy (0.0f, 40.0f);
         EXPECT_EQ (page.getCurrentDragDescription().toString(), "TOOLBOX SEQ 3");
         window.dragTo ({ 5.0f, 5.0f });

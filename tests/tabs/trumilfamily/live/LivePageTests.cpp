@@ -315,7 +315,7 @@ TEST_P (LivePageTest, theSpanButtonsShareOneRoundedFrameInBothArrangements)
         ASSERT_FALSE (spans.isEmpty());
 
         bool framed = false;
-        for (auto* mask : page.masks)
+        for (auto* mask : page.getMasks())
             framed = framed || (mask->isVisible() && mask->getBounds() == spans);
         EXPECT_TRUE (framed) << "no frame over " << spans.toString();
     }

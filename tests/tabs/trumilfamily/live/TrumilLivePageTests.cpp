@@ -416,8 +416,8 @@ TEST_F (TrumilLivePageTest, theWideArrangementPlacesEveryPartOnItsCells)
     EXPECT_EQ (page.knobSelectors[9]->getBounds(), juce::Rectangle<int> (400, 240, 100, 22));
     EXPECT_EQ (page.lanes.barButtons[0]->getBounds(), juce::Rectangle<int> (700, 120, 75, 40));
     EXPECT_EQ (page.lanes.barButtons[3]->getBounds(), juce::Rectangle<int> (925, 120, 75, 40));
-    EXPECT_EQ (page.masks[1]->getBounds(), juce::Rectangle<int> (0, 360, 1100, 240));
-    EXPECT_TRUE (page.masks[6]->getBounds().isEmpty());
+    EXPECT_EQ (page.getMasks()[1]->getBounds(), juce::Rectangle<int> (0, 360, 1100, 240));
+    EXPECT_TRUE (page.getMasks()[6]->getBounds().isEmpty());
 
     // The sequencer mode keeps the keyboard and the wheels and trades the knobs for the lane.
     page.setSequencerMode (true);
@@ -429,8 +429,8 @@ TEST_F (TrumilLivePageTest, theWideArrangementPlacesEveryPartOnItsCells)
     EXPECT_TRUE (page.lanes.laneGraphs[0]->isVisible());
     EXPECT_TRUE (page.lanes.laneClearButtons[0]->isVisible());
     EXPECT_FALSE (page.lanes.laneGraphs[1]->isVisible());
-    EXPECT_TRUE (page.masks[18]->isVisible());
-    EXPECT_FALSE (page.masks[14]->isVisible());
+    EXPECT_TRUE (page.getMasks()[18]->isVisible());
+    EXPECT_FALSE (page.getMasks()[14]->isVisible());
     page.setSequencerMode (false);
     EXPECT_TRUE (page.noteButton.isVisible());
     EXPECT_FALSE (page.lanes.laneGraphs[0]->isVisible());
@@ -481,8 +481,8 @@ TEST_F (TrumilLivePageTest, theCompactSequencerModeShowsTheLaneWhereTheKeyboardW
     EXPECT_TRUE (page.lanes.laneGraphs[0]->isVisible());
     EXPECT_EQ (page.lanes.laneGraphs[0]->getBounds(), juce::Rectangle<int> (0, 180, 960, 120));
     EXPECT_EQ (page.lanes.loopButton.getBounds(), juce::Rectangle<int> (840, 300, 120, 60));
-    EXPECT_FALSE (page.masks[0]->isVisible());
-    EXPECT_TRUE (page.masks[17]->isVisible());
+    EXPECT_FALSE (page.getMasks()[0]->isVisible());
+    EXPECT_TRUE (page.getMasks()[17]->isVisible());
 
     page.setSequencerMode (false);
     EXPECT_TRUE (page.keyboardViewport.isVisible());
