@@ -1,12 +1,25 @@
 #pragma once
 
 #include "TrumilFamilyModel.h"
+#include "tabs/frame/ControlName.h"
 #include "tabs/frame/TabFrame.h"
 
 #include <array>
 #include <memory>
 
 class TrumilFamilyPageLink;
+
+namespace TrumilFamily
+{
+/** Names the controls of a row by the prefix and their place from 1 ("Rate1", "Rate2", ...), as
+    the tests find them. */
+template <typename Control>
+void nameRow (const juce::OwnedArray<Control>& row, const juce::String& prefix)
+{
+    for (int i = 0; i < row.size(); ++i)
+        ControlName::give (*row[i], prefix + juce::String (i + 1));
+}
+} // namespace TrumilFamily
 
 /** A page of the Trumil or WS2 tab as the tab sees it: a page of the frame (TabPanel) that the tab
     owns, places, shows and hides and hands what it shows (see TrumilFamilyPageLink for the whole

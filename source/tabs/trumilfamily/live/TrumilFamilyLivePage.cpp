@@ -105,6 +105,17 @@ void TrumilFamilyLivePage::setUpCommon()
     }
     for (int k = 0; k < numKnobs; ++k)
         showKnobKind (k);
+
+    ControlName::give (keyboard, "Keyboard");
+    ControlName::give (keyboardViewport, "KeyboardView");
+    nameRow (spanButtons, "Span");
+    ControlName::give (tapButton, "Tap");
+    ControlName::give (tempoSlider, "Tempo");
+    ControlName::give (pitchBendWheel, "PitchBend");
+    ControlName::give (modWheel, "ModWheel");
+    nameRow (knobBoxes, "KnobBox");
+    nameRow (knobSwitches, "KnobSwitch");
+    nameRow (knobSelectors, "KnobParameter");
 }
 
 void TrumilFamilyLivePage::addKeyboard()

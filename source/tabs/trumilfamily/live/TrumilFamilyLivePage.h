@@ -60,7 +60,15 @@ public:
     /** The components a part of the arrangements stands for (empty for a part the page lacks). */
     virtual juce::Array<juce::Component*> componentsOf (TrumilFamily::LivePart part, int index);
     const juce::OwnedArray<TrumilRoundRectangleMask>& getMasks() const noexcept { return masks; }
+    const TrumilFamily::LiveModel& getLiveModel() const noexcept { return liveModel; }
+    /** What the keyboard plays (a test plays it as the keyboard would). */
+    juce::MidiKeyboardState& getKeyboardState() noexcept { return keyboardState; }
+    /** The clock TAP reads (tests set their own). */
+    void setTapClock (std::function<juce::uint32()> clock) { tapTempo.clock = std::move (clock); }
 
+protected:
+    // The controls every live page has, named by their roles (ControlName); each page adds those
+    // it shows.
     const TrumilFamily::LiveModel& liveModel;
     int deviceIndex;
 
@@ -83,7 +91,6 @@ public:
     /** Each tap within 1500 ms of the one before sets the tempo from that interval alone. */
     TapTempo tapTempo{ 1 };
 
-protected:
     /** A controller of the model's own controls; true when it was one (the knobs are not asked). */
     virtual bool handlePageController (int controller, int value)
     {

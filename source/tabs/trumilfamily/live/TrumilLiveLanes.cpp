@@ -1,6 +1,7 @@
 #include "TrumilLiveLanes.h"
 #include "core/devices/Trumil.h"
 #include "tabs/trumilfamily/common/TrumilFamilyMessages.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPage.h"
 #include "tabs/frame/PageSendPath.h"
 #include "ui/shell/DeviceTabLink.h"
 
@@ -91,11 +92,28 @@ TrumilLiveLanes::TrumilLiveLanes (Page& livePage, PageSendPath& tabPath, DeviceT
     }
     laneButtons[0]->setToggleState (true, juce::dontSendNotification);
     barButtons[1]->setToggleState (true, juce::dontSendNotification);
+
+    using namespace TrumilFamily;
+    for (auto [control, name] : { std::pair<juce::Component*, const char*> (&recordButton, "Record"), { &playButton, "Play" }, { &clearNoteButton, "ClearNote" }, { &muteButton, "Mute" }, { &holdButton, "Hold" }, { &loopButton, "Loop" }, { &divisionSelector, "Division" } })
+        ControlName::give (*control, name);
+    nameRow (laneButtons, "Lane");
+    nameRow (laneEnableButtons, "LaneEnable");
+    nameRow (laneRecordButtons, "LaneRecord");
+    nameRow (laneClearButtons, "LaneClear");
+    nameRow (barButtons, "Bar");
+    nameRow (laneDestinationSelectors, "LaneDestination");
+    nameRow (laneGraphs, "LaneGraph");
 }
 
 TrumilLiveLanes::~TrumilLiveLanes()
 {
     stopTimer();
+}
+
+void TrumilLiveLanes::addTransport (juce::Component& livePage)
+{
+    for (auto* b : { &playButton, &recordButton })
+        livePage.addAndMakeVisible (*b);
 }
 
 void TrumilLiveLanes::addSequencerSide (juce::Component& livePage)

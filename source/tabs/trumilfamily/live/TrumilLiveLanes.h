@@ -51,6 +51,8 @@ public:
     TrumilLiveLanes (Page& page, PageSendPath& tab, DeviceTabLink& link);
     ~TrumilLiveLanes() override;
 
+    /** Adds PLAY and RECORD to the page, shown in both modes. */
+    void addTransport (juce::Component& page);
     /** Adds the sequencer side's controls to the page, hidden, in their z-order. */
     void addSequencerSide (juce::Component& page);
 
@@ -81,6 +83,13 @@ public:
     void sliderDragEnded (juce::Slider*) override;
     void timerCallback() override;
 
+    /** The lane shown (0 to 3). */
+    int getSelectedLane() const noexcept { return selectedLane; }
+    /** The blinks of an armed LOOP so far. */
+    juce::uint8 getLoopBlinkCount() const noexcept { return loopBlinkCount; }
+
+private:
+    // The controls are named by their roles (ControlName): "Play", "Lane1", "LaneGraph1", ...
     int selectedLane = 0;
     bool holdDown = false;
     bool loopArmed = false;
@@ -95,7 +104,6 @@ public:
     juce::OwnedArray<TrumilTextSlider> laneDestinationSelectors;
     juce::OwnedArray<KorvaneSeqParamGraph> laneGraphs;
 
-private:
     void sendLaneMask();
     void setBarLength (int index);
     void showLane (int lane, bool shown);

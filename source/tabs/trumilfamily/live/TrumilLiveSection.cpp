@@ -53,8 +53,7 @@ TrumilLiveSection::~TrumilLiveSection()
 
 void TrumilLiveSection::buildControllerSide()
 {
-    for (auto* b : { &lanes.playButton, &lanes.recordButton })
-        addAndMakeVisible (*b);
+    lanes.addTransport (*this);
     addAndMakeVisible (tapButton);
     addAndMakeVisible (tempoSlider);
 
@@ -115,6 +114,12 @@ void TrumilLiveSection::buildControllerSide()
         addAndMakeVisible (b);
     directionButtons[0]->setToggleState (true, juce::dontSendNotification);
     octaveButtons[0]->setToggleState (true, juce::dontSendNotification);
+
+    for (auto [control, name] : { std::pair<juce::Component*, const char*> (&setChordButton, "SetChord"), { &swingSlider, "Swing" }, { &swingLabel, "SwingLabel" }, { &chordButton, "Chord" }, { &transposeBox, "Transpose" }, { &noteButton, "Note" } })
+        ControlName::give (*control, name);
+    nameRow (rateButtons, "Rate");
+    nameRow (directionButtons, "Direction");
+    nameRow (octaveButtons, "Octave");
 }
 
 //==============================================================================

@@ -22,6 +22,11 @@ public:
 
     juce::Array<juce::Component*> componentsOf (TrumilFamily::LivePart part, int index) override;
 
+    /** The sequencer side and the transport. */
+    TrumilLiveLanes& getLanes() noexcept { return lanes; }
+
+private:
+    // The controller side's own controls, named by their roles (ControlName).
     bool swingResetPending = false;
     bool sequencerMode = false;
     int directionIndex = 0;
@@ -36,10 +41,8 @@ public:
     juce::OwnedArray<juce::TextButton> rateButtons, directionButtons, octaveButtons;
     juce::TextButton noteButton{ "NOTE" };
 
-    /** The sequencer side and the transport. */
     TrumilLiveLanes lanes;
 
-private:
     bool handlePageController (int controller, int value) override;
     void handlePageMessage (const juce::MidiMessage& message) override;
     void pageSliderValueChanged (juce::Slider*) override;

@@ -66,6 +66,11 @@ WexenSynth2LiveSection::WexenSynth2LiveSection (const PageContext& context) : Tr
     addKnobs();
     addMasks();
     setNoteSlidersEnabled (false);
+
+    ControlName::give (scaleComboBox, "ScaleChoice");
+    ControlName::give (rootNoteSlider, "RootNote");
+    nameRow (scaleSlotButtons, "ScaleSlot");
+    nameRow (noteSliders, "NoteReadout");
 }
 
 WexenSynth2LiveSection::~WexenSynth2LiveSection() { scaleComboBox.removeListener (this); }

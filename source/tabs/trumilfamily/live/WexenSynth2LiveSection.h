@@ -29,6 +29,17 @@ public:
     /** The note readouts from the root and the selected slot's scale (or the custom offsets). */
     void updateNoteSliders();
 
+    /** The slot selected: 0 the custom scale, 1 to 7 a named one. */
+    int getSelectedSlot() const noexcept { return selectedSlot; }
+    /** The scale index of slots 1 to 7. */
+    const std::array<int, numSlots - 1>& getSlotScales() const noexcept { return slotScales; }
+    /** The custom scale: each note's semitones above the root. */
+    const std::array<int, numNotes>& getCustomOffsets() const noexcept { return customOffsets; }
+    /** The slots' names as the tab's scale selector shows them. */
+    const juce::StringArray& getSlotNames() const noexcept { return slotNames; }
+
+private:
+    // Named by their roles (ControlName): "ScaleChoice", "RootNote", "ScaleSlot1", "NoteReadout1", ...
     juce::ComboBox scaleComboBox;
     TrumilTextSlider rootNoteSlider;
     juce::OwnedArray<juce::TextButton> scaleSlotButtons;
@@ -42,7 +53,6 @@ public:
     /** The slots' names as the tab's scale selector shows them. */
     juce::StringArray slotNames;
 
-private:
     bool handlePageController (int controller, int value) override;
     void handlePageMessage (const juce::MidiMessage& message) override;
     void pageSliderValueChanged (juce::Slider*) override;

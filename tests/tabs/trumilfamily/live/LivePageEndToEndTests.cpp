@@ -52,8 +52,8 @@ TEST_P (LivePageEndToEndTest, theKeyboardPlaysOnTheInstrumentsChannelOrItsAltern
 {
     auto* page = open (16);
     ASSERT_NE (page, nullptr);
-    page->keyboardState.noteOn (1, 48, 1.0f);
-    page->keyboardState.noteOff (1, 48, 0.0f);
+    page->getKeyboardState().noteOn (1, 48, 1.0f);
+    page->getKeyboardState().noteOff (1, 48, 0.0f);
     ASSERT_TRUE (waitFor ([&] { return heard().size() >= 2; }));
     EXPECT_EQ (heard().joinIntoString (" | "), "9F 30 7F | 8F 30 00");
 
@@ -61,9 +61,9 @@ TEST_P (LivePageEndToEndTest, theKeyboardPlaysOnTheInstrumentsChannelOrItsAltern
     tab->getLink()->setAlternateChannel (1);
     tab->getLink()->setAlternateChannelUsed (true);
     synth->clearReceived();
-    page->keyboardState.noteOn (1, 50, 1.0f);
-    page->pitchBendWheel.setValue (8191, juce::sendNotificationSync);
-    page->modWheel.setValue (3, juce::sendNotificationSync);
+    page->getKeyboardState().noteOn (1, 50, 1.0f);
+    LiveControls (*page).pitchBendWheel.setValue (8191, juce::sendNotificationSync);
+    LiveControls (*page).modWheel.setValue (3, juce::sendNotificationSync);
     ASSERT_TRUE (waitFor ([&] { return heard().size() >= 3; }));
     EXPECT_EQ (heard().joinIntoString (" | "), "90 32 7F | E0 7F 7F | B0 01 03");
 }
@@ -72,15 +72,15 @@ TEST_P (LivePageEndToEndTest, aLiveKnobReachesTheInstrumentAndFollowsItAsTheTemp
 {
     auto* page = open (3);
     ASSERT_NE (page, nullptr);
-    page->knobBoxes[0]->setValue (99, juce::sendNotificationSync); // CUTOFF
+    LiveControls (*page).knobBoxes[0]->setValue (99, juce::sendNotificationSync); // CUTOFF
     ASSERT_TRUE (waitFor ([&] { return heard().contains ("B2 22 63"); })) << heard().joinIntoString (" | ");
 
     synth->clearReceived();
     synth->send ({ 0xb2, 34, 12 });
     synth->send ({ 0xb2, 76, 40 });
     synth->send ({ 0xb2, 77, 64 });
-    ASSERT_TRUE (waitFor ([&] { return (int) page->tempoSlider.getValue() == 121; }));
-    EXPECT_EQ ((int) page->knobBoxes[0]->getValue(), 12);
+    ASSERT_TRUE (waitFor ([&] { return (int) LiveControls (*page).tempoSlider.getValue() == 121; }));
+    EXPECT_EQ ((int) LiveControls (*page).knobBoxes[0]->getValue(), 12);
     settle (100);
     EXPECT_TRUE (heard().isEmpty()) << "nothing the instrument reported went back: " << heard().joinIntoString (" | ");
 }
@@ -94,21 +94,21 @@ TEST_P (LivePageEndToEndTest, thePlayStateAndTheScalesRoundTripWithTheInstrument
     {
         dynamic_cast<juce::Button&> (tab->getHeader().get (Control::sequencerButton)).triggerClick();
         settle (50);
-        live->lanes.playButton.triggerClick();
+        control<juce::TextButton> (*live, "Play").triggerClick();
         ASSERT_TRUE (waitFor ([&] { return memory->liveMessages().contains ("F0 00 21 07 78 24 01 F7"); }));
         synth->send (SimulatedInstrument::makerSysEx (120, { 0x24, 0x00 }));
-        EXPECT_TRUE (waitFor ([&] { return live->lanes.playButton.getButtonText() == "PLAY"; }));
+        EXPECT_TRUE (waitFor ([&] { return control<juce::TextButton> (*live, "Play").getButtonText() == "PLAY"; }));
     }
     else if (auto* ws2 = dynamic_cast<WexenSynth2LiveSection*> (page))
     {
-        ws2->scaleSlotButtons[2]->triggerClick();
+        control<juce::TextButton> (*ws2, "ScaleSlot3").triggerClick();
         ASSERT_TRUE (waitFor ([&] { return heard().contains ("B0 49 20"); }));
-        ws2->scaleComboBox.setSelectedItemIndex (27, juce::sendNotificationSync);
+        control<juce::ComboBox> (*ws2, "ScaleChoice").setSelectedItemIndex (27, juce::sendNotificationSync);
         ASSERT_TRUE (waitFor ([&] { return memory->liveMessages().contains ("F0 00 21 07 68 24 01 01 1B 03 04 05 06 07 F7"); }))
             << memory->liveMessages().joinIntoString (" | ");
 
         synth->send (SimulatedInstrument::makerSysEx (104, { 0x24, 0x01, 8, 9, 10, 11, 12, 13, 14 }));
-        ASSERT_TRUE (waitFor ([&] { return ws2->scaleSlotButtons[1]->getButtonText() == "MAJOR PENTATONIC"; }));
+        ASSERT_TRUE (waitFor ([&] { return control<juce::TextButton> (*ws2, "ScaleSlot2").getButtonText() == "MAJOR PENTATONIC"; }));
         EXPECT_TRUE (header (*tab).textSlider ("Scale").valueNames[7].endsWith ("CHINESE")) << header (*tab).textSlider ("Scale").valueNames[7];
     }
 }

@@ -61,6 +61,108 @@ struct LiveTab
     Page* page = nullptr;
 };
 
+/** A row of a page's controls by their names: prefix 1 to prefix count. */
+template <typename Widget>
+juce::Array<Widget*> controlRow (juce::Component& page, const juce::String& prefix, int count)
+{
+    juce::Array<Widget*> row;
+    for (int i = 1; i <= count; ++i)
+        row.add (findControl<Widget> (page, prefix + juce::String (i)));
+    return row;
+}
+
+/** The controls every live page has, found by their names. */
+struct LiveControls
+{
+    explicit LiveControls (juce::Component& page)
+        : keyboard (control<juce::MidiKeyboardComponent> (page, "Keyboard")),
+          keyboardViewport (control<WexenViewport> (page, "KeyboardView")),
+          spanButtons (controlRow<juce::TextButton> (page, "Span", 3)),
+          tapButton (control<juce::TextButton> (page, "Tap")),
+          tempoSlider (control<juce::Slider> (page, "Tempo")),
+          pitchBendWheel (control<WexenPitchBendSlider> (page, "PitchBend")),
+          modWheel (control<juce::Slider> (page, "ModWheel")),
+          knobSelectors (controlRow<TrumilTextSlider> (page, "KnobParameter", TrumilFamilyLivePage::numKnobs)),
+          knobBoxes (controlRow<TrumilBoxSlider> (page, "KnobBox", TrumilFamilyLivePage::numKnobs)),
+          knobSwitches (controlRow<TrumilBoxButton> (page, "KnobSwitch", TrumilFamilyLivePage::numKnobs))
+    {
+    }
+
+    juce::MidiKeyboardComponent& keyboard;
+    WexenViewport& keyboardViewport;
+    juce::Array<juce::TextButton*> spanButtons;
+    juce::TextButton& tapButton;
+    juce::Slider& tempoSlider;
+    WexenPitchBendSlider& pitchBendWheel;
+    juce::Slider& modWheel;
+    juce::Array<TrumilTextSlider*> knobSelectors;
+    juce::Array<TrumilBoxSlider*> knobBoxes;
+    juce::Array<TrumilBoxButton*> knobSwitches;
+};
+
+/** The Trumil's live page: its controller side and its lanes, found by their names. */
+struct TrumilLiveControls : LiveControls
+{
+    explicit TrumilLiveControls (juce::Component& page)
+        : LiveControls (page),
+          setChordButton (control<juce::TextButton> (page, "SetChord")),
+          swingSlider (control<juce::Slider> (page, "Swing")),
+          swingLabel (control<juce::Label> (page, "SwingLabel")),
+          chordButton (control<TrumilBoxButton> (page, "Chord")),
+          transposeBox (control<TrumilBoxSlider> (page, "Transpose")),
+          rateButtons (controlRow<juce::TextButton> (page, "Rate", 8)),
+          directionButtons (controlRow<juce::TextButton> (page, "Direction", 3)),
+          octaveButtons (controlRow<juce::TextButton> (page, "Octave", 4)),
+          noteButton (control<juce::TextButton> (page, "Note")),
+          recordButton (control<juce::TextButton> (page, "Record")),
+          playButton (control<juce::TextButton> (page, "Play")),
+          clearNoteButton (control<juce::TextButton> (page, "ClearNote")),
+          muteButton (control<juce::TextButton> (page, "Mute")),
+          holdButton (control<juce::TextButton> (page, "Hold")),
+          loopButton (control<juce::TextButton> (page, "Loop")),
+          divisionSelector (control<TrumilTextSlider> (page, "Division")),
+          laneButtons (controlRow<juce::TextButton> (page, "Lane", TrumilLiveLanes::numLanes)),
+          laneEnableButtons (controlRow<juce::TextButton> (page, "LaneEnable", TrumilLiveLanes::numLanes)),
+          laneRecordButtons (controlRow<juce::TextButton> (page, "LaneRecord", TrumilLiveLanes::numLanes)),
+          laneClearButtons (controlRow<juce::TextButton> (page, "LaneClear", TrumilLiveLanes::numLanes)),
+          barButtons (controlRow<juce::TextButton> (page, "Bar", TrumilLiveLanes::numLanes)),
+          laneDestinationSelectors (controlRow<TrumilTextSlider> (page, "LaneDestination", TrumilLiveLanes::numLanes)),
+          laneGraphs (controlRow<KorvaneSeqParamGraph> (page, "LaneGraph", TrumilLiveLanes::numLanes))
+    {
+    }
+
+    juce::TextButton& setChordButton;
+    juce::Slider& swingSlider;
+    juce::Label& swingLabel;
+    TrumilBoxButton& chordButton;
+    TrumilBoxSlider& transposeBox;
+    juce::Array<juce::TextButton*> rateButtons, directionButtons, octaveButtons;
+    juce::TextButton& noteButton;
+    juce::TextButton &recordButton, &playButton, &clearNoteButton, &muteButton, &holdButton, &loopButton;
+    TrumilTextSlider& divisionSelector;
+    juce::Array<juce::TextButton*> laneButtons, laneEnableButtons, laneRecordButtons, laneClearButtons, barButtons;
+    juce::Array<TrumilTextSlider*> laneDestinationSelectors;
+    juce::Array<KorvaneSeqParamGraph*> laneGraphs;
+};
+
+/** The WS2's live page: its scale section, found by the controls' names. */
+struct Ws2LiveControls : LiveControls
+{
+    explicit Ws2LiveControls (juce::Component& page)
+        : LiveControls (page),
+          scaleComboBox (control<juce::ComboBox> (page, "ScaleChoice")),
+          rootNoteSlider (control<TrumilTextSlider> (page, "RootNote")),
+          scaleSlotButtons (controlRow<juce::TextButton> (page, "ScaleSlot", WexenSynth2LiveSection::numSlots)),
+          noteSliders (controlRow<TrumilTextSlider> (page, "NoteReadout", WexenSynth2LiveSection::numNotes))
+    {
+    }
+
+    juce::ComboBox& scaleComboBox;
+    TrumilTextSlider& rootNoteSlider;
+    juce::Array<juce::TextButton*> scaleSlotButtons;
+    juce::Array<TrumilTextSlider*> noteSliders;
+};
+
 inline void settleMessages (int ms = 20) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
 
 /** The layout service back in the wide arrangement for every test. */

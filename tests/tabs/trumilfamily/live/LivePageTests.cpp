@@ -22,6 +22,7 @@ protected:
     WideLayout wide;
     LiveTab<TrumilFamilyLivePage> t{ *editor, GetParam().code };
     TrumilFamilyLivePage& page = *t.page;
+    LiveControls ui{ page };
 
     /** Patch index of a controller in the model's patch map. */
     int patchIndexOf (int controller) const
@@ -35,8 +36,8 @@ protected:
 
     int knobOn (const char* name) const
     {
-        for (int i = 0; i < page.liveModel.parameters.count; ++i)
-            if (juce::String (page.liveModel.parameters.rows[i].name) == name)
+        for (int i = 0; i < page.getLiveModel().parameters.count; ++i)
+            if (juce::String (page.getLiveModel().parameters.rows[i].name) == name)
                 return i;
         return -1;
     }
@@ -44,7 +45,7 @@ protected:
     /** Chooses a parameter on knob k as a user does: the selector changes, then its drag ends. */
     void assign (int knob, const char* name)
     {
-        auto* selector = page.knobSelectors[knob];
+        auto* selector = ui.knobSelectors[knob];
         selector->setValue (knobOn (name), juce::sendNotificationSync);
         page.sliderDragEnded (selector);
     }
@@ -65,9 +66,9 @@ TEST_P (LivePageTest, theTempoTravelsAsTheCoarseAndFinePairBothWays)
     };
     for (const auto& c : cases)
     {
-        page.tempoSlider.setValue (c.bpm == 120 ? 121 : 120, juce::dontSendNotification);
+        ui.tempoSlider.setValue (c.bpm == 120 ? 121 : 120, juce::dontSendNotification);
         t.link->clear();
-        page.tempoSlider.setValue (c.bpm, juce::sendNotificationSync); // typed
+        ui.tempoSlider.setValue (c.bpm, juce::sendNotificationSync); // typed
         EXPECT_EQ (t.sentJoined(), c.sent) << c.bpm;
     }
 
@@ -75,17 +76,17 @@ TEST_P (LivePageTest, theTempoTravelsAsTheCoarseAndFinePairBothWays)
     t.link->clear();
     t.receiveController (76, 40);
     t.receiveController (77, 64);
-    EXPECT_EQ ((int) page.tempoSlider.getValue(), 121);
+    EXPECT_EQ ((int) ui.tempoSlider.getValue(), 121);
     t.receiveController (76, 0);
-    EXPECT_EQ ((int) page.tempoSlider.getValue(), 41);
+    EXPECT_EQ ((int) ui.tempoSlider.getValue(), 41);
     t.receiveController (77, 63); // the low six bits are no half tempo
-    EXPECT_EQ ((int) page.tempoSlider.getValue(), 40);
+    EXPECT_EQ ((int) ui.tempoSlider.getValue(), 40);
     EXPECT_TRUE (t.link->sent.empty()) << "a reported tempo is not sent back";
 
     // A drag sends the pair that reads back as the tempo it shows.
-    page.tempoSlider.setBounds (0, 0, 300, 40);
+    ui.tempoSlider.setBounds (0, 0, 300, 40);
     t.link->clear();
-    SyntheticMouse mouse (page.tempoSlider);
+    SyntheticMouse mouse (ui.tempoSlider);
     mouse.press (50, 20);
     mouse.drag (200, 20);
     mouse.release();
@@ -93,18 +94,18 @@ TEST_P (LivePageTest, theTempoTravelsAsTheCoarseAndFinePairBothWays)
     const auto& coarse = t.link->sent[t.link->sent.size() - 2].message;
     const auto& fine = t.link->sent.back().message;
     EXPECT_EQ (coarse.getControllerNumber(), 76);
-    EXPECT_EQ (tempoFromControllers (coarse.getControllerValue(), fine.getControllerValue()), (int) page.tempoSlider.getValue());
+    EXPECT_EQ (tempoFromControllers (coarse.getControllerValue(), fine.getControllerValue()), (int) ui.tempoSlider.getValue());
 }
 
 TEST_P (LivePageTest, eachTapWithinOneAndAHalfSecondsSetsTheTempoFromThatIntervalAlone)
 {
     juce::uint32 now = 100000;
-    page.tapTempo.clock = [&now] { return now; };
-    page.tempoSlider.setValue (90, juce::dontSendNotification);
+    page.setTapClock ([&now] { return now; });
+    ui.tempoSlider.setValue (90, juce::dontSendNotification);
     auto tapAfter = [&] (juce::uint32 ms) {
         now += ms;
         t.link->clear();
-        page.tapButton.triggerClick();
+        ui.tapButton.triggerClick();
         settleMessages();
     };
 
@@ -124,9 +125,9 @@ TEST_P (LivePageTest, eachTapWithinOneAndAHalfSecondsSetsTheTempoFromThatInterva
     };
     for (const auto& c : cases)
     {
-        const int before = (int) page.tempoSlider.getValue();
+        const int before = (int) ui.tempoSlider.getValue();
         tapAfter (c.after);
-        EXPECT_EQ ((int) page.tempoSlider.getValue(), c.tempo < 0 ? before : c.tempo) << c.after;
+        EXPECT_EQ ((int) ui.tempoSlider.getValue(), c.tempo < 0 ? before : c.tempo) << c.after;
         EXPECT_EQ (t.sentJoined(), c.sent) << c.after;
     }
 }
@@ -140,29 +141,29 @@ TEST_P (LivePageTest, theWheelsSendTheirEndsAndCentreAndBendOnlyWithAnInstrument
     } bends[] = { { -8192, "E0 00 00" }, { 0, "E0 00 40" }, { 8191, "E0 7F 7F" } };
     for (const auto& c : bends)
     {
-        page.pitchBendWheel.setValue (c.bend == 0 ? 1 : 0, juce::dontSendNotification);
+        ui.pitchBendWheel.setValue (c.bend == 0 ? 1 : 0, juce::dontSendNotification);
         t.link->clear();
-        page.pitchBendWheel.setValue (c.bend, juce::sendNotificationSync);
+        ui.pitchBendWheel.setValue (c.bend, juce::sendNotificationSync);
         EXPECT_EQ (t.sentJoined(), c.sent) << c.bend;
     }
 
     for (int v : { 0, 64, 127 })
     {
-        page.modWheel.setValue (v == 0 ? 1 : 0, juce::dontSendNotification);
+        ui.modWheel.setValue (v == 0 ? 1 : 0, juce::dontSendNotification);
         t.link->clear();
-        page.modWheel.setValue (v, juce::sendNotificationSync);
+        ui.modWheel.setValue (v, juce::sendNotificationSync);
         EXPECT_EQ (t.sentJoined(), "B0 01 " + juce::String::toHexString (v).paddedLeft ('0', 2).toUpperCase());
     }
 
     t.link->noteChannel = 16;
     t.link->clear();
-    page.pitchBendWheel.setValue (100, juce::sendNotificationSync);
+    ui.pitchBendWheel.setValue (100, juce::sendNotificationSync);
     EXPECT_EQ (t.sentJoined(), "EF 64 40");
 
     t.link->connected = false;
     t.link->clear();
-    page.pitchBendWheel.setValue (0, juce::sendNotificationSync);
-    page.modWheel.setValue (5, juce::sendNotificationSync);
+    ui.pitchBendWheel.setValue (0, juce::sendNotificationSync);
+    ui.modWheel.setValue (5, juce::sendNotificationSync);
     EXPECT_EQ (t.sentJoined(), "B0 01 05") << "without an instrument no bend goes out; controllers still do";
 }
 
@@ -178,26 +179,26 @@ TEST_P (LivePageTest, keysPlayOnTheNoteChannelAndNothingWithoutAnInstrument)
     {
         t.link->noteChannel = c.noteChannel;
         t.link->clear();
-        page.keyboardState.noteOn (1, 60, 1.0f);
-        page.keyboardState.noteOff (1, 60, 0.0f);
+        page.getKeyboardState().noteOn (1, 60, 1.0f);
+        page.getKeyboardState().noteOff (1, 60, 0.0f);
         EXPECT_EQ (t.sentJoined(), juce::String (c.on) + " | " + c.off) << c.noteChannel;
     }
 
     t.link->noteChannel = 1;
     t.link->clear();
-    page.keyboardState.noteOn (1, 61, 0.5f);
+    page.getKeyboardState().noteOn (1, 61, 0.5f);
     EXPECT_EQ (t.sentJoined(), "90 3D 40") << "velocity 0.5 is 63.5, taken to the nearest";
 
     t.link->connected = false;
     t.link->clear();
-    page.keyboardState.noteOn (1, 62, 1.0f);
+    page.getKeyboardState().noteOn (1, 62, 1.0f);
     EXPECT_TRUE (t.link->sent.empty());
 
     // A note the instrument plays does not reach the keyboard, whose listener would send it.
     t.link->connected = true;
     t.link->clear();
     t.receive (juce::MidiMessage::noteOn (1, 64, (juce::uint8) 100));
-    EXPECT_FALSE (page.keyboardState.isNoteOn (1, 64));
+    EXPECT_FALSE (page.getKeyboardState().isNoteOn (1, 64));
     EXPECT_TRUE (t.link->sent.empty());
 }
 
@@ -209,8 +210,8 @@ TEST_P (LivePageTest, anAssignedKnobShowsTheStoredValueSendsItsParameterAndFollo
     values.set (patchIndexOf (34), 77); // CUTOFF
 
     assign (3, "FINE");
-    EXPECT_EQ (page.knobBoxes[3]->getMinimum(), -63.0);
-    EXPECT_EQ ((int) page.knobBoxes[3]->getValue(), 37);
+    EXPECT_EQ (ui.knobBoxes[3]->getMinimum(), -63.0);
+    EXPECT_EQ ((int) ui.knobBoxes[3]->getValue(), 37);
     EXPECT_TRUE (t.link->sent.empty()) << "assigning sends nothing";
 
     struct Case
@@ -221,36 +222,36 @@ TEST_P (LivePageTest, anAssignedKnobShowsTheStoredValueSendsItsParameterAndFollo
     for (const auto& c : centred)
     {
         t.link->clear();
-        page.knobBoxes[3]->setValue (c.shown, juce::sendNotificationSync);
+        ui.knobBoxes[3]->setValue (c.shown, juce::sendNotificationSync);
         EXPECT_EQ (t.sentJoined(), c.sent) << c.shown;
     }
     t.receiveController (31, 127);
-    EXPECT_EQ ((int) page.knobBoxes[3]->getValue(), 63) << "64 is limited by the box";
+    EXPECT_EQ ((int) ui.knobBoxes[3]->getValue(), 63) << "64 is limited by the box";
 
     // Two knobs on one parameter: what either sends comes back to both through the tab.
     assign (5, "CUTOFF");
     assign (6, "CUTOFF");
-    EXPECT_EQ ((int) page.knobBoxes[6]->getValue(), 77);
+    EXPECT_EQ ((int) ui.knobBoxes[6]->getValue(), 77);
     t.link->clear();
-    page.knobBoxes[5]->setValue (20, juce::sendNotificationSync);
-    page.sliderDragEnded (page.knobBoxes[5]);
+    ui.knobBoxes[5]->setValue (20, juce::sendNotificationSync);
+    page.sliderDragEnded (ui.knobBoxes[5]);
     EXPECT_EQ (t.sentJoined(), "B0 22 14") << "sent once, not again by the echo";
-    EXPECT_EQ ((int) page.knobBoxes[6]->getValue(), 20);
+    EXPECT_EQ ((int) ui.knobBoxes[6]->getValue(), 20);
     t.receiveController (34, 5);
-    EXPECT_EQ ((int) page.knobBoxes[5]->getValue(), 5);
-    EXPECT_EQ ((int) page.knobBoxes[6]->getValue(), 5);
+    EXPECT_EQ ((int) ui.knobBoxes[5]->getValue(), 5);
+    EXPECT_EQ ((int) ui.knobBoxes[6]->getValue(), 5);
 
     // A depth parameter the WS2's patch does not hold keeps the knob's value; without an
     // instrument every knob does.
     if (patchIndexOf (62) < 0)
     {
-        page.knobBoxes[7]->setValueAndText (9, juce::dontSendNotification);
+        ui.knobBoxes[7]->setValueAndText (9, juce::dontSendNotification);
         assign (7, "VELO DEPTH");
-        EXPECT_EQ ((int) page.knobBoxes[7]->getValue(), 9);
+        EXPECT_EQ ((int) ui.knobBoxes[7]->getValue(), 9);
     }
     t.link->connected = false;
     assign (10, "CUTOFF");
-    EXPECT_EQ ((int) page.knobBoxes[10]->getValue(), 10);
+    EXPECT_EQ ((int) ui.knobBoxes[10]->getValue(), 10);
 }
 
 TEST_P (LivePageTest, aControllerNoControlUsesChangesNothingAndAnRpnIsRefused)
@@ -269,7 +270,7 @@ TEST_P (LivePageTest, aControllerNoControlUsesChangesNothingAndAnRpnIsRefused)
     {
         if (page.parameterOf (k).kind != LiveKind::toggle)
         {
-            EXPECT_EQ ((int) page.knobBoxes[k]->getValue(), k);
+            EXPECT_EQ ((int) ui.knobBoxes[k]->getValue(), k);
         }
     }
 }
@@ -277,27 +278,27 @@ TEST_P (LivePageTest, aControllerNoControlUsesChangesNothingAndAnRpnIsRefused)
 TEST_P (LivePageTest, theSpanButtonsFitOctavesOfWhiteKeysAndKeepTheFirstKeyInView)
 {
     page.resized();
-    EXPECT_FLOAT_EQ (page.keyboard.getKeyWidth(), 1100.0f / 21.0f);
-    EXPECT_EQ (page.keyboard.getWidth(), 3929);
-    EXPECT_EQ (page.keyboardViewport.getBounds(), juce::Rectangle<int> (0, 320, 1100, 280));
+    EXPECT_FLOAT_EQ (ui.keyboard.getKeyWidth(), 1100.0f / 21.0f);
+    EXPECT_EQ (ui.keyboard.getWidth(), 3929);
+    EXPECT_EQ (ui.keyboardViewport.getBounds(), juce::Rectangle<int> (0, 320, 1100, 280));
     // Note 48 at the left edge after the first layout.
-    EXPECT_NEAR (page.keyboardViewport.getViewPositionX() / page.keyboard.getKeyWidth(), 28.0, 0.02);
+    EXPECT_NEAR (ui.keyboardViewport.getViewPositionX() / ui.keyboard.getKeyWidth(), 28.0, 0.02);
 
-    page.spanButtons[2]->triggerClick();
+    ui.spanButtons[2]->triggerClick();
     settleMessages();
-    EXPECT_NEAR (page.keyboard.getKeyWidth(), 157.14f, 0.01f);
-    EXPECT_EQ (page.keyboard.getWidth(), 11786);
-    EXPECT_NEAR (page.keyboardViewport.getViewPositionX() / page.keyboard.getKeyWidth(), 28.0, 0.02);
+    EXPECT_NEAR (ui.keyboard.getKeyWidth(), 157.14f, 0.01f);
+    EXPECT_EQ (ui.keyboard.getWidth(), 11786);
+    EXPECT_NEAR (ui.keyboardViewport.getViewPositionX() / ui.keyboard.getKeyWidth(), 28.0, 0.02);
 
-    page.keyboardViewport.setViewPosition (juce::roundToInt (40 * page.keyboard.getKeyWidth()), 0);
-    page.spanButtons[0]->triggerClick();
+    ui.keyboardViewport.setViewPosition (juce::roundToInt (40 * ui.keyboard.getKeyWidth()), 0);
+    ui.spanButtons[0]->triggerClick();
     settleMessages();
-    EXPECT_NEAR (page.keyboardViewport.getViewPositionX() / page.keyboard.getKeyWidth(), 40.0, 0.02);
+    EXPECT_NEAR (ui.keyboardViewport.getViewPositionX() / ui.keyboard.getKeyWidth(), 40.0, 0.02);
 
     // The compact arrangement counts whole pixels.
     WexenAppLayoutHelper::getInstance()->compactLayout = true;
     page.setBounds (0, 0, 960, 420);
-    EXPECT_EQ (page.keyboard.getKeyWidth(), (float) (page.keyboardViewport.getWidth() / 21));
+    EXPECT_EQ (ui.keyboard.getKeyWidth(), (float) (ui.keyboardViewport.getWidth() / 21));
 }
 
 TEST_P (LivePageTest, theSpanButtonsShareOneRoundedFrameInBothArrangements)
@@ -309,8 +310,8 @@ TEST_P (LivePageTest, theSpanButtonsShareOneRoundedFrameInBothArrangements)
         page.setBounds (0, 0, compact ? 960 : 1100, compact ? 420 : 600);
         page.resized();
 
-        auto spans = page.spanButtons[0]->getBounds();
-        for (auto* span : page.spanButtons)
+        auto spans = ui.spanButtons[0]->getBounds();
+        for (auto* span : ui.spanButtons)
             spans = spans.getUnion (span->getBounds());
         ASSERT_FALSE (spans.isEmpty());
 
