@@ -15,19 +15,19 @@ const PageTable& TrumilSection::pageTable()
 {
     // A slot without a factory holds the frame's placeholder until its page plugs in.
     static constexpr PageTable table{ {
-        { PageSlot::osc, &makePage<TrumilOscSection> },
-        { PageSlot::filter, &makePage<TrumilFilterSection> },
-        { PageSlot::feg, &makePage<TrumilFegSection> },
-        { PageSlot::aeg, &makePage<TrumilAegSection> },
-        { PageSlot::meg, &makePage<TrumilMegSection> },
-        { PageSlot::lfo1, &makePage<TrumilLfo1Section> },
-        { PageSlot::lfo2, &makePage<TrumilLfo2Section> },
-        { PageSlot::fx, &makePage<TrumilFxSection> },
-        { PageSlot::mod, &makePage<TrumilModSection> },
-        { PageSlot::keyboard, &makePage<TrumilKeyboardSection> },
-        { PageSlot::live, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<TrumilLiveSection> (c); } },
-        { PageSlot::librarian, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<TrumilPresetSection> (c); } },
-        { PageSlot::settings, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<TrumilSettingsSection> (c); } },
+        { .slot = PageSlot::osc, .make = &makePage<TrumilOscSection> },
+        { .slot = PageSlot::filter, .make = &makePage<TrumilFilterSection> },
+        { .slot = PageSlot::feg, .make = &makePage<TrumilFegSection> },
+        { .slot = PageSlot::aeg, .make = &makePage<TrumilAegSection> },
+        { .slot = PageSlot::meg, .make = &makePage<TrumilMegSection> },
+        { .slot = PageSlot::lfo1, .make = &makePage<TrumilLfo1Section> },
+        { .slot = PageSlot::lfo2, .make = &makePage<TrumilLfo2Section> },
+        { .slot = PageSlot::fx, .make = &makePage<TrumilFxSection> },
+        { .slot = PageSlot::mod, .make = &makePage<TrumilModSection> },
+        { .slot = PageSlot::keyboard, .make = &makePage<TrumilKeyboardSection> },
+        { .slot = PageSlot::live, .make = [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<TrumilLiveSection> (c); } },
+        { .slot = PageSlot::librarian, .make = [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<TrumilPresetSection> (c); } },
+        { .slot = PageSlot::settings, .make = [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<TrumilSettingsSection> (c); } },
     } };
     static_assert (isInSlotOrder (table));
     return table;

@@ -15,19 +15,19 @@ const PageTable& WexenSynth2Section::pageTable()
 {
     // A slot without a factory holds the frame's placeholder until its page plugs in.
     static constexpr PageTable table{ {
-        { PageSlot::osc, &makePage<WexenSynth2OscSection> },
-        { PageSlot::filter, &makePage<WexenSynth2FilterSection> },
-        { PageSlot::feg, &makePage<WexenSynth2FegSection> },
-        { PageSlot::aeg, &makePage<WexenSynth2AegSection> },
-        { PageSlot::meg, &makePage<WexenSynth2MegSection> },
-        { PageSlot::lfo1, &makePage<WexenSynth2Lfo1Section> },
-        { PageSlot::lfo2, &makePage<WexenSynth2Lfo2Section> },
-        { PageSlot::fx, &makePage<WexenSynth2FxSection> },
-        { PageSlot::mod, &makePage<WexenSynth2ModSection> },
-        { PageSlot::keyboard, &makePage<WexenSynth2KeyboardSection> },
-        { PageSlot::live, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<WexenSynth2LiveSection> (c); } },
-        { PageSlot::librarian, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<WexenSynth2PresetSection> (c); } },
-        { PageSlot::settings, [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<WexenSynth2SettingsSection> (c); } },
+        { .slot = PageSlot::osc, .make = &makePage<WexenSynth2OscSection> },
+        { .slot = PageSlot::filter, .make = &makePage<WexenSynth2FilterSection> },
+        { .slot = PageSlot::feg, .make = &makePage<WexenSynth2FegSection> },
+        { .slot = PageSlot::aeg, .make = &makePage<WexenSynth2AegSection> },
+        { .slot = PageSlot::meg, .make = &makePage<WexenSynth2MegSection> },
+        { .slot = PageSlot::lfo1, .make = &makePage<WexenSynth2Lfo1Section> },
+        { .slot = PageSlot::lfo2, .make = &makePage<WexenSynth2Lfo2Section> },
+        { .slot = PageSlot::fx, .make = &makePage<WexenSynth2FxSection> },
+        { .slot = PageSlot::mod, .make = &makePage<WexenSynth2ModSection> },
+        { .slot = PageSlot::keyboard, .make = &makePage<WexenSynth2KeyboardSection> },
+        { .slot = PageSlot::live, .make = [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<WexenSynth2LiveSection> (c); } },
+        { .slot = PageSlot::librarian, .make = [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<WexenSynth2PresetSection> (c); } },
+        { .slot = PageSlot::settings, .make = [] (const PageContext& c) -> std::unique_ptr<TabPanel> { return std::make_unique<WexenSynth2SettingsSection> (c); } },
     } };
     static_assert (isInSlotOrder (table));
     return table;

@@ -14,19 +14,19 @@ struct SlotRow
 };
 
 constexpr SlotRow slotRows[] = {
-    { P::osc, "Oscillators", Sender::osc },
-    { P::filter, "Filter", Sender::filter },
-    { P::feg, "Filter Envelope", Sender::feg },
-    { P::aeg, "Amp Envelope", Sender::aeg },
-    { P::meg, "Mod Envelope", Sender::meg },
-    { P::lfo1, "LFO 1", Sender::lfo1 },
-    { P::lfo2, "LFO 2", Sender::lfo2 },
-    { P::fx, "Effects", Sender::fx },
-    { P::mod, "Modulation", Sender::mod },
-    { P::keyboard, "Keyboard", Sender::keyboard },
-    { P::live, "Live", Sender::live },
-    { P::librarian, "Librarian", Sender::librarian },
-    { P::settings, "Settings", Sender::settings },
+    { .slot = P::osc, .title = "Oscillators", .sender = Sender::osc },
+    { .slot = P::filter, .title = "Filter", .sender = Sender::filter },
+    { .slot = P::feg, .title = "Filter Envelope", .sender = Sender::feg },
+    { .slot = P::aeg, .title = "Amp Envelope", .sender = Sender::aeg },
+    { .slot = P::meg, .title = "Mod Envelope", .sender = Sender::meg },
+    { .slot = P::lfo1, .title = "LFO 1", .sender = Sender::lfo1 },
+    { .slot = P::lfo2, .title = "LFO 2", .sender = Sender::lfo2 },
+    { .slot = P::fx, .title = "Effects", .sender = Sender::fx },
+    { .slot = P::mod, .title = "Modulation", .sender = Sender::mod },
+    { .slot = P::keyboard, .title = "Keyboard", .sender = Sender::keyboard },
+    { .slot = P::live, .title = "Live", .sender = Sender::live },
+    { .slot = P::librarian, .title = "Librarian", .sender = Sender::librarian },
+    { .slot = P::settings, .title = "Settings", .sender = Sender::settings },
 };
 static_assert (std::size (slotRows) == numPageSlots);
 
@@ -54,20 +54,20 @@ int senderOf (PageSlot slot) noexcept
 
 // The header's bit (0x1000) reaches no page.
 const std::array<RouteBit, 14> routeBits{ {
-    { Sender::osc, { P::osc }, 1 },
-    { Sender::lfo1, { P::lfo1, P::mod }, 2 },
-    { Sender::lfo2, { P::lfo2, P::mod }, 2 },
-    { Sender::filter, { P::filter }, 1 },
-    { Sender::keyboard, { P::keyboard }, 1 },
-    { Sender::feg, { P::feg }, 1 },
-    { Sender::aeg, { P::aeg }, 1 },
-    { Sender::fx, { P::fx }, 1 },
-    { Sender::librarian, { P::librarian }, 1 },
-    { Sender::live, { P::live }, 1 },
-    { Sender::meg, { P::meg, P::mod }, 2 },
-    { Sender::mod, { P::mod }, 1 },
-    { Sender::settings, { P::settings }, 1 },
-    { envelopesBit, { P::aeg, P::feg, P::meg }, 3 },
+    { .bit = Sender::osc, .receivers = { P::osc }, .numReceivers = 1 },
+    { .bit = Sender::lfo1, .receivers = { P::lfo1, P::mod }, .numReceivers = 2 },
+    { .bit = Sender::lfo2, .receivers = { P::lfo2, P::mod }, .numReceivers = 2 },
+    { .bit = Sender::filter, .receivers = { P::filter }, .numReceivers = 1 },
+    { .bit = Sender::keyboard, .receivers = { P::keyboard }, .numReceivers = 1 },
+    { .bit = Sender::feg, .receivers = { P::feg }, .numReceivers = 1 },
+    { .bit = Sender::aeg, .receivers = { P::aeg }, .numReceivers = 1 },
+    { .bit = Sender::fx, .receivers = { P::fx }, .numReceivers = 1 },
+    { .bit = Sender::librarian, .receivers = { P::librarian }, .numReceivers = 1 },
+    { .bit = Sender::live, .receivers = { P::live }, .numReceivers = 1 },
+    { .bit = Sender::meg, .receivers = { P::meg, P::mod }, .numReceivers = 2 },
+    { .bit = Sender::mod, .receivers = { P::mod }, .numReceivers = 1 },
+    { .bit = Sender::settings, .receivers = { P::settings }, .numReceivers = 1 },
+    { .bit = envelopesBit, .receivers = { P::aeg, P::feg, P::meg }, .numReceivers = 3 },
 } };
 
 const HeaderControl* TabModel::findHeaderControl (int controller) const noexcept

@@ -16,52 +16,52 @@ using P = PageSlot;
 
 // Controllers that no run names carry no page. Both models route these alike.
 constexpr ControllerRun sharedRuns[] = {
-    { 16, 19, Sender::osc },
-    { 30, 31, Sender::osc },
-    { 53, 53, Sender::osc },
-    { 36, 36, Sender::lfo1 },
-    { 39, 39, Sender::lfo1 },
-    { 56, 56, Sender::lfo1 },
-    { 47, 47, Sender::lfo2 },
-    { 50, 50, Sender::lfo2 },
-    { 57, 57, Sender::lfo2 },
-    { 33, 35, Sender::filter },
-    { 74, 74, Sender::filter },
-    { 5, 5, Sender::keyboard },
-    { 9, 9, Sender::keyboard },
-    { 20, 20, Sender::keyboard },
-    { 40, 40, Sender::keyboard },
-    { 64, 64, Sender::keyboard },
-    { 22, 25, Sender::feg },
-    { 32, 32, Sender::feg },
-    { 26, 29, Sender::aeg },
-    { 51, 51, Sender::aeg },
-    { 12, 15, Sender::fx },
-    { 21, 21, Sender::live },
-    { 58, 61, Sender::live },
-    { 67, 72, Sender::live },
-    { 76, 77, Sender::live },
-    { 43, 46, Sender::meg },
-    { 49, 49, Sender::meg },
-    { 62, 63, Sender::mod },
-    { 65, 66, Sender::mod },
-    { 88, 96, Sender::mod },
-    { 101, 116, Sender::mod },
-    { 124, 125, Sender::settings },
-    { 84, 87, envelopesBit },
+    { .first = 16, .last = 19, .mask = Sender::osc },
+    { .first = 30, .last = 31, .mask = Sender::osc },
+    { .first = 53, .last = 53, .mask = Sender::osc },
+    { .first = 36, .last = 36, .mask = Sender::lfo1 },
+    { .first = 39, .last = 39, .mask = Sender::lfo1 },
+    { .first = 56, .last = 56, .mask = Sender::lfo1 },
+    { .first = 47, .last = 47, .mask = Sender::lfo2 },
+    { .first = 50, .last = 50, .mask = Sender::lfo2 },
+    { .first = 57, .last = 57, .mask = Sender::lfo2 },
+    { .first = 33, .last = 35, .mask = Sender::filter },
+    { .first = 74, .last = 74, .mask = Sender::filter },
+    { .first = 5, .last = 5, .mask = Sender::keyboard },
+    { .first = 9, .last = 9, .mask = Sender::keyboard },
+    { .first = 20, .last = 20, .mask = Sender::keyboard },
+    { .first = 40, .last = 40, .mask = Sender::keyboard },
+    { .first = 64, .last = 64, .mask = Sender::keyboard },
+    { .first = 22, .last = 25, .mask = Sender::feg },
+    { .first = 32, .last = 32, .mask = Sender::feg },
+    { .first = 26, .last = 29, .mask = Sender::aeg },
+    { .first = 51, .last = 51, .mask = Sender::aeg },
+    { .first = 12, .last = 15, .mask = Sender::fx },
+    { .first = 21, .last = 21, .mask = Sender::live },
+    { .first = 58, .last = 61, .mask = Sender::live },
+    { .first = 67, .last = 72, .mask = Sender::live },
+    { .first = 76, .last = 77, .mask = Sender::live },
+    { .first = 43, .last = 46, .mask = Sender::meg },
+    { .first = 49, .last = 49, .mask = Sender::meg },
+    { .first = 62, .last = 63, .mask = Sender::mod },
+    { .first = 65, .last = 66, .mask = Sender::mod },
+    { .first = 88, .last = 96, .mask = Sender::mod },
+    { .first = 101, .last = 116, .mask = Sender::mod },
+    { .first = 124, .last = 125, .mask = Sender::settings },
+    { .first = 84, .last = 87, .mask = envelopesBit },
 };
 
 // The Trumil's LFO depths (37, 48) belong to its LFO pages.
 constexpr ControllerRun trumilRuns[] = {
-    { 37, 37, Sender::lfo1 },
-    { 48, 48, Sender::lfo2 },
+    { .first = 37, .last = 37, .mask = Sender::lfo1 },
+    { .first = 48, .last = 48, .mask = Sender::lfo2 },
 };
 
 // The WS2's LFO depths (37, 48) and 41 belong to its oscillator page.
 constexpr ControllerRun ws2Runs[] = {
-    { 37, 37, Sender::osc },
-    { 41, 41, Sender::osc },
-    { 48, 48, Sender::osc },
+    { .first = 37, .last = 37, .mask = Sender::osc },
+    { .first = 41, .last = 41, .mask = Sender::osc },
+    { .first = 48, .last = 48, .mask = Sender::osc },
 };
 
 /** The routing of the shared runs and a model's own. */
@@ -112,31 +112,31 @@ constexpr HeaderControl ws2Header[] = {
 
 // Whatever no row names goes to the settings page; every SysEx then reaches the librarian.
 constexpr SysExRoute trumilSysEx[] = {
-    { 0x03, -1, SysExAction::patchName },
-    { 0x11, -1, SysExAction::sequenceName },
-    { 0x19, 1, SysExAction::rebindTabs },
-    { 0x24, -1, SysExAction::live },
+    { .command = 0x03, .argument = -1, .action = SysExAction::patchName },
+    { .command = 0x11, .argument = -1, .action = SysExAction::sequenceName },
+    { .command = 0x19, .argument = 1, .action = SysExAction::rebindTabs },
+    { .command = 0x24, .argument = -1, .action = SysExAction::live },
 };
 
 constexpr SysExRoute ws2SysEx[] = {
-    { 0x03, -1, SysExAction::patchName },
-    { 0x19, 1, SysExAction::rebindTabs },
-    { 0x1a, -1, SysExAction::programReport },
-    { 0x24, 1, SysExAction::scaleList },
-    { 0x24, -1, SysExAction::librarianOnly },
-    { 0x25, -1, SysExAction::live },
+    { .command = 0x03, .argument = -1, .action = SysExAction::patchName },
+    { .command = 0x19, .argument = 1, .action = SysExAction::rebindTabs },
+    { .command = 0x1a, .argument = -1, .action = SysExAction::programReport },
+    { .command = 0x24, .argument = 1, .action = SysExAction::scaleList },
+    { .command = 0x24, .argument = -1, .action = SysExAction::librarianOnly },
+    { .command = 0x25, .argument = -1, .action = SysExAction::live },
 };
 
 constexpr Mirror trumilMirrors[] = {
-    { Sender::lfo1, 37, P::mod },
-    { Sender::lfo2, 48, P::mod },
-    { Sender::mod, 37, P::lfo1 },
-    { Sender::mod, 48, P::lfo2 },
-    { Sender::mod, 49, P::meg },
+    { .sender = Sender::lfo1, .controller = 37, .to = P::mod },
+    { .sender = Sender::lfo2, .controller = 48, .to = P::mod },
+    { .sender = Sender::mod, .controller = 37, .to = P::lfo1 },
+    { .sender = Sender::mod, .controller = 48, .to = P::lfo2 },
+    { .sender = Sender::mod, .controller = 49, .to = P::meg },
 };
 
 constexpr Mirror ws2Mirrors[] = {
-    { Sender::mod, 49, P::meg },
+    { .sender = Sender::mod, .controller = 49, .to = P::meg },
 };
 
 constexpr Item synthesisPages[] = {
