@@ -326,7 +326,7 @@ TEST_P (TrumilFamilyTabTest, theFilterGraphEditsThroughTheTabsPathAsTheFilterPag
     const PageContext context{ t.tab->makePanelContext(), t.model, *t.tab };
     TrumilFamilyFilterPage page (context, trumil() ? trumilFilterPage : ws2FilterPage);
     page.setSize (420, 320);
-    auto& graph = page.filterGraph;
+    auto& graph = controlsOf (page).filterGraph;
     t.link->clear();
     t.log.clear();
 
@@ -335,7 +335,7 @@ TEST_P (TrumilFamilyTabTest, theFilterGraphEditsThroughTheTabsPathAsTheFilterPag
     ASSERT_EQ (t.link->sent.size(), 2u) << t.sentHex();
     for (const auto& sent : t.link->sent)
         EXPECT_EQ (sent.senderCode, Sender::filter) << toHex (sent.message);
-    EXPECT_EQ (t.sentHex(), "B0 22 " + juce::String::toHexString ((int) page.cutoffSlider.getValue()).paddedLeft ('0', 2).toUpperCase() + " | B0 23 7F");
+    EXPECT_EQ (t.sentHex(), "B0 22 " + juce::String::toHexString ((int) controlsOf (page).cutoffSlider.getValue()).paddedLeft ('0', 2).toUpperCase() + " | B0 23 7F");
     EXPECT_EQ (joined (t.log.receivers()), "live, live");
 
     const auto* map = PatchMaps::patchMap (GetParam().code);

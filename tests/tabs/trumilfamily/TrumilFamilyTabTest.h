@@ -3,7 +3,7 @@
 #include "TrumilFamilyTabTestSupport.h"
 #include "core/devices/PatchMaps.h"
 #include "tabs/trumilfamily/common/TrumilFamilyMessages.h"
-#include "tabs/trumilfamily/sound/TrumilFamilyFilterPage.h"
+#include "tabs/trumilfamily/sound/SoundPageControls.h"
 
 namespace korvane::test
 {

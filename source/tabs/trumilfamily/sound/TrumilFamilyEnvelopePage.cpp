@@ -123,6 +123,13 @@ TrumilFamilyEnvelopePage::TrumilFamilyEnvelopePage (const TrumilFamily::PageCont
     addMask (mask);
 
     bindControls();
+
+    ControlName::give (titleLabel, "Title");
+    // The bar edits the box's node; it is known apart from the box.
+    ControlName::give (depthBar, "DepthBar");
+    ControlName::give (depthBarLabel, "DepthBarLabel");
+    ControlName::give (envelopeGraph, "EnvelopeGraph");
+    ControlName::give (mask, "Mask");
 }
 
 TrumilFamilyEnvelopePage::~TrumilFamilyEnvelopePage() = default;

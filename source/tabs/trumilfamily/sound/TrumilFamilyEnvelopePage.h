@@ -51,6 +51,10 @@ public:
 
     bool hasDepth() const noexcept { return data.depthController >= 0; }
 
+    const TrumilFamily::EnvelopePageData& getData() const noexcept { return data; }
+
+private:
+    // The controls are named by their nodes or roles (ControlName), as the tests find them.
     const TrumilFamily::EnvelopePageData& data;
     TrumilCircleLabel titleLabel;
     TrumilBoxSlider attackSlider, decaySlider, sustainSlider, releaseSlider, depthSlider;
@@ -59,7 +63,6 @@ public:
     WexenEnvelopeGraph envelopeGraph;
     TrumilRoundRectangleMask mask;
 
-private:
     std::array<TrumilBoxSlider*, 4> stageBoxes() noexcept { return { &attackSlider, &decaySlider, &sustainSlider, &releaseSlider }; }
     void bindControls();
     void followDepthSign (bool negative);

@@ -41,6 +41,9 @@ TrumilFamilyFilterPage::TrumilFamilyFilterPage (const PageContext& context, cons
     filterGraph.onEdit = [this] (WexenFilterGraph::Value value, int newValue) {
         binding.edit (value == WexenFilterGraph::Value::cutoff ? "Cutoff" : "Resonance", newValue);
     };
+
+    ControlName::give (filterGraph, "FilterGraph");
+    ControlName::give (mask, "Mask");
 }
 
 void TrumilFamilyFilterPage::resized()

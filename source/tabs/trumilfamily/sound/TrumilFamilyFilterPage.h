@@ -19,12 +19,13 @@ public:
     void resized() override;
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
 
+private:
+    // The controls are named by their nodes or roles (ControlName), as the tests find them.
     const TrumilFamily::FilterPageModel& model;
 
     TrumilBoxSlider cutoffSlider, resonanceSlider, morphSlider;
     WexenFilterGraph filterGraph;
     TrumilRoundRectangleMask mask;
 
-private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TrumilFamilyFilterPage)
 };

@@ -64,6 +64,10 @@ TrumilFamilyFxPage::TrumilFamilyFxPage (const TrumilFamily::PageContext& context
     binding.attach (timeDivSlider, effectNodes[timeController - firstController], showsValue (timeDivSlider));
     if (data.timeDivBar)
         binding.attach (timeDivBar, effectNodes[timeController - firstController]);
+
+    // Each bar edits its box's node; it is known apart from the box.
+    for (auto [bar, name] : { std::pair<juce::Slider*, const char*> (&distortBar, "DistortBar"), { &delayBar, "DelayBar" }, { &timeBar, "TimeBar" }, { &timeDivBar, "TimeDivBar" }, { &feedbackBar, "FeedbackBar" } })
+        ControlName::give (*bar, name);
 }
 
 TrumilFamilyFxPage::~TrumilFamilyFxPage() = default;

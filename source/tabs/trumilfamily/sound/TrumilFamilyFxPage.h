@@ -49,13 +49,14 @@ public:
     /** The division a delay time names: floor (v * 9 / 128). */
     static const char* divisionName (int value) noexcept;
 
+private:
+    // The controls are named by their nodes or roles (ControlName), as the tests find them.
     const TrumilFamily::FxPageData& data;
     TrumilBoxSlider distortSlider, delaySlider, timeSlider, feedbackSlider;
     TrumilTextSlider timeDivSlider;
     juce::Slider distortBar, delayBar, timeBar, timeDivBar, feedbackBar;
     TrumilRoundRectangleMask mask;
 
-private:
     std::array<TrumilBoxSlider*, numEffects> boxes() noexcept { return { &distortSlider, &delaySlider, &timeSlider, &feedbackSlider }; }
     std::array<juce::Slider*, numEffects> bars() noexcept { return { &distortBar, &delayBar, &timeBar, &feedbackBar }; }
     void applyDelayVisibility();

@@ -48,13 +48,14 @@ public:
     static int voiceModeOf (int value) noexcept { return value <= 42 ? 0 : (value <= 85 ? 1 : 2); }
     juce::String spreadName (int value) const;
 
+private:
+    // The controls are named by their nodes or roles (ControlName), as the tests find them.
     const TrumilFamily::KeyboardPageData& data;
     TrumilTextSlider spreadSlider;
     TrumilBoxSlider glideSlider, octaveSlider;
     juce::TextButton monoButton{ "MONO" }, duoButton{ "DUO" }, polyButton{ "POLY" };
     TrumilRoundRectangleMask topMask, bottomMask;
 
-private:
     void bindControls();
     void followSpread (int value);
 

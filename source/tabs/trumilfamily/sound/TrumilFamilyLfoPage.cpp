@@ -79,6 +79,10 @@ TrumilFamilyLfoPage::TrumilFamilyLfoPage (const PageContext& context, const LfoP
     addMask (mask);
 
     bindControls();
+
+    ControlName::give (titleLabel, "Title");
+    if (modeLabel != nullptr)
+        ControlName::give (*modeLabel, "ModeLabel");
 }
 
 void TrumilFamilyLfoPage::bindControls()

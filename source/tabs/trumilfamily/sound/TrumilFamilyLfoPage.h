@@ -32,6 +32,10 @@ public:
     /** The caption follows the rate value across the edge of the frequency-ratio band. */
     void updateRateLabel (int value);
 
+    const TrumilFamily::LfoPageModel& getModel() const noexcept { return model; }
+
+private:
+    // The controls are named by their nodes or roles (ControlName), as the tests find them.
     const TrumilFamily::LfoPageModel& model;
     bool clockSync = false;
     int lastRateValue = 0;
@@ -47,7 +51,6 @@ public:
     TrumilCircleLabel titleLabel;
     TrumilRoundRectangleMask mask;
 
-private:
     void bindControls();
     void writeRateNames();
 

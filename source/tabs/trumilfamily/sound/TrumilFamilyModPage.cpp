@@ -38,6 +38,17 @@ TrumilFamilyModPage::TrumilFamilyModPage (const TrumilFamily::PageContext& conte
     topMask.setAlwaysOnTop (true);
 
     bindDepths();
+
+    ControlName::give (errorLabel, "Error");
+    for (int i = 0; i < numSlots; ++i)
+    {
+        const juce::String number (i + 1);
+        ControlName::give (destinationCombos[(size_t) i], "Destination" + number);
+        ControlName::give (sourceCombos[(size_t) i], "Source" + number);
+        ControlName::give (sourceLabels[(size_t) i], "SourceLabel" + number);
+        ControlName::give (slotButtons[(size_t) i], "Slot" + number);
+    }
+    ControlName::give (bottomMask, "BottomMask");
 }
 
 void TrumilFamilyModPage::bindDepths()

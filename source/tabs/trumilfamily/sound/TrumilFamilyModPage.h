@@ -88,6 +88,13 @@ public:
     bool isOffered (int row, int slot) const noexcept;
     bool hasSource (int slot) const noexcept;
 
+    /** MUTE shows: the slots' buttons mute them. */
+    bool showsMuteMode() const noexcept { return muteMode; }
+    /** DEPTHS shows: the source depths in place of the slots. */
+    bool showsSourceDepths() const noexcept { return depthsMode; }
+
+private:
+    // The controls are named by their nodes or roles (ControlName), as the tests find them.
     const TrumilFamily::ModPageData& data;
     TimedMessageLabel errorLabel{ "MOD ERROR" };
     std::array<juce::ComboBox, numSlots> destinationCombos, sourceCombos;
@@ -98,7 +105,6 @@ public:
     bool muteMode = false;
     bool depthsMode = false;
 
-private:
     void buildSlot (int slot);
     void bindDepths();
     juce::Component& sourceControl (int slot) noexcept;

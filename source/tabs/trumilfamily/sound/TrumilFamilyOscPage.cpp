@@ -97,6 +97,11 @@ TrumilFamilyOscPage::TrumilFamilyOscPage (const PageContext& context, const OscP
     addMask (mask);
 
     bindControls();
+
+    ControlName::give (mixBar, "MixBar");
+    if (mixBox != nullptr)
+        ControlName::give (*mixBox, "MixBox");
+    ControlName::give (mixLabel, "MixLabel");
 }
 
 void TrumilFamilyOscPage::bindControls()

@@ -33,9 +33,8 @@ public:
     /** The component of a part; null for one this model does not build. */
     juce::Component* componentOf (int part) const noexcept;
 
-    const TrumilFamily::OscPageModel& model;
     /** Set by an Alt-press that moved MIX to the centre; the change it causes then sends 63. */
-    bool mixResetPending = false;
+    bool isMixResetPending() const noexcept { return mixResetPending; }
 
     /** A MIX control whose Alt-press is the page's centring alone: the control neither resets
         itself nor takes the press as the start of a drag, either of which would send a value of
@@ -65,6 +64,11 @@ public:
         bool altPress = false;
     };
 
+private:
+    // The controls are named by their nodes or roles (ControlName), as the tests find them.
+    const TrumilFamily::OscPageModel& model;
+    bool mixResetPending = false;
+
     AltCentred<juce::Slider> mixBar;
     std::unique_ptr<TrumilBoxSlider> mixBox;
     std::unique_ptr<TrumilTextSlider> bankSlider1, bankSlider2;
@@ -76,7 +80,6 @@ public:
     std::unique_ptr<TrumilTextSlider> oscModeSlider;
     TrumilRoundRectangleMask mask;
 
-private:
     void bindControls();
     /** MIX's bar and box: an edit goes to the binding as the page says. */
     void sliderValueChanged (juce::Slider*) override;

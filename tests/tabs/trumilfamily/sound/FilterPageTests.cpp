@@ -37,66 +37,66 @@ protected:
 TEST_P (FilterPageTest, eachBoxSendsItsControllerOnceAndTheCurveFollows)
 {
     const std::tuple<TrumilBoxSlider*, int, juce::String> cases[] = {
-        { &page.cutoffSlider, 90, sentCc (8, 34, 90) },
-        { &page.resonanceSlider, 40, sentCc (8, 35, 40) },
-        { &page.morphSlider, 127, sentCc (8, 33, 127) },
+        { &controlsOf (page).cutoffSlider, 90, sentCc (8, 34, 90) },
+        { &controlsOf (page).resonanceSlider, 40, sentCc (8, 35, 40) },
+        { &controlsOf (page).morphSlider, 127, sentCc (8, 33, 127) },
     };
     for (auto& [box, value, bytes] : cases)
     {
         box->setValue (value, juce::sendNotificationSync);
         EXPECT_EQ (rig->takeSent().joinIntoString ("|"), bytes);
     }
-    EXPECT_EQ (page.filterGraph.cutoff, 90);
-    EXPECT_EQ (page.filterGraph.resonance, 40);
+    EXPECT_EQ (controlsOf (page).filterGraph.cutoff, 90);
+    EXPECT_EQ (controlsOf (page).filterGraph.resonance, 40);
 }
 
 TEST_P (FilterPageTest, receivedControllersMoveTheBoxesAndRedrawOnlyOnAChange)
 {
     rig->receive (Cc::cutoff, 70);
-    EXPECT_EQ ((int) page.cutoffSlider.getValue(), 70);
-    EXPECT_EQ (page.filterGraph.cutoff, 70);
+    EXPECT_EQ ((int) controlsOf (page).cutoffSlider.getValue(), 70);
+    EXPECT_EQ (controlsOf (page).filterGraph.cutoff, 70);
 
     // The same value again: the curve is not rebuilt (the graph keeps what it was left with).
-    page.filterGraph.cutoff = -1;
+    controlsOf (page).filterGraph.cutoff = -1;
     rig->receive (Cc::cutoff, 70);
-    EXPECT_EQ (page.filterGraph.cutoff, -1);
-    page.filterGraph.refreshFromSliders();
+    EXPECT_EQ (controlsOf (page).filterGraph.cutoff, -1);
+    controlsOf (page).filterGraph.refreshFromSliders();
 
     rig->receive (juce::MidiMessage::controllerEvent (9, Cc::resonance, 100)); // any channel
-    EXPECT_EQ (page.filterGraph.resonance, 100);
+    EXPECT_EQ (controlsOf (page).filterGraph.resonance, 100);
 
-    const auto lowPass = page.filterGraph.responsePath.getBounds();
+    const auto lowPass = controlsOf (page).filterGraph.responsePath.getBounds();
     rig->receive (Cc::morph, 127);
-    EXPECT_EQ ((int) page.morphSlider.getValue(), 127);
-    EXPECT_NE (page.filterGraph.responsePath.getBounds(), lowPass) << "the morph changes the curve's shape";
+    EXPECT_EQ ((int) controlsOf (page).morphSlider.getValue(), 127);
+    EXPECT_NE (controlsOf (page).filterGraph.responsePath.getBounds(), lowPass) << "the morph changes the curve's shape";
 
     rig->receive (Cc::filterCutoff, 20);
-    EXPECT_EQ ((int) page.cutoffSlider.getValue(), GetParam().takes74 ? 20 : 70);
-    EXPECT_EQ (page.filterGraph.cutoff, GetParam().takes74 ? 20 : 70);
+    EXPECT_EQ ((int) controlsOf (page).cutoffSlider.getValue(), GetParam().takes74 ? 20 : 70);
+    EXPECT_EQ (controlsOf (page).filterGraph.cutoff, GetParam().takes74 ? 20 : 70);
 
     for (int controller : { 6, 38, 98, 99, 36 })
         rig->receive (controller, 5);
     rig->receive (juce::MidiMessage::programChange (1, 3));
     rig->receive (SimulatedInstrument::makerSysEx (GetParam().tab().modelCode, { 0x02, 0x22 }));
-    EXPECT_EQ ((int) page.resonanceSlider.getValue(), 100);
-    EXPECT_EQ ((int) page.morphSlider.getValue(), 127);
+    EXPECT_EQ ((int) controlsOf (page).resonanceSlider.getValue(), 100);
+    EXPECT_EQ ((int) controlsOf (page).morphSlider.getValue(), 127);
     pumpFor (30);
     EXPECT_TRUE (rig->takeSent().isEmpty());
 }
 
 TEST_P (FilterPageTest, aGraphEditSendsCutoffThenResonanceFromTheFilterPageAndTheBoxesFollowSilently)
 {
-    const auto area = page.filterGraph.graphArea;
+    const auto area = controlsOf (page).filterGraph.graphArea;
     ASSERT_FALSE (area.isEmpty());
-    page.filterGraph.setFromMouse (area.getRelativePoint (0.75f, 0.1f).toInt());
+    controlsOf (page).filterGraph.setFromMouse (area.getRelativePoint (0.75f, 0.1f).toInt());
     const auto sent = rig->takeSent();
     ASSERT_EQ (sent.size(), 2) << sent.joinIntoString ("|");
     EXPECT_TRUE (sent[0].startsWith ("8: B0 22 ")) << sent[0];
     EXPECT_TRUE (sent[1].startsWith ("8: B0 23 ")) << sent[1];
-    EXPECT_EQ ((int) page.cutoffSlider.getValue(), sent[0].fromLastOccurrenceOf (" ", false, false).getHexValue32());
-    EXPECT_EQ ((int) page.resonanceSlider.getValue(), sent[1].fromLastOccurrenceOf (" ", false, false).getHexValue32());
-    EXPECT_GT (page.cutoffSlider.getValue(), 63);
-    EXPECT_GT (page.resonanceSlider.getValue(), 63);
+    EXPECT_EQ ((int) controlsOf (page).cutoffSlider.getValue(), sent[0].fromLastOccurrenceOf (" ", false, false).getHexValue32());
+    EXPECT_EQ ((int) controlsOf (page).resonanceSlider.getValue(), sent[1].fromLastOccurrenceOf (" ", false, false).getHexValue32());
+    EXPECT_GT (controlsOf (page).cutoffSlider.getValue(), 63);
+    EXPECT_GT (controlsOf (page).resonanceSlider.getValue(), 63);
     pumpFor (30);
     EXPECT_TRUE (rig->takeSent().isEmpty()) << "the page sends nothing more for the graph's edit";
 }
@@ -110,12 +110,12 @@ TEST_P (FilterPageTest, theBoxesTakeTheBottomHalfOrInTheCompactLayoutTheBottomTh
         WexenAppLayoutHelper::getInstance()->compactLayout = compact;
         page.resized();
         const int boxTop = compact ? 213 : 160, unit = compact ? 27 : 40; // 320 / 12 and 320 / 8, rounded
-        EXPECT_EQ (page.cutoffSlider.getBounds(), juce::Rectangle<int> (0, boxTop, 140, 320 - boxTop)) << compact;
-        EXPECT_EQ (page.resonanceSlider.getBounds(), juce::Rectangle<int> (140, boxTop, 140, 320 - boxTop));
-        EXPECT_EQ (page.morphSlider.getBounds(), juce::Rectangle<int> (280, boxTop, 140, 320 - boxTop));
+        EXPECT_EQ (controlsOf (page).cutoffSlider.getBounds(), juce::Rectangle<int> (0, boxTop, 140, 320 - boxTop)) << compact;
+        EXPECT_EQ (controlsOf (page).resonanceSlider.getBounds(), juce::Rectangle<int> (140, boxTop, 140, 320 - boxTop));
+        EXPECT_EQ (controlsOf (page).morphSlider.getBounds(), juce::Rectangle<int> (280, boxTop, 140, 320 - boxTop));
         // The plot runs from one unit down to the boxes, inside the graph's 20-pixel margins.
-        EXPECT_EQ (page.filterGraph.getBounds(), juce::Rectangle<int> (5, unit - 20, 410, boxTop - unit + 40)) << compact;
-        EXPECT_EQ (page.mask.getBounds(), page.getLocalBounds());
+        EXPECT_EQ (controlsOf (page).filterGraph.getBounds(), juce::Rectangle<int> (5, unit - 20, 410, boxTop - unit + 40)) << compact;
+        EXPECT_EQ (controlsOf (page).mask.getBounds(), page.getLocalBounds());
     }
     spacing = before;
 }

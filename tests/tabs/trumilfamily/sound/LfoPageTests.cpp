@@ -41,8 +41,8 @@ protected:
     std::unique_ptr<LfoRig> rig = std::make_unique<LfoRig> (GetParam().tab(), false, 400, 240, *GetParam().page);
     TrumilFamilyLfoPage& page = rig->page;
 
-    juce::String caption() const { return page.rateSlider.nameLabel.getText(); }
-    juce::String shownRate() const { return page.rateSlider.valueLabel.getText(); }
+    juce::String caption() const { return controlsOf (page).rateSlider.nameLabel.getText(); }
+    juce::String shownRate() const { return controlsOf (page).rateSlider.valueLabel.getText(); }
 };
 } // namespace
 
@@ -129,10 +129,10 @@ TEST_P (LfoPageTest, theCaptionFollowsSyncAndCrossesIntoAndOutOfTheRatioBand)
     for (const auto& s : steps)
     {
         const juce::String action (s.action);
-        const int before = (int) page.rateSlider.getValue();
+        const int before = (int) controlsOf (page).rateSlider.getValue();
         if (action == "move")
         {
-            page.rateSlider.setValue (s.value, juce::sendNotificationSync);
+            controlsOf (page).rateSlider.setValue (s.value, juce::sendNotificationSync);
             ++expectedSends;
         }
         else if (action == "receive")
@@ -140,7 +140,7 @@ TEST_P (LfoPageTest, theCaptionFollowsSyncAndCrossesIntoAndOutOfTheRatioBand)
         else
         {
             page.setClockSync (s.value != 0);
-            EXPECT_EQ ((int) page.rateSlider.getValue(), before) << "sync keeps the rate";
+            EXPECT_EQ ((int) controlsOf (page).rateSlider.getValue(), before) << "sync keeps the rate";
         }
         EXPECT_EQ (caption(), s.caption) << action << " " << s.value;
     }
@@ -150,17 +150,17 @@ TEST_P (LfoPageTest, theCaptionFollowsSyncAndCrossesIntoAndOutOfTheRatioBand)
 TEST_P (LfoPageTest, rateAndShapeSendTheirValuesAndReceivedOnesAreShownWithoutSending)
 {
     const auto& c = GetParam();
-    page.rateSlider.setValue (77, juce::sendNotificationSync);
-    page.shapeSlider.setValue (5, juce::sendNotificationSync);
+    controlsOf (page).rateSlider.setValue (77, juce::sendNotificationSync);
+    controlsOf (page).shapeSlider.setValue (5, juce::sendNotificationSync);
     EXPECT_EQ (rig->takeSent().joinIntoString ("|"), sentCc (c.sender, c.rate, 77) + "|" + sentCc (c.sender, c.shape, 5));
 
     rig->receive (juce::MidiMessage::controllerEvent (4, c.shape, 120));
-    EXPECT_EQ ((int) page.shapeSlider.getValue(), 120);
-    EXPECT_EQ (page.shapeSlider.currentPictureName(), "lwf120_png");
+    EXPECT_EQ ((int) controlsOf (page).shapeSlider.getValue(), 120);
+    EXPECT_EQ (controlsOf (page).shapeSlider.currentPictureName(), "lwf120_png");
     rig->receive (juce::MidiMessage::noteOn (1, c.shape, 1.0f));
     rig->receive (SimulatedInstrument::makerSysEx (c.tab().modelCode, { 0x02, c.shape, 0x01 }));
-    EXPECT_EQ ((int) page.shapeSlider.getValue(), 120);
-    EXPECT_EQ (page.titleLabel.label.getText(), c.secondLfo ? "LFO2" : "LFO1");
+    EXPECT_EQ ((int) controlsOf (page).shapeSlider.getValue(), 120);
+    EXPECT_EQ (controlsOf (page).titleLabel.label.getText(), c.secondLfo ? "LFO2" : "LFO1");
     pumpFor (20);
     EXPECT_TRUE (rig->takeSent().isEmpty());
 }
@@ -170,10 +170,10 @@ TEST_P (LfoPageTest, modeTravelsAsTheModelsValuesAndReceivedModesSelectWithoutSe
     const auto& c = GetParam();
     if (c.modeButtons)
     {
-        EXPECT_EQ (page.modeSlider, nullptr);
-        ASSERT_EQ (page.modeButtons.size(), 3);
-        auto& retrig = *page.modeButtons[0];
-        auto& free = *page.modeButtons[1];
+        EXPECT_EQ (controlsOf (page).modeSlider, nullptr);
+        ASSERT_EQ (controlsOf (page).modeButtons.size(), 3);
+        auto& retrig = *controlsOf (page).modeButtons[0];
+        auto& free = *controlsOf (page).modeButtons[1];
         EXPECT_TRUE (retrig.getToggleState());
 
         // The button switched off reports first; the instrument ends on the clicked mode.
@@ -184,19 +184,19 @@ TEST_P (LfoPageTest, modeTravelsAsTheModelsValuesAndReceivedModesSelectWithoutSe
         EXPECT_TRUE (pumpUntil ([&] { return ! rig->recorder.sent.empty(); }));
         pumpFor (20);
         EXPECT_EQ (rig->takeSent().joinIntoString ("|"), sentCc (c.sender, c.mode, 64));
-        page.modeButtons[2]->triggerClick();
+        controlsOf (page).modeButtons[2]->triggerClick();
         EXPECT_TRUE (pumpUntil ([&] { return rig->recorder.sent.size() == 2; }));
         EXPECT_EQ (rig->takeSent().joinIntoString ("|"), sentCc (c.sender, c.mode, 64) + "|" + sentCc (c.sender, c.mode, 127));
     }
     else
     {
-        ASSERT_NE (page.modeSlider, nullptr);
-        EXPECT_TRUE (page.modeButtons.isEmpty());
+        ASSERT_NE (controlsOf (page).modeSlider, nullptr);
+        EXPECT_TRUE (controlsOf (page).modeButtons.isEmpty());
         for (auto [mode, sent, name] : { std::tuple (1, 43, "FREE"), std::tuple (2, 86, "SNGL"), std::tuple (0, 0, "RTRG") })
         {
-            page.modeSlider->setValue (mode, juce::sendNotificationSync);
+            controlsOf (page).modeSlider->setValue (mode, juce::sendNotificationSync);
             EXPECT_EQ (rig->takeSent().joinIntoString ("|"), sentCc (c.sender, c.mode, sent));
-            EXPECT_EQ (page.modeSlider->valueLabel.getText(), name);
+            EXPECT_EQ (controlsOf (page).modeSlider->valueLabel.getText(), name);
         }
     }
 
@@ -206,9 +206,9 @@ TEST_P (LfoPageTest, modeTravelsAsTheModelsValuesAndReceivedModesSelectWithoutSe
         rig->receive (c.mode, value);
         if (c.modeButtons)
             for (int i = 0; i < 3; ++i)
-                EXPECT_EQ (page.modeButtons[i]->getToggleState(), i == mode) << value;
+                EXPECT_EQ (controlsOf (page).modeButtons[i]->getToggleState(), i == mode) << value;
         else
-            EXPECT_EQ ((int) page.modeSlider->getValue(), mode) << value;
+            EXPECT_EQ ((int) controlsOf (page).modeSlider->getValue(), mode) << value;
     }
     pumpFor (20);
     EXPECT_TRUE (rig->takeSent().isEmpty());
@@ -219,11 +219,11 @@ TEST_P (LfoPageTest, theTrumilsDepthTravelsCentredOnSixtyThreeAndTheWs2HasNone)
     const auto& c = GetParam();
     if (c.depth < 0)
     {
-        EXPECT_EQ (page.depthSlider, nullptr);
+        EXPECT_EQ (controlsOf (page).depthSlider, nullptr);
         return;
     }
-    ASSERT_NE (page.depthSlider, nullptr);
-    auto& depth = *page.depthSlider;
+    ASSERT_NE (controlsOf (page).depthSlider, nullptr);
+    auto& depth = *controlsOf (page).depthSlider;
     for (auto [value, sent] : { std::pair (-63, 0), std::pair (63, 126), std::pair (0, 63) })
     {
         depth.setValue (value, juce::sendNotificationSync);
@@ -249,20 +249,20 @@ TEST_P (LfoPageTest, theRateShowsItsNameFromTheStartExceptOnTheWs2sFirstLfo)
 
 TEST_P (LfoPageTest, rateAndShapeTakeTheLeftHalfAndTheTitleSitsInTheMiddle)
 {
-    EXPECT_EQ (page.rateSlider.getBounds(), juce::Rectangle<int> (0, 0, 200, 120));
-    EXPECT_EQ (page.shapeSlider.getBounds(), juce::Rectangle<int> (0, 120, 200, 120));
-    EXPECT_EQ (page.titleLabel.getBounds(), juce::Rectangle<int> (200 - 22, 120 - 22, 45, 45));
+    EXPECT_EQ (controlsOf (page).rateSlider.getBounds(), juce::Rectangle<int> (0, 0, 200, 120));
+    EXPECT_EQ (controlsOf (page).shapeSlider.getBounds(), juce::Rectangle<int> (0, 120, 200, 120));
+    EXPECT_EQ (controlsOf (page).titleLabel.getBounds(), juce::Rectangle<int> (200 - 22, 120 - 22, 45, 45));
     if (GetParam().modeButtons)
     {
-        EXPECT_EQ (page.modeLabel->getBounds(), juce::Rectangle<int> (200, 0, 200, 60));
-        EXPECT_EQ (page.modeButtons[0]->getBounds(), juce::Rectangle<int> (200, 60, 200, 60));
-        EXPECT_EQ (page.modeButtons[1]->getBounds(), juce::Rectangle<int> (200, 120, 200, 60));
-        EXPECT_EQ (page.modeButtons[2]->getBounds(), juce::Rectangle<int> (200, 180, 200, 60));
+        EXPECT_EQ (controlsOf (page).modeLabel->getBounds(), juce::Rectangle<int> (200, 0, 200, 60));
+        EXPECT_EQ (controlsOf (page).modeButtons[0]->getBounds(), juce::Rectangle<int> (200, 60, 200, 60));
+        EXPECT_EQ (controlsOf (page).modeButtons[1]->getBounds(), juce::Rectangle<int> (200, 120, 200, 60));
+        EXPECT_EQ (controlsOf (page).modeButtons[2]->getBounds(), juce::Rectangle<int> (200, 180, 200, 60));
     }
     else
     {
-        EXPECT_EQ (page.depthSlider->getBounds(), juce::Rectangle<int> (200, 0, 200, 120));
-        EXPECT_EQ (page.modeSlider->getBounds(), juce::Rectangle<int> (200, 120, 200, 120));
+        EXPECT_EQ (controlsOf (page).depthSlider->getBounds(), juce::Rectangle<int> (200, 0, 200, 120));
+        EXPECT_EQ (controlsOf (page).modeSlider->getBounds(), juce::Rectangle<int> (200, 120, 200, 120));
     }
 }
 

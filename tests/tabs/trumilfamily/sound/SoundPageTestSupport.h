@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/RecordingPageLink.h"
+#include "SoundPageControls.h"
 #include "support/TestSupport.h"
 #include "support/sim/SimulatedInstrument.h"
 #include "tabs/trumilfamily/sound/TrumilSoundPages.h"

@@ -2,6 +2,7 @@
 // in-process ports: a patch the instrument dumps sets every control of them and the pictures
 // follow, a bank the WS2 reports switches its wave pictures, and an edit reaches the instrument.
 
+#include "SoundPageControls.h"
 #include "tabs/trumilfamily/TrumilFamilyTabTestSupport.h"
 #include "core/devices/PatchMaps.h"
 #include "parameters/TuningOffsetConverters.h"
@@ -74,59 +75,59 @@ TEST_P (SoundPagesEndToEndTest, aDumpedPatchSetsEveryControlOfThePagesAndThePict
     auto& lfo1 = page<TrumilFamilyLfoPage> (PageSlot::lfo1);
     auto& lfo2 = page<TrumilFamilyLfoPage> (PageSlot::lfo2);
     const int patch = 1;
-    ASSERT_TRUE (waitFor ([&] { return (int) filter.morphSlider.getValue() == dumped (patch, Cc::morph)
-                                    && (int) osc.waveSlider2->getValue() == dumped (patch, Cc::wave2)
-                                    && (int) lfo2.shapeSlider.getValue() == dumped (patch, 50); }));
+    ASSERT_TRUE (waitFor ([&] { return (int) controlsOf (filter).morphSlider.getValue() == dumped (patch, Cc::morph)
+                                    && (int) controlsOf (osc).waveSlider2->getValue() == dumped (patch, Cc::wave2)
+                                    && (int) controlsOf (lfo2).shapeSlider.getValue() == dumped (patch, 50); }));
     settle (100);
 
     const std::pair<juce::Slider*, int> plain[] = {
-        { osc.waveSlider1.get(), Cc::wave1 },
-        { osc.waveSlider2.get(), Cc::wave2 },
-        { &osc.mixBar, Cc::mix },
-        { &osc.modSlider, Cc::oscMod },
-        { &filter.cutoffSlider, Cc::cutoff },
-        { &filter.resonanceSlider, Cc::resonance },
-        { &filter.morphSlider, Cc::morph },
-        { &lfo1.rateSlider, 36 },
-        { &lfo1.shapeSlider, 39 },
-        { &lfo2.rateSlider, 47 },
-        { &lfo2.shapeSlider, 50 },
+        { controlsOf (osc).waveSlider1, Cc::wave1 },
+        { controlsOf (osc).waveSlider2, Cc::wave2 },
+        { &controlsOf (osc).mixBar, Cc::mix },
+        { &controlsOf (osc).modSlider, Cc::oscMod },
+        { &controlsOf (filter).cutoffSlider, Cc::cutoff },
+        { &controlsOf (filter).resonanceSlider, Cc::resonance },
+        { &controlsOf (filter).morphSlider, Cc::morph },
+        { &controlsOf (lfo1).rateSlider, 36 },
+        { &controlsOf (lfo1).shapeSlider, 39 },
+        { &controlsOf (lfo2).rateSlider, 47 },
+        { &controlsOf (lfo2).shapeSlider, 50 },
     };
     for (auto [slider, controller] : plain)
         EXPECT_EQ ((int) slider->getValue(), dumped (patch, controller)) << "controller " << controller;
 
-    EXPECT_EQ ((int) osc.detuneSlider.getValue(), (int) korvane::converters::detuneFromRaw (dumped (patch, Cc::detune)));
-    EXPECT_EQ ((int) osc.fineSlider.getValue(), fineFromController (dumped (patch, Cc::fine)));
-    EXPECT_EQ (filter.filterGraph.cutoff, dumped (patch, Cc::cutoff)) << "the curve follows the dump";
-    EXPECT_EQ (filter.filterGraph.resonance, dumped (patch, Cc::resonance));
+    EXPECT_EQ ((int) controlsOf (osc).detuneSlider.getValue(), (int) korvane::converters::detuneFromRaw (dumped (patch, Cc::detune)));
+    EXPECT_EQ ((int) controlsOf (osc).fineSlider.getValue(), fineFromController (dumped (patch, Cc::fine)));
+    EXPECT_EQ (controlsOf (filter).filterGraph.cutoff, dumped (patch, Cc::cutoff)) << "the curve follows the dump";
+    EXPECT_EQ (controlsOf (filter).filterGraph.resonance, dumped (patch, Cc::resonance));
 
     for (auto* lfo : { &lfo1, &lfo2 })
     {
-        const int mode = modeFromController (dumped (patch, lfo->model.modeController));
-        if (lfo->modeSlider != nullptr)
-            EXPECT_EQ ((int) lfo->modeSlider->getValue(), mode);
+        const int mode = modeFromController (dumped (patch, lfo->getModel().modeController));
+        if (controlsOf (*lfo).modeSlider != nullptr)
+            EXPECT_EQ ((int) controlsOf (*lfo).modeSlider->getValue(), mode);
         else
-            EXPECT_TRUE (lfo->modeButtons[mode]->getToggleState());
-        EXPECT_EQ (lfo->shapeSlider.currentPictureName(), "lwf" + juce::String ((int) lfo->shapeSlider.getValue()) + "_png");
+            EXPECT_TRUE (controlsOf (*lfo).modeButtons[mode]->getToggleState());
+        EXPECT_EQ (controlsOf (*lfo).shapeSlider.currentPictureName(), "lwf" + juce::String ((int) controlsOf (*lfo).shapeSlider.getValue()) + "_png");
     }
 
     if (trumil())
     {
-        EXPECT_EQ ((int) lfo1.depthSlider->getValue(), dumped (patch, 37) - 63);
-        EXPECT_EQ ((int) lfo2.depthSlider->getValue(), juce::jmin (63, dumped (patch, 48) - 63));
-        EXPECT_EQ (osc.ringButton->getToggleState(), dumped (patch, Cc::ring) >= 64);
-        EXPECT_EQ (osc.waveSlider1->currentPictureName(), "wf1" + juce::String (dumped (patch, Cc::wave1)) + "_png");
-        EXPECT_EQ (osc.waveSlider2->currentPictureName(), "wf2" + juce::String (dumped (patch, Cc::wave2)) + "_png");
+        EXPECT_EQ ((int) controlsOf (lfo1).depthSlider->getValue(), dumped (patch, 37) - 63);
+        EXPECT_EQ ((int) controlsOf (lfo2).depthSlider->getValue(), juce::jmin (63, dumped (patch, 48) - 63));
+        EXPECT_EQ (controlsOf (osc).ringButton->getToggleState(), dumped (patch, Cc::ring) >= 64);
+        EXPECT_EQ (controlsOf (osc).waveSlider1->currentPictureName(), "wf1" + juce::String (dumped (patch, Cc::wave1)) + "_png");
+        EXPECT_EQ (controlsOf (osc).waveSlider2->currentPictureName(), "wf2" + juce::String (dumped (patch, Cc::wave2)) + "_png");
     }
     else
     {
         const int bank1 = dumped (patch, Cc::bank1) / 16, bank2 = bankFromController (2, dumped (patch, Cc::bank2));
-        EXPECT_EQ ((int) osc.bankSlider1->getValue(), bank1);
-        EXPECT_EQ ((int) osc.bankSlider2->getValue(), bank2);
-        EXPECT_EQ ((int) osc.oscModeSlider->getValue(), dumped (patch, Cc::oscMode) / 8);
-        EXPECT_EQ (osc.waveSlider1->currentPictureName(),
+        EXPECT_EQ ((int) controlsOf (osc).bankSlider1->getValue(), bank1);
+        EXPECT_EQ ((int) controlsOf (osc).bankSlider2->getValue(), bank2);
+        EXPECT_EQ ((int) controlsOf (osc).oscModeSlider->getValue(), dumped (patch, Cc::oscMode) / 8);
+        EXPECT_EQ (controlsOf (osc).waveSlider1->currentPictureName(),
                    "ws2_WF" + juce::String (bank1 + 1) + juce::String (dumped (patch, Cc::wave1) + 1) + "_png");
-        EXPECT_EQ (osc.waveSlider2->waveSet, bank2);
+        EXPECT_EQ (controlsOf (osc).waveSlider2->waveSet, bank2);
     }
 
     for (const auto& m : synth->received())
@@ -141,16 +142,16 @@ TEST_P (SoundPagesEndToEndTest, aReportedBankSwitchesTheWs2WavePicturesAndAnEdit
     {
         synth->send (juce::MidiMessage::controllerEvent (2, Cc::bank2, 127));
         synth->send (juce::MidiMessage::controllerEvent (2, Cc::wave2, 9));
-        EXPECT_TRUE (waitFor ([&] { return osc.waveSlider2->waveSet == 8 && (int) osc.waveSlider2->getValue() == 9; }));
-        EXPECT_EQ (osc.bankSlider2->valueLabel.getText(), "MOD-SINE/NOISE");
-        EXPECT_EQ (osc.waveSlider2->currentPictureName(), "ws2_WF910_png");
+        EXPECT_TRUE (waitFor ([&] { return controlsOf (osc).waveSlider2->waveSet == 8 && (int) controlsOf (osc).waveSlider2->getValue() == 9; }));
+        EXPECT_EQ (controlsOf (osc).bankSlider2->valueLabel.getText(), "MOD-SINE/NOISE");
+        EXPECT_EQ (controlsOf (osc).waveSlider2->currentPictureName(), "ws2_WF910_png");
 
-        osc.bankSlider1->setValue (4, juce::sendNotificationSync);
-        EXPECT_EQ (osc.waveSlider1->waveSet, 4);
+        controlsOf (osc).bankSlider1->setValue (4, juce::sendNotificationSync);
+        EXPECT_EQ (controlsOf (osc).waveSlider1->waveSet, 4);
     }
 
     auto& filter = page<TrumilFamilyFilterPage> (PageSlot::filter);
-    filter.cutoffSlider.setValue (99, juce::sendNotificationSync);
+    controlsOf (filter).cutoffSlider.setValue (99, juce::sendNotificationSync);
     EXPECT_TRUE (waitFor ([&] { return synth->received().size() >= (trumil() ? 1 : 2); }));
     juce::StringArray heard;
     for (const auto& m : synth->received())

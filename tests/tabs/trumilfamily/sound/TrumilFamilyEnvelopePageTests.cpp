@@ -57,7 +57,7 @@ TEST_P (TrumilFamilyEnvelopePageTest, eachEditSendsItsControllerOnceWithThePageS
     ASSERT_NE (page, nullptr);
     EXPECT_TRUE (rig.tab.sent.empty()) << "building a page sends nothing";
 
-    TrumilBoxSlider* stages[] = { &page->attackSlider, &page->decaySlider, &page->sustainSlider, &page->releaseSlider };
+    TrumilBoxSlider* stages[] = { &controlsOf (*page).attackSlider, &controlsOf (*page).decaySlider, &controlsOf (*page).sustainSlider, &controlsOf (*page).releaseSlider };
     for (int i = 0; i < 4; ++i)
     {
         rig.clear();
@@ -75,17 +75,17 @@ TEST_P (TrumilFamilyEnvelopePageTest, eachEditSendsItsControllerOnceWithThePageS
     for (const auto& d : depths)
     {
         rig.clear();
-        page->depthSlider.setValue (d.depth, juce::sendNotificationSync);
+        controlsOf (*page).depthSlider->setValue (d.depth, juce::sendNotificationSync);
         EXPECT_EQ (rig.sentText(), cc (data().depthController, d.wire)) << d.depth;
-        EXPECT_EQ (page->depthBar.getValue(), d.depth);
-        EXPECT_EQ (page->envelopeGraph.inverted, d.depth < 0) << d.depth;
+        EXPECT_EQ (controlsOf (*page).depthBar->getValue(), d.depth);
+        EXPECT_EQ (controlsOf (*page).envelopeGraph.inverted, d.depth < 0) << d.depth;
     }
 }
 
 TEST_P (TrumilFamilyEnvelopePageTest, theInstrumentSetsTheControlsAndNothingGoesBack)
 {
     ASSERT_NE (page, nullptr);
-    TrumilBoxSlider* stages[] = { &page->attackSlider, &page->decaySlider, &page->sustainSlider, &page->releaseSlider };
+    TrumilBoxSlider* stages[] = { &controlsOf (*page).attackSlider, &controlsOf (*page).decaySlider, &controlsOf (*page).sustainSlider, &controlsOf (*page).releaseSlider };
     for (int i = 0; i < 4; ++i)
     {
         rig.receive (data().stageControllers[(size_t) i], 20 + i);
@@ -105,21 +105,21 @@ TEST_P (TrumilFamilyEnvelopePageTest, theInstrumentSetsTheControlsAndNothingGoes
         for (const auto& d : depths)
         {
             rig.receive (data().depthController, d.wire, 3);
-            EXPECT_EQ (page->depthSlider.getValue(), d.shown) << d.wire;
-            EXPECT_EQ (page->depthBar.getValue(), d.shown) << d.wire;
-            EXPECT_EQ (page->envelopeGraph.inverted, d.shown < 0) << d.wire;
+            EXPECT_EQ (controlsOf (*page).depthSlider->getValue(), d.shown) << d.wire;
+            EXPECT_EQ (controlsOf (*page).depthBar->getValue(), d.shown) << d.wire;
+            EXPECT_EQ (controlsOf (*page).envelopeGraph.inverted, d.shown < 0) << d.wire;
         }
     }
     else
     {
         // The WS2's CC 49 is the modulation page's MOD-EG depth: it only redraws this graph.
         rig.receive (49, 0);
-        EXPECT_FALSE (page->envelopeGraph.inverted);
+        EXPECT_FALSE (controlsOf (*page).envelopeGraph.inverted);
     }
 
     rig.receive (16, 99);
     rig.page->handleIncomingMidiMessage (SimulatedInstrument::makerSysEx (rig.code, { 0x02, 1, 2 }), 9);
-    EXPECT_EQ (page->attackSlider.getValue(), 40);
+    EXPECT_EQ (controlsOf (*page).attackSlider.getValue(), 40);
     rig.settleEdits();
     EXPECT_TRUE (rig.tab.sent.empty()) << rig.sentText();
 }
@@ -130,37 +130,38 @@ TEST_P (TrumilFamilyEnvelopePageTest, theDepthBarSendsThroughTheBoxAndALayoutSwi
     if (! page->hasDepth())
     {
         rig.arrange (true);
-        EXPECT_FALSE (page->depthSlider.isVisible());
-        EXPECT_FALSE (page->depthBar.isVisible());
+        // A page without a depth has no depth control to show.
+        EXPECT_FALSE (visible (controlsOf (*page).depthSlider));
+        EXPECT_FALSE (visible (controlsOf (*page).depthBar));
         return;
     }
 
     rig.arrange (true);
-    EXPECT_FALSE (page->depthSlider.isVisible());
-    EXPECT_TRUE (page->depthBar.isVisible());
-    EXPECT_TRUE (page->depthBarLabel.isVisible());
+    EXPECT_FALSE (controlsOf (*page).depthSlider->isVisible());
+    EXPECT_TRUE (controlsOf (*page).depthBar->isVisible());
+    EXPECT_TRUE (controlsOf (*page).depthBarLabel->isVisible());
 
-    page->depthBar.setValue (-20, juce::sendNotificationSync);
+    controlsOf (*page).depthBar->setValue (-20, juce::sendNotificationSync);
     rig.settleEdits();
     EXPECT_EQ (rig.sentText(), cc (data().depthController, 43)) << "one message, from the box";
-    EXPECT_EQ (page->depthSlider.getValue(), -20);
-    EXPECT_TRUE (page->envelopeGraph.inverted);
+    EXPECT_EQ (controlsOf (*page).depthSlider->getValue(), -20);
+    EXPECT_TRUE (controlsOf (*page).envelopeGraph.inverted);
 
     // The same value again ends the chain at once.
     rig.clear();
-    page->depthBar.setValue (-20, juce::sendNotificationSync);
+    controlsOf (*page).depthBar->setValue (-20, juce::sendNotificationSync);
     rig.settleEdits();
     EXPECT_TRUE (rig.tab.sent.empty());
 
     rig.arrange (false);
-    EXPECT_TRUE (page->depthSlider.isVisible());
-    EXPECT_FALSE (page->depthBar.isVisible());
-    EXPECT_EQ (page->depthSlider.valueLabel->getText(), "-20");
+    EXPECT_TRUE (controlsOf (*page).depthSlider->isVisible());
+    EXPECT_FALSE (controlsOf (*page).depthBar->isVisible());
+    EXPECT_EQ (controlsOf (*page).depthSlider->valueLabel->getText(), "-20");
 
-    page->depthSlider.setValue (5, juce::sendNotificationSync);
+    controlsOf (*page).depthSlider->setValue (5, juce::sendNotificationSync);
     rig.arrange (true);
-    EXPECT_EQ (page->depthBar.getValue(), 5);
-    EXPECT_FALSE (page->envelopeGraph.inverted);
+    EXPECT_EQ (controlsOf (*page).depthBar->getValue(), 5);
+    EXPECT_FALSE (controlsOf (*page).envelopeGraph.inverted);
 }
 
 TEST_P (TrumilFamilyEnvelopePageTest, placesItsChildrenByFractionsOfItsOwnSize)
@@ -169,21 +170,21 @@ TEST_P (TrumilFamilyEnvelopePageTest, placesItsChildrenByFractionsOfItsOwnSize)
     rig.page->setBounds (0, 0, 500, 240);
     rig.arrange (false);
     const int columns = page->hasDepth() ? 5 : 4;
-    EXPECT_EQ (page->attackSlider.getBounds(), juce::Rectangle<int> (0, 120, 500 / columns, 120));
-    EXPECT_EQ (page->releaseSlider.getRight(), page->hasDepth() ? 400 : 500);
-    EXPECT_EQ (page->titleLabel.getBounds(), juce::Rectangle<int> (500 - 60, 15, 45, 45));
-    EXPECT_EQ (page->envelopeGraph.getY(), 30 - 20);
-    EXPECT_EQ (page->envelopeGraph.getBottom(), 120 + 20);
-    EXPECT_EQ (page->mask.getBounds(), rig.page->getLocalBounds());
+    EXPECT_EQ (controlsOf (*page).attackSlider.getBounds(), juce::Rectangle<int> (0, 120, 500 / columns, 120));
+    EXPECT_EQ (controlsOf (*page).releaseSlider.getRight(), page->hasDepth() ? 400 : 500);
+    EXPECT_EQ (controlsOf (*page).titleLabel.getBounds(), juce::Rectangle<int> (500 - 60, 15, 45, 45));
+    EXPECT_EQ (controlsOf (*page).envelopeGraph.getY(), 30 - 20);
+    EXPECT_EQ (controlsOf (*page).envelopeGraph.getBottom(), 120 + 20);
+    EXPECT_EQ (controlsOf (*page).mask.getBounds(), rig.page->getLocalBounds());
 
     rig.arrange (true);
     const float u = 240.0f / data().compactUnits;
-    EXPECT_EQ (page->attackSlider.getY(), juce::roundToInt (6 * u));
-    EXPECT_EQ (page->attackSlider.getBottom(), juce::roundToInt (10 * u));
-    EXPECT_EQ (page->releaseSlider.getRight(), 500);
+    EXPECT_EQ (controlsOf (*page).attackSlider.getY(), juce::roundToInt (6 * u));
+    EXPECT_EQ (controlsOf (*page).attackSlider.getBottom(), juce::roundToInt (10 * u));
+    EXPECT_EQ (controlsOf (*page).releaseSlider.getRight(), 500);
     if (page->hasDepth())
     {
-        EXPECT_EQ (page->depthBar.getBounds(), juce::Rectangle<int> (0, 200, 500, 40));
+        EXPECT_EQ (controlsOf (*page).depthBar->getBounds(), juce::Rectangle<int> (0, 200, 500, 40));
     }
 }
 

@@ -31,8 +31,8 @@ protected:
 TEST_P (FxPageTest, aBoxOrItsBarSendsItsControllerOnce)
 {
     rig.arrange (true);
-    TrumilBoxSlider* boxes[] = { &page->distortSlider, &page->delaySlider, &page->timeSlider, &page->feedbackSlider };
-    juce::Slider* bars[] = { &page->distortBar, &page->delayBar, &page->timeBar, &page->feedbackBar };
+    TrumilBoxSlider* boxes[] = { &controlsOf (*page).distortSlider, &controlsOf (*page).delaySlider, &controlsOf (*page).timeSlider, &controlsOf (*page).feedbackSlider };
+    juce::Slider* bars[] = { &controlsOf (*page).distortBar, &controlsOf (*page).delayBar, &controlsOf (*page).timeBar, &controlsOf (*page).feedbackBar };
 
     for (int i = 0; i < 4; ++i)
     {
@@ -54,24 +54,24 @@ TEST_P (FxPageTest, timeDivSendsController14OnceThroughTime)
     rig.arrange (true);
     page->setDelayClockSync (true);
 
-    page->timeDivSlider.setValue (60, juce::sendNotificationSync);
+    controlsOf (*page).timeDivSlider.setValue (60, juce::sendNotificationSync);
     rig.settleEdits();
     EXPECT_EQ (rig.sentText(), cc (14, 60));
-    EXPECT_EQ (page->timeBar.getValue(), 60);
-    EXPECT_EQ (page->timeSlider.getValue(), 60);
-    EXPECT_EQ (page->timeDivSlider.valueLabel.getText(), "1/4");
+    EXPECT_EQ (controlsOf (*page).timeBar.getValue(), 60);
+    EXPECT_EQ (controlsOf (*page).timeSlider.getValue(), 60);
+    EXPECT_EQ (controlsOf (*page).timeDivSlider.valueLabel.getText(), "1/4");
 
     if (rig.trumil())
     {
         rig.clear();
-        page->timeDivBar.setValue (100, juce::sendNotificationSync);
+        controlsOf (*page).timeDivBar->setValue (100, juce::sendNotificationSync);
         rig.settleEdits();
         EXPECT_EQ (rig.sentText(), cc (14, 100)) << "TIME DIV bar, TIME DIV, TIME bar, TIME: one message";
-        EXPECT_EQ (page->timeDivSlider.valueLabel.getText(), "4/4");
+        EXPECT_EQ (controlsOf (*page).timeDivSlider.valueLabel.getText(), "4/4");
     }
 
     rig.clear();
-    page->timeDivSlider.setValue (rig.trumil() ? 100 : 60, juce::sendNotificationSync);
+    controlsOf (*page).timeDivSlider.setValue (rig.trumil() ? 100 : 60, juce::sendNotificationSync);
     rig.settleEdits();
     EXPECT_TRUE (rig.tab.sent.empty()) << "an unchanged value ends the chain: " << rig.sentText();
 }
@@ -79,20 +79,20 @@ TEST_P (FxPageTest, timeDivSendsController14OnceThroughTime)
 TEST_P (FxPageTest, theInstrumentMovesTimeAndTimeDivAndNothingGoesBack)
 {
     rig.receive (14, 57);
-    EXPECT_EQ (page->timeSlider.getValue(), 57);
-    EXPECT_EQ (page->timeDivSlider.valueLabel.getText(), "1/4");
-    EXPECT_EQ (page->timeBar.getValue(), 57);
+    EXPECT_EQ (controlsOf (*page).timeSlider.getValue(), 57);
+    EXPECT_EQ (controlsOf (*page).timeDivSlider.valueLabel.getText(), "1/4");
+    EXPECT_EQ (controlsOf (*page).timeBar.getValue(), 57);
     if (rig.trumil())
     {
-        EXPECT_EQ (page->timeDivBar.getValue(), 57);
+        EXPECT_EQ (controlsOf (*page).timeDivBar->getValue(), 57);
     }
 
     rig.receive (12, 127);
     rig.receive (15, 3);
     rig.receive (16, 99);
-    EXPECT_EQ (page->distortSlider.getValue(), 127);
-    EXPECT_EQ (page->distortBar.getValue(), 127);
-    EXPECT_EQ (page->feedbackSlider.getValue(), 3);
+    EXPECT_EQ (controlsOf (*page).distortSlider.getValue(), 127);
+    EXPECT_EQ (controlsOf (*page).distortBar.getValue(), 127);
+    EXPECT_EQ (controlsOf (*page).feedbackSlider.getValue(), 3);
     rig.settleEdits();
     EXPECT_TRUE (rig.tab.sent.empty()) << rig.sentText();
 
@@ -107,7 +107,7 @@ TEST_P (FxPageTest, theInstrumentMovesTimeAndTimeDivAndNothingGoesBack)
 
 TEST_P (FxPageTest, timeDivStartsEmptyOnTheTrumilAndNamedOnTheWs2)
 {
-    EXPECT_EQ (page->timeDivSlider.valueLabel.getText(), rig.trumil() ? "" : "1/16");
+    EXPECT_EQ (controlsOf (*page).timeDivSlider.valueLabel.getText(), rig.trumil() ? "" : "1/16");
 }
 
 TEST_P (FxPageTest, everyLayoutShowsOnlyTheTimeControlTheDelaySyncSelects)
@@ -124,12 +124,12 @@ TEST_P (FxPageTest, everyLayoutShowsOnlyTheTimeControlTheDelaySyncSelects)
                 if (resizedAfter)
                     rig.page->setBounds (0, 0, 700 + (compact ? 20 : 0) + (synced ? 10 : 0), 300);
 
-                EXPECT_EQ (page->timeSlider.isVisible(), ! synced) << what;
-                EXPECT_EQ (page->timeDivSlider.isVisible(), synced) << what;
-                EXPECT_EQ (page->timeDivSlider.getBounds(), page->timeSlider.getBounds()) << what;
-                EXPECT_EQ (page->distortBar.isVisible(), compact) << what;
-                EXPECT_EQ (page->timeBar.isVisible(), compact && (! synced || ! timeDivBar)) << what;
-                EXPECT_EQ (page->timeDivBar.isVisible(), compact && synced && timeDivBar) << what;
+                EXPECT_EQ (controlsOf (*page).timeSlider.isVisible(), ! synced) << what;
+                EXPECT_EQ (controlsOf (*page).timeDivSlider.isVisible(), synced) << what;
+                EXPECT_EQ (controlsOf (*page).timeDivSlider.getBounds(), controlsOf (*page).timeSlider.getBounds()) << what;
+                EXPECT_EQ (controlsOf (*page).distortBar.isVisible(), compact) << what;
+                EXPECT_EQ (controlsOf (*page).timeBar.isVisible(), compact && (! synced || ! timeDivBar)) << what;
+                EXPECT_EQ (visible (controlsOf (*page).timeDivBar), compact && synced && timeDivBar) << what;
             }
 }
 

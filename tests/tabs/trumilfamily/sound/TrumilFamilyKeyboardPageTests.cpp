@@ -48,9 +48,9 @@ TEST_P (KeyboardPageTest, eachEditSendsOneController)
     for (const auto& e : edits)
     {
         rig.clear();
-        juce::Slider& slider = juce::String (e.control) == "GLIDE" ? (juce::Slider&) page->glideSlider
-            : juce::String (e.control) == "OCTAVE"                 ? (juce::Slider&) page->octaveSlider
-                                                                   : (juce::Slider&) page->spreadSlider;
+        juce::Slider& slider = juce::String (e.control) == "GLIDE" ? (juce::Slider&) controlsOf (*page).glideSlider
+            : juce::String (e.control) == "OCTAVE"                 ? (juce::Slider&) controlsOf (*page).octaveSlider
+                                                                   : (juce::Slider&) controlsOf (*page).spreadSlider;
         slider.setValue (e.value, juce::sendNotificationSync);
         EXPECT_EQ (rig.sentText(), cc (e.controller, e.wire)) << e.control << " " << e.value;
     }
@@ -76,7 +76,7 @@ TEST_P (KeyboardPageTest, reportedValuesAreDecodedLimitedAndNeverSentBack)
     for (const auto& r : reports)
     {
         rig.receive (r.controller, r.value, 5);
-        const auto& box = r.controller == 40 ? page->octaveSlider : page->glideSlider;
+        const auto& box = r.controller == 40 ? controlsOf (*page).octaveSlider : controlsOf (*page).glideSlider;
         EXPECT_EQ (box.getValue(), r.shown) << r.controller << " " << r.value;
         EXPECT_EQ (box.valueLabel->getText(), juce::String (r.shown)) << r.controller << " " << r.value;
     }
@@ -104,58 +104,58 @@ TEST_P (KeyboardPageTest, spreadNamesChordsAndStepsAChordAtATime)
     for (const auto& c : cases)
     {
         rig.receive (20, c.value);
-        EXPECT_EQ (page->spreadSlider.valueLabel.getText(), c.name) << c.value;
-        EXPECT_EQ (page->spreadSlider.clickStep, c.step) << c.value;
-        EXPECT_EQ (page->spreadSlider.textHeightFactor, c.step == 1 ? 0.25 : 0.15) << c.value;
+        EXPECT_EQ (controlsOf (*page).spreadSlider.valueLabel.getText(), c.name) << c.value;
+        EXPECT_EQ (controlsOf (*page).spreadSlider.clickStep, c.step) << c.value;
+        EXPECT_EQ (controlsOf (*page).spreadSlider.textHeightFactor, c.step == 1 ? 0.25 : 0.15) << c.value;
     }
     EXPECT_TRUE (rig.tab.sent.empty());
 
-    page->spreadSlider.setValue (first, juce::sendNotificationSync);
+    controlsOf (*page).spreadSlider.setValue (first, juce::sendNotificationSync);
     EXPECT_EQ (rig.sentText(), cc (20, first));
-    EXPECT_EQ (page->spreadSlider.clickStep, 7) << "an edit into the chords steps by chords";
+    EXPECT_EQ (controlsOf (*page).spreadSlider.clickStep, 7) << "an edit into the chords steps by chords";
 }
 
 TEST_P (KeyboardPageTest, theTrumilAloneHasMonoDuoAndPolyOnController9)
 {
     if (! rig.trumil())
     {
-        EXPECT_EQ (page->monoButton.getParentComponent(), nullptr);
+        EXPECT_EQ (controlsOf (*page).monoButton, nullptr) << "the WS2 page shows no voice modes";
         rig.receive (9, 0);
         rig.receive (64, 127);
         EXPECT_TRUE (rig.tab.sent.empty());
         return;
     }
 
-    EXPECT_TRUE (page->polyButton.getToggleState());
+    EXPECT_TRUE (controlsOf (*page).polyButton->getToggleState());
     const struct
     {
         int value;
         juce::TextButton* on;
-    } modes[] = { { 0, &page->monoButton }, { 42, &page->monoButton }, { 43, &page->duoButton }, { 85, &page->duoButton }, { 86, &page->polyButton }, { 127, &page->polyButton } };
+    } modes[] = { { 0, controlsOf (*page).monoButton }, { 42, controlsOf (*page).monoButton }, { 43, controlsOf (*page).duoButton }, { 85, controlsOf (*page).duoButton }, { 86, controlsOf (*page).polyButton }, { 127, controlsOf (*page).polyButton } };
     for (const auto& m : modes)
     {
         rig.receive (9, m.value);
-        for (auto* b : { &page->monoButton, &page->duoButton, &page->polyButton })
+        for (auto* b : { controlsOf (*page).monoButton, controlsOf (*page).duoButton, controlsOf (*page).polyButton })
             EXPECT_EQ (b->getToggleState(), b == m.on) << m.value << " " << b->getButtonText();
     }
     rig.settleEdits();
     EXPECT_TRUE (rig.tab.sent.empty()) << rig.sentText();
 
     rig.receive (9, 0);
-    page->duoButton.triggerClick();
+    controlsOf (*page).duoButton->triggerClick();
     rig.settleEdits();
     EXPECT_EQ (rig.sentText(), cc (9, 63)) << "one choice, one message";
-    EXPECT_TRUE (page->duoButton.getToggleState());
-    EXPECT_FALSE (page->monoButton.getToggleState());
+    EXPECT_TRUE (controlsOf (*page).duoButton->getToggleState());
+    EXPECT_FALSE (controlsOf (*page).monoButton->getToggleState());
 
     rig.clear();
-    page->duoButton.triggerClick();
+    controlsOf (*page).duoButton->triggerClick();
     rig.settleEdits();
     EXPECT_EQ (rig.sentText(), cc (9, 63)) << "the chosen mode again is sent again";
 
     rig.clear();
-    page->polyButton.triggerClick();
-    page->monoButton.triggerClick();
+    controlsOf (*page).polyButton->triggerClick();
+    controlsOf (*page).monoButton->triggerClick();
     rig.settleEdits();
     EXPECT_EQ (rig.sentText(), cc (9, 127) + " | " + cc (9, 0));
 }
@@ -167,11 +167,11 @@ TEST_P (KeyboardPageTest, keepsItsProportionsInBothLayouts)
     {
         rig.arrange (compact);
         const int top = rig.trumil() ? 200 : 300;
-        EXPECT_EQ (page->spreadSlider.getBounds(), juce::Rectangle<int> (0, 0, 200, top));
-        EXPECT_EQ (page->octaveSlider.getBounds(), juce::Rectangle<int> (400, 0, 200, top));
+        EXPECT_EQ (controlsOf (*page).spreadSlider.getBounds(), juce::Rectangle<int> (0, 0, 200, top));
+        EXPECT_EQ (controlsOf (*page).octaveSlider.getBounds(), juce::Rectangle<int> (400, 0, 200, top));
         if (rig.trumil())
         {
-            EXPECT_EQ (page->polyButton.getBounds(), juce::Rectangle<int> (400, 200, 200, 100));
+            EXPECT_EQ (controlsOf (*page).polyButton->getBounds(), juce::Rectangle<int> (400, 200, 200, 100));
         }
     }
 }

@@ -29,7 +29,7 @@ protected:
     juce::StringArray offered (int slot) const
     {
         juce::StringArray names;
-        auto& box = page->destinationCombos[(size_t) slot];
+        auto& box = controlsOf (*page).destinationCombos[(size_t) slot];
         for (int i = 0; i < box.getNumItems(); ++i)
             names.add (box.getItemText (i));
         return names;
@@ -57,15 +57,15 @@ TEST_P (ModPageTest, eachSlotOffersOnlyTheDestinationsItsSourceMayDrive)
     if (rig.trumil())
     {
         // Nothing is offered before the instrument reports a source.
-        EXPECT_EQ (page->destinationCombos[0].getNumItems(), 0);
-        EXPECT_FALSE (page->destinationCombos[0].isEnabled());
-        EXPECT_FALSE (page->depthSliders[0].isEnabled());
-        EXPECT_EQ (page->destinationCombos[0].getTextWhenNothingSelected(), "SLOT 1");
+        EXPECT_EQ (controlsOf (*page).destinationCombos[0].getNumItems(), 0);
+        EXPECT_FALSE (controlsOf (*page).destinationCombos[0].isEnabled());
+        EXPECT_FALSE (controlsOf (*page).depthSliders[0].isEnabled());
+        EXPECT_EQ (controlsOf (*page).destinationCombos[0].getTextWhenNothingSelected(), "SLOT 1");
     }
     else
     {
-        EXPECT_EQ (page->destinationCombos[0].getTextWhenNothingSelected(), "1");
-        EXPECT_EQ (page->sourceLabels[2].valueLabel.getText(), "MOD-EG");
+        EXPECT_EQ (controlsOf (*page).destinationCombos[0].getTextWhenNothingSelected(), "1");
+        EXPECT_EQ (controlsOf (*page).sourceLabels[2].valueLabel.getText(), "MOD-EG");
     }
 
     const struct
@@ -95,8 +95,8 @@ TEST_P (ModPageTest, eachSlotOffersOnlyTheDestinationsItsSourceMayDrive)
             EXPECT_FALSE (names.contains (n)) << c.slot << " " << n;
         for (auto* n : c.present)
             EXPECT_TRUE (names.contains (n)) << c.slot << " " << n;
-        EXPECT_TRUE (page->destinationCombos[(size_t) c.slot].isEnabled());
-        EXPECT_TRUE (page->depthSliders[(size_t) c.slot].isEnabled());
+        EXPECT_TRUE (controlsOf (*page).destinationCombos[(size_t) c.slot].isEnabled());
+        EXPECT_TRUE (controlsOf (*page).depthSliders[(size_t) c.slot].isEnabled());
     }
     EXPECT_TRUE (rig.tab.sent.empty()) << rig.sentText();
 }
@@ -105,53 +105,53 @@ TEST_P (ModPageTest, choicesAreSentAsOneControllerAndShownAsReported)
 {
     if (rig.trumil())
     {
-        page->sourceCombos[2].setSelectedId (2 + 4, juce::sendNotificationSync);
+        controlsOf (*page).sourceCombos[2].setSelectedId (2 + 4, juce::sendNotificationSync);
         EXPECT_EQ (rig.sentText(), cc (103, 4));
-        EXPECT_FALSE (page->destinationCombos[2].isEnabled()) << "the slot waits for the instrument's report";
+        EXPECT_FALSE (controlsOf (*page).destinationCombos[2].isEnabled()) << "the slot waits for the instrument's report";
         rig.clear();
-        page->sourceCombos[2].setSelectedId (1, juce::sendNotificationSync);
+        controlsOf (*page).sourceCombos[2].setSelectedId (1, juce::sendNotificationSync);
         EXPECT_EQ (rig.sentText(), cc (103, 127));
-        EXPECT_EQ (page->sourceCombos[2].getSelectedId(), 0) << "SELECT SRC again";
+        EXPECT_EQ (controlsOf (*page).sourceCombos[2].getSelectedId(), 0) << "SELECT SRC again";
         rig.clear();
         rig.receive (102, 0);
     }
 
     // Destination "-" goes out as the model's none and shows the slot label again.
     const int none = rig.trumil() ? 37 : 36;
-    page->destinationCombos[1].setSelectedId (1, juce::sendNotificationSync);
+    controlsOf (*page).destinationCombos[1].setSelectedId (1, juce::sendNotificationSync);
     EXPECT_EQ (rig.sentText(), cc (110, none));
-    EXPECT_EQ (page->destinationCombos[1].getSelectedId(), 0);
+    EXPECT_EQ (controlsOf (*page).destinationCombos[1].getSelectedId(), 0);
 
     rig.clear();
-    page->destinationCombos[1].setSelectedId (2, juce::sendNotificationSync);
+    controlsOf (*page).destinationCombos[1].setSelectedId (2, juce::sendNotificationSync);
     EXPECT_EQ (rig.sentText(), cc (110, rig.trumil() ? 12 : 10)) << "CUTOFF";
 
     rig.clear();
     const int depths[] = { -63, 0, 63 };
     for (int d : depths)
-        page->depthSliders[1].setValue (d, juce::sendNotificationSync);
+        controlsOf (*page).depthSliders[1].setValue (d, juce::sendNotificationSync);
     EXPECT_EQ (rig.sentText(), cc (89, 0) + " | " + cc (89, 63) + " | " + cc (89, 126));
 
     rig.clear();
-    page->sourceDepthSliders[5].setValue (1, juce::sendNotificationSync);
-    page->sourceDepthSliders[5].setValue (-63, juce::sendNotificationSync);
+    controlsOf (*page).sourceDepthSliders[5].setValue (1, juce::sendNotificationSync);
+    controlsOf (*page).sourceDepthSliders[5].setValue (-63, juce::sendNotificationSync);
     EXPECT_EQ (rig.sentText(), cc (96, 63 + 1) + " | " + cc (96, 0)) << "MODW's depth";
 
     // Reports.
     rig.clear();
     rig.receive (110, none);
-    EXPECT_EQ (page->destinationCombos[1].getText(), "-");
+    EXPECT_EQ (controlsOf (*page).destinationCombos[1].getText(), "-");
     rig.receive (110, rig.trumil() ? 12 : 10);
-    EXPECT_EQ (page->destinationCombos[1].getText(), "CUTOFF");
+    EXPECT_EQ (controlsOf (*page).destinationCombos[1].getText(), "CUTOFF");
     rig.receive (110, 127);
-    EXPECT_EQ (page->destinationCombos[1].getSelectedId(), 0);
+    EXPECT_EQ (controlsOf (*page).destinationCombos[1].getSelectedId(), 0);
     rig.receive (110, rig.trumil() ? 12 : 10);
     rig.receive (110, rig.trumil() ? 38 : 37);
-    EXPECT_EQ (page->destinationCombos[1].getText(), "CUTOFF") << "a value past the table changes nothing";
+    EXPECT_EQ (controlsOf (*page).destinationCombos[1].getText(), "CUTOFF") << "a value past the table changes nothing";
     rig.receive (89, 127);
-    EXPECT_EQ (page->depthSliders[1].getValue(), 63);
+    EXPECT_EQ (controlsOf (*page).depthSliders[1].getValue(), 63);
     rig.receive (62, 0);
-    EXPECT_EQ (page->sourceDepthSliders[4].getValue(), -63) << "VELO's depth";
+    EXPECT_EQ (controlsOf (*page).sourceDepthSliders[4].getValue(), -63) << "VELO's depth";
     rig.settleEdits();
     EXPECT_TRUE (rig.tab.sent.empty()) << rig.sentText();
 }
@@ -164,31 +164,31 @@ TEST_P (ModPageTest, aTrumilSlotAppliesWhatWasReportedBeforeItsSource)
     // A dump's coalesced controllers arrive before the queued source report.
     rig.receive (109, 29);
     rig.receive (88, 100);
-    EXPECT_EQ (page->destinationCombos[0].getSelectedId(), 0);
-    EXPECT_EQ (page->depthSliders[0].getValue(), 0) << "no depth shows without a source";
+    EXPECT_EQ (controlsOf (*page).destinationCombos[0].getSelectedId(), 0);
+    EXPECT_EQ (controlsOf (*page).depthSliders[0].getValue(), 0) << "no depth shows without a source";
 
     rig.receive (101, 3);
-    EXPECT_EQ (page->sourceCombos[0].getText(), "NOTE");
-    EXPECT_EQ (page->destinationCombos[0].getText(), "DISTORT");
-    EXPECT_EQ (page->depthSliders[0].getValue(), 37);
+    EXPECT_EQ (controlsOf (*page).sourceCombos[0].getText(), "NOTE");
+    EXPECT_EQ (controlsOf (*page).destinationCombos[0].getText(), "DISTORT");
+    EXPECT_EQ (controlsOf (*page).depthSliders[0].getValue(), 37);
 
     // Source 127 empties the slot; the order source, destination, depth shows it whole again.
     rig.receive (101, 127);
-    EXPECT_EQ (page->sourceCombos[0].getSelectedId(), 0);
-    EXPECT_EQ (page->destinationCombos[0].getNumItems(), 0);
-    EXPECT_FALSE (page->destinationCombos[0].isEnabled());
-    EXPECT_FALSE (page->depthSliders[0].isEnabled());
-    EXPECT_EQ (page->depthSliders[0].getValue(), 0);
+    EXPECT_EQ (controlsOf (*page).sourceCombos[0].getSelectedId(), 0);
+    EXPECT_EQ (controlsOf (*page).destinationCombos[0].getNumItems(), 0);
+    EXPECT_FALSE (controlsOf (*page).destinationCombos[0].isEnabled());
+    EXPECT_FALSE (controlsOf (*page).depthSliders[0].isEnabled());
+    EXPECT_EQ (controlsOf (*page).depthSliders[0].getValue(), 0);
 
     rig.receive (101, 2);
     rig.receive (109, 12);
-    EXPECT_EQ (page->destinationCombos[0].getSelectedId(), 0) << "MOD-EG may not drive CUTOFF: nothing selected";
+    EXPECT_EQ (controlsOf (*page).destinationCombos[0].getSelectedId(), 0) << "MOD-EG may not drive CUTOFF: nothing selected";
     rig.receive (109, 13);
     rig.receive (88, 10);
-    EXPECT_EQ (page->destinationCombos[0].getText(), "RESO");
-    EXPECT_EQ (page->depthSliders[0].getValue(), -53);
+    EXPECT_EQ (controlsOf (*page).destinationCombos[0].getText(), "RESO");
+    EXPECT_EQ (controlsOf (*page).depthSliders[0].getValue(), -53);
     rig.receive (101, 8);
-    EXPECT_EQ (page->sourceCombos[0].getText(), "MOD-EG") << "a source past the table changes nothing";
+    EXPECT_EQ (controlsOf (*page).sourceCombos[0].getText(), "MOD-EG") << "a source past the table changes nothing";
     EXPECT_TRUE (rig.tab.sent.empty()) << rig.sentText();
 }
 
@@ -217,7 +217,7 @@ TEST_P (ModPageTest, anOverlayClickSendsTheSlotStateAsOneNrpnOnTheInstrumentsCha
         rig.link.channel = c.channel;
         rig.clear();
         page->setMuteMode (true);
-        auto& overlay = page->slotButtons[(size_t) c.slot];
+        auto& overlay = controlsOf (*page).slotButtons[(size_t) c.slot];
         overlay.setToggleState (true, juce::dontSendNotification);
         overlay.triggerClick();
         rig.settleEdits();
@@ -235,48 +235,48 @@ TEST_P (ModPageTest, anOverlayClickSendsTheSlotStateAsOneNrpnOnTheInstrumentsCha
     // The instrument's state report sets the overlay without sending.
     rig.clear();
     receiveNrpn (32, 0, 2, 1, 4);
-    EXPECT_TRUE (page->slotButtons[2].getToggleState());
+    EXPECT_TRUE (controlsOf (*page).slotButtons[2].getToggleState());
     receiveNrpn (32, 0, 4, 0);
-    EXPECT_FALSE (page->slotButtons[4].getToggleState());
+    EXPECT_FALSE (controlsOf (*page).slotButtons[4].getToggleState());
     receiveNrpn (32, 0, 9, 0);
     page->switchSlotOverlaysOn();
-    EXPECT_TRUE (page->slotButtons[4].getToggleState());
+    EXPECT_TRUE (controlsOf (*page).slotButtons[4].getToggleState());
     EXPECT_TRUE (rig.tab.sent.empty()) << rig.sentText();
 }
 
 TEST_P (ModPageTest, anAssignmentErrorShowsFor2000MsAfterTheLatest)
 {
-    EXPECT_FALSE (page->errorLabel.isVisible());
+    EXPECT_FALSE (controlsOf (*page).errorLabel.isVisible());
 
     receiveNrpn (32, 1, 0, 5);
-    EXPECT_TRUE (page->errorLabel.isVisible());
-    EXPECT_EQ (page->errorLabel.getText(), "MOD ERROR") << "code 5 keeps the text";
+    EXPECT_TRUE (controlsOf (*page).errorLabel.isVisible());
+    EXPECT_EQ (controlsOf (*page).errorLabel.getText(), "MOD ERROR") << "code 5 keeps the text";
 
     receiveNrpn (32, 1, 0, 0);
-    EXPECT_EQ (page->errorLabel.getText(), "DUPLICATE MODULATION ASSIGNMENT");
+    EXPECT_EQ (controlsOf (*page).errorLabel.getText(), "DUPLICATE MODULATION ASSIGNMENT");
     receiveNrpn (32, 1, 0, 1);
-    EXPECT_EQ (page->errorLabel.getText(), "INVALID MODULATION ASSIGNMENT");
-    EXPECT_TRUE (page->errorLabel.isTimerRunning());
-    EXPECT_EQ (page->errorLabel.getTimerInterval(), 2000);
+    EXPECT_EQ (controlsOf (*page).errorLabel.getText(), "INVALID MODULATION ASSIGNMENT");
+    EXPECT_TRUE (controlsOf (*page).errorLabel.isTimerRunning());
+    EXPECT_EQ (controlsOf (*page).errorLabel.getTimerInterval(), 2000);
 
-    page->errorLabel.expire();
-    EXPECT_FALSE (page->errorLabel.isVisible());
-    EXPECT_FALSE (page->errorLabel.isTimerRunning());
-    EXPECT_FALSE (page->errorLabel.isShowing());
-    EXPECT_EQ (page->errorLabel.getText(), "");
+    controlsOf (*page).errorLabel.expire();
+    EXPECT_FALSE (controlsOf (*page).errorLabel.isVisible());
+    EXPECT_FALSE (controlsOf (*page).errorLabel.isTimerRunning());
+    EXPECT_FALSE (controlsOf (*page).errorLabel.isShowing());
+    EXPECT_EQ (controlsOf (*page).errorLabel.getText(), "");
 
     receiveNrpn (32, 1, 1, 0);
-    EXPECT_FALSE (page->errorLabel.isVisible()) << "a value above 127 is no error code";
+    EXPECT_FALSE (controlsOf (*page).errorLabel.isVisible()) << "a value above 127 is no error code";
     receiveNrpn (32, 1, 0, 7);
-    EXPECT_TRUE (page->errorLabel.isVisible());
-    EXPECT_EQ (page->errorLabel.getText(), "");
+    EXPECT_TRUE (controlsOf (*page).errorLabel.isVisible());
+    EXPECT_EQ (controlsOf (*page).errorLabel.getText(), "");
 
     // A series that never completes changes nothing.
-    page->errorLabel.expire();
+    controlsOf (*page).errorLabel.expire();
     rig.receive (99, 32);
     rig.receive (98, 1);
     rig.receive (38, 0);
-    EXPECT_FALSE (page->errorLabel.isVisible());
+    EXPECT_FALSE (controlsOf (*page).errorLabel.isVisible());
 }
 
 TEST_P (ModPageTest, anRpnChangesNothing)
@@ -286,41 +286,41 @@ TEST_P (ModPageTest, anRpnChangesNothing)
     rig.receive (100, 7);
     rig.receive (6, 2);
     EXPECT_TRUE (rig.tab.sent.empty());
-    EXPECT_FALSE (page->errorLabel.isVisible());
+    EXPECT_FALSE (controlsOf (*page).errorLabel.isVisible());
 }
 
 TEST_P (ModPageTest, theViewsShowTheSlotsOrTheSourceDepths)
 {
     page->showAssignControls (false);
-    EXPECT_TRUE (page->depthsMode);
+    EXPECT_TRUE (page->showsSourceDepths());
     for (size_t i = 0; i < 8; ++i)
     {
-        EXPECT_FALSE (page->destinationCombos[i].isVisible());
-        EXPECT_FALSE (page->slotButtons[i].isVisible());
-        EXPECT_TRUE (page->sourceDepthSliders[i].isVisible());
+        EXPECT_FALSE (controlsOf (*page).destinationCombos[i].isVisible());
+        EXPECT_FALSE (controlsOf (*page).slotButtons[i].isVisible());
+        EXPECT_TRUE (controlsOf (*page).sourceDepthSliders[i].isVisible());
     }
-    EXPECT_EQ (page->sourceDepthSliders[2].nameLabel->getText(), "MOD-EG");
+    EXPECT_EQ (controlsOf (*page).sourceDepthSliders[2].nameLabel->getText(), "MOD-EG");
 
     page->showAssignControls (true);
     const auto takesClicks = [&] (size_t slot) {
         bool self = false, children = false;
-        page->slotButtons[slot].getInterceptsMouseClicks (self, children);
+        controlsOf (*page).slotButtons[slot].getInterceptsMouseClicks (self, children);
         return self;
     };
     page->setMuteMode (true);
     EXPECT_TRUE (takesClicks (0));
     page->setMuteMode (false);
     EXPECT_FALSE (takesClicks (0));
-    EXPECT_TRUE (page->destinationCombos[7].isVisible());
-    EXPECT_FALSE (page->sourceDepthSliders[7].isVisible());
+    EXPECT_TRUE (controlsOf (*page).destinationCombos[7].isVisible());
+    EXPECT_FALSE (controlsOf (*page).sourceDepthSliders[7].isVisible());
 
     rig.page->setBounds (0, 0, 800, 400);
     rig.arrange (true);
-    EXPECT_TRUE (page->bottomMask.isVisible());
-    EXPECT_EQ (page->slotButtons[4].getBounds(), juce::Rectangle<int> (0, 160, 200, 160));
+    EXPECT_TRUE (controlsOf (*page).bottomMask.isVisible());
+    EXPECT_EQ (controlsOf (*page).slotButtons[4].getBounds(), juce::Rectangle<int> (0, 160, 200, 160));
     rig.arrange (false);
-    EXPECT_FALSE (page->bottomMask.isVisible());
-    EXPECT_EQ (page->slotButtons[7].getBounds(), juce::Rectangle<int> (700, 0, 100, 400));
+    EXPECT_FALSE (controlsOf (*page).bottomMask.isVisible());
+    EXPECT_EQ (controlsOf (*page).slotButtons[7].getBounds(), juce::Rectangle<int> (700, 0, 100, 400));
 }
 
 INSTANTIATE_TEST_SUITE_P (BothTabs, ModPageTest, ::testing::ValuesIn (familyModels),

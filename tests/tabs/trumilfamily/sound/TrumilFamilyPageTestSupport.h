@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tabs/trumilfamily/TrumilFamilyTabTestSupport.h"
+#include "SoundPageControls.h"
 #include "support/TestSupport.h"
 
 namespace korvane::test

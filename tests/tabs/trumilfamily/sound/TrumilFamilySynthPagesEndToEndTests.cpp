@@ -2,6 +2,7 @@
 // simulated instrument: a patch dump, through the tab's inbox, sets every control of the pages,
 // and an edit on a page reaches the instrument on its channel.
 
+#include "SoundPageControls.h"
 #include "tabs/trumilfamily/TrumilFamilyTabTestSupport.h"
 #include "core/devices/PatchMaps.h"
 #include "tabs/trumilfamily/sound/TrumilFamilyEnvelopePage.h"
@@ -123,8 +124,8 @@ TEST_P (SynthPagesEndToEndTest, aPatchDumpThroughTheInboxSetsEveryControlOfThePa
     synth->send (dump());
 
     auto& mod = page<TrumilFamilyModPage> (PageSlot::mod);
-    ASSERT_TRUE (pumpUntil ([&] { return mod.depthSliders[7].getValue() == 80 + 7 - 63; }, 5000))
-        << "slot 8's depth: " << mod.depthSliders[7].getValue();
+    ASSERT_TRUE (pumpUntil ([&] { return controlsOf (mod).depthSliders[7].getValue() == 80 + 7 - 63; }, 5000))
+        << "slot 8's depth: " << controlsOf (mod).depthSliders[7].getValue();
     settle (100);
 
     struct Stage
@@ -141,36 +142,36 @@ TEST_P (SynthPagesEndToEndTest, aPatchDumpThroughTheInboxSetsEveryControlOfThePa
     for (const auto& e : envelopes)
     {
         auto& env = page<TrumilFamilyEnvelopePage> (e.slot);
-        const TrumilBoxSlider* boxes[] = { &env.attackSlider, &env.decaySlider, &env.sustainSlider, &env.releaseSlider };
+        const TrumilBoxSlider* boxes[] = { &controlsOf (env).attackSlider, &controlsOf (env).decaySlider, &controlsOf (env).sustainSlider, &controlsOf (env).releaseSlider };
         for (size_t i = 0; i < 4; ++i)
-            EXPECT_EQ (boxes[i]->getValue(), e.values[i]) << env.data.title << " " << i;
+            EXPECT_EQ (boxes[i]->getValue(), e.values[i]) << env.getData().title << " " << i;
         if (e.depth != 99)
         {
-            EXPECT_EQ (env.depthSlider.getValue(), e.depth) << env.data.title;
-            EXPECT_EQ (env.envelopeGraph.inverted, e.depth < 0) << env.data.title;
+            EXPECT_EQ (controlsOf (env).depthSlider->getValue(), e.depth) << env.getData().title;
+            EXPECT_EQ (controlsOf (env).envelopeGraph.inverted, e.depth < 0) << env.getData().title;
         }
     }
 
     auto& fx = page<TrumilFamilyFxPage> (PageSlot::fx);
-    EXPECT_EQ (fx.distortSlider.getValue(), 30);
-    EXPECT_EQ (fx.delaySlider.getValue(), 31);
-    EXPECT_EQ (fx.timeSlider.getValue(), 60);
-    EXPECT_EQ (fx.timeDivSlider.valueLabel.getText(), "1/4");
-    EXPECT_EQ (fx.feedbackSlider.getValue(), 33);
+    EXPECT_EQ (controlsOf (fx).distortSlider.getValue(), 30);
+    EXPECT_EQ (controlsOf (fx).delaySlider.getValue(), 31);
+    EXPECT_EQ (controlsOf (fx).timeSlider.getValue(), 60);
+    EXPECT_EQ (controlsOf (fx).timeDivSlider.valueLabel.getText(), "1/4");
+    EXPECT_EQ (controlsOf (fx).feedbackSlider.getValue(), 33);
     if (tab->getModel().findHeaderControl (55) != nullptr)
     {
         EXPECT_TRUE (fx.isDelayClockSynced()) << "CC 55 of the dump reaches the page through the header";
-        EXPECT_TRUE (fx.timeDivSlider.isVisible());
-        EXPECT_FALSE (fx.timeSlider.isVisible());
+        EXPECT_TRUE (controlsOf (fx).timeDivSlider.isVisible());
+        EXPECT_FALSE (controlsOf (fx).timeSlider.isVisible());
     }
 
     auto& keys = page<TrumilFamilyKeyboardPage> (PageSlot::keyboard);
-    EXPECT_EQ (keys.glideSlider.getValue(), 10);
-    EXPECT_EQ (keys.spreadSlider.valueLabel.getText(), "MAJOR");
-    EXPECT_EQ (keys.octaveSlider.getValue(), 3);
+    EXPECT_EQ (controlsOf (keys).glideSlider.getValue(), 10);
+    EXPECT_EQ (controlsOf (keys).spreadSlider.valueLabel.getText(), "MAJOR");
+    EXPECT_EQ (controlsOf (keys).octaveSlider.getValue(), 3);
     if (trumil())
     {
-        EXPECT_TRUE (keys.duoButton.getToggleState());
+        EXPECT_TRUE (controlsOf (keys).duoButton->getToggleState());
     }
 
     for (int slot = 0; slot < 8; ++slot)
@@ -178,11 +179,11 @@ TEST_P (SynthPagesEndToEndTest, aPatchDumpThroughTheInboxSetsEveryControlOfThePa
         const auto i = (size_t) slot;
         if (trumil())
         {
-            EXPECT_EQ (mod.sourceCombos[i].getText(), TrumilFamilyModPage::sourceNames[slot]) << slot;
+            EXPECT_EQ (controlsOf (mod).sourceCombos[i].getText(), TrumilFamilyModPage::sourceNames[slot]) << slot;
         }
         const int row = mod.rowOf (destinations()[i]);
-        EXPECT_EQ (mod.destinationCombos[i].getSelectedId(), row + 1) << slot << " " << mod.destinationCombos[i].getText();
-        EXPECT_EQ (mod.depthSliders[i].getValue(), 80 + slot - 63) << slot;
+        EXPECT_EQ (controlsOf (mod).destinationCombos[i].getSelectedId(), row + 1) << slot << " " << controlsOf (mod).destinationCombos[i].getText();
+        EXPECT_EQ (controlsOf (mod).depthSliders[i].getValue(), 80 + slot - 63) << slot;
     }
     const int sourceDepths[] = { 50, 51, 70, 52, 53, 54, 55, 56 };
     // A WS2 patch holds no depths of NOTE to AFTT, and its tab gives the LFO depths to the LFO
@@ -190,7 +191,7 @@ TEST_P (SynthPagesEndToEndTest, aPatchDumpThroughTheInboxSetsEveryControlOfThePa
     for (size_t k = 0; k < 8; ++k)
         if (trumil() || k == 2)
         {
-            EXPECT_EQ (mod.sourceDepthSliders[k].getValue(), sourceDepths[k] - 63) << k;
+            EXPECT_EQ (controlsOf (mod).sourceDepthSliders[k].getValue(), sourceDepths[k] - 63) << k;
         }
 
     // Nothing the dump set went back to the instrument.
@@ -202,11 +203,11 @@ TEST_P (SynthPagesEndToEndTest, anEditOnAPageReachesTheInstrumentOnItsChannel)
 {
     ASSERT_NE (open (5), nullptr);
     auto& aeg = page<TrumilFamilyEnvelopePage> (PageSlot::aeg);
-    aeg.depthSlider.setValue (-10, juce::sendNotificationSync);
+    controlsOf (aeg).depthSlider->setValue (-10, juce::sendNotificationSync);
     auto& keys = page<TrumilFamilyKeyboardPage> (PageSlot::keyboard);
     // The connection's own patch dump has set the box already: move it to another octave.
-    const int octave = keys.octaveSlider.getValue() == -1 ? 2 : -1;
-    keys.octaveSlider.setValue (octave, juce::sendNotificationSync);
+    const int octave = controlsOf (keys).octaveSlider.getValue() == -1 ? 2 : -1;
+    controlsOf (keys).octaveSlider.setValue (octave, juce::sendNotificationSync);
 
     juce::StringArray heard;
     pumpUntil (
@@ -233,27 +234,27 @@ TEST_P (SynthPagesEndToEndTest, theHeaderSwitchesReachThePages)
 
     click (Control::delaySyncButton);
     EXPECT_TRUE (fx.isDelayClockSynced());
-    EXPECT_TRUE (fx.timeDivSlider.isVisible());
-    EXPECT_FALSE (fx.timeSlider.isVisible());
+    EXPECT_TRUE (controlsOf (fx).timeDivSlider.isVisible());
+    EXPECT_FALSE (controlsOf (fx).timeSlider.isVisible());
     tab->resized();
-    EXPECT_FALSE (fx.timeSlider.isVisible()) << "a layout pass keeps the sync state's control";
+    EXPECT_FALSE (controlsOf (fx).timeSlider.isVisible()) << "a layout pass keeps the sync state's control";
 
     if (tab->getModel().builds (Control::depthsButton))
     {
         click (Control::depthsButton);
-        EXPECT_TRUE (mod.sourceDepthSliders[0].isVisible());
-        EXPECT_FALSE (mod.destinationCombos[0].isVisible());
+        EXPECT_TRUE (controlsOf (mod).sourceDepthSliders[0].isVisible());
+        EXPECT_FALSE (controlsOf (mod).destinationCombos[0].isVisible());
         click (Control::muteButton);
-        EXPECT_TRUE (mod.destinationCombos[0].isVisible());
-        EXPECT_TRUE (mod.muteMode);
+        EXPECT_TRUE (controlsOf (mod).destinationCombos[0].isVisible());
+        EXPECT_TRUE (mod.showsMuteMode());
     }
 
     // The modulation page's MOD-EG depth is the modulation envelope's depth too.
-    mod.sourceDepthSliders[2].setValue (-30, juce::sendNotificationSync);
+    controlsOf (mod).sourceDepthSliders[2].setValue (-30, juce::sendNotificationSync);
     auto& meg = page<TrumilFamilyEnvelopePage> (PageSlot::meg);
     if (meg.hasDepth())
     {
-        EXPECT_EQ (meg.depthSlider.getValue(), -30);
+        EXPECT_EQ (controlsOf (meg).depthSlider->getValue(), -30);
     }
     EXPECT_TRUE (pumpUntil ([&] { return synth->received().size() > 0; }, 3000));
 }
