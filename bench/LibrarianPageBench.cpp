@@ -8,9 +8,9 @@
 #include "support/RecordingPageLink.h"
 #include "support/RecordingTabLink.h"
 #include "support/TestSupport.h"
-#include "tabs/trumil/TrumilPresetSection.h"
-#include "tabs/trumilfamily/TrumilFamilyModel.h"
-#include "tabs/ws2/WexenSynth2PresetSection.h"
+#include "tabs/trumilfamily/librarian/TrumilPresetSection.h"
+#include "tabs/trumilfamily/common/TrumilFamilyModel.h"
+#include "tabs/trumilfamily/librarian/WexenSynth2PresetSection.h"
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 

@@ -9,8 +9,8 @@
 #include "support/RecordingPageLink.h"
 #include "support/RecordingTabLink.h"
 #include "support/TestSupport.h"
-#include "tabs/trumil/TrumilPresetSection.h"
-#include "tabs/trumilfamily/TrumilFamilyModel.h"
+#include "tabs/trumilfamily/librarian/TrumilPresetSection.h"
+#include "tabs/trumilfamily/common/TrumilFamilyModel.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 #include <memory>
@@ -62,7 +62,7 @@ void TrumilLocalSequenceBankMove (benchmark::State& state)
     {
         page.handleItemDropped ("LOCAL SEQ BANK 2", "LOCAL SEQ BANK 9");
         page.wexenAlertWindowCallback (TrumilFamily::trumilLibrarian().localOverwriteAlert, 2);
-        if (! page.transfers.isIdle())
+        if (! page.getTransfers().isIdle())
             state.SkipWithError ("the bank did not finish in one call");
     }
 }

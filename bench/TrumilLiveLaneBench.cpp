@@ -9,12 +9,23 @@
 #include "support/RecordingPageLink.h"
 #include "support/RecordingTabLink.h"
 #include "support/SyntheticMouse.h"
-#include "tabs/trumil/TrumilLiveSection.h"
+#include "ui/shell/ControlName.h"
+#include "tabs/trumilfamily/live/TrumilLiveSection.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 namespace
 {
 constexpr int laneWidth = 800, laneHeight = 160;
+
+/** The page's control of a type by its name. */
+template <typename Control>
+Control& named (juce::Component& page, const juce::String& name)
+{
+    for (auto* child : page.getChildren())
+        if (auto* control = dynamic_cast<Control*> (child); control != nullptr && ControlName::of (*child) == name)
+            return *control;
+    std::abort();
+}
 
 /** The tab as the page sees it, keeping nothing of what is sent: it counts the controllers. */
 struct CountingTab : korvane::test::RecordingPageLink
@@ -39,10 +50,10 @@ struct LanePage
         page = std::make_unique<TrumilLiveSection> (TrumilFamily::PageContext{ { link, 0, service, nullptr }, TrumilFamily::trumilModel(), tab });
         page->setBounds (0, 0, 1100, 600);
         page->setSequencerMode (true);
-        page->lanes.barButtons[3]->setToggleState (true, juce::sendNotificationSync);
+        named<juce::Button> (*page, "Bar4").setToggleState (true, juce::sendNotificationSync);
     }
 
-    KorvaneSeqParamGraph& lane() { return *page->lanes.laneGraphs[0]; }
+    KorvaneSeqParamGraph& lane() { return named<KorvaneSeqParamGraph> (*page, "LaneGraph1"); }
 
     korvane::test::RecordingTabLink link{ 120 };
     CountingTab tab;
@@ -102,7 +113,7 @@ void reloadLanes (benchmark::State& state)
     LanePage p;
     for (auto _ : state)
     {
-        p.page->lanes.reloadLanes();
+        p.page->getLanes().reloadLanes();
         benchmark::ClobberMemory();
     }
 }

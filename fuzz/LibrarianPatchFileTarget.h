@@ -8,7 +8,7 @@
 
 #include "FuzzScratchFolder.h"
 #include "core/SysExHeader.h"
-#include "tabs/trumilfamily/LibrarianPatchFiles.h"
+#include "tabs/trumilfamily/librarian/LibrarianPatchFiles.h"
 
 #include <cstdint>
 #include <cstring>

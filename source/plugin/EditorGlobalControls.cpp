@@ -1,7 +1,7 @@
 #include "EditorGlobalControls.h"
 #include "EditorLayout.h"
 #include "KorvanePluginAudioProcessor.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 
 namespace
 {

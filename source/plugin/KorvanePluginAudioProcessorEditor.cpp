@@ -1,7 +1,7 @@
 #include "KorvanePluginAudioProcessorEditor.h"
 #include "EditorLayout.h"
 #include "core/ModelTable.h"
-#include "tabs/frame/ControlName.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 #include <juce_audio_utils/juce_audio_utils.h>

@@ -7,10 +7,10 @@
 #include "core/SysExHeader.h"
 #include "tabs/ostral5/Ostral5Section.h"
 #include "tabs/ostral8/OstralSection.h"
-#include "tabs/trumil/TrumilSection.h"
+#include "tabs/trumilfamily/TrumilSection.h"
 #include "tabs/wexenrhythm/WexenRhythmSection.h"
 #include "tabs/wexensynth/WexenSynthSection.h"
-#include "tabs/ws2/WexenSynth2Section.h"
+#include "tabs/trumilfamily/WexenSynth2Section.h"
 #include "tabs/zarnel8/ZarnelSection.h"
 #include "core/FindRow.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs/trumilfamily/TrumilFamilyPageLink.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPageLink.h"
 
 #include <vector>
 

@@ -2,9 +2,9 @@
 
 #include "support/FindControl.h"
 #include "support/SyntheticMouse.h"
-#include "tabs/trumil/TrumilPresetSection.h"
-#include "tabs/trumil/TrumilSection.h"
-#include "tabs/trumilfamily/TrumilFamilySettingsPage.h"
+#include "tabs/trumilfamily/librarian/TrumilPresetSection.h"
+#include "tabs/trumilfamily/TrumilSection.h"
+#include "tabs/trumilfamily/settings/TrumilFamilySettingsPage.h"
 #include "tabs/twinsynth/TwinSynthTab.h"
 #include "tabs/wexenrhythm/kit/WexenRhythmChannelSection.h"
 #include "tabs/wexenrhythm/kit/WexenRhythmParamSection.h"
@@ -13,8 +13,8 @@
 #include "tabs/wexenrhythm/presets/WexenRhythmPresetPageSection.h"
 #include "tabs/wexenrhythm/WexenRhythmSection.h"
 #include "tabs/wexensynth/WexenSynthSection.h"
-#include "tabs/ws2/WexenSynth2PresetSection.h"
-#include "tabs/ws2/WexenSynth2Section.h"
+#include "tabs/trumilfamily/librarian/WexenSynth2PresetSection.h"
+#include "tabs/trumilfamily/WexenSynth2Section.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 namespace korvane::test
@@ -131,17 +131,18 @@ void TabPageWalk::walkTrumilFamily()
     auto* tab = tabAs<TrumilFamilyTab>();
     ASSERT_NE (tab, nullptr);
     const bool trumil = tab->getModel().hasSequences;
-    auto press = [&] (C control) { click (tab->header.get (control)); };
+    auto press = [&] (C control) { click (tab->getHeader().get (control)); };
 
     press (C::editorButton);
     if (GetParam().compact)
     {
-        for (auto* pageButton : tab->pageButtons)
+        auto pageButton = [&] (int i) -> juce::Component& { return *tab->getComponent (TrumilFamily::pageButton (i)); };
+        for (int i = 0; i < TrumilFamily::numPageButtons; ++i)
         {
-            click (*pageButton);
-            show ("editor " + pageButton->getButtonText());
+            click (pageButton (i));
+            show ("editor " + dynamic_cast<juce::Button&> (pageButton (i)).getButtonText());
         }
-        click (*tab->pageButtons.getFirst());
+        click (pageButton (0));
     }
     else
     {
@@ -191,9 +192,9 @@ void TabPageWalk::lookAtLibrarian (TrumilFamilyTab& tab, const juce::String& vie
     if (! GetParam().compact)
         return;
     auto sides = [&] (auto& librarian) {
-        click (librarian.localViewButton);
+        click (control<juce::TextButton> (librarian, "LocalView"));
         show (view + " local");
-        click (librarian.deviceViewButton);
+        click (control<juce::TextButton> (librarian, "DeviceView"));
     };
     if (auto* trumilLibrarian = dynamic_cast<TrumilPresetSection*> (page))
         sides (*trumilLibrarian);

@@ -1,8 +1,9 @@
 // The header strip: its controls, their binding and what its buttons do.
 
 #include "TrumilFamilyHeader.h"
-#include "TrumilFamilyMessages.h"
+#include "tabs/trumilfamily/common/TrumilFamilyMessages.h"
 #include "core/NumberText.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/DeviceTabLink.h"
 
 namespace
@@ -15,6 +16,17 @@ constexpr int initCommand = 0x1c, randomCommand = 0x64, programCommand = 0x1a;
 constexpr int firstRepeatMs = 500, repeatMs = 20;
 constexpr float textHeightFactor = 0.3f;
 constexpr juce::uint32 syncBackground = 0xFF666666;
+
+// What each control is known by, in Control order; a control bound to a controller carries its
+// row's node.
+constexpr const char* controlNames[] = {
+    "Assign", "Mute", "Depths", "ArpDivision", "ArpDirection", "ArpOctave", "Note", "Scale",
+    "Sync", "Lfo1Sync", "Lfo2Sync", "DelaySync", "Volume", "VolumeLabel", "Arp", "Sustain",
+    "Program", "Editor", "Controller", "Sequencer", "Settings", "PatchNameButton", "PatchNumber", "PatchName",
+    "SequenceNameButton", "SequenceNumber", "SequenceName", "ClearSeq", "SequenceDown", "SequenceUp", "Init", "Rand",
+    "Exit", "PatchDown", "PatchUp", "Save", "PatchMode", "SequenceMode"
+};
+static_assert (std::size (controlNames) == numControls);
 
 const char* const arpDivisions[] = { "1/32", "1/24", "1/16", "1/12", "1/8", "1/6", "1/4", "1/2" };
 const char* const arpDirections[] = { "FWD", "BACK", "PEND", "FWD-NOTE", "BACK-NOTE", "PEND-NOTE" };
@@ -81,6 +93,8 @@ TrumilFamilyHeader::TrumilFamilyHeader (const TabModel& tabModel, DeviceTabLink&
                    &sequenceDownButton, &sequenceUpButton, &initButton, &randomButton,
                    &exitButton, &patchDownButton, &patchUpButton, &saveButton,
                    &patchModeButton, &sequenceModeButton };
+    for (int i = 0; i < numControls; ++i)
+        ControlName::give (*components[(size_t) i], controlNames[i]);
 
     build();
     bindControllers();
@@ -169,6 +183,20 @@ void TrumilFamilyHeader::build()
 juce::Component& TrumilFamilyHeader::get (Control control) noexcept
 {
     return *components[(size_t) control];
+}
+
+juce::Button& TrumilFamilyHeader::button (Control control) const noexcept
+{
+    auto* component = dynamic_cast<juce::Button*> (components[(size_t) control]);
+    jassert (component != nullptr);
+    return *component;
+}
+
+juce::Label& TrumilFamilyHeader::label (Control control) const noexcept
+{
+    auto* component = dynamic_cast<juce::Label*> (components[(size_t) control]);
+    jassert (component != nullptr);
+    return *component;
 }
 
 std::optional<Control> TrumilFamilyHeader::find (const juce::Component* component) const noexcept

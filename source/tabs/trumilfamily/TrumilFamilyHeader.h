@@ -79,6 +79,17 @@ public:
 
     static constexpr float labelFontHeight = 8.0f;
 
+    /** A control that is a button or a label (as the tab switches and lays them out). */
+    juce::Button& button (TrumilFamily::Control control) const noexcept;
+    juce::Label& label (TrumilFamily::Control control) const noexcept;
+
+    /** The numbers, names and saves of the two halves. */
+    TrumilFamilyHeaderNumbers& getNumbers() noexcept { return numbers; }
+    const TrumilFamilyHeaderNumbers& getNumbers() const noexcept { return numbers; }
+
+private:
+    // Every control a model may have; the tab adds those the model builds. Each is named by its
+    // role (ControlName), as the tests find it.
     juce::TextButton assignButton{ "ASSIGN" }, muteButton{ "MUTE" }, depthsButton{ "DEPTHS" };
     TrumilTextSlider arpDivisionSlider, arpDirectionSlider, arpOctaveSlider, noteSlider, scaleSlider;
     juce::Label syncLabel;
@@ -97,10 +108,8 @@ public:
     juce::TextButton patchDownButton{ "-" }, patchUpButton{ "+" }, saveButton{ "SAVE" };
     juce::TextButton patchModeButton{ "PATCH" }, sequenceModeButton{ "SEQ" };
 
-    /** The numbers, names and saves of the two halves. */
     TrumilFamilyHeaderNumbers numbers;
 
-private:
     /** The binding's way out: the sliders' rows past the pages' path, the rest through it. */
     class InstrumentPath : public PageSendPath
     {

@@ -1,5 +1,5 @@
 #include "TrumilFamilyHeaderNumbers.h"
-#include "TrumilFamilyMessages.h"
+#include "tabs/trumilfamily/common/TrumilFamilyMessages.h"
 #include "core/NumberText.h"
 #include "core/devices/Trumil.h"
 #include "tabs/frame/PageSendPath.h"

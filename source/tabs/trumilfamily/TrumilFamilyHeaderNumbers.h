@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TrumilFamilyPage.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPage.h"
 #include "tabs/frame/RequestWatchdog.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -56,15 +56,18 @@ public:
     /** The watchdogs of the two halves' name requests. */
     RequestWatchdog& getNameRequest (bool sequences) noexcept { return sequences ? sequenceNames : patchNames; }
 
+    bool isInSaveMode() const noexcept { return saveMode; }
+    /** The name a save writes. */
+    const juce::String& getEditedName() const noexcept { return editedName; }
+
+private:
     bool saveMode = false;
     /** The save target: a patch (or sequence) number of the current half. */
     int saveSlot = 0;
-    /** The name a save writes. */
     juce::String editedName;
     bool patchNamesRequested = false;
     bool sequenceNamesRequested = false;
 
-private:
     void labelTextChanged (juce::Label*) override;
 
     void stepInstrument (int direction, bool sequences);

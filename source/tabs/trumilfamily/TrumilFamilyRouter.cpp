@@ -1,5 +1,5 @@
 #include "TrumilFamilyRouter.h"
-#include "TrumilFamilyMessages.h"
+#include "tabs/trumilfamily/common/TrumilFamilyMessages.h"
 
 #include <iostream>
 
@@ -19,8 +19,10 @@ bool isNrpnPart (int controller) noexcept
 }
 } // namespace
 
-TrumilFamilyRouter::TrumilFamilyRouter (const TabModel& tabModel, const PageSlots& tabPages, Header& tabHeader)
+TrumilFamilyRouter::TrumilFamilyRouter (const TabModel& tabModel, const PageSlots& tabPages, Header& tabHeader,
+                                        std::function<void()> rebindRequest)
     : controllerPageMasks (*tabModel.controllerRouting),
+      onRebindRequest (std::move (rebindRequest)),
       model (tabModel),
       pages (tabPages),
       header (tabHeader)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TrumilFamilyPage.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPage.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -44,7 +44,10 @@ public:
         virtual void showScaleList (const juce::MidiMessage& list) = 0;
     };
 
-    TrumilFamilyRouter (const TrumilFamily::TabModel& model, const TrumilFamily::PageSlots& pages, Header& header);
+    /** The router of the model's tab; it calls rebindRequest when the instrument asks that its
+        tabs be built again. */
+    TrumilFamilyRouter (const TrumilFamily::TabModel& model, const TrumilFamily::PageSlots& pages, Header& header,
+                        std::function<void()> rebindRequest);
 
     /** A message of the instrument, numBytes long as its inbox handed it. */
     void handleIncoming (const juce::MidiMessage& message, int numBytes);
@@ -52,12 +55,11 @@ public:
     /** What a page sent, after the link has written it: for a Control Change, who else shows it. */
     void followSent (int senderCode, const juce::MidiMessage& message);
 
+private:
     /** For each controller number, the pages that show it (the model's routing). */
     std::array<juce::uint32, 128> controllerPageMasks{};
-    /** Called when the instrument asks that its tabs be built again. */
     std::function<void()> onRebindRequest;
 
-private:
     void handleController (const juce::MidiMessage& message);
     void handleNrpnPart (const juce::MidiMessage& message, const juce::MidiRPNMessage* completed);
     void handleSysEx (const juce::MidiMessage& message, int numBytes);

@@ -1,4 +1,5 @@
 #include "TrumilFamilyTab.h"
+#include "ui/shell/ControlName.h"
 #include "core/devices/PatchMaps.h"
 #include "core/devices/TrumilFamilyDevice.h"
 #include "tabs/frame/VersionGate.h"
@@ -47,9 +48,8 @@ TrumilFamilyTab::TrumilFamilyTab (KorvanePluginAudioProcessorEditor& owner, std:
       model (tabModel),
       layoutService (getLink()->getLayoutService()),
       header (tabModel, *getLink(), *this, *this, *this),
-      router (tabModel, *this, header)
+      router (tabModel, *this, header, [this] { getLink()->rebindDeviceTabs(); })
 {
-    router.onRebindRequest = [this] { getLink()->rebindDeviceTabs(); };
     setName (juce::String (model.name) + " tab");
     // Before any child exists, so that every page and control draws in the family's style.
     setLookAndFeel (FamilyStyles::sharedLookAndFeel (model.modelCode));
@@ -61,6 +61,7 @@ TrumilFamilyTab::TrumilFamilyTab (KorvanePluginAudioProcessorEditor& owner, std:
     for (int i = 0; i < numPageButtons; ++i)
     {
         auto* button = pageButtons.add (new juce::TextButton (pageButtonTexts[i]));
+        ControlName::give (*button, pageButtonTexts[i]);
         button->setClickingTogglesState (true);
         button->setRadioGroupId (pageButtonGroup, juce::dontSendNotification);
         button->addListener (this);
@@ -130,7 +131,7 @@ bool TrumilFamilyTab::isShown (PageSlot slot) const
     return page != nullptr && page->isVisible();
 }
 
-bool TrumilFamilyTab::settingsShown() const { return header.settingsButton.getToggleState(); }
+bool TrumilFamilyTab::settingsShown() const { return header.button (C::settingsButton).getToggleState(); }
 
 //==============================================================================
 // Views
@@ -142,32 +143,32 @@ void TrumilFamilyTab::setLibrarianMode (bool shown, bool sequences)
 
     if (auto* settings = getPage (PageSlot::settings))
         settings->setVisible (false);
-    header.settingsButton.setToggleState (false, juce::dontSendNotification);
+    header.button (C::settingsButton).setToggleState (false, juce::dontSendNotification);
 
     auto* librarian = getPage (PageSlot::librarian);
     if (librarianShown)
     {
         showEditorPages();
-        for (auto* b : { &header.editorButton, &header.controllerButton, &header.sequencerButton })
+        for (auto* b : { &header.button (C::editorButton), &header.button (C::controllerButton), &header.button (C::sequencerButton) })
             b->setToggleState (false, juce::dontSendNotification);
         if (librarian != nullptr)
             librarian->setVisible (true);
         if (auto* live = getPage (PageSlot::live))
             live->setVisible (false);
-        header.patchNameButton.setToggleState (true, juce::dontSendNotification);
-        header.sequenceNameButton.setToggleState (true, juce::dontSendNotification);
+        header.button (C::patchNameButton).setToggleState (true, juce::dontSendNotification);
+        header.button (C::sequenceNameButton).setToggleState (true, juce::dontSendNotification);
         if (auto* pageHook = hook<TrumilFamilyPage::Librarian> (PageSlot::librarian))
             pageHook->setSequenceMode (sequenceMode);
     }
     else
     {
-        header.patchNameButton.setToggleState (false, juce::dontSendNotification);
-        header.sequenceNameButton.setToggleState (false, juce::dontSendNotification);
+        header.button (C::patchNameButton).setToggleState (false, juce::dontSendNotification);
+        header.button (C::sequenceNameButton).setToggleState (false, juce::dontSendNotification);
         if (librarian != nullptr)
             librarian->setVisible (false);
     }
 
-    for (auto* b : { &header.arpButton, &header.sustainButton, &header.programButton })
+    for (auto* b : { &header.button (C::arpButton), &header.button (C::sustainButton), &header.button (C::programButton) })
         b->setVisible (! librarianShown);
     masks[7]->setVisible (! librarianShown);
 
@@ -186,7 +187,7 @@ void TrumilFamilyTab::showEditorPages()
 {
     if (auto* settings = getPage (PageSlot::settings))
         settings->setVisible (false);
-    header.settingsButton.setToggleState (false, juce::dontSendNotification);
+    header.button (C::settingsButton).setToggleState (false, juce::dontSendNotification);
 
     if (layoutService.compactLayout)
         WexenAppLayoutHelper::allowOrientations (layoutService.orientations);
@@ -194,12 +195,12 @@ void TrumilFamilyTab::showEditorPages()
     if (isShown (PageSlot::live))
     {
         getPage (PageSlot::live)->setVisible (false);
-        for (auto* b : { &header.controllerButton, &header.sequencerButton, &header.patchNameButton,
-                         &header.sequenceNameButton })
+        for (auto* b : { &header.button (C::controllerButton), &header.button (C::sequencerButton), &header.button (C::patchNameButton),
+                         &header.button (C::sequenceNameButton) })
             b->setToggleState (false, juce::dontSendNotification);
         if (auto* librarian = getPage (PageSlot::librarian))
             librarian->setVisible (false);
-        for (auto* b : { &header.arpButton, &header.sustainButton, &header.programButton })
+        for (auto* b : { &header.button (C::arpButton), &header.button (C::sustainButton), &header.button (C::programButton) })
             b->setVisible (true);
     }
 
@@ -212,8 +213,8 @@ void TrumilFamilyTab::showCompactPage (int index)
         if (auto* child = getComponent (item))
             child->setVisible (false);
 
-    const bool followLive = header.controllerButton.getToggleState();
-    for (auto* b : { &header.arpButton, &header.sustainButton, &header.programButton })
+    const bool followLive = header.button (C::controllerButton).getToggleState();
+    for (auto* b : { &header.button (C::arpButton), &header.button (C::sustainButton), &header.button (C::programButton) })
         b->setVisible (model.arpButtonsFollowLive && followLive);
 
     if (! juce::isPositiveAndBelow (index, numPageButtons))
@@ -237,7 +238,7 @@ void TrumilFamilyTab::resized()
 
 void TrumilFamilyTab::applyVisibility (LayoutKind kind)
 {
-    const bool editorView = header.editorButton.getToggleState();
+    const bool editorView = header.button (C::editorButton).getToggleState();
 
     if (kind != LayoutKind::normal)
     {
@@ -279,7 +280,7 @@ void TrumilFamilyTab::applyVisibility (LayoutKind kind)
         if (model.builds (c))
             header.get (c).setVisible (true);
     const bool arpRow = ! librarianShown && ! settingsShown();
-    for (auto* b : { &header.arpButton, &header.sustainButton, &header.programButton })
+    for (auto* b : { &header.button (C::arpButton), &header.button (C::sustainButton), &header.button (C::programButton) })
         b->setVisible (arpRow);
     masks[7]->setVisible (arpRow);
 }
@@ -304,10 +305,10 @@ void TrumilFamilyTab::applyLayout (const TabLayout& layout)
     for (auto c : { C::volumeLabel, C::syncLabel })
         if (layout.find (control (c)).has_value())
             font (static_cast<juce::Label&> (header.get (c)), smallFontShare);
-    for (auto* label : { &header.patchNameLabel, &header.sequenceNameLabel })
+    for (auto* label : { &header.label (C::patchNameLabel), &header.label (C::sequenceNameLabel) })
         label->setBorderSize ({ 0, layout.nameLabelBorder, 0, layout.nameLabelBorder });
 
-    layoutService.sharedFont.setHeight (header.syncLabel.getFont().getHeight());
+    layoutService.sharedFont.setHeight (header.label (C::syncLabel).getFont().getHeight());
     lastLayout = layout;
 }
 
@@ -353,29 +354,29 @@ void TrumilFamilyTab::showModulationView (bool assign, bool mute)
 void TrumilFamilyTab::showHalf (bool sequences)
 {
     setLibrarianMode (librarianShown, sequences);
-    header.numbers.requestNamesOnce (sequenceMode);
+    header.getNumbers().requestNamesOnce (sequenceMode);
 }
 
 void TrumilFamilyTab::openLibrarian (bool sequences)
 {
-    header.patchNameButton.setToggleState (true, juce::dontSendNotification);
-    header.sequenceNameButton.setToggleState (true, juce::dontSendNotification);
+    header.button (C::patchNameButton).setToggleState (true, juce::dontSendNotification);
+    header.button (C::sequenceNameButton).setToggleState (true, juce::dontSendNotification);
     setLibrarianMode (true, sequences);
-    header.numbers.requestNamesOnce (sequenceMode);
+    header.getNumbers().requestNamesOnce (sequenceMode);
 }
 
 void TrumilFamilyTab::openEditor()
 {
     showEditorPages();
-    header.editorButton.setToggleState (true, juce::dontSendNotification);
+    header.button (C::editorButton).setToggleState (true, juce::dontSendNotification);
     setLibrarianMode (false, sequenceMode);
 }
 
 void TrumilFamilyTab::openLive (bool sequencer)
 {
-    auto& clicked = sequencer ? header.sequencerButton : header.controllerButton;
-    auto& other = sequencer ? header.controllerButton : header.sequencerButton;
-    header.editorButton.setToggleState (false, juce::dontSendNotification);
+    auto& clicked = sequencer ? header.button (C::sequencerButton) : header.button (C::controllerButton);
+    auto& other = sequencer ? header.button (C::controllerButton) : header.button (C::sequencerButton);
+    header.button (C::editorButton).setToggleState (false, juce::dontSendNotification);
     other.setToggleState (false, juce::dontSendNotification);
 
     if (auto* live = getPage (PageSlot::live); live != nullptr && ! live->isVisible())
@@ -405,10 +406,10 @@ void TrumilFamilyTab::openLive (bool sequencer)
 void TrumilFamilyTab::openSettings()
 {
     showEditorPages();
-    header.editorButton.setToggleState (false, juce::dontSendNotification);
+    header.button (C::editorButton).setToggleState (false, juce::dontSendNotification);
     setLibrarianMode (false, sequenceMode);
 
-    header.settingsButton.setToggleState (true, juce::dontSendNotification);
+    header.button (C::settingsButton).setToggleState (true, juce::dontSendNotification);
     if (auto* settings = getPage (PageSlot::settings))
         settings->setVisible (true);
     // The layout hides the arpeggiator row while the settings view is open.
@@ -463,24 +464,24 @@ void TrumilFamilyTab::storeControllerValue (const juce::MidiMessage& message)
 
 void TrumilFamilyTab::requestPatchBankNames (int bank)
 {
-    header.numbers.requestBankNames (false, bank);
+    header.getNumbers().requestBankNames (false, bank);
 }
 
 void TrumilFamilyTab::requestSequenceBankNames (int bank)
 {
-    header.numbers.requestBankNames (true, bank);
+    header.getNumbers().requestBankNames (true, bank);
 }
 
 void TrumilFamilyTab::showPatchName (const juce::String& name)
 {
-    header.patchNameLabel.setText (name, juce::dontSendNotification);
+    header.label (C::patchNameLabel).setText (name, juce::dontSendNotification);
 }
 
 void TrumilFamilyTab::showSequenceName (const juce::String& name)
 {
     // A model without sequences has no sequence half to name.
     if (model.hasSequences)
-        header.sequenceNameLabel.setText (name, juce::dontSendNotification);
+        header.label (C::sequenceNameLabel).setText (name, juce::dontSendNotification);
 }
 
 void TrumilFamilyTab::setScaleNames (const juce::StringArray& names)

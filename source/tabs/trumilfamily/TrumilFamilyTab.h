@@ -1,9 +1,9 @@
 #pragma once
 
 #include "TrumilFamilyHeader.h"
-#include "TrumilFamilyLayout.h"
-#include "TrumilFamilyPage.h"
-#include "TrumilFamilyPageLink.h"
+#include "tabs/trumilfamily/common/TrumilFamilyLayout.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPage.h"
+#include "tabs/trumilfamily/common/TrumilFamilyPageLink.h"
 #include "TrumilFamilyRouter.h"
 #include "tabs/frame/TabFrame.h"
 #include "ui/shell/WexenAlertWindowComponent.h"
@@ -91,17 +91,23 @@ public:
     /** The layout last applied. */
     const TrumilFamily::TabLayout& getLastLayout() const noexcept { return lastLayout; }
 
-    //==============================================================================
+    bool isLibrarianShown() const noexcept { return librarianShown; }
+    /** The half the header shows: the Trumil's sequences (true), or the patches. */
+    bool showsSequenceHalf() const noexcept { return sequenceMode; }
+    /** The header strip: its controls are the tab's children, named by their roles. */
+    TrumilFamilyHeader& getHeader() noexcept { return header; }
+    const TrumilFamilyHeader& getHeader() const noexcept { return header; }
+
+private:
     bool librarianShown = false;
-    /** The half the header shows: the Trumil's sequences, or the patches. */
     bool sequenceMode = false;
 
     TrumilFamilyHeader header;
     TrumilFamilyRouter router;
+    /** The compact layout's page buttons, named by their captions. */
     juce::OwnedArray<juce::TextButton> pageButtons;
     std::unique_ptr<juce::Drawable> logoDrawable;
 
-private:
     void addChildren();
 
     // The pages by slot, for the header and the router.

@@ -35,7 +35,7 @@ protected:
 
     void click (Control control)
     {
-        dynamic_cast<juce::Button&> (tab->header.get (control)).triggerClick();
+        dynamic_cast<juce::Button&> (tab->getHeader().get (control)).triggerClick();
         settle (30);
     }
 
@@ -66,15 +66,15 @@ TEST_P (TrumilFamilyEndToEndTest, theEditorBuildsTheModelsOwnTabWithItsHeader)
     for (int i = 0; i < numPageSlots; ++i)
         EXPECT_NE (tab->getPage ((PageSlot) i), nullptr) << i;
 
-    auto& h = tab->header;
-    EXPECT_EQ (h.controllerButton.getButtonText(), trumil() ? "CONTROLLER" : "LIVE");
-    EXPECT_EQ (h.sequenceModeButton.getParentComponent() == tab, trumil());
-    EXPECT_EQ (h.noteSlider.getParentComponent() == tab, ! trumil());
-    EXPECT_EQ (h.programButton.getParentComponent() == tab, ! trumil());
-    EXPECT_EQ (h.arpOctaveSlider.getParentComponent() == tab, trumil());
-    EXPECT_TRUE (h.editorButton.getToggleState());
-    EXPECT_FALSE (h.exitButton.isVisible());
-    EXPECT_EQ (h.patchNameLabel.getText(), "Init Patch 000");
+    const auto h = header (*tab);
+    EXPECT_EQ (h.button ("Controller").getButtonText(), trumil() ? "CONTROLLER" : "LIVE");
+    EXPECT_EQ (h.button ("SequenceMode").getParentComponent() == tab, trumil());
+    EXPECT_EQ (h.textSlider ("Note").getParentComponent() == tab, ! trumil());
+    EXPECT_EQ (h.button ("Program").getParentComponent() == tab, ! trumil());
+    EXPECT_EQ (h.textSlider ("ArpOctave").getParentComponent() == tab, trumil());
+    EXPECT_TRUE (h.button ("Editor").getToggleState());
+    EXPECT_FALSE (h.button ("Exit").isVisible());
+    EXPECT_EQ (h.label ("PatchName").getText(), "Init Patch 000");
 }
 
 TEST_P (TrumilFamilyEndToEndTest, theHeaderReachesTheInstrumentOnItsChannelAndTheHostFollowsWithoutEcho)
@@ -86,7 +86,7 @@ TEST_P (TrumilFamilyEndToEndTest, theHeaderReachesTheInstrumentOnItsChannelAndTh
     ASSERT_NE (arpParameter, nullptr);
 
     // The instrument's patch may have the arpeggiator on already: the click turns it over.
-    const bool on = ! tab->header.arpButton.getToggleState();
+    const bool on = ! header (*tab).button ("Arp").getToggleState();
     click (C::arpButton);
     EXPECT_TRUE (waitFor ([&] { return heard().size() >= 1; }));
     settle (50);
@@ -95,7 +95,7 @@ TEST_P (TrumilFamilyEndToEndTest, theHeaderReachesTheInstrumentOnItsChannelAndTh
     EXPECT_TRUE (waitFor ([&] { return (arpParameter->getValue() > 0.5f) == on; })) << arpParameter->getValue();
 
     synth->clearReceived();
-    tab->header.volumeSlider.setValue (37, juce::sendNotificationSync);
+    header (*tab).slider ("Volume").setValue (37, juce::sendNotificationSync);
     EXPECT_TRUE (waitFor ([&] { return heard().size() >= 1; }));
     EXPECT_EQ (heard().joinIntoString (" | "), status (0xb0) + " 07 25");
 }
@@ -110,23 +110,23 @@ TEST_P (TrumilFamilyEndToEndTest, aSelectedPatchIsReportedBackToTheHeader)
     object->getSharedState().currentProgram = 0;
 
     click (C::patchUpButton);
-    EXPECT_TRUE (waitFor ([&] { return tab->header.patchNameLabel.getText() == "P1"; }))
-        << tab->header.patchNameLabel.getText();
+    EXPECT_TRUE (waitFor ([&] { return header (*tab).label ("PatchName").getText() == "P1"; }))
+        << header (*tab).label ("PatchName").getText();
     EXPECT_EQ (heard()[0], status (0xc0) + " 01");
-    EXPECT_EQ (tab->header.patchNumberLabel.getText(), "001");
+    EXPECT_EQ (header (*tab).label ("PatchNumber").getText(), "001");
     EXPECT_EQ (object->getSharedState().currentPatchName, "P1");
 }
 
 TEST_P (TrumilFamilyEndToEndTest, aSaveWritesTheTargetAndTheNameTheInstrumentKeeps)
 {
     ASSERT_NE (open(), nullptr);
-    auto& h = tab->header;
+    const auto h = header (*tab);
     click (C::saveButton);
     click (C::patchUpButton);
     click (C::patchUpButton);
-    EXPECT_EQ (h.patchNumberLabel.getText(), "002");
-    EXPECT_EQ (h.patchNameLabel.getText(), "Init Patch 002");
-    h.patchNameLabel.setText ("Deep Bass Line With Extra Words", juce::sendNotificationSync);
+    EXPECT_EQ (h.label ("PatchNumber").getText(), "002");
+    EXPECT_EQ (h.label ("PatchName").getText(), "Init Patch 002");
+    h.label ("PatchName").setText ("Deep Bass Line With Extra Words", juce::sendNotificationSync);
     click (C::saveButton);
 
     EXPECT_TRUE (waitFor ([&] { return memory->saves().size() == 1; }));
@@ -147,12 +147,16 @@ TEST_P (TrumilFamilyEndToEndTest, aBankListingNobodyFinishesBlindsTheHeaderOnlyU
     EXPECT_EQ (memory->requests()[0], "patches 0");
     EXPECT_TRUE (object->getSharedState().presetRequestPending);
     settle (100);
-    EXPECT_EQ (tab->header.patchNameLabel.getText(), "Init Patch 000") << "the listing's names are the librarian's";
+    EXPECT_EQ (header (*tab).label ("PatchName").getText(), "Init Patch 000") << "the listing's names are the librarian's";
 
+    // Its watchdog's time is the watchdog's own test's.
+    auto& watchdog = tab->getHeader().getNumbers().getNameRequest (false);
+    ASSERT_TRUE (watchdog.isWatching());
+    watchdog.timerCallback();
     EXPECT_TRUE (waitFor ([&] { return ! object->getSharedState().presetRequestPending; }, 4000));
     synth->send (SimulatedTrumilFamilyMemory::nameReport (GetParam().code, false, 4, "Strings"));
-    EXPECT_TRUE (waitFor ([&] { return tab->header.patchNameLabel.getText() == "Strings"; }));
-    EXPECT_EQ (tab->header.patchNumberLabel.getText(), "004");
+    EXPECT_TRUE (waitFor ([&] { return header (*tab).label ("PatchName").getText() == "Strings"; }));
+    EXPECT_EQ (header (*tab).label ("PatchNumber").getText(), "004");
 
     // The names of bank 0 are asked for once in the tab's life.
     click (C::editorButton);

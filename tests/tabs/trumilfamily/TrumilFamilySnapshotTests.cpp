@@ -26,7 +26,7 @@ protected:
 
     void click (Control control)
     {
-        dynamic_cast<juce::Button&> (tab->header.get (control)).triggerClick();
+        dynamic_cast<juce::Button&> (tab->getHeader().get (control)).triggerClick();
         settle (150);
     }
 
@@ -49,11 +49,11 @@ protected:
         {
             for (int group = 0; group < numPageButtons; ++group)
             {
-                tab->pageButtons[group]->triggerClick();
+                compactPageButton (*tab, group).triggerClick();
                 settle (150);
-                save (layout, "editor " + tab->pageButtons[group]->getButtonText());
+                save (layout, "editor " + compactPageButton (*tab, group).getButtonText());
             }
-            tab->pageButtons[0]->triggerClick();
+            compactPageButton (*tab, 0).triggerClick();
             settle (150);
         }
         else
@@ -95,7 +95,7 @@ protected:
     {
         auto* live = tab->getPage (PageSlot::live);
         ASSERT_TRUE (live != nullptr && live->isVisible());
-        for (auto* control : { &tab->header.arpButton, &tab->header.sustainButton, &tab->header.programButton })
+        for (auto* control : { &header (*tab).button ("Arp"), &header (*tab).button ("Sustain"), &header (*tab).button ("Program") })
         {
             if (! control->isVisible() || control->getBounds().isEmpty())
                 continue;

@@ -2,17 +2,70 @@
 
 #include "core/devices/Trumil.h"
 #include "core/devices/WexenSynth2.h"
+#include "support/FindControl.h"
 #include "support/ModelTabFixture.h"
 #include "support/RecordingPageLink.h"
 #include "support/RecordingTabLink.h"
-#include "tabs/trumil/TrumilSection.h"
-#include "tabs/ws2/WexenSynth2Section.h"
+#include "tabs/trumilfamily/TrumilSection.h"
+#include "tabs/trumilfamily/WexenSynth2Section.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 #include <memory>
 
 namespace korvane::test
 {
+/** A control of the tab's own by its name: a page button of the compact layout (a page's
+    controls of the same name are the page's, not the tab's). */
+template <typename Widget>
+Widget& tabControl (TrumilFamilyTab& tab, const juce::String& name)
+{
+    juce::Array<Widget*> named;
+    for (auto* child : tab.getChildren())
+        if (auto* widget = dynamic_cast<Widget*> (child); widget != nullptr && ControlName::of (*child) == name)
+            named.add (widget);
+    if (named.size() != 1)
+    {
+        ADD_FAILURE() << (named.isEmpty() ? "the tab has no control named " : "the tab has more than one control named ") << name;
+        std::abort();
+    }
+    return *named.getFirst();
+}
+
+/** The header strip of a tab, its controls found by their names (also those the model does not
+    add to the tab). */
+struct HeaderControls
+{
+    TrumilFamilyTab& tab;
+
+    template <typename Widget>
+    Widget& find (const juce::String& name) const
+    {
+        for (int i = 0; i < TrumilFamily::numControls; ++i)
+        {
+            auto& component = tab.getHeader().get ((TrumilFamily::Control) i);
+            if (auto* widget = dynamic_cast<Widget*> (&component); widget != nullptr && ControlName::of (component) == name)
+                return *widget;
+        }
+        ADD_FAILURE() << "the header has no control named " << name;
+        std::abort();
+    }
+
+    juce::Button& button (const juce::String& name) const { return find<juce::Button> (name); }
+    juce::Label& label (const juce::String& name) const { return find<juce::Label> (name); }
+    juce::Slider& slider (const juce::String& name) const { return find<juce::Slider> (name); }
+    TrumilTextSlider& textSlider (const juce::String& name) const { return find<TrumilTextSlider> (name); }
+    TrumilFamilyHeaderNumbers& numbers() const { return tab.getHeader().getNumbers(); }
+};
+
+inline HeaderControls header (TrumilFamilyTab& tab) { return { tab }; }
+
+/** Page button i of the compact layout (0 to 8), by its caption. */
+inline juce::TextButton& compactPageButton (TrumilFamilyTab& tab, int i)
+{
+    constexpr const char* captions[] = { "OSC", "KEYB", "FILT", "FEG", "AEG", "MEG", "LFO", "MOD", "FX" };
+    return tabControl<juce::TextButton> (tab, captions[i]);
+}
+
 /** One line per call a page of the tab received, in order, across every page: "osc B0 10 40",
     "lfo1 clock sync on", "mod overlays on", "librarian F0 ... F7 (9)", "live nrpn 33/127 = 1". */
 struct PageLog
@@ -169,7 +222,7 @@ struct RecordingFamilyTab
     /** Clicks a header control as a user would: its toggle flips first, then the tab hears it. */
     void click (TrumilFamily::Control control)
     {
-        auto& button = dynamic_cast<juce::Button&> (tab->header.get (control));
+        auto& button = dynamic_cast<juce::Button&> (tab->getHeader().get (control));
         button.triggerClick();
         juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
     }
