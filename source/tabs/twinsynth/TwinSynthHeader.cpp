@@ -1,10 +1,10 @@
 #include "TwinSynthHeader.h"
+#include "TwinSynthHeaderSendPath.h"
 #include "core/ModelTable.h"
 #include "core/SysExHeader.h"
 #include "core/devices/TwinSynthDevice.h"
 #include "ui/shell/ControlName.h"
 #include "tabs/frame/PresetTypes.h"
-#include "tabs/frame/TabLinkSendPath.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
 
@@ -31,34 +31,6 @@ constexpr int noLinkedSequence = 127;
 constexpr int headerSenderCode = 0;
 /** What the twins' NRPN controllers carry before the port puts the instrument's channel in. */
 constexpr juce::uint8 nrpnStatus = 0xb1;
-
-/** The tab link for the header's bindings. The host parameters are handed the header's
-    controllers on the instrument's channel, as the instrument gets them; a level path writes
-    nothing while no instrument is connected. */
-class HeaderSendPath : public TabLinkSendPath
-{
-public:
-    HeaderSendPath (DeviceTabLink& tabLink, bool needsInstrument)
-        : TabLinkSendPath (tabLink),
-          instrumentLink (tabLink),
-          onlyWithInstrument (needsInstrument)
-    {
-    }
-
-    void sendMidiMessage (int senderCode, const juce::MidiMessage& message) override
-    {
-        if (onlyWithInstrument && ! instrumentLink.isConnected())
-            return;
-
-        auto onChannel = message;
-        onChannel.setChannel (instrumentLink.getDeviceChannel());
-        TabLinkSendPath::sendMidiMessage (senderCode, onChannel);
-    }
-
-private:
-    DeviceTabLink& instrumentLink;
-    const bool onlyWithInstrument;
-};
 
 juce::MidiMessage makerMessage (int modelCode, std::initializer_list<int> body)
 {
@@ -126,8 +98,8 @@ juce::Colour lookAndFeelColour (juce::Component& tab, int id)
 TwinSynthHeader::TwinSynthHeader (const TwinSynth::TabModel& m, DeviceTabLink& tabLink)
     : model (m),
       link (tabLink),
-      levelPath (std::make_unique<HeaderSendPath> (tabLink, true)),
-      controlPath (std::make_unique<HeaderSendPath> (tabLink, false)),
+      levelPath (std::make_unique<TwinSynthHeaderSendPath> (tabLink, true)),
+      controlPath (std::make_unique<TwinSynthHeaderSendPath> (tabLink, false)),
       levels (*levelPath, headerSenderCode, m.modelCode, nrpnStatus),
       controls (*controlPath, headerSenderCode, m.modelCode, nrpnStatus)
 {

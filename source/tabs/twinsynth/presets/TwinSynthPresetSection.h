@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TwinSynthPresetModels.h"
 #include "PresetTransfer.h"
 #include "tabs/twinsynth/panels/TwinSynthPanel.h"
 #include "TwinSynthPresetListSection.h"
@@ -11,22 +12,6 @@
 class DeviceTabLink;
 class TwinSynthPresetDrag;
 class TwinSynthDevice;
-
-/** What differs between the preset pages of the three twin synthesizers: which kinds the
-    instrument stores and where the page puts its buttons. The bank count and the model's short
-    name come from the model table. */
-struct PresetPageModel
-{
-    int modelCode;
-    bool hasFxPresets;
-    /** Rows (0 to 4) of the wide layout: the first patch bank button, and the caption that
-        stands for the one bank of the sequence and FX kinds. */
-    int firstBankRow;
-    int captionRow;
-    /** In Swap mode, a drop of the selection onto itself is refused with the swap error (true)
-        rather than ignored like any other drop onto itself. */
-    bool swapCheckBeforeSelfDrop;
-};
 
 /** The preset manager page of a twin-synthesizer tab: the kind buttons ("Patch", "Seq" and, where
     the model has them, "FX"), the patch bank buttons, the "Replace" and "Swap" toggles and the slot
@@ -185,11 +170,6 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwinSynthPresetSection)
 };
-
-namespace TwinSynthPresetModels
-{
-extern const PresetPageModel zarnel8, ostral8, ostral5;
-}
 
 /** The pages of the three tabs: one implementation, each bound to its model's data. */
 using ZarnelPresetSection = TwinSynthPanelOf<TwinSynthPresetSection, TwinSynthPresetModels::zarnel8>;
