@@ -76,7 +76,7 @@ void bankSend (benchmark::State& state, bool floor)
         state.SkipWithError ("the drum machine's tab did not open");
         return;
     }
-    auto& librarian = *t.page->patternLibrarian;
+    auto& librarian = t.page->getLibrarian (0);
     auto* document = t.tab->getRhythmLibrary()->patternDoc.get();
     int iteration = 0;
 

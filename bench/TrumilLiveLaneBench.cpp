@@ -5,27 +5,17 @@
 // of the lane's size once.
 #include <benchmark/benchmark.h>
 
+#include "NamedControl.h"
 #include "core/devices/Trumil.h"
 #include "support/RecordingPageLink.h"
 #include "support/RecordingTabLink.h"
 #include "support/SyntheticMouse.h"
-#include "ui/shell/ControlName.h"
 #include "tabs/trumilfamily/live/TrumilLiveSection.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 namespace
 {
 constexpr int laneWidth = 800, laneHeight = 160;
-
-/** The page's control of a type by its name. */
-template <typename Control>
-Control& named (juce::Component& page, const juce::String& name)
-{
-    for (auto* child : page.getChildren())
-        if (auto* control = dynamic_cast<Control*> (child); control != nullptr && ControlName::of (*child) == name)
-            return *control;
-    std::abort();
-}
 
 /** The tab as the page sees it, keeping nothing of what is sent: it counts the controllers. */
 struct CountingTab : korvane::test::RecordingPageLink

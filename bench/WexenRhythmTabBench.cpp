@@ -13,6 +13,7 @@
 //  - the animation page's full refresh: four lanes reloaded from the state block.
 #include <benchmark/benchmark.h>
 #include "ConnectedInstrument.h"
+#include "NamedControl.h"
 #include "core/devices/RhythmState.h"
 #include "library/LibraryTables.h"
 #include "tabs/wexenrhythm/live/WexenRhythmLiveSection.h"
@@ -123,7 +124,7 @@ void deliverController (benchmark::State& state, int controller, RhythmPage show
             return;
         }
         live->modeButton (WexenRhythmLiveSection::Mode::editFills).setToggleState (true, juce::sendNotification);
-        fills = live->fillEditor.get();
+        fills = &live->getFillEditor();
         painted = fills;
     }
     int value = 0;
@@ -134,7 +135,7 @@ void deliverController (benchmark::State& state, int controller, RhythmPage show
         // The play position moves on as it does while the instrument plays.
         value = (value + 1) & 15;
         // A fill plays for one bar: the next one starts where it ends.
-        if (fills != nullptr && ! fills->fillPlaying)
+        if (fills != nullptr && ! fills->isFillPlaying())
             fills->playFill (1);
         device->handleIncomingMidiMessage (nullptr, juce::MidiMessage::controllerEvent (1, controller, value));
         device->handleAsyncUpdate();
@@ -191,7 +192,7 @@ struct OpenRhythmTab
         tab = editor.getDeviceTabs().isEmpty() ? nullptr : dynamic_cast<WexenRhythmSection*> (editor.getDeviceTabs()[0]);
     }
 
-    bool ready() const { return c.connected && device != nullptr && tab != nullptr && tab->kitPage != nullptr; }
+    bool ready() const { return c.connected && device != nullptr && tab != nullptr && tab->getPage (RhythmPage::kit) != nullptr; }
 
     ConnectedRhythm c;
     KorvanePluginAudioProcessorEditor editor;
@@ -207,8 +208,9 @@ void kitInit (benchmark::State& state, bool portFloor)
         state.SkipWithError ("the drum machine's tab did not open");
         return;
     }
-    auto& mixer = t.tab->kitPage->mixer;
-    mixer.voiceButtons[WexenRhythmMixerSection::allVoicesButton]->setToggleState (true, juce::sendNotificationSync);
+    auto& mixer = dynamic_cast<WexenRhythmParamSection&> (*t.tab->getPage (RhythmPage::kit)).getMixer();
+    named<juce::Button> (mixer, "ALL").setToggleState (true, juce::sendNotificationSync);
+    auto& initButton = named<juce::Button> (mixer, "INIT");
 
     juce::Array<juce::MidiMessage> messages;
     for (int v = 0; v < 8; ++v)
@@ -223,7 +225,7 @@ void kitInit (benchmark::State& state, bool portFloor)
             for (const auto& m : messages)
                 t.device->sendMessage (m);
         else
-            mixer.buttonClicked (&mixer.initButton);
+            mixer.buttonClicked (&initButton);
 
         // The simulated instrument takes what was written outside the timing.
         if (++iteration % 20 == 0)
@@ -249,7 +251,7 @@ void animationRefresh (benchmark::State& state)
     const auto refresh = juce::MidiMessage::createSysExMessage (std::array<juce::uint8, 6>{ 0x00, 0x21, 0x07, 0x66, 0x1c, 0x7f }.data(), 6);
 
     for (auto _ : state)
-        t.tab->animPage->handleIncomingMidiMessage (refresh, refresh.getRawDataSize());
+        t.tab->getPage (RhythmPage::animation)->handleIncomingMidiMessage (refresh, refresh.getRawDataSize());
 }
 } // namespace
 
