@@ -3,7 +3,12 @@
 // each beside a floor that paints a component of that size filling itself once.
 #include <benchmark/benchmark.h>
 #include "ui/sequencer/StepSequencerComponent.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 namespace
 {
@@ -19,6 +24,27 @@ juce::Array<juce::uint8> fullDump()
     return block;
 }
 
+/** The slider of the lowest note shown, by the name the note editor's octave strip gives it. */
+juce::Slider& lowestNoteSlider (juce::Component& root)
+{
+    std::function<juce::Slider*(juce::Component&)> find = [&] (juce::Component& c) -> juce::Slider* {
+        if (auto* slider = dynamic_cast<juce::Slider*> (&c); slider != nullptr && ControlName::of (c) == "Lowest Note")
+            return slider;
+        for (auto* child : c.getChildren())
+            if (auto* found = find (*child))
+                return found;
+        return nullptr;
+    };
+    auto* slider = find (root);
+    if (slider == nullptr)
+    {
+        std::fputs ("the note editor has no slider named Lowest Note\n", stderr);
+        std::fflush (stderr);
+        std::abort();
+    }
+    return *slider;
+}
+
 /** A note editor showing the whole grid, in the Zarnel look. */
 struct WholeGrid
 {
@@ -26,7 +52,7 @@ struct WholeGrid
     {
         view.setLookAndFeel (&WexenAppLayoutHelper::getInstance()->zarnelLookAndFeel);
         view.setBounds (0, 0, tabWidth, tabHeight);
-        view.octaveSlider.slider.setRange (0.0, 127.0, 1.0);
+        lowestNoteSlider (view).setRange (0.0, 127.0, 1.0);
         view.noteRangeChanged (0, 128);
         view.setVisibleSteps (0, 64);
         view.setNumSteps (48);

@@ -71,7 +71,7 @@ void TwinSynthRouter::deliver (PanelSlot slot, const juce::MidiMessage& message,
 {
     if (slot == PanelSlot::sequencer)
     {
-        if (auto* page = sequencer.inputListener)
+        if (auto* page = sequencer.getInputListener())
             page->handleIncomingMessage (message);
         return;
     }
@@ -158,7 +158,7 @@ void TwinSynthRouter::handleNrpn (const juce::MidiRPNMessage& nrpn)
     const int lsb = bytes[0], msb = bytes[1];
     const int value = nrpn.value & 0x7f;
     const int valueMsb = nrpn.is14BitValue ? nrpn.value >> 7 : nrpn.value;
-    auto* page = sequencer.inputListener;
+    auto* page = sequencer.getInputListener();
 
     switch (msb)
     {
@@ -306,7 +306,7 @@ bool TwinSynthRouter::handleName (const juce::MidiMessage& message, int kind)
     {
         if (kind == sequenceKind)
         {
-            if (auto* page = sequencer.inputListener)
+            if (auto* page = sequencer.getInputListener())
                 page->sequencePresetLoaded (name, bank, slot);
         }
         else

@@ -25,7 +25,7 @@ TwinSynthTab::TwinSynthTab (KorvanePluginAudioProcessorEditor& owner, std::uniqu
       presetDumpRequest (*getLink(), tabModel.modelCode),
       router (tabModel, *getLink(), *this, sequencerInterface, header, clockSyncBits)
 {
-    sequencerInterface.listener = this;
+    sequencerInterface.setSequencerListener (this);
     setName ("TwinSynthTab");
     // Before any child exists, so that every child draws in the family's style.
     setLookAndFeel (FamilyStyles::sharedLookAndFeel (model.modelCode));
@@ -51,7 +51,7 @@ TwinSynthTab::TwinSynthTab (KorvanePluginAudioProcessorEditor& owner, std::uniqu
             preset->setEnabled (! saving);
     };
     header.onRecordReported = [this] (bool recording) {
-        if (auto* sequencer = sequencerInterface.inputListener)
+        if (auto* sequencer = sequencerInterface.getInputListener())
             sequencer->toggleStateChanged (! recording);
     };
 
@@ -171,7 +171,7 @@ void TwinSynthTab::applyView (int slot, int view)
 
     if ((PanelSlot) slot == PanelSlot::sequencer)
     {
-        if (auto* sequencer = sequencerInterface.inputListener)
+        if (auto* sequencer = sequencerInterface.getInputListener())
             sequencer->setViewMode (view);
         return;
     }

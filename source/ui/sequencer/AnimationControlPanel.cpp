@@ -4,7 +4,7 @@
 
 AnimationControlPanel::AnimationControlPanel()
 {
-    stepsControl.listener = this;
+    stepsControl.setListener (this);
     addChildComponent (stepsControl);
 }
 

@@ -26,12 +26,12 @@ public:
         nameTextColourId = 0x21070016
     };
 
-    /** The raw range its owner configured (the owner sets the framework range from it). */
-    int minimum = 0;
-    int maximum = 127;
+    const juce::Label& getNameLabel() const { return nameLabel; }
+    const juce::Label& getValueLabel() const { return valueLabel; }
+
+private:
     juce::Label nameLabel;
     juce::Label valueLabel;
 
-private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ParameterSlider)
 };

@@ -24,6 +24,10 @@ public:
         virtual void noteChanged (int step, int note, int voice, bool on, int velocity) = 0;
     };
 
+    void setListener (Listener* newListener) { listener = newListener; }
+    /** What the vertical wheel moved short of a whole step so far. */
+    double getWheelAccumY() const { return wheelAccumY; }
+
     void mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel) override;
     void mouseMagnify (const juce::MouseEvent& event, float scaleFactor) override;
 
@@ -46,7 +50,10 @@ public:
     virtual void scrollNotes (int) {}
     virtual void zoomNotes (int) {}
 
+protected:
     Listener* listener = nullptr;
+
+private:
     double wheelAccumY = 0.0;
     double wheelAccumX = 0.0;
     double magnifyAccum = 1.0;

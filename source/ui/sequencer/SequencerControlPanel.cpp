@@ -1,5 +1,6 @@
 #include "SequencerControlPanel.h"
 #include "LayoutGrid.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
 
@@ -23,6 +24,10 @@ constexpr std::array<SliderRow, SequencerControlPanel::numSliders> sliderTable{ 
     { 0, 127, false, 22, 8, 0, 1 }, // Quantise
 } };
 
+constexpr std::array<const char*, SequencerControlPanel::numSliders> sliderNames{ "Steps", "Step Length", "Playback Mode",
+                                                                                  "Overdub Mode", "Length", "Quantise" };
+constexpr std::array<const char*, 2> modeNames{ "Realtime", "Step Seq" };
+
 constexpr std::array<const char*, 16> stepLengthNames{ "1/32", "1/24", "1/16", "1/12", "3/32", "1/8", "1/6", "3/16",
                                                        "1/4", "5/16", "1/3", "3/8", "1/2", "2/3", "3/4", "1/1" };
 constexpr std::array<const char*, 5> playbackNames{ "Clock", "Gate", "Gate Thru", "Gate Transp", "Sync Gate" };
@@ -35,6 +40,11 @@ const char* byQuarter (double value, const std::array<const char*, 4>& texts)
                                              : 3];
 }
 } // namespace
+
+juce::String SequencerControlPanel::sliderName (int index)
+{
+    return juce::isPositiveAndBelow (index, (int) numSliders) ? sliderNames[(size_t) index] : "";
+}
 
 juce::String SequencerControlPanel::stepsText (double value)
 {
@@ -87,12 +97,14 @@ SequencerControlPanel::SequencerControlPanel (int modelCode)
     : textFromValueFunctions{ stepsText, stepLengthText, playbackText, overdubText, lengthText, quantiseText }
 {
     presetEditor.configure (PresetEditor::sequenceKind, modelCode);
+    ControlName::give (presetEditor, "Sequence Preset");
     addAndMakeVisible (presetEditor);
     presetEditor.listener = this;
 
     for (int i = 0; i < numSliders; ++i)
     {
-        auto* slider = new ParameterSlider (sliderNames[i]);
+        auto* slider = new ParameterSlider (sliderNames[(size_t) i]);
+        ControlName::give (*slider, sliderNames[(size_t) i]);
         slider->textFromValueFunction = textFromValueFunctions[(size_t) i];
         slider->setValueSilently (1.0);
         slider->addListener (this);
@@ -104,19 +116,47 @@ SequencerControlPanel::SequencerControlPanel (int modelCode)
     for (int i = 0; i < numSliders; ++i)
     {
         const auto& row = sliderTable[(size_t) i];
-        sliders[i]->minimum = row.minimum;
-        sliders[i]->maximum = row.maximum;
         sliders[i]->setRange (i == stepsSlider ? 1.0 : row.minimum, row.maximum, 1.0);
     }
     sliders[lengthSlider]->setVisible (false);
     sliders[quantiseSlider]->setVisible (false);
 
-    for (const auto& name : modeNames)
-        modeGroup.addButton (new juce::TextButton (name));
+    for (size_t i = 0; i < modeNames.size(); ++i)
+    {
+        modeButtons[i] = new juce::TextButton (modeNames[i]);
+        ControlName::give (*modeButtons[i], modeNames[i]);
+        modeGroup.addButton (modeButtons[i]);
+    }
     modeGroup.addListener (this);
     // Reaches radioGroupChanged before the page listens: only the sliders follow.
-    modeGroup.selectButton (modeGroup.buttons.size() - 1, juce::sendNotification);
+    modeGroup.selectButton ((int) modeButtons.size() - 1, juce::sendNotification);
+    ControlName::give (modeGroup, "Mode");
     addAndMakeVisible (modeGroup);
+}
+
+int SequencerControlPanel::getShownMode() const
+{
+    for (size_t i = 0; i < modeButtons.size(); ++i)
+        if (modeButtons[i]->getToggleState())
+            return (int) i;
+    return -1;
+}
+
+void SequencerControlPanel::setSliderSilently (int index, int value)
+{
+    if (auto* slider = sliders[index])
+        slider->setValueSilently (value);
+}
+
+double SequencerControlPanel::getSliderValue (int index) const
+{
+    auto* slider = sliders[index];
+    return slider != nullptr ? slider->getValue() : 0.0;
+}
+
+void SequencerControlPanel::showLoadedPreset (const juce::String& name, int bank, int slot)
+{
+    presetEditor.showLoadedPreset (name, bank, slot);
 }
 
 void SequencerControlPanel::showModeSliders (int mode)

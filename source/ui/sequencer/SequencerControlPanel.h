@@ -58,10 +58,21 @@ public:
     /** The steps a realtime "Length" covers: 16, 32, 64 or 128. */
     static int barSteps (int length);
 
+    /** The slider's caption ("Steps", "Step Length", ...), by which it is also named. */
+    static juce::String sliderName (int index);
+
     explicit SequencerControlPanel (int modelCode);
 
+    void setListener (Listener* newListener) { listener = newListener; }
     /** The mode the instrument reported: shown without a report of the user's kind. */
     void setSequencerMode (int mode);
+    /** The index of the first mode button that is on ("Realtime" 0, "Step Seq" 1), -1 if none. */
+    int getShownMode() const;
+    /** A value the instrument reported, shown without a report. */
+    void setSliderSilently (int index, int value);
+    double getSliderValue (int index) const;
+    /** The sequence the instrument loaded, in the preset strip. */
+    void showLoadedPreset (const juce::String& name, int bank, int slot);
 
     void radioGroupChanged (RadioGroup* group, int index) override;
     void sliderValueChanged (juce::Slider* slider) override;
@@ -69,16 +80,16 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
+private:
+    void showModeSliders (int mode);
+
     PresetEditor presetEditor;
-    juce::StringArray modeNames{ "Realtime", "Step Seq" };
     RadioGroup modeGroup;
-    juce::StringArray sliderNames{ "Steps", "Step Length", "Playback Mode", "Overdub Mode", "Length", "Quantise" };
+    /** "Realtime", "Step Seq"; owned by the group. */
+    std::array<juce::Button*, 2> modeButtons{};
     std::array<std::function<juce::String (double)>, numSliders> textFromValueFunctions;
     juce::OwnedArray<ParameterSlider> sliders;
     Listener* listener = nullptr;
-
-private:
-    void showModeSliders (int mode);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SequencerControlPanel)
 };

@@ -83,10 +83,13 @@ public:
     /** Messages still queued (an NRPN counts four). */
     int getNumQueuedMessages() const;
 
-    bool flowBusy = false;
-    int pendingSysExCount = 0;
-    SequencerListener* listener = nullptr;
-    InputListener* inputListener = nullptr;
+    void setSequencerListener (SequencerListener* newListener) { listener = newListener; }
+    void setInputListener (InputListener* newListener) { inputListener = newListener; }
+    InputListener* getInputListener() const { return inputListener; }
+    /** Busy was sent and ready not yet. */
+    bool isFlowBusy() const { return flowBusy; }
+    /** Note edits queued and not yet handed over. */
+    int getPendingSysExCount() const { return pendingSysExCount; }
 
 protected:
     /** The clock and the tick, replaceable so that tests can run the queue on a clock they move
@@ -111,6 +114,11 @@ private:
     int sendOldestEntry();
     void deliver (const juce::MidiMessage& message);
     void arm (int intervalMs);
+
+    bool flowBusy = false;
+    int pendingSysExCount = 0;
+    SequencerListener* listener = nullptr;
+    InputListener* inputListener = nullptr;
 
     std::deque<Entry> messageQueue;
     double armedAtMs = 0.0;

@@ -1,5 +1,6 @@
 #include "SequencerSelectionBar.h"
 #include "LayoutGrid.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
 
@@ -28,9 +29,11 @@ SequencerSelectionBar::SequencerSelectionBar()
     laneSelector.setSelectedId (firstLaneId, juce::sendNotificationAsync);
     laneSelector.setJustificationType (juce::Justification::centred);
     laneSelector.addListener (this);
+    ControlName::give (laneSelector, "Shown Track");
     addAndMakeVisible (laneSelector);
 
     clearButton.addListener (this);
+    ControlName::give (clearButton, "Clear Track");
     addAndMakeVisible (clearButton);
 
     for (auto name : { "M", "1", "2", "3", "4" })
@@ -38,12 +41,14 @@ SequencerSelectionBar::SequencerSelectionBar()
         auto* button = laneButtons.add (new juce::TextButton (name));
         button->setClickingTogglesState (true);
         button->addListener (this);
+        ControlName::give (*button, juce::String ("Track ") + name);
         addAndMakeVisible (button);
     }
 
     for (auto* button : { &loopButton, &holdButton })
     {
         button->setTriggeredOnMouseDown (true);
+        ControlName::give (*button, button->getButtonText());
         button->addListener (this);
         addAndMakeVisible (button);
     }
@@ -68,6 +73,17 @@ void SequencerSelectionBar::setSequencerMode (int newMode)
     }
 }
 
+int SequencerSelectionBar::getShownTrack() const
+{
+    return laneSelector.getSelectedId() - 1;
+}
+
+void SequencerSelectionBar::setTrackButtonOn (int index, bool on)
+{
+    if (auto* button = laneButtons[index])
+        button->setToggleState (on, juce::dontSendNotification);
+}
+
 void SequencerSelectionBar::setControlPanel (juce::Component* panel)
 {
     if (controlPanel != nullptr)
@@ -84,7 +100,7 @@ void SequencerSelectionBar::setControlPanel (juce::Component* panel)
 void SequencerSelectionBar::comboBoxChanged (juce::ComboBox*)
 {
     if (listener != nullptr)
-        listener->laneSelected (laneSelector.getSelectedId() - 1);
+        listener->laneSelected (getShownTrack());
 }
 
 void SequencerSelectionBar::buttonClicked (juce::Button* button)
@@ -95,7 +111,7 @@ void SequencerSelectionBar::buttonClicked (juce::Button* button)
     if (const int index = laneButtons.indexOf (dynamic_cast<juce::TextButton*> (button)); index >= 0)
         listener->laneButtonToggled (index, button->getToggleState());
     else if (button == &clearButton)
-        listener->clearLanePressed (laneSelector.getSelectedId() - 1);
+        listener->clearLanePressed (getShownTrack());
 }
 
 void SequencerSelectionBar::buttonStateChanged (juce::Button* button)

@@ -29,6 +29,13 @@ public:
     void setSequencerMode (int mode);
     /** Hosts the shown track's control strip (not owned); null hosts none. */
     void setControlPanel (juce::Component* panel);
+    /** The control strip hosted now (null: none). */
+    juce::Component* getControlPanel() const { return controlPanel; }
+    void setListener (Listener* newListener) { listener = newListener; }
+    /** 0 "Notes", 1 to 4 the lanes. */
+    int getShownTrack() const;
+    /** Lights a track button ("M" 0, "1" to "4" 1 to 4) without a report. */
+    void setTrackButtonOn (int index, bool on);
 
     void comboBoxChanged (juce::ComboBox* comboBox) override;
     void buttonClicked (juce::Button* button) override;
@@ -36,6 +43,7 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
+private:
     int mode = 0;
     juce::StringArray laneNames{ "Notes", "Anim1", "Anim2", "Anim3", "Anim4" };
     juce::ComboBox laneSelector;
@@ -49,6 +57,5 @@ public:
     bool holdDown = false;
     Listener* listener = nullptr;
 
-private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SequencerSelectionBar)
 };

@@ -2,6 +2,7 @@
 #include "AnimationLaneComponent.h"
 #include "SequencerMessages.h"
 #include "StepSequencerComponent.h"
+#include "ui/shell/ControlName.h"
 
 namespace
 {
@@ -19,23 +20,27 @@ SequencerSubTab::SequencerSubTab (SequencerInterface* queue, int model, int numV
       sequencerInterface (queue)
 {
     if (sequencerInterface != nullptr)
-        sequencerInterface->inputListener = this;
+        sequencerInterface->setInputListener (this);
 
     controlPanel = std::make_unique<SequencerControlPanel> (modelCode);
-    controlPanel->listener = this;
+    controlPanel->setListener (this);
+    ControlName::give (*controlPanel, "Sequencer Settings");
     addAndMakeVisible (*controlPanel);
 
     selectionBar = std::make_unique<SequencerSelectionBar>();
-    selectionBar->listener = this;
+    selectionBar->setListener (this);
+    ControlName::give (*selectionBar, "Track Bar");
     addAndMakeVisible (*selectionBar);
 
     auto addEditor = [this] (SequencerComponent* editor) {
-        editor->listener = this;
+        editor->setListener (this);
         addChildComponent (editor);
         views.add (editor);
         sequencerComponents.add (editor);
     };
-    addEditor (new StepSequencerComponent (numVoices));
+    auto* noteEditor = new StepSequencerComponent (numVoices);
+    ControlName::give (*noteEditor, "Note Editor");
+    addEditor (noteEditor);
     for (int laneIndex = 0; laneIndex < numLanes; ++laneIndex)
         addEditor (new AnimationLaneComponent (laneIndex, modelCode));
 
@@ -49,8 +54,8 @@ SequencerSubTab::SequencerSubTab (SequencerInterface* queue, int model, int numV
 SequencerSubTab::~SequencerSubTab()
 {
     WexenAppLayoutHelper::getInstance()->removeListener (this);
-    if (sequencerInterface != nullptr && sequencerInterface->inputListener == this)
-        sequencerInterface->inputListener = nullptr;
+    if (sequencerInterface != nullptr && sequencerInterface->getInputListener() == this)
+        sequencerInterface->setInputListener (nullptr);
 
     // The bar hosts a lane's control strip: it goes first, then the panel, then the editors.
     selectionBar = nullptr;
@@ -75,23 +80,19 @@ void SequencerSubTab::sendNrpn (const std::array<juce::MidiMessage, 4>& nrpn)
 
 void SequencerSubTab::setSliderSilently (int slider, int value)
 {
-    controlPanel->sliders[slider]->setValueSilently (value);
+    controlPanel->setSliderSilently (slider, value);
 }
 
 int SequencerSubTab::shownMode() const
 {
-    const auto& buttons = controlPanel->modeGroup.buttons;
-    for (int i = 0; i < buttons.size(); ++i)
-        if (buttons[i]->getToggleState())
-            return i;
-    return -1;
+    return controlPanel->getShownMode();
 }
 
 void SequencerSubTab::showSelectedEditor()
 {
-    const int id = selectionBar->laneSelector.getSelectedId();
+    const int shown = selectionBar->getShownTrack();
     for (int i = 0; i < sequencerComponents.size(); ++i)
-        sequencerComponents[i]->setVisible (i == id - 1);
+        sequencerComponents[i]->setVisible (i == shown);
 }
 
 //==============================================================================
@@ -346,10 +347,9 @@ void SequencerSubTab::stepsReceived (int value)
 
 void SequencerSubTab::showTrackMask()
 {
-    auto& buttons = selectionBar->laneButtons;
-    for (int i = 1; i < buttons.size(); ++i)
-        buttons[i]->setToggleState ((trackMask & (1 << (i - 1))) == 0, juce::dontSendNotification);
-    buttons[notesTrack]->setToggleState ((trackMask & (1 << noteTrackMutedBit)) != 0, juce::dontSendNotification);
+    for (int i = 1; i <= numLanes; ++i)
+        selectionBar->setTrackButtonOn (i, (trackMask & (1 << (i - 1))) == 0);
+    selectionBar->setTrackButtonOn (notesTrack, (trackMask & (1 << noteTrackMutedBit)) != 0);
 }
 
 void SequencerSubTab::sequenceDataReceived (const juce::Array<juce::uint8>& settings)
@@ -402,7 +402,7 @@ void SequencerSubTab::handleIncomingMessage (const juce::MidiMessage& message)
             // A note past the current length extends it; the grid holds 64 steps, so a step
             // beyond them (or "all steps") changes nothing.
             const int step = data[6];
-            if (step != allSteps && step < maxNoteSteps && step >= (int) controlPanel->sliders[Panel::stepsSlider]->getValue())
+            if (step != allSteps && step < maxNoteSteps && step >= (int) controlPanel->getSliderValue (Panel::stepsSlider))
                 stepsReceived (step + 1);
         }
         return;
@@ -461,7 +461,7 @@ void SequencerSubTab::nrpnReceived (const juce::MidiRPNMessage& rpn)
 
 void SequencerSubTab::sequencePresetLoaded (const juce::String& name, int bank, int slot)
 {
-    controlPanel->presetEditor.showLoadedPreset (name, bank, slot);
+    controlPanel->showLoadedPreset (name, bank, slot);
 }
 
 void SequencerSubTab::toggleStateChanged (bool state)

@@ -81,7 +81,10 @@ public:
     {
         return juce::isPositiveAndBelow (laneIndex, numLanes) ? sequencerComponents[laneIndex + 1] : nullptr;
     }
+    /** Bits 0-3: lane k plays; bit 4: the note track is muted. */
+    juce::int64 getTrackMask() const { return trackMask; }
 
+private:
     const int modelCode;
     SequencerInterface* const sequencerInterface;
     juce::Array<juce::Component*> views;
@@ -94,7 +97,6 @@ public:
     /** -1 never set (wide), 0 the compact controls page, 1 the compact editor page. */
     int viewMode = -1;
 
-private:
     void send (const juce::MidiMessage& message);
     void sendNrpn (const std::array<juce::MidiMessage, 4>& nrpn);
     void setSliderSilently (int slider, int value);

@@ -1,5 +1,6 @@
 #include "StepSeqControlPanel.h"
 #include "LayoutGrid.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
 
@@ -18,12 +19,28 @@ StepSeqControlPanel::StepSeqControlPanel()
     editGroup.addButton (editButton);
     editGroup.addButton (drawButton);
 
+    for (auto* button : { dragButton, velocityButton, editButton, drawButton })
+        ControlName::give (*button, button->getButtonText());
+    ControlName::give (modeGroup, "Drag Mode");
+    ControlName::give (editGroup, "Click Mode");
+    ControlName::give (stepsControl, "Step Window");
+
     modeGroup.addListener (this);
     editGroup.addListener (this);
-    stepsControl.listener = this;
+    stepsControl.setListener (this);
     addAndMakeVisible (modeGroup);
     addAndMakeVisible (editGroup);
     addAndMakeVisible (stepsControl);
+}
+
+void StepSeqControlPanel::showVisibleSteps (int firstStep, int numSteps)
+{
+    stepsControl.setVisibleSteps (firstStep, numSteps, false);
+}
+
+void StepSeqControlPanel::scrollSteps (int delta)
+{
+    stepsControl.scrollBy (delta);
 }
 
 void StepSeqControlPanel::visibleStepsChanged (int firstStep, int numSteps)

@@ -23,11 +23,18 @@ public:
 
     StepSeqControlPanel();
 
+    void setListener (Listener* newListener) { listener = newListener; }
+    /** Shows the window of steps without a report. */
+    void showVisibleSteps (int firstStep, int numSteps);
+    /** Moves the window by delta within the 64 steps and reports it. */
+    void scrollSteps (int delta);
+
     void visibleStepsChanged (int firstStep, int numSteps) override;
     void radioGroupChanged (RadioGroup* group, int index) override;
     void resized() override;
     void paint (juce::Graphics& g) override;
 
+private:
     juce::TextButton* dragButton = nullptr;
     juce::TextButton* velocityButton = nullptr;
     RadioGroup modeGroup;
@@ -37,6 +44,5 @@ public:
     StepSeqNumOfStepsControl stepsControl;
     Listener* listener = nullptr;
 
-private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StepSeqControlPanel)
 };

@@ -1,5 +1,6 @@
 #include "StepSeqNumOfStepsControl.h"
 #include "LayoutGrid.h"
+#include "ui/shell/ControlName.h"
 
 StepSeqNumOfStepsControl::StepSeqNumOfStepsControl()
 {
@@ -8,6 +9,9 @@ StepSeqNumOfStepsControl::StepSeqNumOfStepsControl()
     rangeLabel.setJustificationType (juce::Justification::centred);
     rangeLabel.setMinimumHorizontalScale (0.5f);
     rangeLabel.setText ("Step 1 - 16", juce::dontSendNotification);
+    ControlName::give (nextButton, "Next Steps");
+    ControlName::give (rangeLabel, "Shown Steps");
+    ControlName::give (previousButton, "Previous Steps");
     addAndMakeVisible (nextButton);
     addAndMakeVisible (rangeLabel);
     addAndMakeVisible (previousButton);

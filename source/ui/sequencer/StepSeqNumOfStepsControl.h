@@ -25,9 +25,14 @@ public:
     /** Moves the window by delta when it stays within the 64 steps, then reports it, moved or not. */
     void scrollBy (int delta);
 
+    void setListener (Listener* newListener) { listener = newListener; }
+    int getFirstStep() const { return firstStep; }
+    int getNumSteps() const { return numSteps; }
+
     void buttonClicked (juce::Button* button) override;
     void resized() override;
 
+private:
     int firstStep = 0;
     int numSteps = 16;
     juce::TextButton nextButton{ "+" };
@@ -35,6 +40,5 @@ public:
     juce::TextButton previousButton{ "-" };
     Listener* listener = nullptr;
 
-private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StepSeqNumOfStepsControl)
 };

@@ -1,5 +1,6 @@
 #include "StepSeqOctaveSlider.h"
 #include "LayoutGrid.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
 
 StepSeqOctaveSlider::StepSeqOctaveSlider()
@@ -23,6 +24,11 @@ StepSeqOctaveSlider::StepSeqOctaveSlider()
         button->addListener (this);
     }
 
+    ControlName::give (topLabel, "Highest Note");
+    ControlName::give (slider, "Lowest Note");
+    ControlName::give (bottomLabel, "Lowest Note");
+    ControlName::give (zoomInButton, "Zoom In");
+    ControlName::give (zoomOutButton, "Zoom Out");
     addAndMakeVisible (topLabel);
     addAndMakeVisible (slider);
     addAndMakeVisible (bottomLabel);
@@ -33,6 +39,16 @@ StepSeqOctaveSlider::StepSeqOctaveSlider()
 juce::String StepSeqOctaveSlider::noteName (int noteNumber)
 {
     return juce::MidiMessage::getMidiNoteName (noteNumber, true, true, 4);
+}
+
+void StepSeqOctaveSlider::scrollBy (int delta)
+{
+    slider.setValue (slider.getValue() + delta, juce::sendNotificationAsync);
+}
+
+void StepSeqOctaveSlider::zoom (int direction)
+{
+    (direction == 1 ? zoomInButton : zoomOutButton).triggerClick();
 }
 
 void StepSeqOctaveSlider::sliderValueChanged (juce::Slider*)

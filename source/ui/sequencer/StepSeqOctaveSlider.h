@@ -22,12 +22,20 @@ public:
     /** "C-1" for 0, "C4" for 60, "G9" for 127. */
     static juce::String noteName (int noteNumber);
 
+    void setListener (Listener* newListener) { listener = newListener; }
+    /** Number of visible notes minus one. */
+    int getNoteSpan() const { return noteSpan; }
+    /** Moves the lowest note by delta, reported once the message loop runs. */
+    void scrollBy (int delta);
+    /** As "+" (1) or "-" (otherwise) would, once the message loop runs. */
+    void zoom (int direction);
+
     void sliderValueChanged (juce::Slider* slider) override;
     void buttonClicked (juce::Button* button) override;
     void paint (juce::Graphics& g) override;
     void resized() override;
 
-    /** Number of visible notes minus one. */
+private:
     int noteSpan = 23;
     juce::Label topLabel;
     juce::Slider slider;
@@ -36,6 +44,5 @@ public:
     juce::TextButton zoomOutButton{ "-" };
     Listener* listener = nullptr;
 
-private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StepSeqOctaveSlider)
 };

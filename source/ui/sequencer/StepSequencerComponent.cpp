@@ -1,15 +1,20 @@
 #include "StepSequencerComponent.h"
 #include "LayoutGrid.h"
 #include "SequencerMessages.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 StepSequencerComponent::StepSequencerComponent (int voices) : stepsContainer (voices),
                                                               numVoices (voices)
 {
     midiInterface = &stepsContainer.getMidiInterface();
-    controlPanel.listener = this;
-    octaveSlider.listener = this;
+    controlPanel.setListener (this);
+    octaveSlider.setListener (this);
     midiInterface->setListener (this);
+
+    ControlName::give (octaveSlider, "Note Range");
+    ControlName::give (pianoRoll, "Piano Roll");
+    ControlName::give (stepsContainer, "Step Grid");
 
     addAndMakeVisible (octaveSlider);
     addAndMakeVisible (pianoRoll);
@@ -49,7 +54,7 @@ void StepSequencerComponent::setVisibleSteps (int firstStep, int numSteps)
 {
     stepsContainer.setVisibleSteps (firstStep, numSteps);
 
-    controlPanel.stepsControl.setVisibleSteps (firstStep, numSteps, false);
+    controlPanel.showVisibleSteps (firstStep, numSteps);
     if (listener != nullptr)
         listener->visibleStepsChanged (this, firstStep, numSteps);
 }
@@ -65,17 +70,17 @@ void StepSequencerComponent::noteRangeChanged (int lowestNote, int numNotes)
 
 void StepSequencerComponent::scrollSteps (int delta)
 {
-    controlPanel.stepsControl.scrollBy (delta);
+    controlPanel.scrollSteps (delta);
 }
 
 void StepSequencerComponent::scrollNotes (int delta)
 {
-    octaveSlider.slider.setValue (octaveSlider.slider.getValue() + delta, juce::sendNotificationAsync);
+    octaveSlider.scrollBy (delta);
 }
 
 void StepSequencerComponent::zoomNotes (int direction)
 {
-    (direction == 1 ? octaveSlider.zoomInButton : octaveSlider.zoomOutButton).triggerClick();
+    octaveSlider.zoom (direction);
 }
 
 //==============================================================================

@@ -39,6 +39,7 @@ public:
 
     void resized() override;
 
+private:
     StepSeqControlPanel controlPanel;
     StepSeqOctaveSlider octaveSlider;
     PianoRollComponent pianoRoll;
@@ -46,6 +47,5 @@ public:
     StepsContainerMidiInterface* midiInterface = nullptr;
     const int numVoices;
 
-private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StepSequencerComponent)
 };

@@ -179,7 +179,7 @@ struct RecordingTab
             }
 
         // The sequencer page registers itself with the tab's queue.
-        tab->getSequencerInterface().inputListener = panel (TwinSynth::PanelSlot::sequencer);
+        tab->getSequencerInterface().setInputListener (panel (TwinSynth::PanelSlot::sequencer));
     }
 
     RecordingPanel* panel (TwinSynth::PanelSlot slot) const { return dynamic_cast<RecordingPanel*> (tab->getPanel (slot)); }

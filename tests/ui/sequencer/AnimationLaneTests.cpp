@@ -18,7 +18,7 @@ public:
     explicit Lane (int model = 24, int laneIndex = 0) : LaneMouse (lane),
                                                         lane (laneIndex, model)
     {
-        lane.listener = &page;
+        lane.setListener (&page);
         lane.setLookAndFeel (&WexenAppLayoutHelper::getInstance()->zarnelLookAndFeel);
         lane.setBounds (0, 0, 900, 254);
     }
@@ -442,7 +442,7 @@ TEST (AnimationLane, onlyStepSeqModeScrollsAndOnlyWithinTheFirstSixtyFourSteps)
     EXPECT_EQ (l.display().firstVisibleStep, 1);
     EXPECT_EQ (l.page.windows.back().source, &l.lane);
     EXPECT_EQ (l.page.windows.back().first, 1);
-    EXPECT_EQ (l.lane.controlPanel.stepsControl.rangeLabel.getText(), "Step 2 - 17");
+    EXPECT_EQ (control<juce::Label> (*l.lane.getControlPanel(), "Shown Steps").getText(), "Step 2 - 17");
 
     l.lane.setVisibleSteps (48, 16);
     l.lane.scrollSteps (1);
@@ -450,7 +450,7 @@ TEST (AnimationLane, onlyStepSeqModeScrollsAndOnlyWithinTheFirstSixtyFourSteps)
 
     // The control strip's "+" pages by eight and reports the window to the page.
     l.lane.setVisibleSteps (0, 16);
-    l.lane.controlPanel.stepsControl.nextButton.triggerClick();
+    control<juce::Button> (*l.lane.getControlPanel(), "Next Steps").triggerClick();
     pumpFor (5);
     EXPECT_EQ (l.display().firstVisibleStep, 8);
     EXPECT_EQ (l.page.windows.back().first, 8);

@@ -40,6 +40,11 @@ struct GroupReports : RadioGroup::Listener
     std::vector<int> indices;
 };
 
+ParameterSlider& parameterSlider (juce::Component& panel, int index)
+{
+    return control<ParameterSlider> (panel, SequencerControlPanel::sliderName (index));
+}
+
 void clickButton (juce::Button& b)
 {
     b.triggerClick();
@@ -96,21 +101,21 @@ TEST (SequencerControlPanel, everySliderShowsItsValueAsText)
 
     SequencerControlPanel panel (24);
     PanelReports reports;
-    panel.listener = &reports;
+    panel.setListener (&reports);
     for (int i = 0; i < P::numSliders; ++i)
-        EXPECT_EQ (panel.sliders[i]->nameLabel.getText(), panel.sliderNames[i]);
+        EXPECT_EQ (parameterSlider (panel, i).getNameLabel().getText(), SequencerControlPanel::sliderName (i));
     const char* initialTexts[] = { "1 Step", "1/24", "Gate", "Add", "1 Bar", "Off" };
     for (int i = 0; i < P::numSliders; ++i)
-        EXPECT_EQ (panel.sliders[i]->valueLabel.getText(), initialTexts[i]) << i;
+        EXPECT_EQ (parameterSlider (panel, i).getValueLabel().getText(), initialTexts[i]) << i;
 
     for (const auto& c : cases)
     {
-        panel.sliders[c.slider]->setValueSilently (c.value);
-        EXPECT_EQ (panel.sliders[c.slider]->valueLabel.getText(), c.text) << c.slider << " at " << c.value;
+        parameterSlider (panel, c.slider).setValueSilently (c.value);
+        EXPECT_EQ (parameterSlider (panel, c.slider).getValueLabel().getText(), c.text) << c.slider << " at " << c.value;
     }
     // Out of range, the slider is limited but shows the value it was given; nobody is told.
-    panel.sliders[P::stepsSlider]->setValueSilently (0);
-    EXPECT_EQ (panel.sliders[P::stepsSlider]->getValue(), 1.0);
+    parameterSlider (panel, P::stepsSlider).setValueSilently (0);
+    EXPECT_EQ (parameterSlider (panel, P::stepsSlider).getValue(), 1.0);
     EXPECT_TRUE (reports.log.isEmpty());
 }
 
@@ -118,20 +123,20 @@ TEST (SequencerControlPanel, theUsersChangesAreReportedToBeSent)
 {
     SequencerControlPanel panel (25);
     PanelReports reports;
-    panel.listener = &reports;
+    panel.setListener (&reports);
     using P = SequencerControlPanel;
 
-    panel.sliders[P::lengthSlider]->setValue (31, juce::sendNotificationSync);
+    parameterSlider (panel, P::lengthSlider).setValue (31, juce::sendNotificationSync);
     reports.log.clear();
-    panel.sliders[P::lengthSlider]->setValue (32, juce::sendNotificationSync);
-    panel.sliders[P::stepsSlider]->setValue (12, juce::sendNotificationSync);
-    panel.sliders[P::stepLengthSlider]->setValue (15, juce::sendNotificationSync);
-    panel.sliders[P::playbackModeSlider]->setValue (4, juce::sendNotificationSync);
-    panel.sliders[P::overdubModeSlider]->setValue (0, juce::sendNotificationSync);
-    panel.sliders[P::quantiseSlider]->setValue (70, juce::sendNotificationSync);
+    parameterSlider (panel, P::lengthSlider).setValue (32, juce::sendNotificationSync);
+    parameterSlider (panel, P::stepsSlider).setValue (12, juce::sendNotificationSync);
+    parameterSlider (panel, P::stepLengthSlider).setValue (15, juce::sendNotificationSync);
+    parameterSlider (panel, P::playbackModeSlider).setValue (4, juce::sendNotificationSync);
+    parameterSlider (panel, P::overdubModeSlider).setValue (0, juce::sendNotificationSync);
+    parameterSlider (panel, P::quantiseSlider).setValue (70, juce::sendNotificationSync);
     EXPECT_EQ (reports.log, lines ({ "numSteps 32", "length 32 send", "numSteps 12 send", "stepLength 15 send", "playback 4 send", "overdub 0 send", "quantise 70 send" }));
-    EXPECT_EQ (panel.sliders[P::lengthSlider]->valueLabel.getText(), "2 Bar");
-    EXPECT_EQ (panel.sliders[P::stepsSlider]->getMouseDragSensitivity(), 500);
+    EXPECT_EQ (parameterSlider (panel, P::lengthSlider).getValueLabel().getText(), "2 Bar");
+    EXPECT_EQ (parameterSlider (panel, P::stepsSlider).getMouseDragSensitivity(), 500);
 }
 
 TEST (SequencerControlPanel, theModeSwitchesTheSlidersAndIsReportedByWhoChoseIt)
@@ -140,36 +145,36 @@ TEST (SequencerControlPanel, theModeSwitchesTheSlidersAndIsReportedByWhoChoseIt)
     using P = SequencerControlPanel;
     auto shown = [&panel] {
         juce::String s;
-        for (auto* slider : panel.sliders)
-            s << (slider->isVisible() ? "1" : "0");
+        for (int i = 0; i < P::numSliders; ++i)
+            s << (parameterSlider (panel, i).isVisible() ? "1" : "0");
         return s;
     };
     EXPECT_EQ (shown(), "111100"); // "Step Seq" from construction, nothing reported
 
     PanelReports reports;
-    panel.listener = &reports;
-    panel.sliders[P::lengthSlider]->setValueSilently (70);
-    clickButton (*panel.modeGroup.buttons[0]);
+    panel.setListener (&reports);
+    parameterSlider (panel, P::lengthSlider).setValueSilently (70);
+    clickButton (modeButton (panel, 0));
     EXPECT_EQ (reports.log, lines ({ "numSteps 64", "mode 0 send" }));
     EXPECT_EQ (shown(), "000011");
     reports.log.clear();
-    clickButton (*panel.modeGroup.buttons[0]); // chosen already
+    clickButton (modeButton (panel, 0)); // chosen already
     EXPECT_TRUE (reports.log.isEmpty());
-    clickButton (*panel.modeGroup.buttons[1]);
+    clickButton (modeButton (panel, 1));
     EXPECT_EQ (reports.log, lines ({ "numSteps 0", "mode 1 send" }));
 
     // The instrument's report: shown, told to the page, not to be sent.
     reports.log.clear();
     panel.setSequencerMode (0);
     EXPECT_EQ (reports.log, lines ({ "numSteps 64", "mode 0" }));
-    EXPECT_TRUE (panel.modeGroup.buttons[0]->getToggleState());
+    EXPECT_TRUE (modeButton (panel, 0).getToggleState());
     reports.log.clear();
     panel.setSequencerMode (5); // any value: the last button, no slider change
     EXPECT_EQ (reports.log, lines ({ "mode 5" }));
-    EXPECT_TRUE (panel.modeGroup.buttons[1]->getToggleState());
+    EXPECT_TRUE (modeButton (panel, 1).getToggleState());
     EXPECT_EQ (shown(), "000011");
 
-    panel.presetEditor.stepPreset (1);
+    control<PresetEditor> (panel, "Sequence Preset").stepPreset (1);
     EXPECT_EQ (reports.log[1], "preset b0 63 23");
 }
 
@@ -177,26 +182,28 @@ TEST (SequencerSelectionBar, tracksLoopHoldAndClearAreReportedOnceEach)
 {
     SequencerSelectionBar bar;
     BarReports reports;
-    bar.listener = &reports;
+    bar.setListener (&reports);
     pumpFor (10);
     EXPECT_EQ (reports.log, lines ({ "lane 1" })); // the initial "Anim1", announced asynchronously
     reports.log.clear();
 
-    clickButton (*bar.laneButtons[2]);
-    clickButton (*bar.laneButtons[2]);
-    clickButton (*bar.laneButtons[0]);
-    bar.laneSelector.setSelectedId (4, juce::sendNotificationSync);
-    clickButton (bar.clearButton);
+    clickButton (trackButton (bar, 2));
+    clickButton (trackButton (bar, 2));
+    clickButton (trackButton (bar, 0));
+    control<juce::ComboBox> (bar, "Shown Track").setSelectedId (4, juce::sendNotificationSync);
+    clickButton (control<juce::Button> (bar, "Clear Track"));
     EXPECT_EQ (reports.log, lines ({ "toggle 2 on", "toggle 2 off", "toggle 0 on", "lane 3", "clear 3" }));
 
     reports.log.clear();
-    bar.loopButton.setState (juce::Button::buttonDown);
-    bar.loopButton.setState (juce::Button::buttonOver); // up, hovered
-    bar.loopButton.setState (juce::Button::buttonDown);
-    bar.loopButton.setState (juce::Button::buttonDown);
-    bar.loopButton.setState (juce::Button::buttonNormal);
-    bar.holdButton.setState (juce::Button::buttonDown);
-    bar.holdButton.setState (juce::Button::buttonNormal);
+    auto& loopButton = control<juce::Button> (bar, "Loop");
+    auto& holdButton = control<juce::Button> (bar, "Hold");
+    loopButton.setState (juce::Button::buttonDown);
+    loopButton.setState (juce::Button::buttonOver); // up, hovered
+    loopButton.setState (juce::Button::buttonDown);
+    loopButton.setState (juce::Button::buttonDown);
+    loopButton.setState (juce::Button::buttonNormal);
+    holdButton.setState (juce::Button::buttonDown);
+    holdButton.setState (juce::Button::buttonNormal);
     EXPECT_EQ (reports.log, lines ({ "loop down", "loop up", "loop down", "loop up", "hold down", "hold up" }));
 }
 
@@ -204,21 +211,21 @@ TEST (SequencerSelectionBar, notesCanBeChosenOnlyInStepSequencerMode)
 {
     SequencerSelectionBar bar;
     BarReports reports;
-    bar.listener = &reports;
+    bar.setListener (&reports);
     pumpFor (10);
     reports.log.clear();
-    EXPECT_FALSE (bar.laneSelector.isItemEnabled (1));
+    EXPECT_FALSE (control<juce::ComboBox> (bar, "Shown Track").isItemEnabled (1));
 
     bar.setSequencerMode (1);
     pumpFor (10);
     EXPECT_EQ (reports.log, lines ({ "lane 0" }));
-    EXPECT_TRUE (bar.laneSelector.isItemEnabled (1));
+    EXPECT_TRUE (control<juce::ComboBox> (bar, "Shown Track").isItemEnabled (1));
 
     bar.setSequencerMode (0);
     pumpFor (10);
-    EXPECT_EQ (bar.laneSelector.getSelectedId(), 2);
+    EXPECT_EQ (control<juce::ComboBox> (bar, "Shown Track").getSelectedId(), 2);
     EXPECT_EQ (reports.log, lines ({ "lane 0", "lane 1" }));
-    EXPECT_FALSE (bar.laneSelector.isItemEnabled (1));
+    EXPECT_FALSE (control<juce::ComboBox> (bar, "Shown Track").isItemEnabled (1));
 
     juce::Component strip;
     bar.setBounds (0, 0, 900, 120);
@@ -263,20 +270,20 @@ TEST (RadioGroup, reportsOnlyANewlyChosenButtonAndLaysOutAlongItsLongerSide)
 TEST (ParameterSlider, showsItsTextUntilSetAndLaysOutItsHalves)
 {
     ParameterSlider slider ("Quantise");
-    EXPECT_EQ (slider.valueLabel.getText(), "Set text from value function");
+    EXPECT_EQ (slider.getValueLabel().getText(), "Set text from value function");
     slider.textFromValueFunction = [] (double v) { return juce::String ((int) v) + "!"; };
     slider.setValueSilently (300);
     EXPECT_EQ (slider.getValue(), 127.0);
-    EXPECT_EQ (slider.valueLabel.getText(), "300!");
+    EXPECT_EQ (slider.getValueLabel().getText(), "300!");
     slider.setValue (5, juce::sendNotificationSync);
-    EXPECT_EQ (slider.valueLabel.getText(), "5!");
+    EXPECT_EQ (slider.getValueLabel().getText(), "5!");
 
     slider.setSize (60, 41);
-    EXPECT_EQ (slider.valueLabel.getBounds(), juce::Rectangle<int> (0, 0, 60, 20));
-    EXPECT_EQ (slider.nameLabel.getBounds(), juce::Rectangle<int> (0, 20, 60, 21));
+    EXPECT_EQ (slider.getValueLabel().getBounds(), juce::Rectangle<int> (0, 0, 60, 20));
+    EXPECT_EQ (slider.getNameLabel().getBounds(), juce::Rectangle<int> (0, 20, 60, 21));
     slider.setSize (60, 1);
-    EXPECT_EQ (slider.valueLabel.getHeight(), 0);
-    EXPECT_EQ (slider.nameLabel.getHeight(), 1);
+    EXPECT_EQ (slider.getValueLabel().getHeight(), 0);
+    EXPECT_EQ (slider.getNameLabel().getHeight(), 1);
 }
 
 TEST (StepSeqControls, theWindowPagesByEightWithinTheSixtyFourSteps)
@@ -287,26 +294,27 @@ TEST (StepSeqControls, theWindowPagesByEightWithinTheSixtyFourSteps)
         std::vector<std::pair<int, int>> seen;
     } window;
     StepSeqNumOfStepsControl control;
-    control.listener = &window;
+    control.setListener (&window);
 
+    auto& nextButton = korvane::test::control<juce::Button> (control, "Next Steps");
     for (int i = 0; i < 7; ++i)
-        control.buttonClicked (&control.nextButton);
+        control.buttonClicked (&nextButton);
     EXPECT_EQ (window.seen[0], std::make_pair (8, 16));
     EXPECT_EQ (window.seen[5], std::make_pair (48, 16));
     EXPECT_EQ (window.seen[6], std::make_pair (48, 16)); // told again, not moved
-    EXPECT_EQ (control.rangeLabel.getText(), "Step 49 - 64");
+    EXPECT_EQ (korvane::test::control<juce::Label> (control, "Shown Steps").getText(), "Step 49 - 64");
 
     control.setVisibleSteps (4, 16, false);
-    control.buttonClicked (&control.previousButton);
-    EXPECT_EQ (control.firstStep, 4);
+    control.buttonClicked (&korvane::test::control<juce::Button> (control, "Previous Steps"));
+    EXPECT_EQ (control.getFirstStep(), 4);
     control.setVisibleSteps (47, 16, false);
     control.scrollBy (1);
     control.scrollBy (1);
-    EXPECT_EQ (control.firstStep, 48);
+    EXPECT_EQ (control.getFirstStep(), 48);
     control.setVisibleSteps (0, 128, false);
-    EXPECT_EQ (control.rangeLabel.getText(), "Step 1 - 128");
-    control.buttonClicked (&control.nextButton);
-    EXPECT_EQ (control.firstStep, 0);
+    EXPECT_EQ (korvane::test::control<juce::Label> (control, "Shown Steps").getText(), "Step 1 - 128");
+    control.buttonClicked (&nextButton);
+    EXPECT_EQ (control.getFirstStep(), 0);
 }
 
 TEST (StepSeqControls, theModeButtonsReportOnlyWhenTheUserChangesThem)
@@ -320,15 +328,18 @@ TEST (StepSeqControls, theModeButtonsReportOnlyWhenTheUserChangesThem)
         juce::StringArray log;
     } modes;
     StepSeqControlPanel panel;
-    panel.listener = &modes;
-    EXPECT_TRUE (panel.dragButton->getToggleState() && panel.drawButton->getToggleState());
+    panel.setListener (&modes);
+    auto& drag = control<juce::Button> (panel, "Drag");
+    auto& draw = control<juce::Button> (panel, "Draw");
+    EXPECT_TRUE (drag.getToggleState() && draw.getToggleState());
 
-    clickButton (*panel.dragButton); // on from the start: its first click reports it
-    clickButton (*panel.velocityButton);
-    clickButton (*panel.velocityButton);
-    clickButton (*panel.editButton);
-    clickButton (*panel.drawButton);
-    panel.stepsControl.buttonClicked (&panel.stepsControl.nextButton);
+    clickButton (drag); // on from the start: its first click reports it
+    clickButton (control<juce::Button> (panel, "Velo"));
+    clickButton (control<juce::Button> (panel, "Velo"));
+    clickButton (control<juce::Button> (panel, "Edit"));
+    clickButton (draw);
+    auto& steps = control<StepSeqNumOfStepsControl> (panel, "Step Window");
+    steps.buttonClicked (&control<juce::Button> (steps, "Next Steps"));
     EXPECT_EQ (modes.log, lines ({ "drag", "velo", "edit", "draw", "window 8 16" }));
 }
 } // namespace korvane::test::sequencer

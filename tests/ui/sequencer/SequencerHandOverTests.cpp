@@ -62,7 +62,7 @@ TEST_F (SequencerHandOverTest, closingWhileBusyStillDeliversEveryQueuedEditAndTh
     auto* tab = editor->getDeviceTabs().getFirst();
     auto queue = std::make_unique<SequencerInterface>();
     TabSendPath path (*tab->getLink());
-    queue->listener = &path;
+    queue->setSequencerListener (&path);
 
     for (int step = 0; step < 12; ++step)
         queue->sendToDevice (msg::noteEdit (24, step, step % 8, 60 + step, 100));
@@ -94,7 +94,7 @@ TEST_F (SequencerHandOverTest, onceThePortIsClosedNothingOfTheQueueIsWrittenOrLe
     auto* tab = editor->getDeviceTabs().getFirst();
     SequencerInterface queue;
     TabSendPath path (*tab->getLink());
-    queue.listener = &path;
+    queue.setSequencerListener (&path);
     for (int step = 0; step < 8; ++step)
         queue.sendToDevice (msg::noteEdit (24, step, 0, 60, 100));
 

@@ -47,8 +47,8 @@ TEST (SequencerInterface, tenNoteEditsLeaveTwentyMillisecondsApartBetweenBusyAnd
     EXPECT_TRUE (same (queue.sent[11].message, ready));
     EXPECT_DOUBLE_EQ (queue.sent[11].atMs, 182.0);
     EXPECT_FALSE (queue.tickArmed);
-    EXPECT_FALSE (queue.flowBusy);
-    EXPECT_EQ (queue.pendingSysExCount, 0);
+    EXPECT_FALSE (queue.isFlowBusy());
+    EXPECT_EQ (queue.getPendingSysExCount(), 0);
 }
 
 TEST (SequencerInterface, flowControlCountsOnlyNoteEditsAndSaysNothingBelowSixOrBeforeTheLast)
@@ -64,7 +64,7 @@ TEST (SequencerInterface, flowControlCountsOnlyNoteEditsAndSaysNothingBelowSixOr
     for (const auto& s : queue.sent)
         EXPECT_FALSE (s.message.isController() && s.message.getControllerNumber() == 127) << hexOf (s.message);
     EXPECT_EQ (queue.sent.size(), 7u);
-    EXPECT_FALSE (queue.flowBusy);
+    EXPECT_FALSE (queue.isFlowBusy());
 
     // Busy, then draining to one outstanding edit says nothing; reaching none says ready.
     SteppedSequencerInterface busyQueue;
@@ -72,8 +72,8 @@ TEST (SequencerInterface, flowControlCountsOnlyNoteEditsAndSaysNothingBelowSixOr
         busyQueue.sendToDevice (noteEdit (i));
     for (int i = 0; i < 6; ++i)
         busyQueue.tickOnce();
-    EXPECT_EQ (busyQueue.pendingSysExCount, 1);
-    EXPECT_TRUE (busyQueue.flowBusy);
+    EXPECT_EQ (busyQueue.getPendingSysExCount(), 1);
+    EXPECT_TRUE (busyQueue.isFlowBusy());
     EXPECT_TRUE (same (busyQueue.sent.back().message, noteEdit (5)));
     busyQueue.tickOnce();
     EXPECT_TRUE (same (busyQueue.sent.back().message, ready));
@@ -175,8 +175,8 @@ TEST (SequencerInterface, handingOverEmptiesTheQueueWithItsPacingAndEndsReady)
     EXPECT_TRUE (same (items[6].message, ready));
     EXPECT_EQ (hexOf (items[7].message), "b0 63 21");
 
-    EXPECT_FALSE (queue.flowBusy);
-    EXPECT_EQ (queue.pendingSysExCount, 0);
+    EXPECT_FALSE (queue.isFlowBusy());
+    EXPECT_EQ (queue.getPendingSysExCount(), 0);
     EXPECT_EQ (queue.getNumQueuedMessages(), 0);
     EXPECT_FALSE (queue.tickArmed);
     EXPECT_TRUE (queue.takeQueuedMessages().empty());
@@ -189,7 +189,7 @@ TEST (SequencerInterface, destroyingTheQueueSendsNothingOfWhatWaits)
 
     {
         SequencerInterface queue;
-        queue.listener = &tab;
+        queue.setSequencerListener (&tab);
         for (int i = 0; i < 3; ++i)
             queue.sendToDevice (noteEdit (i));
     }
@@ -198,13 +198,13 @@ TEST (SequencerInterface, destroyingTheQueueSendsNothingOfWhatWaits)
 
     // Without a listener the queue still drains at its pace and keeps its count.
     SteppedSequencerInterface orphan;
-    orphan.listener = nullptr;
+    orphan.setSequencerListener (nullptr);
     for (int i = 0; i < 7; ++i)
         orphan.sendToDevice (noteEdit (i));
-    EXPECT_TRUE (orphan.flowBusy);
+    EXPECT_TRUE (orphan.isFlowBusy());
     orphan.run();
-    EXPECT_FALSE (orphan.flowBusy);
-    EXPECT_EQ (orphan.pendingSysExCount, 0);
+    EXPECT_FALSE (orphan.isFlowBusy());
+    EXPECT_EQ (orphan.getPendingSysExCount(), 0);
     EXPECT_TRUE (orphan.sent.empty());
 }
 
@@ -214,7 +214,7 @@ TEST (SequencerInterface, theRealTimerHandsEveryMessageToTheTab)
     auto& sent = tab.sent;
 
     SequencerInterface queue;
-    queue.listener = &tab;
+    queue.setSequencerListener (&tab);
     queue.sendToDevice (noteEdit (0));
     queue.sendNrpnToDevice (35, 1, 0, 2);
     EXPECT_TRUE (pumpUntil ([&] { return sent.size() == 5; }));

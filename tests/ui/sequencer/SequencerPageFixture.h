@@ -60,11 +60,13 @@ public:
         return hex;
     }
 
-    SequencerControlPanel& panel() { return *page->controlPanel; }
-    SequencerSelectionBar& bar() { return *page->selectionBar; }
-    ParameterSlider& slider (int index) { return *page->controlPanel->sliders[index]; }
-    juce::String sliderText (int index) { return slider (index).valueLabel.getText(); }
-    StepSequencerComponent& grid() { return *dynamic_cast<StepSequencerComponent*> (page->sequencerComponents[0]); }
+    SequencerControlPanel& panel() { return control<SequencerControlPanel> (*page, "Sequencer Settings"); }
+    SequencerSelectionBar& bar() { return control<SequencerSelectionBar> (*page, "Track Bar"); }
+    juce::ComboBox& trackSelector() { return control<juce::ComboBox> (bar(), "Shown Track"); }
+    ParameterSlider& slider (int index) { return control<ParameterSlider> (panel(), SequencerControlPanel::sliderName (index)); }
+    juce::String sliderText (int index) { return slider (index).getValueLabel().getText(); }
+    StepSequencerComponent& grid() { return control<StepSequencerComponent> (*page, "Note Editor"); }
+    StepsContainer& stepGrid() { return stepGridOf (grid()); }
     AnimationLaneComponent& lane (int laneIndex) { return *dynamic_cast<AnimationLaneComponent*> (page->lane (laneIndex)); }
 
     /** A click as the user makes it, delivered by the message loop. */
@@ -79,8 +81,8 @@ public:
         box.setSelectedId (id, juce::sendNotificationSync);
         pumpFor (5);
     }
-    void chooseMode (int mode) { click (*panel().modeGroup.buttons[mode]); }
-    void showTrack (int index) { pick (bar().laneSelector, index + 1); }
+    void chooseMode (int mode) { click (modeButton (panel(), mode)); }
+    void showTrack (int index) { pick (trackSelector(), index + 1); }
 
     /** A value drawn on a lane, as the display hands it to the step's listeners. */
     void draw (int laneIndex, int step, int value)
@@ -107,7 +109,7 @@ public:
     }
 
     /** The note editor's notes that are on, as (step, note, voice, velocity). */
-    std::vector<NoteReport> notesOn() { return sequencer::notesOn (grid().stepsContainer); }
+    std::vector<NoteReport> notesOn() { return sequencer::notesOn (stepGrid()); }
 
     const PageModel model;
     ScopedLayout layout;

@@ -42,7 +42,7 @@ TEST_P (SequencerPageModels, everyEditOfItsChildrenLeavesTheQueueAsTheModelsMess
     SequencerPage::pick (p.lane (2).sideBar.destinationBox, 34);
 
     p.page->sequencePresetLoaded ("Acid", 0, 12);
-    auto& preset = p.panel().presetEditor;
+    auto& preset = control<PresetEditor> (p.panel(), "Sequence Preset");
     SequencerPage::click (preset.saveButton);
     SequencerPage::click (preset.nextButton); // the store target moves to 013
     SequencerPage::click (preset.saveButton);
@@ -93,14 +93,14 @@ TEST_P (SequencerPageModels, aSequenceDumpFillsTheGridTheSettingsAndTheLanesWith
     pumpFor (10);
 
     EXPECT_EQ (p.page->shownMode(), Panel::stepSeqMode);
-    EXPECT_EQ (p.bar().laneSelector.getSelectedId(), 1) << "Step Seq shows the notes";
+    EXPECT_EQ (p.trackSelector().getSelectedId(), 1) << "Step Seq shows the notes";
     EXPECT_TRUE (p.grid().isVisible());
     EXPECT_EQ (p.sliderText (Panel::stepsSlider), "24 Steps");
     EXPECT_EQ (p.sliderText (Panel::stepLengthSlider), "1/1");
     EXPECT_EQ (p.sliderText (Panel::lengthSlider), "2 Bar");
     EXPECT_EQ (p.sliderText (Panel::overdubModeSlider), "Add");
     EXPECT_EQ (p.sliderText (Panel::playbackModeSlider), "Gate Transp");
-    EXPECT_EQ (p.grid().stepsContainer.getNumSteps(), 24);
+    EXPECT_EQ (p.stepGrid().getNumSteps(), 24);
     EXPECT_EQ (p.lane (3).display->activeStepCount, 24);
 
     EXPECT_EQ (p.notesOn(), (std::vector<NoteReport>{ { 0, 60, 0, true, 100 }, { 3, 72, voices - 1, true, 50 }, { 63, 127, 1, true, 1 } }));
@@ -119,10 +119,10 @@ TEST_P (SequencerPageModels, aSequenceDumpFillsTheGridTheSettingsAndTheLanesWith
     EXPECT_TRUE (enabledInLane (p, 0, 34));
     EXPECT_TRUE (enabledInLane (p, 1, 254));
 
-    EXPECT_EQ (p.page->trackMask, 0x15);
+    EXPECT_EQ (p.page->getTrackMask(), 0x15);
     const bool lit[] = { true, false, true, false, true }; // "M" muted, "2" and "4" silent
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ (p.bar().laneButtons[i]->getToggleState(), lit[i]) << p.bar().laneButtons[i]->getButtonText();
+        EXPECT_EQ (trackButton (p.bar(), i).getToggleState(), lit[i]) << trackButton (p.bar(), i).getButtonText();
 
     EXPECT_TRUE (p.drain().isEmpty());
 }
@@ -140,21 +140,21 @@ TEST (SequencerPage, choosingTheModeSendsItAndAppliesItsDefaultsToEveryChild)
     p.chooseMode (Panel::realtimeMode);
     EXPECT_EQ (p.drain(), lines ({ "b0 63 23", "b0 62 01", "b0 26 00", "b0 06 03" }));
     EXPECT_EQ (p.sliderText (Panel::lengthSlider), "2 Bar");
-    EXPECT_EQ (p.grid().stepsContainer.getNumSteps(), 32);
+    EXPECT_EQ (p.stepGrid().getNumSteps(), 32);
     EXPECT_EQ (p.lane (0).display->activeStepCount, 32);
     EXPECT_EQ (p.lane (0).steps[5]->value, 60) << "the lanes were in realtime mode already";
 
     p.chooseMode (Panel::stepSeqMode);
     EXPECT_EQ (p.drain(), lines ({ "b0 63 23", "b0 62 01", "b0 26 01", "b0 06 03" }));
-    EXPECT_EQ (p.bar().laneSelector.getSelectedId(), 1);
-    EXPECT_TRUE (p.bar().laneSelector.isItemEnabled (1));
+    EXPECT_EQ (p.trackSelector().getSelectedId(), 1);
+    EXPECT_TRUE (p.trackSelector().isItemEnabled (1));
     EXPECT_TRUE (p.grid().isVisible() && ! p.lane (0).isVisible());
     EXPECT_EQ (p.sliderText (Panel::stepsSlider), "No Steps");
     EXPECT_EQ (p.slider (Panel::stepsSlider).getValue(), 1.0);
     EXPECT_EQ (p.sliderText (Panel::stepLengthSlider), "1/16");
     EXPECT_EQ (p.sliderText (Panel::playbackModeSlider), "Clock");
     EXPECT_EQ (p.sliderText (Panel::overdubModeSlider), "Replace");
-    EXPECT_EQ (p.grid().stepsContainer.getNumSteps(), 0);
+    EXPECT_EQ (p.stepGrid().getNumSteps(), 0);
     for (int laneIndex = 0; laneIndex < 4; ++laneIndex)
     {
         EXPECT_EQ (p.lane (laneIndex).display->activeStepCount, 0);
@@ -163,8 +163,8 @@ TEST (SequencerPage, choosingTheModeSendsItAndAppliesItsDefaultsToEveryChild)
     }
 
     p.chooseMode (Panel::realtimeMode);
-    EXPECT_EQ (p.bar().laneSelector.getSelectedId(), 2) << "\"Notes\" cannot be shown in realtime mode";
-    EXPECT_FALSE (p.bar().laneSelector.isItemEnabled (1));
+    EXPECT_EQ (p.trackSelector().getSelectedId(), 2) << "\"Notes\" cannot be shown in realtime mode";
+    EXPECT_FALSE (p.trackSelector().isItemEnabled (1));
     EXPECT_TRUE (p.lane (0).isVisible());
     EXPECT_EQ (p.lane (2).display->activeStepCount, 32);
     EXPECT_EQ (p.drain().size(), 4);
@@ -190,7 +190,7 @@ TEST (SequencerPage, aNoteEditFromTheInstrumentExtendsStepsOnlyWithinTheSixtyFou
         p.page->nrpnReceived (SequencerPage::nrpn (35, 1, 2, 16));
         p.page->handleIncomingMessage (p.sysEx ({ 0x40, c.step, 0, 62, 90 }));
         EXPECT_EQ (p.slider (Panel::stepsSlider).getValue(), c.steps) << "step " << c.step;
-        EXPECT_EQ (p.grid().stepsContainer.getNumSteps(), c.steps) << "step " << c.step;
+        EXPECT_EQ (p.stepGrid().getNumSteps(), c.steps) << "step " << c.step;
         EXPECT_EQ (p.lane (1).display->activeStepCount, c.steps) << "step " << c.step;
         EXPECT_TRUE (p.drain().isEmpty());
         if (c.step < 64)
@@ -210,26 +210,26 @@ TEST (SequencerPage, theTrackBarSendsTheMaskTheClearedTrackAndTheHeldButtons)
 {
     SequencerPage p;
     p.page->handleIncomingMessage (SequencerPage::cc (68, 0x7f));
-    EXPECT_EQ (p.page->trackMask, 0x1f);
+    EXPECT_EQ (p.page->getTrackMask(), 0x1f);
     const bool lit[] = { true, false, false, false, false };
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ (p.bar().laneButtons[i]->getToggleState(), lit[i]) << i;
+        EXPECT_EQ (trackButton (p.bar(), i).getToggleState(), lit[i]) << i;
     EXPECT_TRUE (p.drain().isEmpty());
 
-    SequencerPage::click (*p.bar().laneButtons[2]); // "2" silences lane 2
-    SequencerPage::click (*p.bar().laneButtons[0]); // "M" lets the notes play
+    SequencerPage::click (trackButton (p.bar(), 2)); // "2" silences lane 2
+    SequencerPage::click (trackButton (p.bar(), 0)); // "M" lets the notes play
     EXPECT_EQ (p.drain(), lines ({ "b0 44 1d", "b0 44 0d" }));
 
     juce::StringArray cleared;
     for (int track = 0; track < 5; ++track)
     {
         p.showTrack (track);
-        SequencerPage::click (p.bar().clearButton);
+        SequencerPage::click (control<juce::Button> (p.bar(), "Clear Track"));
         cleared.addArray (p.drain());
     }
     EXPECT_EQ (cleared, lines ({ "b0 45 10", "b0 45 01", "b0 45 02", "b0 45 04", "b0 45 08" }));
 
-    for (auto* button : { &p.bar().loopButton, &p.bar().holdButton })
+    for (auto* button : { &control<juce::Button> (p.bar(), "Loop"), &control<juce::Button> (p.bar(), "Hold") })
     {
         button->setState (juce::Button::buttonDown);
         button->setState (juce::Button::buttonOver);
@@ -247,7 +247,7 @@ TEST (SequencerPage, theWideAndCompactLayoutsPlaceTheShownParts)
         EXPECT_EQ (p.bar().getBounds(), juce::Rectangle<int> (200, 0, 600, 120));
         EXPECT_EQ (p.lane (0).getBounds(), juce::Rectangle<int> (200, 120, 600, 480));
         EXPECT_TRUE (p.panel().isVisible() && p.bar().isVisible());
-        EXPECT_EQ (p.bar().controlPanel, p.lane (0).getControlPanel());
+        EXPECT_EQ (p.bar().getControlPanel(), p.lane (0).getControlPanel());
     }
     {
         SequencerPage p (pageModels[2], true);
@@ -267,13 +267,13 @@ TEST (SequencerPage, theWideAndCompactLayoutsPlaceTheShownParts)
 
         // On the controls page a choice of editor shows none of them.
         p.showTrack (3);
-        for (auto* editor : p.page->sequencerComponents)
+        for (SequencerComponent* editor : { (SequencerComponent*) &p.grid(), p.page->lane (0), p.page->lane (1), p.page->lane (2), p.page->lane (3) })
             EXPECT_FALSE (editor->isVisible());
 
         p.page->setViewMode (1);
         EXPECT_TRUE (p.lane (2).isVisible());
         EXPECT_EQ (p.lane (2).getBounds(), juce::Rectangle<int> (0, 200, 400, 600));
-        EXPECT_EQ (p.bar().controlPanel, p.lane (2).getControlPanel());
+        EXPECT_EQ (p.bar().getControlPanel(), p.lane (2).getControlPanel());
     }
 }
 
@@ -282,14 +282,14 @@ TEST (SequencerPage, aStepWindowChosenOnALanesStripReachesEveryEditor)
     SequencerPage p;
     p.page->nrpnReceived (SequencerPage::nrpn (35, 1, 3, 1));
     p.showTrack (1);
-    SequencerPage::click (p.lane (0).controlPanel.stepsControl.nextButton);
+    SequencerPage::click (control<juce::Button> (*p.lane (0).getControlPanel(), "Next Steps"));
 
-    EXPECT_EQ (p.grid().stepsContainer.getFirstVisibleStep(), 8);
-    EXPECT_EQ (p.grid().controlPanel.stepsControl.rangeLabel.getText(), "Step 9 - 24");
+    EXPECT_EQ (p.stepGrid().getFirstVisibleStep(), 8);
+    EXPECT_EQ (control<juce::Label> (*p.grid().getControlPanel(), "Shown Steps").getText(), "Step 9 - 24");
     for (int laneIndex = 0; laneIndex < 4; ++laneIndex)
     {
         EXPECT_EQ (p.lane (laneIndex).display->firstVisibleStep, 8) << laneIndex;
-        EXPECT_EQ (p.lane (laneIndex).controlPanel.stepsControl.rangeLabel.getText(), "Step 9 - 24") << laneIndex;
+        EXPECT_EQ (control<juce::Label> (*p.lane (laneIndex).getControlPanel(), "Shown Steps").getText(), "Step 9 - 24") << laneIndex;
     }
     EXPECT_TRUE (p.drain().isEmpty());
 }
@@ -370,7 +370,7 @@ TEST (SequencerPage, theInstrumentsSequencerNrpnsSetTheirTargetsSilently)
     EXPECT_EQ (p.sliderText (Panel::playbackModeSlider), "Gate Transp");
     EXPECT_EQ (p.sliderText (Panel::overdubModeSlider), "Add");
     EXPECT_EQ (p.sliderText (Panel::stepsSlider), "64 Steps");
-    EXPECT_EQ (p.grid().stepsContainer.getNumSteps(), 64);
+    EXPECT_EQ (p.stepGrid().getNumSteps(), 64);
     EXPECT_EQ (p.lane (0).display->activeStepCount, 64) << "the grid's 64 steps bound \"Steps\"";
 
     // Outside the vocabulary: nothing changes.
@@ -450,7 +450,7 @@ TEST (SequencerPage, aShortOrOutOfRangeSettingsBlockReadsAsZeroAndTheGridsLimit)
         EXPECT_EQ (p.sliderText (Panel::playbackModeSlider), "Clock") << c.size;
         if (c.mode == Panel::stepSeqMode)
         {
-            EXPECT_EQ (p.grid().stepsContainer.getNumSteps(), juce::jmin (c.steps, 64)) << c.size;
+            EXPECT_EQ (p.stepGrid().getNumSteps(), juce::jmin (c.steps, 64)) << c.size;
         }
         EXPECT_TRUE (p.drain().isEmpty());
     }
@@ -482,13 +482,13 @@ TEST (SequencerPage, showsTheLoadedSequenceAndLetsGoOfTheQueueWhenItGoes)
     {
         ScopedLayout wide (false);
         SequencerSubTab page (&queue, 25, 8);
-        EXPECT_EQ (queue.inputListener, &page);
+        EXPECT_EQ (queue.getInputListener(), &page);
         page.sequencePresetLoaded ("Groove 7", 0, 42);
-        EXPECT_EQ (page.controlPanel->presetEditor.nameLabel.getText(), "Groove 7");
-        EXPECT_EQ (page.controlPanel->presetEditor.numberButton.getButtonText(), "042");
+        EXPECT_EQ (control<PresetEditor> (page, "Sequence Preset").nameLabel.getText(), "Groove 7");
+        EXPECT_EQ (control<PresetEditor> (page, "Sequence Preset").numberButton.getButtonText(), "042");
         page.toggleStateChanged (true);
     }
-    EXPECT_EQ (queue.inputListener, nullptr);
+    EXPECT_EQ (queue.getInputListener(), nullptr);
 
     SequencerSubTab detached (nullptr, 26, 5); // without a queue every report is dropped
     detached.stepValueChanged (0, 1, 2);

@@ -47,19 +47,19 @@ TEST (SequencerSnapshots, theNoteEditorWithADensePatternIsSavedInBothLayouts)
         g.view->setLookAndFeel (&laf);
         pumpFor (30);
         loadDensePattern (*g.view, 8);
-        auto& octave = g.view->octaveSlider; // 36 notes from A#1, as the user would choose them
-        octave.buttonClicked (&octave.zoomOutButton);
-        octave.buttonClicked (&octave.zoomOutButton);
-        octave.slider.setValue (34.0, juce::sendNotificationSync);
+        auto& octave = g.octave(); // 36 notes from A#1, as the user would choose them
+        octave.buttonClicked (&control<juce::Button> (octave, "Zoom Out"));
+        octave.buttonClicked (&control<juce::Button> (octave, "Zoom Out"));
+        control<juce::Slider> (octave, "Lowest Note").setValue (34.0, juce::sendNotificationSync);
         g.view->setVisibleSteps (0, 64);
-        g.view->controlPanel.editGroup.selectButton (0, juce::sendNotification);
+        control<RadioGroup> (g.strip(), "Click Mode").selectButton (0, juce::sendNotification);
         g.click (4, 36); // selects the bass note there
         const auto file = saveSnapshot (*g.view, "step-sequencer-wide.png");
         EXPECT_GT (file.getSize(), 2000);
 
         // Notes are drawn: an on slot and an empty one of the same row differ.
         const auto image = paintedImage (*g.view);
-        const auto on = g.view->stepsContainer.getBoundsInParent().getPosition() + g.slot (0, 36).getBoundsInParent().getCentre()
+        const auto on = g.grid().getBoundsInParent().getPosition() + g.slot (0, 36).getBoundsInParent().getCentre()
             + g.grid().getStep (0).getBoundsInParent().getPosition();
         const auto off = on + juce::Point<int> (0, -(int) g.slot (0, 36).getHeight());
         EXPECT_NE (image.getPixelAt (on.x, on.y), image.getPixelAt (off.x, off.y));
@@ -99,8 +99,8 @@ TEST (SequencerSnapshots, theControlStripsAreSavedAtThePagesWideProportions)
     bar.setBounds (280, 0, 840, 160);
     view.setBounds (280, 160, 840, 640);
     bar.setControlPanel (view.getControlPanel());
-    panel.presetEditor.showLoadedPreset ("Acid Line", 0, 12);
-    bar.laneButtons[0]->setToggleState (true, juce::dontSendNotification);
+    panel.showLoadedPreset ("Acid Line", 0, 12);
+    bar.setTrackButtonOn (0, true);
     pumpFor (30);
 
     saveSnapshot (page, "sequencer-controls-wide.png");

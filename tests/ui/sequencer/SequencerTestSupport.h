@@ -3,6 +3,7 @@
 #include "ui/sequencer/SequencerComponent.h"
 #include "ui/sequencer/SequencerInterface.h"
 #include "ui/sequencer/StepsContainer.h"
+#include "support/FindControl.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,24 @@ inline std::vector<NoteReport> notesOn (const StepsContainer& grid)
         if (s->isNoteOn())
             on.push_back ({ s->getStepIndex(), s->getNoteNumber(), s->getVoice(), true, s->getVelocity() });
     return on;
+}
+
+/** The note editor's step grid. */
+inline StepsContainer& stepGridOf (juce::Component& noteEditor)
+{
+    return control<StepsContainer> (noteEditor, "Step Grid");
+}
+
+/** A track button of the selection bar: 0 "M", 1 to 4 the lanes. */
+inline juce::Button& trackButton (juce::Component& bar, int index)
+{
+    return control<juce::Button> (bar, index == 0 ? juce::String ("Track M") : "Track " + juce::String (index));
+}
+
+/** A mode button of the settings strip: 0 "Realtime", 1 "Step Seq". */
+inline juce::Button& modeButton (juce::Component& panel, int mode)
+{
+    return control<juce::Button> (panel, mode == 0 ? "Realtime" : "Step Seq");
 }
 
 /** Stands in for the sequencer page: records what the editors report. */
@@ -123,7 +142,7 @@ class SteppedSequencerInterface : public SequencerInterface,
                                   public SequencerInterface::SequencerListener
 {
 public:
-    SteppedSequencerInterface() { listener = this; }
+    SteppedSequencerInterface() { setSequencerListener (this); }
 
     struct Sent
     {

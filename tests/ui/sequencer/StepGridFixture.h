@@ -15,14 +15,18 @@ class StepGrid
 public:
     explicit StepGrid (int numVoices = 8) : view (std::make_unique<StepSequencerComponent> (numVoices))
     {
-        view->listener = &page;
+        view->setListener (&page);
         view->setBounds (0, 0, 900, 400);
         view->noteRangeChanged (lowestNote, visibleNotes);
         view->setNumSteps (64);
         page.windows.clear();
     }
 
-    StepsContainer& grid() { return view->stepsContainer; }
+    StepsContainer& grid() { return stepGridOf (*view); }
+    StepSeqOctaveSlider& octave() { return control<StepSeqOctaveSlider> (*view, "Note Range"); }
+    PianoRollComponent& pianoRoll() { return control<PianoRollComponent> (*view, "Piano Roll"); }
+    /** The strip the page shows for the editor. */
+    juce::Component& strip() { return *view->getControlPanel(); }
     const NoteSlotComponent& slot (int step, int note) { return *grid().getStep (step).getSlot (note); }
 
     /** The centre of a slot in the grid's coordinates, as it is laid out now. */

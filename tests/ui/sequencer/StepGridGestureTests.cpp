@@ -6,8 +6,8 @@ namespace
 {
 using Reports = std::vector<NoteReport>;
 
-void chooseEditMode (StepGrid& g) { g.view->controlPanel.editGroup.selectButton (0, juce::sendNotification); }
-void chooseVelocityMode (StepGrid& g) { g.view->controlPanel.modeGroup.selectButton (1, juce::sendNotification); }
+void chooseEditMode (StepGrid& g) { control<RadioGroup> (g.strip(), "Click Mode").selectButton (0, juce::sendNotification); }
+void chooseVelocityMode (StepGrid& g) { control<RadioGroup> (g.strip(), "Drag Mode").selectButton (1, juce::sendNotification); }
 
 /** Selects every note in the rectangle by a drag from an empty slot (edit mode). */
 void selectRectangle (StepGrid& g, int fromStep, int fromNote, int toStep, int toNote)
@@ -121,7 +121,7 @@ TEST (StepGridGestures, aMoveIntoAStepWithoutRoomIsRefusedButAFullChordMovesWith
     }
     chooseEditMode (g);
     selectRectangle (g, 10, 49, 10, 57);
-    ASSERT_EQ (g.view->stepsContainer.getInterpreter().getSelection().size(), 8);
+    ASSERT_EQ (g.grid().getInterpreter().getSelection().size(), 8);
 
     // One step on: step 11 is full.
     g.press (10, 50);
@@ -240,7 +240,7 @@ TEST (StepGridGestures, backspaceDeletesTheSelectionOnlyWithoutModifiers)
 
     EXPECT_TRUE (g.grid().keyPressed (juce::KeyPress (juce::KeyPress::backspaceKey), &g.grid()));
     EXPECT_EQ (g.page.notes, (Reports{ { 0, 50, 0, false, 0 }, { 1, 51, 4, false, 0 } }));
-    EXPECT_TRUE (g.view->stepsContainer.getInterpreter().getSelection().isEmpty());
+    EXPECT_TRUE (g.grid().getInterpreter().getSelection().isEmpty());
     EXPECT_FALSE (g.grid().keyPressed (juce::KeyPress ('a'), &g.grid()));
 }
 
@@ -251,8 +251,8 @@ TEST (StepGridGestures, switchingBackToDrawClearsTheSelection)
     chooseEditMode (g);
     g.click (5, 60);
     ASSERT_TRUE (g.slot (5, 60).hasMark (NoteSlotComponent::selected));
-    g.view->controlPanel.editGroup.selectButton (1, juce::sendNotification);
+    control<RadioGroup> (g.strip(), "Click Mode").selectButton (1, juce::sendNotification);
     EXPECT_FALSE (g.slot (5, 60).hasMark (NoteSlotComponent::selected));
-    EXPECT_TRUE (g.view->stepsContainer.getInterpreter().isDrawMode());
+    EXPECT_TRUE (g.grid().getInterpreter().isDrawMode());
 }
 } // namespace korvane::test::sequencer

@@ -30,10 +30,10 @@ TEST (StepSequencerView, afterItsFirstNotificationTheViewShowsTwentyFourNotesFro
 {
     StepGrid g;
     settle();
-    EXPECT_EQ (g.view->pianoRoll.firstNote, 36.0);
-    EXPECT_EQ (g.view->pianoRoll.numNotes, 24.0);
-    EXPECT_EQ (g.view->octaveSlider.bottomLabel.getText(), "C2");
-    EXPECT_EQ (g.view->octaveSlider.topLabel.getText(), "B3");
+    EXPECT_EQ (g.pianoRoll().firstNote, 36.0);
+    EXPECT_EQ (g.pianoRoll().numNotes, 24.0);
+    EXPECT_EQ (control<juce::Label> (g.octave(), "Lowest Note").getText(), "C2");
+    EXPECT_EQ (control<juce::Label> (g.octave(), "Highest Note").getText(), "B3");
     for (int s = 0; s < StepsContainer::maxSteps; ++s)
     {
         const auto* step = &g.grid().getStep (s);
@@ -52,36 +52,39 @@ TEST (StepSequencerView, zoomingKeepsBetweenSevenAndThirtySixNotesAndTheLowestNo
 {
     StepGrid g;
     settle();
-    auto& octave = g.view->octaveSlider;
+    auto& octave = g.octave();
+    auto& zoomIn = control<juce::Button> (octave, "Zoom In");
+    auto& zoomOut = control<juce::Button> (octave, "Zoom Out");
     std::vector<int> spans;
     for (int i = 0; i < 4; ++i)
     {
-        octave.buttonClicked (&octave.zoomInButton);
-        spans.push_back (octave.noteSpan + 1);
+        octave.buttonClicked (&zoomIn);
+        spans.push_back (octave.getNoteSpan() + 1);
     }
     EXPECT_EQ (spans, (std::vector<int>{ 18, 12, 7, 7 }));
     spans.clear();
     for (int i = 0; i < 6; ++i)
     {
-        octave.buttonClicked (&octave.zoomOutButton);
-        spans.push_back (octave.noteSpan + 1);
+        octave.buttonClicked (&zoomOut);
+        spans.push_back (octave.getNoteSpan() + 1);
     }
     EXPECT_EQ (spans, (std::vector<int>{ 13, 19, 25, 31, 36, 36 }));
 
     // From note 100 with 24 notes, zooming out to 30 pulls the lowest note down to 98.
     StepGrid h;
     settle();
-    auto& other = h.view->octaveSlider;
-    other.buttonClicked (&other.zoomInButton); // back to 24 notes, whose lowest may now reach 104
-    other.buttonClicked (&other.zoomOutButton);
-    other.slider.setValue (100.0, juce::sendNotificationSync);
-    ASSERT_EQ (other.slider.getValue(), 100.0);
-    other.buttonClicked (&other.zoomOutButton);
-    EXPECT_EQ (other.slider.getMaximum(), 98.0);
-    EXPECT_EQ (other.slider.getValue(), 98.0);
-    EXPECT_EQ (other.bottomLabel.getText(), "D7");
-    EXPECT_EQ (other.topLabel.getText(), "G9");
-    EXPECT_EQ (h.view->pianoRoll.numNotes, 30.0);
+    auto& other = h.octave();
+    auto& otherSlider = control<juce::Slider> (other, "Lowest Note");
+    other.buttonClicked (&control<juce::Button> (other, "Zoom In")); // back to 24 notes, whose lowest may now reach 104
+    other.buttonClicked (&control<juce::Button> (other, "Zoom Out"));
+    otherSlider.setValue (100.0, juce::sendNotificationSync);
+    ASSERT_EQ (otherSlider.getValue(), 100.0);
+    other.buttonClicked (&control<juce::Button> (other, "Zoom Out"));
+    EXPECT_EQ (otherSlider.getMaximum(), 98.0);
+    EXPECT_EQ (otherSlider.getValue(), 98.0);
+    EXPECT_EQ (control<juce::Label> (other, "Lowest Note").getText(), "D7");
+    EXPECT_EQ (control<juce::Label> (other, "Highest Note").getText(), "G9");
+    EXPECT_EQ (h.pianoRoll().numNotes, 30.0);
     EXPECT_EQ (h.grid().getStep (0).getNumVisibleNotes(), 30);
 }
 
@@ -89,21 +92,21 @@ TEST (StepSequencerView, theWheelScrollsNotesAndStepsOnceItsSumPassesOne)
 {
     StepGrid g;
     settle();
-    const double lowest = g.view->octaveSlider.slider.getValue();
+    const double lowest = control<juce::Slider> (g.octave(), "Lowest Note").getValue();
 
     g.view->mouseWheelMove (eventOn (*g.view), wheel (0.0f, 0.3f));
     settle();
-    EXPECT_EQ (g.view->octaveSlider.slider.getValue(), lowest);
+    EXPECT_EQ (control<juce::Slider> (g.octave(), "Lowest Note").getValue(), lowest);
     g.view->mouseWheelMove (eventOn (*g.view), wheel (0.0f, 0.3f)); // 0.6 + 0.6 = 1.2
     settle();
-    EXPECT_EQ (g.view->octaveSlider.slider.getValue(), lowest + 1);
-    EXPECT_EQ (g.view->wheelAccumY, 0.0);
+    EXPECT_EQ (control<juce::Slider> (g.octave(), "Lowest Note").getValue(), lowest + 1);
+    EXPECT_EQ (g.view->getWheelAccumY(), 0.0);
 
     // Over the grid the wheel reaches the view too; sideways the window moves against the delta.
     g.grid().mouseWheelMove (eventOn (g.grid()), wheel (-0.6f, 0.0f));
     EXPECT_EQ (g.grid().getFirstVisibleStep(), 1);
     EXPECT_EQ (g.page.windows.back().first, 1);
-    EXPECT_EQ (g.view->controlPanel.stepsControl.rangeLabel.getText(), "Step 2 - 17");
+    EXPECT_EQ (control<juce::Label> (g.strip(), "Shown Steps").getText(), "Step 2 - 17");
     g.view->mouseWheelMove (eventOn (*g.view), wheel (0.6f, 0.0f));
     g.view->mouseWheelMove (eventOn (*g.view), wheel (0.6f, 0.0f)); // at 0: stays
     EXPECT_EQ (g.grid().getFirstVisibleStep(), 0);
@@ -133,7 +136,7 @@ TEST (StepSequencerView, aPinchZoomsOnceItsProductPassesTwoOrAHalf)
         for (float scale : c.scales)
             g.view->mouseMagnify (eventOn (*g.view), scale);
         settle(); // the zoom buttons are clicked asynchronously
-        EXPECT_EQ (g.view->octaveSlider.noteSpan + 1, c.notesAfter) << c.scales.size() << " x " << c.scales[0];
+        EXPECT_EQ (g.octave().getNoteSpan() + 1, c.notesAfter) << c.scales.size() << " x " << c.scales[0];
     }
 }
 
@@ -166,11 +169,11 @@ TEST (StepSequencerView, theWindowOfStepsIsLaidOutAndReportedToThePage)
     EXPECT_EQ (g.grid().getStep (8).getBounds(), juce::Rectangle<int> (0, 0, 100, 400));
     ASSERT_EQ (g.page.windows.size(), 1u);
     EXPECT_EQ (g.page.windows[0].source, g.view.get());
-    EXPECT_EQ (g.view->controlPanel.stepsControl.rangeLabel.getText(), "Step 9 - 16");
+    EXPECT_EQ (control<juce::Label> (g.strip(), "Shown Steps").getText(), "Step 9 - 16");
 
     // The strip's "+" pages it by eight.
-    auto& steps = g.view->controlPanel.stepsControl;
-    steps.buttonClicked (&steps.nextButton);
+    auto& steps = control<StepSeqNumOfStepsControl> (g.strip(), "Step Window");
+    steps.buttonClicked (&control<juce::Button> (steps, "Next Steps"));
     EXPECT_EQ (g.grid().getFirstVisibleStep(), 16);
 }
 
@@ -180,17 +183,17 @@ TEST (StepSequencerView, bothLayoutsShareTheWidthAsTheyShould)
         ScopedLayout wide (false);
         StepSequencerComponent view (8);
         view.setBounds (0, 0, 900, 400);
-        EXPECT_EQ (view.stepsContainer.getBounds(), juce::Rectangle<int> (100, 0, 800, 400));
-        EXPECT_EQ (view.pianoRoll.getBounds(), juce::Rectangle<int> (34, 0, 66, 400));
-        EXPECT_EQ (view.octaveSlider.getBounds(), juce::Rectangle<int> (0, 0, 34, 400));
+        EXPECT_EQ (stepGridOf (view).getBounds(), juce::Rectangle<int> (100, 0, 800, 400));
+        EXPECT_EQ (control<PianoRollComponent> (view, "Piano Roll").getBounds(), juce::Rectangle<int> (34, 0, 66, 400));
+        EXPECT_EQ (control<StepSeqOctaveSlider> (view, "Note Range").getBounds(), juce::Rectangle<int> (0, 0, 34, 400));
     }
     {
         ScopedLayout compact (true);
         StepSequencerComponent view (5);
         view.setBounds (0, 0, 400, 600);
-        EXPECT_EQ (view.octaveSlider.getBounds(), juce::Rectangle<int> (0, 0, 50, 600));
-        EXPECT_EQ (view.pianoRoll.getBounds(), juce::Rectangle<int> (50, 0, 50, 600));
-        EXPECT_EQ (view.stepsContainer.getBounds(), juce::Rectangle<int> (100, 0, 300, 600));
+        EXPECT_EQ (control<StepSeqOctaveSlider> (view, "Note Range").getBounds(), juce::Rectangle<int> (0, 0, 50, 600));
+        EXPECT_EQ (control<PianoRollComponent> (view, "Piano Roll").getBounds(), juce::Rectangle<int> (50, 0, 50, 600));
+        EXPECT_EQ (stepGridOf (view).getBounds(), juce::Rectangle<int> (100, 0, 300, 600));
     }
 }
 } // namespace korvane::test::sequencer

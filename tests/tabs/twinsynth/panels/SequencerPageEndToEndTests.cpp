@@ -76,7 +76,7 @@ protected:
         auto* slot = dynamic_cast<TwinSynthSequencerPage*> (tab->getPanel (S::sequencer));
         ASSERT_NE (slot, nullptr);
         page = &control<SequencerSubTab> (*slot, "Sequencer");
-        EXPECT_EQ (tab->getSequencerInterface().inputListener, page);
+        EXPECT_EQ (tab->getSequencerInterface().getInputListener(), page);
         voices = tab->getModel().sequencerVoices;
         content = sequenceContent (model(), voices);
 
@@ -93,7 +93,7 @@ protected:
         for (int part : { 0, 1 })
             for (const auto& m : content.sequenceDump (part))
                 synth->send (m);
-        ASSERT_TRUE (waitFor ([&] { return page->controlPanel->presetEditor.nameLabel.getText() == content.sequenceName
+        ASSERT_TRUE (waitFor ([&] { return control<PresetEditor> (*page, "Sequence Preset").nameLabel.getText() == content.sequenceName
                                         && page->lane (3)->getDestination() == 254 && ! notesOn().empty(); }));
         settle (50);
     }
@@ -121,13 +121,16 @@ protected:
     }
 
     AnimationLaneComponent& lane (int index) { return *dynamic_cast<AnimationLaneComponent*> (page->lane (index)); }
-    StepSequencerComponent& grid() { return *dynamic_cast<StepSequencerComponent*> (page->sequencerComponents[0]); }
-    juce::String sliderText (int slider) { return page->controlPanel->sliders[slider]->valueLabel.getText(); }
+    StepSequencerComponent& grid() { return control<StepSequencerComponent> (*page, "Note Editor"); }
+    StepsContainer& stepGrid() { return sequencer::stepGridOf (grid()); }
+    ParameterSlider& slider (int index) { return control<ParameterSlider> (*page, Panel::sliderName (index)); }
+    juce::String sliderText (int index) { return slider (index).getValueLabel().getText(); }
+    SequencerSelectionBar& bar() { return control<SequencerSelectionBar> (*page, "Track Bar"); }
 
     std::vector<std::pair<int, int>> notesOn()
     {
         std::vector<std::pair<int, int>> on;
-        for (const auto& note : korvane::test::sequencer::notesOn (grid().stepsContainer))
+        for (const auto& note : korvane::test::sequencer::notesOn (stepGrid()))
             on.emplace_back (note.step, note.note);
         return on;
     }
@@ -140,7 +143,7 @@ protected:
 
     void showTrack (int index)
     {
-        page->selectionBar->laneSelector.setSelectedId (index + 1, juce::sendNotificationSync);
+        control<juce::ComboBox> (bar(), "Shown Track").setSelectedId (index + 1, juce::sendNotificationSync);
         pumpFor (5);
     }
 
@@ -162,7 +165,7 @@ TEST_P (SequencerPageEndToEnd, aSequenceDumpFillsTheGridTheSettingsAndTheLanesAn
     connect();
     sendSequence();
 
-    EXPECT_EQ (page->controlPanel->presetEditor.numberButton.getButtonText(), "007");
+    EXPECT_EQ (control<PresetEditor> (*page, "Sequence Preset").numberButton.getButtonText(), "007");
     EXPECT_EQ (page->shownMode(), Panel::realtimeMode);
     EXPECT_EQ (sliderText (Panel::lengthSlider), "4 Bar");
     EXPECT_EQ (sliderText (Panel::stepsSlider), "24 Steps");
@@ -170,7 +173,7 @@ TEST_P (SequencerPageEndToEnd, aSequenceDumpFillsTheGridTheSettingsAndTheLanesAn
     EXPECT_EQ (sliderText (Panel::overdubModeSlider), "Add");
     EXPECT_EQ (sliderText (Panel::playbackModeSlider), "Gate Thru");
     EXPECT_EQ (notesOn(), (std::vector<std::pair<int, int>>{ { 0, 60 }, { 5, 67 }, { 63, 72 } }));
-    EXPECT_EQ (grid().stepsContainer.getNumSteps(), 64) << "4 bars in realtime mode";
+    EXPECT_EQ (stepGrid().getNumSteps(), 64) << "4 bars in realtime mode";
 
     const int destinations[] = { 34, 36, 155, 254 };
     for (int l = 0; l < 4; ++l)
@@ -185,9 +188,12 @@ TEST_P (SequencerPageEndToEnd, aSequenceDumpFillsTheGridTheSettingsAndTheLanesAn
                 EXPECT_FALSE (lane (l).sideBar.destinationBox.isItemEnabled (destinations[other])) << l << " " << other;
             }
     }
-    EXPECT_EQ (page->trackMask, 0x0f);
-    for (auto* button : page->selectionBar->laneButtons)
-        EXPECT_FALSE (button->getToggleState()) << button->getButtonText();
+    EXPECT_EQ (page->getTrackMask(), 0x0f);
+    for (int track = 0; track <= SequencerSubTab::numLanes; ++track)
+    {
+        const auto& button = sequencer::trackButton (bar(), track);
+        EXPECT_FALSE (button.getToggleState()) << button.getButtonText();
+    }
 
     // The global settings message carries "Quantise".
     juce::Array<juce::uint8> settings;
@@ -237,7 +243,7 @@ TEST_P (SequencerPageEndToEnd, thePresetStripStoresInitialisesAndStepsThroughThe
     });
     sendSequence();
 
-    auto& strip = page->controlPanel->presetEditor;
+    auto& strip = control<PresetEditor> (*page, "Sequence Preset");
     click (strip.saveButton);
     click (strip.nextButton);
     click (strip.saveButton);
@@ -260,18 +266,18 @@ TEST_P (SequencerPageEndToEnd, theTrackBarAndTheModeReachTheInstrument)
 {
     connect();
     sendSequence();
-    auto& bar = *page->selectionBar;
+    auto& trackBar = bar();
 
-    click (*bar.laneButtons[2]); // lane 2 silenced
-    click (*bar.laneButtons[0]); // the notes muted
+    click (sequencer::trackButton (trackBar, 2)); // lane 2 silenced
+    click (sequencer::trackButton (trackBar, 0)); // the notes muted
     showTrack (3);
-    click (bar.clearButton);
-    for (auto* button : { &bar.loopButton, &bar.holdButton })
+    click (control<juce::Button> (trackBar, "Clear Track"));
+    for (auto* button : { &control<juce::Button> (trackBar, "Loop"), &control<juce::Button> (trackBar, "Hold") })
     {
         button->setState (juce::Button::buttonDown);
         button->setState (juce::Button::buttonNormal);
     }
-    click (*page->controlPanel->modeGroup.buttons[Panel::stepSeqMode]);
+    click (sequencer::modeButton (*page, Panel::stepSeqMode));
 
     juce::StringArray expected{ "B4 44 0D", "B4 44 1D", "B4 45 04", "B4 47 7F", "B4 47 00", "B4 46 7F", "B4 46 00" };
     expected.addArray (nrpnHex (35, 1, 3, 1));
@@ -289,19 +295,19 @@ TEST_P (SequencerPageEndToEnd, aNoteFromTheInstrumentPastTheSixtyFourStepsChange
     ASSERT_TRUE (waitFor ([&] { return page->shownMode() == Panel::stepSeqMode; }));
     for (const auto& m : nrpnSeries (35, 1, 2, 16, true, sequencerChannel))
         synth->send (m);
-    ASSERT_TRUE (waitFor ([&] { return grid().stepsContainer.getNumSteps() == 16; }));
+    ASSERT_TRUE (waitFor ([&] { return stepGrid().getNumSteps() == 16; }));
 
-    auto& steps = *page->controlPanel->sliders[Panel::stepsSlider];
+    auto& steps = slider (Panel::stepsSlider);
     for (int step : { 70, 100, 126 })
         synth->send (SimulatedInstrument::makerSysEx (model(), { 0x40, step, 0, 60, 100 }));
     settle (100);
     EXPECT_EQ (steps.getValue(), 16);
-    EXPECT_EQ (grid().stepsContainer.getNumSteps(), 16);
+    EXPECT_EQ (stepGrid().getNumSteps(), 16);
     EXPECT_EQ (lane (0).display->activeStepCount, 16);
 
     synth->send (SimulatedInstrument::makerSysEx (model(), { 0x40, 20, voices - 1, 64, 90 }));
     EXPECT_TRUE (waitFor ([&] { return steps.getValue() == 21; }));
-    EXPECT_EQ (grid().stepsContainer.getNumSteps(), 21);
+    EXPECT_EQ (stepGrid().getNumSteps(), 21);
     EXPECT_EQ (sliderText (Panel::stepsSlider), "21 Steps");
     EXPECT_EQ (notesOn(), (std::vector<std::pair<int, int>>{ { 0, 60 }, { 5, 67 }, { 20, 64 }, { 63, 72 } }));
 
