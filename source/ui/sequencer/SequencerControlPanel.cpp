@@ -88,7 +88,7 @@ SequencerControlPanel::SequencerControlPanel (int modelCode)
 {
     presetEditor.configure (PresetEditor::sequenceKind, modelCode);
     addAndMakeVisible (presetEditor);
-    presetEditor.listener = this;
+    presetEditor.setListener (this);
 
     for (int i = 0; i < numSliders; ++i)
     {
@@ -115,7 +115,7 @@ SequencerControlPanel::SequencerControlPanel (int modelCode)
         modeGroup.addButton (new juce::TextButton (name));
     modeGroup.addListener (this);
     // Reaches radioGroupChanged before the page listens: only the sliders follow.
-    modeGroup.selectButton (modeGroup.buttons.size() - 1, juce::sendNotification);
+    modeGroup.selectButton (modeGroup.getNumButtons() - 1, juce::sendNotification);
     addAndMakeVisible (modeGroup);
 }
 

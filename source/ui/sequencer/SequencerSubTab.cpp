@@ -80,11 +80,7 @@ void SequencerSubTab::setSliderSilently (int slider, int value)
 
 int SequencerSubTab::shownMode() const
 {
-    const auto& buttons = controlPanel->modeGroup.buttons;
-    for (int i = 0; i < buttons.size(); ++i)
-        if (buttons[i]->getToggleState())
-            return i;
-    return -1;
+    return controlPanel->modeGroup.getSelectedIndex();
 }
 
 void SequencerSubTab::showSelectedEditor()

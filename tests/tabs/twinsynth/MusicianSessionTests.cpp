@@ -10,6 +10,7 @@
 #include "core/devices/TwinSynthDevice.h"
 #include "parameters/HostParameterTable.h"
 #include "parameters/NrpnMap.h"
+#include "support/PresetStripParts.h"
 #include "support/sim/InstrumentDumps.h"
 #include "tabs/ostral5/Ostral5FxSection.h"
 #include "tabs/twinsynth/panels/TreeFilterPanel.h"
@@ -155,7 +156,7 @@ protected:
         ASSERT_NE (tab, nullptr);
         editor->resized();
         ASSERT_TRUE (waitFor ([&] { return cutoff().getValue() == 100.0
-                                        && sequencer().controlPanel->presetEditor.nameLabel.getText() == content.sequenceName; }));
+                                        && PresetStripParts (sequencer().controlPanel->presetEditor).nameLabel.getText() == content.sequenceName; }));
         settle (150);
     }
 
@@ -240,7 +241,7 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
             EXPECT_EQ ((int) control<ZarnelRotarySlider> (panel<TwinFxSection> (S::fx), "Fx1F").getValue(), 60);
         }
         EXPECT_EQ ((int) control<ZarnelTextSlider> (panel<TwinSynthLivePanel> (S::live), "Division").getValue(), 3);
-        EXPECT_EQ (sequencer().controlPanel->presetEditor.numberButton.getButtonText(), "009");
+        EXPECT_EQ (PresetStripParts (sequencer().controlPanel->presetEditor).numberButton.getButtonText(), "009");
         auto& presets = panel<TwinSynthPresetSection> (S::preset);
         EXPECT_EQ (presets.getList().getLoadedPreset (PresetKind::patch).number, PresetSlot::makeNumber (content.bank, content.program));
         EXPECT_EQ ((int) control<ZarnelTextSlider> (panel<TwinSynthSettingsPage> (S::settings), "Channel").getValue(), sessionChannel - 1);
@@ -285,7 +286,7 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
     else
         edits.push_back ({ "fx", [&] { control<ZarnelRotarySlider> (panel<TwinFxSection> (S::fx), "Fx2D").setValue (5, juce::sendNotificationSync); }, nrpnOnChannel (34, 2, 4, 5) });
     edits.push_back ({ "live", [&] { control<juce::Slider> (panel<TwinSynthLivePanel> (S::live), "Mod Wheel").setValue (100, juce::sendNotificationSync); }, { onChannel (1, 100) } });
-    edits.push_back ({ "sequencer", [&] { sequencer().controlPanel->modeGroup.buttons[SequencerControlPanel::stepSeqMode]->triggerClick(); }, nrpnOnChannel (35, 1, 3, 1) });
+    edits.push_back ({ "sequencer", [&] { sequencer().controlPanel->modeGroup.getButton (SequencerControlPanel::stepSeqMode)->triggerClick(); }, nrpnOnChannel (35, 1, 3, 1) });
     edits.push_back ({ "preset", [&] {
                           waitFor ([&] { return ! device()->getTwinSynthDevice()->presetRequestPending; });
                           control<ZarnelButton> (panel<TwinSynthPresetSection> (S::preset), "Bank 2").triggerClick();

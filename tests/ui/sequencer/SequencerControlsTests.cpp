@@ -149,24 +149,24 @@ TEST (SequencerControlPanel, theModeSwitchesTheSlidersAndIsReportedByWhoChoseIt)
     PanelReports reports;
     panel.listener = &reports;
     panel.sliders[P::lengthSlider]->setValueSilently (70);
-    clickButton (*panel.modeGroup.buttons[0]);
+    clickButton (*panel.modeGroup.getButton (0));
     EXPECT_EQ (reports.log, lines ({ "numSteps 64", "mode 0 send" }));
     EXPECT_EQ (shown(), "000011");
     reports.log.clear();
-    clickButton (*panel.modeGroup.buttons[0]); // chosen already
+    clickButton (*panel.modeGroup.getButton (0)); // chosen already
     EXPECT_TRUE (reports.log.isEmpty());
-    clickButton (*panel.modeGroup.buttons[1]);
+    clickButton (*panel.modeGroup.getButton (1));
     EXPECT_EQ (reports.log, lines ({ "numSteps 0", "mode 1 send" }));
 
     // The instrument's report: shown, told to the page, not to be sent.
     reports.log.clear();
     panel.setSequencerMode (0);
     EXPECT_EQ (reports.log, lines ({ "numSteps 64", "mode 0" }));
-    EXPECT_TRUE (panel.modeGroup.buttons[0]->getToggleState());
+    EXPECT_TRUE (panel.modeGroup.getButton (0)->getToggleState());
     reports.log.clear();
     panel.setSequencerMode (5); // any value: the last button, no slider change
     EXPECT_EQ (reports.log, lines ({ "mode 5" }));
-    EXPECT_TRUE (panel.modeGroup.buttons[1]->getToggleState());
+    EXPECT_TRUE (panel.modeGroup.getButton (1)->getToggleState());
     EXPECT_EQ (shown(), "000011");
 
     panel.presetEditor.stepPreset (1);
@@ -241,23 +241,23 @@ TEST (RadioGroup, reportsOnlyANewlyChosenButtonAndLaysOutAlongItsLongerSide)
     group.addButton (new juce::TextButton ("C"));
     group.addListener (&reports);
 
-    clickButton (*group.buttons[0]); // its first click reports it
-    clickButton (*group.buttons[0]);
-    clickButton (*group.buttons[2]);
-    clickButton (*group.buttons[2]);
-    clickButton (*group.buttons[1]);
+    clickButton (*group.getButton (0)); // its first click reports it
+    clickButton (*group.getButton (0));
+    clickButton (*group.getButton (2));
+    clickButton (*group.getButton (2));
+    clickButton (*group.getButton (1));
     group.selectButton (7, juce::dontSendNotification); // clamped, silent
     EXPECT_EQ (reports.indices, (std::vector<int>{ 0, 2, 1 }));
-    EXPECT_TRUE (group.buttons[2]->getToggleState());
-    EXPECT_FALSE (group.buttons[1]->getToggleState());
+    EXPECT_TRUE (group.getButton (2)->getToggleState());
+    EXPECT_FALSE (group.getButton (1)->getToggleState());
 
     group.setSize (90, 30);
-    EXPECT_EQ (group.buttons[1]->getBounds(), juce::Rectangle<int> (30, 0, 30, 30));
-    EXPECT_EQ (group.buttons[0]->getConnectedEdgeFlags(), juce::Button::ConnectedOnRight);
-    EXPECT_EQ (group.buttons[1]->getConnectedEdgeFlags(), juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight);
+    EXPECT_EQ (group.getButton (1)->getBounds(), juce::Rectangle<int> (30, 0, 30, 30));
+    EXPECT_EQ (group.getButton (0)->getConnectedEdgeFlags(), juce::Button::ConnectedOnRight);
+    EXPECT_EQ (group.getButton (1)->getConnectedEdgeFlags(), juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight);
     group.setSize (30, 30); // as wide as tall: a column
-    EXPECT_EQ (group.buttons[2]->getBounds(), juce::Rectangle<int> (0, 20, 30, 10));
-    EXPECT_EQ (group.buttons[2]->getConnectedEdgeFlags(), juce::Button::ConnectedOnTop);
+    EXPECT_EQ (group.getButton (2)->getBounds(), juce::Rectangle<int> (0, 20, 30, 10));
+    EXPECT_EQ (group.getButton (2)->getConnectedEdgeFlags(), juce::Button::ConnectedOnTop);
 }
 
 TEST (ParameterSlider, showsItsTextUntilSetAndLaysOutItsHalves)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LaneMouse.h"
 #include "SequencerTestSupport.h"
 #include "support/TestSupport.h"
 #include "ui/sequencer/AnimationLaneComponent.h"
@@ -79,13 +80,13 @@ public:
         box.setSelectedId (id, juce::sendNotificationSync);
         pumpFor (5);
     }
-    void chooseMode (int mode) { click (*panel().modeGroup.buttons[mode]); }
+    void chooseMode (int mode) { click (*panel().modeGroup.getButton (mode)); }
     void showTrack (int index) { pick (bar().laneSelector, index + 1); }
 
     /** A value drawn on a lane, as the display hands it to the step's listeners. */
     void draw (int laneIndex, int step, int value)
     {
-        auto& s = *lane (laneIndex).steps[step];
+        auto& s = animationStep (lane (laneIndex), step);
         s.storeValue (value);
         s.notifyListeners();
     }

@@ -30,8 +30,8 @@ TEST (StepSequencerView, afterItsFirstNotificationTheViewShowsTwentyFourNotesFro
 {
     StepGrid g;
     settle();
-    EXPECT_EQ (g.view->pianoRoll.firstNote, 36.0);
-    EXPECT_EQ (g.view->pianoRoll.numNotes, 24.0);
+    EXPECT_EQ (g.view->pianoRoll.getFirstNote(), 36.0);
+    EXPECT_EQ (g.view->pianoRoll.getNumNotes(), 24.0);
     EXPECT_EQ (g.view->octaveSlider.bottomLabel.getText(), "C2");
     EXPECT_EQ (g.view->octaveSlider.topLabel.getText(), "B3");
     for (int s = 0; s < StepsContainer::maxSteps; ++s)
@@ -81,7 +81,7 @@ TEST (StepSequencerView, zoomingKeepsBetweenSevenAndThirtySixNotesAndTheLowestNo
     EXPECT_EQ (other.slider.getValue(), 98.0);
     EXPECT_EQ (other.bottomLabel.getText(), "D7");
     EXPECT_EQ (other.topLabel.getText(), "G9");
-    EXPECT_EQ (h.view->pianoRoll.numNotes, 30.0);
+    EXPECT_EQ (h.view->pianoRoll.getNumNotes(), 30.0);
     EXPECT_EQ (h.grid().getStep (0).getNumVisibleNotes(), 30);
 }
 
