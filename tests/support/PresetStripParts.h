@@ -12,11 +12,11 @@ struct PresetStripParts
         : numberButton (control<juce::TextButton> (strip, "Preset Number")),
           nameFrame (control<juce::TextButton> (strip, "Preset Name Frame")),
           nameLabel (control<juce::Label> (strip, "Preset Name")),
-          nextButton (control<juce::TextButton> (strip, "+")),
-          previousButton (control<juce::TextButton> (strip, "-")),
-          initButton (control<juce::TextButton> (strip, "Init")),
-          saveButton (control<juce::TextButton> (strip, "Save")),
-          exitButton (control<juce::TextButton> (strip, "Exit"))
+          nextButton (control<juce::TextButton> (strip, "Preset +")),
+          previousButton (control<juce::TextButton> (strip, "Preset -")),
+          initButton (control<juce::TextButton> (strip, "Preset Init")),
+          saveButton (control<juce::TextButton> (strip, "Preset Save")),
+          exitButton (control<juce::TextButton> (strip, "Preset Exit"))
     {
     }
 

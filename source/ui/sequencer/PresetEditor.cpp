@@ -108,7 +108,7 @@ PresetEditor::PresetEditor()
     ControlName::give (nameFrame, "Preset Name Frame");
     ControlName::give (nameLabel, "Preset Name");
     for (auto* button : { &nextButton, &previousButton, &initButton, &saveButton, &exitButton })
-        ControlName::give (*button, button->getButtonText());
+        ControlName::give (*button, "Preset " + button->getButtonText());
 
     const auto& c = zarnelColours;
     setColours (juce::Colour (c[0]), juce::Colour (c[1]), juce::Colour (c[2]), juce::Colour (c[3]), juce::Colour (c[4]),
