@@ -76,7 +76,7 @@ const ReachedAnotherWay reachedAnotherWay[] = {
       "takes the click (to edit the name while saving)",
       [] (juce::Component& control, juce::Component*) {
           auto* editor = parentAs<PresetEditor> (control);
-          return editor != nullptr && (&control == &editor->numberButton || &control == &editor->nameFrame);
+          return editor != nullptr && (ControlName::of (control) == "Preset Number" || ControlName::of (control) == "Preset Name Frame");
       } },
     { "the drum machine's sample memory gauge",
       "a level display drawn as a bar",

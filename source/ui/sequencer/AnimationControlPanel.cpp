@@ -1,11 +1,30 @@
 #include "AnimationControlPanel.h"
 #include "LayoutGrid.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 AnimationControlPanel::AnimationControlPanel()
 {
     stepsControl.setListener (this);
+    ControlName::give (stepsControl, "Step Window");
     addChildComponent (stepsControl);
+}
+
+void AnimationControlPanel::showStepsControl (bool shown)
+{
+    stepsControl.setVisible (shown);
+    resized();
+    repaint();
+}
+
+void AnimationControlPanel::showVisibleSteps (int firstStep, int numSteps)
+{
+    stepsControl.setVisibleSteps (firstStep, numSteps, false);
+}
+
+void AnimationControlPanel::scrollSteps (int delta)
+{
+    stepsControl.scrollBy (delta);
 }
 
 void AnimationControlPanel::visibleStepsChanged (int firstStep, int numSteps)

@@ -19,13 +19,22 @@ public:
 
     AnimationControlPanel();
 
+    void setListener (Listener* newListener) { listener = newListener; }
+
+    /** Shows or hides the step-window control, and lays the strip out again. */
+    void showStepsControl (bool shown);
+    /** Shows the window without a report. */
+    void showVisibleSteps (int firstStep, int numSteps);
+    /** Moves the window as the control's own buttons do, with a report. */
+    void scrollSteps (int delta);
+
     void visibleStepsChanged (int firstStep, int numSteps) override;
     void paint (juce::Graphics& g) override;
     void resized() override;
 
+private:
     StepSeqNumOfStepsControl stepsControl;
     Listener* listener = nullptr;
 
-private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AnimationControlPanel)
 };

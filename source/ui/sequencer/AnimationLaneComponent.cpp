@@ -1,6 +1,7 @@
 #include "AnimationLaneComponent.h"
 #include "LayoutGrid.h"
 #include "SequencerMessages.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 namespace
@@ -12,17 +13,24 @@ AnimationLaneComponent::AnimationLaneComponent (int lane, int modelCode) : laneI
                                                                            sideBar (modelCode)
 {
     for (int i = 0; i < stepCount; ++i)
-        steps.add (new AnimationLaneSlider (i));
+    {
+        auto* step = steps.add (new AnimationLaneSlider (i));
+        ControlName::give (*step, "Step " + juce::String (i + 1));
+    }
 
+    // The relay is every step's first listener (the display comes after it), so a drawn value
+    // is sent before the line follows.
     relay = std::make_unique<AnimationLaneMidiInterface> (laneIndex);
     for (auto* step : steps)
-        step->listeners.insert (0, relay.get());
+        step->addListener (relay.get());
 
     display = std::make_unique<AnimationLaneDisplay> (steps);
+    ControlName::give (*display, "Lane Graph");
+    ControlName::give (sideBar, "Destination Bar");
 
-    sideBar.listener = this;
-    relay->listener = this;
-    controlPanel.listener = this;
+    sideBar.setListener (this);
+    relay->setListener (this);
+    controlPanel.setListener (this);
     addAndMakeVisible (sideBar);
     addAndMakeVisible (*display);
 }
@@ -32,7 +40,7 @@ AnimationLaneComponent::~AnimationLaneComponent()
     // The display first: it lets go of the steps it shows.
     display = nullptr;
     for (auto* step : steps)
-        step->listeners.removeAllInstancesOf (relay.get());
+        step->removeListener (relay.get());
 }
 
 void AnimationLaneComponent::resized()
@@ -62,22 +70,22 @@ void AnimationLaneComponent::clearValues()
 void AnimationLaneComponent::setItemEnabled (int destination, bool enabled)
 {
     if (destination != AnimationDestinations::none)
-        sideBar.destinationBox.setItemEnabled (destination, enabled);
+        sideBar.setDestinationEnabled (destination, enabled);
 }
 
 void AnimationLaneComponent::setNumSteps (int numSteps)
 {
     const int n = juce::jlimit (0, numLaneSteps, numSteps);
-    display->activeStepCount = n;
-    if (! display->stepMode)
+    display->setActiveStepCount (n);
+    if (! display->isInStepMode())
         display->setVisibleSteps (0, n);
     for (auto* step : steps)
-        step->setFlag (step->active, step->stepIndex < n);
+        step->setActive (step->getStepIndex() < n);
 }
 
 void AnimationLaneComponent::setVisibleSteps (int firstStep, int numSteps)
 {
-    controlPanel.stepsControl.setVisibleSteps (firstStep, numSteps, false);
+    controlPanel.showVisibleSteps (firstStep, numSteps);
     display->setVisibleSteps (firstStep, numSteps);
 }
 
@@ -89,16 +97,14 @@ void AnimationLaneComponent::setSequencerMode (int mode)
     sequencerMode = mode;
     const bool stepMode = mode == stepSeqMode;
 
-    controlPanel.stepsControl.setVisible (stepMode);
-    controlPanel.resized();
-    controlPanel.repaint();
+    controlPanel.showStepsControl (stepMode);
 
-    display->stepMode = stepMode;
+    display->setStepMode (stepMode);
     for (auto* step : steps)
-        step->setFlag (step->stepMode, stepMode);
+        step->setStepMode (stepMode);
 
     // The window's outer edges join nothing in step mode.
-    if (auto* first = steps[display->firstVisibleStep])
+    if (auto* first = steps[display->getFirstVisibleStep()])
         first->setEdgeJoin (AnimationLaneSlider::leftJoin, ! stepMode);
     if (auto* last = steps[display->lastVisibleStep()])
         last->setEdgeJoin (AnimationLaneSlider::rightJoin, ! stepMode);
@@ -106,7 +112,7 @@ void AnimationLaneComponent::setSequencerMode (int mode)
     if (stepMode)
         setVisibleSteps (0, WexenAppLayoutHelper::getInstance()->compactLayout ? 8 : 16);
     else if (mode == 0)
-        setVisibleSteps (0, display->activeStepCount);
+        setVisibleSteps (0, display->getActiveStepCount());
 
     clearValues();
 }
@@ -114,8 +120,7 @@ void AnimationLaneComponent::setSequencerMode (int mode)
 void AnimationLaneComponent::setDestination (int destination)
 {
     setItemEnabled (getDestination(), true);
-    sideBar.destinationBox.setSelectedId (destination, juce::dontSendNotification);
-    sideBar.previousDestination = destination;
+    sideBar.showDestination (destination);
     if (destination == AnimationDestinations::none)
         clearValues();
 }
@@ -128,7 +133,7 @@ void AnimationLaneComponent::destinationInUseChanged (int newDestination, int pr
 
 int AnimationLaneComponent::getDestination()
 {
-    return sideBar.destinationBox.getSelectedId();
+    return sideBar.getDestination();
 }
 
 void AnimationLaneComponent::laneDataReceived (const juce::Array<juce::uint8>& settings)
@@ -138,7 +143,7 @@ void AnimationLaneComponent::laneDataReceived (const juce::Array<juce::uint8>& s
     setDestination (byteAt (settings, offset));
     for (auto* step : steps)
     {
-        const int value = byteAt (settings, offset + 1 + step->stepIndex);
+        const int value = byteAt (settings, offset + 1 + step->getStepIndex());
         showValue (*step, value < 0x80 ? value : 0);
     }
 }
@@ -158,7 +163,7 @@ void AnimationLaneComponent::setAllStepValues (int value)
 void AnimationLaneComponent::scrollSteps (int delta)
 {
     if (sequencerMode == stepSeqMode)
-        controlPanel.stepsControl.scrollBy (delta);
+        controlPanel.scrollSteps (delta);
 }
 
 //==============================================================================

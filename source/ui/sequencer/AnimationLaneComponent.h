@@ -50,6 +50,7 @@ public:
     void animationValueChanged (int laneIndex, int stepIndex, int value) override;
     void destinationSelected (int newDestination, int previousDestination) override;
 
+private:
     int sequencerMode = 0;
     const int laneIndex;
     const int stepCount = numLaneSteps;
@@ -59,7 +60,6 @@ public:
     AnimationLaneSideBar sideBar;
     std::unique_ptr<AnimationLaneDisplay> display;
 
-private:
     /** A value from the instrument: stored and drawn, never sent. */
     void showValue (AnimationLaneSlider& step, int value);
     void clearValues();

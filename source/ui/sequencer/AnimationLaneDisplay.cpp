@@ -1,5 +1,6 @@
 #include "AnimationLaneDisplay.h"
 #include "LayoutGrid.h"
+#include "ui/shell/ControlName.h"
 
 #include <cmath>
 
@@ -8,13 +9,14 @@ AnimationLaneDisplay::AnimationLaneDisplay (juce::OwnedArray<AnimationLaneSlider
     for (auto* step : steps)
     {
         step->addMouseListener (this, false);
-        step->listeners.add (this);
+        step->addListener (this);
         addChildComponent (step);
     }
     for (int i = 0; i < visibleCount; ++i)
         if (auto* step = stepAt (i))
             step->setVisible (true);
 
+    ControlName::give (valueLabel, "Value");
     valueLabel.setJustificationType (juce::Justification::centred);
     valueLabel.setInterceptsMouseClicks (false, false);
     valueLabel.setColour (juce::Label::backgroundColourId, juce::Colour (0xff272727));
@@ -27,7 +29,7 @@ AnimationLaneDisplay::~AnimationLaneDisplay()
     for (auto* step : steps)
     {
         step->removeMouseListener (this);
-        step->listeners.removeAllInstancesOf (this);
+        step->removeListener (this);
     }
 }
 
@@ -88,14 +90,14 @@ void AnimationLaneDisplay::setValueFromMouse (const juce::MouseEvent& event)
     const double y = event.getEventRelativeTo (this).position.y;
     const int value = juce::jlimit (0, AnimationLaneSlider::maxValue, (int) ((height - y) / height * AnimationLaneSlider::maxValue));
     setStepValue (*step, value);
-    valueLabel.setText (juce::String (step->value), juce::dontSendNotification);
+    valueLabel.setText (juce::String (step->getValue()), juce::dontSendNotification);
 
     // A fast drag skips steps: give them the straight line between the two it touched.
-    if (lastTouchedStep != nullptr && std::abs (step->stepIndex - lastTouchedStep->stepIndex) >= 2)
+    if (lastTouchedStep != nullptr && std::abs (step->getStepIndex() - lastTouchedStep->getStepIndex()) >= 2)
     {
-        const int from = lastTouchedStep->stepIndex, distance = std::abs (step->stepIndex - from);
-        const int direction = step->stepIndex > from ? 1 : -1;
-        const double first = lastTouchedStep->value, last = step->value;
+        const int from = lastTouchedStep->getStepIndex(), distance = std::abs (step->getStepIndex() - from);
+        const int direction = step->getStepIndex() > from ? 1 : -1;
+        const double first = lastTouchedStep->getValue(), last = step->getValue();
         for (int k = 1; k < distance; ++k)
             if (auto* skipped = stepAt (from + direction * k))
                 setStepValue (*skipped, juce::jlimit (0, AnimationLaneSlider::maxValue, (int) (first + (last - first) / distance * k)));
@@ -131,9 +133,9 @@ void AnimationLaneDisplay::updateStepPoints (int step)
         return;
 
     const float h = (float) own->getHeight();
-    const juce::Point<float> point (own->getWidth() * 0.5f, h + (float) own->value / -(float) AnimationLaneSlider::maxValue * h);
+    const juce::Point<float> point (own->getWidth() * 0.5f, h + (float) own->getValue() / -(float) AnimationLaneSlider::maxValue * h);
 
-    own->ownPoint = point;
+    own->setOwnPoint (point);
     own->repaint();
 
     // A step outside the window keeps its point to itself: the window's own joins (its last
@@ -147,12 +149,12 @@ void AnimationLaneDisplay::updateStepPoints (int step)
     auto* next = stepAt (step == end - 1 ? 0 : step + 1);
     if (previous != nullptr)
     {
-        previous->nextPoint = point;
+        previous->setNextPoint (point);
         previous->repaint();
     }
     if (next != nullptr)
     {
-        next->previousPoint = point;
+        next->setPreviousPoint (point);
         next->repaint();
     }
 }
@@ -170,15 +172,15 @@ void AnimationLaneDisplay::setVisibleSteps (int first, int count)
     // The whole lane is drawn as one line: no frames between its steps.
     if (count == realtimeLimit && visibleCount < realtimeLimit)
         for (auto* step : steps)
-            step->setFlag (step->framed, false);
+            step->setFramed (false);
     else if (count < realtimeLimit && visibleCount == realtimeLimit)
         for (auto* step : steps)
-            step->setFlag (step->framed, true);
+            step->setFramed (true);
 
     visibleCount = count;
     const int last = lastVisibleStep();
     for (auto* step : steps)
-        step->setVisible (step->stepIndex >= first && step->stepIndex <= last);
+        step->setVisible (step->getStepIndex() >= first && step->getStepIndex() <= last);
 
     if (auto* step = stepAt (first))
         step->setEdgeJoin (AnimationLaneSlider::leftJoin, false);

@@ -41,6 +41,19 @@ public:
     /** The last visible step's index as the window defines it: max (first + count, 1) - 1. */
     int lastVisibleStep() const noexcept { return juce::jmax (firstVisibleStep + visibleCount, 1) - 1; }
 
+    /** Step mode limits the window to the first 64 steps from the next setVisibleSteps on. */
+    void setStepMode (bool on) noexcept { stepMode = on; }
+    /** How many of the lane's steps the sequence plays. */
+    void setActiveStepCount (int count) noexcept { activeStepCount = count; }
+
+    bool isInStepMode() const noexcept { return stepMode; }
+    int getActiveStepCount() const noexcept { return activeStepCount; }
+    int getFirstVisibleStep() const noexcept { return firstVisibleStep; }
+    int getVisibleCount() const noexcept { return visibleCount; }
+    /** The step the pointer last set while the button is down; null once it is released. */
+    const AnimationLaneSlider* getLastTouchedStep() const noexcept { return lastTouchedStep; }
+
+private:
     bool stepMode = false;
     int activeStepCount = 16;
     int firstVisibleStep = 0;
@@ -49,7 +62,6 @@ public:
     AnimationLaneSlider* lastTouchedStep = nullptr;
     juce::Label valueLabel;
 
-private:
     AnimationLaneSlider* stepAt (int index) const noexcept { return steps[index]; }
     void setStepValue (AnimationLaneSlider& step, int value);
     juce::Point<int> clampedPosition (const juce::MouseEvent& event);

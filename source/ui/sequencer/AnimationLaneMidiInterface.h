@@ -23,9 +23,11 @@ public:
             listener->animationValueChanged (laneIndex, stepIndex, value);
     }
 
+    void setListener (Listener* newListener) { listener = newListener; }
+
+private:
     const int laneIndex;
     Listener* listener = nullptr;
 
-private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AnimationLaneMidiInterface)
 };

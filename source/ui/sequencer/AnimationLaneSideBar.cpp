@@ -1,5 +1,6 @@
 #include "AnimationLaneSideBar.h"
 #include "LayoutGrid.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 AnimationLaneSideBar::AnimationLaneSideBar (int modelCode)
@@ -7,12 +8,24 @@ AnimationLaneSideBar::AnimationLaneSideBar (int modelCode)
     const auto list = AnimationDestinations::forModel (modelCode);
     destinations.assign (list.begin(), list.end());
 
+    ControlName::give (destinationBox, "Destination");
     addAndMakeVisible (destinationBox);
     destinationBox.setJustificationType (juce::Justification::centred);
     destinationBox.addListener (this);
     for (const auto& entry : destinations)
         destinationBox.addItem (entry.name, entry.number);
     destinationBox.setSelectedId (AnimationDestinations::none, juce::dontSendNotification);
+}
+
+void AnimationLaneSideBar::showDestination (int destination)
+{
+    destinationBox.setSelectedId (destination, juce::dontSendNotification);
+    previousDestination = destination;
+}
+
+void AnimationLaneSideBar::setDestinationEnabled (int destination, bool enabled)
+{
+    destinationBox.setItemEnabled (destination, enabled);
 }
 
 void AnimationLaneSideBar::comboBoxChanged (juce::ComboBox* comboBox)

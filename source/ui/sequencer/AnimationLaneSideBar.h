@@ -26,15 +26,24 @@ public:
     /** Lists the model's destinations (none for a model without lanes) and shows "-". */
     explicit AnimationLaneSideBar (int modelCode);
 
+    void setListener (Listener* newListener) { listener = newListener; }
+
+    /** Selects the destination without a report and takes it as the one chosen before. */
+    void showDestination (int destination);
+    void setDestinationEnabled (int destination, bool enabled);
+    int getDestination() const { return destinationBox.getSelectedId(); }
+    /** The destination the next report names as chosen before. */
+    int getPreviousDestination() const noexcept { return previousDestination; }
+
     void comboBoxChanged (juce::ComboBox* comboBox) override;
     void paint (juce::Graphics& g) override;
     void resized() override;
 
+private:
     juce::ComboBox destinationBox;
     int previousDestination = AnimationDestinations::none;
     Listener* listener = nullptr;
     std::vector<AnimationDestinations::Entry> destinations;
 
-private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AnimationLaneSideBar)
 };

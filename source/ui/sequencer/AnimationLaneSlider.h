@@ -42,11 +42,38 @@ public:
     /** Tells every listener of the current value except the one given (null: all of them). */
     void notifyListeners (Listener* except = nullptr);
 
-    /** Sets a flag and repaints when it changed. */
-    void setFlag (bool& flag, bool on);
+    void addListener (Listener* listener) { listeners.add (listener); }
+    void removeListener (Listener* listener) { listeners.removeAllInstancesOf (listener); }
+
+    /** Each repaints when it changed. Framed: drawn with a frame of its own, apart from its
+        neighbours. Step mode: drawn as a stair rather than a slope. Active: inside the
+        sequence's steps, drawn in full colour. */
+    void setFramed (bool on) { setFlag (framed, on); }
+    void setStepMode (bool on) { setFlag (stepMode, on); }
+    void setActive (bool on) { setFlag (active, on); }
     void setEdgeJoin (int join, bool on);
 
+    /** The value line's points: shared with the previous step, its own, shared with the next.
+        Set without a repaint: whoever moves them repaints the steps they changed. */
+    void setPreviousPoint (juce::Point<float> point) noexcept { previousPoint = point; }
+    void setOwnPoint (juce::Point<float> point) noexcept { ownPoint = point; }
+    void setNextPoint (juce::Point<float> point) noexcept { nextPoint = point; }
+
+    int getStepIndex() const noexcept { return stepIndex; }
+    int getValue() const noexcept { return value; }
+    bool isFramed() const noexcept { return framed; }
+    bool isInStepMode() const noexcept { return stepMode; }
+    bool isActive() const noexcept { return active; }
+    int getEdgeJoins() const noexcept { return edgeJoins; }
+    juce::Point<float> getPreviousPoint() const noexcept { return previousPoint; }
+    juce::Point<float> getOwnPoint() const noexcept { return ownPoint; }
+    juce::Point<float> getNextPoint() const noexcept { return nextPoint; }
+
     void paint (juce::Graphics& g) override;
+
+private:
+    void setFlag (bool& flag, bool on);
+    juce::Colour colour (int colourId) const;
 
     const int stepIndex;
     int value = 0;
@@ -56,9 +83,6 @@ public:
     juce::Point<float> previousPoint, ownPoint, nextPoint;
     int edgeJoins = leftJoin | rightJoin;
     bool active = false;
-
-private:
-    juce::Colour colour (int colourId) const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AnimationLaneSlider)
 };

@@ -3,6 +3,13 @@
 
 #include <cmath>
 
+void PianoRollComponent::setNoteRange (double lowestNote, double noteCount)
+{
+    firstNote = lowestNote;
+    numNotes = noteCount;
+    repaint();
+}
+
 void PianoRollComponent::paint (juce::Graphics& g)
 {
     const float w = (float) getWidth(), h = (float) getHeight();

@@ -14,8 +14,14 @@ public:
         nameColourId = 0x21070016
     };
 
+    /** The notes the grid shows, from the lowest; repaints. */
+    void setNoteRange (double lowestNote, double noteCount);
+    double getFirstNote() const noexcept { return firstNote; }
+    double getNumNotes() const noexcept { return numNotes; }
+
     void paint (juce::Graphics& g) override;
 
+private:
     double firstNote = 24.0;
     double numNotes = 24.0;
 };

@@ -4,6 +4,7 @@
 #include "core/ModelTable.h"
 #include "ui/shell/lookandfeel/FamilyPalettes.h"
 #include "core/FindRow.h"
+#include "ui/shell/ControlName.h"
 
 #include <array>
 
@@ -102,6 +103,12 @@ PresetEditor::PresetEditor()
     for (auto* button : { &numberButton, &nameFrame, &nextButton, &previousButton, &initButton, &saveButton, &exitButton })
         button->addListener (this);
     nameLabel.addListener (this);
+
+    ControlName::give (numberButton, "Preset Number");
+    ControlName::give (nameFrame, "Preset Name Frame");
+    ControlName::give (nameLabel, "Preset Name");
+    for (auto* button : { &nextButton, &previousButton, &initButton, &saveButton, &exitButton })
+        ControlName::give (*button, "Preset " + button->getButtonText());
 
     const auto& c = zarnelColours;
     setColours (juce::Colour (c[0]), juce::Colour (c[1]), juce::Colour (c[2]), juce::Colour (c[3]), juce::Colour (c[4]),

@@ -51,11 +51,22 @@ public:
     /** "207" for bank 2, slot 7. */
     juce::String numberText (int bank, int slot) const;
 
+    void setListener (Listener* newListener) { listener = newListener; }
+
+    /** The loaded preset, as the instrument last reported it. */
+    int getCurrentBank() const noexcept { return currentBank; }
+    int getCurrentSlot() const noexcept { return currentSlot; }
+    /** Where "Save" stores, moved by "-" / "+" in save mode. */
+    int getPendingBank() const noexcept { return pendingBank; }
+    int getPendingSlot() const noexcept { return pendingSlot; }
+    int getNumBanks() const noexcept { return numBanks; }
+
     void resized() override;
     void buttonClicked (juce::Button* button) override;
     void labelTextChanged (juce::Label*) override {}
     void editorShown (juce::Label* label, juce::TextEditor& editor) override;
 
+private:
     int saveCommand = 0x13;
     int modelCode = 24;
     int kind = sequenceKind;
@@ -76,7 +87,6 @@ public:
     juce::TextButton exitButton{ "Exit" };
     Listener* listener = nullptr;
 
-private:
     void send (const juce::MidiMessage& message);
     void showBrowseState();
     void setRepeatSpeeds (bool saving);

@@ -26,6 +26,14 @@ void RadioGroup::selectButton (int index, juce::NotificationType notification)
     lastSelected = button;
 }
 
+int RadioGroup::getSelectedIndex() const
+{
+    for (int i = 0; i < buttons.size(); ++i)
+        if (buttons[i]->getToggleState())
+            return i;
+    return -1;
+}
+
 void RadioGroup::buttonClicked (juce::Button* button)
 {
     if (button == lastSelected)

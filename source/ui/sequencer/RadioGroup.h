@@ -25,14 +25,20 @@ public:
         as of a click. */
     void selectButton (int index, juce::NotificationType notification);
 
+    int getNumButtons() const noexcept { return buttons.size(); }
+    /** The button at the index, in the order added; null outside them. */
+    juce::Button* getButton (int index) const noexcept { return buttons[index]; }
+    /** The index of the button that is on, or -1 when none is. */
+    int getSelectedIndex() const;
+
     void buttonClicked (juce::Button* button) override;
     void resized() override;
 
+private:
     /** In the order added; deleted last first. */
     juce::OwnedArray<juce::Button> buttons;
     juce::Array<Listener*> listeners;
     juce::Button* lastSelected = nullptr;
 
-private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RadioGroup)
 };

@@ -99,7 +99,7 @@ SequencerControlPanel::SequencerControlPanel (int modelCode)
     presetEditor.configure (PresetEditor::sequenceKind, modelCode);
     ControlName::give (presetEditor, "Sequence Preset");
     addAndMakeVisible (presetEditor);
-    presetEditor.listener = this;
+    presetEditor.setListener (this);
 
     for (int i = 0; i < numSliders; ++i)
     {

@@ -61,9 +61,7 @@ void StepSequencerComponent::setVisibleSteps (int firstStep, int numSteps)
 
 void StepSequencerComponent::noteRangeChanged (int lowestNote, int numNotes)
 {
-    pianoRoll.firstNote = lowestNote;
-    pianoRoll.numNotes = numNotes;
-    pianoRoll.repaint();
+    pianoRoll.setNoteRange (lowestNote, numNotes);
 
     stepsContainer.setNoteRange (lowestNote, numNotes);
 }

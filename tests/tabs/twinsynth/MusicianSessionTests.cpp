@@ -10,6 +10,7 @@
 #include "core/devices/TwinSynthDevice.h"
 #include "parameters/HostParameterTable.h"
 #include "parameters/NrpnMap.h"
+#include "support/PresetStripParts.h"
 #include "support/sim/InstrumentDumps.h"
 #include "tabs/ostral5/Ostral5FxSection.h"
 #include "tabs/twinsynth/panels/TreeFilterPanel.h"
@@ -155,7 +156,7 @@ protected:
         ASSERT_NE (tab, nullptr);
         editor->resized();
         ASSERT_TRUE (waitFor ([&] { return cutoff().getValue() == 100.0
-                                        && control<PresetEditor> (sequencer(), "Sequence Preset").nameLabel.getText() == content.sequenceName; }));
+                                        && PresetStripParts (control<PresetEditor> (sequencer(), "Sequence Preset")).nameLabel.getText() == content.sequenceName; }));
         settle (150);
     }
 
@@ -240,7 +241,7 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
             EXPECT_EQ ((int) control<ZarnelRotarySlider> (panel<TwinFxSection> (S::fx), "Fx1F").getValue(), 60);
         }
         EXPECT_EQ ((int) control<ZarnelTextSlider> (panel<TwinSynthLivePanel> (S::live), "Division").getValue(), 3);
-        EXPECT_EQ (control<PresetEditor> (sequencer(), "Sequence Preset").numberButton.getButtonText(), "009");
+        EXPECT_EQ (PresetStripParts (control<PresetEditor> (sequencer(), "Sequence Preset")).numberButton.getButtonText(), "009");
         auto& presets = panel<TwinSynthPresetSection> (S::preset);
         EXPECT_EQ (presets.getList().getLoadedPreset (PresetKind::patch).number, PresetSlot::makeNumber (content.bank, content.program));
         EXPECT_EQ ((int) control<ZarnelTextSlider> (panel<TwinSynthSettingsPage> (S::settings), "Channel").getValue(), sessionChannel - 1);

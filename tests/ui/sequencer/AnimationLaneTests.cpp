@@ -24,14 +24,14 @@ public:
     }
     ~Lane() { lane.setLookAndFeel (nullptr); }
 
-    AnimationLaneSlider& step (int index) { return *lane.steps[index]; }
-    juce::ComboBox& box() { return lane.sideBar.destinationBox; }
+    AnimationLaneSlider& step (int index) { return animationStep (lane, index); }
+    juce::ComboBox& box() { return animationDestinationBox (lane); }
 
     std::vector<int> values (int from, int to)
     {
         std::vector<int> v;
         for (int i = from; i <= to; ++i)
-            v.push_back (step (i).value);
+            v.push_back (step (i).getValue());
         return v;
     }
 
@@ -119,26 +119,28 @@ TEST (AnimationLaneSideBar, listsTheModelsDestinationsAndReportsEachNewChoiceWit
     for (int model : { 24, 25, 26 })
     {
         AnimationLaneSideBar bar (model);
+        auto& box = control<juce::ComboBox> (bar, "Destination");
         const auto list = AnimationDestinations::forModel (model);
-        ASSERT_EQ ((size_t) bar.destinationBox.getNumItems(), list.size);
-        for (int i = 0; i < bar.destinationBox.getNumItems(); ++i)
+        ASSERT_EQ ((size_t) box.getNumItems(), list.size);
+        for (int i = 0; i < box.getNumItems(); ++i)
         {
-            EXPECT_EQ (bar.destinationBox.getItemText (i), list.entries[i].name);
-            EXPECT_EQ (bar.destinationBox.getItemId (i), list.entries[i].number);
+            EXPECT_EQ (box.getItemText (i), list.entries[i].name);
+            EXPECT_EQ (box.getItemId (i), list.entries[i].number);
         }
-        EXPECT_EQ (bar.destinationBox.getText(), "-");
+        EXPECT_EQ (box.getText(), "-");
     }
 
     AnimationLaneSideBar bar (24);
-    bar.listener = &choices;
-    bar.destinationBox.setSelectedId (34, juce::sendNotificationSync);
-    bar.destinationBox.setSelectedId (35, juce::sendNotificationSync);
-    bar.destinationBox.setSelectedId (35, juce::sendNotificationSync); // the chosen item again
+    auto& destinationBox = control<juce::ComboBox> (bar, "Destination");
+    bar.setListener (&choices);
+    destinationBox.setSelectedId (34, juce::sendNotificationSync);
+    destinationBox.setSelectedId (35, juce::sendNotificationSync);
+    destinationBox.setSelectedId (35, juce::sendNotificationSync); // the chosen item again
     const std::vector<std::pair<int, int>> expected{ { 34, 254 }, { 35, 34 } };
     EXPECT_EQ (choices.reports, expected);
 
     AnimationLaneSideBar none (100);
-    EXPECT_EQ (none.destinationBox.getNumItems(), 0);
+    EXPECT_EQ (control<juce::ComboBox> (none, "Destination").getNumItems(), 0);
 }
 
 //==============================================================================
@@ -146,19 +148,19 @@ TEST (AnimationLaneDisplay, theHeightOfAPressOrDragGivesTheValueAndEveryDrawnVal
 {
     Lane l;
     l.press (2, 0.0f);
-    EXPECT_EQ (l.step (2).value, 127);
+    EXPECT_EQ (l.step (2).getValue(), 127);
     l.release();
 
     l.press (3, 253.0f); // the bottom row
-    EXPECT_EQ (l.step (3).value, 0);
+    EXPECT_EQ (l.step (3).getValue(), 0);
     l.release();
 
     l.press (4, l.heightOf (64));
-    EXPECT_EQ (l.step (4).value, 64);
+    EXPECT_EQ (l.step (4).getValue(), 64);
     l.dragTo (4, -80.0f); // above the display
-    EXPECT_EQ (l.step (4).value, 127);
+    EXPECT_EQ (l.step (4).getValue(), 127);
     l.dragTo (4, 400.0f); // below it
-    EXPECT_EQ (l.step (4).value, 0);
+    EXPECT_EQ (l.step (4).getValue(), 0);
     l.release();
 
     const std::vector<RecordingPage::StepValue> expected{ { 0, 2, 127 }, { 0, 4, 64 }, { 0, 4, 127 }, { 0, 4, 0 } };
@@ -167,10 +169,10 @@ TEST (AnimationLaneDisplay, theHeightOfAPressOrDragGivesTheValueAndEveryDrawnVal
     // The value line follows: the step's point sits at its value's height.
     l.press (5, l.heightOf (100));
     const float h = (float) l.step (5).getHeight();
-    EXPECT_NEAR (l.step (5).ownPoint.y, h - 100.0f / 127.0f * h, 0.01);
-    EXPECT_NEAR (l.step (5).ownPoint.x, l.step (5).getWidth() * 0.5f, 0.01);
-    EXPECT_FLOAT_EQ (l.step (4).nextPoint.y, l.step (5).ownPoint.y);
-    EXPECT_FLOAT_EQ (l.step (6).previousPoint.y, l.step (5).ownPoint.y);
+    EXPECT_NEAR (l.step (5).getOwnPoint().y, h - 100.0f / 127.0f * h, 0.01);
+    EXPECT_NEAR (l.step (5).getOwnPoint().x, l.step (5).getWidth() * 0.5f, 0.01);
+    EXPECT_FLOAT_EQ (l.step (4).getNextPoint().y, l.step (5).getOwnPoint().y);
+    EXPECT_FLOAT_EQ (l.step (6).getPreviousPoint().y, l.step (5).getOwnPoint().y);
 }
 
 TEST (AnimationLaneDisplay, aFastDragFillsTheSkippedStepsInOrderOnTheLineBetweenTheTwoItTouched)
@@ -204,7 +206,7 @@ TEST (AnimationLaneDisplay, aPointWithoutAStepChangesNothingAndKeepsTheLastTouch
     l.lane.setVisibleSteps (120, 16); // steps 120 to 127 in the left half, nothing in the right half
     l.press (121, l.heightOf (40));
     l.dragTo (700.0f, l.heightOf (90));
-    EXPECT_EQ (l.display().lastTouchedStep, &l.step (121));
+    EXPECT_EQ (l.display().getLastTouchedStep(), &l.step (121));
     EXPECT_EQ (l.page.stepValues.size(), 1u);
 
     l.dragTo (124, l.heightOf (100));
@@ -214,23 +216,23 @@ TEST (AnimationLaneDisplay, aPointWithoutAStepChangesNothingAndKeepsTheLastTouch
 TEST (AnimationLaneDisplay, theValueLabelSitsTowardsTheMiddleAndOnlyWhileTheButtonIsDown)
 {
     Lane l;
-    EXPECT_FALSE (l.display().valueLabel.isVisible());
+    EXPECT_FALSE (animationValueLabel (l.display()).isVisible());
 
     l.press (1, 30.0f); // upper left quarter: the pointer is at (75, 30)
-    auto label = l.display().valueLabel.getBounds();
-    EXPECT_TRUE (l.display().valueLabel.isVisible());
-    EXPECT_EQ (l.display().valueLabel.getText(), juce::String (l.step (1).value));
+    auto label = animationValueLabel (l.display()).getBounds();
+    EXPECT_TRUE (animationValueLabel (l.display()).isVisible());
+    EXPECT_EQ (animationValueLabel (l.display()).getText(), juce::String (l.step (1).getValue()));
     EXPECT_GT (label.getX(), 75);
     EXPECT_GT (label.getY(), 30);
 
     l.dragTo (700.0f, 220.0f); // lower right quarter
-    label = l.display().valueLabel.getBounds();
+    label = animationValueLabel (l.display()).getBounds();
     EXPECT_LE (label.getRight(), 700);
     EXPECT_LT (label.getBottom(), 220);
     EXPECT_EQ (label.getWidth() % 2, 0);
 
     l.release();
-    EXPECT_FALSE (l.display().valueLabel.isVisible());
+    EXPECT_FALSE (animationValueLabel (l.display()).isVisible());
 }
 
 TEST (AnimationLaneDisplay, theWindowIsLimitedByTheModeAndTheWholeLaneIsDrawnWithoutFrames)
@@ -239,34 +241,34 @@ TEST (AnimationLaneDisplay, theWindowIsLimitedByTheModeAndTheWholeLaneIsDrawnWit
     auto& display = l.display();
     auto visibleSteps = [&] {
         int n = 0;
-        for (auto* s : l.lane.steps)
+        for (auto* s : animationSteps (l.lane))
             n += s->isVisible() ? 1 : 0;
         return n;
     };
 
     display.setVisibleSteps (0, 200);
-    EXPECT_EQ (display.visibleCount, 128);
+    EXPECT_EQ (display.getVisibleCount(), 128);
     EXPECT_EQ (visibleSteps(), 128);
-    for (auto* s : l.lane.steps)
-        ASSERT_FALSE (s->framed);
+    for (auto* s : animationSteps (l.lane))
+        ASSERT_FALSE (s->isFramed());
     EXPECT_EQ (l.step (127).getRight(), display.getWidth());
 
     display.setVisibleSteps (0, 127);
-    for (auto* s : l.lane.steps)
-        ASSERT_TRUE (s->framed);
+    for (auto* s : animationSteps (l.lane))
+        ASSERT_TRUE (s->isFramed());
 
-    display.stepMode = true;
+    display.setStepMode (true);
     display.setVisibleSteps (8, 70);
-    EXPECT_EQ (display.visibleCount, 64);
+    EXPECT_EQ (display.getVisibleCount(), 64);
     EXPECT_FALSE (l.step (7).isVisible());
     EXPECT_TRUE (l.step (8).isVisible() && l.step (71).isVisible());
     EXPECT_FALSE (l.step (72).isVisible());
     // The window's outer edges join nothing; the steps inside join both neighbours.
-    EXPECT_EQ (l.step (8).edgeJoins, AnimationLaneSlider::rightJoin);
-    EXPECT_EQ (l.step (71).edgeJoins, AnimationLaneSlider::leftJoin);
-    EXPECT_EQ (l.step (30).edgeJoins, AnimationLaneSlider::leftJoin | AnimationLaneSlider::rightJoin);
+    EXPECT_EQ (l.step (8).getEdgeJoins(), AnimationLaneSlider::rightJoin);
+    EXPECT_EQ (l.step (71).getEdgeJoins(), AnimationLaneSlider::leftJoin);
+    EXPECT_EQ (l.step (30).getEdgeJoins(), AnimationLaneSlider::leftJoin | AnimationLaneSlider::rightJoin);
     display.setVisibleSteps (0, 16);
-    EXPECT_EQ (l.step (8).edgeJoins, AnimationLaneSlider::leftJoin | AnimationLaneSlider::rightJoin);
+    EXPECT_EQ (l.step (8).getEdgeJoins(), AnimationLaneSlider::leftJoin | AnimationLaneSlider::rightJoin);
 }
 
 TEST (AnimationLaneDisplay, aWindowFromStepZeroIsDrawnAsALoopWhateverElseTheLaneHolds)
@@ -279,8 +281,8 @@ TEST (AnimationLaneDisplay, aWindowFromStepZeroIsDrawnAsALoopWhateverElseTheLane
     l.lane.setStepValue (16, 127);
     l.lane.setStepValue (127, 90);
 
-    EXPECT_FLOAT_EQ (l.step (0).previousPoint.y, l.step (15).ownPoint.y);
-    EXPECT_FLOAT_EQ (l.step (15).nextPoint.y, l.step (0).ownPoint.y);
+    EXPECT_FLOAT_EQ (l.step (0).getPreviousPoint().y, l.step (15).getOwnPoint().y);
+    EXPECT_FLOAT_EQ (l.step (15).getNextPoint().y, l.step (0).getOwnPoint().y);
 
     // Drawn: the first step's line starts at the midpoint between the last and the first value.
     auto& first = l.step (0);
@@ -289,8 +291,8 @@ TEST (AnimationLaneDisplay, aWindowFromStepZeroIsDrawnAsALoopWhateverElseTheLane
         juce::Graphics g (image);
         first.paint (g);
     }
-    const float mid = (first.previousPoint.y + first.ownPoint.y) * 0.5f;
-    const float lineY = mid + (first.ownPoint.y - mid) * 1.5f / first.ownPoint.x; // at the centre of column 1
+    const float mid = (first.getPreviousPoint().y + first.getOwnPoint().y) * 0.5f;
+    const float lineY = mid + (first.getOwnPoint().y - mid) * 1.5f / first.getOwnPoint().x; // at the centre of column 1
     const auto line = image.getPixelAt (1, (int) lineY), background = image.getPixelAt (1, (int) lineY + 30);
     EXPECT_EQ (background, first.findColour (AnimationLaneSlider::backgroundColourId));
     EXPECT_NE (line, background);
@@ -312,10 +314,10 @@ TEST (AnimationLaneDisplay, theFrameworksOwnMouseEventsOnTheStepsDrawAndOneWheel
     window.stroke ({ at (2, l.heightOf (100)), at (5, l.heightOf (40)) });
     EXPECT_EQ (l.values (2, 5), (std::vector<int>{ 100, 80, 60, 40 }));
     EXPECT_EQ (l.page.stepValues.size(), 4u);
-    EXPECT_FALSE (l.display().valueLabel.isVisible());
+    EXPECT_FALSE (animationValueLabel (l.display()).isVisible());
 
     window.wheel (at (3, 100.0f), -0.6f, 0.0f); // doubled, past the threshold once
-    EXPECT_EQ (l.display().firstVisibleStep, 1);
+    EXPECT_EQ (l.display().getFirstVisibleStep(), 1);
     window.removeChildComponent (&l.lane);
 }
 
@@ -327,11 +329,11 @@ TEST (AnimationLane, valuesFromTheInstrumentAreDrawnAndNeverReported)
     l.lane.setStepValue (5, 90);
     l.lane.setStepValue (6, 300); // clamped
     EXPECT_EQ (l.values (5, 6), (std::vector<int>{ 90, 127 }));
-    EXPECT_FLOAT_EQ (l.step (5).ownPoint.y, l.step (5).getHeight() * (1.0f - 90.0f / 127.0f));
+    EXPECT_FLOAT_EQ (l.step (5).getOwnPoint().y, l.step (5).getHeight() * (1.0f - 90.0f / 127.0f));
 
     l.lane.setAllStepValues (33);
-    for (auto* s : l.lane.steps)
-        ASSERT_EQ (s->value, 33);
+    for (auto* s : animationSteps (l.lane))
+        ASSERT_EQ (s->getValue(), 33);
 
     // Lane 2's block starts at 262: its destination, then 128 values.
     auto block = settingsBlock (531);
@@ -343,7 +345,7 @@ TEST (AnimationLane, valuesFromTheInstrumentAreDrawnAndNeverReported)
     l.lane.laneDataReceived (block);
     EXPECT_EQ (l.lane.getDestination(), 35);
     EXPECT_EQ (l.values (5, 8), (std::vector<int>{ 5, 6, 0, 8 }));
-    EXPECT_EQ (l.step (127).value, 27);
+    EXPECT_EQ (l.step (127).getValue(), 27);
 
     EXPECT_TRUE (l.page.stepValues.empty());
     EXPECT_TRUE (l.page.destinations.empty());
@@ -358,7 +360,7 @@ TEST (AnimationLane, aBlockThatEndsInsideTheLastLaneGivesTheMissingStepsZero)
     l.lane.laneDataReceived (block);
     EXPECT_EQ (l.lane.getDestination(), 129);
     EXPECT_EQ (l.values (38, 41), (std::vector<int>{ 20, 20, 0, 0 }));
-    EXPECT_EQ (l.step (127).value, 0);
+    EXPECT_EQ (l.step (127).getValue(), 0);
 }
 
 TEST (AnimationLane, noDestinationFromTheInstrumentClearsTheLaneWhileChoosingItOnlyReportsIt)
@@ -372,12 +374,12 @@ TEST (AnimationLane, noDestinationFromTheInstrumentClearsTheLaneWhileChoosingItO
     EXPECT_EQ (l.page.destinations[0].source, &l.lane);
     EXPECT_EQ (l.page.destinations[0].destination, 254);
     EXPECT_EQ (l.page.destinations[0].previous, 34);
-    EXPECT_EQ (l.step (10).value, 70);
+    EXPECT_EQ (l.step (10).getValue(), 70);
 
     l.lane.setDestination (35);
     l.lane.setDestination (254); // from the instrument
-    for (auto* s : l.lane.steps)
-        ASSERT_EQ (s->value, 0);
+    for (auto* s : animationSteps (l.lane))
+        ASSERT_EQ (s->getValue(), 0);
     EXPECT_TRUE (l.page.stepValues.empty());
     EXPECT_EQ (l.page.destinations.size(), 1u);
 
@@ -385,8 +387,8 @@ TEST (AnimationLane, noDestinationFromTheInstrumentClearsTheLaneWhileChoosingItO
     l.lane.setAllStepValues (40);
     l.lane.setDestination (200);
     EXPECT_EQ (l.box().getText(), "");
-    EXPECT_EQ (l.lane.sideBar.previousDestination, 200);
-    EXPECT_EQ (l.step (0).value, 40);
+    EXPECT_EQ (animationSideBar (l.lane).getPreviousDestination(), 200);
+    EXPECT_EQ (l.step (0).getValue(), 40);
 }
 
 TEST (AnimationLane, switchingTheModeClearsEveryValueSilentlyAndSetsTheModesWindow)
@@ -399,28 +401,28 @@ TEST (AnimationLane, switchingTheModeClearsEveryValueSilentlyAndSetsTheModesWind
         ScopedLayout wide (false);
         l.lane.setSequencerMode (1);
     }
-    EXPECT_TRUE (l.display().stepMode && l.step (3).stepMode);
-    EXPECT_EQ (l.display().firstVisibleStep, 0);
-    EXPECT_EQ (l.display().visibleCount, 16);
-    EXPECT_TRUE (l.lane.controlPanel.stepsControl.isVisible());
-    for (auto* s : l.lane.steps)
-        ASSERT_EQ (s->value, 0);
+    EXPECT_TRUE (l.display().isInStepMode() && l.step (3).isInStepMode());
+    EXPECT_EQ (l.display().getFirstVisibleStep(), 0);
+    EXPECT_EQ (l.display().getVisibleCount(), 16);
+    EXPECT_TRUE (animationStepWindow (l.lane).isVisible());
+    for (auto* s : animationSteps (l.lane))
+        ASSERT_EQ (s->getValue(), 0);
 
     l.lane.setAllStepValues (80);
     l.lane.setSequencerMode (0);
-    EXPECT_EQ (l.display().visibleCount, 64); // the active steps
-    EXPECT_FALSE (l.lane.controlPanel.stepsControl.isVisible());
-    EXPECT_EQ (l.step (1).value, 0);
+    EXPECT_EQ (l.display().getVisibleCount(), 64); // the active steps
+    EXPECT_FALSE (animationStepWindow (l.lane).isVisible());
+    EXPECT_EQ (l.step (1).getValue(), 0);
 
     {
         ScopedLayout compact (true);
         l.lane.setSequencerMode (1);
     }
-    EXPECT_EQ (l.display().visibleCount, 8);
+    EXPECT_EQ (l.display().getVisibleCount(), 8);
 
     l.lane.setAllStepValues (80);
     l.lane.setSequencerMode (1); // no change: nothing happens
-    EXPECT_EQ (l.step (1).value, 80);
+    EXPECT_EQ (l.step (1).getValue(), 80);
     EXPECT_TRUE (l.page.stepValues.empty());
 }
 
@@ -439,20 +441,20 @@ TEST (AnimationLane, onlyStepSeqModeScrollsAndOnlyWithinTheFirstSixtyFourSteps)
     EXPECT_EQ (l.page.windows[0].first, 0);
 
     l.lane.scrollSteps (1);
-    EXPECT_EQ (l.display().firstVisibleStep, 1);
+    EXPECT_EQ (l.display().getFirstVisibleStep(), 1);
     EXPECT_EQ (l.page.windows.back().source, &l.lane);
     EXPECT_EQ (l.page.windows.back().first, 1);
-    EXPECT_EQ (control<juce::Label> (*l.lane.getControlPanel(), "Shown Steps").getText(), "Step 2 - 17");
+    EXPECT_EQ (control<juce::Label> (animationStepWindow (l.lane), "Shown Steps").getText(), "Step 2 - 17");
 
     l.lane.setVisibleSteps (48, 16);
     l.lane.scrollSteps (1);
-    EXPECT_EQ (l.display().firstVisibleStep, 48);
+    EXPECT_EQ (l.display().getFirstVisibleStep(), 48);
 
     // The control strip's "+" pages by eight and reports the window to the page.
     l.lane.setVisibleSteps (0, 16);
-    control<juce::Button> (*l.lane.getControlPanel(), "Next Steps").triggerClick();
+    control<juce::Button> (animationStepWindow (l.lane), "Next Steps").triggerClick();
     pumpFor (5);
-    EXPECT_EQ (l.display().firstVisibleStep, 8);
+    EXPECT_EQ (l.display().getFirstVisibleStep(), 8);
     EXPECT_EQ (l.page.windows.back().first, 8);
     EXPECT_EQ (l.page.windows.back().count, 16);
 }
@@ -467,13 +469,13 @@ TEST (AnimationLane, theActiveStepCountIsClampedAndInRealtimeModeIsTheWindow)
     for (const auto& c : { Case{ 128, 128 }, Case{ 200, 128 }, Case{ -5, 0 }, Case{ 20, 20 } })
     {
         l.lane.setNumSteps (c.requested);
-        EXPECT_EQ (l.display().activeStepCount, c.active) << c.requested;
-        EXPECT_EQ (l.display().visibleCount, c.active) << c.requested;
-        for (auto* s : l.lane.steps)
-            ASSERT_EQ (s->active, s->stepIndex < c.active) << c.requested;
+        EXPECT_EQ (l.display().getActiveStepCount(), c.active) << c.requested;
+        EXPECT_EQ (l.display().getVisibleCount(), c.active) << c.requested;
+        for (auto* s : animationSteps (l.lane))
+            ASSERT_EQ (s->isActive(), s->getStepIndex() < c.active) << c.requested;
     }
     l.lane.setNumSteps (128);
-    for (auto* s : l.lane.steps)
-        ASSERT_TRUE (s->isVisible() && ! s->framed);
+    for (auto* s : animationSteps (l.lane))
+        ASSERT_TRUE (s->isVisible() && ! s->isFramed());
 }
 } // namespace korvane::test::sequencer

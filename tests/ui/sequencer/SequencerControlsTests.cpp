@@ -248,23 +248,23 @@ TEST (RadioGroup, reportsOnlyANewlyChosenButtonAndLaysOutAlongItsLongerSide)
     group.addButton (new juce::TextButton ("C"));
     group.addListener (&reports);
 
-    clickButton (*group.buttons[0]); // its first click reports it
-    clickButton (*group.buttons[0]);
-    clickButton (*group.buttons[2]);
-    clickButton (*group.buttons[2]);
-    clickButton (*group.buttons[1]);
+    clickButton (*group.getButton (0)); // its first click reports it
+    clickButton (*group.getButton (0));
+    clickButton (*group.getButton (2));
+    clickButton (*group.getButton (2));
+    clickButton (*group.getButton (1));
     group.selectButton (7, juce::dontSendNotification); // clamped, silent
     EXPECT_EQ (reports.indices, (std::vector<int>{ 0, 2, 1 }));
-    EXPECT_TRUE (group.buttons[2]->getToggleState());
-    EXPECT_FALSE (group.buttons[1]->getToggleState());
+    EXPECT_TRUE (group.getButton (2)->getToggleState());
+    EXPECT_FALSE (group.getButton (1)->getToggleState());
 
     group.setSize (90, 30);
-    EXPECT_EQ (group.buttons[1]->getBounds(), juce::Rectangle<int> (30, 0, 30, 30));
-    EXPECT_EQ (group.buttons[0]->getConnectedEdgeFlags(), juce::Button::ConnectedOnRight);
-    EXPECT_EQ (group.buttons[1]->getConnectedEdgeFlags(), juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight);
+    EXPECT_EQ (group.getButton (1)->getBounds(), juce::Rectangle<int> (30, 0, 30, 30));
+    EXPECT_EQ (group.getButton (0)->getConnectedEdgeFlags(), juce::Button::ConnectedOnRight);
+    EXPECT_EQ (group.getButton (1)->getConnectedEdgeFlags(), juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight);
     group.setSize (30, 30); // as wide as tall: a column
-    EXPECT_EQ (group.buttons[2]->getBounds(), juce::Rectangle<int> (0, 20, 30, 10));
-    EXPECT_EQ (group.buttons[2]->getConnectedEdgeFlags(), juce::Button::ConnectedOnTop);
+    EXPECT_EQ (group.getButton (2)->getBounds(), juce::Rectangle<int> (0, 20, 30, 10));
+    EXPECT_EQ (group.getButton (2)->getConnectedEdgeFlags(), juce::Button::ConnectedOnTop);
 }
 
 TEST (ParameterSlider, showsItsTextUntilSetAndLaysOutItsHalves)

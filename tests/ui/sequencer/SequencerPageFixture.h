@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LaneMouse.h"
 #include "SequencerTestSupport.h"
 #include "support/TestSupport.h"
 #include "ui/sequencer/AnimationLaneComponent.h"
@@ -87,7 +88,7 @@ public:
     /** A value drawn on a lane, as the display hands it to the step's listeners. */
     void draw (int laneIndex, int step, int value)
     {
-        auto& s = *lane (laneIndex).steps[step];
+        auto& s = animationStep (lane (laneIndex), step);
         s.storeValue (value);
         s.notifyListeners();
     }

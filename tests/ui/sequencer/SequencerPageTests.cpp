@@ -1,4 +1,5 @@
 #include "SequencerPageFixture.h"
+#include "support/PresetStripParts.h"
 
 namespace korvane::test::sequencer
 {
@@ -19,7 +20,7 @@ juce::String hexByte (int value)
 
 bool enabledInLane (SequencerPage& p, int laneIndex, int destination)
 {
-    return p.lane (laneIndex).sideBar.destinationBox.isItemEnabled (destination);
+    return animationDestinationBox (p.lane (laneIndex)).isItemEnabled (destination);
 }
 
 using Panel = SequencerControlPanel;
@@ -39,10 +40,10 @@ TEST_P (SequencerPageModels, everyEditOfItsChildrenLeavesTheQueueAsTheModelsMess
     p.grid().noteChanged (5, 60, GetParam().numVoices - 1, true, 100);
     p.grid().noteChanged (5, 60, 0, false, 0);
     p.draw (1, 7, 99);
-    SequencerPage::pick (p.lane (2).sideBar.destinationBox, 34);
+    SequencerPage::pick (animationDestinationBox (p.lane (2)), 34);
 
     p.page->sequencePresetLoaded ("Acid", 0, 12);
-    auto& preset = control<PresetEditor> (p.panel(), "Sequence Preset");
+    const PresetStripParts preset (control<PresetEditor> (p.panel(), "Sequence Preset"));
     SequencerPage::click (preset.saveButton);
     SequencerPage::click (preset.nextButton); // the store target moves to 013
     SequencerPage::click (preset.saveButton);
@@ -53,7 +54,7 @@ TEST_P (SequencerPageModels, everyEditOfItsChildrenLeavesTheQueueAsTheModelsMess
 
     // Each lane offers the model's destinations.
     for (int laneIndex = 0; laneIndex < 4; ++laneIndex)
-        EXPECT_EQ ((size_t) p.lane (laneIndex).sideBar.destinationBox.getNumItems(), AnimationDestinations::forModel (GetParam().modelCode).size);
+        EXPECT_EQ ((size_t) animationDestinationBox (p.lane (laneIndex)).getNumItems(), AnimationDestinations::forModel (GetParam().modelCode).size);
 }
 
 TEST_P (SequencerPageModels, aSequenceDumpFillsTheGridTheSettingsAndTheLanesWithoutSendingAnything)
@@ -101,7 +102,7 @@ TEST_P (SequencerPageModels, aSequenceDumpFillsTheGridTheSettingsAndTheLanesWith
     EXPECT_EQ (p.sliderText (Panel::overdubModeSlider), "Add");
     EXPECT_EQ (p.sliderText (Panel::playbackModeSlider), "Gate Transp");
     EXPECT_EQ (p.stepGrid().getNumSteps(), 24);
-    EXPECT_EQ (p.lane (3).display->activeStepCount, 24);
+    EXPECT_EQ (animationGraph (p.lane (3)).getActiveStepCount(), 24);
 
     EXPECT_EQ (p.notesOn(), (std::vector<NoteReport>{ { 0, 60, 0, true, 100 }, { 3, 72, voices - 1, true, 50 }, { 63, 127, 1, true, 1 } }));
 
@@ -110,7 +111,7 @@ TEST_P (SequencerPageModels, aSequenceDumpFillsTheGridTheSettingsAndTheLanesWith
         auto& lane = p.lane (laneIndex);
         EXPECT_EQ (lane.getDestination(), destinations[laneIndex]);
         for (int s : { 0, 1, 50, 127 })
-            EXPECT_EQ (lane.steps[s]->value, (s * (laneIndex + 1)) % 128)
+            EXPECT_EQ (animationStep (lane, s).getValue(), (s * (laneIndex + 1)) % 128)
                 << "lane " << laneIndex << " step " << s;
     }
     // Each lane's destination is taken in the other lanes' lists, not in its own.
@@ -141,8 +142,8 @@ TEST (SequencerPage, choosingTheModeSendsItAndAppliesItsDefaultsToEveryChild)
     EXPECT_EQ (p.drain(), lines ({ "b0 63 23", "b0 62 01", "b0 26 00", "b0 06 03" }));
     EXPECT_EQ (p.sliderText (Panel::lengthSlider), "2 Bar");
     EXPECT_EQ (p.stepGrid().getNumSteps(), 32);
-    EXPECT_EQ (p.lane (0).display->activeStepCount, 32);
-    EXPECT_EQ (p.lane (0).steps[5]->value, 60) << "the lanes were in realtime mode already";
+    EXPECT_EQ (animationGraph (p.lane (0)).getActiveStepCount(), 32);
+    EXPECT_EQ (animationStep (p.lane (0), 5).getValue(), 60) << "the lanes were in realtime mode already";
 
     p.chooseMode (Panel::stepSeqMode);
     EXPECT_EQ (p.drain(), lines ({ "b0 63 23", "b0 62 01", "b0 26 01", "b0 06 03" }));
@@ -157,16 +158,16 @@ TEST (SequencerPage, choosingTheModeSendsItAndAppliesItsDefaultsToEveryChild)
     EXPECT_EQ (p.stepGrid().getNumSteps(), 0);
     for (int laneIndex = 0; laneIndex < 4; ++laneIndex)
     {
-        EXPECT_EQ (p.lane (laneIndex).display->activeStepCount, 0);
-        for (auto* s : p.lane (laneIndex).steps)
-            ASSERT_EQ (s->value, 0) << "switching clears every lane, without sending";
+        EXPECT_EQ (animationGraph (p.lane (laneIndex)).getActiveStepCount(), 0);
+        for (auto* s : animationSteps (p.lane (laneIndex)))
+            ASSERT_EQ (s->getValue(), 0) << "switching clears every lane, without sending";
     }
 
     p.chooseMode (Panel::realtimeMode);
     EXPECT_EQ (p.trackSelector().getSelectedId(), 2) << "\"Notes\" cannot be shown in realtime mode";
     EXPECT_FALSE (p.trackSelector().isItemEnabled (1));
     EXPECT_TRUE (p.lane (0).isVisible());
-    EXPECT_EQ (p.lane (2).display->activeStepCount, 32);
+    EXPECT_EQ (animationGraph (p.lane (2)).getActiveStepCount(), 32);
     EXPECT_EQ (p.drain().size(), 4);
 
     // The instrument's mode is adopted without a message back.
@@ -191,7 +192,7 @@ TEST (SequencerPage, aNoteEditFromTheInstrumentExtendsStepsOnlyWithinTheSixtyFou
         p.page->handleIncomingMessage (p.sysEx ({ 0x40, c.step, 0, 62, 90 }));
         EXPECT_EQ (p.slider (Panel::stepsSlider).getValue(), c.steps) << "step " << c.step;
         EXPECT_EQ (p.stepGrid().getNumSteps(), c.steps) << "step " << c.step;
-        EXPECT_EQ (p.lane (1).display->activeStepCount, c.steps) << "step " << c.step;
+        EXPECT_EQ (animationGraph (p.lane (1)).getActiveStepCount(), c.steps) << "step " << c.step;
         EXPECT_TRUE (p.drain().isEmpty());
         if (c.step < 64)
         {
@@ -259,7 +260,7 @@ TEST (SequencerPage, theWideAndCompactLayoutsPlaceTheShownParts)
         EXPECT_EQ (p.bar().getBounds(), juce::Rectangle<int> (0, 0, 400, 900));
         EXPECT_EQ (p.lane (0).getBounds(), juce::Rectangle<int> (0, 200, 400, 600));
         EXPECT_TRUE (p.bar().isVisible() && p.lane (0).isVisible() && ! p.panel().isVisible());
-        EXPECT_EQ (p.lane (0).display->visibleCount, 8);
+        EXPECT_EQ (animationGraph (p.lane (0)).getVisibleCount(), 8);
 
         p.page->setViewMode (0);
         EXPECT_EQ (p.panel().getBounds(), juce::Rectangle<int> (0, 0, 400, 900));
@@ -282,14 +283,14 @@ TEST (SequencerPage, aStepWindowChosenOnALanesStripReachesEveryEditor)
     SequencerPage p;
     p.page->nrpnReceived (SequencerPage::nrpn (35, 1, 3, 1));
     p.showTrack (1);
-    SequencerPage::click (control<juce::Button> (*p.lane (0).getControlPanel(), "Next Steps"));
+    SequencerPage::click (control<juce::Button> (animationStepWindow (p.lane (0)), "Next Steps"));
 
     EXPECT_EQ (p.stepGrid().getFirstVisibleStep(), 8);
     EXPECT_EQ (control<juce::Label> (*p.grid().getControlPanel(), "Shown Steps").getText(), "Step 9 - 24");
     for (int laneIndex = 0; laneIndex < 4; ++laneIndex)
     {
-        EXPECT_EQ (p.lane (laneIndex).display->firstVisibleStep, 8) << laneIndex;
-        EXPECT_EQ (control<juce::Label> (*p.lane (laneIndex).getControlPanel(), "Shown Steps").getText(), "Step 9 - 24") << laneIndex;
+        EXPECT_EQ (animationGraph (p.lane (laneIndex)).getFirstVisibleStep(), 8) << laneIndex;
+        EXPECT_EQ (control<juce::Label> (animationStepWindow (p.lane (laneIndex)), "Shown Steps").getText(), "Step 9 - 24") << laneIndex;
     }
     EXPECT_TRUE (p.drain().isEmpty());
 }
@@ -297,25 +298,25 @@ TEST (SequencerPage, aStepWindowChosenOnALanesStripReachesEveryEditor)
 TEST (SequencerPage, noTwoLanesOfferOneDestinationAndNoDestinationStaysOfferedEverywhere)
 {
     SequencerPage p;
-    SequencerPage::pick (p.lane (0).sideBar.destinationBox, 34);
+    SequencerPage::pick (animationDestinationBox (p.lane (0)), 34);
     for (int laneIndex : { 1, 2, 3 })
         EXPECT_FALSE (enabledInLane (p, laneIndex, 34)) << laneIndex;
     EXPECT_TRUE (enabledInLane (p, 0, 34));
 
-    SequencerPage::pick (p.lane (0).sideBar.destinationBox, 254);
+    SequencerPage::pick (animationDestinationBox (p.lane (0)), 254);
     for (int laneIndex = 0; laneIndex < 4; ++laneIndex)
         EXPECT_TRUE (enabledInLane (p, laneIndex, 34) && enabledInLane (p, laneIndex, 254)) << laneIndex;
 
-    SequencerPage::pick (p.lane (2).sideBar.destinationBox, 35);
+    SequencerPage::pick (animationDestinationBox (p.lane (2)), 35);
     p.draw (2, 3, 50);
     p.drain();
-    SequencerPage::pick (p.lane (2).sideBar.destinationBox, 254);
+    SequencerPage::pick (animationDestinationBox (p.lane (2)), 254);
     EXPECT_EQ (p.drain(), lines ({ "b0 63 21", "b0 62 06", "b0 26 7e", "b0 06 01" }));
     EXPECT_TRUE (enabledInLane (p, 0, 35));
-    EXPECT_EQ (p.lane (2).steps[3]->value, 50) << "choosing \"-\" keeps the values";
+    EXPECT_EQ (animationStep (p.lane (2), 3).getValue(), 50) << "choosing \"-\" keeps the values";
 
     // The instrument gives lane 0 the destination lane 1 holds: both show it, no lane offers it.
-    SequencerPage::pick (p.lane (1).sideBar.destinationBox, 16);
+    SequencerPage::pick (animationDestinationBox (p.lane (1)), 16);
     p.drain();
     p.page->nrpnReceived (SequencerPage::nrpn (33, 4, 0, 16));
     EXPECT_EQ (p.lane (0).getDestination(), 16);
@@ -328,25 +329,25 @@ TEST (SequencerPage, noTwoLanesOfferOneDestinationAndNoDestinationStaysOfferedEv
 TEST (SequencerPage, aDestinationFromTheInstrumentIsShownAsItIsAndOnlyNoDestinationClearsTheLane)
 {
     SequencerPage p;
-    SequencerPage::pick (p.lane (0).sideBar.destinationBox, 34);
+    SequencerPage::pick (animationDestinationBox (p.lane (0)), 34);
     p.lane (0).setAllStepValues (70);
     p.drain();
 
     // 3 is no Zarnel8 destination: no item is shown, the lane keeps its values, Cutoff is free.
     p.page->nrpnReceived (SequencerPage::nrpn (33, 4, 0, 3));
-    EXPECT_EQ (p.lane (0).sideBar.destinationBox.getText(), "");
-    EXPECT_EQ (p.lane (0).steps[9]->value, 70);
+    EXPECT_EQ (animationDestinationBox (p.lane (0)).getText(), "");
+    EXPECT_EQ (animationStep (p.lane (0), 9).getValue(), 70);
     EXPECT_TRUE (enabledInLane (p, 2, 34));
 
     // A 14-bit number beyond every list, likewise.
     p.page->nrpnReceived (SequencerPage::nrpn (33, 5, 3, 0x10));
-    EXPECT_EQ (p.lane (1).sideBar.previousDestination, (3 << 7) | 0x10);
-    EXPECT_EQ (p.lane (1).sideBar.destinationBox.getText(), "");
+    EXPECT_EQ (animationSideBar (p.lane (1)).getPreviousDestination(), (3 << 7) | 0x10);
+    EXPECT_EQ (animationDestinationBox (p.lane (1)).getText(), "");
 
     p.page->nrpnReceived (SequencerPage::nrpn (33, 4, 1, 0x7e)); // 254
-    EXPECT_EQ (p.lane (0).sideBar.destinationBox.getText(), "-");
-    for (auto* s : p.lane (0).steps)
-        ASSERT_EQ (s->value, 0);
+    EXPECT_EQ (animationDestinationBox (p.lane (0)).getText(), "-");
+    for (auto* s : animationSteps (p.lane (0)))
+        ASSERT_EQ (s->getValue(), 0);
     EXPECT_TRUE (p.drain().isEmpty());
 }
 
@@ -354,15 +355,15 @@ TEST (SequencerPage, theInstrumentsSequencerNrpnsSetTheirTargetsSilently)
 {
     SequencerPage p;
     p.page->nrpnReceived (SequencerPage::nrpn (33, 2, 5, 77));
-    EXPECT_EQ (p.lane (2).steps[5]->value, 77);
+    EXPECT_EQ (animationStep (p.lane (2), 5).getValue(), 77);
     p.page->nrpnReceived (SequencerPage::nrpn (33, 0, 50, 0, false)); // without CC 38: the data MSB is the value
-    EXPECT_EQ (p.lane (0).steps[0]->value, 50);
+    EXPECT_EQ (animationStep (p.lane (0), 0).getValue(), 50);
 
     p.page->nrpnReceived (SequencerPage::nrpn (33, 22, 3, 40));
-    for (auto* s : p.lane (3).steps)
-        ASSERT_EQ (s->value, 40);
+    for (auto* s : animationSteps (p.lane (3)))
+        ASSERT_EQ (s->getValue(), 40);
     p.page->nrpnReceived (SequencerPage::nrpn (33, 22, 4, 41)); // no lane 4
-    EXPECT_EQ (p.lane (0).steps[1]->value, 0);
+    EXPECT_EQ (animationStep (p.lane (0), 1).getValue(), 0);
 
     p.page->nrpnReceived (SequencerPage::nrpn (35, 1, 0, 3));
     p.page->nrpnReceived (SequencerPage::nrpn (35, 1, 1, 1));
@@ -371,7 +372,7 @@ TEST (SequencerPage, theInstrumentsSequencerNrpnsSetTheirTargetsSilently)
     EXPECT_EQ (p.sliderText (Panel::overdubModeSlider), "Add");
     EXPECT_EQ (p.sliderText (Panel::stepsSlider), "64 Steps");
     EXPECT_EQ (p.stepGrid().getNumSteps(), 64);
-    EXPECT_EQ (p.lane (0).display->activeStepCount, 64) << "the grid's 64 steps bound \"Steps\"";
+    EXPECT_EQ (animationGraph (p.lane (0)).getActiveStepCount(), 64) << "the grid's 64 steps bound \"Steps\"";
 
     // Outside the vocabulary: nothing changes.
     for (auto rpn : { SequencerPage::nrpn (33, 127, 0, 1), SequencerPage::nrpn (35, 0, 0, 5), SequencerPage::nrpn (33, 10, 2, 9),
@@ -380,8 +381,8 @@ TEST (SequencerPage, theInstrumentsSequencerNrpnsSetTheirTargetsSilently)
     auto rpn = SequencerPage::nrpn (33, 2, 5, 9);
     rpn.isNRPN = false;
     p.page->nrpnReceived (rpn);
-    EXPECT_EQ (p.lane (2).steps[5]->value, 77);
-    EXPECT_EQ (p.lane (2).steps[9]->value, 0);
+    EXPECT_EQ (animationStep (p.lane (2), 5).getValue(), 77);
+    EXPECT_EQ (animationStep (p.lane (2), 9).getValue(), 0);
     EXPECT_EQ (p.sliderText (Panel::stepsSlider), "64 Steps");
 
     EXPECT_TRUE (p.drain().isEmpty());
@@ -399,7 +400,7 @@ TEST (SequencerPage, theInstrumentsControllersAndSettingsMessageSetTheSlidersSil
     EXPECT_EQ (p.sliderText (Panel::lengthSlider), "4 Bar");
     EXPECT_EQ (p.sliderText (Panel::stepLengthSlider), "1/1");
     EXPECT_EQ (p.slider (Panel::stepLengthSlider).getValue(), 15.0);
-    EXPECT_EQ (p.lane (1).display->activeStepCount, 64);
+    EXPECT_EQ (animationGraph (p.lane (1)).getActiveStepCount(), 64);
 
     // The global settings message: byte 27 is "Quantise", when it is a data byte.
     auto settingsMessage = [&] (int size, int quantise) {
@@ -484,8 +485,8 @@ TEST (SequencerPage, showsTheLoadedSequenceAndLetsGoOfTheQueueWhenItGoes)
         SequencerSubTab page (&queue, 25, 8);
         EXPECT_EQ (queue.getInputListener(), &page);
         page.sequencePresetLoaded ("Groove 7", 0, 42);
-        EXPECT_EQ (control<PresetEditor> (page, "Sequence Preset").nameLabel.getText(), "Groove 7");
-        EXPECT_EQ (control<PresetEditor> (page, "Sequence Preset").numberButton.getButtonText(), "042");
+        EXPECT_EQ (PresetStripParts (control<PresetEditor> (page, "Sequence Preset")).nameLabel.getText(), "Groove 7");
+        EXPECT_EQ (PresetStripParts (control<PresetEditor> (page, "Sequence Preset")).numberButton.getButtonText(), "042");
         page.toggleStateChanged (true);
     }
     EXPECT_EQ (queue.getInputListener(), nullptr);

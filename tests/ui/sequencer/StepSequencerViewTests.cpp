@@ -30,8 +30,8 @@ TEST (StepSequencerView, afterItsFirstNotificationTheViewShowsTwentyFourNotesFro
 {
     StepGrid g;
     settle();
-    EXPECT_EQ (g.pianoRoll().firstNote, 36.0);
-    EXPECT_EQ (g.pianoRoll().numNotes, 24.0);
+    EXPECT_EQ (g.pianoRoll().getFirstNote(), 36.0);
+    EXPECT_EQ (g.pianoRoll().getNumNotes(), 24.0);
     EXPECT_EQ (control<juce::Label> (g.octave(), "Lowest Note").getText(), "C2");
     EXPECT_EQ (control<juce::Label> (g.octave(), "Highest Note").getText(), "B3");
     for (int s = 0; s < StepsContainer::maxSteps; ++s)
@@ -84,7 +84,7 @@ TEST (StepSequencerView, zoomingKeepsBetweenSevenAndThirtySixNotesAndTheLowestNo
     EXPECT_EQ (otherSlider.getValue(), 98.0);
     EXPECT_EQ (control<juce::Label> (other, "Lowest Note").getText(), "D7");
     EXPECT_EQ (control<juce::Label> (other, "Highest Note").getText(), "G9");
-    EXPECT_EQ (h.pianoRoll().numNotes, 30.0);
+    EXPECT_EQ (h.pianoRoll().getNumNotes(), 30.0);
     EXPECT_EQ (h.grid().getStep (0).getNumVisibleNotes(), 30);
 }
 

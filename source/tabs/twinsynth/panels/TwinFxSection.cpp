@@ -42,7 +42,7 @@ TwinFxSection::TwinFxSection (const FxPanelModel& m, DeviceTabLink& l, int devic
 {
     juce::ignoreUnused (deviceIndex);
     controls.presetEditor.configure (PresetEditor::fxPresetKind, model.modelCode);
-    controls.presetEditor.listener = this;
+    controls.presetEditor.setListener (this);
     addAndMakeVisible (controls.presetEditor);
 
     controls.delayModeSelector.setCaption ("Delay Mode");
@@ -176,7 +176,7 @@ void TwinFxSection::bindControls()
 TwinFxSection::~TwinFxSection()
 {
     stopTimer();
-    controls.presetEditor.listener = nullptr;
+    controls.presetEditor.setListener (nullptr);
 }
 
 //==============================================================================

@@ -104,7 +104,7 @@ TEST_P (ThreeSlotFxEndToEnd, anFxPresetLoadedOnTheInstrumentStaysShownUntilTheIn
     auto* fx = dynamic_cast<TwinFxSection*> (tab->getPanel (S::fx));
     ASSERT_NE (fx, nullptr);
     const FxControls controls (*fx);
-    const auto& strip = controls.presetEditor.nameLabel;
+    const auto& strip = controls.presetStrip.nameLabel;
     ASSERT_TRUE (waitFor ([&] { return strip.getText() == "Big Hall"; }));
 
     // The user loads another FX preset on the instrument: its report, then its values.
@@ -118,8 +118,8 @@ TEST_P (ThreeSlotFxEndToEnd, anFxPresetLoadedOnTheInstrumentStaysShownUntilTheIn
     settle (100);
     EXPECT_EQ ((int) controls.parameterKnobs[0][5].getValue(), 61);
     EXPECT_EQ (strip.getText(), "Warm Room") << "the preset's own values are no edit";
-    EXPECT_EQ (controls.presetEditor.currentBank, 0);
-    EXPECT_EQ (controls.presetEditor.currentSlot, 5);
+    EXPECT_EQ (controls.presetEditor.getCurrentBank(), 0);
+    EXPECT_EQ (controls.presetEditor.getCurrentSlot(), 5);
 
     // An edit on the instrument drops it.
     synth->send (juce::MidiMessage::controllerEvent (channel, 73, 90));
@@ -133,7 +133,7 @@ TEST_P (ThreeSlotFxEndToEnd, twoLoadsThatReachTheTabTogetherEachShowWholeAndAnEd
     auto* fx = dynamic_cast<TwinFxSection*> (tab->getPanel (S::fx));
     ASSERT_NE (fx, nullptr);
     const FxControls controls (*fx);
-    const auto& strip = controls.presetEditor.nameLabel;
+    const auto& strip = controls.presetStrip.nameLabel;
     ASSERT_TRUE (waitFor ([&] { return strip.getText() == "Big Hall"; }));
 
     auto first = contentFor (GetParam(), 2, 0);
@@ -157,7 +157,7 @@ TEST_P (ThreeSlotFxEndToEnd, twoLoadsThatReachTheTabTogetherEachShowWholeAndAnEd
     EXPECT_EQ (strip.getText(), "Dark Plate") << "the second load's value is no edit";
     take (second.fxPresetDump());
     EXPECT_EQ (strip.getText(), "Dark Plate");
-    EXPECT_EQ (controls.presetEditor.currentSlot, 6);
+    EXPECT_EQ (controls.presetEditor.getCurrentSlot(), 6);
     EXPECT_EQ ((int) controls.fxLevelKnob.getValue(), 50);
 
     // After the last dump a value from the instrument is an edit again.

@@ -4,11 +4,11 @@
 // them (their nodes, or their captions), never by a panel's members.
 
 #include "tabs/ostral5/Ostral5XYPad.h"
+#include "support/PresetStripParts.h"
 #include "tabs/twinsynth/panels/TwinSynthDepthPanel.h"
 #include "tabs/twinsynth/panels/TwinSynthJoystickPanel.h"
 #include "tabs/frame/TimedMessageLabel.h"
 #include "tabs/twinsynth/NamedControls.h"
-#include "ui/sequencer/PresetEditor.h"
 #include "ui/tkx/OstralWaveformSlider.h"
 #include "ui/tkx/WaveformPreviewSlider.h"
 #include "ui/tkx/ZarnelButton.h"
@@ -72,6 +72,7 @@ struct FxControls
 {
     explicit FxControls (juce::Component& panel)
         : presetEditor (control<PresetEditor> (panel, "FX Preset")),
+          presetStrip (presetEditor),
           delayModeSelector (control<ZarnelTextSlider> (panel, "DelayMode")),
           distortionKnob (findOptionalControl<ZarnelRotarySlider> (panel, "Distortion")),
           fxLevelKnob (control<ZarnelRotarySlider> (panel, "FxLevel")),
@@ -87,6 +88,7 @@ struct FxControls
     }
 
     PresetEditor& presetEditor;
+    PresetStripParts presetStrip;
     ZarnelTextSlider& delayModeSelector;
     ZarnelRotarySlider* distortionKnob;
     ZarnelRotarySlider &fxLevelKnob, &audioInKnob;

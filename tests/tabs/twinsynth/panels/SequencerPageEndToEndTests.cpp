@@ -4,6 +4,7 @@
 // and send path, on the instrument's channel.
 
 #include "tabs/twinsynth/TwinSynthTabTestSupport.h"
+#include "support/PresetStripParts.h"
 #include "support/sim/InstrumentDumps.h"
 #include "tabs/twinsynth/panels/TwinSynthSequencerPage.h"
 #include "ui/sequencer/LaneMouse.h"
@@ -16,6 +17,9 @@ namespace
 {
 using S = TwinSynth::PanelSlot;
 using Panel = SequencerControlPanel;
+using sequencer::animationDestinationBox;
+using sequencer::animationGraph;
+using sequencer::animationStep;
 
 constexpr int sequencerChannel = 5; // the page builds on channel 1; the instrument hears B4
 
@@ -93,7 +97,7 @@ protected:
         for (int part : { 0, 1 })
             for (const auto& m : content.sequenceDump (part))
                 synth->send (m);
-        ASSERT_TRUE (waitFor ([&] { return control<PresetEditor> (*page, "Sequence Preset").nameLabel.getText() == content.sequenceName
+        ASSERT_TRUE (waitFor ([&] { return PresetStripParts (control<PresetEditor> (*page, "Sequence Preset")).nameLabel.getText() == content.sequenceName
                                         && page->lane (3)->getDestination() == 254 && ! notesOn().empty(); }));
         settle (50);
     }
@@ -165,7 +169,7 @@ TEST_P (SequencerPageEndToEnd, aSequenceDumpFillsTheGridTheSettingsAndTheLanesAn
     connect();
     sendSequence();
 
-    EXPECT_EQ (control<PresetEditor> (*page, "Sequence Preset").numberButton.getButtonText(), "007");
+    EXPECT_EQ (PresetStripParts (control<PresetEditor> (*page, "Sequence Preset")).numberButton.getButtonText(), "007");
     EXPECT_EQ (page->shownMode(), Panel::realtimeMode);
     EXPECT_EQ (sliderText (Panel::lengthSlider), "4 Bar");
     EXPECT_EQ (sliderText (Panel::stepsSlider), "24 Steps");
@@ -179,13 +183,13 @@ TEST_P (SequencerPageEndToEnd, aSequenceDumpFillsTheGridTheSettingsAndTheLanesAn
     for (int l = 0; l < 4; ++l)
     {
         EXPECT_EQ (lane (l).getDestination(), destinations[l]) << l;
-        EXPECT_EQ (lane (l).display->activeStepCount, 64) << l;
+        EXPECT_EQ (animationGraph (lane (l)).getActiveStepCount(), 64) << l;
         for (int s : { 0, 17, 127 })
-            EXPECT_EQ (lane (l).steps[s]->value, (s * 3 + l * 20) % 128) << "lane " << l << " step " << s;
+            EXPECT_EQ (animationStep (lane (l), s).getValue(), (s * 3 + l * 20) % 128) << "lane " << l << " step " << s;
         for (int other = 0; other < 3; ++other)
             if (other != l)
             {
-                EXPECT_FALSE (lane (l).sideBar.destinationBox.isItemEnabled (destinations[other])) << l << " " << other;
+                EXPECT_FALSE (animationDestinationBox (lane (l)).isItemEnabled (destinations[other])) << l << " " << other;
             }
     }
     EXPECT_EQ (page->getTrackMask(), 0x0f);
@@ -212,13 +216,13 @@ TEST_P (SequencerPageEndToEnd, drawingOnALaneSendsItsStepNrpnsAndChoosingADestin
     connect();
     sendSequence();
     showTrack (2);
-    ASSERT_TRUE (lane (1).isVisible() && lane (1).display->getHeight() > 50);
+    ASSERT_TRUE (lane (1).isVisible() && animationGraph (lane (1)).getHeight() > 50);
 
     sequencer::LaneMouse mouse (lane (1));
     mouse.press (2, mouse.heightOf (100));
     mouse.dragTo (5, mouse.heightOf (40));
     mouse.release();
-    lane (1).sideBar.destinationBox.setSelectedId (16, juce::sendNotificationSync);
+    animationDestinationBox (lane (1)).setSelectedId (16, juce::sendNotificationSync);
 
     juce::StringArray expected;
     for (auto [step, value] : { std::pair{ 2, 100 }, { 5, 40 }, { 3, 80 }, { 4, 60 } })
@@ -227,8 +231,8 @@ TEST_P (SequencerPageEndToEnd, drawingOnALaneSendsItsStepNrpnsAndChoosingADestin
     EXPECT_EQ (trafficAfter (expected.size()), expected);
 
     // The other lanes no longer offer the destination; lane 1's old one is free again.
-    EXPECT_FALSE (lane (0).sideBar.destinationBox.isItemEnabled (16));
-    EXPECT_TRUE (lane (3).sideBar.destinationBox.isItemEnabled (36));
+    EXPECT_FALSE (animationDestinationBox (lane (0)).isItemEnabled (16));
+    EXPECT_TRUE (animationDestinationBox (lane (3)).isItemEnabled (36));
 }
 
 TEST_P (SequencerPageEndToEnd, thePresetStripStoresInitialisesAndStepsThroughTheInstrumentsSequences)
@@ -243,7 +247,7 @@ TEST_P (SequencerPageEndToEnd, thePresetStripStoresInitialisesAndStepsThroughThe
     });
     sendSequence();
 
-    auto& strip = control<PresetEditor> (*page, "Sequence Preset");
+    const PresetStripParts strip (control<PresetEditor> (*page, "Sequence Preset"));
     click (strip.saveButton);
     click (strip.nextButton);
     click (strip.saveButton);
@@ -303,7 +307,7 @@ TEST_P (SequencerPageEndToEnd, aNoteFromTheInstrumentPastTheSixtyFourStepsChange
     settle (100);
     EXPECT_EQ (steps.getValue(), 16);
     EXPECT_EQ (stepGrid().getNumSteps(), 16);
-    EXPECT_EQ (lane (0).display->activeStepCount, 16);
+    EXPECT_EQ (animationGraph (lane (0)).getActiveStepCount(), 16);
 
     synth->send (SimulatedInstrument::makerSysEx (model(), { 0x40, 20, voices - 1, 64, 90 }));
     EXPECT_TRUE (waitFor ([&] { return steps.getValue() == 21; }));
@@ -322,7 +326,7 @@ TEST_P (SequencerPageEndToEnd, closingTheWindowWhileAStrokeIsStillQueuedDelivers
     showTrack (1);
     for (const auto& m : nrpnSeries (33, 22, 0, 127, true, sequencerChannel)) // lane 0 filled with 127
         synth->send (m);
-    ASSERT_TRUE (waitFor ([&] { return lane (0).steps[40]->value == 127; }));
+    ASSERT_TRUE (waitFor ([&] { return animationStep (lane (0), 40).getValue() == 127; }));
 
     // One stroke across all 64 steps in realtime mode: 64 NRPNs, about 130 ms of queue.
     sequencer::LaneMouse mouse (lane (0));
@@ -335,8 +339,8 @@ TEST_P (SequencerPageEndToEnd, closingTheWindowWhileAStrokeIsStillQueuedDelivers
         order.push_back (s);
     juce::StringArray expected;
     for (int s : order)
-        expected.addArray (nrpnHex (33, 0, s, lane (0).steps[s]->value));
-    EXPECT_EQ (lane (0).steps[63]->value, 73);
+        expected.addArray (nrpnHex (33, 0, s, animationStep (lane (0), s).getValue()));
+    EXPECT_EQ (animationStep (lane (0), 63).getValue(), 73);
 
     EXPECT_EQ (tab->getSequencerInterface().getNumQueuedMessages(), 64 * 4);
     tab = nullptr;

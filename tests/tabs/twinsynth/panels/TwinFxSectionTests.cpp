@@ -165,12 +165,12 @@ protected:
 TEST_P (FxPanel, globalControlsSendTheirControllersAndOnlyTheFirstEditDropsTheLoadedPreset)
 {
     panel->fxPresetLoaded ("Warm Room", 0, 5);
-    EXPECT_EQ (controls().presetEditor.nameLabel.getText(), "Warm Room");
+    EXPECT_EQ (controls().presetStrip.nameLabel.getText(), "Warm Room");
 
     controls().fxLevelKnob.setValue (100, juce::sendNotificationSync);
     EXPECT_EQ (sent(), juce::StringArray ({ "B04964" }));
-    EXPECT_EQ (controls().presetEditor.nameLabel.getText(), "No Fx Preset Loaded");
-    EXPECT_TRUE (controls().presetEditor.numberButton.getButtonText().isEmpty());
+    EXPECT_EQ (controls().presetStrip.nameLabel.getText(), "No Fx Preset Loaded");
+    EXPECT_TRUE (controls().presetStrip.numberButton.getButtonText().isEmpty());
     EXPECT_EQ (dropsReported, 1);
 
     link.clear();
@@ -190,10 +190,10 @@ TEST_P (FxPanel, globalControlsSendTheirControllersAndOnlyTheFirstEditDropsTheLo
     panel->fxPresetLoaded ("Hall", 0, 6);
     link.makeTwinSynthDevice().fxPresetNameReceived = true;
     receiveFx (1, 3, 40);
-    EXPECT_EQ (controls().presetEditor.nameLabel.getText(), "Hall");
+    EXPECT_EQ (controls().presetStrip.nameLabel.getText(), "Hall");
     link.twinSynth->fxPresetNameReceived = false;
     receive (juce::MidiMessage::controllerEvent (1, 73, 5));
-    EXPECT_EQ (controls().presetEditor.nameLabel.getText(), "No Fx Preset Loaded");
+    EXPECT_EQ (controls().presetStrip.nameLabel.getText(), "No Fx Preset Loaded");
     EXPECT_EQ ((int) controls().fxLevelKnob.getValue(), 5);
     EXPECT_EQ (dropsReported, 2);
 }
