@@ -126,7 +126,7 @@ TEST_F (EditorDeviceTest, choosingAPortConnectsTheInstrumentAndItsTabFrameAppear
     ASSERT_NE (tab, nullptr);
     EXPECT_EQ (tab->getModelCode(), 120);
     EXPECT_EQ (tab->getSessionId(), 126);
-    EXPECT_EQ (tab->deviceIndex, 0);
+    EXPECT_EQ (tab->getDeviceIndex(), 0);
     EXPECT_NE (dynamic_cast<TrumilFamilyTab*> (tab), nullptr);
     ASSERT_EQ (tab->getContent()->getParentComponent(), editor.get());
     EXPECT_TRUE (tab->getContent()->isVisible()); // shown by the button bar
