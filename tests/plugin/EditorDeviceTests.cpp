@@ -169,7 +169,7 @@ TEST_F (EditorDeviceTest, aRefusedInstrumentShowsDeviceAlreadyConnectedAndGetsNo
 
     EXPECT_TRUE (editor->getAlertWindow()->isVisible());
     EXPECT_EQ (editor->getAlertWindow()->getTitleLabel().getText(), "DEVICE ALREADY CONNECTED!");
-    EXPECT_TRUE (editor->getAlertWindow()->messageLabel.getText().contains ("ANOTHER INSTANCE OF KORVANEPLUGIN"));
+    EXPECT_TRUE (editor->getAlertWindow()->getMessageLabel().getText().contains ("ANOTHER INSTANCE OF KORVANEPLUGIN"));
     EXPECT_EQ (editor->getAlertWindow()->getButtonCount(), 1);
     EXPECT_EQ (editor->getAlertWindow()->getButton (0)->getButtonText(), "OK");
     EXPECT_TRUE (editor->getDeviceTabs().isEmpty());
