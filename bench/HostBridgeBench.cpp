@@ -73,9 +73,9 @@ void hostBlockProcessor (benchmark::State& state)
     processor.setPlayHead (&playHead);
     processor.setRateAndBufferSizeDetails (48000.0, 512);
     processor.prepareToPlay (48000.0, 512);
-    processor.hostMidiFilters = 0;
-    processor.syncToHostClock = true;
-    processor.syncToHostTransport = true;
+    processor.setHostMidiFilters (0);
+    processor.setSyncToHostClock (true);
+    processor.setSyncToHostTransport (true);
 
     juce::AudioBuffer<float> buffer (2, 512);
     const auto midi = sixtyFourEvents();

@@ -189,7 +189,7 @@ void EditorDeviceTabs::show (int deviceIndex)
 
     for (auto* tab : tabs)
         if (tab->getContent() != nullptr)
-            tab->getContent()->setVisible (tab->deviceIndex == deviceIndex && tab->getModelCode() == model);
+            tab->getContent()->setVisible (tab->getDeviceIndex() == deviceIndex && tab->getModelCode() == model);
 }
 
 DeviceUiTab* EditorDeviceTabs::adopt (std::unique_ptr<DeviceUiTab> tab)

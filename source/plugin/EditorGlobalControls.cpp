@@ -43,7 +43,7 @@ EditorGlobalControls::EditorGlobalControls (KorvanePluginAudioProcessor& owner, 
     ControlName::give (deviceSelector, "Device");
     // The selector lists the ports as they are now, and follows them while the window is open.
     processor.startPortScan();
-    processor.portsChanged = true;
+    processor.signalChange (KorvanePluginAudioProcessor::Change::ports);
 
     setUpCaption (deviceCaption, "DEVICE", "Device caption");
     deviceCaption.setAlwaysOnTop (true);
@@ -56,7 +56,7 @@ EditorGlobalControls::EditorGlobalControls (KorvanePluginAudioProcessor& owner, 
     transportSyncButton.addListener (this);
     ControlName::give (transportSyncButton, "Sync transport");
     window.addAndMakeVisible (transportSyncButton);
-    processor.transportSyncChanged = true;
+    processor.signalChange (KorvanePluginAudioProcessor::Change::transportSync);
 
     clockSyncButton.setButtonText ("CLOCK");
     clockSyncButton.setClickingTogglesState (true);
@@ -66,7 +66,7 @@ EditorGlobalControls::EditorGlobalControls (KorvanePluginAudioProcessor& owner, 
     clockSyncButton.addListener (this);
     ControlName::give (clockSyncButton, "Sync clock");
     window.addAndMakeVisible (clockSyncButton);
-    processor.clockSyncChanged = true;
+    processor.signalChange (KorvanePluginAudioProcessor::Change::clockSync);
 
     setUpCaption (syncCaption, "SYNC TO HOST", "Sync caption");
     window.addAndMakeVisible (syncCaption);
@@ -84,8 +84,8 @@ EditorGlobalControls::EditorGlobalControls (KorvanePluginAudioProcessor& owner, 
 
     setUpCaption (filterCaption, "HOST MIDI FILTERS", "Filter caption");
     window.addAndMakeVisible (filterCaption);
-    processor.hostFiltersChanged = true;
-    processor.hostDelayChanged = true;
+    processor.signalChange (KorvanePluginAudioProcessor::Change::hostFilters);
+    processor.signalChange (KorvanePluginAudioProcessor::Change::hostDelay);
 }
 
 EditorGlobalControls::~EditorGlobalControls() = default;
@@ -112,24 +112,24 @@ void EditorGlobalControls::update()
 {
     auto& p = processor;
 
-    if (p.portsChanged.exchange (false))
+    if (p.takeChange (KorvanePluginAudioProcessor::Change::ports))
         fillPortSelector (deviceSelector, p.inputPortNames, p.getOpenDeviceName(), p.rememberedPortName);
 
-    if (p.transportSyncChanged.exchange (false))
-        transportSyncButton.setToggleState (p.syncToHostTransport, juce::dontSendNotification);
+    if (p.takeChange (KorvanePluginAudioProcessor::Change::transportSync))
+        transportSyncButton.setToggleState (p.syncsToHostTransport(), juce::dontSendNotification);
 
-    if (p.clockSyncChanged.exchange (false))
-        clockSyncButton.setToggleState (p.syncToHostClock, juce::dontSendNotification);
+    if (p.takeChange (KorvanePluginAudioProcessor::Change::clockSync))
+        clockSyncButton.setToggleState (p.syncsToHostClock(), juce::dontSendNotification);
 
-    if (p.hostFiltersChanged.exchange (false))
+    if (p.takeChange (KorvanePluginAudioProcessor::Change::hostFilters))
     {
-        const int mask = p.hostMidiFilters;
+        const int mask = p.getHostMidiFilters();
         for (int k = 0; k < filterButtons.size(); ++k)
             filterButtons[k]->setToggleState (((mask >> k) & 1) != 0, juce::dontSendNotification);
     }
 
-    if (p.hostDelayChanged.exchange (false))
-        delaySlider->setValue (p.hostMidiDelay, juce::dontSendNotification);
+    if (p.takeChange (KorvanePluginAudioProcessor::Change::hostDelay))
+        delaySlider->setValue (p.getHostMidiDelay(), juce::dontSendNotification);
 }
 
 void EditorGlobalControls::addOverlaidControls (juce::Array<juce::Component*>& controls)
@@ -192,7 +192,7 @@ juce::String EditorGlobalControls::delayText (double milliseconds)
 //==============================================================================
 void EditorGlobalControls::sliderValueChanged (juce::Slider* slider)
 {
-    processor.hostMidiDelay = (int) slider->getValue();
+    processor.setHostMidiDelay ((int) slider->getValue());
 }
 
 void EditorGlobalControls::buttonClicked (juce::Button* button)
@@ -200,19 +200,19 @@ void EditorGlobalControls::buttonClicked (juce::Button* button)
     if (button == &clockSyncButton)
     {
         const bool on = clockSyncButton.getToggleState();
-        processor.syncToHostClock = on;
+        processor.setSyncToHostClock (on);
         if (on)
             processor.requestTempoResend();
     }
     else if (button == &transportSyncButton)
     {
-        processor.syncToHostTransport = transportSyncButton.getToggleState();
+        processor.setSyncToHostTransport (transportSyncButton.getToggleState());
     }
     else if (filterButtons.contains (static_cast<juce::TextButton*> (button)))
     {
         std::array<bool, 6> lit{};
         for (int k = 0; k < 6; ++k)
             lit[(size_t) k] = filterButtons[k]->getToggleState();
-        processor.hostMidiFilters = filterMaskFromToggles (lit);
+        processor.setHostMidiFilters (filterMaskFromToggles (lit));
     }
 }

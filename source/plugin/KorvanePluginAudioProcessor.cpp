@@ -55,6 +55,19 @@ KorvanePluginAudioProcessor::KorvanePluginAudioProcessor (std::unique_ptr<MidiPo
     lastPosInfo.resetToDefault();
 }
 
+void KorvanePluginAudioProcessor::attachEditor (Listener& editor) noexcept
+{
+    ++openEditorCount;
+    listener = &editor;
+}
+
+void KorvanePluginAudioProcessor::detachEditor (Listener& editor) noexcept
+{
+    --openEditorCount;
+    if (listener == &editor)
+        listener = nullptr;
+}
+
 void KorvanePluginAudioProcessor::openDevice (const juce::String& name)
 {
     timedSender.start();
@@ -190,11 +203,8 @@ void KorvanePluginAudioProcessor::setStateInformation (const void* data, int siz
         }
     }
 
-    portsChanged = true;
-    transportSyncChanged = true;
-    clockSyncChanged = true;
-    hostFiltersChanged = true;
-    hostDelayChanged = true;
+    for (auto change : { Change::ports, Change::transportSync, Change::clockSync, Change::hostFilters, Change::hostDelay })
+        signalChange (change);
 }
 
 //==============================================================================
@@ -206,7 +216,7 @@ juce::AudioProcessorEditor* KorvanePluginAudioProcessor::createEditor()
 //==============================================================================
 void KorvanePluginAudioProcessor::deviceReplied (const juce::String&)
 {
-    devicesChanged = true;
+    signalChange (Change::devices);
     requestTempoResend();
     awaitingFirstReply = false;
 }
@@ -215,12 +225,12 @@ void KorvanePluginAudioProcessor::deviceRemoved (int)
 {
     // What was queued for the closed pair must not reach the next one.
     timedSender.clear();
-    devicesChanged = true;
+    signalChange (Change::devices);
 }
 
 void KorvanePluginAudioProcessor::refreshDeviceTabs()
 {
-    devicesChanged = true;
+    signalChange (Change::devices);
 }
 
 void KorvanePluginAudioProcessor::firmwareUpdateAvailable (int deviceIndex, const juce::String& deviceVersion,
@@ -262,7 +272,7 @@ void KorvanePluginAudioProcessor::sequenceSelected (int sequence)
 
 void KorvanePluginAudioProcessor::midiPortsChanged()
 {
-    portsChanged = true;
+    signalChange (Change::ports);
 }
 
 void KorvanePluginAudioProcessor::outputOpenFailed()
@@ -348,7 +358,7 @@ void KorvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
             if (const int length = HostSync::makeTransportMessage (model, now.playing, bytes); length > 0)
             {
                 timedSender.push (bytes, length, blockStartMs);
-                transportEvent = now.playing ? 1 : 2;
+                signalTransport (now.playing);
             }
         }
 
@@ -362,7 +372,7 @@ void KorvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
                     queue (juce::MidiMessage::controllerEvent (1, 76, tempo.coarse), blockStartMs);
                     queue (juce::MidiMessage::controllerEvent (1, 77, tempo.fine), blockStartMs);
                 }
-                tempoChanged = true;
+                signalChange (Change::tempo);
             }
 
             if (! offline)

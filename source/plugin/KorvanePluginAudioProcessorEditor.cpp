@@ -91,7 +91,7 @@ KorvanePluginAudioProcessorEditor::KorvanePluginAudioProcessorEditor (KorvanePlu
         limits->setSizeLimits (800, 450, 2560, 1440);
     }
     {
-        juce::Rectangle<int> wanted (0, 0, juce::jmax (1, audioProcessor.editorSizeX), juce::jmax (1, audioProcessor.editorSizeY));
+        juce::Rectangle<int> wanted (0, 0, juce::jmax (1, audioProcessor.getEditorWidth()), juce::jmax (1, audioProcessor.getEditorHeight()));
         setSize (800, 571);
         if (auto* limits = getConstrainer())
             limits->checkBounds (wanted, getLocalBounds(), { 0, 0, 100000, 100000 }, false, false, true, true);
@@ -100,12 +100,11 @@ KorvanePluginAudioProcessorEditor::KorvanePluginAudioProcessorEditor (KorvanePlu
     resized();
 
     startTimer (100);
-    audioProcessor.devicesChanged = true;
-    audioProcessor.tempoChanged = true;
+    audioProcessor.signalChange (KorvanePluginAudioProcessor::Change::devices);
+    audioProcessor.signalChange (KorvanePluginAudioProcessor::Change::tempo);
     timerCallback();
 
-    ++audioProcessor.openEditorCount;
-    audioProcessor.listener = this;
+    audioProcessor.attachEditor (*this);
     LibraryAlerts::addListener (this);
 }
 
@@ -113,9 +112,7 @@ KorvanePluginAudioProcessorEditor::~KorvanePluginAudioProcessorEditor()
 {
     LibraryAlerts::removeListener (this);
     stopTimer();
-    --audioProcessor.openEditorCount;
-    if (audioProcessor.listener == this)
-        audioProcessor.listener = nullptr;
+    audioProcessor.detachEditor (*this);
 
     removeMouseListener (this);
     buttonBarViewport.setViewedComponent (nullptr, false);
@@ -142,8 +139,7 @@ void KorvanePluginAudioProcessorEditor::resized()
     layoutService->footerHeight = layout.buttonBar.isEmpty() ? 0 : juce::jmax (getHeight() - layout.buttonBar.getY() + 2, 0);
     layoutControls (layout);
 
-    audioProcessor.editorSizeX = getWidth();
-    audioProcessor.editorSizeY = getHeight();
+    audioProcessor.setEditorSize (getWidth(), getHeight());
 }
 
 void KorvanePluginAudioProcessorEditor::layoutControls (const EditorLayout& l)
@@ -339,7 +335,7 @@ void KorvanePluginAudioProcessorEditor::timerCallback()
 {
     auto& p = audioProcessor;
 
-    if (p.devicesChanged.exchange (false))
+    if (p.takeChange (KorvanePluginAudioProcessor::Change::devices))
         tabs.rebuild();
 
     controls.update();
@@ -347,14 +343,14 @@ void KorvanePluginAudioProcessorEditor::timerCallback()
     const int firstModel = p.connectedDeviceModels.isEmpty() ? 0 : p.connectedDeviceModels.getFirst();
     const bool deviceOpen = p.midiDevices[0] != nullptr;
 
-    const int transport = p.transportEvent.exchange (0);
+    const int transport = p.takeTransportEvent();
     const auto& firstInfo = ModelTable::get (firstModel);
     if (deviceOpen && firstInfo.tabFollowsHostTransport && (transport == 1 || transport == 2))
         postToFirstDeviceTab (juce::MidiMessage (transport == 1 ? 0xfa : 0xfc), 1);
 
-    if (p.tempoChanged.exchange (false) && deviceOpen && p.syncToHostClock && firstInfo.tabFollowsHostTempo)
+    if (p.takeChange (KorvanePluginAudioProcessor::Change::tempo) && deviceOpen && p.syncsToHostClock() && firstInfo.tabFollowsHostTempo)
     {
-        const auto tempo = HostSync::tempoToControllers (p.hostTempo.load());
+        const auto tempo = HostSync::tempoToControllers (p.getHostTempo());
         postToFirstDeviceTab (juce::MidiMessage (0xb0, 0x4c, tempo.coarse), 3);
         postToFirstDeviceTab (juce::MidiMessage (0xb0, 0x4d, tempo.fine), 3);
     }

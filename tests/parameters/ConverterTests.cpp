@@ -506,7 +506,7 @@ class PublishedParameters : public korvane::test::TempHomeTest
 protected:
     juce::RangedAudioParameter& parameterOf (const HostParameterInfo& row)
     {
-        auto* parameter = processor.parameters.getParameter (row.parameterId);
+        auto* parameter = processor.getHostParameters().getParameter (row.parameterId);
         EXPECT_NE (parameter, nullptr) << row.parameterId;
         return *parameter;
     }

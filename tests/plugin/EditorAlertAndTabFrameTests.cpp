@@ -25,7 +25,7 @@ TEST_F (EditorAlertTest, aFailedOutputOpenShowsTheConnectionErrorOverTheControls
     processor->outputOpenFailed();
     ASSERT_NE (editor->getAlertWindow(), nullptr);
     EXPECT_EQ (shownTitle(), "DEVICE CONNECTION ERROR");
-    EXPECT_TRUE (editor->getAlertWindow()->messageLabel.getText().startsWith ("THIS DEVICE CANNOT BE CONNECTED"));
+    EXPECT_TRUE (editor->getAlertWindow()->getMessageLabel().getText().startsWith ("THIS DEVICE CANNOT BE CONNECTED"));
     EXPECT_EQ (editor->getAlertWindow()->getButtonCount(), 1);
     EXPECT_EQ (editor->getAlertWindow()->getBounds(), editor->getLocalBounds());
     EXPECT_FALSE (deviceSelector().isAlwaysOnTop());
@@ -46,7 +46,7 @@ TEST_F (EditorAlertTest, aNewAlertReplacesTheOneShownAndFollowsTheWindowSize)
     editor->showErrorAlert ("second");
     EXPECT_EQ (firstWatch.getComponent(), nullptr);
     EXPECT_EQ (shownTitle(), "ERROR");
-    EXPECT_EQ (editor->getAlertWindow()->messageLabel.getText(), "SECOND");
+    EXPECT_EQ (editor->getAlertWindow()->getMessageLabel().getText(), "SECOND");
 
     int visibleAlerts = 0;
     for (auto* child : editor->getChildren())

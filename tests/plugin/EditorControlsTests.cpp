@@ -37,20 +37,20 @@ TEST_F (EditorControlsTest, aNewWindowShowsTheProcessorsDefaultSettings)
     EXPECT_EQ (control<juce::Label> (*editor, "Select device").getText(), "PLEASE SELECT A KORVANE DEVICE...");
     EXPECT_FALSE (korvane::test::findControl<WexenAboutSection> (*editor, "About") == nullptr);
     EXPECT_FALSE (((juce::Component&) control<WexenAboutSection> (*editor, "About")).isVisible());
-    EXPECT_EQ (processor->listener, editor.get());
-    EXPECT_EQ (processor->openEditorCount, 1);
+    EXPECT_EQ (processor->getListener(), editor.get());
+    EXPECT_EQ (processor->getOpenEditorCount(), 1);
 
     // Nothing is left for the next tick: the constructor's own tick took every flag.
-    EXPECT_FALSE (processor->portsChanged.load());
-    EXPECT_FALSE (processor->transportSyncChanged.load());
-    EXPECT_FALSE (processor->hostFiltersChanged.load());
+    EXPECT_FALSE (processor->changePending (KorvanePluginAudioProcessor::Change::ports));
+    EXPECT_FALSE (processor->changePending (KorvanePluginAudioProcessor::Change::transportSync));
+    EXPECT_FALSE (processor->changePending (KorvanePluginAudioProcessor::Change::hostFilters));
 }
 
 TEST_F (EditorControlsTest, closingTheWindowWithdrawsItFromTheProcessor)
 {
     editor.reset();
-    EXPECT_EQ (processor->listener, nullptr);
-    EXPECT_EQ (processor->openEditorCount, 0);
+    EXPECT_EQ (processor->getListener(), nullptr);
+    EXPECT_EQ (processor->getOpenEditorCount(), 0);
     processor->outputOpenFailed(); // must reach no destroyed editor
 }
 
@@ -61,21 +61,21 @@ TEST_F (EditorControlsTest, theFilterTogglesWriteTheMaskOfTheLitKinds)
     EXPECT_EQ (EditorGlobalControls::filterMaskFromToggles ({}), 0x00);
 
     // Clicking through the real toggles: the default 255 loses bits 6 and 7 on the first click.
-    ASSERT_EQ (processor->hostMidiFilters.load(), 255);
+    ASSERT_EQ (processor->getHostMidiFilters(), 255);
     filterToggle (*editor, 0).triggerClick();
     korvane::test::pumpFor (20);
-    EXPECT_EQ (processor->hostMidiFilters.load(), 0x3E);
+    EXPECT_EQ (processor->getHostMidiFilters(), 0x3E);
     filterToggle (*editor, 5).triggerClick();
     korvane::test::pumpFor (20);
-    EXPECT_EQ (processor->hostMidiFilters.load(), 0x1E);
+    EXPECT_EQ (processor->getHostMidiFilters(), 0x1E);
 
     // A restored mask is shown without being written back.
-    processor->hostMidiFilters = 0x05;
-    processor->hostFiltersChanged = true;
+    processor->setHostMidiFilters (0x05);
+    processor->signalChange (KorvanePluginAudioProcessor::Change::hostFilters);
     editor->timerCallback();
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ (filterToggle (*editor, k).getToggleState(), k == 0 || k == 2) << k;
-    EXPECT_EQ (processor->hostMidiFilters.load(), 0x05);
+    EXPECT_EQ (processor->getHostMidiFilters(), 0x05);
 }
 
 TEST_F (EditorControlsTest, theSyncTogglesWriteTheProcessorAndClockOnForcesATempoResend)
@@ -83,22 +83,22 @@ TEST_F (EditorControlsTest, theSyncTogglesWriteTheProcessorAndClockOnForcesATemp
     processor->takeTempoResendRequest();
     control<juce::TextButton> (*editor, "Sync clock").triggerClick();
     korvane::test::pumpFor (20);
-    EXPECT_FALSE (processor->syncToHostClock.load());
+    EXPECT_FALSE (processor->syncsToHostClock());
     EXPECT_FALSE (processor->takeTempoResendRequest());
 
     control<juce::TextButton> (*editor, "Sync clock").triggerClick();
     korvane::test::pumpFor (20);
-    EXPECT_TRUE (processor->syncToHostClock.load());
+    EXPECT_TRUE (processor->syncsToHostClock());
     EXPECT_TRUE (processor->takeTempoResendRequest());
 
     control<juce::TextButton> (*editor, "Sync transport").triggerClick();
     korvane::test::pumpFor (20);
-    EXPECT_TRUE (processor->syncToHostTransport.load());
+    EXPECT_TRUE (processor->syncsToHostTransport());
 
-    processor->syncToHostTransport = false;
-    processor->syncToHostClock = false;
-    processor->transportSyncChanged = true;
-    processor->clockSyncChanged = true;
+    processor->setSyncToHostTransport (false);
+    processor->setSyncToHostClock (false);
+    processor->signalChange (KorvanePluginAudioProcessor::Change::transportSync);
+    processor->signalChange (KorvanePluginAudioProcessor::Change::clockSync);
     editor->timerCallback();
     EXPECT_FALSE (control<juce::TextButton> (*editor, "Sync transport").getToggleState());
     EXPECT_FALSE (control<juce::TextButton> (*editor, "Sync clock").getToggleState());
@@ -107,15 +107,15 @@ TEST_F (EditorControlsTest, theSyncTogglesWriteTheProcessorAndClockOnForcesATemp
 TEST_F (EditorControlsTest, theDelaySliderWritesWholeMillisecondsAndReadsThemWithMs)
 {
     control<juce::Slider> (*editor, "Delay").setValue (137.4, juce::sendNotificationSync);
-    EXPECT_EQ (processor->hostMidiDelay.load(), 137);
+    EXPECT_EQ (processor->getHostMidiDelay(), 137);
     EXPECT_EQ (control<juce::Slider> (*editor, "Delay").getTextFromValue (control<juce::Slider> (*editor, "Delay").getValue()), "137ms");
     EXPECT_EQ (EditorGlobalControls::delayText (25.0), "25ms");
 
     control<juce::Slider> (*editor, "Delay").setValue (900.0, juce::sendNotificationSync);
-    EXPECT_EQ (processor->hostMidiDelay.load(), 500);
+    EXPECT_EQ (processor->getHostMidiDelay(), 500);
 
-    processor->hostMidiDelay = 42;
-    processor->hostDelayChanged = true;
+    processor->setHostMidiDelay (42);
+    processor->signalChange (KorvanePluginAudioProcessor::Change::hostDelay);
     editor->timerCallback();
     EXPECT_EQ (control<juce::Slider> (*editor, "Delay").getValue(), 42.0);
 }
@@ -123,13 +123,13 @@ TEST_F (EditorControlsTest, theDelaySliderWritesWholeMillisecondsAndReadsThemWit
 TEST_F (EditorControlsTest, theSelectorListsNoneThePortsAndTheRememberedPort)
 {
     processor->inputPortNames = { "A", "B" };
-    processor->portsChanged = true;
+    processor->signalChange (KorvanePluginAudioProcessor::Change::ports);
     editor->timerCallback();
     EXPECT_EQ (selectorItems(), juce::StringArray ({ "1:<<None>>", "2:A", "3:B" }));
     EXPECT_EQ (deviceSelector().getSelectedId(), 1);
 
     processor->rememberedPortName = "Zeta";
-    processor->portsChanged = true;
+    processor->signalChange (KorvanePluginAudioProcessor::Change::ports);
     editor->timerCallback();
     EXPECT_EQ (selectorItems(), juce::StringArray ({ "1:<<None>>", "2:A", "3:B", "4:Zeta (NOT CONNECTED)" }));
     EXPECT_EQ (deviceSelector().getSelectedId(), 4);

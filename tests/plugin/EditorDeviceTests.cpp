@@ -126,7 +126,7 @@ TEST_F (EditorDeviceTest, choosingAPortConnectsTheInstrumentAndItsTabFrameAppear
     ASSERT_NE (tab, nullptr);
     EXPECT_EQ (tab->getModelCode(), 120);
     EXPECT_EQ (tab->getSessionId(), 126);
-    EXPECT_EQ (tab->deviceIndex, 0);
+    EXPECT_EQ (tab->getDeviceIndex(), 0);
     EXPECT_NE (dynamic_cast<TrumilFamilyTab*> (tab), nullptr);
     ASSERT_EQ (tab->getContent()->getParentComponent(), editor.get());
     EXPECT_TRUE (tab->getContent()->isVisible()); // shown by the button bar
@@ -169,7 +169,7 @@ TEST_F (EditorDeviceTest, aRefusedInstrumentShowsDeviceAlreadyConnectedAndGetsNo
 
     EXPECT_TRUE (editor->getAlertWindow()->isVisible());
     EXPECT_EQ (editor->getAlertWindow()->getTitleLabel().getText(), "DEVICE ALREADY CONNECTED!");
-    EXPECT_TRUE (editor->getAlertWindow()->messageLabel.getText().contains ("ANOTHER INSTANCE OF KORVANEPLUGIN"));
+    EXPECT_TRUE (editor->getAlertWindow()->getMessageLabel().getText().contains ("ANOTHER INSTANCE OF KORVANEPLUGIN"));
     EXPECT_EQ (editor->getAlertWindow()->getButtonCount(), 1);
     EXPECT_EQ (editor->getAlertWindow()->getButton (0)->getButtonText(), "OK");
     EXPECT_TRUE (editor->getDeviceTabs().isEmpty());
@@ -181,7 +181,7 @@ TEST_F (EditorDeviceTest, theSelectorOffersTheRememberedPortUntilItIsReopened)
     addInstrument ("A", 120);
     openEditor();
     processor->rememberedPortName = "Zeta";
-    processor->portsChanged = true;
+    processor->signalChange (KorvanePluginAudioProcessor::Change::ports);
     editor->timerCallback();
     EXPECT_EQ (deviceSelector().getText(), "Zeta (NOT CONNECTED)");
 
@@ -297,8 +297,8 @@ TEST_F (EditorDeviceTest, theHostTempoReachesATrumilTabAsTheTempoControllers)
     for (auto c : { Case{ 121.7, "B0 4C 28", "B0 4D 5A" }, Case{ 500.0, "B0 4C 7F", "B0 4D 40" }, Case{ 20.0, "B0 4C 00", "B0 4D 00" } })
     {
         SCOPED_TRACE (c.bpm);
-        processor->hostTempo = c.bpm;
-        processor->tempoChanged = true;
+        processor->setHostTempo (c.bpm);
+        processor->signalChange (KorvanePluginAudioProcessor::Change::tempo);
         ASSERT_TRUE (pumpUntil ([&] { return receivedByTab().contains (c.fine); }, 2000));
         // The live page shows both controllers, and is handed each twice (once for its own
         // routing bit).
@@ -308,9 +308,9 @@ TEST_F (EditorDeviceTest, theHostTempoReachesATrumilTabAsTheTempoControllers)
     }
 
     // With clock sync off nothing more is posted.
-    processor->syncToHostClock = false;
+    processor->setSyncToHostClock (false);
     const int before = receivedByTab().size();
-    processor->tempoChanged = true;
+    processor->signalChange (KorvanePluginAudioProcessor::Change::tempo);
     pumpFor (250);
     EXPECT_EQ (receivedByTab().size(), before);
 }
@@ -332,14 +332,14 @@ TEST_F (EditorDeviceTest, hostTransportReachesTheTabOfAZarnelButNotOfAnOstral)
         auto& play = control<juce::TextButton> (*tab, "Play");
 
         // Start shows in the tab's Play button, then Stop, then the host tempo in its tempo bar.
-        processor->transportEvent = 1;
+        processor->signalTransport (true);
         pumpFor (250);
         const bool playedAfterStart = play.getToggleState();
-        processor->transportEvent = 2;
-        processor->hostTempo = 130.0;
-        processor->tempoChanged = true;
+        processor->signalTransport (false);
+        processor->setHostTempo (130.0);
+        processor->signalChange (KorvanePluginAudioProcessor::Change::tempo);
         pumpFor (250);
-        EXPECT_EQ (processor->transportEvent.load(), 0);
+        EXPECT_EQ (processor->pendingTransportEvent(), 0);
 
         if (model == 24)
         {
@@ -438,7 +438,7 @@ TEST_F (EditorDeviceTest, everySettingTravelsWithTheSavedState)
     EXPECT_FALSE (control<juce::TextButton> (reopened, "Sync clock").getToggleState());
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ (filterToggle (reopened, k).getToggleState(), k != 0 && k != 5) << k;
-    EXPECT_EQ (restored.hostMidiFilters.load(), 0x1E);
+    EXPECT_EQ (restored.getHostMidiFilters(), 0x1E);
     EXPECT_EQ (control<juce::Slider> (reopened, "Delay").getTextFromValue (control<juce::Slider> (reopened, "Delay").getValue()), "137ms");
 }
 

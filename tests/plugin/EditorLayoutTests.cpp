@@ -136,8 +136,8 @@ TEST_F (EditorWindowTest, theWindowAppliesTheLayoutAndSavesItsSizeWhenResized)
     editor.setSize (1120, 800);
     EXPECT_EQ (control<juce::ImageButton> (editor, "Menu").getBounds(), juce::Rectangle<int> (16, 16, 99, 81));
     EXPECT_EQ (control<juce::ComboBox> (editor, "Device").getBounds(), EditorLayout::compute (1120, 800, false, 0).deviceSelector);
-    EXPECT_EQ (processor->editorSizeX, 1120);
-    EXPECT_EQ (processor->editorSizeY, 800);
+    EXPECT_EQ (processor->getEditorWidth(), 1120);
+    EXPECT_EQ (processor->getEditorHeight(), 800);
     EXPECT_EQ (editor.getName(), "MainContentComponent");
 }
 
@@ -150,8 +150,7 @@ TEST_F (EditorWindowTest, aSavedSizeGoesThroughTheSizeLimitsAndAspectRatio)
     for (auto c : { Case{ 500, 2000 }, Case{ 5000, 100 }, Case{ 0, 0 }, Case{ -20, 40000 } })
     {
         SCOPED_TRACE (juce::String (c.savedW) + " x " + juce::String (c.savedH));
-        processor->editorSizeX = c.savedW;
-        processor->editorSizeY = c.savedH;
+        processor->setEditorSize (c.savedW, c.savedH);
         Editor editor (*processor);
         EXPECT_GE (editor.getWidth(), 800);
         EXPECT_LE (editor.getWidth(), 2560);
@@ -160,8 +159,7 @@ TEST_F (EditorWindowTest, aSavedSizeGoesThroughTheSizeLimitsAndAspectRatio)
         EXPECT_NEAR ((double) editor.getWidth() / editor.getHeight(), 1.4, 0.01);
     }
 
-    processor->editorSizeX = 1120;
-    processor->editorSizeY = 800;
+    processor->setEditorSize (1120, 800);
     Editor editor (*processor);
     EXPECT_EQ (editor.getWidth(), 1120);
     EXPECT_EQ (editor.getHeight(), 800);

@@ -56,7 +56,7 @@ TEST_F (EditorLibraryAlertTest, aConflictWhileNoWindowIsOpenIsShownByTheNextEdit
     editor.setSize (800, 571);
     ASSERT_TRUE (korvane::test::pumpUntil ([&] { return shownTitle (editor).isNotEmpty(); }, 2000));
     EXPECT_EQ (shownTitle (editor), "LOCAL LIBRARY CONFLICT");
-    const auto message = editor.getAlertWindow()->messageLabel.getText();
+    const auto message = editor.getAlertWindow()->getMessageLabel().getText();
     EXPECT_TRUE (message.containsIgnoreCase ("Trumil patch library")) << message;
     EXPECT_TRUE (message.containsIgnoreCase (copy.getFileName())) << message;
     EXPECT_EQ (editor.getAlertWindow()->getButtonCount(), 1);
@@ -77,7 +77,7 @@ TEST_F (EditorLibraryAlertTest, aConflictWhileTheWindowIsOpenIsShownAtOnceAndPic
     const auto file = getAppSupportFile ("localWexenSynth2Patches.xml");
     changeOutsideThenSave (file, [this] { return processor->localWexenSynth2FileManager()->savePatches(); });
     EXPECT_EQ (shownTitle (editor), "LOCAL LIBRARY CONFLICT");
-    EXPECT_TRUE (editor.getAlertWindow()->messageLabel.getText().containsIgnoreCase (onlyConflictCopyOf (file).getFileName()));
+    EXPECT_TRUE (editor.getAlertWindow()->getMessageLabel().getText().containsIgnoreCase (onlyConflictCopyOf (file).getFileName()));
 
     auto folder = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory().getParentDirectory().getChildFile ("snapshots/library");
     ASSERT_TRUE (folder.createDirectory());

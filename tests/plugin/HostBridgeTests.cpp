@@ -16,7 +16,7 @@ TEST_F (HostBridgeTest, hostMidiPassesTheFilterOnTheInstrumentsChannelAndControl
     connectModel (24, 5);
     RecordingInbox tab;
     device()->setTabSink (tab.inbox);
-    processor->hostMidiFilters = 0;
+    processor->setHostMidiFilters (0);
 
     juce::MidiBuffer midi;
     midi.addEvent (juce::MidiMessage::noteOn (1, 0x3C, (juce::uint8) 0x64), 0);
@@ -35,7 +35,7 @@ TEST_F (HostBridgeTest, hostMidiPassesTheFilterOnTheInstrumentsChannelAndControl
 TEST_F (HostBridgeTest, theFilterMaskBlocksWhatItsBitsSay)
 {
     connectModel (24);
-    processor->hostMidiFilters = 0x1E; // notes and pitch bend pass
+    processor->setHostMidiFilters (0x1E); // notes and pitch bend pass
     playHead.present = false;
 
     juce::MidiBuffer midi;
@@ -52,8 +52,8 @@ TEST_F (HostBridgeTest, theFilterMaskBlocksWhatItsBitsSay)
 TEST_F (HostBridgeTest, delayedHostMidiIsHeldBackUntilItIsDue)
 {
     connectModel (24);
-    processor->hostMidiFilters = 0;
-    processor->hostMidiDelay = 300;
+    processor->setHostMidiFilters (0);
+    processor->setHostMidiDelay (300);
     playHead.present = false;
 
     juce::MidiBuffer midi;
@@ -80,16 +80,16 @@ TEST_F (HostBridgeTest, transportFollowsTheHostPerModel)
     {
         SCOPED_TRACE (c.model);
         connectModel (c.model);
-        processor->syncToHostTransport = true;
-        processor->syncToHostClock = false;
+        processor->setSyncToHostTransport (true);
+        processor->setSyncToHostClock (false);
 
         runBlock();
         playHead.playing = true;
         runBlock();
-        EXPECT_EQ (processor->transportEvent.exchange (0), 1);
+        EXPECT_EQ (processor->takeTransportEvent(), 1);
         playHead.playing = false;
         runBlock();
-        EXPECT_EQ (processor->transportEvent.exchange (0), 2);
+        EXPECT_EQ (processor->takeTransportEvent(), 2);
         EXPECT_EQ (arrived (2), texts ({ c.start, c.stop }));
 
         processor = nullptr;
@@ -101,25 +101,25 @@ TEST_F (HostBridgeTest, transportFollowsTheHostPerModel)
 TEST_F (HostBridgeTest, aFirstGenerationSynthGetsNoTransport)
 {
     connectModel (100);
-    processor->syncToHostTransport = true;
-    processor->syncToHostClock = false;
+    processor->setSyncToHostTransport (true);
+    processor->setSyncToHostClock (false);
     runBlock();
     playHead.playing = true;
     runBlock();
     pumpFor (50);
-    EXPECT_EQ (processor->transportEvent.load(), 0);
+    EXPECT_EQ (processor->pendingTransportEvent(), 0);
     EXPECT_TRUE (instruments.back()->received().isEmpty());
 }
 
 TEST_F (HostBridgeTest, aChangedTempoIsSentOnceAsTwoControllersAndStillWhileRenderingOffline)
 {
     connectModel (24, 3);
-    processor->syncToHostClock = true;
+    processor->setSyncToHostClock (true);
     playHead.bpm = 120.5;
-    processor->tempoChanged = false;
+    processor->takeChange (KorvanePluginAudioProcessor::Change::tempo);
     runBlock();
     runBlock();
-    EXPECT_TRUE (processor->tempoChanged.exchange (false));
+    EXPECT_TRUE (processor->takeChange (KorvanePluginAudioProcessor::Change::tempo));
     EXPECT_EQ (arrived (2), texts ({ "B2 4C 28", "B2 4D 14" })) << "the same tempo twice sends one pair";
 
     instruments.back()->clearReceived();
@@ -128,7 +128,7 @@ TEST_F (HostBridgeTest, aChangedTempoIsSentOnceAsTwoControllersAndStillWhileRend
     playHead.playing = true;
     juce::MidiBuffer midi;
     midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 1), 0);
-    processor->hostMidiFilters = 0;
+    processor->setHostMidiFilters (0);
     runBlock (midi);
     EXPECT_EQ (arrived (2), texts ({ "B2 4C 7F", "B2 4D 40" })) << "offline: tempo yes, notes and clock no";
 }
@@ -151,7 +151,7 @@ TEST_F (HostBridgeTest, aReplyingInstrumentGetsTheHostTempoAgain)
 TEST_F (HostBridgeTest, everyClockGridPointOfALongBlockIsSent)
 {
     connectModel (104);
-    processor->syncToHostClock = true;
+    processor->setSyncToHostClock (true);
     playHead.playing = true;
     runBlock ({}, 4096); // 120 bpm at 48 kHz: a clock every 1000 samples
     auto all = arrived (7);
@@ -164,9 +164,9 @@ TEST_F (HostBridgeTest, everyClockGridPointOfALongBlockIsSent)
 TEST_F (HostBridgeTest, theAudioCallbackAllocatesNothingWithMidiAndSyncFlowing)
 {
     connectModel (24);
-    processor->hostMidiFilters = 0;
-    processor->syncToHostClock = true;
-    processor->syncToHostTransport = true;
+    processor->setHostMidiFilters (0);
+    processor->setSyncToHostClock (true);
+    processor->setSyncToHostTransport (true);
     RecordingInbox tab;
     device()->setTabSink (tab.inbox);
 

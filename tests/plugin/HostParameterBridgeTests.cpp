@@ -19,7 +19,7 @@ TEST_F (HostParameterBridgeTest, hostAutomationReachesTheInstrumentAsAControlCha
     device()->setTabSink (tab.inbox);
 
     auto setHostValue = [this] (const char* id, float value) {
-        auto* parameter = processor->parameters.getParameter (id);
+        auto* parameter = processor->getHostParameters().getParameter (id);
         parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
     };
 
@@ -51,7 +51,7 @@ TEST_F (HostParameterBridgeTest, automationOfAnotherModelsParameterSendsNothing)
     connectModel (25);
     for (const auto& row : hostParameterTable())
         if (row.name == "Z8 Keyb Octave")
-            processor->parameters.getParameter (row.parameterId)->setValueNotifyingHost (1.0f);
+            processor->getHostParameters().getParameter (row.parameterId)->setValueNotifyingHost (1.0f);
     pumpFor (50);
     EXPECT_TRUE (instruments.back()->received().isEmpty());
 }
@@ -71,11 +71,11 @@ TEST_F (HostParameterBridgeTest, anInstrumentEditMovesTheHostParameterWithoutAnE
         void parameterGestureChanged (int, bool starting) override { gestures += starting ? 1 : 0; }
         int changes = 0, gestures = 0;
     } counter;
-    auto* parameter = processor->parameters.getParameter (keybOctave->parameterId);
+    auto* parameter = processor->getHostParameters().getParameter (keybOctave->parameterId);
     parameter->addListener (&counter);
 
     zarnel.send (juce::MidiMessage::controllerEvent (1, 40, 64));
-    ASSERT_TRUE (pumpUntil ([&] { ports.flushInput(); return processor->parameters.getRawParameterValue (keybOctave->parameterId)->load() == 1.0f; }));
+    ASSERT_TRUE (pumpUntil ([&] { ports.flushInput(); return processor->getHostParameters().getRawParameterValue (keybOctave->parameterId)->load() == 1.0f; }));
     pumpFor (50);
     EXPECT_TRUE (zarnel.received().isEmpty()) << "nothing is sent back";
     EXPECT_EQ (counter.gestures, 1);
@@ -92,13 +92,13 @@ TEST_F (HostParameterBridgeTest, withNoPortOpenNothingIsSentOrChanged)
 {
     makeProcessor();
     processor->setPlayHead (&playHead);
-    processor->hostMidiFilters = 0;
+    processor->setHostMidiFilters (0);
     juce::MidiBuffer midi;
     midi.addEvent (juce::MidiMessage::controllerEvent (1, 40, 64), 0);
     runBlock (midi);
     processor->updateParameterFromMidi (juce::MidiMessage::controllerEvent (1, 40, 64), 1, 0);
     for (const auto& row : hostParameterTable())
-        EXPECT_EQ (processor->parameters.getRawParameterValue (row.parameterId)->load(), (float) row.defaultValue);
+        EXPECT_EQ (processor->getHostParameters().getRawParameterValue (row.parameterId)->load(), (float) row.defaultValue);
 }
 
 TEST (HostParameterBridge, aHostRowsNrpnIsLaidOutOnChannelOneWithItsAddressAndValue)

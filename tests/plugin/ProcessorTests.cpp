@@ -33,18 +33,18 @@ TEST_F (ProcessorTest, aNewInstanceStartsWithTheDocumentedSettings)
     EXPECT_EQ (processor->getCurrentProgram(), 0);
     EXPECT_EQ (processor->getProgramName (0), "KORVANEplugin");
 
-    EXPECT_FALSE (processor->syncToHostTransport.load());
-    EXPECT_TRUE (processor->syncToHostClock.load());
-    EXPECT_EQ (processor->hostMidiFilters.load(), 255);
-    EXPECT_EQ (processor->hostMidiDelay.load(), 0);
-    EXPECT_EQ (processor->editorSizeX, 800);
-    EXPECT_EQ (processor->editorSizeY, 571);
+    EXPECT_FALSE (processor->syncsToHostTransport());
+    EXPECT_TRUE (processor->syncsToHostClock());
+    EXPECT_EQ (processor->getHostMidiFilters(), 255);
+    EXPECT_EQ (processor->getHostMidiDelay(), 0);
+    EXPECT_EQ (processor->getEditorWidth(), 800);
+    EXPECT_EQ (processor->getEditorHeight(), 571);
     EXPECT_EQ (processor->savedModelCode, -1);
     EXPECT_EQ (processor->restoreState, (int) WexenManager::patchPending);
-    EXPECT_EQ (processor->openEditorCount, 0);
-    EXPECT_EQ (processor->listener, nullptr);
-    EXPECT_EQ (processor->lastPosInfo.bpm, 120.0);
-    EXPECT_FALSE (processor->lastPosInfo.isPlaying);
+    EXPECT_EQ (processor->getOpenEditorCount(), 0);
+    EXPECT_EQ (processor->getListener(), nullptr);
+    EXPECT_EQ (processor->getLastPositionInfo().bpm, 120.0);
+    EXPECT_FALSE (processor->getLastPositionInfo().isPlaying);
 }
 
 TEST_F (ProcessorTest, busesAreOneStereoInputAndOutputNotEnabledByDefault)
@@ -114,11 +114,11 @@ TEST_F (ProcessorTest, outputOpenFailedReachesOnlyARegisteredEditor)
     processor->outputOpenFailed(); // no editor: nothing happens, nothing fails
 
     RecordingListener editor;
-    processor->listener = &editor;
+    processor->setListener (&editor);
     processor->outputOpenFailed();
     EXPECT_EQ (editor.connectionErrors, 1);
 
-    processor->listener = nullptr; // the editor closed
+    processor->setListener (nullptr); // the editor closed
     processor->outputOpenFailed();
     EXPECT_EQ (editor.connectionErrors, 1);
 }
@@ -126,16 +126,16 @@ TEST_F (ProcessorTest, outputOpenFailedReachesOnlyARegisteredEditor)
 TEST_F (ProcessorTest, managerCallbacksRaiseTheFlagsTheEditorPolls)
 {
     processor->deviceReplied ("Zarnel8");
-    EXPECT_TRUE (processor->devicesChanged.exchange (false));
+    EXPECT_TRUE (processor->takeChange (KorvanePluginAudioProcessor::Change::devices));
     EXPECT_TRUE (processor->takeTempoResendRequest()) << "the next block must send the tempo again";
     EXPECT_FALSE (processor->awaitingFirstReply);
 
     processor->deviceRemoved (0);
-    EXPECT_TRUE (processor->devicesChanged.exchange (false));
+    EXPECT_TRUE (processor->takeChange (KorvanePluginAudioProcessor::Change::devices));
     processor->refreshDeviceTabs();
-    EXPECT_TRUE (processor->devicesChanged.exchange (false));
+    EXPECT_TRUE (processor->takeChange (KorvanePluginAudioProcessor::Change::devices));
     processor->midiPortsChanged();
-    EXPECT_TRUE (processor->portsChanged.exchange (false));
+    EXPECT_TRUE (processor->takeChange (KorvanePluginAudioProcessor::Change::ports));
     processor->sequenceSelected (42);
     EXPECT_EQ (processor->loadedSeq, 42);
 }
@@ -184,12 +184,11 @@ TEST_F (ProcessorTest, defaultTextConvertersReadAndWriteNumbersPlainly)
 
 TEST_F (ProcessorTest, settingsSurviveASaveAndRestore)
 {
-    processor->syncToHostTransport = true;
-    processor->syncToHostClock = false;
-    processor->hostMidiFilters = 0x1E;
-    processor->hostMidiDelay = 137;
-    processor->editorSizeX = 1120;
-    processor->editorSizeY = 800;
+    processor->setSyncToHostTransport (true);
+    processor->setSyncToHostClock (false);
+    processor->setHostMidiFilters (0x1E);
+    processor->setHostMidiDelay (137);
+    processor->setEditorSize (1120, 800);
     processor->loadedPatch = 205;
     processor->loadedSeq = 7;
 
@@ -204,31 +203,31 @@ TEST_F (ProcessorTest, settingsSurviveASaveAndRestore)
 
     KorvanePluginAudioProcessor restored;
     restored.setStateInformation (state.getData(), (int) state.getSize());
-    EXPECT_TRUE (restored.syncToHostTransport.load());
-    EXPECT_FALSE (restored.syncToHostClock.load());
-    EXPECT_EQ (restored.hostMidiFilters.load(), 0x1E);
-    EXPECT_EQ (restored.hostMidiDelay.load(), 137);
-    EXPECT_EQ (restored.editorSizeX, 1120);
-    EXPECT_EQ (restored.editorSizeY, 800);
+    EXPECT_TRUE (restored.syncsToHostTransport());
+    EXPECT_FALSE (restored.syncsToHostClock());
+    EXPECT_EQ (restored.getHostMidiFilters(), 0x1E);
+    EXPECT_EQ (restored.getHostMidiDelay(), 137);
+    EXPECT_EQ (restored.getEditorWidth(), 1120);
+    EXPECT_EQ (restored.getEditorHeight(), 800);
     EXPECT_EQ (restored.loadedPatch, 205);
     EXPECT_EQ (restored.loadedSeq, 7);
     EXPECT_EQ (restored.restoreState, (int) WexenManager::restoreDone) << "no model saved: nothing to restore";
-    EXPECT_TRUE (restored.portsChanged.load());
-    EXPECT_TRUE (restored.hostFiltersChanged.load());
+    EXPECT_TRUE (restored.changePending (KorvanePluginAudioProcessor::Change::ports));
+    EXPECT_TRUE (restored.changePending (KorvanePluginAudioProcessor::Change::hostFilters));
 }
 
 TEST_F (ProcessorTest, shortOrForeignStateIsIgnoredButTheEditorStillRefreshes)
 {
-    processor->hostMidiDelay = 5;
+    processor->setHostMidiDelay (5);
     const char tiny[] = "VC2!abc";
     processor->setStateInformation (tiny, 8);
-    EXPECT_EQ (processor->hostMidiDelay.load(), 5);
-    EXPECT_TRUE (processor->transportSyncChanged.load());
+    EXPECT_EQ (processor->getHostMidiDelay(), 5);
+    EXPECT_TRUE (processor->changePending (KorvanePluginAudioProcessor::Change::transportSync));
 
     juce::XmlElement foreign ("SOMETHINGELSE");
     foreign.setAttribute ("hostMidiDelay", 99);
     juce::MemoryBlock block;
     juce::AudioProcessor::copyXmlToBinary (foreign, block);
     processor->setStateInformation (block.getData(), (int) block.getSize());
-    EXPECT_EQ (processor->hostMidiDelay.load(), 5);
+    EXPECT_EQ (processor->getHostMidiDelay(), 5);
 }

@@ -68,7 +68,7 @@ TEST_F (SessionRestoreTest, theSoundOfATwinSynthGoesOutAsOneDumpWithItsNrpnsAndT
     device->zarnel->currentPatchValues.resize (128);
     device->zarnel->currentPatchValues.set (freeIndex, 99);
 
-    auto* parameter = processor->parameters.getParameter (nrpnRow->parameterId);
+    auto* parameter = processor->getHostParameters().getParameter (nrpnRow->parameterId);
     parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) nrpnRow->minimum + nrpnRow->step));
     pumpFor (30);
     zarnel.clearReceived();
@@ -112,7 +112,7 @@ TEST_F (SessionRestoreTest, aTwinSynthsRowsOutsideItsDumpGoOutAsWholeNrpnsOnTheI
     auto& zarnel = connectModel (24);
     processor->midiDevices[0]->midiChannel = 3;
     auto set = [this] (const juce::String& name, float value) {
-        auto* parameter = processor->parameters.getParameter (row (name).parameterId);
+        auto* parameter = processor->getHostParameters().getParameter (row (name).parameterId);
         parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
     };
     set ("Z8 Audio In to FX", 127.0f);

@@ -47,10 +47,10 @@ TEST_F (StateRestoreTest, outOfRangeNumbersInAProjectAreHeldToWhatTheProgramCanU
     makeProcessor();
     const auto state = stateWith ({ { "editorSizeX", 999999 }, { "editorSizeY", -5 }, { "hostMidiDelay", -300 }, { "hostMidiFilters", 0x1FF }, { "loadedSeq", 5000 }, { "loadedPatchVersion", -1 }, { "midiDeviceModelId", 55 }, { "midiDeviceName", "Nowhere" } });
     processor->setStateInformation (state.getData(), (int) state.getSize());
-    EXPECT_LE (processor->editorSizeX, 4000);
-    EXPECT_GE (processor->editorSizeY, 285);
-    EXPECT_EQ (processor->hostMidiDelay.load(), 0);
-    EXPECT_EQ (processor->hostMidiFilters.load(), 0xFF);
+    EXPECT_LE (processor->getEditorWidth(), 4000);
+    EXPECT_GE (processor->getEditorHeight(), 285);
+    EXPECT_EQ (processor->getHostMidiDelay(), 0);
+    EXPECT_EQ (processor->getHostMidiFilters(), 0xFF);
     EXPECT_EQ (processor->loadedSeq, 127);
     EXPECT_EQ (processor->loadedPatchVersion, 0);
     EXPECT_EQ (processor->savedModelCode, -1) << "an unknown model is no model";

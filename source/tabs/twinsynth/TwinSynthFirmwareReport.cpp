@@ -63,7 +63,7 @@ void TwinSynthFirmwareReport::showUpdatePrompt (const juce::String& latestVersio
 
     // The window writes its message in capitals; the message keeps the case it was built in.
     if (alert != nullptr)
-        alert->messageLabel.setText (message, juce::dontSendNotification);
+        alert->setMessage (message);
 }
 
 void TwinSynthFirmwareReport::wexenAlertWindowCallback (int alertId, int result)

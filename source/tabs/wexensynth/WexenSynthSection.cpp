@@ -71,7 +71,7 @@ using PageRow = TabFrame::PageRow<Slot, PageContext>;
 template <Slot slot>
 std::unique_ptr<TabPanel> makePage (const PageContext& c)
 {
-    return std::make_unique<WexenSynthPageIn<slot>> (c.tab, c.tab.deviceIndex);
+    return std::make_unique<WexenSynthPageIn<slot>> (c.tab, c.tab.getDeviceIndex());
 }
 
 /** The pages in the order they are built and added, each above the ones before it (the tab
@@ -86,13 +86,13 @@ constexpr std::array<PageRow, numWexenSynthPageSlots> pageTable{ {
     { .slot = Slot::fx, .make = &makePage<Slot::fx> },
     { .slot = Slot::settings,
       .make = [] (const PageContext& c) -> std::unique_ptr<TabPanel> {
-          return std::make_unique<WexenSynthSettingsSection> (c.tab, *c.tab.getLink(), c.tab.deviceIndex);
+          return std::make_unique<WexenSynthSettingsSection> (c.tab, *c.tab.getLink(), c.tab.getDeviceIndex());
       },
       .shownAtStart = false },
     { .slot = Slot::librarian, .make = &makePage<Slot::librarian> },
     { .slot = Slot::live,
       .make = [] (const PageContext& c) -> std::unique_ptr<TabPanel> {
-          return std::make_unique<WexenSynthLiveSection> (c.tab, c.tab.page<Slot::librarian>(), c.tab.deviceIndex);
+          return std::make_unique<WexenSynthLiveSection> (c.tab, c.tab.page<Slot::librarian>(), c.tab.getDeviceIndex());
       },
       .shownAtStart = false },
 } };

@@ -80,7 +80,7 @@ public:
 
     /** The index of the bound device in the device list; -1 before the first. The tab's pages
         are built with it. */
-    int deviceIndex = -1;
+    int getDeviceIndex() const noexcept { return deviceIndex; }
 
     /** The model the tab is of. */
     int getModelCode() const noexcept { return modelCode; }
@@ -98,8 +98,9 @@ protected:
         own parts go while a panel may still send. */
     void stopStoringSends() noexcept;
 
-    // What a tab sets up as it is built (model and content) and what binding writes.
+    // What a tab sets up as it is built (model, device index and content) and what binding writes.
     int modelCode = 0;
+    int deviceIndex = -1;
     juce::Component* content = nullptr;
     /** The bound device; empty until bindDevice, and again once the device is deleted. */
     juce::WeakReference<MidiDevice> device;

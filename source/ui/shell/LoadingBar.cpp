@@ -1,5 +1,11 @@
 #include "LoadingBar.h"
 
+void LoadingBar::setProgress (double newProgress)
+{
+    progress = newProgress;
+    repaint();
+}
+
 int LoadingBar::getFilledWidth() const noexcept
 {
     // Callers compute progress from step counts; a stray value must not paint outside the bar.

@@ -88,6 +88,36 @@ void WexenAlertWindowComponent::removeListener (Listener* listener)
     listeners.removeIf ([listener] (const auto& l) { return l.get() == nullptr || l.get() == listener; });
 }
 
+void WexenAlertWindowComponent::setMessage (const juce::String& text)
+{
+    messageLabel.setText (text, juce::dontSendNotification);
+}
+
+void WexenAlertWindowComponent::startProgress (int steps)
+{
+    totalSteps = remainingSteps = steps;
+    if (loadingBar != nullptr)
+        loadingBar->setProgress (0.0);
+}
+
+void WexenAlertWindowComponent::stepProgress()
+{
+    remainingSteps = juce::jmax (0, remainingSteps - 1);
+    const double fraction = totalSteps > 0 ? 1.0 - (double) remainingSteps / totalSteps : 1.0;
+    if (loadingBar != nullptr)
+        loadingBar->setProgress (juce::jlimit (0.0, 1.0, fraction));
+}
+
+void WexenAlertWindowComponent::hideProgress()
+{
+    if (loadingBar != nullptr)
+    {
+        loadingBar->setVisible (false);
+        loadingBar->setProgress (0.0);
+    }
+    resized();
+}
+
 void WexenAlertWindowComponent::showOver (juce::Component& parent)
 {
     parent.addAndMakeVisible (this);

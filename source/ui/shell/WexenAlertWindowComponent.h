@@ -67,13 +67,21 @@ public:
         lowers or restores its global controls with it. */
     void setOverlayCallback (std::function<void (bool active)> callback) { onOverlayChange = std::move (callback); }
 
-    // What a tab's transfer writes while the window is up: the first button's result, the
-    // progress steps and bar, and the message in the case it was built in.
-    int firstButtonResult = 1;
-    int totalSteps = 0;
-    int remainingSteps = 0;
-    std::unique_ptr<LoadingBar> loadingBar;
-    juce::Label messageLabel;
+    /** The message as the window shows it; a tab's transfer words it anew as it goes. */
+    const juce::Label& getMessageLabel() const noexcept { return messageLabel; }
+    void setMessage (const juce::String& text);
+
+    /** What the first button answers: 1 unless a transfer offers "Done" there. */
+    void setFirstButtonResult (int result) noexcept { firstButtonResult = result; }
+
+    /** The loading bar; null for a window built without one. */
+    const LoadingBar* getLoadingBar() const noexcept { return loadingBar.get(); }
+    /** Empties the loading bar for a transfer of that many steps. */
+    void startProgress (int steps);
+    /** One step of the transfer is done: the bar fills by its share. */
+    void stepProgress();
+    /** Hides the loading bar, empty, and gives its room to the message. */
+    void hideProgress();
 
 private:
     void closeAndReport (int result, bool hideFirst);
@@ -83,6 +91,11 @@ private:
     WexenGlobalLookAndFeel globalLookAndFeel;
     juce::Image logo;
     juce::Label titleLabel;
+    juce::Label messageLabel;
+    std::unique_ptr<LoadingBar> loadingBar;
+    int firstButtonResult = 1;
+    int totalSteps = 0;
+    int remainingSteps = 0;
 
     juce::OwnedArray<juce::TextButton> buttons;
     juce::Rectangle<int> panelBounds;

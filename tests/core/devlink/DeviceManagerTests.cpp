@@ -41,7 +41,7 @@ TEST_F (DeviceLinkTest, aRenameThatKeepsThePortCountIsNotSeen)
     ports.addPortPair ("Three");
     EXPECT_TRUE (processor->refreshPortLists (true));
     EXPECT_EQ (processor->inputPortNames, texts ({ "Two", "Three" }));
-    EXPECT_TRUE (processor->portsChanged.load());
+    EXPECT_TRUE (processor->changePending (KorvanePluginAudioProcessor::Change::ports));
 }
 
 TEST_F (DeviceLinkTest, openingByNameOpensBothPortsAndClosesTheOpenPair)
@@ -100,7 +100,7 @@ TEST_F (DeviceLinkTest, aFailedOpeningIsReportedAndTheLostPairIsRemembered)
     const auto held = ports.addPortPair ("Held");
     ports.setOpenFails (held, true);
     makeProcessor();
-    processor->listener = &editor;
+    processor->setListener (&editor);
 
     StderrCapture log;
     processor->openDevice ("Held");
@@ -113,7 +113,7 @@ TEST_F (DeviceLinkTest, aFailedOpeningIsReportedAndTheLostPairIsRemembered)
     EXPECT_EQ (editor.errors, 2);
     ASSERT_TRUE (pumpUntil ([&] { return processor->midiDevices.isEmpty(); }));
     EXPECT_EQ (processor->rememberedPortName, "Nowhere");
-    processor->listener = nullptr;
+    processor->setListener (nullptr);
 }
 
 TEST_F (DeviceLinkTest, aPairWithAnInputButNoOutputStaysOpenAndIsSentNothing)

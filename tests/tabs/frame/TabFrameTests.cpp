@@ -138,7 +138,7 @@ protected:
 TEST_F (FamilyFrameTest, buildsEverySlotOfItsTableWithAPlaceholderWhereNoPageExistsYet)
 {
     EXPECT_EQ (tab->getModelCode(), 120);
-    EXPECT_EQ (tab->deviceIndex, 3) << "the link's device index";
+    EXPECT_EQ (tab->getDeviceIndex(), 3) << "the link's device index";
     EXPECT_EQ (tab->getContent(), tab.get());
 
     for (auto slot : { Slot::osc, Slot::filter })
@@ -270,7 +270,7 @@ TEST_F (FamilyFrameTest, aTabBuiltWithoutALinkGetsOneThatSendsNothingAndHasNoIns
     EXPECT_EQ (silent.getLink()->getModelCode(), 120);
     EXPECT_FALSE (silent.getLink()->isConnected());
     EXPECT_EQ (silent.getLink()->getNoteChannel(), 0);
-    EXPECT_EQ (silent.deviceIndex, -1);
+    EXPECT_EQ (silent.getDeviceIndex(), -1);
 }
 
 //==============================================================================

@@ -82,7 +82,7 @@ TEST_P (TrumilFamilyEndToEndTest, theHeaderReachesTheInstrumentOnItsChannelAndTh
     ASSERT_NE (open (5), nullptr);
     const auto* arpRow = findHostParameter (GetParam().code, HostParameterInfo::controlChange, 58);
     ASSERT_NE (arpRow, nullptr);
-    auto* arpParameter = processor->parameters.getParameter (arpRow->parameterId);
+    auto* arpParameter = processor->getHostParameters().getParameter (arpRow->parameterId);
     ASSERT_NE (arpParameter, nullptr);
 
     // The instrument's patch may have the arpeggiator on already: the click turns it over.

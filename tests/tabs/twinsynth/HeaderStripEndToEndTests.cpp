@@ -509,7 +509,7 @@ TEST_P (HeaderStripEndToEnd, theInstrumentsFirmwareReportPrintsTheStatusLineAndT
         ASSERT_NE (editor->getAlertWindow(), nullptr);
         auto& alert = *editor->getAlertWindow();
         EXPECT_EQ (alert.getTitleLabel().getText(), "UPDATE RECOMMENDED");
-        EXPECT_EQ (alert.messageLabel.getText(), juce::String ("Please update ") + ModelTable::get (model()).displayName + " to v3.1 before continuing.");
+        EXPECT_EQ (alert.getMessageLabel().getText(), juce::String ("Please update ") + ModelTable::get (model()).displayName + " to v3.1 before continuing.");
         ASSERT_NE (alert.getButton (answer), nullptr);
         EXPECT_EQ (alert.getButton (answer)->getButtonText().toUpperCase(), answer == 0 ? "UPDATE" : "LATER");
 

@@ -306,7 +306,7 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
     // The host automates the cutoff: the instrument hears it and the knob on the tab follows.
     const auto* cutoffRow = findHostParameter (model(), HostParameterInfo::controlChange, 34);
     ASSERT_NE (cutoffRow, nullptr);
-    auto* hostParameter = processor->parameters.getParameter (cutoffRow->parameterId);
+    auto* hostParameter = processor->getHostParameters().getParameter (cutoffRow->parameterId);
     ASSERT_NE (hostParameter, nullptr);
     synth->clearReceived();
     hostParameter->setValueNotifyingHost (hostParameter->convertTo0to1 (42.0f));

@@ -215,7 +215,7 @@ TEST_P (TwinSynthTabTest, theSendPathWritesOnTheInstrumentsChannelAndMovesTheHos
     ASSERT_EQ (processor->parameterUpdates.size(), 1u);
     EXPECT_EQ (processor->parameterUpdates[0].source, 2);
     EXPECT_EQ (processor->parameterUpdates[0].number, 0);
-    EXPECT_FLOAT_EQ (processor->parameters.getRawParameterValue (row->parameterId)->load(), row->rawToHost (raw));
+    EXPECT_FLOAT_EQ (processor->getHostParameters().getRawParameterValue (row->parameterId)->load(), row->rawToHost (raw));
 
     // An NRPN goes out as one series, value LSB before MSB, and reaches the processor once.
     synth->clearReceived();

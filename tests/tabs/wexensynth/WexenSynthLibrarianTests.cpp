@@ -223,7 +223,7 @@ TEST_F (WexenLibrarianTest, aBankSendStoresAllSixteenSlotsFromSlotZeroAlsoAfterA
     lib().expire (FirstGenLibrarian::Request::bankSend);
     EXPECT_FALSE (core().isBankSendArmed());
     ASSERT_NE (editor->getAlertWindow(), nullptr);
-    EXPECT_TRUE (editor->getAlertWindow()->messageLabel.getText().equalsIgnoreCase ("Operation timed out"));
+    EXPECT_TRUE (editor->getAlertWindow()->getMessageLabel().getText().equalsIgnoreCase ("Operation timed out"));
 
     instrument().setSilent (false);
     const int before = instrument().librarianMessages().size();
@@ -448,7 +448,7 @@ TEST_F (WexenLibrarianTest, eachRequestASilentInstrumentLeavesEndsAfterItsWatchd
     EXPECT_FALSE (core().isBankReceiveArmed());
     EXPECT_TRUE (button ("BANK>>").isEnabled());
     ASSERT_NE (editor->getAlertWindow(), nullptr);
-    EXPECT_TRUE (editor->getAlertWindow()->messageLabel.getText().equalsIgnoreCase ("Operation timed out"));
+    EXPECT_TRUE (editor->getAlertWindow()->getMessageLabel().getText().equalsIgnoreCase ("Operation timed out"));
 }
 
 TEST_F (WexenLibrarianTest, aNameListThatAnswersAfterItsRequestTimedOutIsDroppedAndRenamesNothing)
@@ -500,14 +500,14 @@ TEST_F (WexenLibrarianTest, aLibraryThatRefusesAStoreOrARenameKeepsTheListsAndSa
     EXPECT_EQ (userList().getPatchNames(), names);
     EXPECT_EQ (commands().getLoadedBank(), -1);
     ASSERT_NE (editor->getAlertWindow(), nullptr);
-    EXPECT_TRUE (editor->getAlertWindow()->messageLabel.getText().containsIgnoreCase ("could not be stored"));
+    EXPECT_TRUE (editor->getAlertWindow()->getMessageLabel().getText().containsIgnoreCase ("could not be stored"));
     clickButton (button ("EXIT"));
 
     const auto bankName = commands().getBankName();
     label ("BANK NAME").setText ("RENAMED", juce::sendNotificationSync);
     EXPECT_EQ (commands().getBankName(), bankName);
     EXPECT_EQ (label ("BANK NAME").getText(), bankName);
-    EXPECT_TRUE (editor->getAlertWindow()->messageLabel.getText().containsIgnoreCase ("could not be renamed"));
+    EXPECT_TRUE (editor->getAlertWindow()->getMessageLabel().getText().containsIgnoreCase ("could not be renamed"));
 }
 
 TEST_F (WexenLibrarianTest, aSaveByAnotherInstanceRefreshesTheShownBank)

@@ -36,7 +36,7 @@ protected:
     {
         for (const auto& row : hostParameterTable())
             if (row.name == rowName)
-                return processor->parameters.getRawParameterValue (row.parameterId)->load();
+                return processor->getHostParameters().getRawParameterValue (row.parameterId)->load();
         ADD_FAILURE() << rowName;
         return -1.0f;
     }

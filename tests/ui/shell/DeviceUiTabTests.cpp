@@ -32,7 +32,7 @@ protected:
 
 TEST_F (DeviceUiTabTest, aNewTabIsUnboundWithNoCommandsAndDeclinesToPerform)
 {
-    EXPECT_EQ (tab->deviceIndex, -1);
+    EXPECT_EQ (tab->getDeviceIndex(), -1);
     EXPECT_EQ (tab->getContent(), nullptr);
     EXPECT_TRUE (tab->isTimerRunning());
     EXPECT_EQ (tab->getTimerInterval(), 33);
@@ -52,7 +52,7 @@ TEST_F (DeviceUiTabTest, bindingAnEmptyReferenceLeavesTheTabUnbound)
 {
     tab->bindDevice ({});
     EXPECT_EQ (tab->setDeviceCalls, 0);
-    EXPECT_EQ (tab->deviceIndex, -1);
+    EXPECT_EQ (tab->getDeviceIndex(), -1);
 }
 
 TEST_F (DeviceUiTabTest, withoutADeviceControlChangesWaitButNotesAndOtherMessagesArrive)
@@ -115,7 +115,7 @@ protected:
 
 TEST_F (BoundTabTest, bindingTakesTheDevicesIndexAndTellsTheTab)
 {
-    EXPECT_EQ (tab->deviceIndex, 3);
+    EXPECT_EQ (tab->getDeviceIndex(), 3);
     EXPECT_EQ (tab->setDeviceCalls, 1);
     EXPECT_EQ (tab->getDevice(), device.get());
 }

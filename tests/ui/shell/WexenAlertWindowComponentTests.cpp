@@ -41,12 +41,12 @@ TEST (WexenAlertWindowComponent, textsAreShownUpperCasedAndOnlyNamedButtonsBeyon
 {
     auto alert = makeAlert ("", "", "");
     EXPECT_EQ (alert->getTitleLabel().getText(), "ERROR");
-    EXPECT_EQ (alert->messageLabel.getText(), "SOMETHING HAPPENED");
+    EXPECT_EQ (alert->getMessageLabel().getText(), "SOMETHING HAPPENED");
     EXPECT_EQ (alert->getAlertId(), 42);
     EXPECT_EQ (alert->getButtonCount(), 1);
     EXPECT_TRUE (alert->getButton (0)->isVisible()) << "an empty first text still gives a first button";
     EXPECT_FALSE (alert->getButton (1)->isVisible());
-    EXPECT_EQ (alert->loadingBar, nullptr);
+    EXPECT_EQ (alert->getLoadingBar(), nullptr);
 
     auto three = makeAlert ("Ok", "Cancel", "Retry");
     EXPECT_EQ (three->getButtonCount(), 3);
@@ -121,7 +121,7 @@ TEST (WexenAlertWindowComponent, aButtonHidesTheAlertLiftsTheOverlayAndReportsIt
     EXPECT_EQ (overlay, juce::Array<bool> ({ false }));
 
     log.clear();
-    alert->firstButtonResult = 2;
+    alert->setFirstButtonResult (2);
     alert->buttonClicked (alert->getButton (0));
     alert->buttonClicked (alert->getButton (1));
     EXPECT_EQ (log.joinIntoString (" "), "overlay second:42:2 first:42:2 overlay second:42:2 first:42:2");
@@ -201,18 +201,18 @@ TEST (WexenAlertWindowComponent, aListenerMayReplaceTheAlertFromItsCallback)
 TEST (WexenAlertWindowComponent, theLoadingBarSitsAboveTheButtonsUntilItIsHidden)
 {
     auto alert = makeAlert ("Ok", "", "", true, true);
-    ASSERT_NE (alert->loadingBar, nullptr);
-    EXPECT_EQ (alert->loadingBar->progress, 1.0);
+    ASSERT_NE (alert->getLoadingBar(), nullptr);
+    EXPECT_EQ (alert->getLoadingBar()->getProgress(), 1.0);
 
     // 800 x 571: bar 400 x 28 centred, at y round (405 - 33.6) = 371; message ends at 364.
-    EXPECT_EQ (alert->loadingBar->getBounds(), juce::Rectangle<int> (200, 371, 400, 28));
-    EXPECT_EQ (alert->messageLabel.getBottom(), 364);
-    EXPECT_EQ (alert->messageLabel.getJustificationType(), juce::Justification::centredBottom);
+    EXPECT_EQ (alert->getLoadingBar()->getBounds(), juce::Rectangle<int> (200, 371, 400, 28));
+    EXPECT_EQ (alert->getMessageLabel().getBottom(), 364);
+    EXPECT_EQ (alert->getMessageLabel().getJustificationType(), juce::Justification::centredBottom);
 
-    alert->loadingBar->setVisible (false);
+    alert->hideProgress();
     alert->resized();
-    EXPECT_EQ (alert->messageLabel.getBounds(), juce::Rectangle<int> (176, 114 + 57 + 114, 448, 405 - 285));
-    EXPECT_EQ (alert->messageLabel.getJustificationType(), juce::Justification::centred);
+    EXPECT_EQ (alert->getMessageLabel().getBounds(), juce::Rectangle<int> (176, 114 + 57 + 114, 448, 405 - 285));
+    EXPECT_EQ (alert->getMessageLabel().getJustificationType(), juce::Justification::centred);
 }
 
 TEST (LoadingBar, fillsItsInnerWidthByProgressAndNeverBeyond)
@@ -223,11 +223,11 @@ TEST (LoadingBar, fillsItsInnerWidthByProgressAndNeverBeyond)
     const std::pair<double, int> cases[] = { { 0.5, 100 }, { 1.0, 200 }, { 0.0, 0 }, { -1.0, 0 }, { 7.0, 200 }, { std::numeric_limits<double>::quiet_NaN(), 0 } };
     for (auto [progress, width] : cases)
     {
-        bar.progress = progress;
+        bar.setProgress (progress);
         EXPECT_EQ (bar.getFilledWidth(), width) << progress;
     }
 
-    bar.progress = 0.5;
+    bar.setProgress (0.5);
     juce::Image image (juce::Image::ARGB, 208, 20, true);
     juce::Graphics g (image);
     bar.paint (g);

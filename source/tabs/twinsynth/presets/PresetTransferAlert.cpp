@@ -2,7 +2,6 @@
 
 #include "PresetTransferPage.h"
 #include "ui/shell/DeviceTabLink.h"
-#include "ui/shell/LoadingBar.h"
 
 namespace
 {
@@ -34,7 +33,7 @@ WexenAlertWindowComponent* PresetTransferAlert::show (int alertId,
     busy = shownAlert != nullptr;
     if (shownAlert != nullptr)
     {
-        shownAlert->messageLabel.setText (text, juce::dontSendNotification);
+        shownAlert->setMessage (text);
         shownAlert->addListener (&listener);
     }
     return shownAlert;
@@ -48,15 +47,13 @@ void PresetTransferAlert::showProgress (int totalSteps)
 
     if (auto* button = shownAlert->getButton (0))
         button->setVisible (false);
-    shownAlert->totalSteps = shownAlert->remainingSteps = totalSteps;
-    if (shownAlert->loadingBar != nullptr)
-        shownAlert->loadingBar->progress = 0.0;
+    shownAlert->startProgress (totalSteps);
 }
 
 void PresetTransferAlert::setMessage (const juce::String& text)
 {
     if (auto* shownAlert = alert.getComponent())
-        shownAlert->messageLabel.setText (text, juce::dontSendNotification);
+        shownAlert->setMessage (text);
 }
 
 void PresetTransferAlert::step()
@@ -65,28 +62,15 @@ void PresetTransferAlert::step()
     if (shownAlert == nullptr || shownAlert->getAlertId() != progressAlertId)
         return;
 
-    shownAlert->remainingSteps = juce::jmax (0, shownAlert->remainingSteps - 1);
-    const double fraction = shownAlert->totalSteps > 0
-        ? 1.0 - (double) shownAlert->remainingSteps / shownAlert->totalSteps
-        : 1.0;
-    if (shownAlert->loadingBar != nullptr)
-    {
-        shownAlert->loadingBar->progress = juce::jlimit (0.0, 1.0, fraction);
-        shownAlert->loadingBar->repaint();
-    }
+    shownAlert->stepProgress();
 }
 
 void PresetTransferAlert::showResult (const juce::String& text)
 {
     if (auto* shownAlert = alert.getComponent())
     {
-        if (shownAlert->loadingBar != nullptr)
-        {
-            shownAlert->loadingBar->setVisible (false);
-            shownAlert->loadingBar->progress = 0.0;
-        }
-        shownAlert->messageLabel.setText (text, juce::dontSendNotification);
-        shownAlert->resized();
+        shownAlert->hideProgress();
+        shownAlert->setMessage (text);
     }
 }
 
@@ -96,7 +80,7 @@ void PresetTransferAlert::offerDone()
         if (auto* button = shownAlert->getButton (0))
         {
             button->setButtonText ("Done");
-            shownAlert->firstButtonResult = 2;
+            shownAlert->setFirstButtonResult (2);
             button->setVisible (true);
         }
 }

@@ -118,7 +118,7 @@ protected:
         auto* shown = editor->getAlertWindow();
         return shown != nullptr && shown->isVisible() ? shown : nullptr;
     }
-    juce::String shownMessage() const { return alert() != nullptr ? alert()->messageLabel.getText() : juce::String(); }
+    juce::String shownMessage() const { return alert() != nullptr ? alert()->getMessageLabel().getText() : juce::String(); }
 
     juce::File writeFile (const juce::String& name, const Bytes& bytes)
     {

@@ -87,7 +87,7 @@ protected:
     }
     WexenAlertWindowComponent* alert() const { return editor->getAlertWindow(); }
     /** The alert's message as shown (the window shows its texts in capitals). */
-    juce::String shown() const { return alert() != nullptr ? alert()->messageLabel.getText() : juce::String(); }
+    juce::String shown() const { return alert() != nullptr ? alert()->getMessageLabel().getText() : juce::String(); }
     static juce::String asShown (const juce::String& text) { return text.toUpperCase(); }
     Trumil& trumilState() { return *dynamic_cast<Trumil*> (tab->getLink()->getTrumilFamilyDevice()); }
     bool tabEnabled() const { return tab->isEnabled(); }

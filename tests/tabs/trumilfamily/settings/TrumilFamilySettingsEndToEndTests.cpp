@@ -408,8 +408,8 @@ TEST_P (TrumilFamilySettingsEndToEnd, aKnownNewerFirmwareAsksForAnUpdateAndEithe
         ASSERT_NE (editor->getAlertWindow(), nullptr);
         auto& alert = *editor->getAlertWindow();
         EXPECT_EQ (alert.getTitleLabel().getText().toUpperCase(), "UPDATE REQUIRED");
-        EXPECT_TRUE (alert.messageLabel.getText().containsIgnoreCase ("You must update Trumil to v1.6 in order"))
-            << alert.messageLabel.getText();
+        EXPECT_TRUE (alert.getMessageLabel().getText().containsIgnoreCase ("You must update Trumil to v1.6 in order"))
+            << alert.getMessageLabel().getText();
         ASSERT_NE (alert.getButton (answer), nullptr);
         alert.getButton (answer)->triggerClick();
         settle (30);

@@ -16,7 +16,7 @@ protected:
 
     static PresetSlot entry (const juce::String& name, int bank, int slot) { return { name, bank, slot }; }
 
-    juce::String alertText() { return transfer().lastAlert() != nullptr ? transfer().lastAlert()->messageLabel.getText() : "(none)"; }
+    juce::String alertText() { return transfer().lastAlert() != nullptr ? transfer().lastAlert()->getMessageLabel().getText() : "(none)"; }
 
     /** The transfer messages sent (requests, writes, data), as command and address bytes. */
     juce::StringArray transferTraffic()

@@ -155,7 +155,7 @@ protected:
     /** The alert's message, in lower case (the window shows it in capitals). */
     juce::String alertText() const
     {
-        return editor->getAlertWindow() != nullptr ? editor->getAlertWindow()->messageLabel.getText().toLowerCase() : juce::String();
+        return editor->getAlertWindow() != nullptr ? editor->getAlertWindow()->getMessageLabel().getText().toLowerCase() : juce::String();
     }
 };
 } // namespace korvane::test

@@ -114,7 +114,7 @@ protected:
 
     WexenAlertWindowComponent* alert() const { return editor->getAlertWindow(); }
     int alertId() const { return alert() != nullptr && alert()->isVisible() ? alert()->getAlertId() : -1; }
-    juce::String alertMessage() const { return alert() != nullptr ? alert()->messageLabel.getText() : juce::String(); }
+    juce::String alertMessage() const { return alert() != nullptr ? alert()->getMessageLabel().getText() : juce::String(); }
     /** Presses an alert button (1 to 3) as the user does. */
     void answer (int button)
     {
