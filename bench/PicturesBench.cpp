@@ -173,7 +173,7 @@ void filterGraphDragStep (benchmark::State& state)
     morph.setValueAndText (40.0, juce::dontSendNotification);
 
     WexenFilterGraph graph;
-    graph.onEdit = [] (WexenFilterGraph::Value, int value) { benchmark::DoNotOptimize (value); };
+    graph.setOnEdit ([] (WexenFilterGraph::Value, int value) { benchmark::DoNotOptimize (value); });
     graph.setCutoffSlider (&cutoff);
     graph.setResonanceSlider (&resonance);
     graph.setMorphSlider (&morph);

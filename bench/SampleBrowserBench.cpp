@@ -135,7 +135,7 @@ void SampleWaveform_FiveMegabytes (benchmark::State& state)
         // Each round reads the file anew, as the first look at it does.
         graph.forgetReadFiles();
         graph.showFile (file);
-        waitUntil ([&] { return graph.thumbnail.isFullyLoaded(); });
+        waitUntil ([&] { return graph.getThumbnail().isFullyLoaded(); });
         juce::Graphics g (image);
         graph.paintEntireComponent (g, true);
         benchmark::ClobberMemory();

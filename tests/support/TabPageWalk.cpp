@@ -171,11 +171,12 @@ void TabPageWalk::walkTrumilFamily()
     auto* settings = dynamic_cast<TrumilFamilySettingsPage*> (tab->getPage (TrumilFamily::PageSlot::settings));
     ASSERT_NE (settings, nullptr);
     show ("settings");
-    for (auto* pageButton : settings->pageButtons)
-        if (pageButton->isVisible())
+    for (int pageNumber = 1; trumil && pageNumber <= 3; ++pageNumber)
+        if (auto& pageButton = control<juce::TextButton> (*settings, "PAGE " + juce::String (pageNumber));
+            pageButton.isVisible())
         {
-            click (*pageButton);
-            show ("settings " + pageButton->getButtonText());
+            click (pageButton);
+            show ("settings " + pageButton.getButtonText());
         }
 
     press (C::saveButton);

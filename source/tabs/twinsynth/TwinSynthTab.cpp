@@ -241,7 +241,7 @@ void TwinSynthTab::resizedCompact()
     header.setPageButtonsVisible (false);
 
     auto layout = computeCompactLayout (model, getWidth(), getHeight(), bottomReserve());
-    closePageButton->imageInset = layout.closeImageInset;
+    closePageButton->setImageInset (layout.closeImageInset);
     closePageButton->repaint();
     applyLayout (layout);
 }

@@ -145,7 +145,7 @@ void WexenRhythmSection::buildButtons()
     // Playback changes on the press, which the tab takes itself.
     playButton->addMouseListener (this, true);
     playButton->setClickingTogglesState (false);
-    playButton->imageInset = 5.0f;
+    playButton->setImageInset (5.0f);
     ControlName::give (*playButton, "PLAY");
 
     for (const auto& row : RhythmTabLayout::pageButtons)
@@ -160,7 +160,7 @@ void WexenRhythmSection::buildButtons()
             button->setToggleState (true, juce::dontSendNotification);
         button->setRadioGroupId (1);
         button->addListener (this);
-        button->imageInset = row.imageInset;
+        button->setImageInset (row.imageInset);
     }
 }
 
@@ -280,7 +280,7 @@ void WexenRhythmSection::sendMidiMessage (int senderId, const juce::MidiMessage&
     {
         showPlayState (start);
         if (isCompactLayout())
-            playButton->label.setText ({}, juce::dontSendNotification);
+            playButton->setCaption ({});
     }
 }
 
@@ -377,8 +377,8 @@ void WexenRhythmSection::showPlayState (bool playing)
 {
     playButton->setToggleState (playing, juce::dontSendNotification);
     if (! isCompactLayout())
-        playButton->label.setText (playing ? "STOP" : "PLAY", juce::dontSendNotification);
-    playButton->image = playing ? stopImage : playImage;
+        playButton->setCaption (playing ? "STOP" : "PLAY");
+    playButton->setImage (playing ? stopImage : playImage);
     playButton->repaint();
 }
 
@@ -471,7 +471,7 @@ void WexenRhythmSection::showFirmwareVersion (const juce::String& currentVersion
 {
     auto& setup = getPageButton (B::setup);
     const auto& updateImage = setupUpdateImage.isValid() ? setupUpdateImage : pageImages[(size_t) B::setup];
-    setup.image = updateAvailable ? updateImage : pageImages[(size_t) B::setup];
+    setup.setImage (updateAvailable ? updateImage : pageImages[(size_t) B::setup]);
     setup.repaint();
 
     settingsPage->showFirmwareVersion (currentVersion, latestVersion, updateAvailable);
@@ -494,15 +494,15 @@ void WexenRhythmSection::resized()
 
     if (compact)
     {
-        playButton->label.setText ({}, juce::dontSendNotification);
+        playButton->setCaption ({});
         for (auto& button : pageButtons)
-            button->label.setText ({}, juce::dontSendNotification);
+            button->setCaption ({});
     }
     else
     {
-        playButton->label.setText (playButton->getToggleState() ? "STOP" : "PLAY", juce::dontSendNotification);
+        playButton->setCaption (playButton->getToggleState() ? "STOP" : "PLAY");
         for (const auto& row : RhythmTabLayout::pageButtons)
-            pageButtons[(size_t) row.button]->label.setText (row.text, juce::dontSendNotification);
+            pageButtons[(size_t) row.button]->setCaption (row.text);
     }
     clockLabel.setVisible (! compact);
 

@@ -43,9 +43,9 @@ WexenSynthFilterSection::WexenSynthFilterSection (WexenSynthPageLink& sendPath, 
             if (box->setValueAndText (value, juce::dontSendNotification))
                 filterGraph->refreshFromSliders();
         });
-    filterGraph->onEdit = [this] (WexenFilterGraph::Value value, int newValue) {
+    filterGraph->setOnEdit ([this] (WexenFilterGraph::Value value, int newValue) {
         binding.edit (value == WexenFilterGraph::Value::cutoff ? "Cutoff" : "Resonance", newValue);
-    };
+    });
     ControlName::give (titleLabel, "TITLE");
     ControlName::give (*filterGraph, "GRAPH");
 }

@@ -60,7 +60,7 @@ WexenSynthKeybSection::WexenSynthKeybSection (WexenSynthPageLink& sendPath, int 
     {
         pad = std::make_unique<WexenTouchPad>();
         addAndMakeVisible (*pad);
-        pad->textHeightFactor = 0.3f;
+        pad->setTextHeightFactor (0.3f);
         pad->addListener (this);
         pad->addMouseListener (this, false);
     }
@@ -153,7 +153,7 @@ void WexenSynthKeybSection::applyScale (int scale)
     {
         const int offset = scales[scale].offsets[i];
         padNotes[i] = (juce::uint8) (baseNote + offset);
-        pads[i]->label.setText (keyNames[offset], juce::dontSendNotification);
+        pads[i]->setText (keyNames[offset]);
         pads[i]->repaint();
     }
 }

@@ -220,7 +220,7 @@ void WexenSynthLfoSection::updatePictureOrientation()
     const bool inverted = invertButton->getToggleState();
     for (size_t i = 0; i < shapeButtons.size(); ++i)
     {
-        shapeButtons[i]->flipVertically = (i == sawButton) != inverted;
+        shapeButtons[i]->setFlippedVertically ((i == sawButton) != inverted);
         shapeButtons[i]->repaint();
     }
 }

@@ -409,11 +409,7 @@ void WexenSynthLiveSection::selectWave (int mixValue)
         return;
 
     wave2Selected = second;
-    waveKnob.firstName = second ? "WAVE 2" : "WAVE 1";
-    if (! waveKnob.secondShown)
-        waveKnob.nameLabel.setText (waveKnob.firstName, juce::dontSendNotification);
-    waveKnob.firstImage = second ? wave2Image : wave1Image;
-    waveKnob.repaint();
+    waveKnob.setFirstParameter (second ? "WAVE 2" : "WAVE 1", second ? wave2Image : wave1Image);
     waveKnob.setFirstValue (second ? wave2Value : wave1Value);
 }
 
@@ -433,7 +429,7 @@ void WexenSynthLiveSection::handleNoteOff (juce::MidiKeyboardState*, int channel
 
 void WexenSynthLiveSection::presetSelected (int patchNumber)
 {
-    presetLeds.ledMask = patchNumber;
+    presetLeds.setLedMask (patchNumber);
     presetLeds.repaint();
 }
 
@@ -544,7 +540,7 @@ void WexenSynthLiveSection::resized()
     // Each layout starts from its view: a wide one returns to PAGE1, a compact one to KEYBOARD.
     keyboardButton.setVisible (compact);
     // The button's picture is the word "EDITOR" itself: a caption would repeat it.
-    editorButton->label.setText (juce::String(), juce::dontSendNotification);
+    editorButton->setCaption (juce::String());
     auto& startView = compact ? keyboardButton : page1Button;
     if (! startView.getToggleState())
     {

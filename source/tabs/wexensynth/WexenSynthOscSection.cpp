@@ -232,7 +232,7 @@ void WexenSynthOscSection::updatePulseWidthState()
 {
     const bool pulse = osc1Buttons[pulseButton]->getToggleState();
     pulseWidthSlider->setInterceptsMouseClicks (pulse, pulse);
-    pulseWidthSlider->pulseColour = juce::Colour (pulse ? pageColour : 0xFFFFFFFF);
+    pulseWidthSlider->setPulseColour (juce::Colour (pulse ? pageColour : 0xFFFFFFFF));
     pulseWidthSlider->repaint();
 }
 

@@ -109,7 +109,7 @@ void WexenSynthPresetCommands::enterSaveMove()
 {
     core.enterSaveMove ({ .bank = loadedBank, .slot = loadedPatch, .name = loadedPatchName, .inUserList = loadedFromUserList });
     page.showSaveMoveControls (true);
-    (controls.patchDisplay.showName ? controls.userList : controls.instrumentList).setMarked (loadedPatch, true);
+    (controls.patchDisplay.showsName() ? controls.userList : controls.instrumentList).setMarked (loadedPatch, true);
 }
 
 void WexenSynthPresetCommands::leaveSaveMove()
@@ -204,7 +204,7 @@ void WexenSynthPresetCommands::exitSaveMove()
     else if (! receiveWasArmed)
     {
         auto& display = controls.patchDisplay;
-        display.showName = loadedFromUserList;
+        display.setShowsName (loadedFromUserList);
         display.repaint();
         display.setPresetNumber (loadedPatch, loadedPatchName);
         controls.patchNameLabel.setText (loadedPatchName, juce::dontSendNotification);
@@ -246,7 +246,7 @@ void WexenSynthPresetCommands::listClicked (WexenSynthPresetListSection& list, i
 {
     const auto name = list.getPatchName (i);
     auto& display = controls.patchDisplay;
-    const bool saving = display.invertedWhenOn;
+    const bool saving = display.isInvertedWhenOn();
 
     if (controls.compareButton.getToggleState())
     {
@@ -268,14 +268,14 @@ void WexenSynthPresetCommands::listClicked (WexenSynthPresetListSection& list, i
             }
         tellListeners();
         loadedFromUserList = false;
-        display.showName = false;
+        display.setShowsName (false);
         display.repaint();
         transfers.selectPatch (i);
     }
     else if (&list == &controls.instrumentList)
     {
         core.chooseTarget (-1, i);
-        display.showName = false;
+        display.setShowsName (false);
         display.repaint();
     }
     else if (! saving)
@@ -293,7 +293,7 @@ void WexenSynthPresetCommands::listClicked (WexenSynthPresetListSection& list, i
         if (! loadedFromUserList)
             controls.instrumentList.clearSelection();
         loadedFromUserList = true;
-        display.showName = true;
+        display.setShowsName (true);
         display.repaint();
         transfers.sendLocalPatch (shownBank, i);
         display.setPresetName (bankName);
@@ -301,7 +301,7 @@ void WexenSynthPresetCommands::listClicked (WexenSynthPresetListSection& list, i
     else
     {
         core.chooseTarget (shownBank, i);
-        display.showName = true;
+        display.setShowsName (true);
         display.repaint();
     }
 
@@ -334,7 +334,7 @@ void WexenSynthPresetCommands::showBank (int bank)
     fillUserList();
 
     auto& users = controls.userList;
-    const bool saveMarker = controls.patchDisplay.invertedWhenOn;
+    const bool saveMarker = controls.patchDisplay.isInvertedWhenOn();
     if (loadedBank == shownBank && ! saveMarker)
     {
         users.select (loadedPatch);
@@ -447,7 +447,7 @@ void WexenSynthPresetCommands::showLocalPatch (const WexenSynthRecord& r)
     controls.userList.select (loadedPatch);
     loadedPatchName = r.localPatch.name;
     auto& display = controls.patchDisplay;
-    display.showName = true;
+    display.setShowsName (true);
     display.setPresetNumber (loadedPatch, loadedPatchName);
     auto* lib = transfers.library();
     bankName = lib != nullptr ? LocalPatchManager::getBankName (lib->patchDoc.get(), shownBank) : bankName;
@@ -547,7 +547,7 @@ void WexenSynthPresetCommands::showReportedEntry (int i, const juce::String& nam
     loadedBank = -1;
     loadedFromUserList = false;
     auto& display = controls.patchDisplay;
-    display.showName = false;
+    display.setShowsName (false);
     controls.instrumentList.select (i);
     display.setPresetNumber (i, name);
     tellListeners();

@@ -88,7 +88,7 @@ WexenSynthPresetSection::WexenSynthPresetSection (WexenSynthPageLink& owner, int
     bankBox.setValueAndText (0.0, juce::dontSendNotification);
     bankBox.addListener (this);
     bankBox.addMouseListener (this, true);
-    bankBox.valueOnly = true;
+    bankBox.setValueOnly (true);
     bankBox.resized();
 
     addAndMakeVisible (bankNameLabel);
@@ -108,7 +108,7 @@ WexenSynthPresetSection::WexenSynthPresetSection (WexenSynthPageLink& owner, int
     for (auto [pad, text] : { std::pair{ &testPad, "TEST" }, { &octaveDownPad, "-" }, { &octaveUpPad, "+" } })
     {
         addAndMakeVisible (*pad);
-        pad->label.setText (text, juce::dontSendNotification);
+        pad->setText (text);
         pad->addListener (this);
         pad->addMouseListener (this, false);
     }
@@ -284,7 +284,7 @@ void WexenSynthPresetSection::labelTextChanged (juce::Label* label)
         return;
     }
 
-    if (label == &patchNameLabel && patchDisplay.invertedWhenOn)
+    if (label == &patchNameLabel && patchDisplay.isInvertedWhenOn())
     {
         const auto& target = commands.nameTarget (patchNameLabel.getText());
         patchNameLabel.setVisible (false);
@@ -344,7 +344,7 @@ void WexenSynthPresetSection::buttonClicked (juce::Button* button)
 void WexenSynthPresetSection::showSaveMoveControls (bool saving)
 {
     setVisibleAll ({ &saveMoveButton, &initButton, &reloadButton, &compareButton }, ! saving);
-    patchDisplay.invertedWhenOn = saving;
+    patchDisplay.setInvertedWhenOn (saving);
     patchDisplay.resized();
     patchDisplay.repaint();
     if (saving)
@@ -381,7 +381,7 @@ void WexenSynthPresetSection::fold (bool unfold)
         return;
     }
 
-    if (patchDisplay.invertedWhenOn)
+    if (patchDisplay.isInvertedWhenOn())
     {
         // Save/move mode keeps the librarian open.
         patchDisplay.setToggleState (true, juce::dontSendNotification);
@@ -407,7 +407,7 @@ void WexenSynthPresetSection::showView (juce::Button* view)
 {
     const bool patchView = view == patchViewButton.get(), userView = view == &userListButton,
                instrumentView = view == &instrumentListButton;
-    const bool saving = patchDisplay.invertedWhenOn;
+    const bool saving = patchDisplay.isInvertedWhenOn();
     setVisibleAll ({ &patchUpButton, &patchDownButton, &patchNameLabel }, false);
     patchDisplay.setVisible (patchView);
     setVisibleAll ({ &initButton, &reloadButton, &compareButton, &saveMoveButton }, patchView && ! saving);

@@ -397,7 +397,7 @@ void WexenSynthSection::setDevice (juce::WeakReference<MidiDevice> newDevice)
 void WexenSynthSection::showFirmwareVersion (const juce::String& currentVersion, const juce::String& latestVersion,
                                              bool updateAvailable)
 {
-    setupButton->image = updateAvailable ? setupUpdateImage : setupImage;
+    setupButton->setImage (updateAvailable ? setupUpdateImage : setupImage);
     setupButton->repaint();
     page<Slot::settings>().showFirmwareResult (currentVersion, latestVersion, updateAvailable);
 }

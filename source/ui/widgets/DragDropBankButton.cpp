@@ -2,7 +2,7 @@
 
 template <typename Model>
 DragDropBankButtonOf<Model>::DragDropBankButtonOf (const juce::String& text, juce::Component* owner)
-    : innerButton (text),
+    : InnerButtonHolder (text),
       dragOwner (owner)
 {
     addAndMakeVisible (innerButton);

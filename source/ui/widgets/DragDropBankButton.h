@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/widgets/InnerButtonHolder.h"
 #include "ui/widgets/LibrarianButtonModels.h"
 
 /** One bank of a librarian page (an instrument bank, a local bank or the toolbox's): a caption
@@ -7,6 +8,7 @@
     drops and menu clicks. Twins differ only by their model row (LibrarianButtonModels.h). */
 template <typename Model>
 class DragDropBankButtonOf : public juce::Component,
+                             public InnerButtonHolder,
                              public juce::DragAndDropTarget,
                              public juce::Button::Listener
 {
@@ -49,11 +51,12 @@ public:
 
     juce::Colour getCurrentColour() const noexcept { return currentColour; }
 
-    /** Covers the button and takes its presses; the page listens to its clicks, reads and sets
-        its toggle state and gives it the bank's name. */
-    juce::TextButton innerButton;
+    /** The inner button covers the bank and takes its presses; the page gives it the bank's
+        name. */
+    void setButtonName (const juce::String& name) { innerButton.setName (name); }
     /** Popup-menu clicks (right button or ctrl) ask the listeners for the bank's menu. */
-    bool menuEnabled = false;
+    void setMenuEnabled (bool shouldBeEnabled) noexcept { menuEnabled = shouldBeEnabled; }
+    bool isMenuEnabled() const noexcept { return menuEnabled; }
 
     static inline const juce::Colour normalColour{ Model::bankNormal }, hoverColour{ Model::bankHover },
         pressedColour{ Model::accent }, dragOverColour{ Model::dragOver };
@@ -64,6 +67,7 @@ private:
 
     juce::Component* const dragOwner;
     juce::ListenerList<Listener> listeners;
+    bool menuEnabled = false;
     bool menuShown = false;
     juce::Colour currentColour = normalColour;
 

@@ -22,6 +22,8 @@ DragDropPresetButtonOf<Model>::DragDropPresetButtonOf (int number, const juce::S
     innerButton.setInterceptsMouseClicks (false, false);
 
     korvane::widgets::prepareChildLabel (*this, numberLabel, toZeroPaddedString (slotNumber, 3));
+    ControlName::give (numberLabel, "Number");
+    ControlName::give (nameLabel, "Name");
     numberLabel.setFont (juce::Font (8.0f, juce::Font::plain));
     numberLabel.setColour (juce::Label::textColourId, pressedColour);
 

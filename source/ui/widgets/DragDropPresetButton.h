@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/widgets/InnerButtonHolder.h"
 #include "ui/widgets/LibrarianButtonModels.h"
 
 class WexenAppLayoutHelper;
@@ -10,6 +11,7 @@ class WexenAppLayoutHelper;
     double clicks and renames are reported. Twins differ only by their model row. */
 template <typename Model>
 class DragDropPresetButtonOf : public juce::Component,
+                               public InnerButtonHolder,
                                public juce::DragAndDropTarget,
                                public juce::Button::Listener,
                                public juce::Label::Listener
@@ -88,13 +90,12 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
-    /** Holds the toggle state and sends the clicks; the page listens to it. */
-    juce::TextButton innerButton;
-    juce::Label numberLabel, nameLabel;
     /** Popup-menu clicks (right button or ctrl) ask the listeners for the slot's menu. */
-    bool menuEnabled = false;
+    void setMenuEnabled (bool shouldBeEnabled) noexcept { menuEnabled = shouldBeEnabled; }
+    bool isMenuEnabled() const noexcept { return menuEnabled; }
     /** A double click opens the name for editing. */
-    bool renameEnabled = false;
+    void setRenameEnabled (bool shouldBeEnabled) noexcept { renameEnabled = shouldBeEnabled; }
+    bool isRenameEnabled() const noexcept { return renameEnabled; }
 
     static inline const juce::Colour normalColour{ Model::slotNormal }, hoverColour{ Model::slotHover },
         pressedColour{ Model::accent }, dragOverColour{ Model::dragOver }, emptyColour{ Model::bankNormal };
@@ -104,6 +105,9 @@ private:
     void showSlotNumber (int number, int minimumDigits);
     void setCurrentColour (juce::Colour colour);
 
+    // Named "Number" and "Name".
+    juce::Label numberLabel, nameLabel;
+    bool menuEnabled = false, renameEnabled = false;
     int slotNumber;
     juce::String presetName;
     /** The name shown when the last edit began; a refused edit goes back to it. */

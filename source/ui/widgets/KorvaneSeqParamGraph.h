@@ -69,14 +69,21 @@ public:
     /** The label that shows a step's value while the button is held over its column. */
     const juce::Label* getValueLabel (int step) const noexcept { return valueLabels[step]; }
 
-    /** The number of columns; the owner writes it, then calls resized (which keeps it 1 to 64). */
-    int numSteps = 16;
+    /** The number of columns; the owner sets it, then calls resized (which keeps it 1 to 64). */
+    void setNumSteps (int steps) noexcept { numSteps = steps; }
+    int getNumSteps() const noexcept { return numSteps; }
     /** One value per step and the closing entry at numSteps. */
-    juce::Array<int> stepValues;
-    /** The steps that get stems, both included; the step after loopEnd returns to loopStart's level. */
-    int loopStart = 0, loopEnd = 15;
+    const juce::Array<int>& getStepValues() const noexcept { return stepValues; }
+    /** The steps that get stems, both included; the step after the loop's end returns to its
+        start's level. */
+    void setLoopEnd (int step) noexcept { loopEnd = step; }
+    int getLoopStart() const noexcept { return loopStart; }
+    int getLoopEnd() const noexcept { return loopEnd; }
 
 private:
+    int numSteps = 16;
+    juce::Array<int> stepValues;
+    int loopStart = 0, loopEnd = 15;
     RowGraphSection* const ownerSection;
     juce::Array<int> stepLevels;
     juce::Array<juce::Rectangle<int>> stepCells;

@@ -23,7 +23,7 @@ public:
     void setTextHeightFactor (double factor);
 
     /** The value label's font height as a share of the control's height. */
-    double textHeightFactor;
+    double getTextHeightFactor() const noexcept { return textHeightFactor; }
 
 protected:
     struct Style
@@ -46,6 +46,7 @@ protected:
     virtual void layOutWithName (int width, int height) = 0;
 
 private:
+    double textHeightFactor;
     const bool releaseToSlider;
 
     JUCE_DECLARE_NON_COPYABLE (TextListSlider)

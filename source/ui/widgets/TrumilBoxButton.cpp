@@ -21,6 +21,11 @@ TrumilBoxButton::TrumilBoxButton (const juce::String& off, const juce::String& o
     setClickingTogglesState (true);
 }
 
+void TrumilBoxButton::setTitle (const juce::String& title)
+{
+    titleLabel.setText (title, juce::dontSendNotification);
+}
+
 void TrumilBoxButton::resized()
 {
     const auto w = getWidth(), h = getHeight();

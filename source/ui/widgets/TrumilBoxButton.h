@@ -15,10 +15,12 @@ public:
     /** The state word (which paintButton keeps up to date). */
     const juce::Label& getStateLabel() const noexcept { return stateLabel; }
 
-    /** Owners set the title through this label. */
-    juce::Label titleLabel;
+    /** The title above the state word. */
+    void setTitle (const juce::String& title);
+    const juce::Label& getTitleLabel() const noexcept { return titleLabel; }
 
 private:
+    juce::Label titleLabel;
     juce::Label stateLabel;
     juce::String offText, onText;
     /** Font height of the state word as a share of the button height. */

@@ -11,6 +11,12 @@ TrumilCircleButton::TrumilCircleButton (const juce::String& caption) : juce::But
     label.setColour (juce::Label::textColourId, findColour (WexenColourIds::family (0x05)));
 }
 
+void TrumilCircleButton::fitCaptionToDisc()
+{
+    label.setBorderSize ({});
+    label.setMinimumHorizontalScale (0.6f);
+}
+
 bool TrumilCircleButton::hitTest (int x, int y)
 {
     return hitPath.contains ((float) x, (float) y);

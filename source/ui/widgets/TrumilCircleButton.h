@@ -13,10 +13,14 @@ public:
     void resized() override;
     void paintButton (juce::Graphics&, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
-    /** The caption; owners set its text. */
-    juce::Label label;
+    /** The caption as shown. */
+    const juce::Label& getLabel() const noexcept { return label; }
+    /** The caption takes the whole disc, squeezed to 0.6 of its width where it must be (a
+        small circle). */
+    void fitCaptionToDisc();
 
 private:
+    juce::Label label;
     /** Font height as a share of the button height. */
     float textHeightFactor = 0.4f;
     /** The disc: clickable area and fill shape. */

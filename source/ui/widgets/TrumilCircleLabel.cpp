@@ -18,6 +18,12 @@ void TrumilCircleLabel::resized()
     label.setFont (plainFont (textHeightFactor * (float) getHeight()));
 }
 
+void TrumilCircleLabel::fitTextToCircle()
+{
+    label.setBorderSize ({});
+    label.setMinimumHorizontalScale (0.6f);
+}
+
 void TrumilCircleLabel::paint (juce::Graphics& g)
 {
     const auto w = (float) getWidth(), h = (float) getHeight();

@@ -12,10 +12,14 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
-    /** The badge's text; owners set it. */
-    juce::Label label;
+    /** The badge's text as shown. */
+    const juce::Label& getLabel() const noexcept { return label; }
+    /** The text takes the whole circle, squeezed to 0.6 of its width where it must be (a small
+        circle). */
+    void fitTextToCircle();
 
 private:
+    juce::Label label;
     /** Font height as a share of the badge height. */
     float textHeightFactor = 0.4f;
 

@@ -8,6 +8,12 @@ TrumilRoundRectangleMask::TrumilRoundRectangleMask() : layoutHelper (WexenAppLay
     setInterceptsMouseClicks (false, false);
 }
 
+void TrumilRoundRectangleMask::setOutlineDrawn (bool shouldDraw)
+{
+    drawOutline = shouldDraw;
+    repaint();
+}
+
 juce::Rectangle<float> TrumilRoundRectangleMask::innerArea() const
 {
     const int m = juce::roundToInt (2.0f * layoutHelper->sectionSpacing);

@@ -20,11 +20,17 @@ public:
         rounded rectangle, under the even-odd rule. */
     juce::Path createMaskPath() const;
 
-    WexenAppLayoutHelper* layoutHelper;
-    /** Also strokes the rounded rectangle; owners repaint after changing it. */
-    bool drawOutline = false;
+    /** The layout service whose measures the mask follows; the application's unless a tab
+        hands it its own. */
+    void setLayoutHelper (WexenAppLayoutHelper& helper) noexcept { layoutHelper = &helper; }
+    /** Also strokes the rounded rectangle. */
+    void setOutlineDrawn (bool shouldDraw);
+    bool isOutlineDrawn() const noexcept { return drawOutline; }
 
 private:
+    WexenAppLayoutHelper* layoutHelper;
+    bool drawOutline = false;
+
     juce::Rectangle<float> innerArea() const;
     float cornerSize() const;
 

@@ -24,9 +24,12 @@ public:
     void resized() override;
 
     /** Caption hidden, the digits and click zones fill the box; owners set it and call resized. */
-    bool valueOnly = false;
+    void setValueOnly (bool shouldShowValueOnly) noexcept { valueOnly = shouldShowValueOnly; }
+    bool isValueOnly() const noexcept { return valueOnly; }
 
 protected:
+    bool valueOnly = false;
+
     struct Style
     {
         double textHeightFactor;

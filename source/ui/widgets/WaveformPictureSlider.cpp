@@ -19,6 +19,12 @@ WaveformPictureSlider::~WaveformPictureSlider()
     pictures->cancel (this);
 }
 
+void WaveformPictureSlider::setWaveSet (int set)
+{
+    waveSet = set;
+    repaint();
+}
+
 void WaveformPictureSlider::resized()
 {
     TrumilTextSlider::resized();

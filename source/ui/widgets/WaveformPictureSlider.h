@@ -28,8 +28,9 @@ public:
 
     void paint (juce::Graphics&) override;
 
-    /** The picture set. */
-    int waveSet;
+    /** The picture set; repaints. */
+    void setWaveSet (int set);
+    int getWaveSet() const noexcept { return waveSet; }
 
     /** The resource name of the picture the slider shows now; empty when it has none. */
     juce::String currentPictureName() const;
@@ -46,6 +47,8 @@ public:
 
 protected:
     explicit WaveformPictureSlider (int pictureSet);
+
+    int waveSet;
 
     /** The resource name of the picture of a whole value; empty when there is none. */
     virtual juce::String pictureName (int value) const = 0;

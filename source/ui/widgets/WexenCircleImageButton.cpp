@@ -42,6 +42,12 @@ void WexenCircleImageButton::paintButton (juce::Graphics& g, bool highlighted, b
     g.drawRect (getLocalBounds().toFloat(), 1.0f);
 }
 
+void WexenCircleImageButton::setFlippedVertically (bool shouldFlip)
+{
+    flipVertically = shouldFlip;
+    repaint();
+}
+
 void WexenCircleImageButton::setFillColours (juce::Colour off, juce::Colour highlight, juce::Colour on)
 {
     offFillColour = off;

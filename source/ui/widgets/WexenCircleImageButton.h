@@ -17,10 +17,12 @@ public:
     void setSymbolColours (juce::Colour off, juce::Colour highlight, juce::Colour on);
     juce::Colour getOffSymbolColour() const noexcept { return offSymbolColour; }
 
-    /** Draws the icon mirrored top to bottom (an inverted wave). Owners repaint after changing it. */
-    bool flipVertically = false;
+    /** Draws the icon mirrored top to bottom (an inverted wave); repaints. */
+    void setFlippedVertically (bool shouldFlip);
+    bool isFlippedVertically() const noexcept { return flipVertically; }
 
 private:
+    bool flipVertically = false;
     juce::Image image;
     juce::Colour offFillColour{ 0xFF04283D }, highlightFillColour{ 0xFF001C2D }, onFillColour{ 0xFFFFFFFF };
     juce::Colour offSymbolColour{ 0xFFFFFFFF }, highlightSymbolColour{ 0xFFFFFFFF }, onSymbolColour{ 0xFF04283D };

@@ -1,7 +1,7 @@
 #include "ui/widgets/WexenDragAndDropTextButton.h"
 
 WexenDragAndDropTextButton::WexenDragAndDropTextButton (const juce::String& text)
-    : innerButton (text),
+    : InnerButtonHolder (text),
       slotText (text)
 {
     addAndMakeVisible (innerButton);

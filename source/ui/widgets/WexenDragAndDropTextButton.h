@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/InnerButtonHolder.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** One of the drum machine's 64 sample slots on its sample page: the slot number (or "+" for a
@@ -7,6 +9,7 @@
     It takes drags from the page's file browser and reports hovers and drops; what a drop does,
     and whether it is one the page takes, is the page's to decide. */
 class WexenDragAndDropTextButton : public juce::Component,
+                                   public InnerButtonHolder,
                                    public juce::DragAndDropTarget,
                                    public juce::Button::Listener
 {
@@ -32,7 +35,8 @@ public:
     /** Takes the occupied or the free colours and caption colour. */
     void setOccupied (bool isOccupied);
     bool isOccupied() const noexcept { return occupied; }
-    /** On, a click toggles the inner button; off, a toggled slot is switched off silently. */
+    /** On, a click toggles the inner button (a slot chosen for deletion or as an upload
+        target); off, a toggled slot is switched off silently. */
     void setSelectable (bool shouldBeSelectable);
     bool isSelectable() const noexcept { return selectable; }
     /** Shows "+" in place of the number (a queued upload). */
@@ -61,10 +65,6 @@ public:
     void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
     void resized() override;
-
-    /** Covers the slot; the page listens to its clicks and reads its toggle state (a slot chosen
-        for deletion or as an upload target). */
-    juce::TextButton innerButton;
 
     static constexpr juce::uint32 freeNormal = 0xFF000000, freeHover = 0xFF1A1A1A, occupiedNormal = 0xFF1A1A1A,
                                   occupiedHover = 0xFF2A2A2A, pressed = 0xFFF47B20, dragOver = 0x40F47B20,

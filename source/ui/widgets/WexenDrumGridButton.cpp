@@ -5,6 +5,12 @@ WexenDrumGridButton::WexenDrumGridButton() : juce::Button ("WexenDrumGridButton"
     setClickingTogglesState (true);
 }
 
+void WexenDrumGridButton::setOnFillColour (juce::Colour colour)
+{
+    onFillColour = colour;
+    repaint();
+}
+
 void WexenDrumGridButton::paintButton (juce::Graphics& g, bool, bool)
 {
     const auto inside = getLocalBounds().reduced (1);

@@ -12,10 +12,12 @@ public:
     void paintButton (juce::Graphics&, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
     /** The on colour is painted over a dark base, so a translucent one shows at part strength;
-        the page sets it. */
-    juce::Colour onFillColour{ 0xFFF47B20 };
+        the page sets it. Repaints. */
+    void setOnFillColour (juce::Colour colour);
+    juce::Colour getOnFillColour() const noexcept { return onFillColour; }
 
 private:
+    juce::Colour onFillColour{ 0xFFF47B20 };
     juce::Colour offFillColour{ 0xFF000000 };
     juce::Colour offFrameColour{ 0xFF202020 }, onFrameColour{ 0xFF202020 };
 

@@ -2,6 +2,7 @@
 
 #include "core/AppPaths.h"
 #include "core/DeviceLog.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/EmbeddedResources.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
@@ -60,8 +61,9 @@ WexenFileBrowser::WexenFileBrowser (const juce::FileFilter* filter, std::unique_
     filenameBox.setReadOnly (true);
     filenameBox.addListener (this);
 
-    goUpButton.imageInset = 5.0f;
+    goUpButton.setImageInset (5.0f);
     goUpButton.setTooltip ("Go up to parent directory");
+    ControlName::give (goUpButton, "Up");
     goUpButton.addListener (this);
     addAndMakeVisible (goUpButton);
 

@@ -131,18 +131,23 @@ public:
         (the refresh timer rescans when it becomes so again); by default the framework's answer. */
     void setApplicationActiveCheck (std::function<bool()> check) { isApplicationActive = std::move (check); }
 
-    // What the sample page reads of a drag the browser prepared, and clears once it started it.
+    // What the sample page reads of a drag the browser prepared, and clears when it will not
+    // start it.
     /** Set while a row press has moved far enough to be a drag, until the release. */
-    bool dragReady = false;
+    bool isDragReady() const noexcept { return dragReady; }
+    void setDragReady (bool ready) noexcept { dragReady = ready; }
     /** The picture of the rows a drag would carry. */
-    juce::ScaledImage dragImage;
+    const juce::ScaledImage& getDragImage() const noexcept { return dragImage; }
 
-    /** The up button; the page tells its clicks from the list's. */
-    WexenImageButton goUpButton;
+    /** The up button (named "Up"); the page tells its presses from the list's. */
+    const WexenImageButton& getGoUpButton() const noexcept { return goUpButton; }
 
     static constexpr juce::uint32 frameColour = 0xFFF47B20;
 
 private:
+    bool dragReady = false;
+    juce::ScaledImage dragImage;
+    WexenImageButton goUpButton;
     juce::TextButton folderButton{ "SELECT SAMPLE FOLDER" };
     juce::Label multiSelectFrame;
     std::function<bool()> isApplicationActive;

@@ -36,8 +36,9 @@ public:
     WexenFilterGraph();
     ~WexenFilterGraph() override;
 
-    /** Told of each value a press or drag changed (0 to 127), before its knob shows it. */
-    std::function<void (Value value, int newValue)> onEdit;
+    /** Told of each value a press or drag changed (0 to 127), before its knob shows it; none
+        (an empty function) edits the knobs alone. */
+    void setOnEdit (std::function<void (Value value, int newValue)> callback) { onEdit = std::move (callback); }
 
     void setCutoffSlider (BoxSlider* slider);
     void setResonanceSlider (BoxSlider* slider);
@@ -68,12 +69,17 @@ public:
     bool isHandleHovered() const noexcept { return handleHovered; }
 
     /** The values the curve is drawn from, 0 to 127. */
-    int cutoff = 0, resonance = 0;
+    int getCutoff() const noexcept { return cutoff; }
+    int getResonance() const noexcept { return resonance; }
     /** The area the curve is drawn in, and the curve. */
-    juce::Rectangle<float> graphArea;
-    juce::Path responsePath;
+    juce::Rectangle<float> getGraphArea() const noexcept { return graphArea; }
+    const juce::Path& getResponsePath() const noexcept { return responsePath; }
 
 private:
+    std::function<void (Value value, int newValue)> onEdit;
+    int cutoff = 0, resonance = 0;
+    juce::Rectangle<float> graphArea;
+    juce::Path responsePath;
     AttachedSlider<BoxSlider> cutoffSlider{ *this }, resonanceSlider{ *this }, morphSlider{ *this };
     juce::Path fillPath, guidePath, handlePath;
     bool mouseIsDown = false, handleHovered = false;

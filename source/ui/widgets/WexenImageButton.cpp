@@ -9,6 +9,12 @@ WexenImageButton::WexenImageButton (const juce::Image& icon) : juce::Button ("We
 {
 }
 
+void WexenImageButton::setImage (const juce::Image& newImage)
+{
+    image = newImage;
+    repaint();
+}
+
 void WexenImageButton::paintButton (juce::Graphics& g, bool highlighted, bool down)
 {
     const auto w = (double) getWidth(), h = (double) getHeight();

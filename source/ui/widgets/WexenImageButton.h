@@ -11,10 +11,16 @@ public:
 
     void paintButton (juce::Graphics&, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
-    juce::Image image;
+    /** The icon; repaints. */
+    void setImage (const juce::Image& newImage);
+    const juce::Image& getImage() const noexcept { return image; }
     /** Pixels taken off each side of the icon area. */
-    float imageInset = 0.0f;
+    void setImageInset (float inset) noexcept { imageInset = inset; }
+    float getImageInset() const noexcept { return imageInset; }
 
 private:
+    juce::Image image;
+    float imageInset = 0.0f;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenImageButton)
 };

@@ -1,5 +1,6 @@
 #include "ui/widgets/WexenImageTextButton.h"
 
+#include "ui/shell/ControlName.h"
 #include "ui/widgets/WidgetDrawing.h"
 
 using namespace korvane::widgets;
@@ -24,8 +25,21 @@ WexenImageTextButton::WexenImageTextButton (const juce::String& caption, const j
       image (icon)
 {
     prepareChildLabel (*this, label, caption);
+    ControlName::give (label, "Caption");
     label.setColour (juce::Label::textColourId, findColour (family (0x05)));
     setClickingTogglesState (true);
+}
+
+void WexenImageTextButton::setCaption (const juce::String& caption)
+{
+    label.setText (caption, juce::dontSendNotification);
+    repaint();
+}
+
+void WexenImageTextButton::setImage (const juce::Image& newImage)
+{
+    image = newImage;
+    repaint();
 }
 
 void WexenImageTextButton::resized()

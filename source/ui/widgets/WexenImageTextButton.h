@@ -13,12 +13,22 @@ public:
     void resized() override;
     void paintButton (juce::Graphics&, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
-    /** The caption; owners may change its text at any time. */
-    juce::Label label;
-    juce::Image image;
+    /** The caption, which may change at any time; an empty one gives the icon the centre. */
+    void setCaption (const juce::String& caption);
+    juce::String getCaption() const { return label.getText(); }
+    /** The caption as shown (named "Caption"). */
+    const juce::Label& getCaptionLabel() const noexcept { return label; }
+    /** The icon; repaints. */
+    void setImage (const juce::Image& newImage);
+    const juce::Image& getImage() const noexcept { return image; }
     /** Pixels taken off each side of the icon area. */
-    float imageInset = 0.0f;
+    void setImageInset (float inset) noexcept { imageInset = inset; }
+    float getImageInset() const noexcept { return imageInset; }
 
 private:
+    juce::Label label;
+    juce::Image image;
+    float imageInset = 0.0f;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenImageTextButton)
 };

@@ -64,6 +64,15 @@ void WexenLivePageSlider::setSecondValue (double value)
     showValue (getValue());
 }
 
+void WexenLivePageSlider::setFirstParameter (const juce::String& name, const juce::Image& image)
+{
+    firstName = name;
+    if (! secondShown)
+        nameLabel.setText (firstName, juce::dontSendNotification);
+    firstImage = image;
+    repaint();
+}
+
 void WexenLivePageSlider::setSecondShown (int shown)
 {
     secondShown = shown != 0;

@@ -42,14 +42,18 @@ public:
     juce::Colour getHoverBackgroundColour() const noexcept { return hoverBackgroundColour; }
     juce::Colour getActiveBackgroundColour() const noexcept { return activeBackgroundColour; }
 
-    // The two parameters' names and pictures, which parameter is shown and its caption: the page
-    // renames the first parameter and changes its picture as the instrument's wave changes.
+    /** Renames the first parameter and changes its picture (the page does as the instrument's
+        wave changes); the caption follows while the first parameter is shown. */
+    void setFirstParameter (const juce::String& name, const juce::Image& image);
+    bool isSecondShown() const noexcept { return secondShown; }
+    /** The shown parameter's name. */
+    const juce::Label& getNameLabel() const noexcept { return nameLabel; }
+
+private:
     juce::String firstName, secondName;
     juce::Image firstImage, secondImage;
     bool secondShown = false;
     juce::Label nameLabel;
-
-private:
     double firstValue = 0.0, secondValue = 0.0;
     juce::Label valueLabel;
     double valueTextHeightFactor = 0.15;

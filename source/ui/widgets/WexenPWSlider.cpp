@@ -13,6 +13,12 @@ WexenPWSlider::~WexenPWSlider()
     removeListener (this);
 }
 
+void WexenPWSlider::setPulseColour (juce::Colour colour)
+{
+    pulseColour = colour;
+    repaint();
+}
+
 void WexenPWSlider::paint (juce::Graphics& g)
 {
     const auto w = (float) getWidth(), h = (float) getHeight();

@@ -16,10 +16,11 @@ public:
     /** The symbol as last painted. */
     const juce::Path& getPulsePath() const noexcept { return pulsePath; }
 
-    /** The symbol's colour; the page sets it. */
-    juce::Colour pulseColour{ 0xFFFFFFFF };
+    /** The symbol's colour; the page sets it. Repaints. */
+    void setPulseColour (juce::Colour colour);
 
 private:
+    juce::Colour pulseColour{ 0xFFFFFFFF };
     juce::Path pulsePath;
 
     void sliderValueChanged (juce::Slider*) override { repaint(); }

@@ -22,11 +22,14 @@ public:
     const juce::Label& getMainLabel() const noexcept { return mainLabel; }
 
     /** The main line reads name + " - " + number (the user-list look); set before the texts. */
-    bool showName = false;
-    /** Toggled on, the button is painted white with dark text (the save-target look). */
-    bool invertedWhenOn = false;
-    /** The second line. */
-    juce::Label secondLabel;
+    void setShowsName (bool shouldShowName) noexcept { showName = shouldShowName; }
+    bool showsName() const noexcept { return showName; }
+    /** Toggled on, the button is painted white with dark text (the save-target look), its main
+        line shorter; owners call resized() after changing it. */
+    void setInvertedWhenOn (bool shouldInvert) noexcept { invertedWhenOn = shouldInvert; }
+    bool isInvertedWhenOn() const noexcept { return invertedWhenOn; }
+    /** The second line as shown. */
+    const juce::Label& getSecondLabel() const noexcept { return secondLabel; }
 
     static constexpr juce::uint32 backgroundNormal = 0xFF04283D, backgroundActive = 0xFF001C2D,
                                   backgroundInverted = 0xFFFFFFFF, textNormal = 0xFFFFFFFF,
@@ -34,6 +37,10 @@ public:
 
 private:
     void rebuildMainText();
+
+    bool showName = false;
+    bool invertedWhenOn = false;
+    juce::Label secondLabel;
 
     int number = 0;
     juce::String name{ "BANK 1" };

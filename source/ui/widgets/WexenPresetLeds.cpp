@@ -14,6 +14,12 @@ void fillAndStrokeCircle (juce::Graphics& g, juce::Point<float> centre, float di
 }
 } // namespace
 
+void WexenPresetLeds::setLedMask (int mask)
+{
+    ledMask = mask;
+    repaint();
+}
+
 bool WexenPresetLeds::hitTest (int x, int y)
 {
     return hitPath.contains ((float) x, (float) y);

@@ -14,10 +14,12 @@ public:
     void paint (juce::Graphics&) override;
 
     /** Bit 0 lights the top LED, bit 1 the right, bit 2 the bottom, bit 3 the left; higher bits
-        are ignored. Owners repaint after writing it. */
-    int ledMask = 0;
+        are ignored; repaints. */
+    void setLedMask (int mask);
+    int getLedMask() const noexcept { return ledMask; }
 
 private:
+    int ledMask = 0;
     juce::Path hitPath;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenPresetLeds)

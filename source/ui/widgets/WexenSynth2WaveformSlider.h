@@ -4,7 +4,7 @@
 
 /** The waveform slider of the WS2 oscillator page (see WaveformPictureSlider), one per oscillator:
     nine banks of 128 pictures, "ws2_WF" followed by the bank (waveSet + 1), the wave (value + 1)
-    and "_png", stretched to the knob's square. The page sets waveSet (0 to 8) from its bank
+    and "_png", stretched to the knob's square. The page sets the wave set (0 to 8) from its bank
     selector and repaints; a set outside the nine banks shows no picture, since its name would
     run into another bank's. */
 class WexenSynth2WaveformSlider : public WaveformPictureSlider

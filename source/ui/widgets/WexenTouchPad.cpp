@@ -12,6 +12,19 @@ WexenTouchPad::WexenTouchPad() : juce::Button ("WexenTouchPad")
     setClickingTogglesState (false);
 }
 
+void WexenTouchPad::setText (const juce::String& text)
+{
+    label.setText (text, juce::dontSendNotification);
+}
+
+void WexenTouchPad::setColours (juce::Colour ring, juce::Colour glow, juce::Colour activeText)
+{
+    ringColour = ring;
+    glowColour = glow;
+    activeTextColour = activeText;
+    repaint();
+}
+
 bool WexenTouchPad::hitTest (int x, int y)
 {
     return hitPath.contains ((float) x, (float) y);

@@ -26,6 +26,9 @@ public:
     /** Shows this part of the file from now on; an empty window draws nothing. */
     void setTimeWindow (double start, double end);
 
+    /** The file's thumbnail; the sample pages wait until it is read. */
+    const juce::AudioThumbnail& getThumbnail() const noexcept { return thumbnail; }
+
     /** Forgets the files read so far, so that the next showFile reads its file anew. */
     void forgetReadFiles() { thumbnailCache.clear(); }
 
@@ -35,11 +38,8 @@ private:
     juce::AudioFormatManager formatManager;
     juce::AudioThumbnailCache thumbnailCache{ 5 };
 
-public:
-    /** The file's thumbnail, built from the two above; the sample pages wait until it is read. */
+    /** The file's thumbnail, built from the two above. */
     juce::AudioThumbnail thumbnail{ 512, formatManager, thumbnailCache };
-
-private:
     double startTime = 0.0, endTime = 0.0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenWaveformGraph)

@@ -330,7 +330,7 @@ TEST_P (TrumilFamilyTabTest, theFilterGraphEditsThroughTheTabsPathAsTheFilterPag
     t.link->clear();
     t.log.clear();
 
-    graph.setFromMouse (graph.graphArea.getRelativePoint (0.5f, 0.0f).toInt()); // the middle of the width, the top of the area
+    graph.setFromMouse (graph.getGraphArea().getRelativePoint (0.5f, 0.0f).toInt()); // the middle of the width, the top of the area
 
     ASSERT_EQ (t.link->sent.size(), 2u) << t.sentHex();
     for (const auto& sent : t.link->sent)

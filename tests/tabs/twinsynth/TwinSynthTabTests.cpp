@@ -184,7 +184,7 @@ TEST_P (TwinSynthTabTest, theTabPublishesItsMeasuresBeforeItsPanelsLayThemselves
     EXPECT_FLOAT_EQ (service.sectionUnit, compactUnit);
     EXPECT_FLOAT_EQ (service.sectionSpacing, 0.1f * compactUnit);
     EXPECT_FLOAT_EQ (recording.panel (S::osc)->unitSeenAtLastLayout, compactUnit);
-    EXPECT_FLOAT_EQ (closePageButton (tab).imageInset, 0.2f * compactUnit);
+    EXPECT_FLOAT_EQ (closePageButton (tab).getImageInset(), 0.2f * compactUnit);
 }
 
 TEST_P (TwinSynthTabTest, theSendPathWritesOnTheInstrumentsChannelAndMovesTheHostParameterWithoutEcho)

@@ -103,7 +103,7 @@ protected:
     {
         juce::StringArray texts;
         for (int i = 0; i < RhythmTabLayout::numPageButtons; ++i)
-            texts.add (tab()->getPageButton ((B) i).label.getText());
+            texts.add (tab()->getPageButton ((B) i).getCaption());
         return texts;
     }
 
@@ -135,7 +135,7 @@ TEST_F (RhythmFrameTest, theTabStartsOnThePatternPageAndKeepsClearOfTheDeviceBut
 
     EXPECT_EQ (visiblePages(), texts ({ "pattern" }));
     EXPECT_TRUE (tab()->getPageButton (B::pattern).getToggleState());
-    EXPECT_EQ (playButton().label.getText(), "PLAY");
+    EXPECT_EQ (playButton().getCaption(), "PLAY");
     EXPECT_EQ (buttonTexts(), texts ({ "GLOBAL", "MANAGER", "KIT", "PATTERN", "ANIM", "LIVE", "SETUP" }));
     EXPECT_EQ (clockLabel().getText(), "CLOCK");
 
@@ -266,13 +266,13 @@ TEST_F (RhythmFrameTest, switchingLayoutsSwapsTextsForIconsAndBack)
 
     setCompact (true);
     EXPECT_EQ (buttonTexts(), texts ({ "", "", "", "", "", "", "" }));
-    EXPECT_EQ (playButton().label.getText(), "");
+    EXPECT_EQ (playButton().getCaption(), "");
     EXPECT_FALSE (clockLabel().isVisible());
     expectFrameApplied (true);
 
     setCompact (false);
     EXPECT_EQ (buttonTexts(), texts ({ "GLOBAL", "MANAGER", "KIT", "PATTERN", "ANIM", "LIVE", "SETUP" }));
-    EXPECT_EQ (playButton().label.getText(), "STOP") << "still playing";
+    EXPECT_EQ (playButton().getCaption(), "STOP") << "still playing";
     EXPECT_TRUE (clockLabel().isVisible());
     expectFrameApplied (false);
 

@@ -21,9 +21,9 @@ protected:
     }
 
     bool playing() const { return playButton().getToggleState(); }
-    juce::String caption() const { return playButton().label.getText(); }
+    juce::String caption() const { return playButton().getCaption(); }
     /** The stop picture is the one the embedded resources share. */
-    bool showsStopImage() const { return playButton().image == embeddedImage ("stopIcon_png"); }
+    bool showsStopImage() const { return playButton().getImage() == embeddedImage ("stopIcon_png"); }
 };
 } // namespace
 
@@ -157,9 +157,9 @@ TEST_F (RhythmTransportTest, aPagesStartMovesTheButtonOnlyWhenItIsNotAlreadyOn)
     EXPECT_EQ (written(), texts ({ "FA" }));
     EXPECT_TRUE (deliveries.isEmpty()) << "the live page sent it and gets no copy";
 
-    playButton().image = {};
+    playButton().setImage ({});
     tab()->sendMidiMessage (RhythmSender::pattern, juce::MidiMessage (0xfa));
-    EXPECT_FALSE (playButton().image.isValid()) << "a button already on is left alone";
+    EXPECT_FALSE (playButton().getImage().isValid()) << "a button already on is left alone";
     EXPECT_EQ (deliveries, texts ({ "live FA (1)" }));
 
     tab()->sendMidiMessage (RhythmSender::pattern, juce::MidiMessage (0xfc));

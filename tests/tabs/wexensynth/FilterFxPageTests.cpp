@@ -22,7 +22,7 @@ TEST (WexenSynthFilterPage, theBoxesAndTheGraphSendThroughThePageUnderItsSenderI
 
     // A drag in the graph's area sends each value that changed once, through this page's link.
     link.clear();
-    const auto area = control<WexenFilterGraph> (page, "GRAPH").graphArea;
+    const auto area = control<WexenFilterGraph> (page, "GRAPH").getGraphArea();
     SyntheticMouse mouse (control<WexenFilterGraph> (page, "GRAPH"));
     mouse.press (area.getX(), area.getY());
     mouse.drag (area.getX(), area.getY());
@@ -44,8 +44,8 @@ TEST (WexenSynthFilterPage, incomingValuesSetTheBoxesAndTheCurveWithoutSending)
     page.handleIncomingMidiMessage (cc (35, 100), 3);
     page.handleIncomingMidiMessage (cc (33, 70), 3);
     EXPECT_EQ (control<WexenBoxSlider> (page, "Cutoff").getValue(), 64.0);
-    EXPECT_EQ (control<WexenFilterGraph> (page, "GRAPH").cutoff, 64);
-    EXPECT_EQ (control<WexenFilterGraph> (page, "GRAPH").resonance, 100);
+    EXPECT_EQ (control<WexenFilterGraph> (page, "GRAPH").getCutoff(), 64);
+    EXPECT_EQ (control<WexenFilterGraph> (page, "GRAPH").getResonance(), 100);
     EXPECT_EQ (control<WexenBoxSlider> (page, "Morph").getValue(), 70.0);
 
     page.handleIncomingMidiMessage (cc (36, 10), 3);

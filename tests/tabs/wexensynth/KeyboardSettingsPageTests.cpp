@@ -32,7 +32,7 @@ struct KeyboardRig
     {
         juce::StringArray texts;
         for (int i = 0; i < WexenSynthKeybSection::numPads; ++i)
-            texts.add (pad (i).label.getText());
+            texts.add (pad (i).getTextLabel().getText());
         return texts;
     }
 

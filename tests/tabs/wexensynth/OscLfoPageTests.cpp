@@ -185,7 +185,7 @@ TEST (WexenSynthLfoPage, theShapeControllerCarriesTheWaveAndItsInversion)
         EXPECT_EQ (rig.page.getShapeIndex(), 2 * c.wave + (c.inverted ? 1 : 0)) << c.value;
         // The sawtooth's picture is a falling ramp: it is the one drawn flipped while not inverted.
         for (size_t i = 0; i < 4; ++i)
-            EXPECT_EQ (rig.shapeButton ((int) i).flipVertically, (i == 2) != c.inverted) << c.value << " button " << i;
+            EXPECT_EQ (rig.shapeButton ((int) i).isFlippedVertically(), (i == 2) != c.inverted) << c.value << " button " << i;
     }
     EXPECT_TRUE (rig.link.sent.empty());
 }
@@ -218,7 +218,7 @@ TEST (WexenSynthLfoPage, destinationsAndRateShowTheirRanges)
     rig.page.handleIncomingMidiMessage (cc (36, 64), 3);
     EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").getValueLabel().getText(), "RT/8");
     EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").getClickStep(), 8);
-    EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").textHeightFactor, 0.2);
+    EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").getTextHeightFactor(), 0.2);
     rig.page.handleIncomingMidiMessage (cc (36, 63), 3);
     EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").getValueLabel().getText(), "63");
     EXPECT_EQ (control<WexenTextSlider> (rig.page, "RATE").getClickStep(), 1);

@@ -50,15 +50,15 @@ TEST_F (WexenSynthFirmwareTest, aNewerVersionOnTheServerIsAnnouncedOnThePageAndO
     server.setFile ("/Wexen/Synth/VERSION", "1.9");
     connectTo (server.root());
 
-    const auto plainSetup = setupButton().image;
+    const auto plainSetup = setupButton().getImage();
     clickUpdate();
     EXPECT_EQ (buttonText(), "CHECKING...");
     ASSERT_TRUE (waitForButtonText ("UPDATE TO VERSION"));
     EXPECT_EQ (buttonText(), "UPDATE TO VERSION 1.9");
     EXPECT_EQ (control<juce::Label> (tab->page<WexenSynthPageSlot::settings>(), "VERSION").getText(), "1.0 (NEWER AVAILABLE)");
     EXPECT_TRUE (processor->firmwareReports.contains ("0 1.0 1.9 newer"));
-    EXPECT_FALSE (setupButton().image == plainSetup);
-    EXPECT_TRUE (setupButton().image == embeddedImage ("setupUpdateIcon_png"));
+    EXPECT_FALSE (setupButton().getImage() == plainSetup);
+    EXPECT_TRUE (setupButton().getImage() == embeddedImage ("setupUpdateIcon_png"));
 
     // The announcement offers nothing: a further click asks nobody.
     const auto requests = server.requests().size();
@@ -74,11 +74,11 @@ TEST_F (WexenSynthFirmwareTest, theSameVersionOnTheServerShowsUpToDate)
     server.setFile ("/Wexen/Synth/VERSION", "1.0");
     connectTo (server.root());
 
-    const auto plainSetup = setupButton().image;
+    const auto plainSetup = setupButton().getImage();
     clickUpdate();
     ASSERT_TRUE (waitForButtonText ("FIRMWARE UP TO DATE"));
     EXPECT_EQ (control<juce::Label> (tab->page<WexenSynthPageSlot::settings>(), "VERSION").getText(), "1.0");
-    EXPECT_TRUE (setupButton().image == plainSetup);
+    EXPECT_TRUE (setupButton().getImage() == plainSetup);
 }
 
 TEST_F (WexenSynthFirmwareTest, aServerWithoutTheVersionFileIsNotTakenForUpToDate)

@@ -30,7 +30,7 @@ protected:
         return control<WexenSynthPresetListSection> (lib(), "WEXEN PATCHES");
     }
     /** The LEDs of the live page, which show the loaded patch. */
-    int liveLeds() const { return control<WexenPresetLeds> (tab->page<WexenSynthPageSlot::live>(), "PRESET LEDS").ledMask; }
+    int liveLeds() const { return control<WexenPresetLeds> (tab->page<WexenSynthPageSlot::live>(), "PRESET LEDS").getLedMask(); }
     /** The filter page's cutoff box. */
     int shownCutoff() const { return (int) control<WexenBoxSlider> (tab->page<WexenSynthPageSlot::filter>(), "Cutoff").getValue(); }
 

@@ -51,7 +51,7 @@ TEST_F (WexenLibrarianTest, aNameFromTheInstrumentLoadsItsPatchAndFetchesAllSixt
     fromInstrument ({ maker ({ 0x03, 5, 'L', 'E', 'A', 'D' }) });
     EXPECT_EQ (commands().getLoadedPatch(), 5);
     EXPECT_EQ (commands().getLoadedPatchName(), "LEAD");
-    EXPECT_EQ (display().secondLabel.getText(), "LEAD");
+    EXPECT_EQ (display().getSecondLabel().getText(), "LEAD");
     EXPECT_EQ (liveLeds(), 5);
     EXPECT_TRUE (instrumentList().getNameButton (5)->getToggleState());
 
@@ -93,7 +93,7 @@ TEST_F (WexenLibrarianTest, clicksOnInstrumentAndUserSlotsSendTheirBytesInOrder)
     EXPECT_EQ (without (takeReceived(), nameRequest), expected);
     EXPECT_EQ (commands().getLoadedBank(), 2);
     EXPECT_TRUE (commands().isLoadedFromUserList());
-    EXPECT_TRUE (display().showName);
+    EXPECT_TRUE (display().showsName());
     EXPECT_EQ (liveLeds(), 3);
     for (int i = 0; i < 16; ++i)
         EXPECT_FALSE (instrumentList().getNameButton (i)->getToggleState());
@@ -108,7 +108,7 @@ TEST_F (WexenLibrarianTest, saveIntoTheInstrumentStoresThePrintableNameAndAnswer
     open();
     clickButton (button ("SAVE/MOVE"));
     ASSERT_TRUE (core().isInSaveMoveMode());
-    EXPECT_TRUE (display().invertedWhenOn);
+    EXPECT_TRUE (display().isInvertedWhenOn());
 
     clickButton (*instrumentList().getNameButton (7));
     EXPECT_TRUE (takeReceived().isEmpty()) << "choosing a destination sends nothing";
@@ -350,7 +350,7 @@ TEST_F (WexenLibrarianTest, localOnlyModeSendsTheRecordsPatchOnceAndAStepMovesTh
     // Entered again: the sound playing is kept, only the display comes back.
     fromInstrument ({ cc (119, 0) });
     EXPECT_TRUE (takeReceived().isEmpty());
-    EXPECT_EQ (display().secondLabel.getText(), "LOCAL0");
+    EXPECT_EQ (display().getSecondLabel().getText(), "LOCAL0");
 
     // The step the live page's "+" makes.
     lib().buttonClicked (&button ("PATCH +"));
@@ -394,7 +394,7 @@ TEST_F (WexenLibrarianTest, aReopenedEditorInLocalOnlyModeShowsAndKeepsThePatchT
     EXPECT_EQ (commands().getLoadedBank(), 3);
     EXPECT_EQ (commands().getLoadedPatch(), 5);
     EXPECT_EQ (commands().getLoadedPatchName(), "DEEP");
-    EXPECT_EQ (display().secondLabel.getText(), "DEEP");
+    EXPECT_EQ (display().getSecondLabel().getText(), "DEEP");
     EXPECT_EQ (liveLeds(), 5);
     open();
     EXPECT_EQ (bankBox().getValue(), 3.0);
@@ -407,7 +407,7 @@ TEST_F (WexenLibrarianTest, aReopenedEditorInLocalOnlyModeShowsAndKeepsThePatchT
     fromInstrument ({ cc (119, 0) });
     EXPECT_TRUE (takeReceived().isEmpty()) << "a reopened editor sends no other patch";
     EXPECT_EQ (commands().getLoadedPatch(), 5);
-    EXPECT_EQ (display().secondLabel.getText(), "DEEP");
+    EXPECT_EQ (display().getSecondLabel().getText(), "DEEP");
 
     // Folded again, its "+" steps on from the instrument's patch.
     clickButton (display());
@@ -466,7 +466,7 @@ TEST_F (WexenLibrarianTest, aNameListThatAnswersAfterItsRequestTimedOutIsDropped
     fromInstrument ({ maker ({ 0x03, 5, 'L', 'A', 'T', 'E' }) });
     EXPECT_EQ (commands().getLoadedPatch(), 0);
     EXPECT_EQ (commands().getLoadedPatchName(), "A");
-    EXPECT_EQ (display().secondLabel.getText(), "A");
+    EXPECT_EQ (display().getSecondLabel().getText(), "A");
     EXPECT_EQ (instrumentList().getPatchName (5), shownName);
     EXPECT_FALSE (core().areNamesRequested());
     EXPECT_TRUE (takeReceived().isEmpty()) << "no second request for the names";

@@ -108,7 +108,7 @@ TEST_F (WexenLivePageTest, theKnobsSendTheirPagesControllerAndTheMixChoosesTheWa
     fromInstrument ({ cc (17, 55), cc (16, 11) });
     userSets (knob ("MIX"), 64);
     EXPECT_TRUE (live().isWave2Selected());
-    EXPECT_EQ (knob ("WAVE1").nameLabel.getText(), "WAVE 2");
+    EXPECT_EQ (knob ("WAVE1").getNameLabel().getText(), "WAVE 2");
     EXPECT_EQ ((int) knob ("WAVE1").getValue(), 55);
     takeReceived();
     userSets (knob ("WAVE1"), 3);
@@ -118,7 +118,7 @@ TEST_F (WexenLivePageTest, theKnobsSendTheirPagesControllerAndTheMixChoosesTheWa
     fromInstrument ({ cc (16, 40) });
     EXPECT_EQ ((int) knob ("WAVE1").getValue(), 3);
     fromInstrument ({ cc (18, 63) });
-    EXPECT_EQ (knob ("WAVE1").nameLabel.getText(), "WAVE 1");
+    EXPECT_EQ (knob ("WAVE1").getNameLabel().getText(), "WAVE 1");
     EXPECT_EQ ((int) knob ("WAVE1").getValue(), 40);
 
     // A second-page value arriving while the first page shows appears on PAGE2.
@@ -164,12 +164,12 @@ TEST_F (WexenLivePageTest, theLedsShowTheLoadedPatchAndThePatchButtonsStepTheLib
     for (auto c : { Case{ 5, 5 }, Case{ 0, 0 }, Case{ 11, 11 } })
     {
         live().presetSelected (c.patch);
-        EXPECT_EQ (leds().ledMask, c.mask);
+        EXPECT_EQ (leds().getLedMask(), c.mask);
     }
 
     clickButton (button ("PRESET +"));
     EXPECT_EQ (tab->page<WexenSynthPageSlot::librarian>().getLoadedPatch(), 1);
-    EXPECT_EQ (leds().ledMask, 1);
+    EXPECT_EQ (leds().getLedMask(), 1);
     EXPECT_EQ (without (takeReceived(), "F0 00 21 07 64 07"), juce::StringArray ("C0 01", makerHex ({ 0x06, 0x06, 0x20 })));
     clickButton (button ("PRESET -"));
     clickButton (button ("PRESET -"));
@@ -181,7 +181,7 @@ TEST_F (WexenLivePageTest, commandFourChoosesTheViewAndOtherSysExChangesNothing)
     showLive();
     fromInstrument ({ maker ({ 0x04, 0x01 }) });
     EXPECT_TRUE (button ("PAGE2").getToggleState());
-    EXPECT_TRUE (knob ("WAVE1").secondShown);
+    EXPECT_TRUE (knob ("WAVE1").isSecondShown());
     for (auto m : { maker ({ 0x04, 0x05 }), maker ({ 0x04 }) })
     {
         fromInstrument ({ m });
@@ -239,6 +239,6 @@ TEST_F (WexenLivePageTest, theThreeLayoutsPlaceTheControlsAtTheirSizes)
     EXPECT_TRUE (button ("KEYBOARD").getToggleState()) << "a compact layout shows the keyboard view";
     EXPECT_TRUE (button ("KEYBOARD").isVisible());
     EXPECT_FALSE (knob ("WAVE1").isVisible());
-    EXPECT_TRUE (control<WexenImageTextButton> (live(), "EDITOR").label.getText().isEmpty());
+    EXPECT_TRUE (control<WexenImageTextButton> (live(), "EDITOR").getCaption().isEmpty());
 }
 } // namespace korvane::test

@@ -118,7 +118,7 @@ TEST_F (WexenSynthTabTest, aDragInTheFilterGraphGoesOutAndIntoTheRecordLikeTheBo
 {
     editor->resized();
     auto& graph = control<WexenFilterGraph> (tab->page<WexenSynthPageSlot::filter>(), "GRAPH");
-    const auto area = graph.graphArea;
+    const auto area = graph.getGraphArea();
     SyntheticMouse mouse (graph);
     mouse.press (area.getX(), area.getY());
     mouse.drag (area.getRight(), area.getY());

@@ -26,7 +26,8 @@ ControlWidgetGallery::Set::Set (GraphColours colours, RowGraphSection& live)
         box->setCaption ("CUTOFF");
         addAndMakeVisible (*box);
     }
-    wexenBoxValueOnly.valueOnly = trumilBoxValueOnly.valueOnly = true;
+    wexenBoxValueOnly.setValueOnly (true);
+    trumilBoxValueOnly.setValueOnly (true);
     trumilBoxLarge.setLargeText();
 
     for (TextListSlider* text : { (TextListSlider*) &wexenText, (TextListSlider*) &trumilText,
@@ -99,8 +100,8 @@ ControlWidgetGallery::Set::Set (GraphColours colours, RowGraphSection& live)
                                 (juce::Component*) &pad, (juce::Component*) &steps })
         addAndMakeVisible (c);
 
-    steps.numSteps = 32;
-    steps.loopEnd = 32;
+    steps.setNumSteps (32);
+    steps.setLoopEnd (32);
     for (int step = 0; step < 32; ++step)
         steps.setStepValue (step, 64 + (int) (50.0 * std::sin (step * 0.45)));
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/InnerButton.h"
 
 #include "support/SyntheticMouse.h"
 #include "support/TestSupport.h"
@@ -215,7 +216,7 @@ TYPED_TEST (LibrarianButtons, aSlotReleasedAfterAHandedOverDragDoesNotClickWhile
     typename TestFixture::Slot slot (3, "Init", &this->owner);
     slot.setBounds (0, 0, 200, 40);
     typename TestFixture::ClickCounter counter;
-    slot.innerButton.addListener (&counter);
+    innerButtonOf (slot).addListener (&counter);
 
     SyntheticMouse mouse (slot);
     mouse.press (10.0f, 10.0f);
@@ -232,27 +233,27 @@ TYPED_TEST (LibrarianButtons, aSlotReleasedAfterAHandedOverDragDoesNotClickWhile
     // Selectable, a click toggles the slot; switched off, the toggle goes without a click.
     slot.setSelectable (true);
     mouse.click (10.0f, 10.0f);
-    ASSERT_TRUE (pumpUntil ([&] { return slot.innerButton.getToggleState(); }, 2000));
+    ASSERT_TRUE (pumpUntil ([&] { return innerButtonOf (slot).getToggleState(); }, 2000));
     EXPECT_EQ (counter.clicks, 2);
     slot.setSelectable (false);
-    EXPECT_FALSE (slot.innerButton.getToggleState());
-    EXPECT_FALSE (slot.innerButton.getClickingTogglesState());
+    EXPECT_FALSE (innerButtonOf (slot).getToggleState());
+    EXPECT_FALSE (innerButtonOf (slot).getClickingTogglesState());
     pumpFor (20);
     EXPECT_EQ (counter.clicks, 2);
-    slot.innerButton.removeListener (&counter);
+    innerButtonOf (slot).removeListener (&counter);
 }
 
 TYPED_TEST (LibrarianButtons, slotNumbersArePaddedWithZeros)
 {
     typename TestFixture::Slot slot (12, "Init", &this->owner);
-    EXPECT_EQ (slot.numberLabel.getText(), "012");
+    EXPECT_EQ (control<juce::Label> (slot, "Number").getText(), "012");
 
     if constexpr (TypeParam::fixedNumberDigits)
     {
         slot.setSlotNumber (7);
-        EXPECT_EQ (slot.numberLabel.getText(), "007");
+        EXPECT_EQ (control<juce::Label> (slot, "Number").getText(), "007");
         slot.setSlotNumber (1234);
-        EXPECT_EQ (slot.numberLabel.getText(), "1234");
+        EXPECT_EQ (control<juce::Label> (slot, "Number").getText(), "1234");
     }
     else
     {
@@ -264,7 +265,7 @@ TYPED_TEST (LibrarianButtons, slotNumbersArePaddedWithZeros)
         for (const auto& c : cases)
         {
             slot.setSlotNumber (c.number, c.digits);
-            EXPECT_EQ (slot.numberLabel.getText(), c.text) << c.number << ", " << c.digits;
+            EXPECT_EQ (control<juce::Label> (slot, "Number").getText(), c.text) << c.number << ", " << c.digits;
             EXPECT_EQ (slot.getSlotNumber(), c.number);
         }
     }
@@ -297,17 +298,17 @@ TYPED_TEST (LibrarianButtons, aRenameKeepsSixteenAllowedCharactersAndAnythingEls
         slot.setBounds (0, 0, 200, 40);
         typename TestFixture::SlotListener listener;
         slot.addListener (&listener);
-        slot.renameEnabled = true;
+        slot.setRenameEnabled (true);
 
         SyntheticMouse mouse (slot);
         slot.mouseDoubleClick (mouse.eventAt ({ 100.0f, 20.0f }, false, false));
-        auto* editor = slot.nameLabel.getCurrentTextEditor();
+        auto* editor = control<juce::Label> (slot, "Name").getCurrentTextEditor();
         ASSERT_NE (editor, nullptr);
         editor->setText (juce::String::fromUTF8 (c.typed), false);
-        slot.nameLabel.hideEditor (false);
+        control<juce::Label> (slot, "Name").hideEditor (false);
 
         const auto typed = juce::String::fromUTF8 (c.typed);
-        EXPECT_EQ (slot.nameLabel.getText(), c.shown) << typed;
+        EXPECT_EQ (control<juce::Label> (slot, "Name").getText(), c.shown) << typed;
         EXPECT_EQ (listener.events.contains (juce::String ("renamed ") + c.shown), c.reported) << typed;
         EXPECT_EQ (slot.getPresetName(), c.reported ? c.shown : "Old Name") << typed;
     }
@@ -323,23 +324,23 @@ TYPED_TEST (LibrarianButtons, aDisabledOrUnrenamableSlotDoesNotRenameButStillRep
     const auto event = mouse.eventAt ({ 100.0f, 20.0f }, false, false);
 
     slot.mouseDoubleClick (event);
-    EXPECT_EQ (slot.nameLabel.getCurrentTextEditor(), nullptr) << "renaming is off";
-    EXPECT_EQ (listener.doubleClicked, &slot.innerButton);
+    EXPECT_EQ (control<juce::Label> (slot, "Name").getCurrentTextEditor(), nullptr) << "renaming is off";
+    EXPECT_EQ (listener.doubleClicked, &innerButtonOf (slot));
 
-    slot.renameEnabled = true;
+    slot.setRenameEnabled (true);
     slot.setEnabled (false);
     slot.mouseDoubleClick (event);
-    EXPECT_EQ (slot.nameLabel.getCurrentTextEditor(), nullptr);
+    EXPECT_EQ (control<juce::Label> (slot, "Name").getCurrentTextEditor(), nullptr);
     EXPECT_EQ (listener.events, juce::StringArray ({ "double", "double" }));
 
     // An edit that ends after the slot was disabled is refused.
     slot.setEnabled (true);
     slot.mouseDoubleClick (event);
-    ASSERT_NE (slot.nameLabel.getCurrentTextEditor(), nullptr);
-    slot.nameLabel.getCurrentTextEditor()->setText ("New Name", false);
+    ASSERT_NE (control<juce::Label> (slot, "Name").getCurrentTextEditor(), nullptr);
+    control<juce::Label> (slot, "Name").getCurrentTextEditor()->setText ("New Name", false);
     slot.setEnabled (false);
-    slot.nameLabel.hideEditor (false);
-    EXPECT_EQ (slot.nameLabel.getText(), "Old Name");
+    control<juce::Label> (slot, "Name").hideEditor (false);
+    EXPECT_EQ (control<juce::Label> (slot, "Name").getText(), "Old Name");
     EXPECT_EQ (slot.getPresetName(), "Old Name");
     EXPECT_FALSE (listener.events.joinIntoString ("|").contains ("renamed"));
 }
@@ -355,7 +356,7 @@ TYPED_TEST (LibrarianButtons, aMenuClickReportsTheSlotAndItsReleaseNeitherClicks
     slot.addListener (&second);
     slot.addListener (&first); // listed once
     typename TestFixture::ClickCounter counter;
-    slot.innerButton.addListener (&counter);
+    innerButtonOf (slot).addListener (&counter);
 
     // With the menu off a right click is a click.
     SyntheticMouse right (slot, juce::ModifierKeys::rightButtonModifier);
@@ -363,7 +364,7 @@ TYPED_TEST (LibrarianButtons, aMenuClickReportsTheSlotAndItsReleaseNeitherClicks
     ASSERT_TRUE (pumpUntil ([&] { return counter.clicks == 1; }, 2000));
     EXPECT_EQ (slot.getCurrentColour(), TestFixture::Slot::hoverColour);
 
-    slot.menuEnabled = true;
+    slot.setMenuEnabled (true);
     right.press (10.0f, 10.0f);
     EXPECT_EQ (slot.getCurrentColour(), TestFixture::Slot::normalColour);
     right.release();
@@ -375,10 +376,10 @@ TYPED_TEST (LibrarianButtons, aMenuClickReportsTheSlotAndItsReleaseNeitherClicks
     EXPECT_EQ (order.joinIntoString (","), "2:,1:");
     EXPECT_EQ (first.events, juce::StringArray ("1:menu 9 Bass"));
     ASSERT_EQ (first.menuSources.size(), 1u);
-    void* expected = TypeParam::menuNamesInnerButton ? static_cast<void*> (static_cast<juce::Button*> (&slot.innerButton))
+    void* expected = TypeParam::menuNamesInnerButton ? static_cast<void*> (static_cast<juce::Button*> (&innerButtonOf (slot)))
                                                      : static_cast<void*> (&slot);
     EXPECT_EQ (first.menuSources.front(), expected);
-    slot.innerButton.removeListener (&counter);
+    innerButtonOf (slot).removeListener (&counter);
 }
 
 TYPED_TEST (LibrarianButtons, aBankShowsPressHoverAndDragOverAndReportsItsMenuAndDrops)
@@ -386,8 +387,8 @@ TYPED_TEST (LibrarianButtons, aBankShowsPressHoverAndDragOverAndReportsItsMenuAn
     typename TestFixture::Bank bank ("BANK 3", &this->owner);
     bank.setName ("LOCAL PATCH BANK 3");
     bank.setBounds (0, 0, 120, 40);
-    EXPECT_EQ (bank.innerButton.getName(), "BANK 3");
-    EXPECT_EQ (bank.innerButton.getButtonText(), "BANK 3");
+    EXPECT_EQ (innerButtonOf (bank).getName(), "BANK 3");
+    EXPECT_EQ (innerButtonOf (bank).getButtonText(), "BANK 3");
     typename TestFixture::BankListener listener;
     bank.addListener (&listener);
 
@@ -407,11 +408,11 @@ TYPED_TEST (LibrarianButtons, aBankShowsPressHoverAndDragOverAndReportsItsMenuAn
     right.press (10.0f, 10.0f);
     EXPECT_TRUE (listener.menuSources.empty()) << "the menu is off";
     right.release();
-    bank.menuEnabled = true;
+    bank.setMenuEnabled (true);
     right.press (10.0f, 10.0f);
     right.release();
     ASSERT_EQ (listener.menuSources.size(), 1u);
-    void* expected = TypeParam::menuNamesInnerButton ? static_cast<void*> (static_cast<juce::Button*> (&bank.innerButton))
+    void* expected = TypeParam::menuNamesInnerButton ? static_cast<void*> (static_cast<juce::Button*> (&innerButtonOf (bank)))
                                                      : static_cast<void*> (&bank);
     EXPECT_EQ (listener.menuSources.front(), expected);
     EXPECT_EQ (bank.getCurrentColour(), Bank::normalColour);
@@ -487,7 +488,7 @@ TYPED_TEST (LibrarianButtons, aPointerDragCarriesThePressedButtonsNameToTheTarge
     sameGroup.setName (named<TypeParam> ("{D} PATCH 9"));
     toolbox.setName ("TOOLBOX PATCH 3");
     bank.setName (named<TypeParam> ("{D} PATCH BANK 2"));
-    bank.innerButton.setName (bank.getName());
+    innerButtonOf (bank).setName (bank.getName());
 
     const juce::Rectangle<int> places[] = { { 10, 10, 150, 30 }, { 10, 60, 150, 30 }, { 10, 110, 150, 30 }, { 200, 10, 150, 30 }, { 200, 110, 150, 30 } };
     juce::Component* buttons[] = { &from, &local, &sameGroup, &toolbox, &bank };
@@ -538,8 +539,8 @@ TYPED_TEST (LibrarianButtons, anEmptySlotHidesItsLabelsOnTheEmptyColourAndAFille
     using Slot = typename TestFixture::Slot;
 
     slot.setEmpty (true);
-    EXPECT_FALSE (slot.numberLabel.isVisible());
-    EXPECT_FALSE (slot.nameLabel.isVisible());
+    EXPECT_FALSE (control<juce::Label> (slot, "Number").isVisible());
+    EXPECT_FALSE (control<juce::Label> (slot, "Name").isVisible());
     EXPECT_EQ (slot.getFillColour(), juce::Colour (0xFF666666));
     EXPECT_EQ (slot.getCurrentColour(), juce::Colour (0xFF666666));
     // Leaving an empty slot goes back to the empty colour, not the filled one.
@@ -551,9 +552,9 @@ TYPED_TEST (LibrarianButtons, anEmptySlotHidesItsLabelsOnTheEmptyColourAndAFille
 
     slot.setPresetName ("Warm Pad");
     slot.setEmpty (false);
-    EXPECT_TRUE (slot.numberLabel.isVisible());
-    EXPECT_TRUE (slot.nameLabel.isVisible());
-    EXPECT_EQ (slot.nameLabel.getText(), "Warm Pad");
+    EXPECT_TRUE (control<juce::Label> (slot, "Number").isVisible());
+    EXPECT_TRUE (control<juce::Label> (slot, "Name").isVisible());
+    EXPECT_EQ (control<juce::Label> (slot, "Name").getText(), "Warm Pad");
     EXPECT_EQ (slot.getPresetName(), "Warm Pad");
     EXPECT_EQ (slot.getCurrentColour(), Slot::normalColour);
 }
@@ -562,13 +563,13 @@ TYPED_TEST (LibrarianButtons, aNameSetWhileTheUserTypesLeavesTheTypingAndBecomes
 {
     typename TestFixture::Slot slot (3, "Old Name", &this->owner);
     slot.setBounds (0, 0, 200, 40);
-    slot.renameEnabled = true;
+    slot.setRenameEnabled (true);
     typename TestFixture::SlotListener listener;
     slot.addListener (&listener);
 
     SyntheticMouse mouse (slot);
     slot.mouseDoubleClick (mouse.eventAt ({ 100.0f, 20.0f }, false, false));
-    auto* editor = slot.nameLabel.getCurrentTextEditor();
+    auto* editor = control<juce::Label> (slot, "Name").getCurrentTextEditor();
     ASSERT_NE (editor, nullptr);
     editor->setText ("Half typ", false);
 
@@ -577,7 +578,7 @@ TYPED_TEST (LibrarianButtons, aNameSetWhileTheUserTypesLeavesTheTypingAndBecomes
     EXPECT_EQ (slot.getPresetName(), "From Library");
 
     editor->setText ("Bad/Name", false);
-    slot.nameLabel.hideEditor (false);
-    EXPECT_EQ (slot.nameLabel.getText(), "From Library");
+    control<juce::Label> (slot, "Name").hideEditor (false);
+    EXPECT_EQ (control<juce::Label> (slot, "Name").getText(), "From Library");
     EXPECT_FALSE (listener.events.joinIntoString ("|").contains ("renamed"));
 }

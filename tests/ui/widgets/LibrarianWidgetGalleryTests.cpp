@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/InnerButton.h"
 
 #include "core/WavFileFilter.h"
 #include "core/senders/AudioTestFiles.h"
@@ -42,7 +43,7 @@ public:
         const char* bankNames[] = { "BANK 1", "BANK 2", "BANK 3", "BANK 4" };
         for (auto* name : bankNames)
             addAndMakeVisible (banks.add (new DragDropBankButtonOf<Model> (name, this)));
-        banks[1]->innerButton.setToggleState (true, juce::dontSendNotification);
+        innerButtonOf (*banks[1]).setToggleState (true, juce::dontSendNotification);
         banks[3]->setEnabled (false);
 
         const char* slotNames[] = { "Warm Pad", "", "Bass Line", "Lead", "Sync Saw" };
@@ -50,7 +51,7 @@ public:
         for (auto* name : slotNames)
             addAndMakeVisible (slots.add (new DragDropPresetButtonOf<Model> (number++, name, this)));
         slots[2]->setSelectable (true);
-        slots[2]->innerButton.setToggleState (true, juce::dontSendNotification);
+        innerButtonOf (*slots[2]).setToggleState (true, juce::dontSendNotification);
         slots[3]->setEnabled (false);
 
         juce::Component source;
@@ -88,10 +89,10 @@ public:
             addAndMakeVisible (section);
 
         number.setPresetNumber (5, "PATCH5");
-        named.showName = true;
+        named.setShowsName (true);
         named.setPresetNumber (11, "USER");
         named.setPresetName ("Warm Pad");
-        inverted.invertedWhenOn = true;
+        inverted.setInvertedWhenOn (true);
         inverted.setPresetNumber (14, "SAVE");
         inverted.setToggleState (true, juce::dontSendNotification);
         for (auto* b : { &number, &named, &inverted })
@@ -102,7 +103,7 @@ public:
         sampleSlots[1]->setOccupied (true);
         sampleSlots[2]->setPlusShown (true);
         sampleSlots[3]->setSelectable (true);
-        sampleSlots[3]->innerButton.setToggleState (true, juce::dontSendNotification);
+        innerButtonOf (*sampleSlots[3]).setToggleState (true, juce::dontSendNotification);
         sampleSlots[4]->setOccupied (true);
         sampleSlots[4]->setEnabled (false);
         juce::Component source;
@@ -184,7 +185,7 @@ TEST_F (LibrarianWidgetGallery, everyWidgetIsDrawnInItsStatesAndSaved)
     ScopedDefaultTextScale textScale;
     LibrarianGallery gallery (samples);
     ASSERT_TRUE (pumpUntil ([&] {
-        return ! gallery.browser->isStillLoading() && ! gallery.multiBrowser->isStillLoading() && gallery.waveform.thumbnail.isFullyLoaded();
+        return ! gallery.browser->isStillLoading() && ! gallery.multiBrowser->isStillLoading() && gallery.waveform.getThumbnail().isFullyLoaded();
     }));
     pumpFor (50);
     gallery.multiBrowser->getDisplay().selectRangeOfRows (1, 2);

@@ -49,12 +49,12 @@ TEST_F (LivePageSliderTest, switchingParametersRestoresEachStoredValueWithoutTel
     slider.setSecondShown (1);
     EXPECT_EQ (slider.getValue(), 100.0);
     EXPECT_EQ (slider.getValueLabel().getText(), "100");
-    EXPECT_EQ (slider.nameLabel.getText(), "RESO");
+    EXPECT_EQ (slider.getNameLabel().getText(), "RESO");
 
     slider.setSecondShown (0);
     EXPECT_EQ (slider.getValue(), 40.0);
     EXPECT_EQ (slider.getValueLabel().getText(), "40");
-    EXPECT_EQ (slider.nameLabel.getText(), "CUTOFF");
+    EXPECT_EQ (slider.getNameLabel().getText(), "CUTOFF");
     EXPECT_EQ (slider.getSecondValue(), 100.0);
     EXPECT_TRUE (owner.values.empty());
 }
@@ -239,7 +239,7 @@ TEST (WexenPresetLeds, theMaskLightsItsLedsAndOnlyTheDiscTakesClicks)
 
     const juce::Point<int> top (50, 25), right (75, 50), bottom (50, 75), left (25, 50);
     const auto lit = [&] (int mask) {
-        leds.ledMask = mask;
+        leds.setLedMask (mask);
         const auto image = paintOver (leds);
         std::vector<bool> on;
         for (auto p : { top, right, bottom, left })

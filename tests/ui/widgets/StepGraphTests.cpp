@@ -48,9 +48,9 @@ protected:
 
 TEST_F (StepGraphTest, aNewGraphHoldsSixtyOnEveryStepAndItsClosingEntry)
 {
-    EXPECT_EQ (graph.numSteps, 16);
-    EXPECT_EQ (graph.stepValues.size(), 65);
-    for (int v : graph.stepValues)
+    EXPECT_EQ (graph.getNumSteps(), 16);
+    EXPECT_EQ (graph.getStepValues().size(), 65);
+    for (int v : graph.getStepValues())
         EXPECT_EQ (v, 60);
     EXPECT_EQ (graph.getStepLevels()[3], graph.levelOf (60));
 }
@@ -67,7 +67,7 @@ TEST_F (StepGraphTest, aPressSetsTheStepFromItsHeightThroughTheOwnerFirstThenThe
     {
         page.log.clear();
         graph.mouseDown (mouseEventAt (graph, { 35.0f, c.y }, leftButton(), { 35.0f, c.y }));
-        EXPECT_EQ (graph.stepValues[3], c.value) << c.y;
+        EXPECT_EQ (graph.getStepValues()[3], c.value) << c.y;
         EXPECT_TRUE (graph.getValueLabel (3)->isVisible());
         EXPECT_EQ (graph.getValueLabel (3)->getText(), juce::String (c.value));
         ASSERT_EQ (page.log.size(), 2u);
@@ -81,46 +81,46 @@ TEST_F (StepGraphTest, aPressSetsTheStepFromItsHeightThroughTheOwnerFirstThenThe
 TEST_F (StepGraphTest, aSidewaysDragSetsEachColumnItCrossesAtTheCurrentHeight)
 {
     dragThrough (graph, { 5.0f, 127.0f }, { { 25.0f, 127.0f }, { 55.0f, 400.0f } });
-    EXPECT_EQ (graph.stepValues[0], 0);
-    EXPECT_EQ (graph.stepValues[1], 60) << "skipped between two drag events";
-    EXPECT_EQ (graph.stepValues[2], 0);
-    EXPECT_EQ (graph.stepValues[5], 0) << "below the graph: the range's end";
-    EXPECT_EQ (graph.stepValues[16], 0) << "step 0 also sets the closing entry";
+    EXPECT_EQ (graph.getStepValues()[0], 0);
+    EXPECT_EQ (graph.getStepValues()[1], 60) << "skipped between two drag events";
+    EXPECT_EQ (graph.getStepValues()[2], 0);
+    EXPECT_EQ (graph.getStepValues()[5], 0) << "below the graph: the range's end";
+    EXPECT_EQ (graph.getStepValues()[16], 0) << "step 0 also sets the closing entry";
 }
 
 TEST_F (StepGraphTest, stepsPastTheClosingEntryAreIgnoredAndNegativeOnesOnlyRedraw)
 {
-    const auto before = graph.stepValues;
+    const auto before = graph.getStepValues();
     for (int step : { 65, 100, -1 })
         graph.setStepValue (step, 5);
-    EXPECT_EQ (graph.stepValues, before);
+    EXPECT_EQ (graph.getStepValues(), before);
 
     graph.setStepValue (16, 9);
-    EXPECT_EQ (graph.stepValues[16], 9) << "the closing entry, until step 0 is set again";
+    EXPECT_EQ (graph.getStepValues()[16], 9) << "the closing entry, until step 0 is set again";
     graph.setStepValue (0, 7);
-    EXPECT_EQ (graph.stepValues[16], 7);
+    EXPECT_EQ (graph.getStepValues()[16], 7);
 
-    graph.numSteps = 64;
+    graph.setNumSteps (64);
     graph.resized();
     graph.setStepValue (64, 11);
-    EXPECT_EQ (graph.stepValues[64], 11);
-    EXPECT_EQ (graph.stepValues.size(), 65);
+    EXPECT_EQ (graph.getStepValues()[64], 11);
+    EXPECT_EQ (graph.getStepValues().size(), 65);
 }
 
 TEST_F (StepGraphTest, theColumnCountIsLimitedAndEveryEighthColumnStartsASeparator)
 {
     for (int requested : { 64, 0, 200 })
     {
-        graph.numSteps = requested;
+        graph.setNumSteps (requested);
         graph.setSize (640, 128);
         graph.resized();
         const int expected = juce::jlimit (1, 64, requested);
-        EXPECT_EQ (graph.numSteps, expected);
+        EXPECT_EQ (graph.getNumSteps(), expected);
         EXPECT_EQ (graph.getStepCells().size(), expected);
         EXPECT_EQ (graph.getStepCells().getLast().getRight(), 640);
     }
 
-    graph.numSteps = 64;
+    graph.setNumSteps (64);
     graph.resized();
     EXPECT_EQ (graph.getStepCells()[8].getX(), 80);
 
@@ -142,7 +142,7 @@ TEST_F (StepGraphTest, tinyHeightsAndAnEmptyRangeNeverDivideByZero)
         if (height > 0)
         {
             ASSERT_EQ (page.log.size(), 2u) << height;
-            EXPECT_EQ (graph.stepValues[1], graph.getMinimum()) << height;
+            EXPECT_EQ (graph.getStepValues()[1], graph.getMinimum()) << height;
         }
     }
 
@@ -159,6 +159,6 @@ TEST_F (StepGraphTest, aDisabledGraphTakesNoGesture)
     graph.setEnabled (false);
     click (graph, { 35.0f, 10.0f });
     EXPECT_TRUE (page.log.empty());
-    EXPECT_EQ (graph.stepValues[3], 60);
+    EXPECT_EQ (graph.getStepValues()[3], 60);
 }
 } // namespace

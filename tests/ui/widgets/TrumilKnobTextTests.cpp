@@ -24,7 +24,7 @@ struct Controls : public juce::Component
         box.setValueAndText (-63.0, juce::dontSendNotification);
         largeBox.setRange (-63.0, 63.0, 1.0);
         largeBox.setLargeText();
-        largeBox.valueOnly = true;
+        largeBox.setValueOnly (true);
         largeBox.setValueAndText (-63.0, juce::dontSendNotification);
         names.setRange (0.0, 2.0, 1.0);
         names.setValueNames ({ "FREE", "SYNC", "KEY" });

@@ -57,7 +57,7 @@ TEST_P (TrumilButtonStates, boxButtonFillFollowsThePressWhileWordAndRingFollowTh
     EXPECT_EQ (image.getPixelAt (50, 31), ringOf (c.onLook));
     EXPECT_EQ (image.getPixelAt (0, 50), Colours::programColour (0x09));
     EXPECT_EQ (button.getStateLabel().findColour (juce::Label::textColourId), textOf (c.onLook));
-    EXPECT_EQ (button.titleLabel.findColour (juce::Label::textColourId), Colours::programColour (0x07));
+    EXPECT_EQ (button.getTitleLabel().findColour (juce::Label::textColourId), Colours::programColour (0x07));
     button.setLookAndFeel (nullptr);
 }
 
@@ -72,7 +72,7 @@ TEST_P (TrumilButtonStates, circleButtonUsesTheSameScheme)
     const auto image = paintButtonState (button, c.over, c.down);
     EXPECT_EQ (image.getPixelAt (30, 8), Colours::programColour (c.fill));
     EXPECT_EQ (image.getPixelAt (30, 1), ringOf (c.onLook));
-    EXPECT_EQ (button.label.findColour (juce::Label::textColourId), textOf (c.onLook));
+    EXPECT_EQ (button.getLabel().findColour (juce::Label::textColourId), textOf (c.onLook));
     button.setLookAndFeel (nullptr);
 }
 
@@ -223,7 +223,7 @@ TEST (TrumilRoundRectangleMask, followsNewMeasuresAtTheNextPaintAndDrawsItsOutli
     {
         ScopedLayoutMeasures measures (2.0f, 20.0f);
         EXPECT_TRUE (mask.createMaskPath().contains (3.5f, 30.0f));
-        mask.drawOutline = true;
+        mask.setOutlineDrawn (true);
         const auto image = paintOver (mask);
         EXPECT_TRUE (nearColour (image.getPixelAt (4, 30), outline, 40)) << image.getPixelAt (4, 30).toString();
     }
@@ -257,9 +257,9 @@ TEST (TrumilCircleLabel, fillsItsDiscAndScalesItsText)
     badge.setLookAndFeel (&lookAndFeel);
     badge.setSize (40, 40);
 
-    EXPECT_FLOAT_EQ (badge.label.getFont().getHeight(), 16.0f);
-    EXPECT_EQ (badge.label.getBounds(), badge.getLocalBounds());
-    EXPECT_EQ (badge.label.findColour (juce::Label::textColourId), juce::Colour (0xFF878787));
+    EXPECT_FLOAT_EQ (badge.getLabel().getFont().getHeight(), 16.0f);
+    EXPECT_EQ (badge.getLabel().getBounds(), badge.getLocalBounds());
+    EXPECT_EQ (badge.getLabel().findColour (juce::Label::textColourId), juce::Colour (0xFF878787));
 
     const auto image = paintOver (badge, juce::Colours::white);
     EXPECT_EQ (image.getPixelAt (20, 4), Colours::programColour (0x10));

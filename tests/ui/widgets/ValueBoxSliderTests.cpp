@@ -160,7 +160,7 @@ TEST_P (BoxFamily, typedEntryLimitsOnlyTheUpperEndWhileTypingAndAnEmptyFieldKeep
 
 TEST_P (BoxFamily, inValueOnlyModeTheHalvesOfTheWholeBoxStepAndNoEntryOpens)
 {
-    box->valueOnly = true;
+    box->setValueOnly (true);
     box->resized();
     EXPECT_FALSE (box->getNameLabel().isVisible());
     EXPECT_EQ (box->getValueLabel().getBounds(), box->getLocalBounds());
@@ -250,7 +250,7 @@ TEST (ValueBoxLayout, eachFamilyPlacesItsCaptionAndDigitsAsItsOwnGrid)
     EXPECT_FLOAT_EQ (trumil.getNameLabel().getFont().getHeight(), 6.0f) << "the caption keeps its font";
     trumil.setBounds (0, 0, 100, 50);
     EXPECT_FLOAT_EQ (trumil.getValueEditor().getFont().getHeight(), 20.0f) << "the next layout keeps 0.4";
-    trumil.valueOnly = true;
+    trumil.setValueOnly (true);
     trumil.resized();
     EXPECT_FLOAT_EQ (trumil.getValueLabel().getFont().getHeight(), 20.0f) << "a ring the whole box wide takes 0.4";
 }

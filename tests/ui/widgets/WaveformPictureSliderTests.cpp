@@ -70,7 +70,7 @@ TEST (WaveformPictureSlider, eachSetAndValueNamesItsPictureAndValuesWithoutOneNa
     {
         WexenSynth2WaveformSlider slider (0);
         slider.setRange (-10.0, 200.0, 0.0);
-        slider.waveSet = c.set;
+        slider.setWaveSet (c.set);
         slider.setValueAndText (c.value, juce::dontSendNotification);
         EXPECT_EQ (slider.currentPictureName(), c.picture) << c.set << " " << c.value;
     }

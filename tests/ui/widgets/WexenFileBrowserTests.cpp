@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/senders/AudioTestFiles.h"
+#include "support/FindControl.h"
 #include "support/TestSupport.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "ui/widgets/PointerWindow.h"
@@ -85,7 +86,7 @@ protected:
 
     void goUp (WexenFileBrowser& browser)
     {
-        browser.buttonClicked (&browser.goUpButton);
+        browser.buttonClicked (&control<WexenImageButton> (browser, "Up"));
     }
 
     WavFileFilter filter;
@@ -442,14 +443,14 @@ TEST_F (SampleBrowser, theTopBarTakesAnEleventhOfTheHeightOrAFifthInTheCompactLa
         browser->setBounds (0, 0, 400, 440);
         browser->resized();
         const int t = compact ? 88 : 40;
-        EXPECT_EQ (browser->goUpButton.getBounds(), juce::Rectangle<int> (0, 0, 50, t));
+        EXPECT_EQ (browser->getGoUpButton().getBounds(), juce::Rectangle<int> (0, 0, 50, t));
         EXPECT_EQ (browser->getFolderButton().getBounds(), juce::Rectangle<int> (50, 0, 350, t));
         EXPECT_EQ (browser->getDisplay().getBounds(), juce::Rectangle<int> (0, t, 400, 440 - t));
         EXPECT_EQ (browser->getMultiSelectFrame().getBounds(), browser->getDisplay().getBounds());
     }
     layout.compactLayout = wasCompact;
-    EXPECT_EQ (browser->goUpButton.imageInset, 5.0f);
-    EXPECT_EQ (browser->goUpButton.getTooltip(), "Go up to parent directory");
+    EXPECT_EQ (browser->getGoUpButton().getImageInset(), 5.0f);
+    EXPECT_EQ (control<WexenImageButton> (*browser, "Up").getTooltip(), "Go up to parent directory");
     EXPECT_EQ (browser->getFolderButton().getButtonText(), "SELECT SAMPLE FOLDER");
 }
 
@@ -513,19 +514,19 @@ TEST_F (SampleBrowserPointer, aHeldRowThatMovesMoreThan30PixelsPreparesADragOfTh
 
     dragBy (30.0f, 0.0f);
     browser->timerCallback (WexenFileBrowser::dragWatchTimer);
-    EXPECT_FALSE (browser->dragReady) << "30 pixels is not yet a drag";
+    EXPECT_FALSE (browser->isDragReady()) << "30 pixels is not yet a drag";
 
     dragBy (0.0f, 31.0f);
     browser->timerCallback (WexenFileBrowser::dragWatchTimer);
-    EXPECT_TRUE (browser->dragReady);
-    EXPECT_TRUE (browser->dragImage.getImage().isValid());
-    EXPECT_DOUBLE_EQ (browser->dragImage.getScaledBounds().getHeight(), (double) WexenFileBrowser::rowHeight);
+    EXPECT_TRUE (browser->isDragReady());
+    EXPECT_TRUE (browser->getDragImage().getImage().isValid());
+    EXPECT_DOUBLE_EQ (browser->getDragImage().getScaledBounds().getHeight(), (double) WexenFileBrowser::rowHeight);
     EXPECT_FALSE (timerRunning (WexenFileBrowser::dragWatchTimer));
     EXPECT_FALSE (timerRunning (WexenFileBrowser::longPressTimer)) << "a drag is no long press";
     EXPECT_TRUE (browser->createDragDescription().endsWith ("\n" + file (1).getFullPathName()));
 
     release();
-    EXPECT_FALSE (browser->dragReady);
+    EXPECT_FALSE (browser->isDragReady());
     EXPECT_FALSE (browser->isMultiSelectMode());
 }
 
@@ -537,7 +538,7 @@ TEST_F (SampleBrowserPointer, aDragFromAFolderRowCarriesNoEarlierChosenFile)
     press (rowCentre (4)); // "Kicks"
     dragBy (0.0f, 40.0f);
     browser->timerCallback (WexenFileBrowser::dragWatchTimer);
-    EXPECT_FALSE (browser->dragReady);
+    EXPECT_FALSE (browser->isDragReady());
     release();
 }
 
@@ -561,9 +562,9 @@ TEST_F (SampleBrowserPointer, aLongPressTogglesMultiSelectInWhichClicksAddRowsAn
     EXPECT_EQ (browser->getChosenFiles().size(), 2);
     dragBy (-40.0f, 0.0f);
     browser->timerCallback (WexenFileBrowser::dragWatchTimer);
-    EXPECT_TRUE (browser->dragReady);
+    EXPECT_TRUE (browser->isDragReady());
     EXPECT_EQ (browser->getChosenFiles(), juce::Array<juce::File> ({ file (1), file (2), file (3) }));
-    EXPECT_DOUBLE_EQ (browser->dragImage.getScaledBounds().getHeight(), 3.0 * WexenFileBrowser::rowHeight);
+    EXPECT_DOUBLE_EQ (browser->getDragImage().getScaledBounds().getHeight(), 3.0 * WexenFileBrowser::rowHeight);
     release();
 
     // Leaving the mode with three chosen keeps the first; a long press leaves it too.

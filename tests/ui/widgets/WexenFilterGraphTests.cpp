@@ -54,7 +54,7 @@ struct FilterEditLog
 
     explicit FilterEditLog (WexenFilterGraph& graph)
     {
-        graph.onEdit = [this] (Value value, int newValue) { edits.push_back ({ value, newValue }); };
+        graph.setOnEdit ([this] (Value value, int newValue) { edits.push_back ({ value, newValue }); });
     }
 
     std::vector<Edit> edits;
@@ -106,7 +106,7 @@ TEST (WexenFilterGraph, aClickHandsCutoffThenResonanceToItsPageAndShowsThemSilen
     EXPECT_EQ (rig.log.edits.size(), 2u) << "the same values hand nothing on";
 
     // A graph no page listens to still edits its knobs.
-    rig.graph.onEdit = nullptr;
+    rig.graph.setOnEdit (nullptr);
     click (rig.graph, { 0.0f, 70.0f });
     EXPECT_EQ (rig.cutoff.getValue(), 0.0);
     EXPECT_EQ (rig.resonance.getValue(), 0.0);
@@ -145,27 +145,27 @@ TEST (WexenFilterGraph, theCurvesPeakFollowsCutoffAndResonanceAndTheMorphMovesIt
 
     show (63, 127, 0); // the peak at x = 99.2, at the top of the area
     const float cx = 200.0f * 63.0f / 127.0f;
-    EXPECT_TRUE (hasPoint (rig.graph.responsePath, { cx, 20.0f }));
-    EXPECT_LT (firstPoint (rig.graph.responsePath).getDistanceFrom ({ cx + 60.0f, 120.0f }), 0.01f) << "low-pass: falls right";
+    EXPECT_TRUE (hasPoint (rig.graph.getResponsePath(), { cx, 20.0f }));
+    EXPECT_LT (firstPoint (rig.graph.getResponsePath()).getDistanceFrom ({ cx + 60.0f, 120.0f }), 0.01f) << "low-pass: falls right";
 
     show (63, 0, 0);
-    EXPECT_TRUE (hasPoint (rig.graph.responsePath, { cx, 70.0f })) << "resonance 0 peaks in the middle";
+    EXPECT_TRUE (hasPoint (rig.graph.getResponsePath(), { cx, 70.0f })) << "resonance 0 peaks in the middle";
 
     show (63, 0, 62);
-    EXPECT_NEAR (firstPoint (rig.graph.responsePath).x, cx + 60.0f + 30.0f * 62.0f / 63.0f, 1e-3f);
+    EXPECT_NEAR (firstPoint (rig.graph.getResponsePath()).x, cx + 60.0f + 30.0f * 62.0f / 63.0f, 1e-3f);
     show (63, 0, 63);
-    EXPECT_EQ (firstPoint (rig.graph.responsePath), juce::Point<float> (200.0f, 120.0f)) << "band-pass from the right edge";
-    EXPECT_TRUE (hasPoint (rig.graph.responsePath, { 0.0f, 120.0f }));
+    EXPECT_EQ (firstPoint (rig.graph.getResponsePath()), juce::Point<float> (200.0f, 120.0f)) << "band-pass from the right edge";
+    EXPECT_TRUE (hasPoint (rig.graph.getResponsePath(), { 0.0f, 120.0f }));
     show (63, 0, 64);
-    EXPECT_LT (firstPoint (rig.graph.responsePath).getDistanceFrom ({ cx - 90.0f, 120.0f }), 0.01f) << "high-pass: rises from the left";
-    EXPECT_TRUE (hasPoint (rig.graph.responsePath, { 200.0f, 120.0f }));
+    EXPECT_LT (firstPoint (rig.graph.getResponsePath()).getDistanceFrom ({ cx - 90.0f, 120.0f }), 0.01f) << "high-pass: rises from the left";
+    EXPECT_TRUE (hasPoint (rig.graph.getResponsePath(), { 200.0f, 120.0f }));
     show (63, 0, 127);
-    EXPECT_TRUE (hasPoint (rig.graph.responsePath, { 200.0f, 70.0f })) << "the pass band back at the middle";
+    EXPECT_TRUE (hasPoint (rig.graph.getResponsePath(), { 200.0f, 70.0f })) << "the pass band back at the middle";
 
     show (0, 0, 0);
-    EXPECT_TRUE (hasPoint (rig.graph.responsePath, { 0.0f, 70.0f }));
+    EXPECT_TRUE (hasPoint (rig.graph.getResponsePath(), { 0.0f, 70.0f }));
     show (127, 0, 0);
-    EXPECT_TRUE (hasPoint (rig.graph.responsePath, { 200.0f, 70.0f }));
+    EXPECT_TRUE (hasPoint (rig.graph.getResponsePath(), { 200.0f, 70.0f }));
 }
 
 TEST (WexenFilterGraph, theBandsPassClicksOnTheWheelStepsTheMorphAndADisabledGraphDoesNothing)

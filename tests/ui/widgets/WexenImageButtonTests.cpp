@@ -74,7 +74,7 @@ TEST_P (WexenButtonStates, imageTextButtonColoursItsCaptionWithItsIcon)
     const auto image = paintButtonState (button, c.over, c.down);
     EXPECT_EQ (image.getPixelAt (3, 3), Colours::programColour (fill));
     EXPECT_EQ (image.getPixelAt (50, 40), Colours::programColour (text));
-    EXPECT_EQ (button.label.findColour (juce::Label::textColourId), Colours::programColour (text));
+    EXPECT_EQ (button.getCaptionLabel().findColour (juce::Label::textColourId), Colours::programColour (text));
     EXPECT_EQ (image.getPixelAt (99, 50), Colours::programColour (0x09));
     button.setLookAndFeel (nullptr);
 }
@@ -111,11 +111,11 @@ TEST (WexenImageTextButton, anEmptyCaptionGivesTheIconTheCentreAreaAndATextGives
     EXPECT_EQ (image.getPixelAt (50, 25), icon);
     EXPECT_NE (image.getPixelAt (25, 70), icon);
 
-    button.label.setText ({}, juce::dontSendNotification);
+    button.setCaption ({});
     image = paintOver (button);
     EXPECT_EQ (image.getPixelAt (25, 70), icon) << "the centre area runs from 0.2 to 0.8 of each side";
 
-    button.label.setText ("LFO", juce::dontSendNotification);
+    button.setCaption ("LFO");
     image = paintOver (button);
     EXPECT_NE (image.getPixelAt (25, 70), icon);
     button.setLookAndFeel (nullptr);
@@ -129,12 +129,12 @@ TEST (WexenImageButton, anInsetBeyondAThirdOfTheSideLeavesNoIconArea)
     button.setSize (100, 100);
     const auto icon = Colours::programColour (0x05);
 
-    button.imageInset = 29.0f;
+    button.setImageInset (29.0f);
     EXPECT_EQ (paintOver (button).getPixelAt (50, 50), icon) << "a 2-pixel area still shows";
 
     for (float inset : { 30.0f, 31.0f, 45.0f })
     {
-        button.imageInset = inset;
+        button.setImageInset (inset);
         const auto image = paintOver (button);
         for (int y = 1; y < 99; ++y)
             for (int x = 1; x < 99; ++x)
@@ -154,7 +154,7 @@ TEST (WexenCircleImageButton, flippingMirrorsTheIconButNotTheRingOrFrame)
     EXPECT_EQ (upright.getPixelAt (36, 66), symbol);
     EXPECT_NE (upright.getPixelAt (36, 35), symbol);
 
-    button.flipVertically = true;
+    button.setFlippedVertically (true);
     const auto flipped = paintOver (button);
     EXPECT_NE (flipped.getPixelAt (36, 66), symbol);
     EXPECT_EQ (flipped.getPixelAt (36, 35), symbol);
@@ -190,7 +190,7 @@ TEST (WexenDrumGridButton, aTranslucentOnColourShowsOverTheDarkBaseAndHoverChang
 {
     WexenDrumGridButton cell;
     cell.setSize (20, 20);
-    cell.onFillColour = juce::Colour (0x7FF47B20);
+    cell.setOnFillColour (juce::Colour (0x7FF47B20));
 
     const auto offLook = paintButtonState (cell, false, false);
     EXPECT_EQ (offLook.getPixelAt (10, 10), juce::Colours::black);
@@ -218,12 +218,12 @@ TEST (WexenTouchPad, onlyTheDiscTakesClicksAndThePressedLookLastsWhileHeld)
     EXPECT_EQ (parent.getComponentAt (5, 95), &parent);
 
     const auto held = paintButtonState (pad, true, true);
-    EXPECT_EQ (held.getPixelAt (30, 50), pad.ringColour);
-    EXPECT_EQ (pad.label.findColour (juce::Label::textColourId), pad.activeTextColour);
+    EXPECT_EQ (held.getPixelAt (30, 50), pad.getRingColour());
+    EXPECT_EQ (pad.getTextLabel().findColour (juce::Label::textColourId), pad.getActiveTextColour());
 
     const auto released = paintButtonState (pad, true, false);
-    EXPECT_NE (released.getPixelAt (30, 50), pad.ringColour);
-    EXPECT_EQ (pad.label.findColour (juce::Label::textColourId), pad.ringColour);
+    EXPECT_NE (released.getPixelAt (30, 50), pad.getRingColour());
+    EXPECT_EQ (pad.getTextLabel().findColour (juce::Label::textColourId), pad.getRingColour());
 }
 
 struct ClickCase

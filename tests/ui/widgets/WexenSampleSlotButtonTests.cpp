@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/InnerButton.h"
 
 #include "support/SyntheticMouse.h"
 #include "support/TestSupport.h"
@@ -21,7 +22,7 @@ struct SlotListener : Slot::Listener
     {
         events.add ("drop " + juce::String (index) + " " + description);
         if (slot != nullptr)
-            seenDuringDrop = juce::String (slot->isOccupied() ? "occupied " : "free ") + slot->innerButton.getButtonText();
+            seenDuringDrop = juce::String (slot->isOccupied() ? "occupied " : "free ") + innerButtonOf (*slot).getButtonText();
     }
     Slot* slot;
     juce::StringArray events;
@@ -73,10 +74,10 @@ TEST (WexenSampleSlotButton, aDragShowsPlusAndADropIsReportedBeforeAnythingChang
 
     EXPECT_TRUE (slot.isInterestedInDragSource (dragOf ("/a.wav", source)));
     slot.itemDragEnter (dragOf ("/a.wav", source));
-    EXPECT_EQ (slot.innerButton.getButtonText(), "+");
+    EXPECT_EQ (innerButtonOf (slot).getButtonText(), "+");
     EXPECT_EQ (slot.getCurrentColour(), juce::Colour (Slot::dragOver));
     slot.itemDragExit (dragOf ("/a.wav", source));
-    EXPECT_EQ (slot.innerButton.getButtonText(), "5");
+    EXPECT_EQ (innerButtonOf (slot).getButtonText(), "5");
     EXPECT_EQ (slot.getCurrentColour(), juce::Colour (Slot::freeNormal));
 
     // A queued upload shows "+" until the drop; the drop puts the number back.
@@ -85,14 +86,14 @@ TEST (WexenSampleSlotButton, aDragShowsPlusAndADropIsReportedBeforeAnythingChang
     slot.itemDropped (dragOf ("/a.wav", source));
     EXPECT_EQ (listener.events, juce::StringArray ({ "hover 4 in", "hover 4 out", "hover 4 in", "drop 4 /a.wav" }));
     EXPECT_EQ (listener.seenDuringDrop, "free 5");
-    EXPECT_EQ (slot.innerButton.getButtonText(), "5");
+    EXPECT_EQ (innerButtonOf (slot).getButtonText(), "5");
     EXPECT_TRUE (slot.isPlusShown());
     EXPECT_FALSE (slot.isOccupied()) << "the instrument's confirmation marks the slot, not the drop";
-    EXPECT_EQ (slot.innerButton.findColour (juce::TextButton::textColourOffId), juce::Colour (Slot::freeText));
+    EXPECT_EQ (innerButtonOf (slot).findColour (juce::TextButton::textColourOffId), juce::Colour (Slot::freeText));
     EXPECT_EQ (slot.getCurrentColour(), juce::Colour (Slot::pressed));
 
     slot.setPlusShown (false);
-    EXPECT_EQ (slot.innerButton.getButtonText(), "5");
+    EXPECT_EQ (innerButtonOf (slot).getButtonText(), "5");
 }
 
 TEST (WexenSampleSlotButton, occupancyChangesTheColoursAndADisabledSlotTakesNoPointerAndNoDrag)
@@ -110,7 +111,7 @@ TEST (WexenSampleSlotButton, occupancyChangesTheColoursAndADisabledSlotTakesNoPo
 
     slot.setOccupied (true);
     EXPECT_EQ (slot.getCurrentColour(), juce::Colour (Slot::occupiedNormal)) << "the pointer is not really over it";
-    EXPECT_EQ (slot.innerButton.findColour (juce::TextButton::textColourOffId), juce::Colour (Slot::occupiedText));
+    EXPECT_EQ (innerButtonOf (slot).findColour (juce::TextButton::textColourOffId), juce::Colour (Slot::occupiedText));
     slot.mouseEnter (mouse.eventAt ({ 5.0f, 5.0f }, false, false));
     EXPECT_EQ (slot.getCurrentColour(), juce::Colour (Slot::occupiedHover));
     mouse.exit();
@@ -126,7 +127,7 @@ TEST (WexenSampleSlotButton, occupancyChangesTheColoursAndADisabledSlotTakesNoPo
     EXPECT_FALSE (slot.isInterestedInDragSource (dragOf ("/a.wav", source)));
 
     slot.setOccupied (false);
-    EXPECT_EQ (slot.innerButton.findColour (juce::TextButton::textColourOffId), juce::Colour (Slot::freeText));
+    EXPECT_EQ (innerButtonOf (slot).findColour (juce::TextButton::textColourOffId), juce::Colour (Slot::freeText));
 }
 
 TEST (WexenSampleSlotButton, switchingSelectionOffUntogglesWithoutTellingThePage)
@@ -139,26 +140,26 @@ TEST (WexenSampleSlotButton, switchingSelectionOffUntogglesWithoutTellingThePage
         void buttonStateChanged (juce::Button*) override {}
         int clicks = 0;
     } counter;
-    slot.innerButton.addListener (&counter);
+    innerButtonOf (slot).addListener (&counter);
 
     slot.setSelectable (true);
-    slot.innerButton.triggerClick();
-    ASSERT_TRUE (pumpUntil ([&] { return slot.innerButton.getToggleState(); }, 2000));
+    innerButtonOf (slot).triggerClick();
+    ASSERT_TRUE (pumpUntil ([&] { return innerButtonOf (slot).getToggleState(); }, 2000));
     EXPECT_EQ (counter.clicks, 1);
     EXPECT_EQ (paintInPageStyle (slot).getPixelAt (6, 30), juce::Colour (Slot::pressed));
 
     slot.setSelectable (false);
-    EXPECT_FALSE (slot.innerButton.getToggleState());
+    EXPECT_FALSE (innerButtonOf (slot).getToggleState());
     pumpFor (20);
     EXPECT_EQ (counter.clicks, 1);
-    slot.innerButton.triggerClick();
+    innerButtonOf (slot).triggerClick();
     ASSERT_TRUE (pumpUntil ([&] { return counter.clicks == 2; }, 2000));
-    EXPECT_FALSE (slot.innerButton.getToggleState()) << "no longer toggles";
+    EXPECT_FALSE (innerButtonOf (slot).getToggleState()) << "no longer toggles";
 
     // A queued upload is drawn in the drag-over colour over the slot's own.
     slot.setPlusShown (true);
     EXPECT_EQ (paintInPageStyle (slot).getPixelAt (6, 30), juce::Colour (Slot::freeNormal).overlaidWith (juce::Colour (Slot::dragOver)));
-    slot.innerButton.removeListener (&counter);
+    innerButtonOf (slot).removeListener (&counter);
 }
 
 //==============================================================================
@@ -167,17 +168,17 @@ TEST (WexenPresetButton, theMainLineShowsTheNumberOrTheNameAndNumberAndTheSecond
     WexenPresetButton button;
     EXPECT_EQ (button.getName(), "WexenPresetButton");
     EXPECT_EQ (button.getMainLabel().getText(), "0");
-    EXPECT_EQ (button.secondLabel.getText(), "PATCH0");
+    EXPECT_EQ (button.getSecondLabel().getText(), "PATCH0");
 
     button.setPresetNumber (5, "PATCH5");
     EXPECT_EQ (button.getMainLabel().getText(), "5");
 
-    button.showName = true;
+    button.setShowsName (true);
     button.setPresetNumber (5, "PATCH5");
     EXPECT_EQ (button.getMainLabel().getText(), "BANK 1 - 5");
     button.setPresetName ("Warm Pad");
     EXPECT_EQ (button.getMainLabel().getText(), "Warm Pad - 5");
-    EXPECT_EQ (button.secondLabel.getText(), "PATCH5");
+    EXPECT_EQ (button.getSecondLabel().getText(), "PATCH5");
 }
 
 TEST (WexenPresetButton, theEmblemShowsTheFourLowBitsAndTheStateColours)
@@ -204,11 +205,11 @@ TEST (WexenPresetButton, theEmblemShowsTheFourLowBitsAndTheStateColours)
 
     button.setToggleState (true, juce::dontSendNotification);
     check (paintButtonState (button, false, false), juce::Colour (WexenPresetButton::backgroundActive), juce::Colour (WexenPresetButton::textNormal));
-    button.invertedWhenOn = true;
+    button.setInvertedWhenOn (true);
     check (paintButtonState (button, false, false), juce::Colour (WexenPresetButton::backgroundInverted), juce::Colour (WexenPresetButton::textInverted));
 
     // With the name shown the dot moves to the left.
-    button.showName = true;
+    button.setShowsName (true);
     const auto image = paintButtonState (button, false, false);
     EXPECT_TRUE (nearColour (image.getPixelAt (40, 70), juce::Colour (WexenPresetButton::textInverted)));
     EXPECT_EQ (image.getPixelAt (160, 70), juce::Colour (WexenPresetButton::backgroundInverted));
@@ -218,9 +219,9 @@ TEST (WexenPresetButton, theLinesAreLaidOutInSeventhsOfTheHeight)
 {
     WexenPresetButton button;
     button.setBounds (0, 0, 200, 70); // u = 10
-    EXPECT_EQ (button.secondLabel.getBounds(), juce::Rectangle<int> (0, 50, 200, 25));
+    EXPECT_EQ (button.getSecondLabel().getBounds(), juce::Rectangle<int> (0, 50, 200, 25));
     EXPECT_EQ (button.getMainLabel().getBounds(), juce::Rectangle<int> (0, 0, 200, 20));
-    button.invertedWhenOn = true;
+    button.setInvertedWhenOn (true);
     button.resized();
     EXPECT_EQ (button.getMainLabel().getBounds(), juce::Rectangle<int> (0, 0, 200, 15));
     EXPECT_FLOAT_EQ (button.getMainLabel().getFont().getHeight(), 5.6f);

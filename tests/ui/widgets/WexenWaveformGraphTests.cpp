@@ -52,7 +52,7 @@ TEST_F (WaveformGraph, drawsTheWholeFileInWhiteInsideItsMarginOnceRead)
     graph.showFile (file);
     EXPECT_DOUBLE_EQ (graph.getStartTime(), 0.0);
     EXPECT_DOUBLE_EQ (graph.getEndTime(), 1.0);
-    ASSERT_TRUE (pumpUntil ([&] { return graph.thumbnail.isFullyLoaded(); }));
+    ASSERT_TRUE (pumpUntil ([&] { return graph.getThumbnail().isFullyLoaded(); }));
 
     const auto image = paint();
     EXPECT_EQ (whiteColumns (image), 196) << "the 2-pixel margin on each side stays clear";
@@ -72,13 +72,13 @@ TEST_F (WaveformGraph, drawsNothingWithoutAReadableFileOrWithAnEmptyWindow)
     EXPECT_EQ (whiteColumns (paint()), 0);
 
     graph.showFile (loudFile());
-    ASSERT_TRUE (pumpUntil ([&] { return graph.thumbnail.isFullyLoaded(); }));
+    ASSERT_TRUE (pumpUntil ([&] { return graph.getThumbnail().isFullyLoaded(); }));
     graph.setTimeWindow (graph.getStartTime(), 0.0);
     EXPECT_EQ (whiteColumns (paint()), 0);
 
     // Showing another file lets go of the first.
     graph.showFile (junk);
-    EXPECT_DOUBLE_EQ (graph.thumbnail.getTotalLength(), 0.0);
+    EXPECT_DOUBLE_EQ (graph.getThumbnail().getTotalLength(), 0.0);
 }
 
 } // namespace

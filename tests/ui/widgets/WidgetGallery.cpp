@@ -55,13 +55,13 @@ WidgetGallery::WidgetGallery()
                                                                   &trumilBoxOn, &ringOn })
         on->setToggleState (true, juce::dontSendNotification);
 
-    circleFlipped.flipVertically = true;
-    gridLive.onFillColour = juce::Colour (0x7FF47B20);
+    circleFlipped.setFlippedVertically (true);
+    gridLive.setOnFillColour (juce::Colour (0x7FF47B20));
     boxOff.setTitle ("MIDI SYNC");
     boxOn.setTitle ("MIDI SYNC");
-    trumilBoxOff.titleLabel.setText ("CHORD", juce::dontSendNotification);
-    trumilBoxOn.titleLabel.setText ("CHORD", juce::dontSendNotification);
-    padDown.label.setText ("TEST", juce::dontSendNotification);
+    trumilBoxOff.setTitle ("CHORD");
+    trumilBoxOn.setTitle ("CHORD");
+    padDown.setText ("TEST");
 
     for (juce::Component* c : std::initializer_list<juce::Component*>{
              &imageOff, &imageOver, &imageOn, &pageOff, &pageOn, &logo, &circleOff, &circleOn, &circleFlipped, &boxOff,
@@ -71,7 +71,7 @@ WidgetGallery::WidgetGallery()
         addAndMakeVisible (c);
 
     maskedPanel.addAndMakeVisible (mask);
-    outlinedMask.drawOutline = true;
+    outlinedMask.setOutlineDrawn (true);
     maskedPanel.addAndMakeVisible (outlinedMask);
 
     for (auto* knob : { &liveKnob, &liveKnobSecond })
@@ -94,8 +94,8 @@ WidgetGallery::WidgetGallery()
         symbol->setInterceptsMouseClicks (false, false);
         pulse += 25.0;
     }
-    ledsFive.ledMask = 5;
-    ledsTen.ledMask = 10;
+    ledsFive.setLedMask (5);
+    ledsTen.setLedMask (10);
 
     keys.setSize (900, 50);
     viewport.setViewedComponent (&keys);

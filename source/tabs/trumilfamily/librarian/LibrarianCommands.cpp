@@ -192,7 +192,7 @@ void LibrarianCommandsOf<Model>::toolboxSlotClicked (int kindIndex, int)
     // The marked slots of the open selection, whatever order the clicks came in.
     int marked = 0;
     for (auto* slot : view.kind (kindIndex).toolboxSlots)
-        marked += slot->innerButton.getToggleState() ? 1 : 0;
+        marked += slot->getToggleState() ? 1 : 0;
     selectedSlotCount = marked;
 }
 
@@ -207,9 +207,9 @@ void LibrarianCommandsOf<Model>::endClearSelection (bool clearMarked)
     juce::Array<int> marked;
     for (int i = 0; i < k.toolboxSlots.size(); ++i)
     {
-        if (k.toolboxSlots[i]->innerButton.getToggleState())
+        if (k.toolboxSlots[i]->getToggleState())
             marked.add (i);
-        k.toolboxSlots[i]->innerButton.setToggleState (false, juce::dontSendNotification);
+        k.toolboxSlots[i]->setToggleState (false, juce::dontSendNotification);
         k.toolboxSlots[i]->setSelectable (false);
     }
     k.button (Action::clearSlots).setToggleState (false, juce::dontSendNotification);

@@ -150,7 +150,7 @@ void LibrarianFileActionsOf<Model>::importSlotFrom (const Target& target, const 
     auto* button = view.kind (0).localSlots[slot];
     button->setPresetName (decoded.name);
     if (row->importClicksSlot)
-        button->innerButton.triggerClick();
+        button->triggerClick();
 }
 
 template <typename Model>

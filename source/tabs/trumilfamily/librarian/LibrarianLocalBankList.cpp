@@ -32,7 +32,7 @@ void LocalBankListOf<Model>::setNumBanks (int count)
     {
         auto* button = bankButtons.add (new Bank ("BANK " + juce::String (bankButtons.size() + 1), &dragOwner));
         addAndMakeVisible (button);
-        button->innerButton.addListener (&clicks);
+        button->addButtonListener (&clicks);
         button->addListener (&bankEvents);
     }
 }
@@ -44,7 +44,7 @@ void LocalBankListOf<Model>::setBankNamePrefix (const juce::String& prefix)
     {
         const auto name = prefix + " " + juce::String (i);
         bankButtons[i]->setName (name);
-        bankButtons[i]->innerButton.setName (name);
+        bankButtons[i]->setButtonName (name);
         ControlName::give (*bankButtons[i], name);
     }
 }

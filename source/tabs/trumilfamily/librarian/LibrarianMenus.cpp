@@ -18,7 +18,7 @@ void LibrarianMenusOf<Model>::slotMenuRequested (juce::Component* button, int sl
         for (auto* list : { &view.kind (k).deviceSlots, &view.kind (k).toolboxSlots, &view.kind (k).localSlots })
             for (auto* slot : *list)
                 if (static_cast<juce::Component*> (slot) == button
-                    || static_cast<juce::Component*> (&slot->innerButton) == button)
+                    || slot->isInnerButton (button))
                     last.buttonName = slot->getName();
     last.slot = slotNumber;
     last.patchName = patchName;
@@ -35,7 +35,7 @@ void LibrarianMenusOf<Model>::bankMenuRequested (juce::Component* button)
 
     using Bank = typename LibrarianKindOf<Model>::Bank;
     auto matches = [button] (Bank* bank) {
-        return bank != nullptr && (static_cast<juce::Component*> (bank) == button || &bank->innerButton == button);
+        return bank != nullptr && (static_cast<juce::Component*> (bank) == button || bank->isInnerButton (button));
     };
     for (int k = 0; k < view.getLibrarianModel().numKinds && last.bank < 0; ++k)
     {

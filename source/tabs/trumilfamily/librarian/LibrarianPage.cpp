@@ -69,7 +69,7 @@ LibrarianPageOf<Model>::LibrarianPageOf (const PageContext& c, const LibrarianMo
     for (int i = 0; i < librarianModel.numMasks(); ++i)
     {
         auto* mask = masks.add (new TrumilRoundRectangleMask());
-        mask->layoutHelper = &context.layout;
+        mask->setLayoutHelper (context.layout);
         addAndMakeVisible (mask);
     }
 
@@ -105,9 +105,9 @@ void LibrarianPageOf<Model>::buildKind (int kindIndex)
         auto* slot = list.add (new Slot (i, "USER " + juce::String (i), this));
         slot->setName (prefix + " " + juce::String (i));
         ControlName::give (*slot, slot->getName());
-        slot->menuEnabled = menu;
-        slot->renameEnabled = rename;
-        slot->innerButton.addListener (this);
+        slot->setMenuEnabled (menu);
+        slot->setRenameEnabled (rename);
+        slot->addButtonListener (this);
         slot->addListener (this);
         addChildComponent (slot);
         return slot;
@@ -116,10 +116,10 @@ void LibrarianPageOf<Model>::buildKind (int kindIndex)
         auto* bank = k.deviceBankButtons.add (new Bank ("BANK " + juce::String (b + 1), this));
         const auto name = device + " BANK " + juce::String (b);
         bank->setName (name);
-        bank->innerButton.setName (name);
+        bank->setButtonName (name);
         ControlName::give (*bank, name);
-        bank->menuEnabled = row.deviceBankMenu;
-        bank->innerButton.addListener (this);
+        bank->setMenuEnabled (row.deviceBankMenu);
+        bank->addButtonListener (this);
         bank->addListener (this);
         addChildComponent (bank);
     };
@@ -131,7 +131,7 @@ void LibrarianPageOf<Model>::buildKind (int kindIndex)
     }
     for (int b = 0; b < row.deviceBanks; ++b)
         makeBank (b);
-    k.deviceBankButtons[0]->innerButton.setToggleState (true, juce::dontSendNotification);
+    k.deviceBankButtons[0]->setToggleState (true, juce::dontSendNotification);
     for (int i = 0; i < slots; ++i)
         makeSlot (k.localSlots, i, "LOCAL " + word, row.localSlotMenu, row.localRename);
 
@@ -300,11 +300,11 @@ void LibrarianPageOf<Model>::highlightCurrent (bool sequence)
     k.loadedLocalBank = k.loadedLocalSlot = -1;
     for (int i = 0; i < librarianModel.slotsPerBank; ++i)
     {
-        k.deviceSlots[i]->innerButton.setToggleState (false, juce::dontSendNotification);
-        k.localSlots[i]->innerButton.setToggleState (false, juce::dontSendNotification);
+        k.deviceSlots[i]->setToggleState (false, juce::dontSendNotification);
+        k.localSlots[i]->setToggleState (false, juce::dontSendNotification);
     }
     if (bank == k.deviceBank && juce::isPositiveAndBelow (slot, librarianModel.slotsPerBank))
-        k.deviceSlots[slot]->innerButton.setToggleState (true, juce::dontSendNotification);
+        k.deviceSlots[slot]->setToggleState (true, juce::dontSendNotification);
     repaint();
 }
 
@@ -360,18 +360,18 @@ void LibrarianPageOf<Model>::buttonClicked (juce::Button* button)
         auto& kind = kinds[k];
         for (int i = 0; i < librarianModel.slotsPerBank; ++i)
         {
-            if (button == &kind.deviceSlots[i]->innerButton)
+            if (kind.deviceSlots[i]->isInnerButton (button))
                 return deviceSlotClicked (k, i);
-            if (button == &kind.localSlots[i]->innerButton)
+            if (kind.localSlots[i]->isInnerButton (button))
                 return localSlotClicked (k, i);
-            if (button == &kind.toolboxSlots[i]->innerButton)
+            if (kind.toolboxSlots[i]->isInnerButton (button))
                 return commands->toolboxSlotClicked (k, i);
         }
         for (int b = 0; b < juce::jmin (kind.localBankList->getNumBanks(), places.localBankCount (k)); ++b)
-            if (button == &kind.localBankList->getButton (b)->innerButton)
+            if (kind.localBankList->getButton (b)->isInnerButton (button))
                 return localBankClicked (k, b);
         for (int b = 0; b < kind.deviceBankButtons.size(); ++b)
-            if (button == &kind.deviceBankButtons[b]->innerButton)
+            if (kind.deviceBankButtons[b]->isInnerButton (button))
                 return deviceBankClicked (k, b);
     }
 }

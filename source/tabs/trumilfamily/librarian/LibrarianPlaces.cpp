@@ -57,8 +57,8 @@ void LibrarianPlacesOf<Model>::syncLocalBanks (int kindIndex)
     for (int b = 0; b < banks; ++b)
     {
         auto* button = k.localBankList->getButton (b);
-        button->menuEnabled = row.localBankMenu;
-        button->innerButton.setToggleState (b == k.localBank, juce::dontSendNotification);
+        button->setMenuEnabled (row.localBankMenu);
+        button->setToggleState (b == k.localBank, juce::dontSendNotification);
     }
 
     // The selector never offers a bank that is missing or has no name.

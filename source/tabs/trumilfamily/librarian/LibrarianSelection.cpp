@@ -32,11 +32,11 @@ void LibrarianSelectionOf<Model>::deviceBankClicked (int kindIndex, int bank)
 {
     auto& k = view.kind (kindIndex);
     if (! juce::isPositiveAndBelow (bank, k.deviceBankButtons.size())
-        || k.deviceBankButtons[bank]->innerButton.getToggleState())
+        || k.deviceBankButtons[bank]->getToggleState())
         return;
-    k.deviceBankButtons[bank]->innerButton.setToggleState (true, juce::dontSendNotification);
+    k.deviceBankButtons[bank]->setToggleState (true, juce::dontSendNotification);
     if (k.deviceBank != bank)
-        k.deviceBankButtons[k.deviceBank]->innerButton.setToggleState (false, juce::dontSendNotification);
+        k.deviceBankButtons[k.deviceBank]->setToggleState (false, juce::dontSendNotification);
     k.deviceBank = bank;
     view.showSlotNumbers (kindIndex);
 
@@ -58,19 +58,19 @@ void LibrarianSelectionOf<Model>::localBankClicked (int kindIndex, int bank)
 {
     auto& k = view.kind (kindIndex);
     auto* button = k.localBankList->getButton (bank);
-    if (button == nullptr || button->innerButton.getToggleState())
+    if (button == nullptr || button->getToggleState())
         return;
-    button->innerButton.setToggleState (true, juce::dontSendNotification);
+    button->setToggleState (true, juce::dontSendNotification);
     if (k.localBank != bank)
         if (auto* previous = k.localBankList->getButton (juce::jmin (k.localBank, k.localBankList->getNumBanks() - 1)))
-            previous->innerButton.setToggleState (false, juce::dontSendNotification);
+            previous->setToggleState (false, juce::dontSendNotification);
     k.localBank = bank;
     view.showSlotNumbers (kindIndex);
     view.refreshLocalNames (kindIndex == 1);
     if (k.loadedLocalBank != -1)
         for (int i = 0; i < view.getLibrarianModel().slotsPerBank; ++i)
-            k.localSlots[i]->innerButton.setToggleState (i == k.loadedLocalSlot && bank == k.loadedLocalBank,
-                                                         juce::dontSendNotification);
+            k.localSlots[i]->setToggleState (i == k.loadedLocalSlot && bank == k.loadedLocalBank,
+                                             juce::dontSendNotification);
 }
 
 template <typename Model>
@@ -78,13 +78,13 @@ void LibrarianSelectionOf<Model>::deviceSlotClicked (int kindIndex, int slot)
 {
     auto& k = view.kind (kindIndex);
     for (int i = 0; i < view.getLibrarianModel().slotsPerBank; ++i)
-        k.deviceSlots[i]->innerButton.setToggleState (i == slot, juce::dontSendNotification);
+        k.deviceSlots[i]->setToggleState (i == slot, juce::dontSendNotification);
 
     const int number = (k.deviceBank * view.getLibrarianModel().slotsPerBank + slot) & 0x7f;
     view.getContext().tab.sendMidiMessage (Sender::librarian, kindIndex == 0 ? juce::MidiMessage::programChange (1, number) : juce::MidiMessage::controllerEvent (1, 0, number));
     k.loadedLocalBank = k.loadedLocalSlot = -1;
     for (auto* local : k.localSlots)
-        local->innerButton.setToggleState (false, juce::dontSendNotification);
+        local->setToggleState (false, juce::dontSendNotification);
 }
 
 template <typename Model>
@@ -93,7 +93,7 @@ void LibrarianSelectionOf<Model>::localSlotClicked (int kindIndex, int slot)
     auto& k = view.kind (kindIndex);
     const auto& row = view.getLibrarianModel().kind (kindIndex);
     for (int i = 0; i < view.getLibrarianModel().slotsPerBank; ++i)
-        k.localSlots[i]->innerButton.setToggleState (i == slot, juce::dontSendNotification);
+        k.localSlots[i]->setToggleState (i == slot, juce::dontSendNotification);
 
     TransferJob item;
     item.sourceKind = (int) TransferPlace::local;
@@ -109,7 +109,7 @@ void LibrarianSelectionOf<Model>::localSlotClicked (int kindIndex, int slot)
     k.loadedLocalBank = k.localBank;
     k.loadedLocalSlot = slot;
     for (auto* d : k.deviceSlots)
-        d->innerButton.setToggleState (false, juce::dontSendNotification);
+        d->setToggleState (false, juce::dontSendNotification);
 
     if (kindIndex == 1)
     {

@@ -142,8 +142,8 @@ void TrumilFamilyLivePage::addMasks()
     for (int i = 0; i < numMasks; ++i)
     {
         auto* mask = masks.add (new TrumilRoundRectangleMask());
-        mask->layoutHelper = layoutHelper;
-        mask->drawOutline = i < 2;
+        mask->setLayoutHelper (*layoutHelper);
+        mask->setOutlineDrawn (i < 2);
         mask->setInterceptsMouseClicks (false, false);
         addAndMakeVisible (mask);
     }

@@ -85,8 +85,8 @@ TrumilLiveLanes::TrumilLiveLanes (Page& livePage, PageSendPath& tabPath, DeviceT
 
         auto* graph = laneGraphs.add (new KorvaneSeqParamGraph (this));
         graph->addListener (this);
-        graph->numSteps = 16;
-        graph->loopEnd = 15;
+        graph->setNumSteps (16);
+        graph->setLoopEnd (15);
         for (int step = 0; step <= KorvaneSeqParamGraph::maxSteps; ++step)
             graph->setStepValue (step, 0);
     }
@@ -196,8 +196,8 @@ void TrumilLiveLanes::setBarLength (int index)
     barButtons[index]->setToggleState (true, juce::dontSendNotification);
     for (auto* graph : laneGraphs)
     {
-        graph->numSteps = stepsOfBar (index);
-        graph->loopEnd = graph->numSteps - 1;
+        graph->setNumSteps (stepsOfBar (index));
+        graph->setLoopEnd (graph->getNumSteps() - 1);
         graph->resized();
     }
 }

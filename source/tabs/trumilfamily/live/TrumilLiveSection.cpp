@@ -85,7 +85,7 @@ void TrumilLiveSection::buildControllerSide()
     for (auto* span : spanButtons)
         addAndMakeVisible (span);
 
-    chordButton.titleLabel.setText ("CHORD", juce::dontSendNotification);
+    chordButton.setTitle ("CHORD");
     chordButton.addListener (this);
     addAndMakeVisible (chordButton);
 
@@ -96,7 +96,7 @@ void TrumilLiveSection::buildControllerSide()
     addAndMakeVisible (transposeBox);
 
     for (int k = 0; k < numKnobs; ++k)
-        knobSwitches[k]->titleLabel.setText (juce::String (k + 1), juce::dontSendNotification);
+        knobSwitches[k]->setTitle (juce::String (k + 1));
     addKnobs();
 
     makeRadioRow (rateButtons, { "1/32", "1/24", "1/16", "1/12", "1/8", "1/6", "1/4", "1/2" }, 2, this);

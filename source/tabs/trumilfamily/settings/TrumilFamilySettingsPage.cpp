@@ -3,6 +3,7 @@
 #include "core/devices/Trumil.h"
 #include "core/devices/TrumilFamilyDevice.h"
 #include "tabs/frame/VersionGate.h"
+#include "ui/shell/ControlName.h"
 #include "ui/shell/DeviceTabLink.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
@@ -31,11 +32,18 @@ TrumilFamilySettingsPage::TrumilFamilySettingsPage (const TrumilFamily::PageCont
     {
         viewport.setScrollBarsShown (false, false, true, false);
         viewport.setViewedComponent (&contentComponent, false);
+        ControlName::give (viewport, "Rows");
         addAndMakeVisible (viewport);
     }
 
     host().addAndMakeVisible (firmwareNoticeButton);
     firmwareNoticeButton.setEnabled (false);
+    ControlName::give (firmwareNoticeButton, "Firmware Notice");
+    ControlName::give (firmwareVersionValueLabel, "Firmware Version");
+    ControlName::give (firmwareVersionLabel, "Firmware Caption");
+    ControlName::give (pageTitleLabel, "Page Title");
+    ControlName::give (clockSourceValueLabel, "Clock Value");
+    ControlName::give (touchSensitivityNoteLabel, "Touch Note");
 
     if (model.titleCaption != nullptr)
     {
@@ -43,6 +51,7 @@ TrumilFamilySettingsPage::TrumilFamilySettingsPage (const TrumilFamily::PageCont
         for (int i = 0; i < numPages; ++i)
         {
             auto* button = pageButtons.add (std::make_unique<juce::TextButton> ("PAGE " + juce::String (i + 1)));
+            ControlName::give (*button, button->getButtonText());
             button->setRadioGroupId (pageButtonRadioGroup);
             button->addListener (this);
             button->setClickingTogglesState (true);
@@ -75,7 +84,11 @@ TrumilFamilySettingsPage::TrumilFamilySettingsPage (const TrumilFamily::PageCont
 
     // Above every other child, so that the controls show through rounded windows.
     for (int i = 0; i < model.numMasks; ++i)
-        host().addAndMakeVisible (rowMasks.add (std::make_unique<TrumilRoundRectangleMask>()));
+    {
+        auto* mask = rowMasks.add (std::make_unique<TrumilRoundRectangleMask>());
+        ControlName::give (*mask, "Mask " + juce::String (i));
+        host().addAndMakeVisible (mask);
+    }
 
     if (model.arrangement == Arrangement::pagedGrid)
         showPage (0);

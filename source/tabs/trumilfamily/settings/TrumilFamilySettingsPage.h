@@ -55,8 +55,12 @@ public:
     juce::Array<juce::TextButton*> getButtons (const juce::String& caption) const;
     TrumilTextSlider* getSlider (const juce::String& caption) const;
 
+private:
     const TrumilFamilySettings::Model& model;
 
+    // Named for the tests: "Firmware Notice", "Firmware Version" (the value), "Firmware Caption",
+    // "Page Title", "PAGE 1" to "PAGE 3", "Clock Value", "Touch Note", "Mask 0" onwards and the
+    // WS2's "Rows" viewport.
     juce::TextButton firmwareNoticeButton{ TrumilFamilySettings::firmwareNotice };
     juce::Label firmwareVersionValueLabel, firmwareVersionLabel;
     juce::Label pageTitleLabel;
@@ -68,7 +72,6 @@ public:
     juce::Viewport viewport;
     juce::Component contentComponent;
 
-private:
     struct Control
     {
         const TrumilFamilySettings::Row* row = nullptr;

@@ -38,9 +38,9 @@ TrumilFamilyFilterPage::TrumilFamilyFilterPage (const PageContext& context, cons
                 filterGraph.refreshFromSliders();
         });
     // The graph's edits are the boxes' own: one Control Change each, through the binding.
-    filterGraph.onEdit = [this] (WexenFilterGraph::Value value, int newValue) {
+    filterGraph.setOnEdit ([this] (WexenFilterGraph::Value value, int newValue) {
         binding.edit (value == WexenFilterGraph::Value::cutoff ? "Cutoff" : "Resonance", newValue);
-    };
+    });
 
     ControlName::give (filterGraph, "FilterGraph");
     ControlName::give (mask, "Mask");

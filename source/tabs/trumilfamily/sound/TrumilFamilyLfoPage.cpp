@@ -74,8 +74,7 @@ TrumilFamilyLfoPage::TrumilFamilyLfoPage (const PageContext& context, const LfoP
 
     addShown (titleLabel);
     // The title's circle is small beside the tab's pages: its text takes the whole circle.
-    titleLabel.label.setBorderSize ({});
-    titleLabel.label.setMinimumHorizontalScale (0.6f);
+    titleLabel.fitTextToCircle();
     addMask (mask);
 
     bindControls();

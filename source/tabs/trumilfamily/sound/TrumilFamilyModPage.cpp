@@ -108,7 +108,7 @@ void TrumilFamilyModPage::buildSlot (int slot)
     auto& depth = depthSliders[i];
     setUpBox (depth, {}, -depthRange, depthRange);
     depth.setLargeText();
-    depth.valueOnly = true;
+    depth.setValueOnly (true);
     depth.setColour (juce::Slider::textBoxOutlineColourId, juce::Colours::transparentBlack);
     depth.setEnabled (! data.editableSources);
 

@@ -73,8 +73,7 @@ TrumilFamilyOscPage::TrumilFamilyOscPage (const PageContext& context, const OscP
         ringButton = std::make_unique<TrumilCircleButton> ("RING");
         addShown (*ringButton);
         ringButton->setClickingTogglesState (true);
-        ringButton->label.setBorderSize ({}); // a small circle: the caption takes all of it
-        ringButton->label.setMinimumHorizontalScale (0.6f);
+        ringButton->fitCaptionToDisc();
     }
 
     // Over the bar, letting its clicks through to it.
@@ -261,8 +260,7 @@ void TrumilFamilyOscPage::showBank (int oscillator, int bank)
     auto& selector = *(oscillator == 1 ? bankSlider1 : bankSlider2);
     auto& wave = *(oscillator == 1 ? waveSlider1 : waveSlider2);
     selector.setValueAndText (bank, juce::dontSendNotification);
-    wave.waveSet = (int) selector.getValue();
-    wave.repaint();
+    wave.setWaveSet ((int) selector.getValue());
 }
 
 void TrumilFamilyOscPage::handleIncomingMidiMessage (const juce::MidiMessage& message, int)

@@ -49,7 +49,7 @@ WexenRhythmAnimRowSection::WexenRhythmAnimRowSection (WexenRhythmPageLink& link,
     // The value first: a range that moves it to 1 would leave the box's text behind.
     voiceBox.setValueAndText (laneIndex + 1, juce::dontSendNotification);
     voiceBox.setRange (1.0, 8.0, 1.0);
-    voiceBox.valueOnly = true;
+    voiceBox.setValueOnly (true);
 
     destinationSlider.setRange (0.0, T::numTargets - 1.0, 1.0);
     for (int d = 0; d < T::numTargets; ++d)

@@ -8,7 +8,7 @@ DrumStepRow::DrumStepRow (juce::Colour litColour)
     for (int i = 0; i < numSteps; ++i)
     {
         auto* step = stepButtons.add (new WexenDrumGridButton());
-        step->onFillColour = litColour;
+        step->setOnFillColour (litColour);
         step->setClickingTogglesState (true);
         step->setTriggeredOnMouseDown (true);
         step->addListener (this);
@@ -107,7 +107,7 @@ void DrumStepRow::setLitColour (juce::Colour colour)
 {
     for (auto* step : stepButtons)
     {
-        step->onFillColour = colour;
+        step->setOnFillColour (colour);
         step->repaint();
     }
 }

@@ -68,7 +68,7 @@ WexenRhythmChannelSection::WexenRhythmChannelSection (WexenRhythmPageLink& link,
     // The panel's empty parts let clicks through to what lies behind it; its children take theirs.
     setInterceptsMouseClicks (false, true);
     controls.build (*this);
-    controls.filterGraph->onEdit = [this] (WexenFilterGraph::Value value, int data) { sendGraphEdit (value, data); };
+    controls.filterGraph->setOnEdit ([this] (WexenFilterGraph::Value value, int data) { sendGraphEdit (value, data); });
     for (const auto& row : controlRows)
     {
         ControlName::give (*(controls.*row.box), row.name);

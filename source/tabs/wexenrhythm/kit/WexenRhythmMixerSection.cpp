@@ -73,7 +73,7 @@ WexenRhythmMixerSection::WexenRhythmMixerSection (WexenRhythmPageLink& link) : t
     {
         addAndMakeVisible (arrow);
         arrow->addListener (this);
-        arrow->imageInset = 5.0f;
+        arrow->setImageInset (5.0f);
         arrow->setRepeatSpeed (500, 100, 0);
     }
 

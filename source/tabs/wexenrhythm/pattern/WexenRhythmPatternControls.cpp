@@ -117,7 +117,7 @@ void WexenRhythmPatternControls::build (WexenRhythmPatternSection& page, WexenRh
     {
         page.addAndMakeVisible (arrow);
         arrow->addListener (&page);
-        arrow->imageInset = 5.0f;
+        arrow->setImageInset (5.0f);
         arrow->repaint();
         arrow->setRepeatSpeed (500, 100, 0);
     }

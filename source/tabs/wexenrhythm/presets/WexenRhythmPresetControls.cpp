@@ -51,7 +51,7 @@ void WexenRhythmPresetControls::build (juce::Component& page, const RhythmLibrar
 
     bankSlider.setRange (0.0, 7.0, 1.0);
     bankSlider.setValueAndText (0.0, juce::dontSendNotification);
-    bankSlider.valueOnly = true;
+    bankSlider.setValueOnly (true);
     page.addAndMakeVisible (bankSlider);
 
     styleLabel (bankNameLabel, "BANK 0", true);
@@ -72,12 +72,9 @@ void WexenRhythmPresetControls::build (juce::Component& page, const RhythmLibrar
         b->setRadioGroupId (4);
 
     page.addAndMakeVisible (testPad);
-    testPad.label.setText ("TEST", juce::dontSendNotification);
-    testPad.ringColour = juce::Colour (0xffffffff);
-    testPad.glowColour = juce::Colour (0x10ffffff);
-    testPad.activeTextColour = juce::Colour (normalColour);
-    testPad.label.setColour (juce::Label::textColourId, juce::Colour (0xffffffff));
-    testPad.textHeightFactor = 0.15f;
+    testPad.setText ("TEST");
+    testPad.setColours (juce::Colour (0xffffffff), juce::Colour (0x10ffffff), juce::Colour (normalColour));
+    testPad.setTextHeightFactor (0.15f);
 
     for (auto [viewport, list] : { std::pair{ &userListViewport, userList.get() }, { &deviceListViewport, deviceList.get() } })
     {

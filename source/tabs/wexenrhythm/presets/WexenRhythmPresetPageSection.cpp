@@ -43,7 +43,7 @@ WexenRhythmPresetPageSection::WexenRhythmPresetPageSection (WexenRhythmPageLink&
         (*button)->setClickingTogglesState (true);
         (*button)->setRadioGroupId (4);
         (*button)->addListener (this);
-        (*button)->imageInset = 3.0f;
+        (*button)->setImageInset (3.0f);
         ControlName::give (**button, caption);
     }
     patternsButton->setToggleState (true, juce::dontSendNotification);
@@ -127,7 +127,7 @@ void WexenRhythmPresetPageSection::resized()
     {
         titleLabel.setVisible (false);
         for (auto* b : { patternsButton.get(), kitsButton.get(), samplesButton.get() })
-            b->label.setText ({}, juce::dontSendNotification);
+            b->setCaption ({});
         const float u = (float) h / 28.0f;
         const int top = juce::roundToInt (4.0f * u), bottom = juce::roundToInt (6.0f * u);
         const int third = w / 3;
@@ -139,9 +139,9 @@ void WexenRhythmPresetPageSection::resized()
     }
 
     titleLabel.setVisible (true);
-    samplesButton->label.setText ("SAMPLES", juce::dontSendNotification);
-    patternsButton->label.setText ("PATTERNS", juce::dontSendNotification);
-    kitsButton->label.setText ("KITS", juce::dontSendNotification);
+    samplesButton->setCaption ("SAMPLES");
+    patternsButton->setCaption ("PATTERNS");
+    kitsButton->setCaption ("KITS");
 
     const float u = (float) h / 66.0f;
     const int x0 = juce::roundToInt ((float) w / 11.0f), inner = juce::jmax (0, w - x0);

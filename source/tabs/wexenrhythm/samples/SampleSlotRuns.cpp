@@ -214,7 +214,7 @@ void SampleSlotRuns::deleteChosenSlots()
     controls.optionsButton->setVisible (! link.isCompactLayout());
     juce::Array<int> chosen;
     for (int k = 0; k < M::numSlots; ++k)
-        if (controls.slotButtons[k]->innerButton.getToggleState())
+        if (controls.slotButtons[k]->getToggleState())
             chosen.add (k);
     if (! hasInstrument())
         return;

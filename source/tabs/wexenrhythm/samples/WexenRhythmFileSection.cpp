@@ -155,7 +155,7 @@ void WexenRhythmFileSection::buildControls()
     {
         auto* slot = controls.slotButtons.add (new WexenDragAndDropTextButton (juce::String (k + 1)));
         addAndMakeVisible (slot);
-        slot->innerButton.addListener (this);
+        slot->addButtonListener (this);
         slot->addListener (this);
     }
     for (int k = 0; k < SampleSlotLayout::numBanks; ++k)
@@ -226,7 +226,7 @@ void WexenRhythmFileSection::layOutWide (const SampleSlotLayout& l)
         bank->setVisible (false);
     for (auto* slot : controls.slotButtons)
         slot->setVisible (true);
-    controls.slotSelector->valueOnly = false;
+    controls.slotSelector->setValueOnly (false);
     controls.slotSelector->resized();
 
     controls.deleteSlotsButton->setButtonText (w < 950 ? "DELETE SLOTS" : "DELETE\r\nSLOTS");
@@ -249,7 +249,7 @@ void WexenRhythmFileSection::layOutCompact (const SampleSlotLayout&)
     for (int b = 0; b < SampleSlotLayout::numBanks; ++b)
         for (int j = 0; j < SampleSlotLayout::slotsPerBank; ++j)
             controls.slotButtons[b * 8 + j]->setVisible (controls.bankButtons[b]->getToggleState());
-    controls.slotSelector->valueOnly = true;
+    controls.slotSelector->setValueOnly (true);
     controls.slotSelector->resized();
 
     controls.deleteSlotsButton->setButtonText ("DEL/OPT");
@@ -261,11 +261,11 @@ void WexenRhythmFileSection::mouseDrag (const juce::MouseEvent& e)
 {
     auto* source = e.eventComponent;
     auto* list = &controls.fileBrowser->getDisplay();
-    if (source == controls.fileBrowser.get() || source == list || source == &controls.fileBrowser->goUpButton || source == controls.slotSelector.get()
+    if (source == controls.fileBrowser.get() || source == list || source == &controls.fileBrowser->getGoUpButton() || source == controls.slotSelector.get()
         || (source != nullptr && source->findParentComponentOfClass<WexenBoxSlider>() == controls.slotSelector.get())
         || source == controls.memoryGauge.get() || source == controls.volumeSlider.get() || source == this)
         return;
-    if (isDragAndDropActive() || ! controls.fileBrowser->dragReady)
+    if (isDragAndDropActive() || ! controls.fileBrowser->isDragReady())
         return;
 
     bool allSuitable = ! selectedFiles.isEmpty();
@@ -273,12 +273,12 @@ void WexenRhythmFileSection::mouseDrag (const juce::MouseEvent& e)
         allSuitable = controls.fileBrowser->isFileSuitable (f) && allSuitable;
     if (! allSuitable)
     {
-        controls.fileBrowser->dragReady = false;
+        controls.fileBrowser->setDragReady (false);
         showAlertFor (M::invalidFile);
         return;
     }
 
-    const auto& image = controls.fileBrowser->dragImage;
+    const auto& image = controls.fileBrowser->getDragImage();
     const int imageHeight = image.getImage().isValid() ? image.getImage().getHeight() : 0;
     const auto offset = juce::Point<int> (juce::roundToInt ((float) controls.fileBrowser->getWidth() * 0.5f),
                                           imageHeight > 0 ? juce::roundToInt ((double) imageHeight / image.getScale() * 0.5) : 0);
@@ -323,7 +323,7 @@ void WexenRhythmFileSection::buttonClicked (juce::Button* button)
         return showOptionsMenu();
 
     for (int k = 0; k < M::numSlots; ++k)
-        if (button == &controls.slotButtons[k]->innerButton)
+        if (controls.slotButtons[k]->isInnerButton (button))
             return link.sendMidiMessage (RhythmSender::live, M::slotPressed (k));
 
     for (int b = 0; b < controls.bankButtons.size(); ++b)
@@ -561,7 +561,7 @@ void WexenRhythmFileSection::setSlotSelected (int slot, bool on)
 {
     if (auto* button = controls.slotButtons[slot])
     {
-        button->innerButton.setToggleState (on, juce::dontSendNotification);
+        button->setToggleState (on, juce::dontSendNotification);
         if (! on)
             highlight (slot, false);
     }

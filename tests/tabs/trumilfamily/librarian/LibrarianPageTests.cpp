@@ -3,6 +3,7 @@
 // empty, short or changed by another instance), their two halves and two layouts.
 
 #include "LibrarianPageTestSupport.h"
+#include "support/InnerButton.h"
 #include "support/ScriptedMenuLauncher.h"
 #include "support/SyntheticMouse.h"
 
@@ -45,18 +46,18 @@ TYPED_TEST (LibrarianPage, isBuiltWithNamedNumberedSlotsBanksAndAFreshToolboxOfE
             EXPECT_EQ (k.deviceSlots[i]->getName(), dev (TypeParam::device, word + " " + n));
             EXPECT_EQ (k.toolboxSlots[i]->getName(), "TOOLBOX " + word + " " + n);
             EXPECT_EQ (k.localSlots[i]->getName(), "LOCAL " + word + " " + n);
-            EXPECT_EQ (k.deviceSlots[i]->numberLabel.getText(), n.paddedLeft ('0', row.deviceDigits));
-            EXPECT_EQ (k.localSlots[i]->numberLabel.getText(), n.paddedLeft ('0', 3));
-            EXPECT_EQ (k.deviceSlots[i]->nameLabel.getText(), "USER " + n);
-            EXPECT_EQ (k.deviceSlots[i]->menuEnabled, row.deviceSlotMenu);
-            EXPECT_EQ (k.localSlots[i]->menuEnabled, row.localSlotMenu);
-            EXPECT_TRUE (k.deviceSlots[i]->renameEnabled);
-            EXPECT_TRUE (k.localSlots[i]->renameEnabled);
-            EXPECT_FALSE (k.toolboxSlots[i]->renameEnabled || k.toolboxSlots[i]->menuEnabled);
+            EXPECT_EQ (control<juce::Label> (*k.deviceSlots[i], "Number").getText(), n.paddedLeft ('0', row.deviceDigits));
+            EXPECT_EQ (control<juce::Label> (*k.localSlots[i], "Number").getText(), n.paddedLeft ('0', 3));
+            EXPECT_EQ (control<juce::Label> (*k.deviceSlots[i], "Name").getText(), "USER " + n);
+            EXPECT_EQ (k.deviceSlots[i]->isMenuEnabled(), row.deviceSlotMenu);
+            EXPECT_EQ (k.localSlots[i]->isMenuEnabled(), row.localSlotMenu);
+            EXPECT_TRUE (k.deviceSlots[i]->isRenameEnabled());
+            EXPECT_TRUE (k.localSlots[i]->isRenameEnabled());
+            EXPECT_FALSE (k.toolboxSlots[i]->isRenameEnabled() || k.toolboxSlots[i]->isMenuEnabled());
 
             // The toolbox: the fresh item under its init name, in the empty look.
             EXPECT_TRUE (k.toolboxSlots[i]->isEmpty());
-            EXPECT_FALSE (k.toolboxSlots[i]->nameLabel.isVisible());
+            EXPECT_FALSE (control<juce::Label> (*k.toolboxSlots[i], "Name").isVisible());
             EXPECT_EQ (k.toolboxSlots[i]->getFillColour(), juce::Colour (0xFF666666));
             EXPECT_EQ (k.toolboxNames[i], row.toolboxName + n.paddedLeft ('0', row.toolboxNameDigits));
             ASSERT_EQ (k.toolboxData[i]->size(), row.itemSize);
@@ -65,10 +66,10 @@ TYPED_TEST (LibrarianPage, isBuiltWithNamedNumberedSlotsBanksAndAFreshToolboxOfE
         {
             const auto name = dev (TypeParam::device, word + " BANK " + juce::String (b));
             EXPECT_EQ (k.deviceBankButtons[b]->getName(), name);
-            EXPECT_EQ (k.deviceBankButtons[b]->innerButton.getName(), name);
-            EXPECT_EQ (k.deviceBankButtons[b]->innerButton.getButtonText(), "BANK " + juce::String (b + 1));
-            EXPECT_EQ (k.deviceBankButtons[b]->innerButton.getToggleState(), b == 0);
-            EXPECT_EQ (k.deviceBankButtons[b]->menuEnabled, row.deviceBankMenu);
+            EXPECT_EQ (innerButtonOf (*k.deviceBankButtons[b]).getName(), name);
+            EXPECT_EQ (innerButtonOf (*k.deviceBankButtons[b]).getButtonText(), "BANK " + juce::String (b + 1));
+            EXPECT_EQ (innerButtonOf (*k.deviceBankButtons[b]).getToggleState(), b == 0);
+            EXPECT_EQ (k.deviceBankButtons[b]->isMenuEnabled(), row.deviceBankMenu);
         }
         for (auto a : { A::saveTo, A::clearSlots, A::clearToolbox, A::saveToLocal, A::newLocalBank, A::deleteLocalBank })
             EXPECT_EQ (k.button (a).findColour (juce::TextButton::buttonColourId), juce::Colour (0xFF666666));
@@ -182,11 +183,11 @@ TYPED_TEST (LibrarianPage, theLocalBankListHasOneNamedButtonABankAndItsMaskCover
         {
             const auto name = "LOCAL PATCH BANK " + juce::String (b);
             EXPECT_EQ (list.getButton (b)->getName(), name);
-            EXPECT_EQ (list.getButton (b)->innerButton.getName(), name);
-            EXPECT_EQ (list.getButton (b)->innerButton.getButtonText(), "BANK " + juce::String (b + 1));
+            EXPECT_EQ (innerButtonOf (*list.getButton (b)).getName(), name);
+            EXPECT_EQ (innerButtonOf (*list.getButton (b)).getButtonText(), "BANK " + juce::String (b + 1));
             EXPECT_EQ (list.getButton (b)->getBounds(), juce::Rectangle<int> (0, b * 40, 150, 40));
-            EXPECT_TRUE (list.getButton (b)->menuEnabled);
-            EXPECT_EQ (list.getButton (b)->innerButton.getToggleState(), b == 0);
+            EXPECT_TRUE (list.getButton (b)->isMenuEnabled());
+            EXPECT_EQ (innerButtonOf (*list.getButton (b)).getToggleState(), b == 0);
         }
         EXPECT_EQ (page.getMasks()[0]->getBounds(), juce::Rectangle<int> (0, 80, 150, juce::jmin (banks, 8) * 40)) << banks;
         EXPECT_EQ (page.getKind (0).localBankViewport.getBounds(), juce::Rectangle<int> (0, 80, 150, 320));
@@ -201,7 +202,7 @@ TYPED_TEST (LibrarianPage, localNamesComeFromTheLibraryAndFollowASaveThroughAnot
     page.refreshLocalPatchNames();
     const auto names = library::namesOf (library::child (&this->document(), 0), TypeParam::librarian().slotsPerBank);
     for (int i = 0; i < names.size(); ++i)
-        EXPECT_EQ (page.getKind (0).localSlots[i]->nameLabel.getText(), names[i]);
+        EXPECT_EQ (control<juce::Label> (*page.getKind (0).localSlots[i], "Name").getText(), names[i]);
 
     // Another instance stores a patch: every page sharing the library shows it.
     juce::Array<juce::uint8> data;
@@ -211,9 +212,9 @@ TYPED_TEST (LibrarianPage, localNamesComeFromTheLibraryAndFollowASaveThroughAnot
     else
         ASSERT_TRUE (this->library().localWexenSynth2FileManager->setPatch (0, 2, data, "Glass Keys"));
     deliverBroadcasts();
-    EXPECT_EQ (page.getKind (0).localSlots[2]->nameLabel.getText(), "Glass Keys");
+    EXPECT_EQ (control<juce::Label> (*page.getKind (0).localSlots[2], "Name").getText(), "Glass Keys");
     EXPECT_EQ (second->page->getKind (0).localSlots[2]->getPresetName(), "Glass Keys");
-    EXPECT_EQ (page.getKind (0).localSlots[3]->nameLabel.getText(), names[3]);
+    EXPECT_EQ (control<juce::Label> (*page.getKind (0).localSlots[3], "Name").getText(), names[3]);
 }
 
 TYPED_TEST (LibrarianPage, aDamagedLibraryShowsMissingNamesEmptySlotsAndNoBanksWithoutReadingPastThem)
@@ -232,8 +233,8 @@ TYPED_TEST (LibrarianPage, aDamagedLibraryShowsMissingNamesEmptySlotsAndNoBanksW
     TypeParam::save (this->library(), 0);
     deliverBroadcasts();
     auto& s = page.getKind (0).localSlots;
-    EXPECT_EQ (s[0]->nameLabel.getText(), "NAME ERROR");
-    EXPECT_EQ (s[1]->nameLabel.getText(), "");
+    EXPECT_EQ (control<juce::Label> (*s[0], "Name").getText(), "NAME ERROR");
+    EXPECT_EQ (control<juce::Label> (*s[1], "Name").getText(), "");
     EXPECT_FALSE (s[1]->isEmpty());
     EXPECT_TRUE (s[slots - 1]->isEmpty());
     EXPECT_TRUE (s[slots - 2]->isEmpty());
@@ -250,8 +251,8 @@ TYPED_TEST (LibrarianPage, aDamagedLibraryShowsMissingNamesEmptySlotsAndNoBanksW
     deliverBroadcasts();
     EXPECT_EQ (page.getKind (0).localBank, 1);
     EXPECT_EQ (page.getKind (0).localBankList->getNumBanks(), 2);
-    EXPECT_TRUE (page.getKind (0).localBankList->getButton (1)->innerButton.getToggleState());
-    EXPECT_EQ (s[0]->numberLabel.getText(), juce::String (slots).paddedLeft ('0', 3));
+    EXPECT_TRUE (innerButtonOf (*page.getKind (0).localBankList->getButton (1)).getToggleState());
+    EXPECT_EQ (control<juce::Label> (*s[0], "Number").getText(), juce::String (slots).paddedLeft ('0', 3));
 
     // No bank at all: nothing to show, nothing to save to.
     setBankCount (doc, 0);
@@ -355,12 +356,12 @@ TYPED_TEST (LibrarianPage, highlightsTheSlotTheInstrumentPlaysOnlyOnTheBankShown
         juce::StringArray on;
         for (auto* list : { &k.deviceSlots, &k.localSlots })
             for (auto* s : *list)
-                if (s->innerButton.getToggleState())
+                if (innerButtonOf (*s).getToggleState())
                     on.add (s->getName());
         return on.joinIntoString (",");
     };
 
-    k.localSlots[1]->innerButton.setToggleState (true, juce::dontSendNotification);
+    innerButtonOf (*k.localSlots[1]).setToggleState (true, juce::dontSendNotification);
     state.currentBank = 3;
     state.currentProgram = 5;
     page.deviceBankClicked (0, 3);

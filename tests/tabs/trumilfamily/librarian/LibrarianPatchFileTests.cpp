@@ -3,6 +3,7 @@
 // librarian pages against the process's local library in a temporary home and real files.
 
 #include "LibrarianPageTestSupport.h"
+#include "support/InnerButton.h"
 #include "support/ScriptedPresetFileDialogs.h"
 #include "support/SyntheticMouse.h"
 #include "ui/shell/MenuLauncher.h"
@@ -478,7 +479,7 @@ TYPED_TEST (LibrarianPatchFileActions, aSingleImportStoresAndNamesTheSlotAndOnly
         void buttonClicked (juce::Button*) override { ++n; }
     } counter (clicks);
     auto& target = *this->page().getKind (0).localSlots[2];
-    target.innerButton.addListener (&counter);
+    innerButtonOf (target).addListener (&counter);
 
     // From local bank 3 slot 9 by its bytes, onto local slot 2 of the bank shown.
     const auto file = writeBytes (this->folder.getChildFile ("003-Warm Pad.syx"), patchImage (row, 3, 9, patchData (row, 2, 5)));
@@ -508,7 +509,7 @@ TYPED_TEST (LibrarianPatchFileActions, aSingleImportStoresAndNamesTheSlotAndOnly
     // A file gone before the answer: nothing at all.
     this->run (LibrarianFileAction::importSlot, { other.getChildFile ("gone.syx") });
     EXPECT_EQ (this->alerts().size(), 1u);
-    target.innerButton.removeListener (&counter);
+    innerButtonOf (target).removeListener (&counter);
 }
 
 TYPED_TEST (LibrarianPatchFileActions, theChoosersOpenWithTheirTitlesModesAndTheFolderUsedLast)

@@ -4,6 +4,7 @@
 // watchdog, renames, commands and what the page does with replies it did not ask for.
 
 #include "LibrarianPageTestSupport.h"
+#include "support/InnerButton.h"
 #include "library/RecordLibrary.h"
 #include "tabs/trumilfamily/common/TrumilFamilyMessages.h"
 #include "support/sim/InstrumentDumps.h"
@@ -493,8 +494,8 @@ TYPED_TEST (LibrarianTransfers, commandsAtTheirLimits)
     nameToolboxSlot (page, 0, 5, "Gone");
     this->click (clear);
     for (int slot : { 2, 5 })
-        this->click (k.toolboxSlots[slot]->innerButton);
-    this->click (k.toolboxSlots[2]->innerButton);
+        this->click (innerButtonOf (*k.toolboxSlots[slot]));
+    this->click (innerButtonOf (*k.toolboxSlots[2]));
     this->settle (50);
     EXPECT_EQ (page.markedSlotCount(), 1);
     this->click (clear);

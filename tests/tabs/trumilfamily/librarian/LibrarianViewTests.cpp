@@ -3,6 +3,7 @@
 // build-tests/snapshots/tabs/librarian/<model>-<layout>-<half>.png.
 
 #include "LibrarianPageTestSupport.h"
+#include "support/InnerButton.h"
 #include "support/SyntheticMouse.h"
 #include "ui/widgets/PointerWindow.h"
 #include "ui/widgets/WidgetTestSupport.h"
@@ -194,16 +195,16 @@ TYPED_TEST (LibrarianView, theLocalBankListStacksItsRowsAndGrowsAndShrinksAtTheE
         EXPECT_EQ (list.getButton (b)->getBounds(), R (0, b * 33, 80, 33));
     list.setBankNamePrefix ("LOCAL PATCH BANK");
     EXPECT_EQ (list.getButton (2)->getName(), "LOCAL PATCH BANK 2");
-    EXPECT_EQ (list.getButton (2)->innerButton.getButtonText(), "BANK 3");
+    EXPECT_EQ (innerButtonOf (*list.getButton (2)).getButtonText(), "BANK 3");
     // The row the division leaves free shows the list's own colour.
     const auto image = list.createComponentSnapshot (list.getLocalBounds());
     EXPECT_EQ (image.getPixelAt (40, 99), juce::Colour (0xFFFF69B4));
 
-    list.getButton (0)->menuEnabled = true;
+    list.getButton (0)->setMenuEnabled (true);
     list.setNumBanks (5);
     ASSERT_EQ (list.getNumBanks(), 5);
-    EXPECT_EQ (list.getButton (4)->innerButton.getButtonText(), "BANK 5");
-    EXPECT_FALSE (list.getButton (4)->menuEnabled);
+    EXPECT_EQ (innerButtonOf (*list.getButton (4)).getButtonText(), "BANK 5");
+    EXPECT_FALSE (list.getButton (4)->isMenuEnabled());
     EXPECT_EQ (list.getButton (4)->getName(), "");
     list.setNumBanks (1);
     EXPECT_EQ (list.getNumBanks(), 1);

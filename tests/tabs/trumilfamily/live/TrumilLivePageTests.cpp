@@ -34,7 +34,7 @@ protected:
     void drawOn (int lane, int step, int value)
     {
         auto& graph = *ui.laneGraphs[lane];
-        const float x = ((float) step + 0.5f) * (float) graph.getWidth() / (float) graph.numSteps;
+        const float x = ((float) step + 0.5f) * (float) graph.getWidth() / (float) graph.getNumSteps();
         float y = 0;
         while (graph.valueAt ((int) y) > value && y < graph.getHeight())
             ++y;
@@ -186,7 +186,7 @@ TEST_F (TrumilLivePageTest, aDrawnStepGoesOutAsTheLaneNrpnAndTheInstrumentsSteps
 
     t.link->clear();
     drawOn (2, 5, 100);
-    const int drawn = ui.laneGraphs[2]->stepValues[5];
+    const int drawn = ui.laneGraphs[2]->getStepValues()[5];
     EXPECT_NEAR (drawn, 100, 2);
     EXPECT_EQ (t.sentJoined(), "B0 63 21 | B0 62 02 | B0 26 " + juce::String::toHexString (drawn).toUpperCase() + " | B0 06 05");
 
@@ -204,18 +204,18 @@ TEST_F (TrumilLivePageTest, aDrawnStepGoesOutAsTheLaneNrpnAndTheInstrumentsSteps
     for (const auto& c : cases)
     {
         t.receiveNrpn (33, c.lsb, c.value);
-        EXPECT_EQ (ui.laneGraphs[c.lane]->stepValues[c.step], c.expected) << c.lsb << " " << c.value;
+        EXPECT_EQ (ui.laneGraphs[c.lane]->getStepValues()[c.step], c.expected) << c.lsb << " " << c.value;
     }
     for (auto* graph : ui.laneGraphs)
-        EXPECT_LE (graph->stepValues.size(), KorvaneSeqParamGraph::maxSteps + 1) << "no graph grew";
+        EXPECT_LE (graph->getStepValues().size(), KorvaneSeqParamGraph::maxSteps + 1) << "no graph grew";
 
     t.receiveNrpn (33, 22, (1 << 7) | 64);
     for (int step = 0; step < 64; ++step)
-        EXPECT_EQ (ui.laneGraphs[1]->stepValues[step], 64) << step;
+        EXPECT_EQ (ui.laneGraphs[1]->getStepValues()[step], 64) << step;
     t.receiveNrpn (33, 22, (4 << 7) | 11); // lane 4: nothing
     t.receiveNrpn (33, 22, (5 << 7) | 11);
     for (auto* graph : ui.laneGraphs)
-        EXPECT_EQ (graph->stepValues.indexOf (11), -1);
+        EXPECT_EQ (graph->getStepValues().indexOf (11), -1);
     EXPECT_TRUE (t.link->sent.empty()) << "received steps are not sent back";
 }
 
@@ -227,14 +227,14 @@ TEST_F (TrumilLivePageTest, theLaneAndTransportControllersTravelBothWays)
 
     EXPECT_EQ (clickSending (*ui.barButtons[3]), "B0 43 60");
     for (auto* graph : ui.laneGraphs)
-        EXPECT_EQ (graph->numSteps, 64);
+        EXPECT_EQ (graph->getNumSteps(), 64);
     t.receiveController (67, 32);
     EXPECT_TRUE (ui.barButtons[1]->getToggleState());
-    EXPECT_EQ (ui.laneGraphs[0]->numSteps, 16);
+    EXPECT_EQ (ui.laneGraphs[0]->getNumSteps(), 16);
 
     ui.laneGraphs[2]->setStepValue (40, 9);
     EXPECT_EQ (clickSending (*ui.laneClearButtons[2]), "B0 45 04");
-    EXPECT_EQ (ui.laneGraphs[2]->stepValues.indexOf (9), -1);
+    EXPECT_EQ (ui.laneGraphs[2]->getStepValues().indexOf (9), -1);
     EXPECT_EQ (clickSending (ui.clearNoteButton), "B0 45 10");
 
     // Lanes 1 and 3 enabled, MUTE on: 1 + 4 + 16.
@@ -377,21 +377,21 @@ TEST_F (TrumilLivePageTest, theReloadSignalFillsTheLanesFromTheDeviceObjectsBloc
     {
         EXPECT_EQ ((int) ui.laneDestinationSelectors[lane]->getValue(), shownDestinations[lane]) << lane;
         EXPECT_EQ (ui.laneEnableButtons[lane]->getToggleState(), lane != 1) << lane;
-        EXPECT_EQ (ui.laneGraphs[lane]->numSteps, 64);
-        EXPECT_EQ (ui.laneGraphs[lane]->stepValues[0], (lane * 20 + 1) & 0x7f);
-        EXPECT_EQ (ui.laneGraphs[lane]->stepValues[9], 0) << "a byte of 128 or more is 0";
-        EXPECT_EQ (ui.laneGraphs[lane]->stepValues[63], (lane * 20 + 64) & 0x7f);
+        EXPECT_EQ (ui.laneGraphs[lane]->getNumSteps(), 64);
+        EXPECT_EQ (ui.laneGraphs[lane]->getStepValues()[0], (lane * 20 + 1) & 0x7f);
+        EXPECT_EQ (ui.laneGraphs[lane]->getStepValues()[9], 0) << "a byte of 128 or more is 0";
+        EXPECT_EQ (ui.laneGraphs[lane]->getStepValues()[63], (lane * 20 + 64) & 0x7f);
     }
 
     // A 268-byte block has no bar byte: 1 BAR. A short one reads 0 past its end.
     setLaneBlock (268, laneByte);
     t.receiveNrpn (33, 127, 2);
     EXPECT_TRUE (ui.barButtons[0]->getToggleState());
-    EXPECT_EQ (ui.laneGraphs[0]->numSteps, 8);
+    EXPECT_EQ (ui.laneGraphs[0]->getNumSteps(), 8);
     setLaneBlock (70, [] (int) { return 5; });
     t.receiveNrpn (33, 127, 1);
-    EXPECT_EQ (ui.laneGraphs[1]->stepValues[1], 5);
-    EXPECT_EQ (ui.laneGraphs[1]->stepValues[2], 0);
+    EXPECT_EQ (ui.laneGraphs[1]->getStepValues()[1], 5);
+    EXPECT_EQ (ui.laneGraphs[1]->getStepValues()[2], 0);
     EXPECT_EQ ((int) ui.laneDestinationSelectors[2]->getValue(), 0);
 
     // Not while the librarian transfers, nor for any other value, nor without a device object.
@@ -402,7 +402,7 @@ TEST_F (TrumilLivePageTest, theReloadSignalFillsTheLanesFromTheDeviceObjectsBloc
     t.receiveNrpn (33, 127, 3);
     t.link->trumilFamily = nullptr;
     t.receiveNrpn (33, 127, 1);
-    EXPECT_EQ (ui.laneGraphs[1]->stepValues[1], 5);
+    EXPECT_EQ (ui.laneGraphs[1]->getStepValues()[1], 5);
     EXPECT_TRUE (t.link->sent.empty());
 }
 

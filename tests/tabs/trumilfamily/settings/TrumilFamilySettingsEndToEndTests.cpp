@@ -6,6 +6,7 @@
 #include "tabs/trumilfamily/TrumilFamilyTabTestSupport.h"
 #include "core/MidiDevice.h"
 #include "support/StdoutCapture.h"
+#include "tabs/trumilfamily/settings/SettingsPageControls.h"
 #include "tabs/trumilfamily/settings/TrumilSettingsSection.h"
 #include "tabs/trumilfamily/settings/WexenSynth2SettingsSection.h"
 
@@ -246,7 +247,7 @@ TEST_P (TrumilFamilySettingsEndToEnd, theInstrumentsReportsSetTheControlsAndNoth
 TEST_P (TrumilFamilySettingsEndToEnd, theClockSourceValueShowsTheReportedSourceBesideAutoOnly)
 {
     open();
-    const auto& label = page->clockSourceValueLabel;
+    const auto& label = control<juce::Label> (*page, "Clock Value");
     report ("16 01");
     ASSERT_TRUE (waitFor ([&] { return label.getText() == "EXT MIDI"; }, 2000)) << label.getText();
     EXPECT_FALSE (label.isVisible()) << "the text changes while the label is hidden";
@@ -263,10 +264,10 @@ TEST_P (TrumilFamilySettingsEndToEnd, theClockSourceValueShowsTheReportedSourceB
     if (model() == 120)
     {
         // Another page hides it with its row; back on page 1 it shows again.
-        page->pageButtons[1]->triggerClick();
+        settingsPageButton (*page, 1).triggerClick();
         settle (30);
         EXPECT_FALSE (label.isVisible());
-        page->pageButtons[0]->triggerClick();
+        settingsPageButton (*page, 0).triggerClick();
         settle (30);
         EXPECT_TRUE (label.isVisible());
     }
@@ -336,13 +337,13 @@ TEST_P (TrumilFamilySettingsEndToEnd, theChannelAndMpeChoicesMoveTheLaterChannel
 TEST_P (TrumilFamilySettingsEndToEnd, theFirmwareRowShowsTheReportedVersion)
 {
     open();
-    EXPECT_FALSE (page->firmwareNoticeButton.isEnabled());
-    EXPECT_EQ (page->firmwareNoticeButton.getButtonText(), "PLEASE USE KORVANEAPP FOR FIRMWARE UPDATING");
+    EXPECT_FALSE (control<juce::TextButton> (*page, "Firmware Notice").isEnabled());
+    EXPECT_EQ (control<juce::TextButton> (*page, "Firmware Notice").getButtonText(), "PLEASE USE KORVANEAPP FOR FIRMWARE UPDATING");
 
     StdoutCapture out;
     report ("09 01 0C");
-    EXPECT_TRUE (waitFor ([&] { return page->firmwareVersionValueLabel.getText() == "v1.12"; }, 2000))
-        << page->firmwareVersionValueLabel.getText();
+    EXPECT_TRUE (waitFor ([&] { return control<juce::Label> (*page, "Firmware Version").getText() == "v1.12"; }, 2000))
+        << control<juce::Label> (*page, "Firmware Version").getText();
     EXPECT_TRUE (out.text().contains ("Current Version: 1.12 latestVersion:  0\n")) << out.text();
 }
 
@@ -375,7 +376,7 @@ TEST_P (TrumilFamilySettingsEndToEnd, theFirmwareRowAndBreathFollowEveryReport)
         StdoutCapture out;
         tab->showFirmwareVersion (c.version, c.latest, false);
         const auto text = out.text();
-        EXPECT_EQ (page->firmwareVersionValueLabel.getText(), c.label);
+        EXPECT_EQ (control<juce::Label> (*page, "Firmware Version").getText(), c.label);
         EXPECT_EQ (text.contains ("Current Version: " + juce::String (c.version) + " latestVersion: " + c.latest + " 0"),
                    c.line)
             << text;
@@ -415,7 +416,7 @@ TEST_P (TrumilFamilySettingsEndToEnd, aKnownNewerFirmwareAsksForAnUpdateAndEithe
         settle (30);
         EXPECT_TRUE (tab->isEnabled()) << "no update starts: answer " << answer;
     }
-    EXPECT_EQ (page->firmwareVersionValueLabel.getText(), "v1.5");
+    EXPECT_EQ (control<juce::Label> (*page, "Firmware Version").getText(), "v1.5");
 }
 
 TEST_P (TrumilFamilySettingsEndToEnd, shortAndHostileReportsAreIgnored)

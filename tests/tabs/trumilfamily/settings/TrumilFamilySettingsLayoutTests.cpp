@@ -3,6 +3,7 @@
 // every page in both layouts (build-tests/snapshots/tabs/<model>-settings-<layout>-<page>.png).
 
 #include "tabs/trumilfamily/TrumilFamilyTabTestSupport.h"
+#include "tabs/trumilfamily/settings/SettingsPageControls.h"
 #include "tabs/trumilfamily/settings/TrumilSettingsSection.h"
 #include "tabs/trumilfamily/settings/WexenSynth2SettingsSection.h"
 #include "ui/shell/lookandfeel/TrumilLookAndFeel.h"
@@ -92,12 +93,12 @@ TEST_F (SettingsPageLayout, theTrumilsTextsAreChosenOnceByTheLayoutInForceAtCons
         auto& p = build<TrumilSettingsSection> (compact, 900, 900);
         for (const auto& c : cases)
             EXPECT_EQ (p.getLabel (c.caption)->getText(), compact ? c.compact : c.caption);
-        EXPECT_EQ (p.pageTitleLabel.getText(), compact ? "PAGE" : "SETTINGS PAGE");
-        EXPECT_EQ (p.firmwareVersionLabel.getText(), compact ? "FW VERSION" : "FIRMWARE VERSION");
+        EXPECT_EQ (control<juce::Label> (p, "Page Title").getText(), compact ? "PAGE" : "SETTINGS PAGE");
+        EXPECT_EQ (control<juce::Label> (p, "Firmware Caption").getText(), compact ? "FW VERSION" : "FIRMWARE VERSION");
         EXPECT_EQ (texts (p.getButtons ("CLOCK SOURCE")).joinIntoString (","),
                    compact ? "INT,EXT,SYNC,AUTO" : "INTERNAL,EXT MIDI,SYNC IN,AUTO");
-        EXPECT_EQ (p.clockSourceValueLabel.getText(), compact ? "INT" : "INTERNAL");
-        EXPECT_EQ (p.firmwareVersionValueLabel.getText(), "1.0");
+        EXPECT_EQ (control<juce::Label> (p, "Clock Value").getText(), compact ? "INT" : "INTERNAL");
+        EXPECT_EQ (control<juce::Label> (p, "Firmware Version").getText(), "1.0");
         EXPECT_EQ (p.getSlider ("GLOBAL TUNING")->getValueLabel().getText(), "-63");
         EXPECT_EQ (p.getSlider ("PITCHBEND RANGE")->getValueLabel().getText(), "2");
         EXPECT_TRUE (pageLink.sent.empty()) << "building the page sends nothing";
@@ -106,7 +107,7 @@ TEST_F (SettingsPageLayout, theTrumilsTextsAreChosenOnceByTheLayoutInForceAtCons
         layout().compactLayout = ! compact;
         p.resized();
         EXPECT_EQ (p.getLabel ("MIDI CHANNEL")->getText(), compact ? "MIDI CHAN" : "MIDI CHANNEL");
-        EXPECT_EQ (p.pageButtons[2]->isVisible(), ! compact);
+        EXPECT_EQ (settingsPageButton (p, 2).isVisible(), ! compact);
     }
 }
 
@@ -119,31 +120,31 @@ TEST_F (SettingsPageLayout, theTrumilsGridsPlaceEveryRowAndItsPagesShowTheirRows
     EXPECT_EQ (wide.getButtons ("MPE MODE")[1]->getBounds(), cells (2, 5, 1, 100));
     EXPECT_EQ (wide.getLabel ("MPE PB RANGE")->getBounds(), cells (3, 6, 1, 100));
     EXPECT_EQ (wide.getButtons ("CLOCK SOURCE")[3]->getBounds(), cells (8, 4, 1, 100));
-    EXPECT_EQ (wide.clockSourceValueLabel.getBounds(), cells (8, 5, 1, 100));
+    EXPECT_EQ (control<juce::Label> (wide, "Clock Value").getBounds(), cells (8, 5, 1, 100));
     EXPECT_EQ (wide.getButtons ("MIDI-IN OCT OFFSET")[1]->getBounds(), cells (13, 2, 1, 100));
-    EXPECT_EQ (wide.touchSensitivityNoteLabel.getBounds(), cells (2, 5, 4, 100));
-    EXPECT_EQ (wide.firmwareNoticeButton.getBounds(), cells (1, 5, 4, 100));
-    EXPECT_EQ (wide.rowMasks[12]->getBounds(), cells (8, 1, 4, 100));
-    EXPECT_FALSE (wide.pageButtons[2]->isVisible());
+    EXPECT_EQ (control<juce::Label> (wide, "Touch Note").getBounds(), cells (2, 5, 4, 100));
+    EXPECT_EQ (control<juce::TextButton> (wide, "Firmware Notice").getBounds(), cells (1, 5, 4, 100));
+    EXPECT_EQ (settingsMask (wide, 12).getBounds(), cells (8, 1, 4, 100));
+    EXPECT_FALSE (settingsPageButton (wide, 2).isVisible());
     for (auto* button : wide.getButtons ("MIDI CHANNEL"))
         EXPECT_FALSE (button->isVisible());
 
     EXPECT_TRUE (wide.getLabel ("MIDI-IN OCT OFFSET")->isVisible());
     EXPECT_FALSE (wide.getLabel ("GLOBAL TUNING")->isVisible());
-    wide.pageButtons[1]->triggerClick();
+    settingsPageButton (wide, 1).triggerClick();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
     EXPECT_TRUE (wide.getLabel ("GLOBAL TUNING")->isVisible());
     EXPECT_TRUE (wide.getButtons ("TOUCH SENSITIVITY")[3]->isVisible());
     EXPECT_FALSE (wide.getLabel ("MIDI-IN OCT OFFSET")->isVisible());
-    EXPECT_FALSE (wide.firmwareVersionValueLabel.isVisible());
+    EXPECT_FALSE (control<juce::Label> (wide, "Firmware Version").isVisible());
     EXPECT_TRUE (pageLink.sent.empty());
 
     auto& compact = build<TrumilSettingsSection> (true, 900, 900);
     EXPECT_EQ (compact.getButtons ("TOUCH SENSITIVITY")[2]->getBounds(), cells (3, 5, 2, 100));
     EXPECT_EQ (compact.getButtons ("MIDI ROUTING")[1]->getBounds(), cells (6, 5, 4, 100));
-    EXPECT_EQ (compact.clockSourceValueLabel.getBounds(), cells (8, 5, 4, 100));
+    EXPECT_EQ (control<juce::Label> (compact, "Clock Value").getBounds(), cells (8, 5, 4, 100));
     EXPECT_EQ (compact.getSlider ("PITCHBEND RANGE")->getBounds(), cells (5, 1, 8, 100));
-    EXPECT_EQ (compact.pageButtons[2]->getBounds(), cells (0, 6, 2, 100));
+    EXPECT_EQ (settingsPageButton (compact, 2).getBounds(), cells (0, 6, 2, 100));
     struct Shown
     {
         int page;
@@ -161,10 +162,10 @@ TEST_F (SettingsPageLayout, theTrumilsGridsPlaceEveryRowAndItsPagesShowTheirRows
     // Going wide on page 3, which the wide layout does not have, comes back to page 1, and its
     // rows only.
     compact.showPage (2);
-    compact.pageButtons[2]->setToggleState (true, juce::dontSendNotification);
+    settingsPageButton (compact, 2).setToggleState (true, juce::dontSendNotification);
     layout().compactLayout = false;
     compact.resized();
-    EXPECT_TRUE (compact.pageButtons[0]->getToggleState());
+    EXPECT_TRUE (settingsPageButton (compact, 0).getToggleState());
     EXPECT_TRUE (compact.getLabel ("MPE MODE")->isVisible());
     EXPECT_FALSE (compact.getLabel ("GLOBAL TUNING")->isVisible());
     // Back to compact on page 1: the rows of compact page 2 are hidden again.
@@ -177,10 +178,10 @@ TEST_F (SettingsPageLayout, theTrumilsGridsPlaceEveryRowAndItsPagesShowTheirRows
     compact.showPage (2);
     compact.getButtons ("TOUCH SENSITIVITY")[0]->triggerClick();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
-    EXPECT_TRUE (compact.touchSensitivityNoteLabel.isVisible());
-    EXPECT_EQ (compact.touchSensitivityNoteLabel.getBounds(), cells (4, 1, 8, 100));
+    EXPECT_TRUE (control<juce::Label> (compact, "Touch Note").isVisible());
+    EXPECT_EQ (control<juce::Label> (compact, "Touch Note").getBounds(), cells (4, 1, 8, 100));
     compact.showPage (0);
-    EXPECT_FALSE (compact.touchSensitivityNoteLabel.isVisible());
+    EXPECT_FALSE (control<juce::Label> (compact, "Touch Note").isVisible());
 }
 
 TEST_F (SettingsPageLayout, theWs2RowsFollowTheirUnitsInBothArrangements)
@@ -188,8 +189,8 @@ TEST_F (SettingsPageLayout, theWs2RowsFollowTheirUnitsInBothArrangements)
     auto x = [] (juce::Component* c) { return juce::String (c->getX()) + ".." + juce::String (c->getRight()); };
 
     auto& compact = build<WexenSynth2SettingsSection> (true, 600, 520);
-    EXPECT_EQ (x (&compact.firmwareVersionValueLabel), "100..300");
-    EXPECT_EQ (x (&compact.firmwareNoticeButton), "300..600");
+    EXPECT_EQ (x (&control<juce::Label> (compact, "Firmware Version")), "100..300");
+    EXPECT_EQ (x (&control<juce::TextButton> (compact, "Firmware Notice")), "300..600");
     EXPECT_EQ (compact.getSlider ("MIDI CHANNEL")->getBounds(), juce::Rectangle<int> (100, 120, 500, 40));
     EXPECT_TRUE (compact.getSlider ("MIDI CHANNEL")->isVisible());
     EXPECT_FALSE (compact.getButtons ("MIDI CHANNEL")[0]->isVisible());
@@ -198,18 +199,18 @@ TEST_F (SettingsPageLayout, theWs2RowsFollowTheirUnitsInBothArrangements)
     EXPECT_EQ (x (filters[6]), "526..600");
     EXPECT_EQ (texts (filters).joinIntoString (","), "NOTE,CC,PROG,AFTT,PBD,CLK,SYSX");
     EXPECT_EQ (x (compact.getButtons ("CLOCK SOURCE")[1]), "200..300");
-    EXPECT_EQ (x (&compact.clockSourceValueLabel), "500..600");
+    EXPECT_EQ (x (&control<juce::Label> (compact, "Clock Value")), "500..600");
     EXPECT_EQ (x (compact.getSlider ("GLOBAL TUNE")), "100..300");
     EXPECT_NEAR (compact.getLabel ("GLOBAL TUNE")->getFont().getHeight(), 12.0f, 1e-4f);
-    EXPECT_EQ (compact.contentComponent.getBounds(), juce::Rectangle<int> (0, 0, 600, 640));
+    EXPECT_EQ (settingsRows (compact).getBounds(), juce::Rectangle<int> (0, 0, 600, 640));
     EXPECT_FALSE (compact.getLabel ("BREATH")->isVisible()) << "no place in the compact arrangement";
-    EXPECT_FALSE (compact.rowMasks[15]->isVisible());
+    EXPECT_FALSE (settingsMask (compact, 15).isVisible());
 
     layout().compactLayout = false;
     compact.resized();
     auto& wide = compact;
     const int rowTops[] = { 35, 69, 104, 139, 173, 208, 243, 277, 312, 347, 381, 416, 451 };
-    EXPECT_EQ (wide.firmwareVersionLabel.getY(), rowTops[0]);
+    EXPECT_EQ (control<juce::Label> (wide, "Firmware Caption").getY(), rowTops[0]);
     EXPECT_EQ (wide.getLabel ("BREATH")->getY(), rowTops[12]);
     EXPECT_EQ (wide.getLabel ("CLOCK SOURCE")->getY(), rowTops[6]);
     const auto channels = wide.getButtons ("MIDI CHANNEL");
@@ -223,21 +224,21 @@ TEST_F (SettingsPageLayout, theWs2RowsFollowTheirUnitsInBothArrangements)
     EXPECT_EQ (x (wide.getButtons ("MIDI LOCAL")[0]) + " " + x (wide.getButtons ("MIDI LOCAL")[1]), "55..110 110..165");
     EXPECT_EQ (x (wide.getButtons ("BREATH")[3]), "220..275");
     EXPECT_TRUE (wide.getButtons ("BREATH")[3]->isVisible());
-    EXPECT_EQ (wide.rowMasks[15]->getBounds(), juce::Rectangle<int> (55, 451, 220, 34));
+    EXPECT_EQ (settingsMask (wide, 15).getBounds(), juce::Rectangle<int> (55, 451, 220, 34));
     EXPECT_NEAR (wide.getLabel ("BREATH")->getFont().getHeight(), 10.2f, 1e-4f);
-    EXPECT_EQ (wide.contentComponent.getBounds(), juce::Rectangle<int> (0, 0, 600, 519));
+    EXPECT_EQ (settingsRows (wide).getBounds(), juce::Rectangle<int> (0, 0, 600, 519));
 
     // Halves round to the even pixel: 3 x 72.83 is 218.5, and 3 caption widths are 219.
     auto& small = build<WexenSynth2SettingsSection> (true, 437, 389);
-    EXPECT_EQ (x (&small.firmwareVersionValueLabel), "73..218");
+    EXPECT_EQ (x (&control<juce::Label> (small, "Firmware Version")), "73..218");
     EXPECT_EQ (x (small.getSlider ("GLOBAL TUNE")), "73..219");
     EXPECT_EQ (small.getLabel ("DIN MIDI IN FILTERS")->getHeight(), 30);
     EXPECT_EQ (small.getLabel ("DIN MIDI OUT FILTERS")->getBounds().getVerticalRange(), juce::Range<int> (180, 209));
-    EXPECT_EQ (small.contentComponent.getHeight(), 478);
+    EXPECT_EQ (settingsRows (small).getHeight(), 478);
 
     auto& empty = build<WexenSynth2SettingsSection> (false, 0, 0);
     EXPECT_TRUE (empty.getButtons ("MIDI CHANNEL")[15]->getBounds().isEmpty());
-    EXPECT_EQ (empty.contentComponent.getHeight(), 0);
+    EXPECT_EQ (settingsRows (empty).getHeight(), 0);
 }
 
 TEST_F (SettingsPageLayout, theLayoutIsComputedWithoutAPageAndThePageTakesItAsItIs)
@@ -274,15 +275,15 @@ TEST_F (SettingsPageLayout, theLayoutIsComputedWithoutAPageAndThePageTakesItAsIt
         for (int i = 0; i < trumil.numMasks; ++i)
             if (const auto bounds = grid.find (Part::mask, -1, i))
             {
-                EXPECT_EQ (trumilPage.rowMasks[i]->getBounds(), *bounds) << i;
+                EXPECT_EQ (settingsMask (trumilPage, i).getBounds(), *bounds) << i;
             }
-        EXPECT_EQ (trumilPage.firmwareNoticeButton.getBounds(), grid.find (Part::firmwareNotice));
+        EXPECT_EQ (control<juce::TextButton> (trumilPage, "Firmware Notice").getBounds(), grid.find (Part::firmwareNotice));
 
         auto& ws2Page = build<WexenSynth2SettingsSection> (compact, w, h);
         const auto layout = compute (ws2, w, h, compact);
         EXPECT_EQ (ws2Page.getButtons ("CLOCK SOURCE")[1]->getBounds(), layout.find (Part::rowButton, rowIndex (ws2, "CLOCK SOURCE"), 1));
-        EXPECT_EQ (ws2Page.clockSourceValueLabel.getBounds(), layout.find (Part::clockValue));
-        EXPECT_EQ (ws2Page.contentComponent.getHeight(), layout.contentHeight);
+        EXPECT_EQ (control<juce::Label> (ws2Page, "Clock Value").getBounds(), layout.find (Part::clockValue));
+        EXPECT_EQ (settingsRows (ws2Page).getHeight(), layout.contentHeight);
     }
 }
 
@@ -297,7 +298,7 @@ TEST_F (SettingsPageLayout, everyPageIsDrawnInBothLayouts)
         trumil.showFirmwareVersion ("1.12", "", false);
         for (int p = 0; p < (compact ? 3 : 2); ++p)
         {
-            trumil.pageButtons[p]->triggerClick();
+            settingsPageButton (trumil, p).triggerClick();
             juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
             if (p == (compact ? 2 : 1))
             {
@@ -313,7 +314,7 @@ TEST_F (SettingsPageLayout, everyPageIsDrawnInBothLayouts)
         snapshot ("WS2-settings-" + layoutName + "-top");
         if (compact)
         {
-            ws2.viewport.setViewPosition (0, ws2.contentComponent.getHeight());
+            control<juce::Viewport> (ws2, "Rows").setViewPosition (0, settingsRows (ws2).getHeight());
             snapshot ("WS2-settings-" + layoutName + "-bottom");
         }
     }

@@ -46,33 +46,35 @@ TEST_P (FilterPageTest, eachBoxSendsItsControllerOnceAndTheCurveFollows)
         box->setValue (value, juce::sendNotificationSync);
         EXPECT_EQ (rig->takeSent().joinIntoString ("|"), bytes);
     }
-    EXPECT_EQ (controlsOf (page).filterGraph.cutoff, 90);
-    EXPECT_EQ (controlsOf (page).filterGraph.resonance, 40);
+    EXPECT_EQ (controlsOf (page).filterGraph.getCutoff(), 90);
+    EXPECT_EQ (controlsOf (page).filterGraph.getResonance(), 40);
 }
 
 TEST_P (FilterPageTest, receivedControllersMoveTheBoxesAndRedrawOnlyOnAChange)
 {
     rig->receive (Cc::cutoff, 70);
     EXPECT_EQ ((int) controlsOf (page).cutoffSlider.getValue(), 70);
-    EXPECT_EQ (controlsOf (page).filterGraph.cutoff, 70);
+    EXPECT_EQ (controlsOf (page).filterGraph.getCutoff(), 70);
 
-    // The same value again: the curve is not rebuilt (the graph keeps what it was left with).
-    controlsOf (page).filterGraph.cutoff = -1;
-    rig->receive (Cc::cutoff, 70);
-    EXPECT_EQ (controlsOf (page).filterGraph.cutoff, -1);
+    // The same value again: the curve is not rebuilt (the graph keeps what it was left with, a
+    // value its box no longer shows).
+    controlsOf (page).cutoffSlider.setValueAndText (5, juce::dontSendNotification);
+    rig->receive (Cc::cutoff, 5);
+    EXPECT_EQ (controlsOf (page).filterGraph.getCutoff(), 70);
+    controlsOf (page).cutoffSlider.setValueAndText (70, juce::dontSendNotification);
     controlsOf (page).filterGraph.refreshFromSliders();
 
     rig->receive (juce::MidiMessage::controllerEvent (9, Cc::resonance, 100)); // any channel
-    EXPECT_EQ (controlsOf (page).filterGraph.resonance, 100);
+    EXPECT_EQ (controlsOf (page).filterGraph.getResonance(), 100);
 
-    const auto lowPass = controlsOf (page).filterGraph.responsePath.getBounds();
+    const auto lowPass = controlsOf (page).filterGraph.getResponsePath().getBounds();
     rig->receive (Cc::morph, 127);
     EXPECT_EQ ((int) controlsOf (page).morphSlider.getValue(), 127);
-    EXPECT_NE (controlsOf (page).filterGraph.responsePath.getBounds(), lowPass) << "the morph changes the curve's shape";
+    EXPECT_NE (controlsOf (page).filterGraph.getResponsePath().getBounds(), lowPass) << "the morph changes the curve's shape";
 
     rig->receive (Cc::filterCutoff, 20);
     EXPECT_EQ ((int) controlsOf (page).cutoffSlider.getValue(), GetParam().takes74 ? 20 : 70);
-    EXPECT_EQ (controlsOf (page).filterGraph.cutoff, GetParam().takes74 ? 20 : 70);
+    EXPECT_EQ (controlsOf (page).filterGraph.getCutoff(), GetParam().takes74 ? 20 : 70);
 
     for (int controller : { 6, 38, 98, 99, 36 })
         rig->receive (controller, 5);
@@ -86,7 +88,7 @@ TEST_P (FilterPageTest, receivedControllersMoveTheBoxesAndRedrawOnlyOnAChange)
 
 TEST_P (FilterPageTest, aGraphEditSendsCutoffThenResonanceFromTheFilterPageAndTheBoxesFollowSilently)
 {
-    const auto area = controlsOf (page).filterGraph.graphArea;
+    const auto area = controlsOf (page).filterGraph.getGraphArea();
     ASSERT_FALSE (area.isEmpty());
     controlsOf (page).filterGraph.setFromMouse (area.getRelativePoint (0.75f, 0.1f).toInt());
     const auto sent = rig->takeSent();

@@ -160,7 +160,7 @@ TEST_P (LfoPageTest, rateAndShapeSendTheirValuesAndReceivedOnesAreShownWithoutSe
     rig->receive (juce::MidiMessage::noteOn (1, c.shape, 1.0f));
     rig->receive (SimulatedInstrument::makerSysEx (c.tab().modelCode, { 0x02, c.shape, 0x01 }));
     EXPECT_EQ ((int) controlsOf (page).shapeSlider.getValue(), 120);
-    EXPECT_EQ (controlsOf (page).titleLabel.label.getText(), c.secondLfo ? "LFO2" : "LFO1");
+    EXPECT_EQ (controlsOf (page).titleLabel.getLabel().getText(), c.secondLfo ? "LFO2" : "LFO1");
     pumpFor (20);
     EXPECT_TRUE (rig->takeSent().isEmpty());
 }

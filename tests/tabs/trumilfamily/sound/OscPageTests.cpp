@@ -234,7 +234,7 @@ TEST (TrumilOscPage, everyControlSendsItsControllerAndRingFollowsItsHalf)
 
     // The Trumil has no banks: the WS2's bank controllers mean nothing here.
     rig.receive (Cc::bank2, 127);
-    EXPECT_EQ (controlsOf (p).waveSlider2->waveSet, 1);
+    EXPECT_EQ (controlsOf (p).waveSlider2->getWaveSet(), 1);
 }
 
 TEST (TrumilOscPage, theMakersSysExIsReportedOnOneLineAndChangesNothing)
@@ -283,8 +283,8 @@ TEST (Ws2OscPage, banksChooseThePictureSetAndTravelAsSixteenthsWithTheLastAs127)
             EXPECT_EQ (text->getValueLabel().getText(), c.shown);
         }
     }
-    EXPECT_EQ (controlsOf (p).waveSlider1->waveSet, 2);
-    EXPECT_EQ (controlsOf (p).waveSlider2->waveSet, 7);
+    EXPECT_EQ (controlsOf (p).waveSlider1->getWaveSet(), 2);
+    EXPECT_EQ (controlsOf (p).waveSlider2->getWaveSet(), 7);
     EXPECT_EQ ((int) controlsOf (p).mixBar.getValue(), 10) << "the bar follows the box";
 
     // Received: v / 16, 127 on oscillator 2 its extra bank; the pictures follow.
@@ -302,7 +302,7 @@ TEST (Ws2OscPage, banksChooseThePictureSetAndTravelAsSixteenthsWithTheLastAs127)
         auto& selector = controller == 37 ? *controlsOf (p).bankSlider1 : *controlsOf (p).bankSlider2;
         auto& wave = controller == 37 ? *controlsOf (p).waveSlider1 : *controlsOf (p).waveSlider2;
         EXPECT_EQ ((int) selector.getValue(), bank) << controller << " " << value;
-        EXPECT_EQ (wave.waveSet, bank) << controller << " " << value;
+        EXPECT_EQ (wave.getWaveSet(), bank) << controller << " " << value;
     }
     rig.receive (Cc::oscMode, 127);
     EXPECT_EQ ((int) controlsOf (p).oscModeSlider->getValue(), 15);

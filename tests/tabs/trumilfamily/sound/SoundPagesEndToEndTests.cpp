@@ -98,8 +98,8 @@ TEST_P (SoundPagesEndToEndTest, aDumpedPatchSetsEveryControlOfThePagesAndThePict
 
     EXPECT_EQ ((int) controlsOf (osc).detuneSlider.getValue(), (int) korvane::converters::detuneFromRaw (dumped (patch, Cc::detune)));
     EXPECT_EQ ((int) controlsOf (osc).fineSlider.getValue(), fineFromController (dumped (patch, Cc::fine)));
-    EXPECT_EQ (controlsOf (filter).filterGraph.cutoff, dumped (patch, Cc::cutoff)) << "the curve follows the dump";
-    EXPECT_EQ (controlsOf (filter).filterGraph.resonance, dumped (patch, Cc::resonance));
+    EXPECT_EQ (controlsOf (filter).filterGraph.getCutoff(), dumped (patch, Cc::cutoff)) << "the curve follows the dump";
+    EXPECT_EQ (controlsOf (filter).filterGraph.getResonance(), dumped (patch, Cc::resonance));
 
     for (auto* lfo : { &lfo1, &lfo2 })
     {
@@ -127,7 +127,7 @@ TEST_P (SoundPagesEndToEndTest, aDumpedPatchSetsEveryControlOfThePagesAndThePict
         EXPECT_EQ ((int) controlsOf (osc).oscModeSlider->getValue(), dumped (patch, Cc::oscMode) / 8);
         EXPECT_EQ (controlsOf (osc).waveSlider1->currentPictureName(),
                    "ws2_WF" + juce::String (bank1 + 1) + juce::String (dumped (patch, Cc::wave1) + 1) + "_png");
-        EXPECT_EQ (controlsOf (osc).waveSlider2->waveSet, bank2);
+        EXPECT_EQ (controlsOf (osc).waveSlider2->getWaveSet(), bank2);
     }
 
     for (const auto& m : synth->received())
@@ -142,12 +142,12 @@ TEST_P (SoundPagesEndToEndTest, aReportedBankSwitchesTheWs2WavePicturesAndAnEdit
     {
         synth->send (juce::MidiMessage::controllerEvent (2, Cc::bank2, 127));
         synth->send (juce::MidiMessage::controllerEvent (2, Cc::wave2, 9));
-        EXPECT_TRUE (waitFor ([&] { return controlsOf (osc).waveSlider2->waveSet == 8 && (int) controlsOf (osc).waveSlider2->getValue() == 9; }));
+        EXPECT_TRUE (waitFor ([&] { return controlsOf (osc).waveSlider2->getWaveSet() == 8 && (int) controlsOf (osc).waveSlider2->getValue() == 9; }));
         EXPECT_EQ (controlsOf (osc).bankSlider2->getValueLabel().getText(), "MOD-SINE/NOISE");
         EXPECT_EQ (controlsOf (osc).waveSlider2->currentPictureName(), "ws2_WF910_png");
 
         controlsOf (osc).bankSlider1->setValue (4, juce::sendNotificationSync);
-        EXPECT_EQ (controlsOf (osc).waveSlider1->waveSet, 4);
+        EXPECT_EQ (controlsOf (osc).waveSlider1->getWaveSet(), 4);
     }
 
     auto& filter = page<TrumilFamilyFilterPage> (PageSlot::filter);

@@ -106,7 +106,7 @@ TEST_P (KeyboardPageTest, spreadNamesChordsAndStepsAChordAtATime)
         rig.receive (20, c.value);
         EXPECT_EQ (controlsOf (*page).spreadSlider.getValueLabel().getText(), c.name) << c.value;
         EXPECT_EQ (controlsOf (*page).spreadSlider.getClickStep(), c.step) << c.value;
-        EXPECT_EQ (controlsOf (*page).spreadSlider.textHeightFactor, c.step == 1 ? 0.25 : 0.15) << c.value;
+        EXPECT_EQ (controlsOf (*page).spreadSlider.getTextHeightFactor(), c.step == 1 ? 0.25 : 0.15) << c.value;
     }
     EXPECT_TRUE (rig.tab.sent.empty());
 

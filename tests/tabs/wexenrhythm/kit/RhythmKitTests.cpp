@@ -685,7 +685,7 @@ struct VoicePanelsRig
     void pressGraph (WexenRhythmChannelSection& panel, float height)
     {
         auto& graph = control<WexenFilterGraph> (panel, "FILTER GRAPH");
-        const auto area = graph.graphArea;
+        const auto area = graph.getGraphArea();
         graph.setFromMouse ({ juce::roundToInt (area.getWidth() / 2.0f), juce::roundToInt (area.getY() + height * area.getHeight()) });
     }
 

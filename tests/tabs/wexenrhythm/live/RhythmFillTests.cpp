@@ -136,7 +136,7 @@ TEST_F (RhythmFillTest, aFillStartsAtOnceEarlyInTheBarAndAtTheBarLineLate)
     ASSERT_EQ (rhythm->patterns().size(), 1) << "a choice at step 12 is sent at once";
     EXPECT_EQ (toHex (rhythm->patterns()[0]), toHex (RhythmMessages::pattern (127, steps2)));
     EXPECT_EQ (control<juce::Button> (f, "FILL 3").findColour (juce::TextButton::buttonColourId), juce::Colour (0xFFF47B20));
-    EXPECT_EQ (control<WexenDrumGridButton> (row (0), "STEP 1").onFillColour, juce::Colour (0xFFF47B20));
+    EXPECT_EQ (control<WexenDrumGridButton> (row (0), "STEP 1").getOnFillColour(), juce::Colour (0xFFF47B20));
 
     report ({ 13 });
     for (int s = 0; s < 16; ++s)
@@ -158,7 +158,7 @@ TEST_F (RhythmFillTest, aFillStartsAtOnceEarlyInTheBarAndAtTheBarLineLate)
     report ({ 1, 2, 15, 0 });
     EXPECT_FALSE (f.isFillPlaying());
     EXPECT_EQ (control<juce::Button> (f, "FILL 5").findColour (juce::TextButton::buttonColourId), juce::Colour (0xFF1A1A1A));
-    EXPECT_EQ (control<WexenDrumGridButton> (row (0), "STEP 1").onFillColour, juce::Colour (0x7FF47B20));
+    EXPECT_EQ (control<WexenDrumGridButton> (row (0), "STEP 1").getOnFillColour(), juce::Colour (0x7FF47B20));
     for (int s = 1; s <= 16; ++s)
         EXPECT_FALSE (control<juce::Label> (f, "PLAYING " + juce::String (s)).isVisible());
 

@@ -65,7 +65,7 @@ protected:
     {
         juce::StringArray audible;
         for (int r = 0; r < 8; ++r)
-            audible.add (stepOf (rowSection (r), 0).onFillColour == juce::Colour (WexenRhythmRowSection::audibleColour) ? "on" : "dim");
+            audible.add (stepOf (rowSection (r), 0).getOnFillColour() == juce::Colour (WexenRhythmRowSection::audibleColour) ? "on" : "dim");
         return audible;
     }
 };

@@ -224,10 +224,10 @@ TEST_F (RhythmRowTest, stepListsAudibilityAndTheTwoLayouts)
 
     r.setAudible (false);
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ (step (1, i).onFillColour, juce::Colour (WexenRhythmRowSection::silencedColour));
+        EXPECT_EQ (step (1, i).getOnFillColour(), juce::Colour (WexenRhythmRowSection::silencedColour));
     EXPECT_EQ (stepsOf (1), "1111111100000000");
     r.setAudible (true);
-    EXPECT_EQ (step (1, 0).onFillColour, juce::Colour (WexenRhythmRowSection::audibleColour));
+    EXPECT_EQ (step (1, 0).getOnFillColour(), juce::Colour (WexenRhythmRowSection::audibleColour));
     settle();
     EXPECT_TRUE (written().isEmpty());
 

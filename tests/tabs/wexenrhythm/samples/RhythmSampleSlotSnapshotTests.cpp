@@ -44,7 +44,7 @@ TEST_P (RhythmSampleSlotSnapshot, idleBusyAndInDeleteMode)
     // What a click on the row shows: its waveform.
     waveformGraph().showFile (page->getSelectedFiles().getFirst());
     waveformGraph().setVisible (true);
-    ASSERT_TRUE (pumpUntil ([&] { return waveformGraph().thumbnail.isFullyLoaded(); }));
+    ASSERT_TRUE (pumpUntil ([&] { return waveformGraph().getThumbnail().isFullyLoaded(); }));
     setSlotBox (12);
     save ("idle");
 
@@ -63,7 +63,7 @@ TEST_P (RhythmSampleSlotSnapshot, idleBusyAndInDeleteMode)
 
     page->buttonClicked (&button ("DELETE SLOTS"));
     for (int slot : { 1, 5 })
-        slotButton (slot).innerButton.setToggleState (true, juce::dontSendNotification);
+        innerButtonOf (slotButton (slot)).setToggleState (true, juce::dontSendNotification);
     pumpFor (50);
     // A layout pass would end delete mode's buttons: the picture is taken without one.
     const auto image = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tabs/wexenrhythm/RhythmTabTestSupport.h"
+#include "support/InnerButton.h"
 #include "core/senders/AudioTestFiles.h"
 #include "support/ScriptedMenuLauncher.h"
 #include "tabs/wexenrhythm/common/RhythmUnits.h"
@@ -138,9 +139,9 @@ protected:
         for (int k = first; k <= last; ++k)
         {
             auto* b = &slotButton (k);
-            s << (b->isPlusShown() ? "+" : b->innerButton.getToggleState() ? "x"
-                      : b->isOccupied()                                    ? "o"
-                                                                           : ".");
+            s << (b->isPlusShown() ? "+" : innerButtonOf (*b).getToggleState() ? "x"
+                      : b->isOccupied()                                        ? "o"
+                                                                               : ".");
         }
         return s;
     }

@@ -59,7 +59,7 @@ TEST_F (RhythmSampleSlotTest, aFileGoesIntoASlotAfterTheQuestionAndTheSlotIsThen
 
     // A delete the instrument confirms makes the slot known free: the next upload asks nothing.
     page->buttonClicked (&button ("DELETE SLOTS"));
-    slotButton (11).innerButton.setToggleState (true, juce::dontSendNotification);
+    innerButtonOf (slotButton (11)).setToggleState (true, juce::dontSendNotification);
     page->buttonClicked (&button ("DELETE"));
     ASSERT_TRUE (until ([&] { return ! page->isLocked(); }));
     EXPECT_TRUE (state()->isSlotConfirmed (11) && ! state()->isSlotOccupied (11));
@@ -165,7 +165,7 @@ TEST_F (RhythmSampleSlotTest, chosenSlotsAreDeletedOneConfirmationAtATimeAndAllS
     for (int slot : { 40, 2, 9 })
     {
         instrument->clearReceived();
-        slotButton (slot).innerButton.triggerClick();
+        innerButtonOf (slotButton (slot)).triggerClick();
         pumpFor (20);
         EXPECT_EQ (written(), juce::StringArray ({ "B0 75 " + juce::String::toHexString (slot).paddedLeft ('0', 2).toUpperCase() }));
     }
@@ -503,7 +503,7 @@ TEST_F (RhythmSampleSlotTest, withoutAnInstrumentNothingIsAnnouncedAndNothingLoc
     // Nor do a run, a delete or the optimisation.
     page->wexenAlertWindowCallback (M::overwriteSlots, 2);
     page->buttonClicked (&button ("DELETE SLOTS"));
-    slotButton (3).innerButton.setToggleState (true, juce::dontSendNotification);
+    innerButtonOf (slotButton (3)).setToggleState (true, juce::dontSendNotification);
     page->buttonClicked (&button ("DELETE"));
     page->wexenAlertWindowCallback (M::confirmOptimise, 2);
     page->wexenAlertWindowCallback (M::clearAllSlots, 2);
@@ -578,15 +578,15 @@ TEST_F (RhythmSampleSlotTest, aDragOfFilesOneOfWhichNoLongerPassesIsStoppedWithI
     };
 
     // Not from the go-up button or the SLOT box, and not before the browser has a drag ready.
-    browser().dragReady = true;
-    drag (&browser().goUpButton);
+    browser().setDragReady (true);
+    drag (&control<WexenImageButton> (browser(), "Up"));
     drag (&slotSelector());
     EXPECT_EQ (alertId(), -1);
-    browser().dragReady = false;
+    browser().setDragReady (false);
     drag (row);
     EXPECT_EQ (alertId(), -1);
 
-    browser().dragReady = true;
+    browser().setDragReady (true);
     drag (row);
     EXPECT_EQ (alertId(), M::invalidFile);
     EXPECT_FALSE (page->isDragAndDropActive());
