@@ -6,6 +6,7 @@
 
 #include "support/EditorFixture.h"
 #include "tabs/twinsynth/TwinSynthTab.h"
+#include "tabs/twinsynth/TwinSynthTabTestSupport.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 #include "support/SyntheticMouse.h"
 #include "ui/widgets/WidgetTestSupport.h"
