@@ -75,7 +75,6 @@ void WexenRhythmAnimSection::reloadLanes()
 {
     for (int lane = 0; lane < numLanes; ++lane)
         reloadLane (lane);
-    refreshPending = false;
 }
 
 void WexenRhythmAnimSection::handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes)

@@ -34,13 +34,8 @@ public:
     /** Every lane but `lane`. */
     void stopRecordingBut (const WexenRhythmAnimRowSection& lane);
 
-    /** Set before a full refresh is asked for; every full refresh clears it. */
-    void markRefreshPending() noexcept { refreshPending = true; }
-    bool isRefreshPending() const noexcept { return refreshPending; }
-
 private:
     WexenRhythmPageLink& tab;
-    bool refreshPending = false;
     juce::OwnedArray<juce::Label> beatFrames;
     juce::OwnedArray<WexenRhythmAnimRowSection> lanes;
     juce::OwnedArray<juce::TextButton> laneButtons;

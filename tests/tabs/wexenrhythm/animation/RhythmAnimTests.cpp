@@ -341,7 +341,6 @@ TEST_F (RhythmAnimTest, initFillsTheLaneWithTheVoicesValue)
 TEST_F (RhythmAnimTest, aFullDumpIsStoredThenShownOnEveryLane)
 {
     ASSERT_TRUE (openAnim());
-    page().markRefreshPending();
 
     juce::uint8 bytes[80]{};
     for (int i = 0; i < 16; ++i)
@@ -356,7 +355,6 @@ TEST_F (RhythmAnimTest, aFullDumpIsStoredThenShownOnEveryLane)
     deliver();
 
     EXPECT_EQ (std::memcmp (block(), bytes, 80), 0) << "the instrument's dump went into the block";
-    EXPECT_FALSE (page().isRefreshPending());
     auto& l = lane (1);
     EXPECT_EQ (l.destination(), 13);
     EXPECT_EQ (l.voice(), 4);
