@@ -113,6 +113,13 @@ void EditorDeviceTabs::rebuild()
             continue;
 
         const int index = p.connectedDeviceIndices[i];
+
+        // An instrument is listed once it has answered the handshake, but its tab waits for its
+        // first answer with data, whose rebuild follows: a tab built before would be built again
+        // moments later, losing the page the musician chose and asking for a dump once more.
+        if (auto* listed = p.midiDevices[index]; listed != nullptr && ! listed->replied)
+            continue;
+
         writeLine ("Adding new tab with index: " + juce::String (index) + " and type: " + juce::String (model));
 
         auto* device = p.midiDevices[index];

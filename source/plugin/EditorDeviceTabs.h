@@ -24,8 +24,8 @@ public:
     EditorDeviceTabs (WexenManager& manager, KorvanePluginAudioProcessorEditor& window, WexenButtonBar& bar);
     ~EditorDeviceTabs();
 
-    /** Deletes every tab and button and builds them again, one per identified instrument; a new
-        tab's instrument is asked for a complete dump. */
+    /** Deletes every tab and button and builds them again, one per identified instrument that
+        has answered with its data; a new tab's instrument is asked for a complete dump. */
     void rebuild();
 
     /** Deletes every tab; a device whose sink was a tab's inbox stops posting into it. */

@@ -3,6 +3,8 @@
 
 #include "support/EditorFixture.h"
 #include "support/FindControl.h"
+#include "support/sim/InstrumentDumps.h"
+#include "support/sim/SimulatedModel.h"
 #include "plugin/KorvanePluginAudioProcessorEditor.h"
 #include "ui/shell/FamilyStyles.h"
 #include "ui/shell/PlaceholderDeviceTab.h"
@@ -258,6 +260,47 @@ TEST_P (EditorModelTest, theDeviceCaptionAndTheDeviceButtonSendTheModelsCommandS
     ASSERT_EQ (sent.size(), 2);
     for (const auto& m : sent)
         EXPECT_EQ (std::vector<juce::uint8> (m.getRawData(), m.getRawData() + m.getRawDataSize()), model.commandSix);
+}
+
+TEST_P (EditorModelTest, aTabIsBuiltOnceAndAsksForOneDumpWhenTheWindowLooksBeforeTheFirstAnswer)
+{
+    const auto model = GetParam();
+    auto& instrument = addInstrument ("Port", model.code);
+    const auto content = InstrumentContent::makeRealistic (model.code);
+    if (content.isTwinSynth())
+        instrument.setDeviceData (content.fullSet()); // with the sequence that completes the answer
+    openEditor();
+    pumpUntil ([&] { editor->timerCallback(); return itemId ("Port") > 0; }, 10000);
+
+    // A slow link or a busy host: the window's timer looks once the instrument is identified,
+    // while its answer with data is still on the way.
+    StderrCapture log;
+    instrument.holdDeviceData (true);
+    deviceSelector().setSelectedId (itemId ("Port"), juce::sendNotificationSync);
+    ASSERT_TRUE (pumpUntil ([&] { ports.flushInput(); return ! processor->connectedDeviceModels.isEmpty(); }, 15000));
+    drainInput();
+    editor->timerCallback();
+    juce::WeakReference<DeviceUiTab> early (editor->getDeviceTabs().getFirst());
+    instrument.holdDeviceData (false);
+
+    ASSERT_TRUE (waitForSettledTab());
+    drainInput();
+    const auto written = log.text();
+    EXPECT_EQ (written.indexOf ("Adding new tab"), written.lastIndexOf ("Adding new tab")) << written;
+    if (early != nullptr)
+    {
+        EXPECT_EQ (early.get(), editor->getDeviceTabs().getFirst()) << "a tab built early is the one kept";
+    }
+    if (findSimulatedModel (model.code)->firstGeneration)
+        return;
+
+    // The tab's request goes out once the answer under way is complete (the twins' last part),
+    // and every request is answered before the count is read.
+    ASSERT_TRUE (pumpUntil ([&] {
+        drainInput();
+        return instrument.deviceDataRequests() >= 2 && (device()->getTwinSynthDevice() == nullptr || ! device()->deviceDataRequestPending);
+    }));
+    EXPECT_EQ (instrument.deviceDataRequests(), 2) << "the handshake's request and the tab's";
 }
 
 INSTANTIATE_TEST_SUITE_P (EveryModel, EditorModelTest, ::testing::ValuesIn (everyModel),

@@ -47,7 +47,21 @@ protected:
     {
         if (! pumpUntil ([&] { ports.flushInput(); return ! processor->connectedDeviceModels.isEmpty(); }, 15000))
             return false;
-        return pumpUntil ([&] { ports.flushInput(); return editor->getDeviceTabs().size() == 1; }, 10000);
+        return waitForSettledTab();
+    }
+
+    /** Waits until the open instrument has answered with its data and the window has rebuilt its
+        tabs for that answer. The window rebuilds them on every change of the device list that its
+        timer finds, so a tab, page or control taken before may be deleted under the test, however
+        the timer falls; from here on the tab stays until the device list changes again. */
+    bool waitForSettledTab (int timeoutMs = 10000)
+    {
+        return pumpUntil ([&] {
+            ports.flushInput();
+            return device() != nullptr && device()->replied && ! processor->changePending (KorvanePluginAudioProcessor::Change::devices)
+                && editor->getDeviceTabs().size() == 1;
+        },
+                          timeoutMs);
     }
 
     /** Hands on everything the instruments have sent until nothing more is in flight: the port's

@@ -142,6 +142,19 @@ void SimulatedInstrument::setDeviceData (const juce::Array<juce::MidiMessage>& d
     customData = true;
 }
 
+void SimulatedInstrument::holdDeviceData (bool hold)
+{
+    juce::Array<juce::MidiMessage> released;
+    {
+        const juce::ScopedLock sl (lock);
+        holdingData = hold;
+        if (! hold)
+            released.swapWith (heldData);
+    }
+    for (const auto& message : released)
+        service.sendToPlugin (key, message);
+}
+
 void SimulatedInstrument::onCommand (int command, int subCommand, std::function<void (const juce::MidiMessage&)> handler)
 {
     const juce::ScopedLock sl (lock);
@@ -272,6 +285,11 @@ void SimulatedInstrument::receiveFromPlugin (const juce::MidiMessage& message)
                 return unexpected (message, "device-data request");
             ++dataRequests;
             replies = customData ? deviceData : defaultDeviceData (model, channel);
+            if (holdingData)
+            {
+                heldData.addArray (replies);
+                replies.clear();
+            }
         }
         else
         {

@@ -41,6 +41,9 @@ public:
     void setChannel (int channel);
     /** Replaces the answer to the device-data request. */
     void setDeviceData (const juce::Array<juce::MidiMessage>& dumps);
+    /** A slow link: while held, the answers to device-data requests wait, in order, until
+        released (then they are all sent). */
+    void holdDeviceData (bool hold);
     /** Handles every SysEx with this command byte (byte 5, and byte 6 when it is not -1). */
     void onCommand (int command, int subCommand, std::function<void (const juce::MidiMessage&)> handler);
     /** Handles every NRPN with this parameter number once its data MSB (CC 6) arrives; the value
@@ -112,6 +115,8 @@ private:
     int channel = 1;
     int handshakes = 0, dataRequests = 0;
     bool customData = false;
+    bool holdingData = false;
+    juce::Array<juce::MidiMessage> heldData;
     juce::Array<juce::MidiMessage> deviceData;
     juce::Array<juce::MidiMessage> log;
     std::map<std::pair<int, int>, std::function<void (const juce::MidiMessage&)>> handlers;

@@ -374,7 +374,7 @@ TEST_P (MusicianSession, theDumpShowsOnEveryPanelEditsReachTheInstrumentAndTheSa
     // The new window shows the instrument's tab again, on the saved patch with the automated cutoff.
     openEditor();
     editor->setSize (1200, 800);
-    ASSERT_TRUE (waitFor ([&] { return editor->getDeviceTabs().size() == 1; }));
+    ASSERT_TRUE (waitForSettledTab());
     tab = tabAs<TwinSynthTab>();
     ASSERT_NE (tab, nullptr);
     editor->resized();

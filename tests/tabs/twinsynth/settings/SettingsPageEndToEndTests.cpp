@@ -455,7 +455,7 @@ TEST_P (SettingsPageEndToEnd, aFirmwareReportMadeWhileTheWindowWasClosedIsShownA
     ASSERT_TRUE (waitFor ([&] { return device()->getTwinSynthDevice()->firmwareVersion == "2.2"; }));
 
     openEditor();
-    ASSERT_TRUE (pumpUntil ([&] { editor->timerCallback(); return editor->getDeviceTabs().size() == 1; }, 2000));
+    ASSERT_TRUE (waitForSettledTab (2000));
     tab = tabAs<TwinSynthTab>();
     ASSERT_NE (tab, nullptr);
     page = dynamic_cast<TwinSynthSettingsPage*> (tab->getPanel (S::settings));
