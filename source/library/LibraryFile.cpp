@@ -111,6 +111,29 @@ bool LibraryFile::write (const juce::XmlElement& document)
     return written;
 }
 
+void LibraryFile::holdAsStored (const juce::XmlElement& document)
+{
+    if (stored == nullptr)
+        stored = std::make_unique<juce::XmlElement> (document);
+    else
+        *stored = document;
+}
+
+bool LibraryFile::save (juce::XmlElement& document)
+{
+    if (write (document))
+    {
+        holdAsStored (document);
+        return true;
+    }
+
+    // Every manager holds its documents as stored once loaded.
+    jassert (stored != nullptr);
+    if (stored != nullptr)
+        document = *stored;
+    return false;
+}
+
 LibraryFile::Stamp LibraryFile::stampOf (const juce::File& f)
 {
     std::error_code error;

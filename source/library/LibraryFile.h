@@ -54,6 +54,18 @@ public:
         taken for lockTimeoutMs, or when another program's version of the file cannot be kept. */
     bool write (const juce::XmlElement& document);
 
+    /** The document as this session holds the library stored: what a refused save puts back.
+        The managers hand it over once a load, a creation or a repair is done, also when the file
+        could not be read or written (the session then works on what it started with). */
+    void holdAsStored (const juce::XmlElement& document);
+
+    /** Writes the document as write() does, and holds what was written as stored. A refused
+        write puts the document back as last held stored: a page lists the document, and the next
+        save that is written, here or by a plug-in inserted later, would store what the file
+        refused. Pointers to elements inside the document do not survive a refused save; the root
+        stays. */
+    bool save (juce::XmlElement& document);
+
     /** Copies the file to "<name>.backup-<date>-<time>.xml" beside it, unless that was done
         already in this session. Returns whether a backup of the current file exists. */
     bool keepBackup();
@@ -96,6 +108,7 @@ private:
     juce::String libraryName;
     juce::File lastBackup;
     Stamp known; // the version this object last read or wrote
+    std::unique_ptr<juce::XmlElement> stored;
     bool unreadable = false;
     bool backupBeforeWrite = false;
     bool backedUp = false;

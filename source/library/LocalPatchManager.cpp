@@ -28,6 +28,7 @@ LocalPatchManager::LocalPatchManager()
 {
     std::copy (std::begin (libraryTables::synthInitPatchValues), std::end (libraryTables::synthInitPatchValues), initPatchValues);
     loadOrCreatePatchFile();
+    store.holdAsStored (*patchDoc);
 }
 
 LocalPatchManager::~LocalPatchManager()
@@ -185,7 +186,7 @@ bool LocalPatchManager::setPatch (int bank, int patch, const juce::Array<juce::u
 
 bool LocalPatchManager::savePatches()
 {
-    const bool ok = store.write (*patchDoc);
+    const bool ok = store.save (*patchDoc);
     library::log (ok ? "Patches successfully saved to disk" : "Saving patches to disk failed");
     sendChangeMessage();
     return ok;

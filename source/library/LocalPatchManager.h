@@ -27,10 +27,12 @@ public:
 
     /** Replaces patch `patch` of bank `bank` by a new one with this name and these values
         (table order; missing values store 0) and saves the file. Returns false, and changes
-        nothing, when the bank or the patch does not exist. */
+        nothing, when the bank or the patch does not exist or the file refuses the save. */
     bool setPatch (int bank, int patch, const juce::Array<juce::uint16>& values, const juce::String& name);
 
-    /** Writes the library to its file; logs the outcome. Returns whether it was written. */
+    /** Writes the library to its file; logs the outcome. Returns whether it was written; when it
+        was not, the library is put back as its file holds it (see LibraryFile::save), and the
+        listeners are told either way. */
     bool savePatches();
 
     /** Whether every file of this library is on disk as this process last read or wrote it. */
@@ -55,7 +57,7 @@ public:
     juce::File localPatchFile;
 
     /** The library; never null. The Wexen Synth tab reads it and renames banks in it directly,
-        then calls savePatches. */
+        then calls savePatches, and keeps no pointer into it across the save. */
     std::unique_ptr<juce::XmlElement> patchDoc;
     bool errorFlag = false;
 

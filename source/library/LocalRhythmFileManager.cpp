@@ -72,6 +72,8 @@ LocalRhythmFileManager::LocalRhythmFileManager()
     std::copy (std::begin (settings), std::end (settings), defaultAnimData + 64);
 
     loadOrCreateFiles();
+    for (auto kind : { Kind::patterns, Kind::kits, Kind::fills })
+        holdAsStored (kind);
 }
 
 LocalRhythmFileManager::~LocalRhythmFileManager()
@@ -185,9 +187,32 @@ void LocalRhythmFileManager::load (Kind kind)
     doc = std::make_unique<juce::XmlElement> (texts.rootTag);
 }
 
-void LocalRhythmFileManager::loadPatternFile() { load (Kind::patterns); }
-void LocalRhythmFileManager::loadKitFile() { load (Kind::kits); }
-void LocalRhythmFileManager::loadFillFile() { load (Kind::fills); }
+void LocalRhythmFileManager::holdAsStored (Kind kind)
+{
+    auto& store = kind == Kind::patterns ? patternStore : kind == Kind::kits ? kitStore
+                                                                             : fillStore;
+    const auto& doc = kind == Kind::patterns ? patternDoc : kind == Kind::kits ? kitDoc
+                                                                               : fillDoc;
+    store.holdAsStored (*doc);
+}
+
+void LocalRhythmFileManager::loadPatternFile()
+{
+    load (Kind::patterns);
+    holdAsStored (Kind::patterns);
+}
+
+void LocalRhythmFileManager::loadKitFile()
+{
+    load (Kind::kits);
+    holdAsStored (Kind::kits);
+}
+
+void LocalRhythmFileManager::loadFillFile()
+{
+    load (Kind::fills);
+    holdAsStored (Kind::fills);
+}
 
 void LocalRhythmFileManager::createFromFactory (Kind kind, const juce::XmlElement* factory, const juce::String& factoryError)
 {
@@ -321,12 +346,13 @@ bool LocalRhythmFileManager::checkFills (const juce::XmlElement* root)
     return true;
 }
 
-bool LocalRhythmFileManager::save (LibraryFile& store, const juce::XmlElement& document, const char* failureLine)
+bool LocalRhythmFileManager::save (LibraryFile& store, juce::XmlElement& document, const char* failureLine)
 {
-    const bool ok = store.write (document);
+    const bool ok = store.save (document);
     if (! ok)
         library::log (failureLine);
-    // Every instance of the process shares the documents: each hears of the change.
+    // Every instance of the process shares the documents: each hears of the change, or of the
+    // document put back as stored.
     sendChangeMessage();
     return ok;
 }

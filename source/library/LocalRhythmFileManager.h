@@ -27,15 +27,18 @@ public:
 
     void timerCallback() override;
 
-    /** Parse one file into its document; a file that does not parse leaves an empty library. */
+    /** Parse one file into its document; a file that does not parse leaves an empty library.
+        What is read is what a refused save later puts back. */
     void loadPatternFile();
     void loadKitFile();
     void loadFillFile();
 
-    /** Write the pattern or kit document to its file. Only a failure is logged. */
+    /** Write the pattern or kit document to its file. Only a failure is logged; a document its
+        file refuses is put back as the file holds it (see LibraryFile::save). */
     bool savePatterns();
     bool saveKits();
-    /** Write the fill document to its file (the fill editor changes it in place first). */
+    /** Write the fill document to its file (the fill editor changes it in place first), as the
+        other two. */
     bool saveFills();
 
     /** Whether every file of this library is on disk as this process last read or wrote it. */
@@ -58,7 +61,8 @@ public:
     juce::File patternFile, kitFile, fillFile;
 
     /** The libraries; never null. The Wexen Rhythm tab replaces entries in the pattern and kit
-        documents itself, then calls savePatterns or saveKits. */
+        documents itself, then calls savePatterns or saveKits, and keeps no pointer into them
+        across the save. */
     std::unique_ptr<juce::XmlElement> patternDoc, kitDoc, fillDoc;
     bool errorFlag = false;
 
@@ -82,7 +86,8 @@ private:
     bool addMissingAnimations();
     void failCheck();
     void load (Kind kind);
-    bool save (LibraryFile& store, const juce::XmlElement& document, const char* failureLine);
+    void holdAsStored (Kind kind);
+    bool save (LibraryFile& store, juce::XmlElement& document, const char* failureLine);
 
     LibraryFile patternStore, kitStore, fillStore;
 

@@ -23,12 +23,13 @@ public:
 
     void timerCallback() override;
 
-    /** Write a whole document to its file; a failure is logged. */
+    /** Write a whole document to its file; a failure is logged, and a document its file refuses
+        is put back as the file holds it (see LibraryFile::save). */
     bool savePatches();
     bool saveSequences();
 
     /** Replaces one patch (the first 81 bytes of `data`, zero-padded) and saves. Returns false,
-        changing nothing, when the bank or the entry does not exist. */
+        changing nothing, when the bank or the entry does not exist or the file refuses the save. */
     bool setPatch (int bank, int patch, juce::Array<juce::uint8> data, juce::String name);
     /** The same for one sequence (the first 1806 bytes of `data`, zero-padded). */
     bool setSequence (int bank, int sequence, juce::Array<juce::uint8> data, juce::String name);
@@ -48,7 +49,8 @@ public:
 
     juce::File patchFile, sequenceFile;
 
-    /** The libraries; never null. The Trumil librarian edits them directly, then saves. */
+    /** The libraries; never null. The Trumil librarian edits them directly, then saves, and keeps
+        no pointer into them across the save. */
     std::unique_ptr<juce::XmlElement> patchDoc, sequenceDoc;
     bool errorFlag = false;
 

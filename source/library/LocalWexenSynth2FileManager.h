@@ -21,10 +21,12 @@ public:
 
     void timerCallback() override;
 
+    /** Writes the document to its file; a failure is logged, and a document its file refuses is
+        put back as the file holds it (see LibraryFile::save). */
     bool savePatches();
 
     /** Replaces one patch (the first 71 bytes of `data`, zero-padded) and saves. Returns false,
-        changing nothing, when the bank or the entry does not exist. */
+        changing nothing, when the bank or the entry does not exist or the file refuses the save. */
     bool setPatch (int bank, int patch, juce::Array<juce::uint8> data, juce::String name);
 
     /** Whether every file of this library is on disk as this process last read or wrote it. */
@@ -38,7 +40,8 @@ public:
 
     juce::File patchFile;
 
-    /** The library; never null. The WS2 librarian edits it directly, then saves. */
+    /** The library; never null. The WS2 librarian edits it directly, then saves, and keeps no
+        pointer into it across the save. */
     std::unique_ptr<juce::XmlElement> patchDoc;
     bool errorFlag = false;
 

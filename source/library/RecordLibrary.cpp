@@ -32,15 +32,19 @@ bool RecordLibrary::loadOrCreate (std::unique_ptr<juce::XmlElement>& doc, const 
         library::log (texts.found + path);
         parseInto (doc);
         library::log (texts.checking);
-        if (! store.isUnreadable() && check (doc.get()))
+        const bool good = ! store.isUnreadable() && check (doc.get());
+        if (good)
         {
             library::log (texts.good);
-            return true;
         }
-        if (texts.checkFailed != nullptr)
-            library::log (texts.checkFailed);
-        store.markDamaged();
-        return false;
+        else
+        {
+            if (texts.checkFailed != nullptr)
+                library::log (texts.checkFailed);
+            store.markDamaged();
+        }
+        store.holdAsStored (*doc);
+        return good;
     }
 
     library::log (texts.missing);
@@ -63,6 +67,7 @@ bool RecordLibrary::loadOrCreate (std::unique_ptr<juce::XmlElement>& doc, const 
         library::log (texts.creationFailed + path);
         doc = std::make_unique<juce::XmlElement> (root);
     }
+    store.holdAsStored (*doc);
     return true;
 }
 
@@ -112,23 +117,16 @@ bool RecordLibrary::setRecord (juce::XmlElement& doc, int bank, int entry, const
     }
 
     const auto tag = juce::String (layout.entryKind) + "_" + juce::String (entry);
-    std::unique_ptr<juce::XmlElement> previous;
-    for (auto* e = bankElement->getFirstChildElement(); e != nullptr && previous == nullptr; e = e->getNextElement())
-        if (e->getTagName().equalsIgnoreCase (tag))
-            previous = std::make_unique<juce::XmlElement> (*e);
-
-    if (previous == nullptr || ! library::replaceEntry (*bankElement, tag, makeEntry (entry, name, data)))
+    if (! library::replaceEntry (*bankElement, tag, makeEntry (entry, name, data)))
     {
         library::log ("No Element found with tag: " + tag);
         return false;
     }
 
-    // A record that could not be saved is not kept: the document stays what the file holds.
+    // A record the file refused is not kept: the save has put the document back as the file
+    // holds it, and bankElement is gone with the element it pointed to.
     if (! saveDocument())
-    {
-        library::replaceEntry (*bankElement, tag, std::move (previous));
         return false;
-    }
 
     const juce::String kind (layout.entryKind);
     library::log (kind.substring (0, 1).toUpperCase() + kind.substring (1) + " " + juce::String (bank) + " : "

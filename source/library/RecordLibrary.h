@@ -38,16 +38,18 @@ public:
     /** `libraryName` names the library to the user (see LibraryFile). */
     RecordLibrary (const juce::File& file, Layout layout, Texts texts, const juce::String& libraryName = {});
 
-    /** Loads the file into `doc`, or creates it with `builder`; returns whether the library
-        passed its check (a new file always counts as passing). */
+    /** Loads the file into `doc`, or creates it with `builder`, and holds the result as stored;
+        returns whether the library passed its check (a new file always counts as passing). */
     bool loadOrCreate (std::unique_ptr<juce::XmlElement>& doc, const Builder& builder);
 
     bool check (const juce::XmlElement* root) const;
 
-    bool save (const juce::XmlElement& doc) { return store.write (doc); }
+    /** Writes the document; one its file refuses is put back as stored (see LibraryFile::save). */
+    bool save (juce::XmlElement& doc) { return store.save (doc); }
 
-    /** Replaces entry `entry` of bank `bank` and saves; false (nothing changed, nothing saved)
-        when either does not exist. */
+    /** Replaces entry `entry` of bank `bank` and saves with `saveDocument`, which must save
+        through save(); false (nothing changed, nothing saved) when either does not exist or the
+        file refuses the save. */
     bool setRecord (juce::XmlElement& doc, int bank, int entry, const juce::Array<juce::uint8>& data,
                     const juce::String& name, const std::function<bool()>& saveDocument);
 

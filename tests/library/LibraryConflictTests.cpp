@@ -55,49 +55,10 @@ juce::MemoryBlock otherProgramsVersion (const juce::File& f)
     return bytes;
 }
 
-bool savedDocumentIs (const juce::File& f, const juce::XmlElement& document)
-{
-    const auto disk = parseFile (f);
-    return disk != nullptr && disk->isEquivalentTo (&document, false);
-}
-
 class LibraryConflictTest : public TempHomeTest
 {
 protected:
     RecordingAlerts alerts;
-};
-
-/** Another process, run as a child of the test: holds the folder's lock, optionally stores its
-    own version of a file just before it lets go. */
-class LockHolder
-{
-public:
-    LockHolder (const juce::File& folder, int holdMs, const juce::File& ownVersion = {}, const juce::File& target = {})
-    {
-        juce::StringArray args{ KORVANE_LOCK_HOLDER, LibraryFile::lockNameFor (folder), juce::String (holdMs) };
-        if (target != juce::File())
-            args.addArray ({ ownVersion.getFullPathName(), target.getFullPathName() });
-        started = child.start (args, juce::ChildProcess::wantStdOut);
-    }
-
-    ~LockHolder()
-    {
-        if (child.isRunning())
-            child.kill();
-    }
-
-    /** Blocks until the child holds the lock; false when it never got it. */
-    bool waitUntilLocked()
-    {
-        char text[8]{};
-        return started && child.readProcessOutput (text, 7) == 7 && juce::String (text) == "locked\n";
-    }
-
-    bool finishedCleanly() { return child.waitForProcessToFinish (10000) && child.getExitCode() == 0; }
-
-private:
-    juce::ChildProcess child;
-    bool started = false;
 };
 
 /** Saves the WS2 library while another process holds the folder's lock and stores its own
@@ -245,6 +206,7 @@ TEST_F (LibraryConflictTest, aLockThatIsNeverReleasedFailsTheSaveAndLeavesTheFil
     auto& trumil = *libraries.localTrumilFileManager;
     const auto file = getAppSupportFile ("localTrumilPatches.xml");
     const auto before = bytesOf (file);
+    const auto stored = trumil.patchDoc->getChildElement (0)->getStringAttribute ("name");
     trumil.patchDoc->getChildElement (0)->setAttribute ("name", "Unsaved");
 
     const auto previous = LibraryFile::lockTimeoutMs;
@@ -262,9 +224,10 @@ TEST_F (LibraryConflictTest, aLockThatIsNeverReleasedFailsTheSaveAndLeavesTheFil
     LibraryFile::lockTimeoutMs = previous;
 
     EXPECT_EQ (bytesOf (file), before);
-    EXPECT_EQ (trumil.patchDoc->getChildElement (0)->getStringAttribute ("name"), "Unsaved");
+    EXPECT_EQ (trumil.patchDoc->getChildElement (0)->getStringAttribute ("name"), stored);
 
     // Once the other process is gone the same change saves.
+    trumil.patchDoc->getChildElement (0)->setAttribute ("name", "Unsaved");
     EXPECT_TRUE (trumil.savePatches());
     EXPECT_TRUE (savedDocumentIs (file, *trumil.patchDoc));
 }

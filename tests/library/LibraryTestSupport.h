@@ -2,6 +2,7 @@
 
 #include "support/TestSupport.h"
 #include "core/AppPaths.h"
+#include "library/LibraryFile.h"
 
 #include <juce_core/juce_core.h>
 
@@ -17,6 +18,13 @@ inline juce::MemoryBlock bytesOf (const juce::File& f)
 inline std::unique_ptr<juce::XmlElement> parseFile (const juce::File& f)
 {
     return juce::XmlDocument::parse (f);
+}
+
+/** Whether the file parses to the document, its attributes in the same order. */
+inline bool savedDocumentIs (const juce::File& f, const juce::XmlElement& document)
+{
+    const auto disk = parseFile (f);
+    return disk != nullptr && disk->isEquivalentTo (&document, false);
 }
 
 /** Writes a document the way the libraries do. */
@@ -43,4 +51,59 @@ inline juce::XmlElement* addBank (juce::XmlElement& root, int position, const ju
     return bank;
 }
 
+/** Another process, run as a child of the test: holds the folder's lock, optionally stores its
+    own version of a file just before it lets go. */
+class LockHolder
+{
+public:
+    LockHolder (const juce::File& folder, int holdMs, const juce::File& ownVersion = {}, const juce::File& target = {})
+    {
+        juce::StringArray args{ KORVANE_LOCK_HOLDER, LibraryFile::lockNameFor (folder), juce::String (holdMs) };
+        if (target != juce::File())
+            args.addArray ({ ownVersion.getFullPathName(), target.getFullPathName() });
+        started = child.start (args, juce::ChildProcess::wantStdOut);
+    }
+
+    ~LockHolder()
+    {
+        // Gone before the next save, which should otherwise still find the lock taken.
+        if (child.isRunning() && child.kill())
+            child.waitForProcessToFinish (5000);
+    }
+
+    /** Blocks until the child holds the lock; false when it never got it. */
+    bool waitUntilLocked()
+    {
+        char text[8]{};
+        return started && child.readProcessOutput (text, 7) == 7 && juce::String (text) == "locked\n";
+    }
+
+    bool finishedCleanly() { return child.waitForProcessToFinish (10000) && child.getExitCode() == 0; }
+
+private:
+    juce::ChildProcess child;
+    bool started = false;
+};
+
+/** The library folder held by another process while this lives, and saves that give up on it
+    soon: every save into the folder is refused meanwhile. */
+class LockedLibraryFolder
+{
+public:
+    explicit LockedLibraryFolder (const juce::File& folder = getAppSupportDirectory())
+        : holder (folder, 60000)
+    {
+        LibraryFile::lockTimeoutMs = 50;
+        locked = holder.waitUntilLocked();
+    }
+
+    ~LockedLibraryFolder() { LibraryFile::lockTimeoutMs = previousTimeout; }
+
+    bool isLocked() const noexcept { return locked; }
+
+private:
+    const int previousTimeout = LibraryFile::lockTimeoutMs;
+    LockHolder holder;
+    bool locked = false;
+};
 } // namespace korvane::test

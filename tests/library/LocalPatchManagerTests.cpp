@@ -266,9 +266,10 @@ TEST_F (LocalPatchManagerTest, gettersAnswerNameErrorForPositionsThatDoNotExist)
     EXPECT_EQ (LocalPatchManager::getPatchNames (doc, 40), juce::StringArray ({ "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR" }));
 }
 
-TEST_F (LocalPatchManagerTest, aFailedSaveIsReportedAndKeepsTheChangeInMemory)
+TEST_F (LocalPatchManagerTest, aFailedSaveIsReportedAndPutsTheLibraryBackAsItsFileHeldIt)
 {
     LocalPatchManager manager;
+    const auto stored = LocalPatchManager::getBankName (manager.patchDoc.get(), 0);
     // A folder in the file's place cannot be replaced by the writer.
     ASSERT_TRUE (file().deleteFile());
     ASSERT_TRUE (file().getChildFile ("keep").create().wasOk());
@@ -278,5 +279,5 @@ TEST_F (LocalPatchManagerTest, aFailedSaveIsReportedAndKeepsTheChangeInMemory)
     EXPECT_FALSE (manager.savePatches());
     EXPECT_TRUE (log.lines().contains ("Saving patches to disk failed"));
     EXPECT_TRUE (file().getChildFile ("keep").existsAsFile());
-    EXPECT_EQ (LocalPatchManager::getBankName (manager.patchDoc.get(), 0), "Renamed");
+    EXPECT_EQ (LocalPatchManager::getBankName (manager.patchDoc.get(), 0), stored);
 }

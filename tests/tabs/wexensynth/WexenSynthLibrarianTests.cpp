@@ -5,6 +5,7 @@
 
 #include "WexenSynthLibrarianTestSupport.h"
 #include "core/devices/WexenSynthRecord.h"
+#include "library/LibraryTestSupport.h"
 #include "library/SharedLocalLibraries.h"
 
 namespace korvane::test
@@ -508,6 +509,47 @@ TEST_F (WexenLibrarianTest, aLibraryThatRefusesAStoreOrARenameKeepsTheListsAndSa
     EXPECT_EQ (commands().getBankName(), bankName);
     EXPECT_EQ (label ("BANK NAME").getText(), bankName);
     EXPECT_TRUE (editor->getAlertWindow()->getMessageLabel().getText().containsIgnoreCase ("could not be renamed"));
+}
+
+TEST_F (WexenLibrarianTest, aStoreOrARenameTheFileRefusesLeavesTheListsAndTheLibraryAsStored)
+{
+    open();
+    bankBox().setValueAndText (1, juce::sendNotificationSync);
+    const auto names = userList().getPatchNames();
+    const auto bankName = commands().getBankName();
+    const juce::XmlElement stored (*library().patchDoc);
+    {
+        LockedLibraryFolder locked;
+        ASSERT_TRUE (locked.isLocked());
+
+        clickButton (button ("SAVE/MOVE"));
+        clickButton (*userList().getNameButton (4));
+        label ("PATCH NAME").setText ("REFUSED", juce::sendNotificationSync);
+        clickButton (button ("SAVE"));
+        ASSERT_NE (editor->getAlertWindow(), nullptr);
+        EXPECT_TRUE (editor->getAlertWindow()->getMessageLabel().getText().containsIgnoreCase ("could not be stored"));
+        EXPECT_TRUE (core().isInSaveMoveMode()) << "nothing was stored";
+        clickButton (button ("EXIT"));
+
+        label ("BANK NAME").setText ("REFUSED", juce::sendNotificationSync);
+        EXPECT_TRUE (editor->getAlertWindow()->getMessageLabel().getText().containsIgnoreCase ("could not be written"));
+        EXPECT_EQ (label ("BANK NAME").getText(), bankName);
+        EXPECT_EQ (commands().getBankName(), bankName);
+
+        // The libraries' change messages arrive: the lists show the library as stored.
+        pumpFor (50);
+        EXPECT_EQ (userList().getPatchNames(), names);
+        EXPECT_EQ (label ("BANK NAME").getText(), bankName);
+        EXPECT_TRUE (library().patchDoc->isEquivalentTo (&stored, false));
+    }
+
+    // The next store that is written holds its own patch and nothing of the refused ones.
+    storeLocal (1, 5, "WRITTEN", 20);
+    const auto disk = juce::parseXML (library().localPatchFile);
+    ASSERT_NE (disk, nullptr);
+    EXPECT_EQ (LocalPatchManager::getPatchName (disk.get(), 1, 5), "WRITTEN");
+    EXPECT_EQ (LocalPatchManager::getPatchName (disk.get(), 1, 4), names[4]);
+    EXPECT_EQ (LocalPatchManager::getBankName (disk.get(), 1), bankName);
 }
 
 TEST_F (WexenLibrarianTest, aSaveByAnotherInstanceRefreshesTheShownBank)

@@ -259,12 +259,10 @@ void LibrarianCommandsOf<Model>::addLocalBank (int kindIndex)
             entry->setAttribute (row.itemText, library::encodeRecord (item, row.itemSize));
         }
 
+        // A save the file refuses takes the bank out again (and `bank` with it).
         relayout (kindIndex, [&] {
             if (! model.saveLocal (*libraries, kindIndex))
-            {
-                doc->removeChildElement (bank, true);
                 showFailure ("The new local bank could not be saved.");
-            }
         });
     });
 }
@@ -290,8 +288,7 @@ void LibrarianCommandsOf<Model>::deleteLocalBank (int kindIndex)
         if (doc == nullptr || libraries == nullptr || view.getPlaces().localBankCount (kindIndex) < 2)
             return;
 
-        // The document as it was, should the file refuse the change.
-        const juce::XmlElement before (*doc);
+        // Should the file refuse the change, the save puts the bank back.
         doc->removeChildElement (library::child (doc, k.localBank), true);
         int i = 0;
         for (auto* bank : doc->getChildIterator())
@@ -304,7 +301,6 @@ void LibrarianCommandsOf<Model>::deleteLocalBank (int kindIndex)
         relayout (kindIndex, [&] {
             if (! view.getLibrarianModel().saveLocal (*libraries, kindIndex))
             {
-                *doc = before;
                 showFailure ("The local bank could not be deleted: the library could not be saved.");
                 return;
             }
@@ -333,9 +329,9 @@ void LibrarianCommandsOf<Model>::renamed (juce::Component* button, const juce::S
                     return;
                 const auto previous = entry->getStringAttribute ("name");
                 entry->setAttribute ("name", newName);
+                // A refused save puts the library back as stored, `entry` with it.
                 if (! model.saveLocal (*view.getContext().libraries, kindIndex))
                 {
-                    entry->setAttribute ("name", previous);
                     k.localSlots[slot]->setPresetName (previous);
                     return showFailure ("The new name could not be saved.");
                 }

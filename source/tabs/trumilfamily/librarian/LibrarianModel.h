@@ -104,7 +104,8 @@ struct LibrarianModel
                         const juce::String& name) = nullptr;
     /** The item every slot of a new local bank starts with. */
     juce::Array<juce::uint8> (*newBankItem) (LocalLibraries&, int kind) = nullptr;
-    /** Saves a kind's local document as it stands. */
+    /** Saves a kind's local document as it stands; a save the file refuses puts the document
+        back as stored, so no pointer into it outlives the call. */
     bool (*saveLocal) (LocalLibraries&, int kind) = nullptr;
     /** A fresh toolbox item of a kind. */
     juce::Array<juce::uint8> (*toolboxTemplate) (LocalLibraries*, int kind) = nullptr;

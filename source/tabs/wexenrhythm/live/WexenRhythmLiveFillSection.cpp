@@ -183,7 +183,13 @@ void WexenRhythmLiveFillSection::playFill (int fill)
     // Edits made while this choice waited for the bar line belong to the fill they were made on.
     saveIfEdited();
 
-    loadSteps (fill);
+    // An edit the file refused stays on the page while its fill is chosen again, to be saved at
+    // the next choice; another fill takes its place, and the library never held it.
+    if (fill != selectedFill || ! fillEdited[fill])
+    {
+        fillEdited.set (selectedFill, false);
+        loadSteps (fill);
+    }
     link.sendPattern (fillSlot, fillSteps);
     showSteps();
 

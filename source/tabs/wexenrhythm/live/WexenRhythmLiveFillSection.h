@@ -12,9 +12,10 @@
     as pattern slot 127: at once, or at the next bar line when the bar is nearly over (a report
     above 12). A fill plays until the report that follows a 15. Only gestures mark a fill edited;
     edits made while a choice waits for the bar line are saved to their own fill before the next
-    one replaces the grid, and a failed save keeps the mark so the next choice tries again. The
-    library is shared by every plug-in instance: when another one saves, an unedited shown fill
-    is read again. */
+    one replaces the grid, and a failed save keeps the mark and the edit while the same fill is
+    chosen again, so that choice tries again; the library keeps what its file holds, and another
+    fill's choice drops the edit. The library is shared by every plug-in instance: when another
+    one saves, an unedited shown fill is read again. */
 class WexenRhythmLiveFillSection : public juce::Component,
                                    public juce::Button::Listener,
                                    public UiSection,
@@ -34,7 +35,8 @@ public:
     /** Step reports (Control Change 119) only. */
     void handleIncomingMidiMessage (const juce::MidiMessage& message, int numBytes) override;
 
-    /** Loads fill i from the library, sends it and shows it playing. */
+    /** Loads fill i from the library (the shown fill keeps an edit still to be saved), sends it
+        and shows it playing. */
     void playFill (int fill);
 
     /** A row's gesture changed a step: the table takes it and the shown fill is marked edited. */

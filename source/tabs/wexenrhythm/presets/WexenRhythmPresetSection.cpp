@@ -186,7 +186,11 @@ void WexenRhythmPresetSection::labelTextChanged (juce::Label* label)
         bank->setAttribute ("name", name);
         controls.bankNameLabel.setText (name, juce::dontSendNotification);
         if (! saveDocument())
+        {
+            // The library is back as its file holds it: so is the name shown.
+            controls.bankNameLabel.setText (localBankName (selection.currentBank), juce::dontSendNotification);
             failed ("The library file could not be written.");
+        }
         return;
     }
 
@@ -495,10 +499,13 @@ bool WexenRhythmPresetSection::storeLocally()
         return false;
     }
 
-    if (saveDocument())
-        std::cerr << where << " saved to file!" << std::endl;
-    else
-        failed (where + " could not be written to the library file; it is kept until the next save.");
+    // A refused save leaves the library as its file holds it: nothing was stored.
+    if (! saveDocument())
+    {
+        failed ("Nothing was stored. " + where + " could not be written to the library file.");
+        return false;
+    }
+    std::cerr << where << " saved to file!" << std::endl;
     return true;
 }
 

@@ -4,6 +4,7 @@
 // watchdog, renames, commands and what the page does with replies it did not ask for.
 
 #include "LibrarianPageTestSupport.h"
+#include "library/LibraryTestSupport.h"
 #include "support/InnerButton.h"
 #include "library/RecordLibrary.h"
 #include "tabs/trumilfamily/common/TrumilFamilyMessages.h"
@@ -545,6 +546,63 @@ TYPED_TEST (LibrarianTransfers, commandsAtTheirLimits)
     this->click (this->alert()->getButton (1));
     ASSERT_TRUE (this->idle());
     EXPECT_EQ (this->localName (0, 2, 5), "Init Patch 005");
+}
+
+TYPED_TEST (LibrarianTransfers, whatTheLibraryFileRefusesLeavesTheLocalBanksAndNamesAsStored)
+{
+    auto& page = *this->page;
+    const auto& k = page.getKind (0);
+    setBankCount (this->document(), 2);
+    TypeParam::save (*this->libraries, 0);
+    deliverBroadcasts();
+    page.localBankClicked (0, 1);
+    this->settle (100);
+    nameToolboxSlot (page, 0, 0, "Refused item");
+    ASSERT_TRUE (this->idle());
+
+    auto shownNames = [&k] {
+        juce::StringArray names;
+        for (auto* slot : k.localSlots)
+            names.add (slot->getPresetName());
+        return names;
+    };
+    const auto names = shownNames();
+    const juce::XmlElement stored (this->document());
+    const auto file = TypeParam::code == 120 ? this->libraries->localTrumilFileManager->patchFile
+                                             : this->libraries->localWexenSynth2FileManager->patchFile;
+    const auto bytes = bytesOf (file);
+    {
+        LockedLibraryFolder locked;
+        ASSERT_TRUE (locked.isLocked());
+
+        this->click (k.button (Action::newLocalBank));
+        this->settle (50);
+        EXPECT_EQ (this->shown(), this->asShown ("The new local bank could not be saved."));
+        EXPECT_EQ (k.localBankList->getNumBanks(), 2);
+
+        this->click (k.button (Action::deleteLocalBank));
+        ASSERT_NE (this->alert(), nullptr);
+        this->click (this->alert()->getButton (1));
+        this->settle (50);
+        EXPECT_EQ (this->shown(), this->asShown ("The local bank could not be deleted: the library could not be saved."));
+        EXPECT_EQ (k.localBankList->getNumBanks(), 2);
+        EXPECT_EQ (k.localBank, 1);
+
+        k.localSlots[3]->setPresetName ("Refused name");
+        page.presetButtonRenamed (k.localSlots[3], "Refused name");
+        EXPECT_EQ (this->shown(), this->asShown ("The new name could not be saved."));
+
+        ASSERT_TRUE (page.handleItemDropped ("TOOLBOX PATCH 0", "LOCAL PATCH 6"));
+        ASSERT_TRUE (this->idle());
+        EXPECT_EQ (this->shown(), this->asShown ("The local library could not store Refused item."));
+
+        EXPECT_EQ (shownNames(), names);
+        EXPECT_TRUE (this->document().isEquivalentTo (&stored, false)) << "the library is as its file holds it";
+        deliverBroadcasts();
+        EXPECT_EQ (shownNames(), names);
+        EXPECT_EQ (k.localBankList->getNumBanks(), 2);
+    }
+    EXPECT_EQ (bytesOf (file), bytes);
 }
 
 //==============================================================================

@@ -293,9 +293,13 @@ TEST_F (RhythmFillTest, aFailedWriteKeepsTheMarkSoTheNextChoiceSavesAgain)
     // A folder where the file should be: the write cannot replace it.
     ASSERT_TRUE (file.deleteFile());
     ASSERT_TRUE (file.getChildFile ("in-the-way").create().wasOk());
+    const auto stored = fillBits (library().fillDoc.get(), 1);
     pressStep (0, 3);
+    const auto edited = shownBits();
     choose (1);
     EXPECT_TRUE (f.isFillEdited (1)) << "the edit is still to be saved";
+    EXPECT_EQ (fillBits (library().fillDoc.get(), 1), stored) << "the library holds what its file holds";
+    EXPECT_EQ (shownBits(), edited) << "the page keeps the edit it has still to save";
 
     ASSERT_TRUE (file.deleteRecursively());
     choose (1);
@@ -304,6 +308,30 @@ TEST_F (RhythmFillTest, aFailedWriteKeepsTheMarkSoTheNextChoiceSavesAgain)
     ASSERT_NE (doc, nullptr);
     EXPECT_EQ (fillBits (doc.get(), 1).substring (0, 16), fillBits (library().fillDoc.get(), 1).substring (0, 16));
     EXPECT_EQ (fillBits (doc.get(), 1)[3], '1');
+}
+
+TEST_F (RhythmFillTest, anEditTheFileRefusedIsDroppedWhenAnotherFillIsChosen)
+{
+    ASSERT_TRUE (openEditor());
+    auto& f = fills();
+    choose (1);
+    const auto file = library().fillFile;
+    const auto stored = fillBits (library().fillDoc.get(), 1);
+
+    ASSERT_TRUE (file.deleteFile());
+    ASSERT_TRUE (file.getChildFile ("in-the-way").create().wasOk());
+    pressStep (0, 3);
+    choose (2);
+    EXPECT_FALSE (f.isFillEdited (1)) << "nothing of fill 2 is left to save";
+    EXPECT_EQ (fillBits (library().fillDoc.get(), 1), stored);
+
+    ASSERT_TRUE (file.deleteRecursively());
+    choose (1);
+    EXPECT_EQ (shownBits(), stored) << "fill 2 as stored";
+    ASSERT_TRUE (library().saveFills());
+    auto doc = fileDocument();
+    ASSERT_NE (doc, nullptr);
+    EXPECT_EQ (fillBits (doc.get(), 1), stored);
 }
 
 TEST_F (RhythmFillTest, anotherInstancesSaveIsReadAgainUnlessTheShownFillWasEdited)

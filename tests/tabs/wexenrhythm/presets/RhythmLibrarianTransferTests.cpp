@@ -4,6 +4,7 @@
 // silent in the middle of any of them.
 
 #include "RhythmLibrarianTestSupport.h"
+#include "library/LibraryTestSupport.h"
 
 namespace korvane::test
 {
@@ -170,6 +171,53 @@ TEST_F (RhythmLibrarianTest, aLocalSaveTheLibraryCannotTakeStoresNothingAndSaysW
             EXPECT_TRUE (err.text().contains ("No Element found with tag: bank_7"));
         }
         hit (button (p, "EXIT"));
+    }
+}
+
+TEST_F (RhythmLibrarianTest, aLocalSaveOrABankRenameTheFileRefusesLeavesTheListsAndTheLibraryAsStored)
+{
+    ASSERT_TRUE (openManager());
+    for (bool kit : { false, true })
+    {
+        SCOPED_TRACE (kit ? "kits" : "patterns");
+        auto& l = lib (kit);
+        auto& doc = kit ? *library().kitDoc : *library().patternDoc;
+        const auto file = kit ? library().kitFile : library().patternFile;
+        showBank (l, 2);
+        const auto names = kit ? LocalRhythmFileManager::getKitNames (&doc, 2) : LocalRhythmFileManager::getPatternNames (&doc, 2);
+        const auto bankName = control<juce::Label> (l, "BANK NAME").getText();
+        const juce::XmlElement stored (doc);
+        const auto bytes = bytesOf (file);
+        {
+            LockedLibraryFolder locked;
+            ASSERT_TRUE (locked.isLocked());
+            hit (button (l, "SAVE/MOVE"));
+            clickRow (userList (l), 5);
+            typeName (l, "REFUSED");
+            StderrCapture err;
+            hit (button (l, "SAVE"));
+            settle();
+            EXPECT_TRUE (alertText().contains ("could not be written")) << alertText();
+            EXPECT_TRUE (l.isSaveMode()) << "nothing was stored";
+            EXPECT_FALSE (err.text().contains ("saved to file!"));
+            EXPECT_FALSE (l.getSelection().localSelected);
+            EXPECT_EQ (userList (l).getSlotName (5), names[5]);
+            hit (button (l, "EXIT"));
+
+            control<juce::Label> (l, "BANK NAME").setText ("REFUSED", juce::sendNotificationSync);
+            EXPECT_TRUE (alertText().contains ("could not be written")) << alertText();
+            EXPECT_EQ (control<juce::Label> (l, "BANK NAME").getText(), bankName);
+            settle();
+            EXPECT_EQ (userList (l).getSlotName (5), names[5]);
+            EXPECT_TRUE (doc.isEquivalentTo (&stored, false)) << "the library is as the file holds it";
+        }
+        EXPECT_EQ (bytesOf (file), bytes);
+
+        // The next save that is written holds nothing of the refused ones.
+        EXPECT_TRUE (kit ? library().saveKits() : library().savePatterns());
+        const auto disk = juce::parseXML (file);
+        ASSERT_NE (disk, nullptr);
+        EXPECT_TRUE (disk->isEquivalentTo (&stored, false));
     }
 }
 
