@@ -5,7 +5,6 @@
 // and look at the pages that show the panel.
 
 #include "support/EditorFixture.h"
-#include "TwinSynthTabTestSupport.h"
 #include "tabs/twinsynth/TwinSynthTab.h"
 #include "tabs/twinsynth/TwinSynthTabTestSupport.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
