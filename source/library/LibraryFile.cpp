@@ -22,6 +22,17 @@ juce::File freshSibling (const juce::File& file, const juce::String& kind)
     return target;
 }
 
+/** Copies `source` to `target`, which does not exist yet. The framework's copy does not notice
+    a write cut short (a full disk, a quota, a file size limit), so a copy counts only once it
+    holds the file byte for byte; an incomplete one is removed. */
+bool copyWhole (const juce::File& source, const juce::File& target)
+{
+    if (source.copyFileTo (target) && target.hasIdenticalContentTo (source))
+        return true;
+    target.deleteFile();
+    return false;
+}
+
 std::filesystem::path pathOf (const juce::File& f)
 {
 #if JUCE_WINDOWS
@@ -175,7 +186,7 @@ bool LibraryFile::changedByAnotherProgram() const
 juce::File LibraryFile::keepConflictCopy() const
 {
     const auto target = freshSibling (file, "conflict");
-    if (! file.copyFileTo (target))
+    if (! copyWhole (file, target))
     {
         library::log ("Could not keep another program's version of " + getPathText() + ": the file is left as it is");
         return {};
@@ -200,7 +211,7 @@ bool LibraryFile::keepBackup()
     }
 
     const auto target = freshSibling (file, "backup");
-    if (! file.copyFileTo (target))
+    if (! copyWhole (file, target))
     {
         library::log ("Could not keep a backup of " + getPathText() + ": the file is left as it is");
         return false;

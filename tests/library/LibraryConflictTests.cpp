@@ -163,6 +163,47 @@ TEST_F (LibraryConflictTest, aFileReplacedWithinOneTickOfTheFileSystemsClockIsSt
     EXPECT_EQ (bytesOf (copies[0]), outside);
 }
 
+TEST_F (LibraryConflictTest, anotherProgramsVersionThatCannotBeCopiedWholeStaysInPlaceAndTheSaveIsRefused)
+{
+    LocalLibraries libraries;
+    auto& trumil = *libraries.localTrumilFileManager;
+    const auto file = getAppSupportFile ("localTrumilPatches.xml");
+
+    // Another program's version, larger than the limit below, which this program's is not.
+    constexpr rlim_t limit = 64 * 1024;
+    auto theirs = parseFile (file);
+    ASSERT_NE (theirs, nullptr);
+    theirs->getChildElement (0)->setAttribute ("notes", juce::String::repeatedString ("their notes ", 16 * 1024));
+    writeXml (*theirs, file);
+    const auto outside = bytesOf (file);
+    ASSERT_GT (outside.getSize(), 2 * limit);
+    ASSERT_LT (trumil.patchDoc->toString().getNumBytesAsUTF8(), limit / 2);
+
+    // Nothing inside the limited scope reports, so that no test output meets the limit.
+    bool written = true;
+    {
+        StderrCapture log;
+        {
+            FileSizeLimit cutShort (limit);
+            ASSERT_TRUE (cutShort.isActive());
+            written = trumil.savePatches();
+        }
+        EXPECT_TRUE (log.lines().contains ("Could not keep another program's version of " + LibraryFile (file).getPathText() + ": the file is left as it is"))
+            << log.text();
+    }
+    EXPECT_FALSE (written);
+    EXPECT_TRUE (bytesOf (file) == outside) << "another program's version was replaced";
+    EXPECT_TRUE (conflictCopiesOf (file).isEmpty()) << "an incomplete copy was left";
+    EXPECT_TRUE (alerts.shown.isEmpty());
+
+    // Once the copy can be made whole, the save keeps it and goes ahead.
+    EXPECT_TRUE (trumil.savePatches());
+    const auto copies = conflictCopiesOf (file);
+    ASSERT_EQ (copies.size(), 1);
+    EXPECT_TRUE (bytesOf (copies[0]) == outside);
+    EXPECT_TRUE (savedDocumentIs (file, *trumil.patchDoc));
+}
+
 TEST_F (LibraryConflictTest, aFileAnotherProgramRemovedOrEmptiedIsWrittenWithoutACopy)
 {
     LocalLibraries libraries;

@@ -6,6 +6,10 @@
 
 #include <juce_core/juce_core.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace korvane::test
 {
 inline juce::MemoryBlock bytesOf (const juce::File& f)
@@ -105,5 +109,38 @@ private:
     const int previousTimeout = LibraryFile::lockTimeoutMs;
     LockHolder holder;
     bool locked = false;
+};
+
+/** While this lives, no file of the process grows past `limit` bytes: a write beyond it fails
+    (EFBIG) as on a full disk. Permissions cannot make a copy fail for root, which the tests may
+    run as; this can. */
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit (rlim_t limit)
+        : previousHandler (std::signal (SIGXFSZ, SIG_IGN))
+    {
+        if (::getrlimit (RLIMIT_FSIZE, &previous) != 0)
+            return;
+        auto lowered = previous;
+        lowered.rlim_cur = limit;
+        active = ::setrlimit (RLIMIT_FSIZE, &lowered) == 0;
+    }
+
+    ~FileSizeLimit()
+    {
+        if (active)
+            ::setrlimit (RLIMIT_FSIZE, &previous);
+        std::signal (SIGXFSZ, previousHandler);
+    }
+
+    bool isActive() const noexcept { return active; }
+
+private:
+    void (*previousHandler) (int);
+    rlimit previous{};
+    bool active = false;
+
+    JUCE_DECLARE_NON_COPYABLE (FileSizeLimit)
 };
 } // namespace korvane::test
