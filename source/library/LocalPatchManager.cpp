@@ -136,7 +136,12 @@ void LocalPatchManager::repair()
     }
 
     if (! kept)
+    {
+        // Saves of the rebuilt library go on trying to keep the file first, and are refused
+        // while they cannot.
+        store.markDamaged();
         return;
+    }
 
     store.markRebuilt();
     store.write (*patchDoc);
