@@ -7,7 +7,7 @@ namespace
 constexpr int rhythmCode = 102;
 constexpr int uploadCommand = 0x64, announce = 0x01, accepted = 0x02, data = 0x03, closing = 0x04, received = 0x05,
               failed = 0x06;
-constexpr int deleteCommand = 0x1b, deleteRequest = 0x01, deleteConfirmed = 0x02, allSlots = 0x7f;
+constexpr int deleteCommand = 0x1b, deleteRequest = 0x01, deleteConfirmed = 0x02;
 constexpr int optimiseCommand = 0x19, optimiseRequest = 0x01, optimiseProgress = 0x02, optimiseDone = 0x03;
 } // namespace
 
