@@ -88,11 +88,18 @@ korvane_compile_juce_modules(korvane_juce_gui ${KORVANE_JUCE_GUI_MODULES})
 target_include_directories(korvane_juce_gui PUBLIC ${KORVANE_JUCE_MODULE_PATH})
 target_link_libraries(korvane_juce_gui PUBLIC korvane_juce_base)
 
-# The processor modules apart from the GUI ones: the VST3 host test compiles its own processor
-# module (with VST3 hosting, which the plug-in has no use for) over the same GUI library.
+# The processor modules apart from the GUI ones.
 add_library(korvane_juce_processors STATIC)
 korvane_compile_juce_modules(korvane_juce_processors ${KORVANE_JUCE_PROCESSOR_MODULES})
 target_link_libraries(korvane_juce_processors PUBLIC korvane_juce_gui)
+
+# What a bare host (the VST3 host test, the host benchmark) needs beside those: the processor module
+# again, with the VST3 hosting the plug-in has no use for, over the same GUI library. Built only
+# for the targets that link it.
+add_library(korvane_vst3_hosting OBJECT EXCLUDE_FROM_ALL)
+korvane_compile_juce_modules(korvane_vst3_hosting juce_audio_processors)
+target_compile_definitions(korvane_vst3_hosting PUBLIC JUCE_PLUGINHOST_VST3=1)
+target_link_libraries(korvane_vst3_hosting PUBLIC korvane_juce_gui)
 
 # --- our layers ---------------------------------------------------------------------------------
 macro(korvane_glob out)

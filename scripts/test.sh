@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the dependencies, then builds and runs everything once, in one checked build: clang with
 # AddressSanitizer and UndefinedBehaviorSanitizer over our code. The build holds the plug-in (VST3
-# and Standalone), the test suite, the VST3 host test and the fuzz targets; the whole suite runs
-# under a virtual X display, so every test is also a memory-error check; then the fuzz targets
-# replay their kept inputs and fuzz briefly (scripts/fuzz.sh). Each stage reports its wall time in
-# one line on stderr.
+# and Standalone), the test suite, the VST3 host test, the fuzz targets and the benchmarks (compiled
+# so that none falls behind the code, never run here); the whole suite runs under a virtual X
+# display, so every test is also a memory-error check; then the fuzz targets replay their kept
+# inputs and fuzz briefly (scripts/fuzz.sh). Each stage reports its wall time in one line on
+# stderr.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,7 +25,7 @@ stage_done format
 
 jobs=$(nproc)
 build=build-tests
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Checked >/dev/null
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Checked -DKORVANE_BUILD_BENCH=ON >/dev/null
 stage_done configure
 cmake --build "$build" --parallel "$jobs"
 stage_done build

@@ -1,6 +1,10 @@
 #include "FloorProcessor.h"
 #include "FloorEditor.h"
 
+#if KORVANE_FLOOR_TEXT
+#include <FloorFont.h>
+#endif
+
 namespace
 {
 /** The floor window as the wrapper hosts it. */
@@ -16,7 +20,11 @@ public:
     void resized() override { content.setBounds (getLocalBounds()); }
 
 private:
+#if KORVANE_FLOOR_TEXT
+    TextFloorEditor content{ FloorFont::PlayBold_ttf, (size_t) FloorFont::PlayBold_ttfSize };
+#else
     FloorEditor content;
+#endif
 };
 } // namespace
 

@@ -4,8 +4,9 @@
 
 /** A plug-in of the product's shape and nothing else: an instrument with MIDI input, one stereo
     input and one stereo output bus (both off by default), 515 plain float parameters, a state of
-    their values, and a window that paints one rectangle. Built with the same framework and
-    wrapper settings, it is the floor every insert time is measured against. */
+    their values, and a window that paints one rectangle (the text floor's also shows one label in
+    an embedded typeface). Built with the same framework and wrapper settings, it is the floor
+    every insert time is measured against. */
 class FloorProcessor : public juce::AudioProcessor
 {
 public:
@@ -13,7 +14,7 @@ public:
 
     FloorProcessor();
 
-    const juce::String getName() const override { return "KorvaneFloor"; }
+    const juce::String getName() const override { return JucePlugin_Name; }
     void prepareToPlay (double, int) override {}
     void releaseResources() override {}
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&) override { buffer.clear(); }
@@ -26,7 +27,7 @@ public:
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
     void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return "KorvaneFloor"; }
+    const juce::String getProgramName (int) override { return JucePlugin_Name; }
     void changeProgramName (int, const juce::String&) override {}
     void getStateInformation (juce::MemoryBlock& destination) override;
     void setStateInformation (const void* data, int sizeInBytes) override;

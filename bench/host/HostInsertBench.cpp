@@ -1,27 +1,30 @@
 // What a host user waits for when inserting the plug-in: the built VST3 bundle loaded through
-// JUCE's own VST3 hosting, as a DAW loads it, beside a floor bundle of the same shape built by the
-// same build (the same framework, buses, wrapper settings and 515 plain float parameters).
+// JUCE's own VST3 hosting, as a DAW loads it, beside two floor bundles of the same shape built by
+// the same build (the same framework, buses, wrapper settings and 515 plain float parameters): one
+// whose window draws no text, and one whose window shows one label in an embedded typeface, which
+// pays what the framework sets up for any text (on Linux, the scan of the installed fonts).
 //
 // Each measuring process is fresh, so its first round includes loading the binary and everything
 // a process sets up once. The rounds after it insert the bundle again while no instance of it is
 // left, as a host does when the user removes the plug-in and inserts it again (the binary stays
 // loaded, whatever the framework sets up per instance goes with the last one); then, with an
 // earlier insert of each bundle kept, the last rounds insert one more instance beside it, as a
-// host does on a further track. The two bundles alternate within a process and the one that goes
-// first alternates between processes, so neither pays the host's own first-time costs more often.
+// host does on a further track. The bundles take turns within a process and the one that goes
+// first changes between processes, so none pays the host's own first-time costs more often.
 // A round times, for one bundle:
 // instantiate; what a DAW asks of a new insert before it shows it (every parameter's name, label,
 // value text, default, steps and flags; the program list; the buses and their layouts; whether
 // it has a window and that window's size, for which the wrapper builds the editor); prepareToPlay,
 // the first processBlock, getStateInformation, setStateInformation of a saved state and the
 // release. Printed: the medians of the later rounds beside an earlier insert, of the rounds that
-// insert again with none left, and of the first rounds, their ratios to the floor, and the
+// insert again with none left, and of the first rounds, their ratios to both floors, and the
 // threads an insert left running.
 //
 //   korvane_host_bench [--rounds 20] [--processes 6] [--cpu N] [--product BUNDLE]
-//   korvane_host_bench --describe FILE    writes the two bundles' descriptions, for running one
+//   korvane_host_bench --describe FILE    writes the three bundles' descriptions, for running one
 //                                         measuring process by hand (under a profiler):
-//   korvane_host_bench --child FILE 1 20  (product first, 20 rounds)
+//   korvane_host_bench --child FILE 0 20  (the product first in each round, 20 rounds; 1 and 2
+//                                         start with the floor and the text floor)
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "support/TestSupport.h"
@@ -38,7 +41,8 @@ namespace
 {
 const char* const stepNames[] = { "instantiate", "host queries", "prepareToPlay", "processBlock", "getState", "setState", "release" };
 constexpr int stepCount = (int) std::size (stepNames);
-const char* const bundleNames[] = { "product", "floor" };
+const char* const bundleNames[] = { "product", "floor", "text floor" };
+constexpr int bundleCount = (int) std::size (bundleNames);
 
 /** What a round's insert finds in its process. */
 enum Phase
@@ -106,22 +110,22 @@ double median (std::vector<double> values)
 }
 
 //==============================================================================
-/** One measuring process: prints "R phase round bundle step ms" and "T phase round bundle threads"
-    lines. */
-int runChild (const juce::File& descriptionsFile, bool productFirst, int rounds)
+/** One measuring process, whose rounds start with the bundle firstBundle: prints "R phase round
+    bundle step ms" and "T phase round bundle threads" lines. */
+int runChild (const juce::File& descriptionsFile, int firstBundle, int rounds)
 {
     juce::ScopedJuceInitialiser_GUI juceInit;
 
     const auto xml = juce::parseXML (descriptionsFile);
-    if (xml == nullptr || xml->getNumChildElements() != 2)
+    if (xml == nullptr || xml->getNumChildElements() != bundleCount)
         return 2;
-    juce::PluginDescription descriptions[2];
-    for (int b = 0; b < 2; ++b)
+    juce::PluginDescription descriptions[bundleCount];
+    for (int b = 0; b < bundleCount; ++b)
         descriptions[b].loadFromXml (*xml->getChildElement (b));
 
     juce::VST3PluginFormat format;
-    juce::MemoryBlock savedState[2];
-    std::unique_ptr<juce::AudioPluginInstance> earlierInserts[2];
+    juce::MemoryBlock savedState[bundleCount];
+    std::unique_ptr<juce::AudioPluginInstance> earlierInserts[bundleCount];
 
     auto insertOnce = [&] (Phase phase, int round, int b) {
         double ms[stepCount]{};
@@ -185,8 +189,8 @@ int runChild (const juce::File& descriptionsFile, bool productFirst, int rounds)
     };
 
     auto runRound = [&] (Phase phase, int round) {
-        for (int turn = 0; turn < 2; ++turn)
-            if (! insertOnce (phase, round, (turn == 0) == productFirst ? 0 : 1))
+        for (int turn = 0; turn < bundleCount; ++turn)
+            if (! insertOnce (phase, round, (firstBundle + turn) % bundleCount))
                 return false;
         return true;
     };
@@ -203,7 +207,7 @@ int runChild (const juce::File& descriptionsFile, bool productFirst, int rounds)
     // is already on another track: what a process shares between its instances (the wrapper's
     // message thread and display connection, the libraries) is then there, and each round measures
     // what one more insert costs.
-    for (int b = 0; b < 2; ++b)
+    for (int b = 0; b < bundleCount; ++b)
     {
         juce::String error;
         earlierInserts[b] = format.createInstanceFromDescription (descriptions[b], 48000.0, 512, error);
@@ -223,18 +227,20 @@ int runChild (const juce::File& descriptionsFile, bool productFirst, int rounds)
 struct Samples
 {
     // [phase][bundle][step], the last step the round's total
-    std::vector<double> ms[phaseCount][2][stepCount + 1];
-    std::vector<int> threads[2];
+    std::vector<double> ms[phaseCount][bundleCount][stepCount + 1];
+    std::vector<int> threads[bundleCount];
 };
 
-void printTable (const char* title, std::vector<double> (&values)[2][stepCount + 1])
+void printTable (const char* title, std::vector<double> (&values)[bundleCount][stepCount + 1])
 {
+    auto ratio = [] (double a, double b) { return b > 0 ? a / b : 0.0; };
     std::printf ("\n%s\n", title);
-    std::printf ("  %-14s %10s %10s %8s\n", "step", "product", "floor", "ratio");
+    std::printf ("  %-14s %10s %10s %10s %10s %10s\n", "step", "product", "floor", "text floor", "/ floor", "/ text");
     for (int s = 0; s <= stepCount; ++s)
     {
-        const double p = median (values[0][s]), f = median (values[1][s]);
-        std::printf ("  %-14s %8.2f ms %7.2f ms %7.2fx\n", s < stepCount ? stepNames[s] : "total", p, f, f > 0 ? p / f : 0.0);
+        const double p = median (values[0][s]), f = median (values[1][s]), t = median (values[2][s]);
+        std::printf ("  %-14s %8.2f ms %7.2f ms %7.2f ms %9.2fx %9.2fx\n", s < stepCount ? stepNames[s] : "total", p, f, t,
+                     ratio (p, f), ratio (p, t));
     }
 }
 
@@ -245,8 +251,8 @@ int runParent (int rounds, int processes, int cpu, const juce::String& productBu
     // the measured inserts find them as a user's later sessions do.
     korvane::test::TempHome home;
 
-    const juce::File bundles[2] = { juce::File (productBundle.isNotEmpty() ? productBundle : juce::String (KORVANE_VST3_BUNDLE)),
-                                    juce::File (KORVANE_FLOOR_BUNDLE) };
+    const juce::File bundles[bundleCount] = { juce::File (productBundle.isNotEmpty() ? productBundle : juce::String (KORVANE_VST3_BUNDLE)),
+                                              juce::File (KORVANE_FLOOR_BUNDLE), juce::File (KORVANE_TEXT_FLOOR_BUNDLE) };
     juce::XmlElement list ("DESCRIPTIONS");
     {
         juce::VST3PluginFormat format;
@@ -272,7 +278,7 @@ int runParent (int rounds, int processes, int cpu, const juce::String& productBu
 
     for (int p = 0; p < processes; ++p)
     {
-        juce::StringArray command{ self, "--child", descriptions.getFile().getFullPathName(), p % 2 == 0 ? "1" : "0", juce::String (rounds) };
+        juce::StringArray command{ self, "--child", descriptions.getFile().getFullPathName(), juce::String (p % bundleCount), juce::String (rounds) };
         if (cpu >= 0)
             command.addArray ({ "--cpu", juce::String (cpu) });
 
@@ -310,23 +316,33 @@ int runParent (int rounds, int processes, int cpu, const juce::String& productBu
             samples.ms[std::get<0> (key)][std::get<2> (key)][stepCount].push_back (total);
     }
 
-    std::printf ("insert through the VST3 host: %d processes x %d rounds, each bundle once per round%s\n", processes, rounds,
+    std::printf ("insert through the VST3 host: %d processes x %d rounds, each of the three bundles once per round%s\n", processes, rounds,
                  cpu >= 0 ? (", pinned to cpu " + std::to_string (cpu)).c_str() : "");
     printTable ("later inserts in a process, beside an earlier one (median of rounds 2 and on)", samples.ms[besideAnother]);
     printTable ("inserted again after the last instance was removed (median of rounds 2 and on)", samples.ms[insertedAgain]);
     printTable ("first insert in a process (the binary's first load; median over the processes)", samples.ms[firstInsert]);
 
-    for (int b = 0; b < 2; ++b)
+    for (int b = 0; b < bundleCount; ++b)
     {
         const auto& t = samples.threads[b];
         std::printf ("\n%s: threads still running after an insert, before its release: %d to %d", bundleNames[b],
                      t.empty() ? 0 : *std::min_element (t.begin(), t.end()), t.empty() ? 0 : *std::max_element (t.begin(), t.end()));
     }
 
-    auto ratio = [&samples] (Phase phase) { return median (samples.ms[phase][0][stepCount]) / median (samples.ms[phase][1][stepCount]); };
-    std::printf ("\n\nratio later insert / floor: %.2fx (target at most 1.2x)\n", ratio (besideAnother));
-    std::printf ("ratio insert again / floor: %.2fx\n", ratio (insertedAgain));
-    std::printf ("ratio first insert / floor: %.2fx (target at most 2x)\n", ratio (firstInsert));
+    auto ratio = [&samples] (Phase phase, int floor) {
+        return median (samples.ms[phase][0][stepCount]) / median (samples.ms[phase][floor][stepCount]);
+    };
+    std::printf ("\n\n");
+    const struct
+    {
+        Phase phase;
+        const char* name;
+        const char* target;
+    } lines[] = { { besideAnother, "later insert", " (target at most 1.2x)" },
+                  { insertedAgain, "insert again", " (target at most 1.2x the text floor)" },
+                  { firstInsert, "first insert", " (target at most 2x)" } };
+    for (const auto& line : lines)
+        std::printf ("ratio %s: %.2fx the floor, %.2fx the text floor%s\n", line.name, ratio (line.phase, 1), ratio (line.phase, 2), line.target);
     return 0;
 }
 } // namespace
@@ -341,7 +357,7 @@ int main (int argc, char** argv)
     {
         if (cpu >= 0)
             pinToCpu (cpu);
-        return runChild (juce::File (args[1]), args[2] == "1", args[3].getIntValue());
+        return runChild (juce::File (args[1]), juce::jlimit (0, bundleCount - 1, args[2].getIntValue()), args[3].getIntValue());
     }
 
     auto option = [&args] (const char* name, int fallback) {

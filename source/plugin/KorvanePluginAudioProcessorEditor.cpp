@@ -49,17 +49,13 @@ KorvanePluginAudioProcessorEditor::KorvanePluginAudioProcessorEditor (KorvanePlu
     addAndMakeVisible (*selectDeviceLabel);
     ControlName::give (*selectDeviceLabel, "Select device");
 
-    logoImage = WexenAboutSection::loadLogo();
-
     websiteButton = std::make_unique<juce::TextButton> ("I WANT ONE...");
     addAndMakeVisible (*websiteButton);
     websiteButton->addListener (this);
     ControlName::give (*websiteButton, "Website");
 
+    // Its pictures come with the window's first paint (showLogo).
     menuButton = std::make_unique<juce::ImageButton> ("WexenImageButton");
-    // The logo is drawn as a silhouette that lights up under the mouse.
-    menuButton->setImages (false, true, true, logoImage, 1.0f, juce::Colour (0xFF808080), logoImage, 1.0f,
-                           juce::Colours::white, logoImage, 1.0f, juce::Colour (0xFFB0B0B0));
     addAndMakeVisible (*menuButton);
     menuButton->addListener (this);
     ControlName::give (*menuButton, "Menu");
@@ -168,8 +164,24 @@ void KorvanePluginAudioProcessorEditor::layoutControls (const EditorLayout& l)
     controls.setBounds (l);
 }
 
+void KorvanePluginAudioProcessorEditor::showLogo()
+{
+    if (logoImage.isValid())
+        return;
+
+    // The window's largest picture, decoded when the window first draws rather than when it is
+    // built: a host builds the editor just to ask its size, once or twice an insert, and every
+    // insert after the last instance went decodes it again. The window paints before its
+    // children, so the menu button has its pictures before it first draws.
+    logoImage = WexenAboutSection::loadLogo();
+    // The logo is drawn as a silhouette that lights up under the mouse.
+    menuButton->setImages (false, true, true, logoImage, 1.0f, juce::Colour (0xFF808080), logoImage, 1.0f,
+                           juce::Colours::white, logoImage, 1.0f, juce::Colour (0xFFB0B0B0));
+}
+
 void KorvanePluginAudioProcessorEditor::paint (juce::Graphics& g)
 {
+    showLogo();
     g.fillAll (controlDark);
     g.setColour (captionOutline);
 

@@ -145,6 +145,8 @@ private:
     std::function<bool (const juce::URL&)> launchBrowser = [] (const juce::URL& url) { return url.launchInDefaultBrowser(); };
 
     void layoutControls (const EditorLayout& layout);
+    /** Decodes the logo and gives it to the menu button, the first time only. */
+    void showLogo();
     bool isCompact() const;
     /** Posts to the tab of the first open device, when there is one. */
     void postToFirstDeviceTab (const juce::MidiMessage& message, int numBytes);

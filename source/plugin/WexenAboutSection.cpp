@@ -7,7 +7,6 @@ WexenAboutSection::WexenAboutSection (Window& owner, const juce::String& version
       versionText (version)
 {
     setLookAndFeel (&globalLookAndFeel);
-    logo = loadLogo();
     setName ("WexenAboutSection");
     addMouseListener (this, true);
 }
@@ -64,6 +63,9 @@ void WexenAboutSection::paint (juce::Graphics& g)
     g.drawRect (panelBounds, 1);
     g.drawRect (getLocalBounds(), 1);
 
+    // Like the VST logo, decoded when the panel first draws.
+    if (! logo.isValid())
+        logo = loadLogo();
     if (logo.isValid())
         g.drawImageWithin (logo, px + pw / 2 - ph / 6, py + ph / 6, ph / 3, ph / 3, juce::RectanglePlacement::centred, true);
 

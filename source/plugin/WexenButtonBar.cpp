@@ -107,14 +107,12 @@ private:
 };
 
 //==============================================================================
+// The icons are decoded as buttons take them, not with the bar: a window with no instrument open
+// draws none, and a host builds the window just to ask its size.
 WexenButtonBar::WexenButtonBar (WexenManager& deviceManager, Window& owner)
     : manager (deviceManager),
       window (owner)
 {
-    keyboardIcon = embeddedImage ("keyboardIcon_png");
-    drumIcon = embeddedImage ("drumIcon_png");
-    notesIcon = embeddedImage ("notesIcon_png");
-    alternativeIcon = embeddedImage ("alternativeIcon_png");
 }
 
 WexenButtonBar::~WexenButtonBar()
@@ -131,9 +129,9 @@ void WexenButtonBar::addDeviceButton (int modelCode, int deviceIndex, const juce
 
     ++slotCount;
 
-    const auto& icon = style->icon == FamilyStyles::Icon::drum ? drumIcon
-        : style->icon == FamilyStyles::Icon::notes             ? notesIcon
-                                                               : keyboardIcon;
+    const auto icon = embeddedImage (style->icon == FamilyStyles::Icon::drum        ? "drumIcon_png"
+                                         : style->icon == FamilyStyles::Icon::notes ? "notesIcon_png"
+                                                                                    : "keyboardIcon_png");
     auto* button = buttons.add (new DeviceButton (style->buttonText != nullptr ? juce::String (style->buttonText) : name, icon));
     addAndMakeVisible (button);
     button->setRadioGroupId (3);
@@ -174,6 +172,8 @@ juce::String WexenButtonBar::getButtonText (int index) const
         return button->label.getText();
     return {};
 }
+
+juce::Image WexenButtonBar::getAlternativeIcon() const { return embeddedImage ("alternativeIcon_png"); }
 
 void WexenButtonBar::setButtonImage (int index, const juce::Image& image)
 {

@@ -43,7 +43,7 @@ public:
     void setButtonImage (int index, const juce::Image& image);
 
     /** The picture a Trumil's button takes once the instrument has reported its status flag. */
-    const juce::Image& getAlternativeIcon() const noexcept { return alternativeIcon; }
+    juce::Image getAlternativeIcon() const;
 
 private:
     class DeviceButton;
@@ -55,7 +55,6 @@ private:
     Window& window;
     juce::OwnedArray<DeviceButton> buttons;
     juce::Array<int> buttonDeviceIndices, buttonModelCodes;
-    juce::Image keyboardIcon, drumIcon, notesIcon, alternativeIcon;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WexenButtonBar)
 };

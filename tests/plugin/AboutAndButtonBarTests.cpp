@@ -104,3 +104,56 @@ TEST_F (AboutAndBarTest, theEditorGivesTheBarsViewportRoomOnceItHasButtons)
     EXPECT_EQ (bar.getButton (0)->getWidth(), control<juce::Viewport> (*editor, "Device bar").getWidth());
     EXPECT_TRUE (editor->getLocalBounds().contains (control<juce::Viewport> (*editor, "Device bar").getBounds()));
 }
+
+TEST_F (AboutAndBarTest, theFirstFrameShowsTheLogoOnTheMenuButtonAndThePanelAndEachButtonItsIcon)
+{
+    // Pixels of a component's area in a frame of the whole window that are not the fill around
+    // its picture.
+    auto drawnIn = [this] (const juce::Image& frame, const juce::Component& c, juce::Rectangle<int> area, juce::Colour fill) {
+        const auto inWindow = editor->getLocalArea (&c, area);
+        int count = 0;
+        for (int y = inWindow.getY(); y < inWindow.getBottom(); ++y)
+            for (int x = inWindow.getX(); x < inWindow.getRight(); ++x)
+                if (frame.getPixelAt (x, y) != fill)
+                    ++count;
+        return count;
+    };
+    const juce::Colour windowFill (0xFF1A1A1A), panelFill (0xFF1A1A1A);
+
+    auto& menu = control<juce::ImageButton> (*editor, "Menu");
+    auto frame = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
+    EXPECT_TRUE (menu.getNormalImage().isValid());
+    EXPECT_GT (drawnIn (frame, menu, menu.getLocalBounds(), windowFill), menu.getWidth() * menu.getHeight() / 10);
+
+    auto& about = control<WexenAboutSection> (*editor, "About");
+    about.setVisible (true);
+    about.toFront (false);
+    frame = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
+    const auto panel = WexenAboutSection::computePanelBounds (about.getWidth(), about.getHeight());
+    const int side = panel.getHeight() / 3;
+    const juce::Rectangle<int> logoArea (panel.getCentreX() - side / 2, panel.getY() + panel.getHeight() / 6, side, side);
+    EXPECT_GT (drawnIn (frame, about, logoArea, panelFill), side * side / 10);
+    about.setVisible (false);
+
+    // Each family's icon, and the Trumil's other one.
+    for (int model : { 24, 102, 120 })
+    {
+        SCOPED_TRACE (model);
+        bar.clearButtons();
+        bar.addDeviceButton (model, 0, {});
+        ASSERT_EQ (bar.getNumButtons(), 1);
+        bar.setSize (240, 60);
+        auto& button = *bar.getButton (0);
+        const auto picture = button.createComponentSnapshot (button.getLocalBounds(), true, 1.0f);
+        // The icon's square at the left end, inside the button's rounded edge.
+        const int h = button.getHeight();
+        const auto onFill = picture.getPixelAt (3, 3);
+        int drawn = 0;
+        for (int y = 3; y < h - 3; ++y)
+            for (int x = 3; x < h - 3; ++x)
+                if (picture.getPixelAt (x, y) != onFill)
+                    ++drawn;
+        EXPECT_GT (drawn, h * h / 20);
+    }
+    EXPECT_TRUE (bar.getAlternativeIcon().isValid());
+}
