@@ -4,6 +4,7 @@
 //     --gtest_filter='TabPages/TwinSynthTabSnapshotTest.*Ostral8*'
 // and look at the pages that show the panel.
 
+#include "TwinSynthTabTestSupport.h"
 #include "support/EditorFixture.h"
 #include "tabs/twinsynth/TwinSynthTab.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
