@@ -12,6 +12,16 @@ void forEachLibrary (const LocalLibraries& set, Function&& function)
     function (*set.localTrumilFileManager);
     function (*set.localWexenSynth2FileManager);
 }
+
+/** Starts a library's wait before it clears its repair flag; the patch library tells the user
+    then, a second after this start-up as after the one that repaired its file. */
+void restartRepairWait (LocalPatchManager& library) { library.scheduleNotice(); }
+
+template <typename Library>
+void restartRepairWait (Library& library)
+{
+    library.startTimer (1000);
+}
 } // namespace
 
 LocalLibraries::LocalLibraries() : folder (getAppSupportDirectory())
@@ -48,7 +58,7 @@ void LocalLibraries::wake()
 {
     forEachLibrary (*this, [] (auto& library) {
         if (library.errorFlag && ! library.isTimerRunning())
-            library.startTimer (1000);
+            restartRepairWait (library);
     });
 }
 

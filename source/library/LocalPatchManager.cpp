@@ -119,7 +119,7 @@ bool LocalPatchManager::checkDocument (const juce::XmlElement* root)
 void LocalPatchManager::repair()
 {
     errorFlag = true;
-    startTimer (1000);
+    scheduleNotice();
     library::log ("XML CONTENTS ERROR: rebuilding file...");
 
     // The user's patches must survive the rebuild: the damaged file is copied beside itself
@@ -153,8 +153,26 @@ bool LocalPatchManager::isAsOnDisk() const
     return store.isAsLastSeen();
 }
 
+void LocalPatchManager::scheduleNotice()
+{
+    constexpr int noticeDelayMs = 1000;
+    noticeDueAt = juce::Time::getMillisecondCounter() + (juce::uint32) noticeDelayMs;
+    startTimer (noticeDelayMs);
+}
+
 void LocalPatchManager::timerCallback()
 {
+    // The framework's timer thread takes the time it has waited since its last round off every
+    // timer, one started during that wait too, so the first callback can come some hundred
+    // milliseconds early (while another timer's callback waits for a busy message thread, say).
+    // The notice waits out the rest of its second.
+    const auto early = (int) (noticeDueAt - juce::Time::getMillisecondCounter());
+    if (errorFlag && early > 0)
+    {
+        startTimer (early);
+        return;
+    }
+
     stopTimer();
     if (! errorFlag)
         return;

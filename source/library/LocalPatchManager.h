@@ -25,6 +25,11 @@ public:
 
     void timerCallback() override;
 
+    /** Starts the wait for the repair notice: the notice is shown a second from now, not sooner.
+        The library starts it when it repairs its file, and a set of libraries that wakes with
+        the notice still due starts it again. */
+    void scheduleNotice();
+
     /** Replaces patch `patch` of bank `bank` by a new one with this name and these values
         (table order; missing values store 0) and saves the file. Returns false, and changes
         nothing, when the bank or the patch does not exist or the file refuses the save. */
@@ -67,6 +72,8 @@ private:
     static std::unique_ptr<juce::XmlElement> makePatch (int position, const juce::String& name, const int* values, int numValues);
 
     LibraryFile store;
+    /** When the notice is due, on the millisecond counter. */
+    juce::uint32 noticeDueAt = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LocalPatchManager)
 };

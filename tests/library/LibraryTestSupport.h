@@ -5,6 +5,7 @@
 #include "library/LibraryFile.h"
 
 #include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
 
 #include <csignal>
 
@@ -142,5 +143,28 @@ private:
     bool active = false;
 
     JUCE_DECLARE_NON_COPYABLE (FileSizeLimit)
+};
+
+/** The framework's timer thread takes the time it has waited since its last round off every
+    timer when it wakes, one started during that wait too. A timer that falls due while the
+    message thread is busy (a plug-in starting, say) keeps the thread waiting up to 300 ms for its
+    callback: hold() makes that happen, so that a timer started right after it loses most of
+    that wait from its first period. */
+class BusyMessageThread : private juce::Timer
+{
+public:
+    BusyMessageThread()
+    {
+        startTimer (1);
+        EXPECT_TRUE (pumpUntil ([this] { return ticks > 0; })) << "the timer thread runs";
+    }
+    ~BusyMessageThread() override { stopTimer(); }
+
+    /** Keeps the message thread from the ticking timer's callback for most of the wait. */
+    void hold() { juce::Thread::sleep (250); }
+
+private:
+    void timerCallback() override { ++ticks; }
+    int ticks = 0;
 };
 } // namespace korvane::test

@@ -243,6 +243,29 @@ TEST_F (LocalPatchManagerTest, theRepairNoticeAppearsOnceAboutASecondAfterStartU
                            "Please contact support if this message reoccurs.");
 }
 
+// A timer that falls due while the message thread is busy cuts the first period of one started
+// then short (see BusyMessageThread); the notice still waits its whole second.
+TEST_F (LocalPatchManagerTest, theRepairNoticeKeepsItsSecondWhenTheTimerThreadWasAlreadyWaiting)
+{
+    static juce::StringArray notices;
+    notices.clear();
+    const auto previous = LocalPatchManager::showNotice;
+    LocalPatchManager::showNotice = [] (const juce::String& title, const juce::String&) { notices.add (title); };
+
+    BusyMessageThread busy;
+    busy.hold();
+    writeXml (juce::XmlElement ("localPatches"), file());
+    const auto start = juce::Time::getMillisecondCounter();
+    LocalPatchManager manager;
+    ASSERT_TRUE (manager.isTimerRunning());
+
+    EXPECT_TRUE (pumpUntil ([] { return ! notices.isEmpty(); }, 4000));
+    EXPECT_GE (juce::Time::getMillisecondCounter() - start, 1000u);
+    pumpFor (200);
+    LocalPatchManager::showNotice = previous;
+    EXPECT_EQ (notices, juce::StringArray ("Local Patch File Error")) << "once";
+}
+
 TEST_F (LocalPatchManagerTest, aHealthyLibraryShowsNoNotice)
 {
     {

@@ -279,3 +279,33 @@ TEST_F (SharedLocalLibrariesTest, aRepairNoticeStillDueWhenTheLastInstanceWentIs
 
     LocalPatchManager::showNotice = previous;
 }
+
+// The instance that wakes the libraries gives the notice its second again, from its own start,
+// however early the framework's first callback comes (see BusyMessageThread).
+TEST_F (SharedLocalLibrariesTest, aRepairNoticeStillDueWaitsItsWholeSecondAgainInTheInstanceThatWakesTheLibraries)
+{
+    static juce::StringArray notices;
+    notices.clear();
+    const auto previous = LocalPatchManager::showNotice;
+    LocalPatchManager::showNotice = [] (const juce::String& title, const juce::String&) { notices.add (title); };
+
+    writeXml (juce::XmlElement ("localPatches"), getAppSupportFile ("localSynthPatches.xml"));
+    {
+        auto a = makeProcessor();
+        EXPECT_NE (a->localPatchManager(), nullptr); // repaired, the notice due a second later
+    }
+    pumpFor (1200);
+    EXPECT_TRUE (notices.isEmpty()) << "resting libraries tell nobody";
+
+    BusyMessageThread busy;
+    busy.hold();
+    const auto start = juce::Time::getMillisecondCounter();
+    auto b = makeProcessor();
+    EXPECT_NE (b->localPatchManager(), nullptr);
+    EXPECT_TRUE (pumpUntil ([] { return ! notices.isEmpty(); }));
+    EXPECT_GE (juce::Time::getMillisecondCounter() - start, 1000u);
+    pumpFor (200);
+
+    LocalPatchManager::showNotice = previous;
+    EXPECT_EQ (notices, juce::StringArray ("Local Patch File Error")) << "once";
+}

@@ -1,3 +1,4 @@
+#include "support/LayoutServiceState.h"
 #include "support/TestSupport.h"
 #include "support/sim/VirtualMidiPortService.h"
 #include "plugin/KorvanePluginAudioProcessor.h"
@@ -116,10 +117,9 @@ class EditorWindowTest : public korvane::test::TempHomeTest
 protected:
     // The window sizes below are those of the wide layout, whatever display the tests run on.
     EditorWindowTest() { layoutService->compactLayout = false; }
-    ~EditorWindowTest() override { layoutService->compactLayout = wasCompact; }
 
+    korvane::test::ScopedLayoutService layoutAsFound;
     WexenAppLayoutHelper* layoutService = WexenAppLayoutHelper::getInstance();
-    const bool wasCompact = layoutService->compactLayout;
 
     korvane::test::VirtualMidiPortService ports;
     std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor> (ports);

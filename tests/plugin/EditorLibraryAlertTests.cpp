@@ -1,3 +1,4 @@
+#include "support/LayoutServiceState.h"
 #include "support/TestSupport.h"
 #include "support/sim/VirtualMidiPortService.h"
 #include "core/AppPaths.h"
@@ -14,6 +15,7 @@ namespace
 class EditorLibraryAlertTest : public korvane::test::TempHomeTest
 {
 protected:
+    korvane::test::ScopedLayoutService layoutAsFound;
     korvane::test::VirtualMidiPortService ports;
     std::unique_ptr<KorvanePluginAudioProcessor> processor = std::make_unique<KorvanePluginAudioProcessor> (ports);
 

@@ -1,5 +1,6 @@
 // A host inserts the plug-in in every project, most often without an instrument connected: such
 // an instance must not start threads or timers, and must leave none behind when it goes.
+#include "support/LayoutServiceState.h"
 #include "support/TestSupport.h"
 #include "support/sim/SimulatedInstrument.h"
 #include "support/sim/VirtualMidiPortService.h"
@@ -81,6 +82,7 @@ TEST (ProcessorStartup, anInsertWithoutAnInstrumentStartsNoThreadOrTimerAndLeave
 
 TEST (ProcessorStartup, thePortScanStartsWithTheFirstOpenedInstrumentOrTheFirstWindow)
 {
+    ScopedLayoutService layoutAsFound;
     TempHome home;
     {
         VirtualMidiPortService ports;

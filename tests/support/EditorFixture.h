@@ -4,6 +4,8 @@
 #include "plugin/EditorGlobalControls.h"
 #include "plugin/KorvanePluginAudioProcessorEditor.h"
 #include "support/FindControl.h"
+#include "support/LayoutServiceState.h"
+#include "support/ScopedDefaultTextScale.h"
 
 #include <memory>
 
@@ -106,6 +108,10 @@ protected:
                                                                       : dynamic_cast<TabClass*> (editor->getDeviceTabs().getFirst());
     }
 
+    /** The window and its tabs write the process's layout service and text scale; both are put
+        back as they were once they are gone. */
+    ScopedLayoutService layoutServiceAsFound;
+    ScopedDefaultTextScale textScaleAsFound;
     std::unique_ptr<KorvanePluginAudioProcessorEditor> editor;
 };
 

@@ -1,9 +1,9 @@
 #include "DeviceLinkFixture.h"
 #include "core/senders/LoopbackHttpServer.h"
-#include "core/updaters/FirmwareServerSettings.h"
 #include "core/updaters/TrumilUpdater.h"
 #include "core/updaters/Wexen2Updater.h"
 #include "core/updaters/WexenUpdater.h"
+#include "support/ScopedFirmwareServer.h"
 
 namespace korvane::test
 {
@@ -15,18 +15,13 @@ protected:
         server.setFile ("/Wexen/Synth/VERSION", "1.9");
         server.setFile ("/Wexen/Rhythm/VERSION", "3.2");
         server.setFile ("/Trumil/Synth/VERSION", "2.0");
-        FirmwareServerSettings::setRoot (server.root());
-        FirmwareServerSettings::setRequestTimeoutMs (1000);
+        firmwareServer.use (server.root());
         makeProcessor();
     }
 
-    void TearDown() override
-    {
-        processor = nullptr;
-        FirmwareServerSettings::setRoot ({});
-        FirmwareServerSettings::setRequestTimeoutMs (5000);
-    }
+    void TearDown() override { processor = nullptr; }
 
+    ScopedFirmwareServer firmwareServer;
     LoopbackHttpServer server;
 };
 

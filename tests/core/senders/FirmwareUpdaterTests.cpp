@@ -6,6 +6,7 @@
 #include "core/updaters/TrumilUpdater.h"
 #include "core/updaters/Wexen2Updater.h"
 #include "core/updaters/WexenUpdater.h"
+#include "support/ScopedFirmwareServer.h"
 
 #include <functional>
 
@@ -16,22 +17,13 @@ using korvane::test::RecordingManager;
 
 namespace
 {
-/** Points the updaters at a test server and keeps requests short; restores the defaults. */
+/** Points the updaters at a test server and keeps requests short; puts back what it found. */
 class FirmwareUpdaterTest : public ::testing::Test
 {
 protected:
-    void useServer (const juce::String& root)
-    {
-        FirmwareServerSettings::setRoot (root);
-        FirmwareServerSettings::setRequestTimeoutMs (1000);
-    }
+    void useServer (const juce::String& root) { firmwareServer.use (root); }
 
-    void TearDown() override
-    {
-        FirmwareServerSettings::setRoot ({});
-        FirmwareServerSettings::setRequestTimeoutMs (5000);
-    }
-
+    korvane::test::ScopedFirmwareServer firmwareServer;
     RecordingManager manager;
 };
 

@@ -1,6 +1,8 @@
 // The Ostral5's chorus and delay page, driven as the user and the instrument drive it.
 
+#include "support/LayoutServiceState.h"
 #include "support/RecordingTabLink.h"
+#include "support/ScopedDefaultTextScale.h"
 #include "tabs/twinsynth/panels/PanelControls.h"
 #include "tabs/ostral5/Ostral5FxSection.h"
 #include "ui/shell/FamilyStyles.h"
@@ -21,11 +23,7 @@ protected:
         panel.setLookAndFeel (FamilyStyles::sharedLookAndFeel (26));
         panel.setSize (800, 300);
     }
-    ~Ostral5Fx() override
-    {
-        panel.setLookAndFeel (nullptr);
-        WexenAppLayoutHelper::getInstance()->compactLayout = false;
-    }
+    ~Ostral5Fx() override { panel.setLookAndFeel (nullptr); }
 
     juce::StringArray sent()
     {
@@ -55,6 +53,8 @@ protected:
     juce::String delayTimeText() const { return controls.delaySliders[0].getValueLabel().getText(); }
     juce::String delayTimeName() const { return controls.delaySliders[0].getNameLabel().getText(); }
 
+    ScopedLayoutService layoutAsFound;
+    ScopedDefaultTextScale textScaleAsFound;
     RecordingTabLink link{ 26 };
     Ostral5FxSection panel{ link, 0 };
     Ostral5FxControls controls{ panel };

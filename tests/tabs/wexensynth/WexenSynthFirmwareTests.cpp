@@ -4,7 +4,7 @@
 
 #include "WexenSynthTabTestSupport.h"
 #include "core/senders/LoopbackHttpServer.h"
-#include "core/updaters/FirmwareServerSettings.h"
+#include "support/ScopedFirmwareServer.h"
 #include "ui/shell/EmbeddedResources.h"
 
 namespace korvane::test
@@ -20,15 +20,12 @@ protected:
     {
         editor = nullptr;
         processor = nullptr;
-        FirmwareServerSettings::setRoot ({});
-        FirmwareServerSettings::setRequestTimeoutMs (5000);
     }
 
     /** The processor is built against this server root, so its start-up check asks it too. */
     void connectTo (const juce::String& root)
     {
-        FirmwareServerSettings::setRoot (root);
-        FirmwareServerSettings::setRequestTimeoutMs (1000);
+        firmwareServer.use (root);
         // A click during the updater's start-up fetch is answered after it.
         ASSERT_TRUE (connectSynth());
     }
@@ -41,6 +38,8 @@ protected:
     }
 
     void clickUpdate() { clickButton (control<juce::TextButton> (tab->page<WexenSynthPageSlot::settings>(), "UPDATE BUTTON")); }
+
+    ScopedFirmwareServer firmwareServer;
 };
 } // namespace
 

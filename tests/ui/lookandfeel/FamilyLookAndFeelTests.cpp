@@ -1,3 +1,4 @@
+#include "support/ScopedDefaultLookAndFeel.h"
 #include "support/TestSupport.h"
 #include "ui/lookandfeel/LookAndFeelGallery.h"
 
@@ -16,14 +17,12 @@ namespace
 class FamilyLookAndFeelTest : public ::testing::TestWithParam<LookAndFeelFamily>
 {
 protected:
+    ScopedDefaultTextScale textScale;
+    WexenGlobalLookAndFeel global;
     // Painted as the plug-in window paints: its own style is the default. The framework keeps the
     // glyphs of a drawn text for the process, so a text painted here under another default would
     // come back in a later test's picture in another face.
-    FamilyLookAndFeelTest() { juce::LookAndFeel::setDefaultLookAndFeel (&global); }
-    ~FamilyLookAndFeelTest() override { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
-
-    ScopedDefaultTextScale textScale;
-    WexenGlobalLookAndFeel global;
+    ScopedDefaultLookAndFeel globalAsDefault{ global };
     std::unique_ptr<juce::LookAndFeel> lookAndFeel = GetParam().create();
 };
 
@@ -172,6 +171,7 @@ TEST_P (FamilyLookAndFeelTest, leavesAGallerySnapshotForReview)
     // As in the plug-in window, the application-wide look-and-feel is the default and so
     // decides the face behind every font name.
     WexenGlobalLookAndFeel global;
+    auto& previous = juce::LookAndFeel::getDefaultLookAndFeel();
     juce::LookAndFeel::setDefaultLookAndFeel (&global);
     juce::Typeface::clearTypefaceCache();
 
@@ -180,7 +180,7 @@ TEST_P (FamilyLookAndFeelTest, leavesAGallerySnapshotForReview)
     const auto image = paintToImage (gallery);
     gallery.setLookAndFeel (nullptr);
 
-    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    juce::LookAndFeel::setDefaultLookAndFeel (&previous);
     juce::Typeface::clearTypefaceCache();
 
     const auto file = testArtifactFolder().getChildFile (juce::String ("lookandfeel-") + GetParam().name + ".png");

@@ -53,6 +53,7 @@ Difference compare (const juce::Image& a, const juce::Image& b)
 juce::Image paintGallery (juce::LookAndFeel& family)
 {
     WexenGlobalLookAndFeel global;
+    auto& previous = juce::LookAndFeel::getDefaultLookAndFeel();
     juce::LookAndFeel::setDefaultLookAndFeel (&global);
     juce::Typeface::clearTypefaceCache();
 
@@ -61,7 +62,7 @@ juce::Image paintGallery (juce::LookAndFeel& family)
     auto image = paintToImage (gallery);
     gallery.setLookAndFeel (nullptr);
 
-    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    juce::LookAndFeel::setDefaultLookAndFeel (&previous);
     juce::Typeface::clearTypefaceCache();
     return image;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ScopedDefaultTextScale.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -34,18 +36,6 @@ public:
     juce::Label label{ {}, "Label text" }, editedLabel{ {}, "Edit me" };
     juce::TextEditor editor;
     juce::ScrollBar verticalScroll{ true }, horizontalScroll{ false };
-};
-
-/** Laying out a combo box in some styles changes the process-wide minimum horizontal text
-    scale on purpose; tests put it back so that they do not change what later tests see. */
-class ScopedDefaultTextScale
-{
-public:
-    ScopedDefaultTextScale() : saved (juce::Font::getDefaultMinimumHorizontalScaleFactor()) {}
-    ~ScopedDefaultTextScale() { juce::Font::setDefaultMinimumHorizontalScaleFactor (saved); }
-
-private:
-    const float saved;
 };
 
 /** Paints the component with everything inside it into a new image. */

@@ -35,6 +35,7 @@ public:
         return v;
     }
 
+    ScopedDefaultTextScale textScale;
     RecordingPage page;
     AnimationLaneComponent lane;
 };

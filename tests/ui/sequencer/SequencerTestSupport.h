@@ -4,6 +4,7 @@
 #include "ui/sequencer/SequencerInterface.h"
 #include "ui/sequencer/StepsContainer.h"
 #include "support/FindControl.h"
+#include "support/ScopedDefaultTextScale.h"
 #include "ui/shell/WexenAppLayoutHelper.h"
 
 #include <gtest/gtest.h>
@@ -122,7 +123,8 @@ inline std::ostream& operator<< (std::ostream& os, const RecordingPage::StepValu
     return os << "{lane " << v.lane << " step " << v.step << " value " << v.value << "}";
 }
 
-/** Keeps the layout flag the test chose and puts the old one back. */
+/** Keeps the layout flag the test chose and puts the old one back, with the process's text
+    scale, which laying out the family's combo boxes changes. */
 class ScopedLayout
 {
 public:
@@ -134,6 +136,7 @@ public:
 
 private:
     bool saved;
+    ScopedDefaultTextScale textScale;
 };
 
 /** A send queue on a clock the test moves: run() fires every tick the queue arms, in time

@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P (WexenGlobalLookAndFeel, TypefaceMap, ::testing::Values
 
 TEST_F (GlobalLookAndFeelTest, asTheDefaultItDecidesTheTypefaceOfEveryFontDrawn)
 {
+    auto& previous = juce::LookAndFeel::getDefaultLookAndFeel();
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     juce::Typeface::clearTypefaceCache();
 
@@ -58,7 +59,7 @@ TEST_F (GlobalLookAndFeelTest, asTheDefaultItDecidesTheTypefaceOfEveryFontDrawn)
     EXPECT_EQ (juce::Font ("ZarnelFont", 12.0f, juce::Font::plain).getTypefacePtr(), lookAndFeel.getLightTypeface());
     EXPECT_EQ (juce::Font (12.0f).getTypefacePtr(), lookAndFeel.getDisplayTypeface());
 
-    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    juce::LookAndFeel::setDefaultLookAndFeel (&previous);
     juce::Typeface::clearTypefaceCache();
 }
 

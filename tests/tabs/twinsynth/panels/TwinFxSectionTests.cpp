@@ -2,6 +2,7 @@
 // it, with the bytes it hands its tab link and the host-parameter updates it hands the link.
 
 #include "PanelControls.h"
+#include "support/LayoutServiceState.h"
 #include "support/RecordingTabLink.h"
 #include "tabs/ostral8/OstralFxSection.h"
 #include "tabs/zarnel8/ZarnelFxSection.h"
@@ -64,11 +65,7 @@ protected:
         fxControls = std::make_unique<FxControls> (*panel);
     }
 
-    ~FxPanel() override
-    {
-        panel->setLookAndFeel (nullptr);
-        layout.compactLayout = false;
-    }
+    ~FxPanel() override { panel->setLookAndFeel (nullptr); }
 
     bool isZarnel() const { return GetParam().code == 24; }
     FxControls& controls() const { return *fxControls; }
@@ -154,6 +151,7 @@ protected:
         return time;
     }
 
+    ScopedLayoutService layoutAsFound;
     WexenAppLayoutHelper& layout = *WexenAppLayoutHelper::getInstance();
     HostUpdates manager;
     HostRecordingLink link;

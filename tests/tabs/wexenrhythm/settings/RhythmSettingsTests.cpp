@@ -3,7 +3,7 @@
 
 #include "tabs/wexenrhythm/RhythmTabTestSupport.h"
 #include "core/senders/LoopbackHttpServer.h"
-#include "core/updaters/FirmwareServerSettings.h"
+#include "support/ScopedFirmwareServer.h"
 
 namespace korvane::test
 {
@@ -161,8 +161,8 @@ TEST_F (RhythmSettingsTest, theInstrumentsReportsSelectButtonsAndSendNothing)
 TEST_F (RhythmSettingsTest, theVersionCheckShowsTheServersAnswer)
 {
     LoopbackHttpServer server;
-    FirmwareServerSettings::setRoot (server.root());
-    FirmwareServerSettings::setRequestTimeoutMs (1000);
+    ScopedFirmwareServer firmwareServer;
+    firmwareServer.use (server.root());
     ASSERT_TRUE (openOnSettings());
     // What the instrument told of itself, as the device link hands it over.
     tab()->showFirmwareVersion ("3.1", {}, false);
@@ -201,9 +201,6 @@ TEST_F (RhythmSettingsTest, theVersionCheckShowsTheServersAnswer)
     EXPECT_EQ (server.requests().size(), requests);
     EXPECT_EQ (button ("CHECK FOR UPDATE").getButtonText(), "UPDATE TO VERSION 3.2");
     EXPECT_TRUE (written().isEmpty());
-
-    FirmwareServerSettings::setRoot ({});
-    FirmwareServerSettings::setRequestTimeoutMs (5000);
 }
 } // namespace
 } // namespace korvane::test
