@@ -155,6 +155,23 @@ void pumpFor (int milliseconds)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
 }
 
+void letTimersComeRound()
+{
+    struct Probe : juce::Timer
+    {
+        void timerCallback() override
+        {
+            stopTimer();
+            fired = true;
+        }
+        bool fired = false;
+    };
+
+    Probe probe;
+    probe.startTimer (1);
+    pumpUntil ([&] { return probe.fired; }, 2000);
+}
+
 StderrCapture::StderrCapture()
 {
     std::fflush (stderr);

@@ -57,6 +57,13 @@ bool pumpUntil (const std::function<bool()>& condition, int timeoutMs = 5000);
 /** Runs the JUCE message loop for a fixed time. */
 void pumpFor (int milliseconds);
 
+/** Lets the framework's timer thread come round once, with what an earlier test left waiting on
+    the message loop delivered. The thread takes the time it has waited since its last round off
+    every timer, one started during that wait too: while a timer's callback waits for a message
+    loop nobody runs, that is up to 300 ms. A test that measures how long a timer of the program
+    runs starts with this, so that what it measures is the program's time and at most one round. */
+void letTimersComeRound();
+
 /** Captures everything written to standard error (file descriptor 2) while it lives. */
 class StderrCapture
 {

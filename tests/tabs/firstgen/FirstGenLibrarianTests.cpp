@@ -71,6 +71,7 @@ TEST (FirstGenLibrarianTimes, anUnansweredRequestEndsAfter2000MsAndItsLateAnswer
     RecordingLibrarianPage page;
     FirstGenLibrarian core (sixteenSlots, page);
 
+    letTimersComeRound();
     const double asked = juce::Time::getMillisecondCounterHiRes();
     core.requestNames();
     ASSERT_EQ (page.nameRequests, 1);

@@ -11,6 +11,7 @@ TEST (RequestWatchdog, lowersAMarkStillRaisedTwoSecondsAfterTheRequestAndNotBefo
 {
     bool mark = false;
     RequestWatchdog watchdog ([&] { return &mark; });
+    letTimersComeRound();
     const auto start = juce::Time::getMillisecondCounter();
     ASSERT_TRUE (watchdog.begin());
     EXPECT_TRUE (mark);
