@@ -150,6 +150,13 @@ set(KORVANE_CORE_PCH_HEADERS
     <juce_core/juce_core.h> <juce_events/juce_events.h> <juce_data_structures/juce_data_structures.h>
     <juce_audio_basics/juce_audio_basics.h>)
 set(KORVANE_GUI_PCH_HEADERS ${KORVANE_CORE_PCH_HEADERS} <juce_graphics/juce_graphics.h> <juce_gui_basics/juce_gui_basics.h>)
+# The tests and benchmarks drive the processor and the window: every module they see, and
+# GoogleTest. Only the framework's headers: each of our own is still parsed where it is included,
+# so a file that does not include one of ours that it uses does not build.
+set(KORVANE_TEST_PCH_HEADERS ${KORVANE_GUI_PCH_HEADERS}
+    <juce_audio_devices/juce_audio_devices.h> <juce_audio_formats/juce_audio_formats.h>
+    <juce_audio_processors/juce_audio_processors.h> <juce_audio_utils/juce_audio_utils.h>
+    <juce_gui_extra/juce_gui_extra.h> <gtest/gtest.h>)
 target_precompile_headers(korvane_core PRIVATE ${KORVANE_CORE_PCH_HEADERS})
 target_precompile_headers(korvane_ui PRIVATE ${KORVANE_GUI_PCH_HEADERS})
 target_precompile_headers(korvane_tabs REUSE_FROM korvane_ui)
