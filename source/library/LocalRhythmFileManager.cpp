@@ -72,8 +72,9 @@ LocalRhythmFileManager::LocalRhythmFileManager()
     std::copy (std::begin (settings), std::end (settings), defaultAnimData + 64);
 
     loadOrCreateFiles();
-    for (auto kind : { Kind::patterns, Kind::kits, Kind::fills })
-        holdAsStored (kind);
+    patternStore.holdAsStored (*patternDoc);
+    kitStore.holdAsStored (*kitDoc);
+    fillStore.holdAsStored (*fillDoc);
 }
 
 LocalRhythmFileManager::~LocalRhythmFileManager()
@@ -187,31 +188,22 @@ void LocalRhythmFileManager::load (Kind kind)
     doc = std::make_unique<juce::XmlElement> (texts.rootTag);
 }
 
-void LocalRhythmFileManager::holdAsStored (Kind kind)
-{
-    auto& store = kind == Kind::patterns ? patternStore : kind == Kind::kits ? kitStore
-                                                                             : fillStore;
-    const auto& doc = kind == Kind::patterns ? patternDoc : kind == Kind::kits ? kitDoc
-                                                                               : fillDoc;
-    store.holdAsStored (*doc);
-}
-
 void LocalRhythmFileManager::loadPatternFile()
 {
     load (Kind::patterns);
-    holdAsStored (Kind::patterns);
+    patternStore.holdAsStored (*patternDoc);
 }
 
 void LocalRhythmFileManager::loadKitFile()
 {
     load (Kind::kits);
-    holdAsStored (Kind::kits);
+    kitStore.holdAsStored (*kitDoc);
 }
 
 void LocalRhythmFileManager::loadFillFile()
 {
     load (Kind::fills);
-    holdAsStored (Kind::fills);
+    fillStore.holdAsStored (*fillDoc);
 }
 
 void LocalRhythmFileManager::createFromFactory (Kind kind, const juce::XmlElement* factory, const juce::String& factoryError)

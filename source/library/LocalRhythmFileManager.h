@@ -86,7 +86,6 @@ private:
     bool addMissingAnimations();
     void failCheck();
     void load (Kind kind);
-    void holdAsStored (Kind kind);
     bool save (LibraryFile& store, juce::XmlElement& document, const char* failureLine);
 
     LibraryFile patternStore, kitStore, fillStore;

@@ -63,7 +63,7 @@ void WexenAboutSection::paint (juce::Graphics& g)
     g.drawRect (panelBounds, 1);
     g.drawRect (getLocalBounds(), 1);
 
-    // Like the VST logo, decoded when the panel first draws.
+    // Like the window's menu logo, decoded when the panel first draws.
     if (! logo.isValid())
         logo = loadLogo();
     if (logo.isValid())

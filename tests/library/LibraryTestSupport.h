@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 #include "core/AppPaths.h"
 #include "library/LibraryFile.h"
+#include "library/LocalPatchManager.h"
 
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>
@@ -110,6 +111,44 @@ private:
     const int previousTimeout = LibraryFile::lockTimeoutMs;
     LockHolder holder;
     bool locked = false;
+};
+
+/** Records the repair notices while it lives, in place of the window's message box, and puts
+    back what showed them before. One at a time: the notice is a plain function. */
+class RecordedNotices
+{
+public:
+    RecordedNotices()
+    {
+        titles().clear();
+        messages().clear();
+        LocalPatchManager::showNotice = [] (const juce::String& title, const juce::String& message) {
+            titles().add (title);
+            messages().add (message);
+        };
+    }
+
+    ~RecordedNotices() { LocalPatchManager::showNotice = previous; }
+
+    static juce::StringArray& titles()
+    {
+        static juce::StringArray shown;
+        return shown;
+    }
+
+    static juce::StringArray& messages()
+    {
+        static juce::StringArray shown;
+        return shown;
+    }
+
+    static bool any() { return ! titles().isEmpty(); }
+
+private:
+    const LocalPatchManager::NoticeFunction previous = LocalPatchManager::showNotice;
+
+    RecordedNotices (const RecordedNotices&) = delete;
+    RecordedNotices& operator= (const RecordedNotices&) = delete;
 };
 
 /** While this lives, no file of the process grows past `limit` bytes: a write beyond it fails

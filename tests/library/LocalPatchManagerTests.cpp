@@ -221,36 +221,29 @@ TEST_F (LocalPatchManagerTest, aDamagedFileThatCouldNotBeBackedUpIsNeverOverwrit
 
 TEST_F (LocalPatchManagerTest, theRepairNoticeAppearsOnceAboutASecondAfterStartUp)
 {
-    static juce::StringArray notices;
-    notices.clear();
-    const auto previous = LocalPatchManager::showNotice;
-    LocalPatchManager::showNotice = [] (const juce::String& title, const juce::String& message) { notices.add (title + "|" + message); };
+    RecordedNotices notices;
 
     writeXml (juce::XmlElement ("localPatches"), file());
     const auto start = juce::Time::getMillisecondCounter();
     LocalPatchManager manager;
-    EXPECT_TRUE (notices.isEmpty());
+    EXPECT_TRUE (notices.titles().isEmpty());
 
-    EXPECT_TRUE (pumpUntil ([] { return ! notices.isEmpty(); }, 4000));
+    EXPECT_TRUE (pumpUntil (RecordedNotices::any, 4000));
     EXPECT_GE (juce::Time::getMillisecondCounter() - start, 900u);
     EXPECT_FALSE (manager.errorFlag);
     EXPECT_FALSE (manager.isTimerRunning());
     pumpFor (1300);
-    LocalPatchManager::showNotice = previous;
 
-    ASSERT_EQ (notices.size(), 1);
-    EXPECT_EQ (notices[0], "Local Patch File Error|An error was encountered in the local patch data - Your local patch file has been reinitialised\n"
-                           "Please contact support if this message reoccurs.");
+    ASSERT_EQ (notices.titles().size(), 1);
+    EXPECT_EQ (notices.titles()[0] + "|" + notices.messages()[0], "Local Patch File Error|An error was encountered in the local patch data - Your local patch file has been reinitialised\n"
+                                                                  "Please contact support if this message reoccurs.");
 }
 
 // A timer that falls due while the message thread is busy cuts the first period of one started
 // then short (see BusyMessageThread); the notice still waits its whole second.
 TEST_F (LocalPatchManagerTest, theRepairNoticeKeepsItsSecondWhenTheTimerThreadWasAlreadyWaiting)
 {
-    static juce::StringArray notices;
-    notices.clear();
-    const auto previous = LocalPatchManager::showNotice;
-    LocalPatchManager::showNotice = [] (const juce::String& title, const juce::String&) { notices.add (title); };
+    RecordedNotices notices;
 
     BusyMessageThread busy;
     busy.hold();
@@ -259,11 +252,10 @@ TEST_F (LocalPatchManagerTest, theRepairNoticeKeepsItsSecondWhenTheTimerThreadWa
     LocalPatchManager manager;
     ASSERT_TRUE (manager.isTimerRunning());
 
-    EXPECT_TRUE (pumpUntil ([] { return ! notices.isEmpty(); }, 4000));
+    EXPECT_TRUE (pumpUntil (RecordedNotices::any, 4000));
     EXPECT_GE (juce::Time::getMillisecondCounter() - start, 1000u);
     pumpFor (200);
-    LocalPatchManager::showNotice = previous;
-    EXPECT_EQ (notices, juce::StringArray ("Local Patch File Error")) << "once";
+    EXPECT_EQ (notices.titles(), juce::StringArray ("Local Patch File Error")) << "once";
 }
 
 TEST_F (LocalPatchManagerTest, aHealthyLibraryShowsNoNotice)
@@ -271,14 +263,11 @@ TEST_F (LocalPatchManagerTest, aHealthyLibraryShowsNoNotice)
     {
         LocalPatchManager first;
     }
-    static int notices = 0;
-    const auto previous = LocalPatchManager::showNotice;
-    LocalPatchManager::showNotice = [] (const juce::String&, const juce::String&) { ++notices; };
+    RecordedNotices notices;
     LocalPatchManager manager;
     EXPECT_FALSE (manager.isTimerRunning());
     pumpFor (1200);
-    LocalPatchManager::showNotice = previous;
-    EXPECT_EQ (notices, 0);
+    EXPECT_EQ (notices.titles().size(), 0);
 }
 
 TEST_F (LocalPatchManagerTest, aUserNamingABankOrPatchErrorKeepsTheLibrary)

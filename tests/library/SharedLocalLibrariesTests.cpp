@@ -225,10 +225,7 @@ TEST_F (SharedLocalLibrariesTest, aPluginRemovedAndInsertedAgainReadsNoFileAndFi
 
 TEST_F (SharedLocalLibrariesTest, aFileDamagedOrRemovedWhileNoInstanceRanIsRepairedOrMadeAgainForTheNext)
 {
-    static juce::StringArray notices;
-    notices.clear();
-    const auto previous = LocalPatchManager::showNotice;
-    LocalPatchManager::showNotice = [] (const juce::String& title, const juce::String&) { notices.add (title); };
+    RecordedNotices notices;
 
     {
         auto a = makeProcessor();
@@ -248,46 +245,36 @@ TEST_F (SharedLocalLibrariesTest, aFileDamagedOrRemovedWhileNoInstanceRanIsRepai
     EXPECT_EQ (backups[0].loadFileAsString(), damaged);
     EXPECT_TRUE (LocalPatchManager::checkDocument (synth.patchDoc.get()));
     EXPECT_TRUE (LocalPatchManager::checkDocument (parseFile (patches).get()));
-    EXPECT_TRUE (pumpUntil ([] { return ! notices.isEmpty(); }));
+    EXPECT_TRUE (pumpUntil (RecordedNotices::any));
     // The removed file is made again.
     EXPECT_TRUE (sequences.existsAsFile());
     EXPECT_EQ (LocalTrumilFileManager::getSequenceNames (*b->localTrumilFileManager()->sequenceDoc, 0),
                LocalTrumilFileManager::getSequenceNames (*parseFile (sequences), 0));
-
-    LocalPatchManager::showNotice = previous;
 }
 
 TEST_F (SharedLocalLibrariesTest, aRepairNoticeStillDueWhenTheLastInstanceWentIsShownByTheNext)
 {
-    static juce::StringArray notices;
-    notices.clear();
-    const auto previous = LocalPatchManager::showNotice;
-    LocalPatchManager::showNotice = [] (const juce::String& title, const juce::String&) { notices.add (title); };
+    RecordedNotices notices;
 
     writeXml (juce::XmlElement ("localPatches"), getAppSupportFile ("localSynthPatches.xml"));
     {
         auto a = makeProcessor();
         EXPECT_NE (a->localPatchManager(), nullptr); // repaired, the notice due a second later
     }
-    EXPECT_TRUE (notices.isEmpty());
+    EXPECT_TRUE (notices.titles().isEmpty());
 
     auto b = makeProcessor();
     EXPECT_NE (b->localPatchManager(), nullptr);
-    EXPECT_TRUE (pumpUntil ([] { return ! notices.isEmpty(); }));
+    EXPECT_TRUE (pumpUntil (RecordedNotices::any));
     pumpFor (1200);
-    EXPECT_EQ (notices, juce::StringArray ("Local Patch File Error")) << "once";
-
-    LocalPatchManager::showNotice = previous;
+    EXPECT_EQ (notices.titles(), juce::StringArray ("Local Patch File Error")) << "once";
 }
 
 // The instance that wakes the libraries gives the notice its second again, from its own start,
 // however early the framework's first callback comes (see BusyMessageThread).
 TEST_F (SharedLocalLibrariesTest, aRepairNoticeStillDueWaitsItsWholeSecondAgainInTheInstanceThatWakesTheLibraries)
 {
-    static juce::StringArray notices;
-    notices.clear();
-    const auto previous = LocalPatchManager::showNotice;
-    LocalPatchManager::showNotice = [] (const juce::String& title, const juce::String&) { notices.add (title); };
+    RecordedNotices notices;
 
     writeXml (juce::XmlElement ("localPatches"), getAppSupportFile ("localSynthPatches.xml"));
     {
@@ -295,17 +282,16 @@ TEST_F (SharedLocalLibrariesTest, aRepairNoticeStillDueWaitsItsWholeSecondAgainI
         EXPECT_NE (a->localPatchManager(), nullptr); // repaired, the notice due a second later
     }
     pumpFor (1200);
-    EXPECT_TRUE (notices.isEmpty()) << "resting libraries tell nobody";
+    EXPECT_TRUE (notices.titles().isEmpty()) << "resting libraries tell nobody";
 
     BusyMessageThread busy;
     busy.hold();
     const auto start = juce::Time::getMillisecondCounter();
     auto b = makeProcessor();
     EXPECT_NE (b->localPatchManager(), nullptr);
-    EXPECT_TRUE (pumpUntil ([] { return ! notices.isEmpty(); }));
+    EXPECT_TRUE (pumpUntil (RecordedNotices::any));
     EXPECT_GE (juce::Time::getMillisecondCounter() - start, 1000u);
     pumpFor (200);
 
-    LocalPatchManager::showNotice = previous;
-    EXPECT_EQ (notices, juce::StringArray ("Local Patch File Error")) << "once";
+    EXPECT_EQ (notices.titles(), juce::StringArray ("Local Patch File Error")) << "once";
 }
