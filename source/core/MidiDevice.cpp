@@ -301,7 +301,6 @@ void MidiDevice::handleFirstGenerationSysEx (const juce::MidiMessage& message)
             stopTimer();
             logLine (juce::String (deviceIndex) + ModelTable::get (data[4]).discoveryText + juce::String ((int) data[4]));
             postToTab (message, size);
-            replied = true;
             manager->deviceReplied (inputName);
         }
         return;

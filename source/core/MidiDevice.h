@@ -125,11 +125,6 @@ public:
     std::atomic<bool> unidentified{ true };
     std::atomic<int> modelCode{ -1 };
     std::atomic<bool> responding{ true };
-    /** Set when the instrument first answers with its data on this connection (the session
-        models' first patch dump, the first-generation models' handshake reply), just before the
-        manager hears of it. The editor builds no tab for it before: the tab comes with the
-        rebuild that this answer raises, so that it is built once and asks for one dump. */
-    std::atomic<bool> replied{ false };
 
     juce::String inputIdentifier, outputIdentifier;
     juce::String inputName, outputName;

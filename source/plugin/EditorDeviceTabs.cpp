@@ -82,20 +82,31 @@ std::unique_ptr<DeviceUiTab> EditorDeviceTabs::createTab (int modelCode, MidiDev
     return factory->make (context);
 }
 
+void EditorDeviceTabs::discard (DeviceUiTab& tab)
+{
+    // A device whose sink is this tab's inbox stops posting into it.
+    for (auto* device : manager.midiDevices)
+        if (device != nullptr && device->getTabSink() == tab.getInbox())
+            device->setTabSink (nullptr);
+
+    if (tab.getContent() != nullptr)
+        window.removeChildComponent (tab.getContent());
+}
+
 void EditorDeviceTabs::clear()
 {
     for (auto* tab : tabs)
-    {
-        // A device whose sink is this tab's inbox stops posting into it.
-        for (auto* device : manager.midiDevices)
-            if (device != nullptr && device->getTabSink() == tab->getInbox())
-                device->setTabSink (nullptr);
-
-        if (tab->getContent() != nullptr)
-            window.removeChildComponent (tab->getContent());
-    }
+        discard (*tab);
 
     tabs.clear();
+}
+
+bool EditorDeviceTabs::isTabOf (const DeviceUiTab& tab, int entry) const
+{
+    const int model = manager.connectedDeviceModels[entry];
+    const int index = manager.connectedDeviceIndices[entry];
+    auto* device = manager.midiDevices[index];
+    return model != -1 && device != nullptr && tab.getDevice() == device && tab.getDeviceIndex() == index && tab.getModelCode() == model;
 }
 
 void EditorDeviceTabs::rebuild()
@@ -103,7 +114,33 @@ void EditorDeviceTabs::rebuild()
     auto& p = manager;
 
     bar.clearButtons();
-    clear();
+
+    // The list is raised again whenever an instrument answers, not only when one comes or goes:
+    // a tab whose instrument is still listed is kept as it is, with its page, its edits in flight
+    // and the dump it already asked for. Only the tabs of instruments that went are deleted.
+    juce::OwnedArray<DeviceUiTab> previous;
+    previous.swapWith (tabs);
+
+    const auto takeKept = [&] (int entry) -> DeviceUiTab* {
+        for (int t = 0; t < previous.size(); ++t)
+            if (isTabOf (*previous.getUnchecked (t), entry))
+                return previous.removeAndReturn (t);
+        return nullptr;
+    };
+
+    for (int t = previous.size(); --t >= 0;)
+    {
+        bool listed = false;
+        for (int i = 0; i < p.connectedDeviceModels.size() && ! listed; ++i)
+            listed = isTabOf (*previous.getUnchecked (t), i);
+
+        if (! listed)
+        {
+            discard (*previous.getUnchecked (t));
+            previous.remove (t);
+        }
+    }
+
     window.resized();
 
     for (int i = 0; i < p.connectedDeviceModels.size(); ++i)
@@ -114,11 +151,14 @@ void EditorDeviceTabs::rebuild()
 
         const int index = p.connectedDeviceIndices[i];
 
-        // An instrument is listed once it has answered the handshake, but its tab waits for its
-        // first answer with data, whose rebuild follows: a tab built before would be built again
-        // moments later, losing the page the musician chose and asking for a dump once more.
-        if (auto* listed = p.midiDevices[index]; listed != nullptr && ! listed->replied)
+        if (auto* kept = takeKept (i))
+        {
+            p.midiDevices[index]->setTabSink (kept->getInbox());
+            tabs.add (kept);
+            bar.addDeviceButton (model, index, "Device Name");
+            window.resized();
             continue;
+        }
 
         writeLine ("Adding new tab with index: " + juce::String (index) + " and type: " + juce::String (model));
 
@@ -147,6 +187,10 @@ void EditorDeviceTabs::rebuild()
         bar.addDeviceButton (model, index, "Device Name");
         window.resized();
     }
+
+    // A device listed twice keeps one tab: what is left had no entry of its own.
+    for (auto* left : previous)
+        discard (*left);
 }
 
 void EditorDeviceTabs::updateUiDeviceIndices()

@@ -16,7 +16,7 @@ class WexenManager;
     the tab's inbox), its content a hidden child of the window and its button on the bar.
 
     The window is only the tabs' parent and what each tab and its link are built for; the
-    manager gives the devices and which of them answered. Message thread only. */
+    manager gives the devices and the list of identified ones. Message thread only. */
 class EditorDeviceTabs
 {
 public:
@@ -24,8 +24,10 @@ public:
     EditorDeviceTabs (WexenManager& manager, KorvanePluginAudioProcessorEditor& window, WexenButtonBar& bar);
     ~EditorDeviceTabs();
 
-    /** Deletes every tab and button and builds them again, one per identified instrument that
-        has answered with its data; a new tab's instrument is asked for a complete dump. */
+    /** Gives every identified instrument its tab and button: a tab whose instrument is still
+        listed (the same device object, at the same index, of the same model) is kept as it is;
+        the others are deleted, and each instrument without one gets a new tab, whose instrument
+        is asked for a complete dump. */
     void rebuild();
 
     /** Deletes every tab; a device whose sink was a tab's inbox stops posting into it. */
@@ -54,6 +56,10 @@ public:
 
 private:
     std::unique_ptr<DeviceUiTab> createTab (int modelCode, MidiDevice& device);
+    /** Whether the tab is the one of this entry of the device list. */
+    bool isTabOf (const DeviceUiTab& tab, int entry) const;
+    /** Takes the tab's content out of the window and its inbox off any device that posts into it. */
+    void discard (DeviceUiTab& tab);
 
     WexenManager& manager;
     KorvanePluginAudioProcessorEditor& window;

@@ -16,6 +16,9 @@
 #include "ui/shell/lookandfeel/WexenRhythmLookAndFeel.h"
 #include "plugin/WexenButtonBar.h"
 
+#include <algorithm>
+#include <cstring>
+
 using Editor = KorvanePluginAudioProcessorEditor;
 
 namespace korvane::test
@@ -272,24 +275,33 @@ TEST_P (EditorModelTest, aTabIsBuiltOnceAndAsksForOneDumpWhenTheWindowLooksBefor
     openEditor();
     pumpUntil ([&] { editor->timerCallback(); return itemId ("Port") > 0; }, 10000);
 
-    // A slow link or a busy host: the window's timer looks once the instrument is identified,
-    // while its answer with data is still on the way.
+    // A slow link or a busy host: the window's timer comes round to the port change's flag only
+    // once the instrument is identified, while its answer with data is still on the way.
     StderrCapture log;
     instrument.holdDeviceData (true);
     deviceSelector().setSelectedId (itemId ("Port"), juce::sendNotificationSync);
     ASSERT_TRUE (pumpUntil ([&] { ports.flushInput(); return ! processor->connectedDeviceModels.isEmpty(); }, 15000));
     drainInput();
+    processor->refreshDeviceTabs();
     editor->timerCallback();
     juce::WeakReference<DeviceUiTab> early (editor->getDeviceTabs().getFirst());
+    ASSERT_NE (early.get(), nullptr) << "an identified instrument has its tab";
+
+    // The musician picks a page before the data has come.
+    auto* twin = dynamic_cast<TwinSynthTab*> (early.get());
+    if (twin != nullptr)
+        twin->showCompactPage (3);
     instrument.holdDeviceData (false);
 
     ASSERT_TRUE (waitForSettledTab());
     drainInput();
     const auto written = log.text();
     EXPECT_EQ (written.indexOf ("Adding new tab"), written.lastIndexOf ("Adding new tab")) << written;
-    if (early != nullptr)
+    EXPECT_EQ (early.get(), editor->getDeviceTabs().getFirst()) << "the tab built early is the one kept";
+    if (twin != nullptr && early != nullptr)
     {
-        EXPECT_EQ (early.get(), editor->getDeviceTabs().getFirst()) << "a tab built early is the one kept";
+        EXPECT_EQ (twin->getCurrentPage(), 3);
+        EXPECT_FALSE (twin->isPageMenuShown());
     }
     if (findSimulatedModel (model.code)->firstGeneration)
         return;
@@ -300,11 +312,148 @@ TEST_P (EditorModelTest, aTabIsBuiltOnceAndAsksForOneDumpWhenTheWindowLooksBefor
         drainInput();
         return instrument.deviceDataRequests() >= 2 && (device()->getTwinSynthDevice() == nullptr || ! device()->deviceDataRequestPending);
     }));
-    EXPECT_EQ (instrument.deviceDataRequests(), 2) << "the handshake's request and the tab's";
+    settle();
+    EXPECT_EQ (instrument.deviceDataRequests(), 2) << "the handshake's request and the tab's, as on a quiet machine";
 }
 
 INSTANTIATE_TEST_SUITE_P (EveryModel, EditorModelTest, ::testing::ValuesIn (everyModel),
                           [] (const auto& info) { return "model" + std::to_string (info.param.code); });
+
+//==============================================================================
+/** The five models that take a session: identified by the handshake, they answer with their data
+    (a patch dump, then their settings) only after it, so a window can see them in between. */
+class SessionModelTabTest : public EditorDeviceTest, public ::testing::WithParamInterface<int>
+{
+protected:
+    InstrumentContent content() const { return InstrumentContent::makeRealistic (GetParam()); }
+
+    /** The instrument's whole answer to the device-data request, its patch dump one byte short
+        of its size (cut on the way) or without its settings replies (an instrument that never
+        sends them). */
+    juce::Array<juce::MidiMessage> answer (bool patchCutShort, bool withSettings) const
+    {
+        const auto c = content();
+        const auto same = [] (const juce::MidiMessage& a, const juce::MidiMessage& b) {
+            return a.getRawDataSize() == b.getRawDataSize() && std::memcmp (a.getRawData(), b.getRawData(), (size_t) a.getRawDataSize()) == 0;
+        };
+        const auto patch = c.patchDump();
+        const auto settings = c.settingsReplies();
+
+        juce::Array<juce::MidiMessage> sent;
+        for (const auto& m : c.fullSet())
+        {
+            if (same (m, patch) && patchCutShort)
+                sent.add (juce::MidiMessage::createSysExMessage (m.getSysExData(), m.getSysExDataSize() - 1));
+            else if (withSettings || std::none_of (settings.begin(), settings.end(), [&] (const auto& r) { return same (m, r); }))
+                sent.add (m);
+        }
+        return sent;
+    }
+
+    /** Waits until the plug-in has asked at least this often and every answer has been handled. */
+    bool answeredRequests (SimulatedInstrument& instrument, int count)
+    {
+        const bool asked = pumpUntil ([&] { drainInput(); return instrument.deviceDataRequests() >= count; }, 5000);
+        settle();
+        drainInput();
+        return asked;
+    }
+
+    int tabsAdded (const juce::String& log) const
+    {
+        int count = 0;
+        for (int at = log.indexOf ("Adding new tab"); at >= 0; at = log.indexOf (at + 1, "Adding new tab"))
+            ++count;
+        return count;
+    }
+};
+
+TEST_P (SessionModelTabTest, aWindowOpenedAfterIdentificationShowsTheTabBeforeAnyDump)
+{
+    auto& instrument = addInstrument ("Port", GetParam());
+    instrument.setDeviceData (answer (false, true));
+    makeProcessor();
+    instrument.holdDeviceData (true);
+    ASSERT_TRUE (connect (instrument));
+    drainInput();
+    ASSERT_EQ (instrument.deviceDataRequests(), 1);
+    ASSERT_TRUE (processor->repliedNames.isEmpty()) << "no dump has come";
+
+    openEditor();
+    ASSERT_EQ (editor->getDeviceTabs().size(), 1) << "the window shows the identified instrument";
+    juce::WeakReference<DeviceUiTab> tab (editor->getDeviceTabs().getFirst());
+    EXPECT_EQ (tab->getModelCode(), GetParam());
+    ASSERT_NE (tab->getContent(), nullptr);
+    EXPECT_TRUE (tab->getContent()->isVisible());
+
+    // The data comes: the tab stays, and the instrument was asked by the handshake and by the tab.
+    instrument.holdDeviceData (false);
+    ASSERT_TRUE (waitForSettledTab());
+    EXPECT_TRUE (answeredRequests (instrument, 2));
+    EXPECT_EQ (tab.get(), editor->getDeviceTabs().getFirst());
+    EXPECT_EQ (instrument.deviceDataRequests(), 2);
+}
+
+TEST_P (SessionModelTabTest, aPatchDumpCutShortLeavesTheInstrumentItsTabInEveryWindow)
+{
+    auto& instrument = addInstrument ("Port", GetParam());
+    instrument.setDeviceData (answer (true, true));
+    openEditor();
+    StderrCapture log;
+    pumpUntil ([&] { editor->timerCallback(); return itemId ("Port") > 0; }, 10000);
+    deviceSelector().setSelectedId (itemId ("Port"), juce::sendNotificationSync);
+    ASSERT_TRUE (pumpUntil ([&] { drainInput(); return device() != nullptr && device()->acknowledged; }, 15000)) << "the settings came";
+    ASSERT_TRUE (processor->repliedNames.isEmpty()) << "no whole patch dump came";
+
+    // Each window the musician opens shows the tab, and each new tab asks for the data again.
+    for (int window = 1; window <= 2; ++window)
+    {
+        SCOPED_TRACE (window);
+        editor = nullptr;
+        openEditor();
+        ASSERT_EQ (editor->getDeviceTabs().size(), 1);
+        EXPECT_EQ (editor->getDeviceTabs().getFirst()->getModelCode(), GetParam());
+        EXPECT_TRUE (editor->getDeviceTabs().getFirst()->getContent()->isVisible());
+        EXPECT_TRUE (answeredRequests (instrument, 1 + window));
+        EXPECT_EQ (instrument.deviceDataRequests(), 1 + window) << "the handshake's request and one per new tab";
+        EXPECT_EQ (editor->getDeviceTabs().size(), 1);
+    }
+    EXPECT_EQ (tabsAdded (log.text()), 2) << log.text();
+}
+
+TEST_P (SessionModelTabTest, aPatchDumpBeforeTheSettingsKeepsTheTabAndAsksForNothing)
+{
+    // An instrument whose settings never come: every patch dump is an answer again.
+    auto& instrument = addInstrument ("Port", GetParam());
+    instrument.setDeviceData (answer (false, false));
+    openEditor();
+    ASSERT_TRUE (choosePort ("Port"));
+    ASSERT_TRUE (answeredRequests (instrument, 2));
+    ASSERT_FALSE (device()->acknowledged);
+
+    juce::WeakReference<DeviceUiTab> tab (editor->getDeviceTabs().getFirst());
+    auto* twin = dynamic_cast<TwinSynthTab*> (tab.get());
+    if (twin != nullptr)
+        twin->showCompactPage (3);
+    const int asked = instrument.deviceDataRequests();
+    const int answers = processor->repliedNames.size();
+
+    StderrCapture log;
+    instrument.send (content().patchDump());
+    ASSERT_TRUE (pumpUntil ([&] { drainInput(); return processor->repliedNames.size() > answers; }, 5000));
+    ASSERT_TRUE (waitForSettledTab());
+    settle (150);
+    drainInput();
+
+    EXPECT_EQ (tab.get(), editor->getDeviceTabs().getFirst()) << "the same tab";
+    EXPECT_EQ (tabsAdded (log.text()), 0) << log.text();
+    EXPECT_EQ (instrument.deviceDataRequests(), asked) << "no new request";
+    if (twin != nullptr && tab != nullptr)
+        EXPECT_EQ (twin->getCurrentPage(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P (SessionModels, SessionModelTabTest, ::testing::Values (24, 25, 26, 104, 120),
+                          [] (const auto& info) { return "model" + std::to_string (info.param); });
 
 //==============================================================================
 TEST_F (EditorDeviceTest, aPressBesideTheDeviceCaptionSendsNothing)

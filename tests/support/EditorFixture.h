@@ -40,6 +40,7 @@ protected:
         const int id = itemId (name);
         if (id <= 0)
             return false;
+        processor->repliedNames.clear();
         deviceSelector().setSelectedId (id, juce::sendNotificationSync);
         return waitForTab();
     }
@@ -52,16 +53,16 @@ protected:
         return waitForSettledTab();
     }
 
-    /** Waits until the open instrument has answered with its data and the window has rebuilt its
-        tabs for that answer. The window rebuilds them on every change of the device list that its
-        timer finds, so a tab, page or control taken before may be deleted under the test, however
-        the timer falls; from here on the tab stays until the device list changes again. */
+    /** Waits until the open instrument has answered with its data and the window has handled the
+        change of the device list that this answer raises, so that what the test reads of the tab
+        comes from the instrument's data. The tab stays until the device list loses the
+        instrument. */
     bool waitForSettledTab (int timeoutMs = 10000)
     {
         return pumpUntil ([&] {
             ports.flushInput();
-            return device() != nullptr && device()->replied && ! processor->changePending (KorvanePluginAudioProcessor::Change::devices)
-                && editor->getDeviceTabs().size() == 1;
+            return device() != nullptr && ! processor->repliedNames.isEmpty()
+                && ! processor->changePending (KorvanePluginAudioProcessor::Change::devices) && editor->getDeviceTabs().size() == 1;
         },
                           timeoutMs);
     }

@@ -93,8 +93,6 @@ bool MidiDeviceParserLink::isEditorOpen() const
 
 void MidiDeviceParserLink::deviceReplied (const juce::String& name)
 {
-    if (device != nullptr)
-        device->replied = true;
     if (manager != nullptr)
         manager->deviceReplied (name);
 }
