@@ -60,6 +60,24 @@ protected:
 
     RecordingLivePage* livePage = nullptr;
 
+    static juce::File artefactFolder()
+    {
+        return juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory().getChildFile ("artefacts");
+    }
+
+    /** Saves what the window shows as a PNG among the test artefacts. */
+    juce::Image saveArtefact (juce::Component& window, const juce::String& name)
+    {
+        const auto image = window.createComponentSnapshot (window.getLocalBounds(), true, 1.0f);
+        auto file = artefactFolder().getChildFile (name);
+        EXPECT_TRUE (artefactFolder().createDirectory());
+        file.deleteFile();
+        juce::FileOutputStream out (file);
+        juce::PNGImageFormat png;
+        EXPECT_TRUE (out.openedOk() && png.writeImageToStream (image, out)) << name;
+        return image;
+    }
+
     int noteOffsReceived (const SimulatedInstrument& instrument, int channel)
     {
         int count = 0;
@@ -385,6 +403,8 @@ TEST_P (SessionModelTabTest, aWindowOpenedAfterIdentificationShowsTheTabBeforeAn
     EXPECT_EQ (tab->getModelCode(), GetParam());
     ASSERT_NE (tab->getContent(), nullptr);
     EXPECT_TRUE (tab->getContent()->isVisible());
+    editor->setSize (1120, 800);
+    saveArtefact (*editor, "editor-model" + juce::String (GetParam()) + "-before-its-data.png");
 
     // The data comes: the tab stays, and the instrument was asked by the handshake and by the tab.
     instrument.holdDeviceData (false);
@@ -636,29 +656,16 @@ TEST_F (EditorDeviceTest, everySettingTravelsWithTheSavedState)
 
 TEST_F (EditorDeviceTest, snapshotsOfTheWindowBeforeAndAfterConnectingAreSaved)
 {
-    auto folder = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory().getChildFile ("artefacts");
-    ASSERT_TRUE (folder.createDirectory());
-
-    auto save = [&folder] (juce::Component& window, const char* name) {
-        const auto image = window.createComponentSnapshot (window.getLocalBounds(), true, 1.0f);
-        auto file = folder.getChildFile (name);
-        file.deleteFile();
-        juce::FileOutputStream out (file);
-        juce::PNGImageFormat png;
-        EXPECT_TRUE (out.openedOk() && png.writeImageToStream (image, out)) << name;
-        return image;
-    };
-
     addInstrument ("TRUMIL MIDI 1", 120);
     openEditor();
     editor->setSize (1120, 800);
     editor->timerCallback();
-    save (*editor, "editor-no-device.png");
+    saveArtefact (*editor, "editor-no-device.png");
 
     ASSERT_TRUE (choosePort ("TRUMIL MIDI 1"));
     pumpFor (150);
-    const auto image = save (*editor, "editor-trumil-connected.png");
+    const auto image = saveArtefact (*editor, "editor-trumil-connected.png");
     EXPECT_EQ (image.getWidth(), 1120);
-    EXPECT_GT (folder.getChildFile ("editor-trumil-connected.png").getSize(), 1000);
+    EXPECT_GT (artefactFolder().getChildFile ("editor-trumil-connected.png").getSize(), 1000);
 }
 } // namespace korvane::test
