@@ -2,6 +2,7 @@
 
 #include "core/MidiDevice.h"
 #include "core/devices/RhythmState.h"
+#include "plugin/KorvanePluginAudioProcessorEditor.h"
 #include "support/FindControl.h"
 #include "support/ModelTabFixture.h"
 #include "support/OffscreenWindow.h"
@@ -148,6 +149,23 @@ protected:
         editor->setSize (width, height);
         if (windowHolder != nullptr)
             windowHolder->setSize (width, height);
+    }
+
+    /** The alert's message, in lower case (the window shows it in capitals). */
+    juce::String alertText() const
+    {
+        return editor->getAlertWindow() != nullptr ? editor->getAlertWindow()->getMessageLabel().getText().toLowerCase() : juce::String();
+    }
+
+    /** Whether an alert covers the window now (a click then reaches the alert alone). */
+    bool alertShowing() const { return editor->getAlertWindow() != nullptr && editor->getAlertWindow()->isVisible(); }
+
+    /** Presses the alert's first button, as a user does to read on. */
+    void dismissAlert()
+    {
+        ASSERT_TRUE (alertShowing());
+        click (*editor->getAlertWindow()->getButton (0));
+        ASSERT_FALSE (alertShowing());
     }
 
     /** Switches the layout service's compact decision and lays the tab out again. */

@@ -34,6 +34,19 @@ void WexenRhythmPageLink::showAnimation (const juce::uint8* animation)
     showAsIncoming (dump, dump.getRawDataSize());
 }
 
+void WexenRhythmPageLink::tellFailed (const juce::String& message)
+{
+    tellUser ("Operation Failed", message);
+}
+
+void WexenRhythmPageLink::tellNotStored (const juce::String& entry, const juce::String& outcome)
+{
+    auto message = "Nothing was stored. " + entry + " could not be written to the library file.";
+    if (outcome.isNotEmpty())
+        message << " " << outcome;
+    tellFailed (message);
+}
+
 void WexenRhythmPageLink::sendAnimation (const juce::uint8* animation)
 {
     sendMidiMessage (RhythmSender::librarian, RhythmMessages::animationDump (animation));

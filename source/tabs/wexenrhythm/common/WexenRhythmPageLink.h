@@ -135,6 +135,14 @@ public:
 
     /** Hands the animation dump of the block to the pages as if the instrument had sent it. */
     void showAnimation (const juce::uint8* animation);
+
+    /** Tells the user that an operation on the instrument or the local libraries failed, and why. */
+    void tellFailed (const juce::String& message);
+
+    /** Tells the user that the library file refused an entry ("Pattern 2 : 5", "Fill 3"), which the
+        library therefore does not hold: "Nothing was stored. <entry> could not be written to the
+        library file.", then `outcome`, what became of the change (may be empty). */
+    void tellNotStored (const juce::String& entry, const juce::String& outcome = {});
 };
 
 /** The base of every page of the drum-machine tab. */

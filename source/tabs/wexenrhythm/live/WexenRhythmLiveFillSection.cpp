@@ -10,6 +10,9 @@ constexpr const char* bankTag = "bank_0";
 
 juce::String fillTag (int fill) { return "fill_" + juce::String (fill); }
 
+/** The number on a fill's button, by which the user knows it. */
+juce::String fillNumber (int fill) { return juce::String (fill + 1); }
+
 std::unique_ptr<juce::XmlElement> fillElement (int fill, const juce::Array<juce::uint8>& bytes)
 {
     auto element = std::make_unique<juce::XmlElement> (fillTag (fill));
@@ -104,6 +107,7 @@ void WexenRhythmLiveFillSection::stepEdited (int row, int step, bool on)
         return;
     fillSteps[row * numSteps + step] = on ? 1 : 0;
     fillEdited.set (selectedFill, true);
+    editedSinceSaveTried = true;
 }
 
 void WexenRhythmLiveFillSection::clearEveryRow()
@@ -122,10 +126,26 @@ void WexenRhythmLiveFillSection::changeListenerCallback (juce::ChangeBroadcaster
 }
 
 //==============================================================================
-void WexenRhythmLiveFillSection::saveIfEdited()
+bool WexenRhythmLiveFillSection::saveIfEdited()
 {
-    if (fillEdited[selectedFill] && saveShownFill (selectedFill))
-        fillEdited.set (selectedFill, false);
+    editedSinceSaveTried = false;
+    if (! fillEdited[selectedFill])
+        return true;
+    if (! saveShownFill (selectedFill))
+        return false;
+    fillEdited.set (selectedFill, false);
+    return true;
+}
+
+void WexenRhythmLiveFillSection::tellEditKept()
+{
+    const auto n = fillNumber (selectedFill);
+    link.tellNotStored ("Fill " + n, "The edit stays on the page while fill " + n + " is chosen: choose it again to store it.");
+}
+
+void WexenRhythmLiveFillSection::tellEditDropped (int replacement)
+{
+    link.tellNotStored ("Fill " + fillNumber (selectedFill), "The edit was dropped: fill " + fillNumber (replacement) + " took its place.");
 }
 
 bool WexenRhythmLiveFillSection::saveShownFill (int fill)
@@ -166,13 +186,20 @@ void WexenRhythmLiveFillSection::buttonClicked (juce::Button* button)
     if (fill < 0)
         return;
 
-    saveIfEdited();
+    // One try a click: while another program holds the library folder's lock, each try keeps the
+    // message thread waiting for the lock's whole timeout.
+    const bool stored = saveIfEdited();
     library::log ("currentStep = " + juce::String (currentStep));
 
-    if (currentStep > lastImmediateStep)
+    const bool waits = currentStep > lastImmediateStep;
+    // A refused edit that this choice drops at once is told as it goes (showFill).
+    if (! stored && (waits || fill == selectedFill))
+        tellEditKept();
+
+    if (waits)
         pendingFill = fill;
     else
-        playFill (fill);
+        showFill (fill);
 }
 
 void WexenRhythmLiveFillSection::playFill (int fill)
@@ -180,13 +207,21 @@ void WexenRhythmLiveFillSection::playFill (int fill)
     if (! juce::isPositiveAndBelow (fill, numFills))
         return;
 
-    // Edits made while this choice waited for the bar line belong to the fill they were made on.
-    saveIfEdited();
+    // Edits made while this choice waited for the bar line belong to the fill they were made on;
+    // an edit the click already tried to save is not tried again.
+    if (editedSinceSaveTried && ! saveIfEdited() && fill == selectedFill)
+        tellEditKept();
+    showFill (fill);
+}
 
+void WexenRhythmLiveFillSection::showFill (int fill)
+{
     // An edit the file refused stays on the page while its fill is chosen again, to be saved at
     // the next choice; another fill takes its place, and the library never held it.
     if (fill != selectedFill || ! fillEdited[fill])
     {
+        if (fillEdited[selectedFill])
+            tellEditDropped (fill);
         fillEdited.set (selectedFill, false);
         loadSteps (fill);
     }

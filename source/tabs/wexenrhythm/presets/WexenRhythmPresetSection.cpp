@@ -106,7 +106,7 @@ juce::String WexenRhythmPresetSection::localBankName (int bank) const
 
 void WexenRhythmPresetSection::failed (const juce::String& message)
 {
-    tab.tellUser ("Operation Failed", message);
+    tab.tellFailed (message);
 }
 
 void WexenRhythmPresetSection::resized()
@@ -502,7 +502,7 @@ bool WexenRhythmPresetSection::storeLocally()
     // A refused save leaves the library as its file holds it: nothing was stored.
     if (! saveDocument())
     {
-        failed ("Nothing was stored. " + where + " could not be written to the library file.");
+        tab.tellNotStored (where);
         return false;
     }
     std::cerr << where << " saved to file!" << std::endl;

@@ -1,12 +1,17 @@
 // The live page's fill editor against the simulated drum machine and the fill library in the
 // temporary home: choosing at once and at the bar line, saving what the user edited (and only
 // that), a library without its bank or fill, a failed write, another instance's save, and the
-// rows' gestures.
+// rows' gestures; what the user is told of an edit the file refused, and the one try a click makes.
 
 #include "tabs/wexenrhythm/RhythmTabTestSupport.h"
+#include "library/LibraryTestSupport.h"
 #include "library/LocalRhythmFileManager.h"
+#include "support/TextFit.h"
 #include "tabs/wexenrhythm/common/RhythmMessages.h"
 #include "tabs/wexenrhythm/live/WexenRhythmLiveSection.h"
+#include "ui/widgets/WidgetTestSupport.h"
+
+#include <tuple>
 
 namespace korvane::test
 {
@@ -110,6 +115,16 @@ protected:
         click (RhythmFillTest::step (RhythmFillTest::row (r), s));
         RhythmFillTest::row (r).stopTimer();
     }
+
+    /** What the page tells of a refused edit of fill 1 (its button "2"), as the window's message
+        reads in lower case. */
+    const juce::String keptWords = juce::String ("Nothing was stored. Fill 2 could not be written to the library file. "
+                                                 "The edit stays on the page while fill 2 is chosen: choose it again to store it.")
+                                       .toLowerCase();
+    /** ... and of one that choosing fill 2 (its button "3") dropped. */
+    const juce::String droppedWords = juce::String ("Nothing was stored. Fill 2 could not be written to the library file. "
+                                                    "The edit was dropped: fill 3 took its place.")
+                                          .toLowerCase();
 
     static juce::String bitsWith (std::initializer_list<int> on)
     {
@@ -300,9 +315,12 @@ TEST_F (RhythmFillTest, aFailedWriteKeepsTheMarkSoTheNextChoiceSavesAgain)
     EXPECT_TRUE (f.isFillEdited (1)) << "the edit is still to be saved";
     EXPECT_EQ (fillBits (library().fillDoc.get(), 1), stored) << "the library holds what its file holds";
     EXPECT_EQ (shownBits(), edited) << "the page keeps the edit it has still to save";
+    EXPECT_EQ (alertText(), keptWords);
+    dismissAlert();
 
     ASSERT_TRUE (file.deleteRecursively());
     choose (1);
+    EXPECT_FALSE (alertShowing()) << "a save that is written tells nothing";
     EXPECT_FALSE (f.isFillEdited (1));
     auto doc = fileDocument();
     ASSERT_NE (doc, nullptr);
@@ -324,6 +342,8 @@ TEST_F (RhythmFillTest, anEditTheFileRefusedIsDroppedWhenAnotherFillIsChosen)
     choose (2);
     EXPECT_FALSE (f.isFillEdited (1)) << "nothing of fill 2 is left to save";
     EXPECT_EQ (fillBits (library().fillDoc.get(), 1), stored);
+    EXPECT_EQ (alertText(), droppedWords);
+    dismissAlert();
 
     ASSERT_TRUE (file.deleteRecursively());
     choose (1);
@@ -332,6 +352,100 @@ TEST_F (RhythmFillTest, anEditTheFileRefusedIsDroppedWhenAnotherFillIsChosen)
     auto doc = fileDocument();
     ASSERT_NE (doc, nullptr);
     EXPECT_EQ (fillBits (doc.get(), 1), stored);
+}
+
+TEST_F (RhythmFillTest, aClickTriesToSaveARefusedEditOnceAndTellsWhatBecameOfIt)
+{
+    ASSERT_TRUE (openEditor());
+    auto& f = fills();
+    struct Case
+    {
+        const char* what;
+        int lastReport; // 13: the choice waits for the bar line
+        int chosen;
+        bool editedWhileWaiting, toldAtBarLine, kept;
+    };
+    const Case cases[] = {
+        { "the same fill at once", 12, 1, false, false, true },
+        { "another fill at once", 12, 2, false, false, false },
+        { "the same fill at the bar line", 13, 1, false, false, true },
+        { "another fill at the bar line", 13, 2, false, true, false },
+        { "another fill at the bar line, edited meanwhile", 13, 2, true, true, false },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        report ({ 15, 0 });
+        choose (1); // saves what an earlier case kept
+        ASSERT_FALSE (f.isFillEdited (1));
+        const auto stored = fillBits (library().fillDoc.get(), 1);
+        pressStep (0, 3);
+
+        LockedLibraryFolder locked (library().fillFile.getParentDirectory());
+        ASSERT_TRUE (locked.isLocked());
+        StderrCapture err;
+        auto attempts = [&] {
+            int n = 0;
+            for (const auto& line : err.lines())
+                n += line.contains ("keeps the library folder locked") ? 1 : 0;
+            return n;
+        };
+
+        report ({ c.lastReport });
+        choose (c.chosen);
+        EXPECT_EQ (attempts(), 1) << "one click, one wait for the lock";
+        const bool dropsAtOnce = c.lastReport <= 12 && c.chosen != 1;
+        // A choice that waits leaves the edit on the page until the bar line.
+        EXPECT_EQ (alertText(), dropsAtOnce ? droppedWords : keptWords);
+        dismissAlert();
+
+        if (c.editedWhileWaiting)
+            pressStep (0, 5);
+        const auto shown = shownBits();
+        report ({ 14, 15, 0 });
+        EXPECT_EQ (attempts(), c.editedWhileWaiting ? 2 : 1) << "the bar line tries only what was edited since the click";
+        EXPECT_EQ (alertShowing(), c.toldAtBarLine);
+        if (c.toldAtBarLine)
+        {
+            EXPECT_EQ (alertText(), droppedWords);
+            dismissAlert();
+        }
+
+        EXPECT_EQ (f.getSelectedFill(), c.chosen);
+        EXPECT_EQ (f.isFillEdited (1), c.kept);
+        EXPECT_EQ (shownBits(), c.kept ? shown : fillBits (library().fillDoc.get(), c.chosen));
+        EXPECT_EQ (fillBits (library().fillDoc.get(), 1), stored) << "the library holds what its file holds";
+    }
+}
+
+// Pictures of the refusal as it shows: build-tests/snapshots/tabs/WexenRhythm-<layout>-<size>-live-fills-refused.png.
+TEST_F (RhythmFillTest, whatARefusedEditTellsIsReadWholeInBothLayouts)
+{
+    ASSERT_TRUE (openEditor());
+    choose (1);
+    pressStep (0, 3);
+    LockedLibraryFolder locked (library().fillFile.getParentDirectory());
+    ASSERT_TRUE (locked.isLocked());
+    choose (1);
+    ASSERT_TRUE (alertShowing());
+    ASSERT_EQ (alertText(), keptWords) << "the longer of the two";
+
+    // The window's size as it opens, also its smallest, and the pages' snapshot sizes.
+    const std::tuple<bool, int, int> sizes[] = { { false, 800, 571 }, { false, 1200, 800 }, { true, 571, 800 }, { true, 540, 960 } };
+    for (const auto& [compact, width, height] : sizes)
+    {
+        const auto where = juce::String (compact ? "compact-" : "wide-") + juce::String (width) + "x" + juce::String (height);
+        SCOPED_TRACE (where);
+        resizeEditor (width, height);
+        setCompact (compact);
+        editor->resized();
+        const auto misfits = findTextMisfits (*editor->getAlertWindow());
+        EXPECT_TRUE (misfits.isEmpty()) << misfits.joinIntoString ("\n");
+        const auto file = snapshotFolder ("tabs").getChildFile ("WexenRhythm-" + where + "-live-fills-refused.png");
+        EXPECT_TRUE (savePng (editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f), file)) << file.getFullPathName();
+    }
+    setCompact (false);
+    dismissAlert();
 }
 
 TEST_F (RhythmFillTest, anotherInstancesSaveIsReadAgainUnlessTheShownFillWasEdited)

@@ -151,11 +151,5 @@ protected:
             animation[76 + k] = 1;
         }
     }
-
-    /** The alert's message, in lower case (the window shows it in capitals). */
-    juce::String alertText() const
-    {
-        return editor->getAlertWindow() != nullptr ? editor->getAlertWindow()->getMessageLabel().getText().toLowerCase() : juce::String();
-    }
 };
 } // namespace korvane::test
