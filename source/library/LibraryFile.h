@@ -73,8 +73,9 @@ public:
         stays. */
     bool save (juce::XmlElement& document);
 
-    /** Copies the file to "<name>.backup-<date>-<time>.xml" beside it, unless that was done
-        already in this session. Returns whether a backup of the current file exists. */
+    /** Copies the file to "<name>.backup-<date>-<time>.xml" beside it ("-2" and so on after the
+        time when another copy took that name), unless that was done already in this session.
+        Returns whether a backup of the current file exists. */
     bool keepBackup();
 
     /** The most recent backup made in this session (none when no backup was needed). */
