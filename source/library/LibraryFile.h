@@ -69,8 +69,9 @@ public:
     /** Writes the document as write() does, and holds what was written as stored. A refused
         write puts the document back as last held stored: a page lists the document, and the next
         save that is written, here or by a plug-in inserted later, would store what the file
-        refused. Pointers to elements inside the document do not survive a refused save; the root
-        stays. */
+        refused. When another program changed the file meanwhile, the file keeps that program's
+        version and the document goes back to this session's, not to the file's. Pointers to
+        elements inside the document do not survive a refused save; the root stays. */
     bool save (juce::XmlElement& document);
 
     /** Copies the file to "<name>.backup-<date>-<time>.xml" beside it ("-2" and so on after the

@@ -359,7 +359,7 @@ TEST_F (LocalPatchManagerTest, gettersAnswerNameErrorForPositionsThatDoNotExist)
     EXPECT_EQ (LocalPatchManager::getPatchNames (doc, 40), juce::StringArray ({ "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR" }));
 }
 
-TEST_F (LocalPatchManagerTest, aFailedSaveIsReportedAndPutsTheLibraryBackAsItsFileHeldIt)
+TEST_F (LocalPatchManagerTest, aFailedSaveIsReportedAndPutsTheLibraryBackAsLastStored)
 {
     LocalPatchManager manager;
     const auto stored = LocalPatchManager::getBankName (manager.patchDoc.get(), 0);
