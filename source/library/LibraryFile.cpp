@@ -3,6 +3,7 @@
 #include "core/XmlTextFile.h"
 #include "library/LibraryAlerts.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -12,25 +13,42 @@
 
 namespace
 {
-/** A file beside `file` named "<name>.<kind>-<date>-<time>.xml" that does not exist yet. */
-juce::File freshSibling (const juce::File& file, const juce::String& kind)
+/** Copies `source` into a new file beside it named "<name>.<kind>-<date>-<time>.xml" ("-2",
+    "-3" and so on before the extension when that name is taken), and returns the copy, or none.
+    The name is taken by creating the file exclusively, never by looking first: another program
+    keeping a copy of the same file in the same second takes the next name, and no file that
+    exists is ever replaced (the framework's copy deletes its target first, which would drop that
+    program's copy). A write cut short (a full disk, a quota, a file size limit) is noticed and its
+    file removed again. */
+juce::File copyToFreshSibling (const juce::File& source, const juce::String& kind)
 {
-    const auto stem = file.getFileNameWithoutExtension() + "." + kind + "-" + juce::Time::getCurrentTime().formatted ("%Y%m%d-%H%M%S");
-    auto target = file.getSiblingFile (stem + file.getFileExtension());
-    for (int n = 2; target.exists(); ++n)
-        target = file.getSiblingFile (stem + "-" + juce::String (n) + file.getFileExtension());
-    return target;
-}
+    juce::MemoryBlock bytes;
+    if (! source.loadFileAsData (bytes))
+        return {};
 
-/** Copies `source` to `target`, which does not exist yet. The framework's copy does not notice
-    a write cut short (a full disk, a quota, a file size limit), so a copy counts only once it
-    holds the file byte for byte; an incomplete one is removed. */
-bool copyWhole (const juce::File& source, const juce::File& target)
-{
-    if (source.copyFileTo (target) && target.hasIdenticalContentTo (source))
-        return true;
-    target.deleteFile();
-    return false;
+    const auto stem = source.getFileNameWithoutExtension() + "." + kind + "-" + juce::Time::getCurrentTime().formatted ("%Y%m%d-%H%M%S");
+    for (int n = 1;; ++n)
+    {
+        const auto target = source.getSiblingFile (stem + (n > 1 ? "-" + juce::String (n) : juce::String()) + source.getFileExtension());
+#if JUCE_WINDOWS
+        auto* out = _wfopen (target.getFullPathName().toWideCharPointer(), L"wbx");
+#else
+        auto* out = std::fopen (target.getFullPathName().toRawUTF8(), "wbx");
+#endif
+        if (out == nullptr)
+        {
+            if (errno == EEXIST)
+                continue;
+            return {};
+        }
+
+        const bool whole = std::fwrite (bytes.getData(), 1, bytes.getSize(), out) == bytes.getSize();
+        if (std::fclose (out) == 0 && whole)
+            return target;
+
+        target.deleteFile(); // the file this call created, holding less than the source
+        return {};
+    }
 }
 
 std::filesystem::path pathOf (const juce::File& f)
@@ -185,8 +203,8 @@ bool LibraryFile::changedByAnotherProgram() const
 
 juce::File LibraryFile::keepConflictCopy() const
 {
-    const auto target = freshSibling (file, "conflict");
-    if (! copyWhole (file, target))
+    const auto target = copyToFreshSibling (file, "conflict");
+    if (target == juce::File())
     {
         library::log ("Could not keep another program's version of " + getPathText() + ": the file is left as it is");
         return {};
@@ -210,8 +228,8 @@ bool LibraryFile::keepBackup()
         return true;
     }
 
-    const auto target = freshSibling (file, "backup");
-    if (! copyWhole (file, target))
+    const auto target = copyToFreshSibling (file, "backup");
+    if (target == juce::File())
     {
         library::log ("Could not keep a backup of " + getPathText() + ": the file is left as it is");
         return false;

@@ -32,15 +32,21 @@ public:
     std::unique_ptr<juce::XmlElement> parse (juce::String& error);
 
     /** The file exists but did not parse: a backup is kept at once and saves are refused until
-        the library has been rebuilt (see markRebuilt). */
+        the library has been rebuilt (see markRebuilt), so that the stand-in document never
+        replaces the user's file. */
     void markUnreadable();
 
-    /** The file parsed but failed its check: the first write over it keeps a backup first. */
+    /** The file parsed but failed its check: the first write over it keeps a backup first, and
+        each write is refused while that backup cannot be made. */
     void markDamaged() noexcept { backupBeforeWrite = true; }
 
-    /** The document has been rebuilt from scratch: saves are allowed again (the damaged file
-        must already have been backed up). */
-    void markRebuilt() noexcept { unreadable = false; }
+    /** The document has been rebuilt from scratch: saves are allowed again. Like a damaged file,
+        the file is backed up before it is first written, should that backup not exist yet. */
+    void markRebuilt() noexcept
+    {
+        unreadable = false;
+        backupBeforeWrite = true;
+    }
 
     bool isUnreadable() const noexcept { return unreadable; }
 
@@ -51,7 +57,8 @@ public:
     /** Writes the document in the framework's default XML format (UTF-8 declaration,
         attributes wrapped at 60 characters, CR LF line ends), atomically, under the folder's
         inter-process lock. Refused (false) while the file is unreadable, when the lock stays
-        taken for lockTimeoutMs, or when another program's version of the file cannot be kept. */
+        taken for lockTimeoutMs, when another program's version of the file cannot be kept, or
+        while a backup the file needs (markDamaged, markRebuilt) cannot be made. */
     bool write (const juce::XmlElement& document);
 
     /** The document as this session holds the library stored: what a refused save puts back.
@@ -62,12 +69,14 @@ public:
     /** Writes the document as write() does, and holds what was written as stored. A refused
         write puts the document back as last held stored: a page lists the document, and the next
         save that is written, here or by a plug-in inserted later, would store what the file
-        refused. Pointers to elements inside the document do not survive a refused save; the root
-        stays. */
+        refused. When another program changed the file meanwhile, the file keeps that program's
+        version and the document goes back to this session's, not to the file's. Pointers to
+        elements inside the document do not survive a refused save; the root stays. */
     bool save (juce::XmlElement& document);
 
-    /** Copies the file to "<name>.backup-<date>-<time>.xml" beside it, unless that was done
-        already in this session. Returns whether a backup of the current file exists. */
+    /** Copies the file to "<name>.backup-<date>-<time>.xml" beside it ("-2" and so on after the
+        time when another copy took that name), unless that was done already in this session.
+        Returns whether a backup of the current file exists. */
     bool keepBackup();
 
     /** The most recent backup made in this session (none when no backup was needed). */

@@ -135,15 +135,12 @@ void LocalPatchManager::repair()
             bank->createNewChildElement ("patch_" + juce::String (p))->setAttribute ("name", "EMPTY");
     }
 
-    if (! kept)
-    {
-        // Saves of the rebuilt library go on trying to keep the file first, and are refused
-        // while they cannot.
-        store.markDamaged();
-        return;
-    }
-
+    // Saves of the rebuilt library go on trying to keep the file first, and are refused while
+    // they cannot.
     store.markRebuilt();
+    if (! kept)
+        return;
+
     store.write (*patchDoc);
     library::log ("Successfully reset XML patch file");
 }

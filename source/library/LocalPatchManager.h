@@ -36,8 +36,8 @@ public:
     bool setPatch (int bank, int patch, const juce::Array<juce::uint16>& values, const juce::String& name);
 
     /** Writes the library to its file; logs the outcome. Returns whether it was written; when it
-        was not, the library is put back as its file holds it (see LibraryFile::save), and the
-        listeners are told either way. */
+        was not, the library is put back as this session last stored it (see LibraryFile::save),
+        and the listeners are told either way. */
     bool savePatches();
 
     /** Whether every file of this library is on disk as this process last read or wrote it. */

@@ -159,6 +159,11 @@ void LocalRhythmFileManager::loadOrCreateFiles()
                 kitDoc = std::make_unique<juce::XmlElement> (kitTexts.rootTag);
                 createFromFactory (Kind::kits, factory.get(), factoryError);
             }
+            else
+            {
+                // Kept as loaded: saves keep the file first, as over any damaged file.
+                kitStore.markDamaged();
+            }
         }
         else
         {

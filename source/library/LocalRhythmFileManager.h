@@ -34,7 +34,7 @@ public:
     void loadFillFile();
 
     /** Write the pattern or kit document to its file. Only a failure is logged; a document its
-        file refuses is put back as the file holds it (see LibraryFile::save). */
+        file refuses is put back as this session last stored it (see LibraryFile::save). */
     bool savePatterns();
     bool saveKits();
     /** Write the fill document to its file (the fill editor changes it in place first), as the

@@ -24,7 +24,7 @@ public:
     void timerCallback() override;
 
     /** Write a whole document to its file; a failure is logged, and a document its file refuses
-        is put back as the file holds it (see LibraryFile::save). */
+        is put back as this session last stored it (see LibraryFile::save). */
     bool savePatches();
     bool saveSequences();
 

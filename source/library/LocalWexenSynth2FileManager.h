@@ -22,7 +22,7 @@ public:
     void timerCallback() override;
 
     /** Writes the document to its file; a failure is logged, and a document its file refuses is
-        put back as the file holds it (see LibraryFile::save). */
+        put back as this session last stored it (see LibraryFile::save). */
     bool savePatches();
 
     /** Replaces one patch (the first 71 bytes of `data`, zero-padded) and saves. Returns false,

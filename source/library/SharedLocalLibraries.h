@@ -18,11 +18,12 @@ struct LocalLibraries;
     instance; the set rests meanwhile, its timers stopped). The first reference after that takes
     the set back only while it is what a fresh read would give: the same application-support
     folder, every file on disk as this process last read or wrote it (a save its file refused has
-    put its document back as the file holds it, so the files tell it all). When another program
-    changed, replaced, removed or damaged a file meanwhile, the set is read anew, as on a first
-    use, so that instance sees the other program's version and a damaged file is repaired; what it
-    saves later is guarded against other programs' writes as every save is (LibraryFile). Use and
-    destroy on the message thread. */
+    put its document back as this process last stored it, which is what a fresh read of a file
+    unchanged since gives, so the files tell it all). When another program changed, replaced,
+    removed or damaged a file meanwhile, the set is read anew, as on a first use, so that instance
+    sees the other program's version and a damaged file is repaired; what it saves later is guarded
+    against other programs' writes as every save is (LibraryFile). Use and destroy on the message
+    thread. */
 class SharedLocalLibraries
 {
 public:

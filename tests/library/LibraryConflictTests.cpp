@@ -1,8 +1,11 @@
 #include "library/LibraryTestSupport.h"
 #include "library/LibraryAlerts.h"
 #include "library/LocalLibraries.h"
+#include "library/LocalPatchManager.h"
+#include "library/LocalRhythmFileManager.h"
 #include "library/SharedLocalLibraries.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace korvane::test;
@@ -87,6 +90,54 @@ void saveWhileAnotherProcessStoresItsVersion (LocalWexenSynth2FileManager& ws2, 
     EXPECT_EQ (bytesOf (copies[0]), bytesOf (theirFile));
     EXPECT_EQ (alerts.shown.size(), 1);
 }
+
+/** Another process that starts a library once per round, as a plug-in instance in a process of
+    its own does (korvane_lock_holder --load): it waits for "go-<round>" in `goFolder`. */
+class LoadingProcess
+{
+public:
+    LoadingProcess (const char* library, const juce::File& goFolder, int rounds, int staggerUs)
+    {
+        started = child.start (juce::StringArray{ KORVANE_LOCK_HOLDER, "--load", library, goFolder.getFullPathName(), juce::String (rounds), juce::String (staggerUs) },
+                               juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr);
+    }
+
+    ~LoadingProcess()
+    {
+        if (child.isRunning() && child.kill())
+            child.waitForProcessToFinish (5000);
+    }
+
+    /** Reads what the process writes (its log lines too) until this line; false when it ended
+        first. What it wrote since the last call is kept in `output`. */
+    bool waitFor (const juce::String& line)
+    {
+        output.clear();
+        juce::String current;
+        char c = 0;
+        while (started && child.readProcessOutput (&c, 1) == 1)
+        {
+            if (c != '\n')
+            {
+                current += juce::String::charToString ((juce::juce_wchar) (juce::uint8) c);
+                continue;
+            }
+            output += current + "\n";
+            if (current == line)
+                return true;
+            current.clear();
+        }
+        return false;
+    }
+
+    bool finishedCleanly() { return child.waitForProcessToFinish (10000) && child.getExitCode() == 0; }
+
+    juce::String output;
+
+private:
+    juce::ChildProcess child;
+    bool started = false;
+};
 } // namespace
 
 TEST_F (LibraryConflictTest, aFileAnotherProgramChangedIsCopiedAsideByteForByteBeforeTheSave)
@@ -271,6 +322,86 @@ TEST_F (LibraryConflictTest, aLockThatIsNeverReleasedFailsTheSaveAndLeavesTheFil
     trumil.patchDoc->getChildElement (0)->setAttribute ("name", "Unsaved");
     EXPECT_TRUE (trumil.savePatches());
     EXPECT_TRUE (savedDocumentIs (file, *trumil.patchDoc));
+}
+
+TEST_F (LibraryConflictTest, twoProcessesRepairingOneDamagedFileAtOnceLeaveItsBytesInABackup)
+{
+    struct Case
+    {
+        const char* library;
+        const char* fileName;
+        /** The user's library, damaged so that it is rebuilt. */
+        std::function<std::unique_ptr<juce::XmlElement>()> damaged;
+        std::function<bool (const juce::XmlElement*)> check;
+        /** How much later the second process starts each round, in steps of 0 to 15: the steps
+            span about the time a repair takes. */
+        int staggerUs;
+    };
+    const Case cases[] = {
+        { "patches", "localSynthPatches.xml", [] {
+             auto root = std::make_unique<juce::XmlElement> ("localPatches");
+             for (int b = 0; b < 31; ++b)
+                 addBank (*root, b, "patch", 16);
+             return root; },
+          LocalPatchManager::checkDocument, 300 },
+        { "rhythm", "localRhythmKits.xml", [] {
+             auto root = parseFile (getAppSupportFile ("localRhythmKits.xml"));
+             auto* bank = root->getChildElement (3);
+             bank->removeChildElement (bank->getChildElement (7), true);
+             return root; },
+          LocalRhythmFileManager::checkKits, 1000 },
+    };
+    constexpr int rounds = 48;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.library);
+        getAppSupportDirectory().deleteRecursively();
+        {
+            StderrCapture quiet;
+            LocalLibraries fresh;
+        }
+        const auto file = getAppSupportFile (c.fileName);
+        const auto damaged = c.damaged();
+        const auto goFolder = tempHome.home().getChildFile (juce::String ("go-") + c.library);
+        ASSERT_TRUE (goFolder.createDirectory());
+
+        LoadingProcess first (c.library, goFolder, rounds, 0), second (c.library, goFolder, rounds, c.staggerUs);
+        ASSERT_TRUE (first.waitFor ("ready")) << first.output;
+        ASSERT_TRUE (second.waitFor ("ready")) << second.output;
+
+        int sameSecond = 0;
+        for (int round = 1; round <= rounds; ++round)
+        {
+            SCOPED_TRACE ("round " + juce::String (round));
+            for (auto& kept : getAppSupportDirectory().findChildFiles (juce::File::findFiles, false, "*.backup-*;*.conflict-*"))
+                ASSERT_TRUE (kept.deleteFile());
+
+            // Every other round the file does not even parse.
+            damaged->getChildElement (0)->setAttribute ("name", "Round " + juce::String (round));
+            auto text = damaged->toString();
+            if (round % 2 == 0)
+                text = text.dropLastCharacters (text.length() / 3);
+            ASSERT_TRUE (file.replaceWithText (text));
+            const auto original = bytesOf (file);
+
+            ASSERT_TRUE (goFolder.getChildFile ("go-" + juce::String (round)).create().wasOk());
+            ASSERT_TRUE (first.waitFor ("done")) << first.output;
+            ASSERT_TRUE (second.waitFor ("done")) << second.output;
+
+            const auto backups = backupsOf (file);
+            EXPECT_TRUE (std::any_of (backups.begin(), backups.end(), [&] (const juce::File& b) { return bytesOf (b) == original; }))
+                << "no backup holds the damaged file\n"
+                << first.output << second.output;
+            if (std::any_of (backups.begin(), backups.end(), [] (const juce::File& b) { return b.getFileName().endsWith ("-2.xml"); }))
+                ++sameSecond;
+            EXPECT_TRUE (c.check (parseFile (file).get())) << "the file is rebuilt";
+        }
+        EXPECT_TRUE (first.finishedCleanly());
+        EXPECT_TRUE (second.finishedCleanly());
+        // The two processes met: both kept a backup, and chose its name in the same second.
+        EXPECT_GE (sameSecond, rounds / 4);
+    }
 }
 
 TEST_F (LibraryConflictTest, theLockIsNamedForTheFolder)

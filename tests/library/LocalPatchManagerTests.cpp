@@ -171,52 +171,71 @@ TEST_F (LocalPatchManagerTest, aDamagedFileThatCouldNotBeBackedUpIsNeverOverwrit
             for (int row = 0; row < libraryTables::numSynthPatchValues; ++row)
                 patch->setAttribute ("cc:" + juce::String (libraryTables::synthPatchControllers[row]), (b * 16 + p + row) % 128);
         }
-    writeXml (*root, file());
-    const auto original = bytesOf (file());
+    const auto text = root->toString();
     constexpr rlim_t limit = 64 * 1024;
-    ASSERT_GT (original.getSize(), 2 * limit);
 
-    // Nothing inside the limited scopes reports, so that no test output meets the limit.
-    std::unique_ptr<LocalPatchManager> manager;
-    bool refusedSaveWritten = true;
+    struct Case
     {
-        StderrCapture log;
+        const char* what;
+        juce::String contents;
+        bool parses;
+    };
+    // A file that does not parse is stood in for by an empty library, which the repair rebuilds.
+    const Case cases[] = { { "a file that fails its check", text, true },
+                           { "a file that does not parse", text.dropLastCharacters (text.length() / 3), false } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        file().getParentDirectory().deleteRecursively();
+        file().getParentDirectory().createDirectory();
+        ASSERT_TRUE (file().replaceWithText (c.contents));
+        const auto original = bytesOf (file());
+        ASSERT_GT (original.getSize(), 2 * limit);
+
+        // Nothing inside the limited scopes reports, so that no test output meets the limit.
+        std::unique_ptr<LocalPatchManager> manager;
+        bool refusedSaveWritten = true;
         {
+            StderrCapture log;
+            {
+                FileSizeLimit noBackup (limit);
+                ASSERT_TRUE (noBackup.isActive());
+                manager = std::make_unique<LocalPatchManager>();
+            }
+            ASSERT_TRUE (log.text().contains ("Could not keep a backup of")) << log.text();
+            EXPECT_NE (log.text().contains ("ERROR: XML from localPatchFile was null: "), c.parses);
+        }
+        EXPECT_TRUE (manager->errorFlag);
+        expectRebuilt (*manager->patchDoc);
+        ASSERT_LT (manager->patchDoc->toString().getNumBytesAsUTF8(), limit / 2);
+        EXPECT_TRUE (backupsOf (file()).isEmpty());
+        EXPECT_TRUE (bytesOf (file()) == original);
+
+        // While the backup still cannot be made, a save is refused and the library stays as rebuilt.
+        {
+            StderrCapture log;
+            manager->patchDoc->getChildElement (2)->setAttribute ("name", "RENAMED");
             FileSizeLimit noBackup (limit);
             ASSERT_TRUE (noBackup.isActive());
-            manager = std::make_unique<LocalPatchManager>();
+            refusedSaveWritten = manager->savePatches();
         }
-        ASSERT_TRUE (log.text().contains ("Could not keep a backup of")) << log.text();
-    }
-    EXPECT_TRUE (manager->errorFlag);
-    expectRebuilt (*manager->patchDoc);
-    ASSERT_LT (manager->patchDoc->toString().getNumBytesAsUTF8(), limit / 2);
-    EXPECT_TRUE (backupsOf (file()).isEmpty());
-    EXPECT_TRUE (bytesOf (file()) == original);
+        EXPECT_FALSE (refusedSaveWritten);
+        EXPECT_TRUE (bytesOf (file()) == original) << "the user's patches were overwritten without a backup";
+        EXPECT_TRUE (backupsOf (file()).isEmpty());
+        expectRebuilt (*manager->patchDoc);
 
-    // While the backup still cannot be made, a save is refused and the library stays as rebuilt.
-    {
-        StderrCapture log;
+        // Once it can, the first save keeps the user's file before it writes over it.
         manager->patchDoc->getChildElement (2)->setAttribute ("name", "RENAMED");
-        FileSizeLimit noBackup (limit);
-        ASSERT_TRUE (noBackup.isActive());
-        refusedSaveWritten = manager->savePatches();
+        EXPECT_TRUE (manager->savePatches()) << "the save is refused for good";
+        const auto backups = backupsOf (file());
+        ASSERT_EQ (backups.size(), 1) << "the user's patches were overwritten without a backup";
+        EXPECT_TRUE (bytesOf (backups[0]) == original);
+        const auto disk = parseFile (file());
+        ASSERT_NE (disk, nullptr);
+        EXPECT_EQ (LocalPatchManager::getBankName (disk.get(), 2), "RENAMED");
+        manager->stopTimer();
     }
-    EXPECT_FALSE (refusedSaveWritten);
-    EXPECT_TRUE (bytesOf (file()) == original) << "the user's patches were overwritten without a backup";
-    EXPECT_TRUE (backupsOf (file()).isEmpty());
-    expectRebuilt (*manager->patchDoc);
-
-    // Once it can, the first save keeps the user's file before it writes over it.
-    manager->patchDoc->getChildElement (2)->setAttribute ("name", "RENAMED");
-    EXPECT_TRUE (manager->savePatches());
-    const auto backups = backupsOf (file());
-    ASSERT_EQ (backups.size(), 1) << "the user's patches were overwritten without a backup";
-    EXPECT_TRUE (bytesOf (backups[0]) == original);
-    const auto disk = parseFile (file());
-    ASSERT_NE (disk, nullptr);
-    EXPECT_EQ (LocalPatchManager::getBankName (disk.get(), 2), "RENAMED");
-    manager->stopTimer();
 }
 
 TEST_F (LocalPatchManagerTest, theRepairNoticeAppearsOnceAboutASecondAfterStartUp)
@@ -340,7 +359,7 @@ TEST_F (LocalPatchManagerTest, gettersAnswerNameErrorForPositionsThatDoNotExist)
     EXPECT_EQ (LocalPatchManager::getPatchNames (doc, 40), juce::StringArray ({ "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR", "NAME ERROR" }));
 }
 
-TEST_F (LocalPatchManagerTest, aFailedSaveIsReportedAndPutsTheLibraryBackAsItsFileHeldIt)
+TEST_F (LocalPatchManagerTest, aFailedSaveIsReportedAndPutsTheLibraryBackAsLastStored)
 {
     LocalPatchManager manager;
     const auto stored = LocalPatchManager::getBankName (manager.patchDoc.get(), 0);

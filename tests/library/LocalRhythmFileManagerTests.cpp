@@ -153,6 +153,40 @@ TEST_F (LocalRhythmFileManagerTest, aKitFileThatFailsItsCheckIsBackedUpAndRebuil
     EXPECT_TRUE (pumpUntil ([&] { return ! manager.errorFlag; }, 3000));
 }
 
+TEST_F (LocalRhythmFileManagerTest, aKitFileThatFailsItsCheckAndCouldNotBeBackedUpIsKeptUntilASaveCanBackItUp)
+{
+    {
+        LocalRhythmFileManager first;
+    }
+    auto root = parseFile (kits());
+    auto* bank = root->getChildElement (3);
+    bank->removeChildElement (bank->getChildElement (7), true);
+    writeXml (*root, kits());
+    const auto damaged = bytesOf (kits());
+
+    std::unique_ptr<LocalRhythmFileManager> manager;
+    {
+        StderrCapture log;
+        {
+            FileSizeLimit noBackup ((rlim_t) damaged.getSize() / 2);
+            ASSERT_TRUE (noBackup.isActive());
+            manager = std::make_unique<LocalRhythmFileManager>();
+        }
+        ASSERT_TRUE (log.text().contains ("Could not keep a backup of")) << log.text();
+    }
+    EXPECT_TRUE (manager->errorFlag);
+    EXPECT_TRUE (manager->kitDoc->isEquivalentTo (root.get(), false)) << "not rebuilt without a backup";
+    EXPECT_TRUE (backupsOf (kits()).isEmpty());
+
+    manager->kitDoc->getChildElement (3)->setAttribute ("name", "RENAMED");
+    EXPECT_TRUE (manager->saveKits());
+    const auto backups = backupsOf (kits());
+    ASSERT_EQ (backups.size(), 1) << "the damaged kit file was overwritten without a backup";
+    EXPECT_TRUE (bytesOf (backups[0]) == damaged);
+    EXPECT_EQ (LocalRhythmFileManager::getKitBankName (parseFile (kits()).get(), 3), "RENAMED");
+    manager->stopTimer();
+}
+
 TEST_F (LocalRhythmFileManagerTest, checksFollowTheStructureNotTheNames)
 {
     auto patternsOf = [] (std::function<void (juce::XmlElement&)> change) {

@@ -376,7 +376,7 @@ void WexenSynthPresetCommands::renameShownBank (const juce::String& name)
     controls.bankNameLabel.setText (bankName, juce::dontSendNotification);
     if (! lib->savePatches())
     {
-        // The library is back as its file holds it: so is the name shown.
+        // The library is back as last stored: so is the name shown.
         bankName = LocalPatchManager::getBankName (lib->patchDoc.get(), shownBank);
         controls.bankNameLabel.setText (bankName, juce::dontSendNotification);
         transfers.fail ("The library file could not be written.");

@@ -187,7 +187,7 @@ void WexenRhythmPresetSection::labelTextChanged (juce::Label* label)
         controls.bankNameLabel.setText (name, juce::dontSendNotification);
         if (! saveDocument())
         {
-            // The library is back as its file holds it: so is the name shown.
+            // The library is back as last stored: so is the name shown.
             controls.bankNameLabel.setText (localBankName (selection.currentBank), juce::dontSendNotification);
             failed ("The library file could not be written.");
         }
@@ -499,7 +499,7 @@ bool WexenRhythmPresetSection::storeLocally()
         return false;
     }
 
-    // A refused save leaves the library as its file holds it: nothing was stored.
+    // A refused save puts the library back as last stored: nothing was stored.
     if (! saveDocument())
     {
         tab.tellNotStored (where);

@@ -597,7 +597,7 @@ TYPED_TEST (LibrarianTransfers, whatTheLibraryFileRefusesLeavesTheLocalBanksAndN
         EXPECT_EQ (this->shown(), this->asShown ("The local library could not store Refused item."));
 
         EXPECT_EQ (shownNames(), names);
-        EXPECT_TRUE (this->document().isEquivalentTo (&stored, false)) << "the library is as its file holds it";
+        EXPECT_TRUE (this->document().isEquivalentTo (&stored, false)) << "the library is as last stored";
         deliverBroadcasts();
         EXPECT_EQ (shownNames(), names);
         EXPECT_EQ (k.localBankList->getNumBanks(), 2);

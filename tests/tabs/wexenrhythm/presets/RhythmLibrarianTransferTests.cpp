@@ -209,7 +209,7 @@ TEST_F (RhythmLibrarianTest, aLocalSaveOrABankRenameTheFileRefusesLeavesTheLists
             EXPECT_EQ (control<juce::Label> (l, "BANK NAME").getText(), bankName);
             settle();
             EXPECT_EQ (userList (l).getSlotName (5), names[5]);
-            EXPECT_TRUE (doc.isEquivalentTo (&stored, false)) << "the library is as the file holds it";
+            EXPECT_TRUE (doc.isEquivalentTo (&stored, false)) << "the library is as last stored";
         }
         EXPECT_EQ (bytesOf (file), bytes);
 
