@@ -13,7 +13,7 @@
     over (a report above 12). A fill plays until the report that follows a 15. Only gestures mark
     a fill edited; edits made while a choice waits for the bar line are saved to their own fill
     before the next one replaces the grid, and a failed save keeps the mark and the edit while the
-    same fill is chosen again, so that choice tries again; the library keeps what its file holds,
+    same fill is chosen again, so that choice tries again; the library keeps what was last stored,
     and another fill's choice drops the edit. The user is told of a refused edit that stays on the
     page and of one that is dropped. The library is shared by every plug-in instance: when another
     one saves, an unedited shown fill is read again. */

@@ -313,7 +313,7 @@ TEST_F (RhythmFillTest, aFailedWriteKeepsTheMarkSoTheNextChoiceSavesAgain)
     const auto edited = shownBits();
     choose (1);
     EXPECT_TRUE (f.isFillEdited (1)) << "the edit is still to be saved";
-    EXPECT_EQ (fillBits (library().fillDoc.get(), 1), stored) << "the library holds what its file holds";
+    EXPECT_EQ (fillBits (library().fillDoc.get(), 1), stored) << "the library holds what was last stored";
     EXPECT_EQ (shownBits(), edited) << "the page keeps the edit it has still to save";
     EXPECT_EQ (alertText(), keptWords);
     dismissAlert();
@@ -414,7 +414,7 @@ TEST_F (RhythmFillTest, aClickTriesToSaveARefusedEditOnceAndTellsWhatBecameOfIt)
         EXPECT_EQ (f.getSelectedFill(), c.chosen);
         EXPECT_EQ (f.isFillEdited (1), c.kept);
         EXPECT_EQ (shownBits(), c.kept ? shown : fillBits (library().fillDoc.get(), c.chosen));
-        EXPECT_EQ (fillBits (library().fillDoc.get(), 1), stored) << "the library holds what its file holds";
+        EXPECT_EQ (fillBits (library().fillDoc.get(), 1), stored) << "the library holds what was last stored";
     }
 }
 
