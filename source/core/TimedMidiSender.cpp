@@ -62,6 +62,9 @@ void TimedMidiSender::run()
 
     while (! threadShouldExit())
     {
+        // Read once the messages to take are fixed: each was queued before this read, so one
+        // queued after a clear() carries this very generation, not a newer one, and is kept.
+        const int ready = fifo.getNumReady();
         const auto current = generation.load();
         if (current != seenGeneration)
         {
@@ -71,7 +74,7 @@ void TimedMidiSender::run()
 
         // Take everything the audio thread queued; keep it ordered by due time (stable, so
         // messages due at the same moment keep their order).
-        fifo.read (fifo.getNumReady()).forEach ([this, current] (int index) {
+        fifo.read (ready).forEach ([this, current] (int index) {
             const auto& slot = ring[(size_t) index];
             if (slot.generation != current)
                 return;

@@ -57,8 +57,8 @@ void FirmwareUpdater::requestVersionCheck (int newDeviceIndex, int modelCode, co
         deviceIndex = newDeviceIndex;
         checkModelCode = modelCode;
         deviceVersion = newDeviceVersion;
+        checkRequested = true;
     }
-    checkRequested = true;
     wakeUp.signal();
 
     if (! isThreadRunning())
@@ -110,7 +110,9 @@ void FirmwareUpdater::run()
             continue;
         }
 
-        if (checkRequested.exchange (false))
+        // runCheckJob() lowers the request only once the job is marked running, so isBusy()
+        // never finds both down while a check is about to run.
+        if (checkRequested.load())
         {
             jobRunning = true;
             runCheckJob();
@@ -127,7 +129,10 @@ void FirmwareUpdater::runCheckJob()
     int index, model;
     juce::String version;
     {
+        // Lowered with the request read under the same lock: a request that comes once it is
+        // released raises it again and runs next, instead of being read here and run twice.
         const juce::ScopedLock sl (stateLock);
+        checkRequested = false;
         index = deviceIndex;
         model = checkModelCode;
         version = deviceVersion;

@@ -96,7 +96,9 @@ private:
     const Settings settings;
 
     std::atomic<bool> serverReachable{ true };
-    std::atomic<bool> fetchAllVersionsRequested{ true }, checkRequested{ false };
+    std::atomic<bool> fetchAllVersionsRequested{ true };
+    /** Raised and lowered under stateLock with the request it stands for; atomic for isBusy(). */
+    std::atomic<bool> checkRequested{ false };
     std::atomic<bool> jobRunning{ false }, stopping{ false };
 
     juce::WaitableEvent wakeUp;

@@ -63,8 +63,7 @@ public:
                 cache.jobAdded.wait (200);
                 continue;
             }
-            const auto startedIn = cache.currentGeneration();
-            cache.finishJob (job, decode (job.resourceName, job.area, job.placement), index, startedIn);
+            cache.finishJob (job, decode (job.resourceName, job.area, job.placement), index);
         }
     }
 
@@ -278,6 +277,9 @@ bool WaveformPictureCache::takeJob (Job& job, int decoder)
         if (find (job.key) != entries.end() || isBeingDecoded (job.key))
             continue;
         decoding.set (decoder, job.key);
+        // Under the same lock as the job: a clear() that comes once it is released drops this
+        // picture.
+        job.generation = generation;
         // Auto-reset: the other decoder hears of the rest only from the one that woke.
         if (! jobs.empty())
             jobAdded.signal();
@@ -286,21 +288,15 @@ bool WaveformPictureCache::takeJob (Job& job, int decoder)
     return false;
 }
 
-void WaveformPictureCache::finishJob (const Job& job, const Placed& picture, int decoder, juce::uint32 generationAtStart)
+void WaveformPictureCache::finishJob (const Job& job, const Placed& picture, int decoder)
 {
     {
         const juce::ScopedLock sl (lock);
-        if (generation == generationAtStart)
+        if (generation == job.generation)
             insert (job.key, picture, false);
         decoding.set (decoder, {});
     }
     jobFinished.signal();
-}
-
-juce::uint32 WaveformPictureCache::currentGeneration() const
-{
-    const juce::ScopedLock sl (lock);
-    return generation;
 }
 
 //==============================================================================

@@ -79,6 +79,8 @@ private:
         juce::String key, resourceName;
         juce::Rectangle<int> area;
         juce::RectanglePlacement placement;
+        /** The clear() count when a decoder took the job. */
+        juce::uint32 generation = 0;
     };
 
     class Decoder;
@@ -96,8 +98,8 @@ private:
     bool isBeingDecoded (const juce::String& key) const;
     /** A decoder thread: the next job, or false when there is none (or the decoder should stop). */
     bool takeJob (Job& job, int decoder);
-    void finishJob (const Job& job, const Placed& picture, int decoder, juce::uint32 generationAtStart);
-    juce::uint32 currentGeneration() const;
+    /** A decoder thread: keeps the picture unless a clear() came after the job was taken. */
+    void finishJob (const Job& job, const Placed& picture, int decoder);
     void startDecoders();
 
     /** The budget fits every picture of a Trumil and a WS2 tab at their drawn sizes in both
