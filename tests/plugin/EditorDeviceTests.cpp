@@ -469,7 +469,9 @@ TEST_P (SessionModelTabTest, aPatchDumpBeforeTheSettingsKeepsTheTabAndAsksForNot
     EXPECT_EQ (tabsAdded (log.text()), 0) << log.text();
     EXPECT_EQ (instrument.deviceDataRequests(), asked) << "no new request";
     if (twin != nullptr && tab != nullptr)
+    {
         EXPECT_EQ (twin->getCurrentPage(), 3);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (SessionModels, SessionModelTabTest, ::testing::Values (24, 25, 26, 104, 120),
