@@ -2,6 +2,7 @@
 #include <juce_events/juce_events.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -29,6 +30,11 @@ public:
         for (const auto& run : runs)
         {
             const auto name = run.benchmark_name();
+            if (run.error_occurred)
+            {
+                failed.push_back (name + ": " + run.error_message);
+                continue;
+            }
             const auto open = name.find ('<');
             const auto close = name.rfind ('>');
             // Repetitions add "_mean", "_median"... after the '>': each compares with its own kind.
@@ -61,7 +67,13 @@ public:
         ConsoleReporter::Finalize();
         for (const auto& line : ratios)
             std::cout << line << "\n";
+        std::cout.flush();
+        for (const auto& line : failed)
+            std::cerr << "korvane_bench: did not run to its end: " << line << std::endl;
     }
+
+    /** Whether a benchmark stopped with an error (its instrument did not connect, its tab went...). */
+    bool anyFailed() const { return ! failed.empty(); }
 
 private:
     struct Times
@@ -111,17 +123,27 @@ private:
     std::map<std::pair<std::string, std::string>, Times> floorsByModel;
     std::map<std::string, Times> latestFloor;
     std::vector<std::string> ratios;
+    std::vector<std::string> failed;
 };
 } // namespace
 
+/** Exits non-zero when a benchmark stopped with an error. With KORVANE_BENCH_ONCE in the
+    environment every case runs its shortest: one iteration (FixedIterations.h for those that fix
+    their count), unless the command line asks for a minimum time of its own. */
 int main (int argc, char** argv)
 {
     juce::ScopedJuceInitialiser_GUI juce;
-    benchmark::Initialize (&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments (argc, argv))
+    std::vector<char*> args (argv, argv + argc);
+    std::string shortest = "--benchmark_min_time=0";
+    if (std::getenv ("KORVANE_BENCH_ONCE") != nullptr)
+        args.insert (args.begin() + 1, shortest.data()); // before the command line's own, which win
+    int count = (int) args.size();
+    args.push_back (nullptr);
+    benchmark::Initialize (&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments (count, args.data()))
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks (&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.anyFailed() ? 1 : 0;
 }

@@ -57,16 +57,42 @@ struct ConnectedInstrument
 
     MidiDevice& device() { return *processor.midiDevices[0]; }
 
-    /** Shows the instrument's own tab in the editor and lets it settle; the tab's timer is
-        stopped, so that the bench empties its inbox itself. Null when no tab opened. */
+    /** Shows the instrument's own tab in the editor, lets what its opening set off run to its end
+        and takes the tab as ownTab does. */
     DeviceUiTab* showOwnTab (KorvanePluginAudioProcessorEditor& editor)
     {
         editor.showDeviceTab (0);
         settle();
-        if (editor.getDeviceTabs().isEmpty())
+        return ownTab (editor);
+    }
+
+    /** The editor's tab for the instrument, shown, once the editor has taken every change of the
+        device list; its timer is stopped, so that the bench empties its inbox itself. Null when no
+        tab is there within five seconds.
+
+        The editor rebuilds its tabs on each change of the device list that its timer finds (an
+        instrument's first answer with data is one; one that has not sent its settings makes each
+        of its patch dumps one), so a tab, page or control taken before the message loop ran, or
+        before the instrument's messages were handed on, may have been deleted since: a bench takes
+        them here again after either, as the tests wait for a settled tab. */
+    DeviceUiTab* ownTab (KorvanePluginAudioProcessorEditor& editor)
+    {
+        const auto devices = KorvanePluginAudioProcessor::Change::devices;
+        const bool settled = korvane::test::pumpUntil (
+            [&] {
+                ports.flushInput();
+                // Taken now rather than on the timer's next round: no bench waits for that round.
+                if (processor.changePending (devices))
+                    editor.timerCallback();
+                return ! processor.changePending (devices) && ! editor.getDeviceTabs().isEmpty();
+            },
+            5000);
+        if (! settled)
             return nullptr;
-        editor.getDeviceTabs()[0]->stopTimer();
-        return editor.getDeviceTabs()[0];
+        editor.showDeviceTab (0);
+        auto* tab = editor.getDeviceTabs()[0];
+        tab->stopTimer();
+        return tab;
     }
 
     /** The editor with the tab `makeTab` builds in it for the connected device, put in as the

@@ -21,6 +21,8 @@ void deviceDataReply (benchmark::State& state, int modelCode)
         return;
     }
     auto editor = std::make_unique<KorvanePluginAudioProcessorEditor> (c.processor);
+    // Nothing below runs the message loop, so the editor rebuilds no tab under the bench: an answer
+    // only marks the device list changed, for the editor's timer to take.
     auto* tab = c.showOwnTab (*editor);
     if (tab == nullptr)
     {

@@ -2,6 +2,7 @@
 // processor connected to a simulated Zarnel8, beside a floor that does the least equivalent work:
 // clear the buffer and copy the 64 events into a preallocated lock-free queue.
 #include <benchmark/benchmark.h>
+#include "FixedIterations.h"
 #include "plugin/KorvanePluginAudioProcessor.h"
 #include "support/TestSupport.h"
 #include "support/sim/SimulatedInstrument.h"
@@ -90,4 +91,4 @@ void hostBlockProcessor (benchmark::State& state)
 } // namespace
 
 BENCHMARK (hostBlockFloor)->Name ("hostBlock<Floor>")->Unit (benchmark::kMicrosecond);
-BENCHMARK (hostBlockProcessor)->Name ("hostBlock<KorvanePluginAudioProcessor>")->Unit (benchmark::kMicrosecond)->Iterations (2000);
+BENCHMARK (hostBlockProcessor)->Name ("hostBlock<KorvanePluginAudioProcessor>")->Unit (benchmark::kMicrosecond)->Iterations (fixedIterations (2000));

@@ -25,11 +25,14 @@ struct LibrarianRhythmTab
     LibrarianRhythmTab() : c (rhythmModel, [] (const MidiDevice& d) { return d.rhythmState != nullptr; }),
                            editor (c.processor)
     {
-        editor.showDeviceTab (0);
+        take (c.showOwnTab (editor));
+    }
+
+    /** Lets the simulated instrument take what was written and takes the tab again after it. */
+    void settle()
+    {
         c.settle();
-        tab = editor.getDeviceTabs().isEmpty() ? nullptr : dynamic_cast<WexenRhythmSection*> (editor.getDeviceTabs()[0]);
-        if (tab != nullptr)
-            page = dynamic_cast<WexenRhythmPresetPageSection*> (tab->getPage (RhythmPage::presetManager));
+        take (c.ownTab (editor));
     }
 
     bool ready() const { return c.connected && page != nullptr && tab->getRhythmLibrary() != nullptr; }
@@ -38,6 +41,13 @@ struct LibrarianRhythmTab
     KorvanePluginAudioProcessorEditor editor;
     WexenRhythmSection* tab = nullptr;
     WexenRhythmPresetPageSection* page = nullptr;
+
+private:
+    void take (DeviceUiTab* shown)
+    {
+        tab = dynamic_cast<WexenRhythmSection*> (shown);
+        page = tab != nullptr ? dynamic_cast<WexenRhythmPresetPageSection*> (tab->getPage (RhythmPage::presetManager)) : nullptr;
+    }
 };
 
 void showPatternSteps (benchmark::State& state, bool floor)
@@ -76,12 +86,13 @@ void bankSend (benchmark::State& state, bool floor)
         state.SkipWithError ("the drum machine's tab did not open");
         return;
     }
-    auto& librarian = t.page->getLibrarian (0);
-    auto* document = t.tab->getRhythmLibrary()->patternDoc.get();
     int iteration = 0;
 
     for (auto _ : state)
     {
+        // Looked up from the tab at each use: settling may have rebuilt it.
+        auto& librarian = t.page->getLibrarian (0);
+        auto* document = t.tab->getRhythmLibrary()->patternDoc.get();
         for (int slot = 0; slot < 16; ++slot)
         {
             if (! floor)
@@ -111,7 +122,12 @@ void bankSend (benchmark::State& state, bool floor)
         if (++iteration % 10 == 0)
         {
             state.PauseTiming();
-            t.c.settle();
+            t.settle();
+            if (! t.ready())
+            {
+                state.SkipWithError ("the drum machine's tab went");
+                break;
+            }
             state.ResumeTiming();
         }
     }

@@ -5,6 +5,7 @@
 // the waveform change files) and on a folder (the preview stops). A stop with no audio output
 // running is timed beside the framework transport's own stop, which waits for an output.
 #include <benchmark/benchmark.h>
+#include "FixedIterations.h"
 #include "ui/widgets/AudioFilePlayer.h"
 #include "core/WavFileFilter.h"
 #include "ui/widgets/WexenFileBrowser.h"
@@ -241,5 +242,5 @@ void PreviewStopWithoutOutput_TransportStop (benchmark::State& state)
     }
     transport.setSource (nullptr);
 }
-BENCHMARK (PreviewStopWithoutOutput_TransportStop)->Name ("PreviewStopWithoutOutput<JuceTransportStop>")->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (3);
+BENCHMARK (PreviewStopWithoutOutput_TransportStop)->Name ("PreviewStopWithoutOutput<JuceTransportStop>")->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (fixedIterations (3));
 } // namespace

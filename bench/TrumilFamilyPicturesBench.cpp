@@ -11,6 +11,7 @@
 //    paint itself (up to four PNG decodes): a dump that comes before the preparation is done.
 // The dump is delivered outside the timing; only the paint is measured.
 #include <benchmark/benchmark.h>
+#include "FixedIterations.h"
 #include "ConnectedInstrument.h"
 #include "core/devices/PatchMaps.h"
 #include "support/OffscreenWindow.h"
@@ -83,8 +84,7 @@ void firstPaintAfterPictureDump (benchmark::State& state, int modelCode, int mod
     // On the screen, as a user has it: the sliders prepare their pictures only there.
     korvane::test::OffscreenWindow window (editor->getLocalBounds());
     window.addAndMakeVisible (*editor);
-    auto* tab = c.showOwnTab (*editor);
-    if (tab == nullptr)
+    if (c.showOwnTab (*editor) == nullptr)
     {
         state.SkipWithError ("no tab was opened");
         return;
@@ -93,21 +93,28 @@ void firstPaintAfterPictureDump (benchmark::State& state, int modelCode, int mod
     juce::SharedResourcePointer<WaveformPictureCache> pictures;
     juce::Image frame (juce::Image::ARGB, editor->getWidth(), editor->getHeight(), true);
 
+    // A dump may rebuild the tabs once the editor takes it: the tab is taken again before each.
     const juce::MidiMessage dumps[] = { pictureDump (modelCode, 0), pictureDump (modelCode, 1) };
     auto deliver = [&] (const juce::MidiMessage& dump) {
+        auto* tab = c.ownTab (*editor);
+        if (tab == nullptr)
+            return false;
         device->handleIncomingMidiMessage (nullptr, dump);
         device->handleAsyncUpdate();
         tab->getInbox()->deliver();
+        return true;
     };
     // Both patches painted once, so that the warm pictures are in the cache at their sizes.
     for (const auto& dump : dumps)
     {
-        deliver (dump);
+        if (! deliver (dump))
+        {
+            state.SkipWithError ("no tab to hand the dump to");
+            return;
+        }
         paintOnce (*editor, frame);
     }
     size_t next = 0;
-    juce::Array<WaveformPictureSlider*> waveSliders;
-    collectWaveSliders (*editor, waveSliders);
     double preparingMs = 0.0;
     int prepared = 0;
 
@@ -118,6 +125,14 @@ void firstPaintAfterPictureDump (benchmark::State& state, int modelCode, int mod
             pictures->clear();
         if (mode == 2)
         {
+            // The sliders of the tab as it is now: the last dump may have rebuilt it.
+            if (c.ownTab (*editor) == nullptr)
+            {
+                state.SkipWithError ("no tab to prepare");
+                break;
+            }
+            juce::Array<WaveformPictureSlider*> waveSliders;
+            collectWaveSliders (*editor, waveSliders);
             const auto start = juce::Time::getMillisecondCounterHiRes();
             for (auto* slider : waveSliders)
                 slider->resized();
@@ -128,7 +143,11 @@ void firstPaintAfterPictureDump (benchmark::State& state, int modelCode, int mod
         }
         if (mode != 0)
         {
-            deliver (dumps[next]);
+            if (! deliver (dumps[next]))
+            {
+                state.SkipWithError ("no tab to hand the dump to");
+                break;
+            }
             next = 1 - next;
         }
         state.ResumeTiming();
@@ -152,7 +171,7 @@ void firstPaintAfterPictureDump (benchmark::State& state, int modelCode, int mod
     BENCHMARK_CAPTURE (firstPaintAfterPictureDump, name##Cold, code, 2)       \
         ->Name ("pictureDumpPaint" #name "<cold>")                            \
         ->Unit (benchmark::kMillisecond)                                      \
-        ->Iterations (4);                                                     \
+        ->Iterations (fixedIterations (4));                                   \
     BENCHMARK_CAPTURE (firstPaintAfterPictureDump, name##Unprepared, code, 3) \
         ->Name ("pictureDumpPaint" #name "<unprepared>")                      \
         ->Unit (benchmark::kMillisecond)

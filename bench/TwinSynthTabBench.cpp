@@ -3,9 +3,11 @@
 // same model by the bench itself, in the same editor on the same connection:
 //  - opening the editor, from its construction to the first painted frame of the tab (the
 //    editor at its default size, painted whole into an image);
-//  - a full patch dump, parsed by the port wrapper beforehand, handed from the tab's inbox to the
-//    tab in one tick, applied to every panel the tab has.
+//  - a full patch dump, queued as the MIDI input thread queues it, then the port wrapper's pass
+//    that parses it and hands it to the tab (a system-exclusive message at once, controllers in
+//    the inbox's tick), applied to every panel the tab has.
 #include <benchmark/benchmark.h>
+#include "FixedIterations.h"
 #include "ConnectedInstrument.h"
 #include "plugin/KorvanePluginAudioProcessor.h"
 #include "core/MidiDevice.h"
@@ -88,14 +90,16 @@ void applyFullPatchDump (benchmark::State& state, int modelCode, bool floor)
     editor.showDeviceTab (0);
     c.settle();
     auto* device = c.processor.midiDevices[0];
-    if (editor.getDeviceTabs().isEmpty())
+    // Taken once the editor has settled, and still the floor's placeholder where one was put in.
+    // Nothing below runs the message loop, so the editor rebuilds no tab under the bench: a dump
+    // only marks the device list changed, for the editor's timer to take.
+    auto* tab = c.ownTab (editor);
+    if (tab == nullptr || (dynamic_cast<PlaceholderDeviceTab*> (tab) != nullptr) != floor)
     {
-        state.SkipWithError ("no tab was opened");
+        state.SkipWithError ("the tab asked for is not open");
         return;
     }
-    auto& tab = *editor.getDeviceTabs()[0];
-    tab.stopTimer(); // the bench empties the inbox itself, once per iteration
-    if (device->getTabSink() != tab.getInbox())
+    if (device->getTabSink() != tab->getInbox())
     {
         state.SkipWithError ("the instrument's messages do not reach the tab");
         return;
@@ -111,10 +115,12 @@ void applyFullPatchDump (benchmark::State& state, int modelCode, bool floor)
         state.PauseTiming();
         device->handleIncomingMidiMessage (nullptr, dumps[next]);
         next = 1 - next;
-        device->handleAsyncUpdate();
         state.ResumeTiming();
 
-        tab.getInbox()->deliver();
+        // The wrapper's pass parses the dump and posts it to the tab's inbox, which on the message
+        // thread hands a system-exclusive message over at once; the tick hands over the rest.
+        device->handleAsyncUpdate();
+        tab->getInbox()->deliver();
     }
 }
 } // namespace
@@ -124,11 +130,11 @@ void applyFullPatchDump (benchmark::State& state, int modelCode, bool floor)
     BENCHMARK_CAPTURE (openEditorToFirstFrame, name##Floor, code, true) \
         ->Name ("openTab<Floor:" #name " placeholder>")                 \
         ->Unit (benchmark::kMillisecond)                                \
-        ->Iterations (30);                                              \
+        ->Iterations (fixedIterations (30));                            \
     BENCHMARK_CAPTURE (openEditorToFirstFrame, name, code, false)       \
         ->Name ("openTab<" #name ">")                                   \
         ->Unit (benchmark::kMillisecond)                                \
-        ->Iterations (30);                                              \
+        ->Iterations (fixedIterations (30));                            \
     BENCHMARK_CAPTURE (applyFullPatchDump, name##Floor, code, true)     \
         ->Name ("patchDump<Floor:" #name " placeholder>")               \
         ->Unit (benchmark::kMillisecond);                               \

@@ -12,6 +12,7 @@
 //    (the floor);
 //  - the animation page's full refresh: four lanes reloaded from the state block.
 #include <benchmark/benchmark.h>
+#include "FixedIterations.h"
 #include "ConnectedInstrument.h"
 #include "NamedControl.h"
 #include "core/devices/RhythmState.h"
@@ -101,16 +102,13 @@ void deliverController (benchmark::State& state, int controller, RhythmPage show
 {
     ConnectedRhythm c;
     KorvanePluginAudioProcessorEditor editor (c.processor);
-    editor.showDeviceTab (0);
-    c.settle();
     auto* device = c.processor.midiDevices[0];
-    auto* tab = editor.getDeviceTabs().isEmpty() ? nullptr : dynamic_cast<WexenRhythmSection*> (editor.getDeviceTabs()[0]);
+    auto* tab = dynamic_cast<WexenRhythmSection*> (c.showOwnTab (editor));
     if (! c.connected || device == nullptr || tab == nullptr || device->getTabSink() != tab->getInbox())
     {
         state.SkipWithError ("the drum machine's messages do not reach its tab");
         return;
     }
-    tab->stopTimer(); // the bench empties the inbox itself, once per iteration
     auto& page = *tab->getPage (shownOn);
     page.setVisible (true);
     juce::Component* painted = &page;
@@ -151,9 +149,7 @@ void slotReply (benchmark::State& state, bool reply)
 {
     ConnectedRhythm c;
     KorvanePluginAudioProcessorEditor editor (c.processor);
-    editor.showDeviceTab (0);
-    c.settle();
-    auto* tab = editor.getDeviceTabs().isEmpty() ? nullptr : dynamic_cast<WexenRhythmSection*> (editor.getDeviceTabs()[0]);
+    auto* tab = dynamic_cast<WexenRhythmSection*> (c.showOwnTab (editor));
     auto* live = tab != nullptr ? dynamic_cast<WexenRhythmLiveSection*> (tab->getPage (RhythmPage::live)) : nullptr;
     auto* record = tab != nullptr ? tab->getRhythmState() : nullptr;
     if (live == nullptr || record == nullptr)
@@ -186,10 +182,15 @@ struct OpenRhythmTab
 {
     OpenRhythmTab() : editor (c.processor)
     {
-        editor.showDeviceTab (0);
-        c.settle();
         device = c.processor.midiDevices[0];
-        tab = editor.getDeviceTabs().isEmpty() ? nullptr : dynamic_cast<WexenRhythmSection*> (editor.getDeviceTabs()[0]);
+        tab = dynamic_cast<WexenRhythmSection*> (c.showOwnTab (editor));
+    }
+
+    /** Lets the simulated instrument take what was written and takes the tab again after it. */
+    void settle()
+    {
+        c.settle();
+        tab = dynamic_cast<WexenRhythmSection*> (c.ownTab (editor));
     }
 
     bool ready() const { return c.connected && device != nullptr && tab != nullptr && tab->getPage (RhythmPage::kit) != nullptr; }
@@ -208,9 +209,15 @@ void kitInit (benchmark::State& state, bool portFloor)
         state.SkipWithError ("the drum machine's tab did not open");
         return;
     }
-    auto& mixer = dynamic_cast<WexenRhythmParamSection&> (*t.tab->getPage (RhythmPage::kit)).getMixer();
-    named<juce::Button> (mixer, "ALL").setToggleState (true, juce::sendNotificationSync);
-    auto& initButton = named<juce::Button> (mixer, "INIT");
+    // The mixer of the tab as it is now, its ALL on: taken again after each settling.
+    WexenRhythmMixerSection* mixer = nullptr;
+    juce::Button* initButton = nullptr;
+    auto takeMixer = [&] {
+        mixer = &dynamic_cast<WexenRhythmParamSection&> (*t.tab->getPage (RhythmPage::kit)).getMixer();
+        named<juce::Button> (*mixer, "ALL").setToggleState (true, juce::sendNotificationSync);
+        initButton = &named<juce::Button> (*mixer, "INIT");
+    };
+    takeMixer();
 
     juce::Array<juce::MidiMessage> messages;
     for (int v = 0; v < 8; ++v)
@@ -225,13 +232,19 @@ void kitInit (benchmark::State& state, bool portFloor)
             for (const auto& m : messages)
                 t.device->sendMessage (m);
         else
-            mixer.buttonClicked (&initButton);
+            mixer->buttonClicked (initButton);
 
         // The simulated instrument takes what was written outside the timing.
         if (++iteration % 20 == 0)
         {
             state.PauseTiming();
-            t.c.settle();
+            t.settle();
+            if (! t.ready())
+            {
+                state.SkipWithError ("the drum machine's tab went");
+                break;
+            }
+            takeMixer();
             state.ResumeTiming();
         }
     }
@@ -259,8 +272,8 @@ BENCHMARK_CAPTURE (kitInit, floor, true)->Name ("kitInitAllVoices<Floor:144 cont
 BENCHMARK_CAPTURE (kitInit, mixer, false)->Name ("kitInitAllVoices<INIT with ALL>")->Unit (benchmark::kMicrosecond);
 BENCHMARK (animationRefresh)->Name ("animationFullRefresh<four lanes>")->Unit (benchmark::kMicrosecond);
 
-BENCHMARK_CAPTURE (openRhythmEditor, floor, true)->Name ("openRhythmTab<Floor:placeholder tab>")->Unit (benchmark::kMillisecond)->Iterations (30);
-BENCHMARK_CAPTURE (openRhythmEditor, rhythm, false)->Name ("openRhythmTab<Wexen Rhythm>")->Unit (benchmark::kMillisecond)->Iterations (30);
+BENCHMARK_CAPTURE (openRhythmEditor, floor, true)->Name ("openRhythmTab<Floor:placeholder tab>")->Unit (benchmark::kMillisecond)->Iterations (fixedIterations (30));
+BENCHMARK_CAPTURE (openRhythmEditor, rhythm, false)->Name ("openRhythmTab<Wexen Rhythm>")->Unit (benchmark::kMillisecond)->Iterations (fixedIterations (30));
 
 // Control Change 1 goes to the kit page only, where it sets one box of the shown voice: the least a
 // page does with a controller, now that every page that follows controllers is built.

@@ -7,6 +7,7 @@
 //  - the librarian sending a local patch through the tab's send path (record, mirrors, the live
 //    page), against the same 32 controllers written through the tab's link alone.
 #include <benchmark/benchmark.h>
+#include "FixedIterations.h"
 #include "ConnectedInstrument.h"
 #include "plugin/KorvanePluginAudioProcessor.h"
 #include "core/MidiDevice.h"
@@ -79,6 +80,17 @@ std::unique_ptr<KorvanePluginAudioProcessorEditor> openEditorWith (TabKind kind,
     return editor;
 }
 
+/** The editor's tab as ConnectedInstrument::ownTab takes it, if it is still of this kind: a
+    rebuild would have put the model's own tab in place of a floor. */
+DeviceUiTab* ownTabOfKind (TabKind kind, ConnectedSynth& c, KorvanePluginAudioProcessorEditor& editor)
+{
+    auto* tab = c.ownTab (editor);
+    const bool ofKind = kind == TabKind::wexenSynth ? dynamic_cast<WexenSynthSection*> (tab) != nullptr
+        : kind == TabKind::placeholder              ? dynamic_cast<PlaceholderDeviceTab*> (tab) != nullptr
+                                                    : dynamic_cast<IdleTab*> (tab) != nullptr;
+    return ofKind ? tab : nullptr;
+}
+
 void openEditorToFirstFrame (benchmark::State& state, TabKind kind)
 {
     ConnectedSynth c;
@@ -120,9 +132,13 @@ void deliverPatchControllers (benchmark::State& state, TabKind kind)
         return;
     }
     auto editor = openEditorWith (kind, c);
-    auto& tab = *editor->getDeviceTabs()[0];
-    tab.stopTimer(); // the bench empties the inbox itself, once per iteration
     c.settle();
+    auto* tab = ownTabOfKind (kind, c, *editor);
+    if (tab == nullptr)
+    {
+        state.SkipWithError ("the tab asked for is not open");
+        return;
+    }
 
     // Two patches in turn: a control handed the value it already shows does no work.
     juce::Array<juce::MidiMessage> patches[2];
@@ -136,11 +152,11 @@ void deliverPatchControllers (benchmark::State& state, TabKind kind)
     {
         state.PauseTiming();
         for (const auto& m : patches[next])
-            tab.postMidiMessage (m, 3);
+            tab->postMidiMessage (m, 3);
         next = 1 - next;
         state.ResumeTiming();
 
-        tab.getInbox()->deliver();
+        tab->getInbox()->deliver();
     }
 
     c.device().setTabSink (nullptr);
@@ -154,22 +170,20 @@ void sendLocalPatch (benchmark::State& state, bool throughTab)
         return;
     }
     auto editor = openEditorWith (TabKind::wexenSynth, c);
-    auto* tab = dynamic_cast<WexenSynthSection*> (editor->getDeviceTabs()[0]);
+    c.settle();
+    auto* tab = dynamic_cast<WexenSynthSection*> (ownTabOfKind (TabKind::wexenSynth, c, *editor));
     if (tab == nullptr)
     {
         state.SkipWithError ("no Wexen Synth tab");
         return;
     }
-    tab->stopTimer();
-    c.settle();
 
-    auto& librarian = tab->page<WexenSynthPageSlot::librarian>();
     int next = 0;
     for (auto _ : state)
     {
         if (throughTab)
         {
-            librarian.sendLocalPatch (0, next);
+            tab->page<WexenSynthPageSlot::librarian>().sendLocalPatch (0, next);
         }
         else
         {
@@ -183,6 +197,12 @@ void sendLocalPatch (benchmark::State& state, bool throughTab)
         state.PauseTiming();
         tab->getInbox()->deliver();
         c.settle();
+        tab = dynamic_cast<WexenSynthSection*> (ownTabOfKind (TabKind::wexenSynth, c, *editor));
+        if (tab == nullptr)
+        {
+            state.SkipWithError ("the Wexen Synth tab went");
+            break;
+        }
         state.ResumeTiming();
     }
     c.device().setTabSink (nullptr);
@@ -192,11 +212,11 @@ void sendLocalPatch (benchmark::State& state, bool throughTab)
 BENCHMARK_CAPTURE (openEditorToFirstFrame, floor, TabKind::placeholder)
     ->Name ("openTab<Floor:WexenSynth placeholder>")
     ->Unit (benchmark::kMillisecond)
-    ->Iterations (30);
+    ->Iterations (fixedIterations (30));
 BENCHMARK_CAPTURE (openEditorToFirstFrame, wexenSynth, TabKind::wexenSynth)
     ->Name ("openTab<WexenSynth>")
     ->Unit (benchmark::kMillisecond)
-    ->Iterations (30);
+    ->Iterations (fixedIterations (30));
 
 BENCHMARK_CAPTURE (deliverPatchControllers, floor, TabKind::idle)
     ->Name ("patchControllers<Floor:idle tab>")
@@ -205,5 +225,5 @@ BENCHMARK_CAPTURE (deliverPatchControllers, wexenSynth, TabKind::wexenSynth)
     ->Name ("patchControllers<WexenSynth>")
     ->Unit (benchmark::kMillisecond);
 
-BENCHMARK_CAPTURE (sendLocalPatch, floor, false)->Name ("sendLocalPatch<Floor:link writes>")->Unit (benchmark::kMicrosecond)->Iterations (200);
-BENCHMARK_CAPTURE (sendLocalPatch, wexenSynth, true)->Name ("sendLocalPatch<WexenSynth>")->Unit (benchmark::kMicrosecond)->Iterations (200);
+BENCHMARK_CAPTURE (sendLocalPatch, floor, false)->Name ("sendLocalPatch<Floor:link writes>")->Unit (benchmark::kMicrosecond)->Iterations (fixedIterations (200));
+BENCHMARK_CAPTURE (sendLocalPatch, wexenSynth, true)->Name ("sendLocalPatch<WexenSynth>")->Unit (benchmark::kMicrosecond)->Iterations (fixedIterations (200));

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs the dependencies, then builds and runs everything once, in one checked build: clang with
 # AddressSanitizer and UndefinedBehaviorSanitizer over our code. The build holds the plug-in (VST3
-# and Standalone), the test suite, the VST3 host test, the fuzz targets and the benchmarks (compiled
-# so that none falls behind the code, never run here); the whole suite runs under a virtual X
-# display, so every test is also a memory-error check; then the fuzz targets replay their kept
-# inputs and fuzz briefly (scripts/fuzz.sh). Each stage reports its wall time in one line on
-# stderr.
+# and Standalone), the test suite, the VST3 host test, the fuzz targets and the benchmarks; the
+# whole suite runs under a virtual X display, so every test is also a memory-error check, and
+# beside it each benchmark runs once to its end, with no time judged (CTest entries labelled
+# "bench"); then the fuzz targets replay their kept inputs and fuzz briefly (scripts/fuzz.sh). Each
+# stage reports its wall time in one line on stderr.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

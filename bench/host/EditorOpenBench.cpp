@@ -13,6 +13,7 @@
 #include "support/sim/SimulatedInstrument.h"
 #include "plugin/KorvanePluginAudioProcessorEditor.h"
 #include "FloorEditor.h"
+#include "MeasuringProcess.h"
 #include "../ConnectedInstrument.h"
 
 #include <algorithm>
@@ -132,14 +133,10 @@ int runParent (int processes, int opens, int cpu, int modelCode)
         {
             juce::StringArray command{ self, "--child", kind == 0 ? "product" : "floor", juce::String (opens), "--cpu", juce::String (cpu),
                                        "--model", juce::String (modelCode) };
-            juce::ChildProcess child;
-            if (! child.start (command, juce::ChildProcess::wantStdOut))
-                return 1;
-            const auto output = child.readAllProcessOutput();
-            child.waitForProcessToFinish (120000);
-            if (child.getExitCode() != 0)
+            juce::String output;
+            if (const int status = korvane::bench::runMeasuringProcess (command, output); status != 0)
             {
-                std::cerr << "korvane_editor_bench: measuring process failed (" << (int) child.getExitCode() << ")" << std::endl;
+                std::cerr << "korvane_editor_bench: measuring process failed (" << status << ")" << std::endl;
                 return 1;
             }
             for (const auto& line : juce::StringArray::fromLines (output))

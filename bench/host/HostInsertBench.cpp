@@ -27,6 +27,7 @@
 //                                         start with the floor and the text floor)
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "MeasuringProcess.h"
 #include "support/TestSupport.h"
 
 #include <algorithm>
@@ -282,14 +283,10 @@ int runParent (int rounds, int processes, int cpu, const juce::String& productBu
         if (cpu >= 0)
             command.addArray ({ "--cpu", juce::String (cpu) });
 
-        juce::ChildProcess child;
-        if (! child.start (command, juce::ChildProcess::wantStdOut))
-            return 1;
-        const auto output = child.readAllProcessOutput();
-        child.waitForProcessToFinish (120000);
-        if (child.getExitCode() != 0)
+        juce::String output;
+        if (const int status = korvane::bench::runMeasuringProcess (command, output); status != 0)
         {
-            std::cerr << "korvane_host_bench: measuring process " << p << " failed (" << (int) child.getExitCode() << ")" << std::endl;
+            std::cerr << "korvane_host_bench: measuring process " << p << " failed (" << status << ")" << std::endl;
             return 1;
         }
 
