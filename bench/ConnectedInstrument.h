@@ -70,11 +70,11 @@ struct ConnectedInstrument
         device list; its timer is stopped, so that the bench empties its inbox itself. Null when no
         tab is there within five seconds.
 
-        The editor rebuilds its tabs on each change of the device list that its timer finds (an
-        instrument's first answer with data is one; one that has not sent its settings makes each
-        of its patch dumps one), so a tab, page or control taken before the message loop ran, or
-        before the instrument's messages were handed on, may have been deleted since: a bench takes
-        them here again after either, as the tests wait for a settled tab. */
+        The editor takes each change of the device list on its timer (an instrument's first answer
+        with data is one; one that has not sent its settings makes each of its patch dumps one). It
+        keeps the tab of an instrument that stays listed, but a tab, page or control taken before
+        the message loop ran must not outlive a change that lost the instrument: a bench takes
+        them here again after the loop ran, as the tests wait for a settled tab. */
     DeviceUiTab* ownTab (KorvanePluginAudioProcessorEditor& editor)
     {
         const auto devices = KorvanePluginAudioProcessor::Change::devices;
