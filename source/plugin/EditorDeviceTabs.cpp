@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -121,25 +122,15 @@ void EditorDeviceTabs::rebuild()
     juce::OwnedArray<DeviceUiTab> previous;
     previous.swapWith (tabs);
 
-    const auto takeKept = [&] (int entry) -> DeviceUiTab* {
-        for (int t = 0; t < previous.size(); ++t)
-            if (isTabOf (*previous.getUnchecked (t), entry))
-                return previous.removeAndReturn (t);
-        return nullptr;
-    };
+    std::vector<std::unique_ptr<DeviceUiTab>> kept ((size_t) p.connectedDeviceModels.size());
+    for (int i = 0; i < p.connectedDeviceModels.size(); ++i)
+        for (int t = 0; t < previous.size() && kept[(size_t) i] == nullptr; ++t)
+            if (isTabOf (*previous.getUnchecked (t), i))
+                kept[(size_t) i].reset (previous.removeAndReturn (t));
 
-    for (int t = previous.size(); --t >= 0;)
-    {
-        bool listed = false;
-        for (int i = 0; i < p.connectedDeviceModels.size() && ! listed; ++i)
-            listed = isTabOf (*previous.getUnchecked (t), i);
-
-        if (! listed)
-        {
-            discard (*previous.getUnchecked (t));
-            previous.remove (t);
-        }
-    }
+    for (auto* gone : previous)
+        discard (*gone);
+    previous.clear();
 
     window.resized();
 
@@ -151,10 +142,10 @@ void EditorDeviceTabs::rebuild()
 
         const int index = p.connectedDeviceIndices[i];
 
-        if (auto* kept = takeKept (i))
+        if (auto& still = kept[(size_t) i]; still != nullptr)
         {
-            p.midiDevices[index]->setTabSink (kept->getInbox());
-            tabs.add (kept);
+            p.midiDevices[index]->setTabSink (still->getInbox());
+            tabs.add (still.release());
             bar.addDeviceButton (model, index, "Device Name");
             window.resized();
             continue;
@@ -187,10 +178,6 @@ void EditorDeviceTabs::rebuild()
         bar.addDeviceButton (model, index, "Device Name");
         window.resized();
     }
-
-    // A device listed twice keeps one tab: what is left had no entry of its own.
-    for (auto* left : previous)
-        discard (*left);
 }
 
 void EditorDeviceTabs::updateUiDeviceIndices()
