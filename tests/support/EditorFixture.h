@@ -42,6 +42,11 @@ protected:
             return false;
         processor->repliedNames.clear();
         deviceSelector().setSelectedId (id, juce::sendNotificationSync);
+        // The window takes the port change at once, as its timer does on a quiet machine, before
+        // the instrument is identified: its tab then comes with the instrument's first answer, and
+        // shows what was sent after it. A window whose timer looks later builds the tab before the
+        // answer, which then shows on it; the tests of that case look late themselves.
+        editor->timerCallback();
         return waitForTab();
     }
 
