@@ -422,6 +422,7 @@ TEST_P (SessionModelTabTest, aPatchDumpCutShortLeavesTheInstrumentItsTabInEveryW
     StderrCapture log;
     pumpUntil ([&] { editor->timerCallback(); return itemId ("Port") > 0; }, 10000);
     deviceSelector().setSelectedId (itemId ("Port"), juce::sendNotificationSync);
+    editor->timerCallback(); // the port change taken at once, as on a quiet machine: no tab before the answer
     ASSERT_TRUE (pumpUntil ([&] { drainInput(); return device() != nullptr && device()->acknowledged; }, 15000)) << "the settings came";
     ASSERT_TRUE (processor->repliedNames.isEmpty()) << "no whole patch dump came";
 

@@ -12,16 +12,10 @@
 // replayed here through the target's own run, so the fault stays fixed without clang.
 namespace
 {
-/** The kept inputs live in the source tree; the build folders sit inside it. */
+/** The kept inputs live in the source tree, wherever the build folder is. */
 juce::File regressionsFolder (const char* target)
 {
-    for (auto start : { juce::File::getSpecialLocation (juce::File::currentExecutableFile),
-                        juce::File::getCurrentWorkingDirectory() })
-        for (auto dir = start; dir != dir.getParentDirectory(); dir = dir.getParentDirectory())
-            if (dir.getChildFile ("fuzz/regressions").isDirectory())
-                return dir.getChildFile ("fuzz/regressions").getChildFile (target);
-
-    return {};
+    return juce::File (KORVANE_FUZZ_REGRESSIONS).getChildFile (target);
 }
 
 juce::Array<juce::File> inputsOf (const char* target)
