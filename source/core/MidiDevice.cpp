@@ -343,14 +343,16 @@ void MidiDevice::handleHandshakeReply (const juce::uint8* data, int size)
     if (manager->restoreState == WexenManager::patchPending && manager->savedModelCode != model)
         manager->restoreState = WexenManager::restoreDone;
 
-    manager->addDeviceModel (deviceIndex, model);
-
+    // Only an instrument that takes our session is listed: the window builds a tab, which asks
+    // for the instrument's data, for every listed one, and a refused pair stays until a later turn.
     const int session = data[7];
     if (session != 0x00 && session != 0x7f)
     {
         refuse();
         return;
     }
+
+    manager->addDeviceModel (deviceIndex, model);
 
     if (! createDeviceObject (model, data[8]))
         return;

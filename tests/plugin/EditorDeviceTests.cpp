@@ -475,6 +475,53 @@ TEST_P (SessionModelTabTest, aPatchDumpBeforeTheSettingsKeepsTheTabAndAsksForNot
     }
 }
 
+TEST_P (SessionModelTabTest, aRefusedInstrumentGetsNoTabAndIsSentNothingWhenTheWindowLooksBeforeItsPortIsDropped)
+{
+    // The instrument holds another program's session. Its reply is sent by hand once the request
+    // has come, so that its pass can be run between two turns of the message loop.
+    auto& busy = addInstrument ("Busy", GetParam());
+    busy.setBusy (0x2a);
+    busy.setSilent (true);
+    openEditor();
+    pumpUntil ([&] { editor->timerCallback(); return itemId ("Busy") > 0; }, 10000);
+    StderrCapture log;
+    deviceSelector().setSelectedId (itemId ("Busy"), juce::sendNotificationSync);
+    ASSERT_TRUE (pumpUntil ([&] { return busy.handshakeRequests() > 0; }, 15000));
+
+    busy.send (SimulatedInstrument::makerSysEx (GetParam(), { 0x01, 0x02, 0x2a, 0x01 }));
+    ports.flushInput();
+    ASSERT_NE (device(), nullptr);
+    device()->handleUpdateNowIfNeeded();
+    ASSERT_TRUE (processor->deviceRefused.load());
+    ASSERT_EQ (processor->midiDevices.size(), 1) << "the port pair is dropped only in a later turn";
+
+    // A window that looks in that turn, as one opened then or held up until then does.
+    processor->refreshDeviceTabs();
+    editor->timerCallback();
+    EXPECT_TRUE (editor->getDeviceTabs().isEmpty());
+
+    ASSERT_TRUE (pumpUntil ([&] { return processor->midiDevices.isEmpty(); }));
+    settle (150); // the window's own timer comes round too
+    editor->timerCallback();
+    EXPECT_TRUE (editor->getDeviceTabs().isEmpty()) << "no tab once the port pair is gone";
+    ASSERT_NE (editor->getAlertWindow(), nullptr);
+    EXPECT_EQ (editor->getAlertWindow()->getTitleLabel().getText(), "DEVICE ALREADY CONNECTED!");
+
+    int requests = 0;
+    juce::StringArray others;
+    for (const auto& m : busy.receivedSysEx())
+    {
+        const auto hex = toHex (m);
+        requests += hex == "F0 00 21 07 64 01 03 F7" ? 1 : 0;
+        if (hex != "F0 00 21 07 64 01 01 F7")
+            others.add (hex);
+    }
+    EXPECT_EQ (requests, 0) << "device-data requests";
+    EXPECT_TRUE (others.isEmpty()) << "sent besides the handshake request: " << others.joinIntoString (", ");
+    EXPECT_EQ (busy.heldSession(), 0x2a);
+    EXPECT_EQ (tabsAdded (log.text()), 0) << log.text();
+}
+
 INSTANTIATE_TEST_SUITE_P (SessionModels, SessionModelTabTest, ::testing::Values (24, 25, 26, 104, 120),
                           [] (const auto& info) { return "model" + std::to_string (info.param); });
 

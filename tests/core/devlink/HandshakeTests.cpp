@@ -192,6 +192,8 @@ TEST_F (DeviceLinkTest, aRefusalEndsTheBatchItArrivedInAndLeavesTheSessionAlone)
     EXPECT_EQ (d->zarnel, nullptr);
     EXPECT_TRUE (d->acknowledged);
     EXPECT_EQ (processor->midiDevices.size(), 1); // removal waits until the pass has returned
+    EXPECT_TRUE (processor->connectedDeviceModels.isEmpty()) << "a refused instrument is not listed, even in that turn";
+    EXPECT_EQ (processor->connectedDeviceCount, 0);
     ASSERT_TRUE (pumpUntil ([&] { return processor->midiDevices.isEmpty(); }));
     EXPECT_EQ (processor->zarnelDevices.size(), 0);
     EXPECT_TRUE (ports.writtenBy (key).isEmpty());
