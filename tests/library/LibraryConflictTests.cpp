@@ -4,8 +4,10 @@
 #include "library/LocalPatchManager.h"
 #include "library/LocalRhythmFileManager.h"
 #include "library/SharedLocalLibraries.h"
+#include "support/SpawnedProcess.h"
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 
 using namespace korvane::test;
@@ -98,14 +100,8 @@ class LoadingProcess
 public:
     LoadingProcess (const char* library, const juce::File& goFolder, int rounds, int staggerUs)
     {
-        started = child.start (juce::StringArray{ KORVANE_LOCK_HOLDER, "--load", library, goFolder.getFullPathName(), juce::String (rounds), juce::String (staggerUs) },
-                               juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr);
-    }
-
-    ~LoadingProcess()
-    {
-        if (child.isRunning() && child.kill())
-            child.waitForProcessToFinish (5000);
+        child.start (juce::StringArray{ KORVANE_LOCK_HOLDER, "--load", library, goFolder.getFullPathName(), juce::String (rounds), juce::String (staggerUs) },
+                     SpawnedProcess::StandardError::merged);
     }
 
     /** Reads what the process writes (its log lines too) until this line; false when it ended
@@ -115,7 +111,7 @@ public:
         output.clear();
         juce::String current;
         char c = 0;
-        while (started && child.readProcessOutput (&c, 1) == 1)
+        while (child.read (&c, 1) == 1)
         {
             if (c != '\n')
             {
@@ -130,13 +126,16 @@ public:
         return false;
     }
 
-    bool finishedCleanly() { return child.waitForProcessToFinish (10000) && child.getExitCode() == 0; }
+    /** Whether it ended within 10 s with exit status 0: not by a signal, a crash or an abort. */
+    bool finishedCleanly() { return child.waitForExit (10000) == 0; }
+
+    /** Ends it by a signal, as a crash or a sanitizer's abort does. */
+    void crash (int signal) { child.kill (signal); }
 
     juce::String output;
 
 private:
-    juce::ChildProcess child;
-    bool started = false;
+    SpawnedProcess child;
 };
 } // namespace
 
@@ -401,6 +400,29 @@ TEST_F (LibraryConflictTest, twoProcessesRepairingOneDamagedFileAtOnceLeaveItsBy
         EXPECT_TRUE (second.finishedCleanly());
         // The two processes met: both kept a backup, and chose its name in the same second.
         EXPECT_GE (sameSecond, rounds / 4);
+    }
+}
+
+TEST_F (LibraryConflictTest, aChildEndedByASignalHasNotFinishedCleanly)
+{
+    // The repair test above reads its children's end so: a crash in one of them fails it.
+    const auto goFolder = tempHome.home().getChildFile ("go");
+    ASSERT_TRUE (goFolder.createDirectory());
+
+    for (const int signal : { SIGSEGV, SIGKILL })
+    {
+        SCOPED_TRACE (signal);
+        goFolder.getChildFile ("go-1").deleteFile();
+        LoadingProcess ended ("patches", goFolder, 1, 0), finishing ("patches", goFolder, 1, 0);
+        ASSERT_TRUE (ended.waitFor ("ready")) << ended.output;
+        ASSERT_TRUE (finishing.waitFor ("ready")) << finishing.output;
+
+        ended.crash (signal);
+        ASSERT_TRUE (goFolder.getChildFile ("go-1").create().wasOk());
+        EXPECT_TRUE (finishing.waitFor ("done")) << finishing.output;
+        EXPECT_FALSE (ended.waitFor ("done"));
+        EXPECT_FALSE (ended.finishedCleanly());
+        EXPECT_TRUE (finishing.finishedCleanly());
     }
 }
 

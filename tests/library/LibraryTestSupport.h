@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/SpawnedProcess.h"
 #include "support/TestSupport.h"
 #include "core/AppPaths.h"
 #include "library/LibraryFile.h"
@@ -67,28 +68,29 @@ public:
         juce::StringArray args{ KORVANE_LOCK_HOLDER, LibraryFile::lockNameFor (folder), juce::String (holdMs) };
         if (target != juce::File())
             args.addArray ({ ownVersion.getFullPathName(), target.getFullPathName() });
-        started = child.start (args, juce::ChildProcess::wantStdOut);
-    }
-
-    ~LockHolder()
-    {
-        // Gone before the next save, which should otherwise still find the lock taken.
-        if (child.isRunning() && child.kill())
-            child.waitForProcessToFinish (5000);
+        child.start (args, SpawnedProcess::StandardError::inherited);
     }
 
     /** Blocks until the child holds the lock; false when it never got it. */
     bool waitUntilLocked()
     {
         char text[8]{};
-        return started && child.readProcessOutput (text, 7) == 7 && juce::String (text) == "locked\n";
+        int received = 0;
+        while (received < 7)
+            if (const int n = child.read (text + received, 7 - received); n > 0)
+                received += n;
+            else
+                break;
+        return received == 7 && juce::String (text) == "locked\n";
     }
 
-    bool finishedCleanly() { return child.waitForProcessToFinish (10000) && child.getExitCode() == 0; }
+    /** Whether it ended within 10 s with exit status 0: not by a signal, a crash or an abort. */
+    bool finishedCleanly() { return child.waitForExit (10000) == 0; }
 
 private:
-    juce::ChildProcess child;
-    bool started = false;
+    // Killed when this is deleted: gone before the next save, which should otherwise still find
+    // the lock taken.
+    SpawnedProcess child;
 };
 
 /** The library folder held by another process while this lives, and saves that give up on it
