@@ -15,8 +15,7 @@ if [ ! -f "$build/fuzz/fuzzers.txt" ]; then
     exit 1
 fi
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+source scripts/sanitizer-options.sh
 work="$build/fuzz-run"
 rm -rf "$work"
 mkdir -p "$work/artifacts"

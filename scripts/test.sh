@@ -31,8 +31,7 @@ cmake --build "$build" --parallel "$jobs"
 stage_done build
 
 # A leak, an overflow or undefined behaviour fails the test that caused it.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+source scripts/sanitizer-options.sh
 
 # Most cases spend their time waiting on the simulated instruments' replies and the editor's
 # timers, not computing: twice as many at once as there are cores keeps the cores busy, and on a
