@@ -6,6 +6,7 @@
 // running is timed beside the framework transport's own stop, which waits for an output.
 #include <benchmark/benchmark.h>
 #include "FixedIterations.h"
+#include "ScratchFolder.h"
 #include "ui/widgets/AudioFilePlayer.h"
 #include "core/WavFileFilter.h"
 #include "ui/widgets/WexenFileBrowser.h"
@@ -17,7 +18,7 @@
 
 namespace
 {
-juce::File benchFolder() { return juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("korvane-bench-samples"); }
+const juce::File& benchFolder() { return benchScratchFolder(); }
 
 bool writeWav (const juce::File& file, int channels, int samples)
 {

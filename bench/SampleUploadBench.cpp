@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include "core/FileSender.h"
 #include "core/SevenBitPacking.h"
+#include "ScratchFolder.h"
 
 namespace
 {
@@ -11,7 +12,7 @@ namespace
 const juce::File& fiveMegabyteWav()
 {
     static const juce::File file = [] {
-        auto f = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("korvane-bench-5mb.wav");
+        auto f = benchScratchFolder().getChildFile ("five-megabytes.wav");
         const int samples = (5242880 - 104) / 4;
         juce::WavAudioFormat wav;
         f.deleteFile();
@@ -38,6 +39,11 @@ void SampleConversionAndPacking (benchmark::State& state)
     for (auto _ : state)
     {
         std::unique_ptr<juce::AudioFormatReader> reader (sender.formatManager.createReaderFor (file));
+        if (reader == nullptr)
+        {
+            state.SkipWithError ("the 5 MB sample could not be read");
+            break;
+        }
         juce::MemoryBlock data;
         sender.prepareSampleData (*reader, data);
 
