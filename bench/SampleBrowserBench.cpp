@@ -6,65 +6,28 @@
 // running is timed beside the framework transport's own stop, which waits for an output.
 #include <benchmark/benchmark.h>
 #include "FixedIterations.h"
-#include "ScratchFolder.h"
+#include "SampleFiles.h"
 #include "ui/widgets/AudioFilePlayer.h"
 #include "core/WavFileFilter.h"
 #include "ui/widgets/WexenFileBrowser.h"
 #include "ui/widgets/WexenWaveformGraph.h"
 
 #include <atomic>
-#include <cmath>
 #include <thread>
 
 namespace
 {
-const juce::File& benchFolder() { return benchScratchFolder(); }
-
-bool writeWav (const juce::File& file, int channels, int samples)
-{
-    file.deleteFile();
-    juce::WavAudioFormat wav;
-    auto out = file.createOutputStream();
-    if (out == nullptr)
-        return false;
-    std::unique_ptr<juce::AudioFormatWriter> writer (wav.createWriterFor (out.get(), 44100, (unsigned int) channels, 16, {}, 0));
-    if (writer == nullptr)
-        return false;
-    out.release();
-    juce::AudioBuffer<float> buffer (channels, samples);
-    for (int ch = 0; ch < channels; ++ch)
-        for (int i = 0; i < samples; ++i)
-            buffer.setSample (ch, i, 0.5f * std::sin ((float) i * (ch == 0 ? 0.01f : 0.013f)));
-    return writer->writeFromAudioSampleBuffer (buffer, 0, samples);
-}
-
-/** 2,000 short one-shots (a tenth of a second each), written once. */
+/** 2,000 short one-shots (a tenth of a second each), written once a process. */
 const juce::File& twoThousandSamples()
 {
     static const juce::File folder = [] {
-        auto f = benchFolder().getChildFile ("two-thousand");
-        if (f.findChildFiles (juce::File::findFiles, false, "*.wav").size() != 2000)
-        {
-            f.deleteRecursively();
-            f.createDirectory();
-            for (int i = 0; i < 2000; ++i)
-                writeWav (f.getChildFile ("hit " + juce::String (i).paddedLeft ('0', 4) + ".wav"), 1, 4410);
-        }
+        auto f = benchScratchFolder().getChildFile ("two-thousand");
+        f.createDirectory();
+        for (int i = 0; i < 2000; ++i)
+            writeBenchWav (f.getChildFile ("hit " + juce::String (i).paddedLeft ('0', 4) + ".wav"), 1, 4410);
         return f;
     }();
     return folder;
-}
-
-/** A 16-bit stereo 44.1 kHz file just under the instrument's 5,242,880 bytes. */
-const juce::File& fiveMegabyteSample()
-{
-    static const juce::File file = [] {
-        auto f = benchFolder().getChildFile ("five-megabytes.wav");
-        if (f.getSize() < 5000000)
-            writeWav (f, 2, (5242880 - 104) / 4);
-        return f;
-    }();
-    return file;
 }
 
 void waitUntil (const std::function<bool()>& done)
@@ -111,7 +74,7 @@ BENCHMARK (SampleFolderListing_ContentsList)->Name ("SampleFolderListing<JuceCon
 void SampleFolderListing_Browser (benchmark::State& state)
 {
     WavFileFilter filter;
-    WexenFileBrowser browser (&filter, nullptr, benchFolder().getChildFile ("browser-directory.xml"));
+    WexenFileBrowser browser (&filter, nullptr, benchScratchFolder().getChildFile ("browser-directory.xml"));
     browser.setRoot (twoThousandSamples());
     waitUntil ([&] { return ! browser.isStillLoading(); });
 

@@ -4,34 +4,13 @@
 #include <benchmark/benchmark.h>
 #include "core/FileSender.h"
 #include "core/SevenBitPacking.h"
-#include "ScratchFolder.h"
+#include "SampleFiles.h"
 
 namespace
 {
-/** A 5,242,880-byte-class 16-bit stereo 44.1 kHz WAV in the temp folder, written once. */
-const juce::File& fiveMegabyteWav()
-{
-    static const juce::File file = [] {
-        auto f = benchScratchFolder().getChildFile ("five-megabytes.wav");
-        const int samples = (5242880 - 104) / 4;
-        juce::WavAudioFormat wav;
-        f.deleteFile();
-        auto out = f.createOutputStream();
-        std::unique_ptr<juce::AudioFormatWriter> writer (wav.createWriterFor (out.get(), 44100, 2, 16, {}, 0));
-        out.release();
-        juce::AudioBuffer<float> buffer (2, samples);
-        for (int ch = 0; ch < 2; ++ch)
-            for (int i = 0; i < samples; ++i)
-                buffer.setSample (ch, i, 0.5f * std::sin ((float) i * (ch == 0 ? 0.01f : 0.013f)));
-        writer->writeFromAudioSampleBuffer (buffer, 0, samples);
-        return f;
-    }();
-    return file;
-}
-
 void SampleConversionAndPacking (benchmark::State& state)
 {
-    const auto& file = fiveMegabyteWav();
+    const auto& file = fiveMegabyteSample();
     FileSender sender;
     sender.formatManager.registerBasicFormats();
     size_t packetBytes = 0;

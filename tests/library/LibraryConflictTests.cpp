@@ -110,18 +110,11 @@ public:
     {
         output.clear();
         juce::String current;
-        char c = 0;
-        while (child.read (&c, 1) == 1)
+        while (child.readLine (current))
         {
-            if (c != '\n')
-            {
-                current += juce::String::charToString ((juce::juce_wchar) (juce::uint8) c);
-                continue;
-            }
             output += current + "\n";
             if (current == line)
                 return true;
-            current.clear();
         }
         return false;
     }

@@ -74,14 +74,8 @@ public:
     /** Blocks until the child holds the lock; false when it never got it. */
     bool waitUntilLocked()
     {
-        char text[8]{};
-        int received = 0;
-        while (received < 7)
-            if (const int n = child.read (text + received, 7 - received); n > 0)
-                received += n;
-            else
-                break;
-        return received == 7 && juce::String (text) == "locked\n";
+        juce::String line;
+        return child.readLine (line) && line == "locked";
     }
 
     /** Whether it ended within 10 s with exit status 0: not by a signal, a crash or an abort. */

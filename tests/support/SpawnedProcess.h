@@ -102,6 +102,25 @@ public:
         }
     }
 
+    /** Reads the next line the child writes, without its newline; false once the child has
+        closed its output before ending one (what it wrote of it is then in `line`). */
+    bool readLine (juce::String& line)
+    {
+        juce::MemoryOutputStream bytes;
+        char c = 0;
+        while (read (&c, 1) == 1)
+        {
+            if (c == '\n')
+            {
+                line = bytes.toString();
+                return true;
+            }
+            bytes.writeByte (c);
+        }
+        line = bytes.toString();
+        return false;
+    }
+
     /** Everything the child writes until it closes its output. */
     juce::String readAll()
     {
